@@ -1,0 +1,8 @@
+// Compiled into every deliverable.
+
+#include "KvRxEntryPoint.h"
+
+int kvrxGetApiVersion()
+{
+    return KvRx::kApiVersion;
+}

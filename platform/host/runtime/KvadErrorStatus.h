@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Kvad {
+
+/// The host's status code. The values are part of the interface.
+enum ErrorStatus : int
+{
+    eOk = 0,
+    eNotImplementedYet = 1,
+    eNotApplicable = 2,
+    eInvalidInput = 3,
+    eOutOfRange = 4,
+    eKeyNotFound = 22,
+    eEndOfFile = 41,
+    eMissingDxfField = 48,
+    eInvalidDxfCode = 50,
+    eInvalidResBuf = 51,
+    eNoFiler = 68,
+    eNewerVersion = 301,
+};
+
+} // namespace Kvad
