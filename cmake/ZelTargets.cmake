@@ -59,8 +59,8 @@ function(zel_add_platform_library name)
     target_link_libraries(Platform INTERFACE ${name})
 endfunction()
 
-# One of the system's deliverables. It sees the shared interfaces and answers the host's version
-# query. Arguments as for zel_add_library.
+# One of the system's deliverables. It sees the shared interfaces and the family headers, and answers
+# the host's version query. Arguments as for zel_add_library.
 function(zel_add_deliverable name)
     zel_add_library(${name} ${ARGN})
     target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/ApiVersion.cpp")
