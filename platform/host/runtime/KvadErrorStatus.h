@@ -16,6 +16,16 @@ enum ErrorStatus : int
     eInvalidDxfCode = 50,
     eInvalidResBuf = 51,
     eNoFiler = 68,
+    eNullObjectId = 100,
+    eNotInDatabase = 101,
+    eAlreadyInDatabase = 102,
+    eWrongObjectType = 103,
+    eErased = 104,
+    eNotOpen = 105,
+    eNotOpenForWrite = 106,
+    eOpenForRead = 107,
+    eOpenForWrite = 108,
+    eNoTransaction = 109,
     eNewerVersion = 301,
 };
 

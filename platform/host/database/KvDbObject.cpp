@@ -1,0 +1,83 @@
+#include "KvDbObject.h"
+
+#include "KvDbHostApplicationServices.h"
+#include "detail/ObjectTable.h"
+
+#include <algorithm>
+
+KVRX_DEFINE_MEMBERS(KvDbObject, KvRxObject)
+
+Kvad::ErrorStatus kvdbOpenKvDbObject(KvDbObject*& object, KvDbObjectId id, KvDb::OpenMode mode,
+                                     bool openErased)
+{
+    using Opener = KvDbObject::Opener;
+    const Opener opener = mode == KvDb::kForWrite ? Opener::Writer : Opener::Reader;
+    return KvDbObject::open(object, id, mode, openErased, opener);
+}
+
+bool KvDbObject::isWriteEnabled() const
+{
+    return !m_database || isOpenBy(Opener::Writer) || m_transactionMode == KvDb::kForWrite;
+}
+
+Kvad::ErrorStatus KvDbObject::close()
+{
+    if (!m_database)
+        return Kvad::eNotInDatabase;
+    if (!isOpen())
+        return Kvad::eNotOpen;
+
+    if (!m_openers.empty())
+        m_openers.pop_back();
+    return Kvad::eOk;
+}
+
+Kvad::ErrorStatus KvDbObject::erase(bool erasing)
+{
+    if (!m_database)
+        return Kvad::eNotInDatabase;
+    if (!isWriteEnabled())
+        return Kvad::eNotOpenForWrite;
+    if (m_erased == erasing)
+        return erasing ? Kvad::eErased : Kvad::eNotApplicable;
+
+    kvdbHostApplicationServices()->transactionManager()->recordUndo(m_id, m_erased);
+    m_erased = erasing;
+    return Kvad::eOk;
+}
+
+Kvad::ErrorStatus KvDbObject::copyFrom(const KvRxObject*)
+{
+    return Kvad::eNotApplicable;
+}
+
+Kvad::ErrorStatus KvDbObject::open(KvDbObject*& object, KvDbObjectId id, KvDb::OpenMode mode, bool openErased,
+                                   Opener opener)
+{
+    object = nullptr;
+    KvDbObject* found = ObjectTable::instance().find(id);
+    if (!found)
+        return id.isNull() ? Kvad::eNullObjectId : Kvad::eNotInDatabase;
+    if (const Kvad::ErrorStatus refusal = found->checkOpen(mode, openErased); refusal != Kvad::eOk)
+        return refusal;
+
+    found->m_openers.push_back(opener);
+    object = found;
+    return Kvad::eOk;
+}
+
+Kvad::ErrorStatus KvDbObject::checkOpen(KvDb::OpenMode mode, bool openErased) const
+{
+    if (m_erased && !openErased)
+        return Kvad::eErased;
+    if (isOpenBy(Opener::Writer))
+        return Kvad::eOpenForWrite;
+    if (mode == KvDb::kForWrite && isOpenBy(Opener::Reader))
+        return Kvad::eOpenForRead;
+    return Kvad::eOk;
+}
+
+bool KvDbObject::isOpenBy(Opener opener) const
+{
+    return std::ranges::find(m_openers, opener) != m_openers.end();
+}
