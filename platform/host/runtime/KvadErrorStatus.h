@@ -27,6 +27,8 @@ enum ErrorStatus : int
     eOpenForWrite = 108,
     eNoTransaction = 109,
     eNewerVersion = 301,
+    eLockViolation = 310,
+    eNoDocument = 311,
 };
 
 } // namespace Kvad

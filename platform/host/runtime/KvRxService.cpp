@@ -1,0 +1,3 @@
+#include "KvRxService.h"
+
+KVRX_DEFINE_MEMBERS(KvRxService, KvRxObject)

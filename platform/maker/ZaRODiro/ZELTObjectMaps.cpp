@@ -1,0 +1,43 @@
+#include "ZELTObjectMaps.h"
+
+namespace {
+
+ZELTCONTEXT_TYPE FamilyOf(ZELTCONTEXT_TYPE context)
+{
+    switch (context) {
+    case ZELTCONTEXT_REINF:
+    case ZELTCONTEXT_STEEL:
+    case ZELTCONTEXT_FORMWORK:
+        return context;
+    default:
+        return ZELTCONTEXT_COMMON;
+    }
+}
+
+} // namespace
+
+void ZELTObjectMaps::NumberSpace::Register(const ZELTString& name, long number)
+{
+    m_names.try_emplace(number, name);
+    m_numbers.try_emplace(std::wstring(name.View()), number);
+}
+
+long ZELTObjectMaps::NumberSpace::NumberOf(const ZELTString& name) const
+{
+    const auto entry = m_numbers.find(name.View());
+    return entry == m_numbers.end() ? kUnknownNumber : entry->second;
+}
+
+const ZELTString& ZELTObjectMaps::NumberSpace::NameOf(long number) const
+{
+    static const ZELTString unknown = kUnknownName;
+    const auto entry = m_names.find(number);
+    return entry == m_names.end() ? unknown : entry->second;
+}
+
+ZELTObjectMaps* GetObjectMaps(ZELTCONTEXT_TYPE context)
+{
+    // Never destroyed, so that a host with static storage can still unload its modules at exit.
+    static auto* maps = new std::map<ZELTCONTEXT_TYPE, ZELTObjectMaps>;
+    return &(*maps)[FamilyOf(context)];
+}

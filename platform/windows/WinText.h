@@ -1,0 +1,19 @@
+#pragma once
+
+// Conversions of wide texts. None depends on the process's locale.
+
+#include "zelwindows_export.h"
+
+#include <string>
+#include <string_view>
+
+/// The longest decimal number at the start of `text`, after blanks; 0 when there is none.
+/// Hexadecimal, "inf" and "nan" are not numbers. `end`, when given, receives the first unread
+/// character, which is `text` itself when there was no number.
+ZELWINDOWS_EXPORT double _wtof(const wchar_t* text, const wchar_t** end = nullptr);
+
+/// The decimal integer at the start of `text`, after blanks, clamped to 32 bits; 0 when there is none.
+ZELWINDOWS_EXPORT long _wtol(const wchar_t* text);
+
+/// `text` in UTF-8, for consoles and file names. What is no character becomes U+FFFD.
+ZELWINDOWS_EXPORT std::string WideToUtf8(std::wstring_view text);
