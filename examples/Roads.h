@@ -1,0 +1,17 @@
+#pragma once
+
+// The roads through the system. Each loads the modules it needs, uses them as a client would,
+// prints what it did and throws on a wrong result.
+
+#include "Host.h"
+
+#include <stdexcept>
+
+/// Stops the road unless `holds`; `expectation` says what should have been so.
+inline void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
+
+void ReadLengthText(Host& host);
