@@ -1,0 +1,3 @@
+#include "KvGeTol.h"
+
+constinit KvGeTol KvGeContext::gTol;
