@@ -43,6 +43,8 @@ public:
     double& operator()(int row, int column) { return entry[row][column]; }
 
     /// By row, then column. The columns are the two axes and the origin.
+    bool operator==(const KvGeMatrix2d&) const = default;
+
     double entry[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 private:
