@@ -3,7 +3,9 @@
 #include "KvApDocManager.h"
 #include "KvDbHostApplicationServices.h"
 #include "ZelServices.h"
+#include "ZeltISvQpx.h"
 #include "ZeltISvUnits.h"
+#include "ZelxISvActionState.h"
 
 #include <stdexcept>
 #include <utility>
@@ -56,6 +58,8 @@ KvDbDatabase& Host::NewDrawing()
 void Host::StartBaseServices()
 {
     StartService(ZeltISvUnits::kName, CreateUnitsService());
+    StartService(ZeltISvQpx::kName, CreateQpxService());
+    StartService(ZelxISvActionState::kName, CreateActionStateService());
 }
 
 void Host::StartService(const ZELTString& name, std::unique_ptr<KvRxService> service)

@@ -1,0 +1,227 @@
+#include "KvDbDwgFiler.h"
+
+#include "KvutText.h"
+
+#include <array>
+#include <bit>
+#include <string>
+#include <string_view>
+#include <utility>
+
+static_assert(std::endian::native == std::endian::little, "values are filed as they lie in memory");
+
+namespace {
+
+template <class Filed>
+using BytesOf = std::array<std::uint8_t, sizeof(Filed)>;
+
+/// Reads the coordinates of `value` in the order given. All are zero when one cannot be read.
+template <class Value, class... Coordinates>
+Kvad::ErrorStatus readCoordinates(KvDbDwgFiler& filer, Value& value, Coordinates&... coordinates)
+{
+    (filer.readDouble(coordinates), ...);
+    if (filer.filerStatus() != Kvad::eOk)
+        value = Value();
+    return filer.filerStatus();
+}
+
+template <class... Coordinates>
+Kvad::ErrorStatus writeCoordinates(KvDbDwgFiler& filer, Coordinates... coordinates)
+{
+    (filer.writeDouble(coordinates), ...);
+    return filer.filerStatus();
+}
+
+} // namespace
+
+template <class Filed, class Value>
+Kvad::ErrorStatus KvDbDwgFiler::readAs(Value& value)
+{
+    BytesOf<Filed> bytes{};
+    if (filerStatus() == Kvad::eOk)
+        setFilerStatus(readBytes(bytes));
+    value = filerStatus() == Kvad::eOk ? static_cast<Value>(std::bit_cast<Filed>(bytes)) : Value();
+    return filerStatus();
+}
+
+template <class Filed, class Value>
+Kvad::ErrorStatus KvDbDwgFiler::writeAs(Value value)
+{
+    if constexpr (std::is_integral_v<Filed>) {
+        if (!std::in_range<Filed>(value))
+            setFilerStatus(Kvad::eOutOfRange);
+    }
+    if (filerStatus() == Kvad::eOk)
+        setFilerStatus(writeBytes(std::bit_cast<BytesOf<Filed>>(static_cast<Filed>(value))));
+    return filerStatus();
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readUInt8(std::uint8_t& value)
+{
+    return readAs<std::uint8_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readInt16(std::int16_t& value)
+{
+    return readAs<std::int16_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readInt32(std::int32_t& value)
+{
+    return readAs<std::int32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readInt32(long& value)
+{
+    return readAs<std::int32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readUInt32(std::uint32_t& value)
+{
+    return readAs<std::uint32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeUInt8(long long value)
+{
+    return writeAs<std::uint8_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeInt16(long long value)
+{
+    return writeAs<std::int16_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeInt32(long long value)
+{
+    return writeAs<std::int32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeUInt32(long long value)
+{
+    return writeAs<std::uint32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readBool(bool& value)
+{
+    return readAs<std::uint8_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeBool(bool value)
+{
+    return writeUInt8(value ? 1 : 0);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readBoolean(bool& value)
+{
+    return readAs<std::int32_t>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeBoolean(bool value)
+{
+    return writeInt32(value ? 1 : 0);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readDouble(double& value)
+{
+    return readAs<double>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeDouble(double value)
+{
+    return writeAs<double>(value);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readPoint2d(KvGePoint2d& point)
+{
+    return readCoordinates(*this, point, point.x, point.y);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writePoint2d(const KvGePoint2d& point)
+{
+    return writeCoordinates(*this, point.x, point.y);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readPoint3d(KvGePoint3d& point)
+{
+    return readCoordinates(*this, point, point.x, point.y, point.z);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writePoint3d(const KvGePoint3d& point)
+{
+    return writeCoordinates(*this, point.x, point.y, point.z);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readVector3d(KvGeVector3d& vector)
+{
+    return readCoordinates(*this, vector, vector.x, vector.y, vector.z);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeVector3d(const KvGeVector3d& vector)
+{
+    return writeCoordinates(*this, vector.x, vector.y, vector.z);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readString(wchar_t*& text)
+{
+    std::uint32_t length = 0;
+    readUInt32(length);
+
+    // The text grows as it is read, so that a damaged length allocates nothing.
+    std::wstring characters;
+    wchar_t character = 0;
+    while (characters.size() < length && readAs<char32_t>(character) == Kvad::eOk)
+        characters.push_back(character);
+
+    text = nullptr;
+    if (filerStatus() == Kvad::eOk)
+        kvutNewString(characters.c_str(), text);
+    return filerStatus();
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeString(const wchar_t* text)
+{
+    const std::wstring_view characters = text ? text : L"";
+    writeAs<std::uint32_t>(characters.size());
+    for (const wchar_t character : characters)
+        writeUInt32(static_cast<char32_t>(character));
+    return filerStatus();
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readHardPointerId(KvDbObjectId& id)
+{
+    return readPointer(PointerKind::Hard, id);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeHardPointerId(KvDbObjectId id)
+{
+    return writePointer(PointerKind::Hard, id);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readSoftPointerId(KvDbObjectId& id)
+{
+    return readPointer(PointerKind::Soft, id);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writeSoftPointerId(KvDbObjectId id)
+{
+    return writePointer(PointerKind::Soft, id);
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::readPointer(PointerKind kind, KvDbObjectId& id)
+{
+    PointerKind filedKind{};
+    readAs<PointerKind>(filedKind);
+    if (filedKind != kind)
+        setFilerStatus(Kvad::eInvalidInput);
+
+    KvDbHandle handle;
+    readAs<std::uint64_t>(handle);
+    id = KvDbObjectId(handle);
+    return filerStatus();
+}
+
+Kvad::ErrorStatus KvDbDwgFiler::writePointer(PointerKind kind, KvDbObjectId id)
+{
+    writeAs<PointerKind>(kind);
+    return writeAs<std::uint64_t>(id.handle().value());
+}

@@ -1,0 +1,3 @@
+#include "ZeltDictionaryObject.h"
+
+KVRX_DEFINE_MEMBERS(ZeltDictionaryObject, KvDbDictionary)

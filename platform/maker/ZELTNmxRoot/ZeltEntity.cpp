@@ -1,0 +1,3 @@
+#include "ZeltEntity.h"
+
+KVRX_DEFINE_MEMBERS(ZeltEntity, KvDbEntity)

@@ -1,0 +1,3 @@
+#include "ZeltISerialization.h"
+
+ZeltISerialization::~ZeltISerialization() = default;

@@ -1,0 +1,3 @@
+#include "ZeltObject.h"
+
+KVRX_DEFINE_MEMBERS(ZeltObject, KvDbObject)
