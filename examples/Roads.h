@@ -15,3 +15,4 @@ inline void Expect(bool holds, const char* expectation)
 }
 
 void ReadLengthText(Host& host);
+void CreateDictionaryInTransaction(Host& host);

@@ -15,6 +15,7 @@ struct Road
 
 constexpr Road kRoads[] = {
     {"A service found by its name", ReadLengthText},
+    {"A dictionary and a transaction", CreateDictionaryInTransaction},
 };
 
 void WalkAllRoads()

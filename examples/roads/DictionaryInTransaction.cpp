@@ -1,0 +1,46 @@
+#include "Roads.h"
+
+#include "ZelServices.h"
+#include "ZeltDictionaryObject.h"
+#include "ZelxISvDb.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr long kMembers = 1;
+constexpr long kWalls = 2;
+
+void RegisterDictionaries(ZelxIDictionaryAccess& dictionaries)
+{
+    GetObjectMaps(ZELTCONTEXT_FORMWORK)->RegisterDic(L"MEMBERS", kMembers);
+    GetObjectMaps(ZELTCONTEXT_FORMWORK)->RegisterDic(L"WALLS", kWalls);
+    dictionaries.RegisterRootDictionary(kMembers, ZeltDictionaryObject::desc());
+    dictionaries.RegisterSubDictionary(kWalls, kMembers, ZeltDictionaryObject::desc());
+}
+
+} // namespace
+
+void CreateDictionaryInTransaction(Host& host)
+{
+    host.Load(L"ZELXDbCore.nmx");
+    auto* service = FindServiceByNumber<ZelxISvDb>(ZELTCONTEXT_FORMWORK, ZELX_SRV_DBCORE);
+    Expect(service != nullptr, "the module offers the database core service");
+
+    ZelxIDb& database = *service->GetDb();
+    const std::unique_ptr<ZelxIDictionaryAccess> dictionaries(service->CreateDictionaryAccess(nullptr));
+    RegisterDictionaries(*dictionaries);
+    KvDbObjectId id;
+
+    database.StartTransaction();
+    Expect(!dictionaries->GetDictionaryId(id, kWalls, true).isNull(), "WALLS is created");
+    database.AbortTransaction();
+    Expect(dictionaries->GetDictionaryId(id, kMembers, false).isNull(), "the abort undoes its parent too");
+    std::cout << "  MEMBERS/WALLS was created in a transaction, and went with its abort\n";
+
+    database.StartTransaction();
+    dictionaries->GetDictionaryId(id, kWalls, true);
+    database.EndTransaction();
+    Expect(!dictionaries->GetDictionaryId(id, kWalls, false).isNull(), "WALLS outlasts its transaction");
+    std::cout << "  created again in a transaction that ended, it stays\n";
+}
