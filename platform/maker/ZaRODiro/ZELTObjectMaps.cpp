@@ -1,5 +1,12 @@
 #include "ZELTObjectMaps.h"
 
+#include "zelr_objList.h"
+#include "zels_objList.h"
+#include "zelt_objList.h"
+#include "zelx_objList.h"
+
+#include <span>
+
 namespace {
 
 ZELTCONTEXT_TYPE FamilyOf(ZELTCONTEXT_TYPE context)
@@ -12,6 +19,14 @@ ZELTCONTEXT_TYPE FamilyOf(ZELTCONTEXT_TYPE context)
     default:
         return ZELTCONTEXT_COMMON;
     }
+}
+
+ZELTObjectMaps MapsKnowing(std::span<const ZeltNamedNumber> objects)
+{
+    ZELTObjectMaps maps;
+    for (const ZeltNamedNumber& object : objects)
+        maps.RegisterObj(object.name, object.number);
+    return maps;
 }
 
 } // namespace
@@ -38,6 +53,11 @@ const ZELTString& ZELTObjectMaps::NumberSpace::NameOf(long number) const
 ZELTObjectMaps* GetObjectMaps(ZELTCONTEXT_TYPE context)
 {
     // Never destroyed, so that a host with static storage can still unload its modules at exit.
-    static auto* maps = new std::map<ZELTCONTEXT_TYPE, ZELTObjectMaps>;
-    return &(*maps)[FamilyOf(context)];
+    static auto* maps = new std::map<ZELTCONTEXT_TYPE, ZELTObjectMaps>{
+        {ZELTCONTEXT_REINF, MapsKnowing(kZelrObjectNames)},
+        {ZELTCONTEXT_STEEL, MapsKnowing(kZelsObjectNames)},
+        {ZELTCONTEXT_COMMON, MapsKnowing(kZeltObjectNames)},
+        {ZELTCONTEXT_FORMWORK, MapsKnowing(kZelxObjectNames)},
+    };
+    return &maps->at(FamilyOf(context));
 }

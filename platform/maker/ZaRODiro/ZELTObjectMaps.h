@@ -56,5 +56,6 @@ private:
     NumberSpace m_dictionaries;
 };
 
-/// The maps of a context. Never null. All values that mean the common family share one.
+/// The maps of a context, which know its family's object types from the start. Never null. All values
+/// that mean the common family share one.
 ZARODIRO_EXPORT ZELTObjectMaps* GetObjectMaps(ZELTCONTEXT_TYPE context);
