@@ -42,9 +42,10 @@ public:
     double operator()(int row, int column) const { return entry[row][column]; }
     double& operator()(int row, int column) { return entry[row][column]; }
 
-    /// By row, then column. The columns are the two axes and the origin.
+    /// Exact equality.
     bool operator==(const KvGeMatrix2d&) const = default;
 
+    /// By row, then column. The columns are the two axes and the origin.
     double entry[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 private:
