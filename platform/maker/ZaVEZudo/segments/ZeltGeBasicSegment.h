@@ -71,7 +71,7 @@ public:
     /// Transforms the three points. Those of a plane segment lie at height 0 and lose their new height.
     virtual Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix);
 
-    /// The record is a version, the stored type and the three points. A failed read changes nothing.
+    /// The record is a version, the stored type and the three points.
     Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer) override;
     Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const override;
     Kvad::ErrorStatus dxfInFields(KvDbDxfFiler* filer) override;
