@@ -1,0 +1,3 @@
+#include "KvDbCurve.h"
+
+KVRX_DEFINE_MEMBERS(KvDbCurve, KvDbEntity)

@@ -1,0 +1,21 @@
+#include "ArcExtents.h"
+
+#include <cmath>
+
+void AddArc(KvDbExtents& extents, const KvGeCircArc3d& arc)
+{
+    extents.addPoint(arc.startPoint());
+    extents.addPoint(arc.endPoint());
+
+    // Each coordinate has an extreme every half turn.
+    const KvGeVector3d atZero = arc.refVec();
+    const KvGeVector3d atQuarterTurn = arc.normal().crossProduct(atZero);
+    for (const KvGeVector3d& axis : {KvGeVector3d::kXAxis, KvGeVector3d::kYAxis, KvGeVector3d::kZAxis}) {
+        const double extreme = std::atan2(atQuarterTurn.dotProduct(axis), atZero.dotProduct(axis));
+        const double firstOnArc = extreme + KvGe::kPi * std::ceil((arc.startAng() - extreme) / KvGe::kPi);
+        for (const double angle : {firstOnArc, firstOnArc + KvGe::kPi}) {
+            if (angle < arc.endAng())
+                extents.addPoint(arc.evalPoint(angle));
+        }
+    }
+}
