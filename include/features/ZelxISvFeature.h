@@ -4,6 +4,9 @@
 
 class ZelxIFeature;
 
+/// The number of the feature service in the object maps of the formwork context.
+inline constexpr long ZELX_SRV_FEATURE = 4;
+
 /// The service that creates features by type code.
 class ZEL_INTERFACE ZelxISvFeature
 {

@@ -1,0 +1,28 @@
+#include "ZELTMoNmxModule.h"
+#include "ZELTObjectMaps.h"
+#include "zelx_attribList.h"
+#include "zelx_paramList.h"
+
+namespace {
+
+/// Enters the formwork family's attribute and parameter names into its object maps, where they stay.
+class ZELXAttributeModule : public ZELTMoNmxModule
+{
+public:
+    void RegisterObjectMaps() override
+    {
+        ZELTObjectMaps* maps = GetObjectMaps(ZELTCONTEXT_FORMWORK);
+        for (const ZeltNamedNumber& attribute : kZelxAttributeNames)
+            maps->RegisterAttr(attribute.name, attribute.number);
+        for (const ZeltNamedNumber& parameter : kZelxParameterNames)
+            maps->RegisterPar(parameter.name, parameter.number);
+    }
+
+    // Attributes are plain values, not run-time classes of the host.
+    void RegisterClasses(void* /*packet*/) override {}
+    void UnRegisterClasses(void* /*packet*/) override {}
+};
+
+} // namespace
+
+ZELT_MODULE_ENTRY_POINT(ZELXAttributeModule)

@@ -1,0 +1,3 @@
+#include "ZelxEpsLength.h"
+
+double gZelxEpsLength = 1e-05;

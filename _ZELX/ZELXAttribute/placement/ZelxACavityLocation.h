@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ZELXAttribute_export.h"
+#include "ZelxTPlacementAttribute.h"
+#include "zelx_paramList.h"
+
+/// The distance at which a cavity lies, and the type of that measure.
+class ZELXATTRIBUTE_EXPORT ZelxACavityLocation
+    : public ZelxTPlacementAttribute<long, ZELX_PAR_TYPE, ZELX_PAR_DISTANCE>
+{
+public:
+    static const long _version;
+
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer) override;
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const override;
+    Kvad::ErrorStatus dxfInFields(KvDbDxfFiler* filer) override;
+    Kvad::ErrorStatus dxfOutFields(KvDbDxfFiler* filer) const override;
+    const wchar_t* GetDxfName() const override;
+};

@@ -1,0 +1,62 @@
+#include "ZelxAAbstractHalfplane3d.h"
+
+#include "DwgFiling.h"
+#include "DxfFiling.h"
+#include "detail/ZelxMakeDxfName.h"
+
+#include <utility>
+
+const long ZelxAAbstractHalfplane3d::_version = 1;
+
+KvGeVector3d ZelxAAbstractHalfplane3d::GetNormal() const
+{
+    return (m_points[1] - m_points[0]).crossProduct(m_points[2] - m_points[1]);
+}
+
+bool ZelxAAbstractHalfplane3d::GetValue(long par, KvGePoint3d& out, int index) const
+{
+    if (par != ZELX_PAR_VECTOR)
+        return ZelxAAbstractPlane3d::GetValue(par, out, index);
+    out = KvGePoint3d() + GetNormal();
+    return true;
+}
+
+bool ZelxAAbstractHalfplane3d::SetValue(long par, const KvGePoint3d& value, int index)
+{
+    if (par == ZELX_PAR_VECTOR && GetNormal().dotProduct(value.asVector()) < 0.0)
+        std::swap(m_points[1], m_points[2]);
+    return ZelxAAbstractPlane3d::SetValue(par, value, index);
+}
+
+Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dwgInFields(KvDbDwgFiler* filer)
+{
+    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dwgInFields(filer); status != Kvad::eOk)
+        return status;
+    return Dwg::ReadRecord(filer, _version);
+}
+
+Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dwgOutFields(KvDbDwgFiler* filer) const
+{
+    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dwgOutFields(filer); status != Kvad::eOk)
+        return status;
+    return Dwg::WriteRecord(filer, _version);
+}
+
+Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfInFields(KvDbDxfFiler* filer)
+{
+    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dxfInFields(filer); status != Kvad::eOk)
+        return status;
+    return Dxf::ReadOrderedRecord(filer, GetDxfName(), _version);
+}
+
+Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfOutFields(KvDbDxfFiler* filer) const
+{
+    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dxfOutFields(filer); status != Kvad::eOk)
+        return status;
+    return Dxf::WriteRecord(filer, GetDxfName(), _version);
+}
+
+const wchar_t* ZelxAAbstractHalfplane3d::GetDxfName() const
+{
+    return ZelxMakeDxfName("ABSTRACT_HALFPLANE3D");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ZELXAttribute_export.h"
+#include "ZelxTPointsAttribute.h"
+
+/// A plane given by three points.
+class ZELXATTRIBUTE_EXPORT ZelxAAbstractPlane3d : public ZelxTPointsAttribute<3>
+{
+public:
+    static const long _version;
+
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer) override;
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const override;
+    Kvad::ErrorStatus dxfInFields(KvDbDxfFiler* filer) override;
+    Kvad::ErrorStatus dxfOutFields(KvDbDxfFiler* filer) const override;
+    const wchar_t* GetDxfName() const override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ZELXAttribute_export.h"
+#include "ZelxTValueAttribute.h"
+#include "zelx_paramList.h"
+
+/// A reference to an object, filed as a soft pointer.
+class ZELXATTRIBUTE_EXPORT ZelxASoftPointer : public ZelxTValueAttribute<KvDbObjectId, ZELX_PAR_POINTER>
+{
+public:
+    static const long _version;
+
+    ZelxASoftPointer() = default;
+    ZelxASoftPointer(KvDbObjectId id) { m_value = id; }
+
+    bool operator==(const ZelxASoftPointer& other) const { return m_value == other.m_value; }
+
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer) override;
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const override;
+    Kvad::ErrorStatus dxfInFields(KvDbDxfFiler* filer) override;
+    Kvad::ErrorStatus dxfOutFields(KvDbDxfFiler* filer) const override;
+    const wchar_t* GetDxfName() const override;
+};
