@@ -1,0 +1,94 @@
+#include "support/SectionShapes.h"
+
+#include <algorithm>
+
+using namespace Shapes;
+
+namespace {
+
+Outline Enlarged(ZELTContour contour, double distance)
+{
+    contour.enlargeBy(distance);
+    return OutlineOf(contour);
+}
+
+ZELTContour Reversed(ZELTContour contour)
+{
+    contour.reverse();
+    return contour;
+}
+
+} // namespace
+
+TEST(ContourOffset, MaterialGrowsWhicheverWayTheContourRuns)
+{
+    const struct
+    {
+        const char* name;
+        ZELTContour contour;
+        double distance;
+        Outline expected;
+    } cases[] = {
+        {"outer", Outer(Square(0, 10)), 1, Square(-1, 11)},
+        {"hole", Hole(Square(0, 10)), 1, Square(1, 9)},
+        {"hole, negative", Hole(Square(0, 10)), -6, Square(-6, 16)},
+        {"nearly gone", Outer(Square(0, 10)), -4.9, Square(4.9, 5.1)},
+        {"triangle", Outer(Closed({{0, 0}, {4, 0}, {0, 3}})), 1, Closed({{-1, -1}, {7, -1}, {-1, 5}})},
+        {"arc", Outer(Closed({{0, 0, 0.5}, {4, 0}, {4, 4}, {0, 4}})), 1,
+         Closed({{-1, -1, 0.5}, {5, -1}, {5, 5}, {-1, 5}})},
+        {"circle", Outer(Circle(5, 5, 0)), 1, Circle(6, 5, 0)},
+        {"round hole", Hole(Circle(5, 5, 0)), 1, Circle(4, 5, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Enlarged(c.contour, c.distance), c.expected) << c.name;
+        EXPECT_EQ(Enlarged(Reversed(c.contour), c.distance), OutlineOf(Reversed(Outer(c.expected))))
+            << c.name;
+    }
+}
+
+TEST(ContourOffset, ShrinkingByHalfTheWidthEmptiesTheContour)
+{
+    EXPECT_EQ(Enlarged(Outer(Square(0, 10)), -5), Outline());
+    EXPECT_EQ(Enlarged(Hole(Rectangle(0, 0, 4, 10)), 2), Outline());
+    EXPECT_EQ(Enlarged(Hole(Rectangle(0, 0, 10, 4)), 2), Outline());
+}
+
+TEST(ContourOffset, RepeatedVerticesAreDroppedButAnInvalidContourIsUntouched)
+{
+    EXPECT_EQ(Enlarged(Outer(Closed({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})), 1),
+              Square(-1, 11));
+
+    const Outline eightWithRepeat = Closed({{0, 0}, {10, 10}, {10, 10}, {10, 0}, {0, 10}});
+    const Outline open = {{0, 0}, {10, 0}, {10, 10}};
+    EXPECT_EQ(Enlarged(Outer(eightWithRepeat), 1), eightWithRepeat);
+    EXPECT_EQ(Enlarged(Outer(open), 1), open);
+}
+
+TEST(ContourOffset, ContourClosedByItsFlagKeepsAllCorners)
+{
+    KvDbPolyline polyline;
+    Fill(polyline, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    polyline.setClosed(true);
+    ZELTContour contour;
+    contour.setPolyline(&polyline);
+
+    EXPECT_EQ(Enlarged(contour, 1), Square(-1, 11));
+}
+
+TEST(ContourOffset, LoopOfAVanishedEdgeIsCutOffWhereverTheContourStarts)
+{
+    Outline chamfered = {{0, 0}, {9.5, 0}, {10, 0.5}, {10, 10}, {0, 10}};
+    for (std::size_t start = 0; start < chamfered.size(); ++start) {
+        ZELTContour contour = Outer(Closed(chamfered));
+        contour.enlargeBy(-2);
+        EXPECT_TRUE(contour.isEqualTo(Outer(Square(2, 8)), KvGeTol()))
+            << testing::PrintToString(OutlineOf(contour));
+        std::rotate(chamfered.begin(), chamfered.begin() + 1, chamfered.end());
+    }
+}
+
+TEST(ContourOffset, VertexWhereTheChordsDoubleBackStaysInPlace)
+{
+    const ZELTContour contour = Outer(Closed({{0, 0, 0.25}, {20, 0, 0.25}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_THAT(Enlarged(contour, 1), testing::IsSupersetOf(Outline{{-1, 11}, {20, 0, 0.25}}));
+}

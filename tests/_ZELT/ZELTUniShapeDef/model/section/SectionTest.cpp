@@ -1,0 +1,162 @@
+#include "KvGeMatrix2d.h"
+#include "support/SectionShapes.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Shapes;
+
+namespace {
+
+const Outline kFigureEight = Closed({{0, 0}, {4, 4}, {4, 0}, {0, 6}});
+
+} // namespace
+
+TEST(Section, ContourArrivesTurnedThenMoved)
+{
+    ZELTContour contour = Outer(Closed({{1, 0}, {2, 0}, {1, 3}}));
+    contour.setOffset({10, 0});
+    contour.setAlpha(kPi / 2);
+    const ZELTContour placed = Outer(Closed({{10, 1}, {10, 2}, {7, 1}}));
+
+    ZELTSection section = SectionOf({contour});
+    EXPECT_EQ(ContoursOf(section), std::vector{placed});
+    EXPECT_EQ(StoredBoxOf(section), (Box{{10, 2}, {7, 1}}));
+
+    section = SectionOf({Outer(Square(0, 20)), Outer(Square(30, 35))});
+    EXPECT_EQ(section.setContourAt(0, contour), ZELTSection::kDone);
+    EXPECT_EQ(ContoursOf(section), (std::vector{Outer(Square(30, 35)), placed}));
+    EXPECT_EQ(StoredBoxOf(section), (Box{{35, 35}, {7, 1}}));
+}
+
+TEST(Section, HolesFollowTheSmallestOuterContourThatHoldsThem)
+{
+    const std::vector sorted = {Outer(Circle(10)), Hole(Circle(8)),         Outer(Circle(6)),
+                                Hole(Circle(4)),   Outer(Circle(1, 20, 0)), Hole(Circle(1, 40, 0))};
+    std::vector<int> order = {0, 1, 2, 3, 4, 5};
+    do {
+        ZELTSection section;
+        for (const int index : order)
+            section.addContour(sorted[index]);
+        ASSERT_EQ(ContoursOf(section), sorted) << testing::PrintToString(order);
+    } while (std::ranges::next_permutation(order).found);
+}
+
+TEST(Section, EqualAreasKeepTheirOrderAndAnUnknownOneComesLast)
+{
+    std::vector<ZELTContour> equals;
+    for (int index = 0; index < 20; ++index)
+        equals.push_back(Outer(Square(2 * index, 2 * index + 1)));
+
+    ZELTSection section = SectionOf({Outer(Square(0, std::numeric_limits<double>::quiet_NaN()))});
+    for (const ZELTContour& contour : equals)
+        section.addContour(contour);
+
+    std::vector<ZELTContour> contours = ContoursOf(section);
+    EXPECT_TRUE(std::isnan(contours.back().getArea()));
+    contours.pop_back();
+    EXPECT_EQ(contours, equals);
+}
+
+TEST(Section, ValidationRefusesChangesAndLeavesTheSectionAlone)
+{
+    ZELTSection section(true);
+    EXPECT_EQ(section.addContour(Hole(Square(1, 2))), ZELTSection::kNoOuterContour);
+    ASSERT_EQ(section.addContour(Outer(Square(0, 10))), ZELTSection::kDone);
+    ASSERT_EQ(section.addContour(Hole(Square(1, 2))), ZELTSection::kDone);
+    const ZELTSection before = section;
+
+    EXPECT_EQ(section.addContour(Outer(kFigureEight)), ZELTSection::kBadOuterContours);
+    EXPECT_EQ(section.addContour(Hole(kFigureEight)), ZELTSection::kBadHoles);
+    EXPECT_EQ(section.setContourAt(0, Hole(Square(3, 4))), ZELTSection::kNoOuterContour);
+    EXPECT_EQ(section.setContourAt(1, Hole(kFigureEight)), ZELTSection::kBadHoles);
+    EXPECT_EQ(section.setContourAt(2, Hole(Square(3, 4))), ZELTSection::kBadIndex);
+    EXPECT_FALSE(section.removeContourAt(0));
+    EXPECT_FALSE(section.removeContourAt(2));
+    EXPECT_TRUE(section == before);
+
+    EXPECT_TRUE(section.removeContourAt(1));
+    EXPECT_TRUE(section.removeContourAt(0));
+}
+
+TEST(Section, ValidationIsSwitchedOnOnlyWhenValid)
+{
+    ZELTSection section = SectionOf({Hole(Square(1, 2))});
+    EXPECT_FALSE(section.setValidation(true));
+    EXPECT_FALSE(section.getValidation());
+
+    section.addContour(Outer({{0, 0}, {9, 0}, {0, 9}}));
+    EXPECT_TRUE(section.setValidation(true)) << "an open outline is closed for the check";
+    EXPECT_TRUE(section.getValidation());
+}
+
+TEST(Section, MeasuresAndQueriesSeeHoles)
+{
+    ZELTSection section = SectionOf({Outer(Square(0, 10)), Hole(Circle(1, 2, 2)), Hole(Square(5, 7))});
+    EXPECT_NEAR(section.getArea(), 96 - kPi, kPrecision);
+    EXPECT_NEAR(section.getPerimeter(), 48 + 2 * kPi, kPrecision);
+    EXPECT_TRUE(section.hasHoles());
+    EXPECT_TRUE(section.hasArcs());
+
+    EXPECT_EQ(section.removeInternalContours(), 2);
+    EXPECT_FALSE(section.hasHoles());
+    EXPECT_FALSE(section.hasArcs());
+}
+
+TEST(Section, StoredBoxFollowsItsOwnOperationsButNotTransforms)
+{
+    ZELTSection section = SectionOf({Outer(Square(0, 10)), Hole(Square(2, 8))});
+    section.setOffset({1, 2});
+
+    section.enlargeBy(1);
+    EXPECT_EQ(ContoursOf(section), (std::vector{Outer(Square(-1, 11)), Hole(Square(3, 7))}));
+    section.scaleBy(2);
+    EXPECT_EQ(section.getOffset(), KvGePoint2d(2, 4));
+    section.transformBy(KvGeMatrix2d::translation({2, 2}));
+    EXPECT_EQ(StoredBoxOf(section), (Box{{22, 22}, {-2, -2}}));
+    EXPECT_EQ(ExtentsOf(section), (Box{{24, 24}, {0, 0}}));
+
+    section.removeContourAt(0);
+    EXPECT_EQ(StoredBoxOf(section), (Box{{16, 16}, {8, 8}}));
+    section.removeAllContours();
+    EXPECT_EQ(StoredBoxOf(section), (Box{{0, 0}, {0, 0}}));
+}
+
+TEST(Section, TolerantComparisonIgnoresOrderAndAnnotations)
+{
+    const ZELTSection section = SectionOf({Outer(Square(0, 1)), Outer(Square(2, 3))});
+    ZELTSection withPoint = section;
+    withPoint.addCustomPoint({1, 1});
+    ZELTSection withDimLine = section;
+    withDimLine.addDimLine(DimLine(1));
+
+    for (const ZELTSection& other :
+         {SectionOf({Outer(Square(2, 3)), Outer(Square(0, 1))}), withPoint, withDimLine}) {
+        EXPECT_TRUE(section.isEqualTo(other, KvGeTol()));
+        EXPECT_TRUE(section != other);
+    }
+    EXPECT_FALSE(SectionOf({Outer(Square(0, 1)), Outer(Square(0, 1))}).isEqualTo(section, KvGeTol()));
+    EXPECT_FALSE(SectionOf({Outer(Square(0, 1)), Hole(Square(2, 3))}).isEqualTo(section, KvGeTol()));
+}
+
+TEST(Section, PipeIsACircleWithOneSmallerConcentricBore)
+{
+    const ZELTContour wall = Outer(Circle(5, 1, 2));
+    KvGePoint2d centre;
+    KvGePoint3d centre3d;
+    double outer = 0.0;
+    double inner = 0.0;
+
+    const ZELTSection pipe = SectionOf({Hole(Circle(3, 1, 2)), wall});
+    ASSERT_TRUE(pipe.isPipe(centre, outer, inner, KvGeTol()));
+    EXPECT_EQ(centre, KvGePoint2d(1, 2));
+    EXPECT_NEAR(outer, 5, kPrecision);
+    EXPECT_NEAR(inner, 3, kPrecision);
+    ASSERT_TRUE(CrossSectionOf({pipe}).isPipe(centre3d, outer, inner, KvGeTol()));
+    EXPECT_EQ(centre3d, KvGePoint3d(1, 2, 0));
+    EXPECT_FALSE(CrossSectionOf({pipe, pipe}).isPipe(centre, outer, inner, KvGeTol()));
+
+    for (const ZELTContour& second :
+         {Hole(Circle(5, 1, 2)), Hole(Circle(3)), Hole(Square(0, 1)), Outer(Circle(3, 1, 2))})
+        EXPECT_FALSE(SectionOf({wall, second}).isPipe(centre, outer, inner, KvGeTol()));
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// Outlines, contours and sections for the tests of the section shapes.
+
+#include "ZELTCrossSection.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <vector>
+
+namespace Shapes {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kQuarterBulge = std::numbers::sqrt2 - 1.0;
+inline constexpr double kPrecision = 1e-9;
+
+struct OutlineVertex
+{
+    double x;
+    double y;
+    double bulge = 0.0;
+
+    bool operator==(const OutlineVertex& other) const
+    {
+        return std::hypot(x - other.x, y - other.y) < kPrecision &&
+               std::abs(bulge - other.bulge) < kPrecision;
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const OutlineVertex& vertex)
+    {
+        return out << '(' << vertex.x << ", " << vertex.y << "; " << vertex.bulge << ')';
+    }
+};
+
+using Outline = std::vector<OutlineVertex>;
+
+/// `outline` with its first point repeated at the end.
+inline Outline Closed(Outline outline)
+{
+    outline.push_back({outline.front().x, outline.front().y});
+    return outline;
+}
+
+/// Counter-clockwise from the lower left corner.
+inline Outline Rectangle(double left, double bottom, double right, double top)
+{
+    return Closed({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+}
+
+inline Outline Square(double from, double to)
+{
+    return Rectangle(from, from, to, to);
+}
+
+/// Two half circles, counter-clockwise from the leftmost point.
+inline Outline Circle(double radius, double x = 0.0, double y = 0.0)
+{
+    return Closed({{x - radius, y, 1.0}, {x + radius, y, 1.0}});
+}
+
+/// A rolled I about the origin: 300 high, 150 wide, web 7.1, flange 10.7, root radius 15.
+inline Outline RolledI(double rootBulge = kQuarterBulge)
+{
+    const Outline rightHalf = {{75, -150},
+                               {75, -139.3},
+                               {18.55, -139.3, -rootBulge},
+                               {3.55, -124.3},
+                               {3.55, 124.3, -rootBulge},
+                               {18.55, 139.3},
+                               {75, 139.3},
+                               {75, 150}};
+    Outline outline = rightHalf;
+    for (const OutlineVertex& vertex : rightHalf)
+        outline.push_back({-vertex.x, -vertex.y, vertex.bulge});
+    return Closed(outline);
+}
+
+inline void Fill(KvDbPolyline& polyline, const Outline& outline)
+{
+    for (const OutlineVertex& vertex : outline)
+        polyline.addVertexAt(polyline.numVerts(), {vertex.x, vertex.y}, vertex.bulge);
+}
+
+inline ZELTContour Outer(const Outline& outline)
+{
+    KvDbPolyline polyline;
+    Fill(polyline, outline);
+    ZELTContour contour;
+    contour.setPolyline(&polyline);
+    return contour;
+}
+
+inline ZELTContour Hole(const Outline& outline)
+{
+    ZELTContour contour = Outer(outline);
+    contour.setIsHole(true);
+    return contour;
+}
+
+inline ZELTSection SectionOf(const std::vector<ZELTContour>& contours)
+{
+    ZELTSection section;
+    for (const ZELTContour& contour : contours)
+        section.addContour(contour);
+    return section;
+}
+
+inline ZELTCrossSection CrossSectionOf(const std::vector<ZELTSection>& sections)
+{
+    ZELTCrossSection crossSection;
+    for (const ZELTSection& section : sections)
+        crossSection.addSection(section);
+    return crossSection;
+}
+
+inline Outline OutlineOf(const ZELTBaseContour& contour)
+{
+    KvDbPolyline polyline;
+    contour.getPolyline(polyline);
+    Outline outline;
+    for (unsigned int index = 0; index < polyline.numVerts(); ++index) {
+        KvGePoint2d point;
+        double bulge = 0.0;
+        polyline.getPointAt(index, point);
+        polyline.getBulgeAt(index, bulge);
+        outline.push_back({point.x, point.y, bulge});
+    }
+    return outline;
+}
+
+inline std::vector<ZELTContour> ContoursOf(const ZELTBaseSection& section)
+{
+    std::vector<ZELTContour> contours(section.numContours());
+    for (int index = 0; index < section.numContours(); ++index)
+        section.getContourAt(index, contours[index]);
+    return contours;
+}
+
+/// Two corners, to compare and print: the maximum, then the minimum.
+using Box = Outline;
+
+inline Box BoxOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner)
+{
+    return {{maxCorner.x, maxCorner.y}, {minCorner.x, minCorner.y}};
+}
+
+inline Box StoredBoxOf(const ZELTSectionParams& params)
+{
+    KvGePoint2d maxCorner;
+    KvGePoint2d minCorner;
+    params.getBoundaries(maxCorner, minCorner);
+    return BoxOf(maxCorner, minCorner);
+}
+
+template <class Shape>
+Box ExtentsOf(const Shape& shape)
+{
+    KvGePoint2d maxCorner(-1.0, -1.0);
+    KvGePoint2d minCorner(-1.0, -1.0);
+    shape.getGeomExtents(maxCorner, minCorner);
+    return BoxOf(maxCorner, minCorner);
+}
+
+inline ZELTSectionDimLine DimLine(double length)
+{
+    ZELTSectionDimLine dimLine;
+    dimLine.setEndPoint({length, 0.0});
+    dimLine.setLength(length);
+    return dimLine;
+}
+
+} // namespace Shapes
