@@ -1,0 +1,79 @@
+#include "ZELTBaseContour.h"
+
+#include "KvGeConversions.h"
+#include "ZELTCyclicIndex.h"
+#include "model/detail/Placement.h"
+#include "model/detail/Vertices.h"
+
+using namespace ZeltShape;
+
+namespace {
+
+void AddAxisExtremes(const KvGeCircArc2d& arc, KvDbExtents& box)
+{
+    const double radius = arc.radius();
+    const KvGeVector2d spokes[] = {{radius, 0.0}, {0.0, radius}, {-radius, 0.0}, {0.0, -radius}};
+    for (const KvGeVector2d& spoke : spokes) {
+        const KvGePoint2d extreme = arc.center() + spoke;
+        if (arc.isOn(extreme))
+            box.addPoint(KvGe::to3d(extreme));
+    }
+}
+
+void AddSegment(const KvDbPolyline& polyline, int segment, KvDbExtents& box)
+{
+    box.addPoint(KvGe::to3d(VertexAt(polyline, segment).point));
+    box.addPoint(KvGe::to3d(VertexAt(polyline, segment + 1).point));
+
+    KvGeCircArc2d arc;
+    if (polyline.segType(segment) == KvDbPolyline::kArc && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
+        AddAxisExtremes(arc, box);
+}
+
+} // namespace
+
+bool ZELTBaseContour::getBoundaries(int first, int last, KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
+{
+    if (numVerts() == 0)
+        return false;
+
+    const int segmentCount = numVerts() - 1;
+    if (segmentCount == 0) {
+        maxCorner = minCorner = VertexAt(*m_polyline, 0).point;
+        return true;
+    }
+
+    KvDbExtents box;
+    ZELTCyclicIndex segment(first, segmentCount);
+    const int lastSegment = ZELTCyclicIndex(last, segmentCount).value();
+    do {
+        AddSegment(*m_polyline, segment.value(), box);
+    } while (segment++ != lastSegment);
+
+    GetCorners(box, maxCorner, minCorner);
+    return true;
+}
+
+bool ZELTBaseContour::getBoundaries(int segment, KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
+{
+    return getBoundaries(segment, segment, maxCorner, minCorner);
+}
+
+bool ZELTBaseContour::getBoundaries(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
+{
+    return getBoundaries(0, -1, maxCorner, minCorner);
+}
+
+void ZELTBaseContour::getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
+{
+    if (!getBoundaries(maxCorner, minCorner))
+        maxCorner = minCorner = KvGePoint2d();
+}
+
+void ZELTBaseContour::getGeomExtents(KvDbExtents& extents) const
+{
+    KvGePoint2d maxCorner;
+    KvGePoint2d minCorner;
+    getGeomExtents(maxCorner, minCorner);
+    extents.set(KvGe::to3d(minCorner), KvGe::to3d(maxCorner));
+}

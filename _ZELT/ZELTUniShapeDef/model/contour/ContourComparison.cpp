@@ -1,0 +1,66 @@
+#include "ZELTBaseContour.h"
+
+#include "model/detail/Lists.h"
+#include "model/detail/Vertices.h"
+
+#include <algorithm>
+
+using namespace ZeltShape;
+
+namespace {
+
+/// A straight or curved segment, taken without its direction.
+struct Segment
+{
+    bool isArc;
+    KvGePoint2d start;
+    KvGePoint2d middle;
+    KvGePoint2d end;
+
+    bool isEqualTo(const Segment& other, const KvGeTol& tolerance) const
+    {
+        if (isArc != other.isArc || (isArc && !middle.isEqualTo(other.middle, tolerance)))
+            return false;
+        return (start.isEqualTo(other.start, tolerance) && end.isEqualTo(other.end, tolerance)) ||
+               (start.isEqualTo(other.end, tolerance) && end.isEqualTo(other.start, tolerance));
+    }
+};
+
+/// The segments that have a length, last first.
+std::vector<Segment> SegmentsOf(const KvDbPolyline& polyline)
+{
+    std::vector<Segment> segments;
+    for (int index = static_cast<int>(polyline.numVerts()) - 2; index >= 0; --index) {
+        const KvDbPolyline::SegType type = polyline.segType(index);
+        if (type != KvDbPolyline::kLine && type != KvDbPolyline::kArc)
+            continue;
+        const Vertex start = VertexAt(polyline, index);
+        const KvGePoint2d end = VertexAt(polyline, index + 1).point;
+        segments.push_back({type == KvDbPolyline::kArc, start.point, MiddleOfSegment(start, end), end});
+    }
+    return segments;
+}
+
+bool IsSameVertex(const Vertex& first, const Vertex& second)
+{
+    return first.point == second.point && first.bulge == second.bulge;
+}
+
+} // namespace
+
+bool ZELTBaseContour::operator==(const ZELTBaseContour& other) const
+{
+    return m_isHole == other.m_isHole && !m_polyline == !other.m_polyline &&
+           std::ranges::equal(VerticesOf(m_polyline.get()), VerticesOf(other.m_polyline.get()), IsSameVertex);
+}
+
+bool ZELTBaseContour::isEqualTo(const ZELTBaseContour& other, const KvGeTol& tolerance) const
+{
+    if (m_isHole != other.m_isHole)
+        return false;
+    if (m_polyline == other.m_polyline)
+        return true;
+    if (!m_polyline || !other.m_polyline || numVerts() != other.numVerts())
+        return false;
+    return PairOff(SegmentsOf(*m_polyline), SegmentsOf(*other.m_polyline), tolerance);
+}

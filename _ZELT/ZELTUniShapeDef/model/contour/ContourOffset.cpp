@@ -1,0 +1,181 @@
+#include "ZELTBaseContour.h"
+
+#include "ZELTCyclicIndex.h"
+#include "model/detail/Placement.h"
+#include "model/detail/Vertices.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ZeltShape;
+
+namespace {
+
+/// The fewest vertices, the closing one included, that enclose something: two arcs, or an arc and a line.
+constexpr std::size_t kFewestVertices = 3;
+
+struct Box
+{
+    KvGePoint2d centre;
+    double shorterSide;
+    double longerSide;
+};
+
+Box BoxOf(const KvDbPolyline& polyline)
+{
+    KvDbExtents extents;
+    polyline.getGeomExtents(extents);
+    KvGePoint2d maxCorner;
+    KvGePoint2d minCorner;
+    GetCorners(extents, maxCorner, minCorner);
+
+    const KvGeVector2d size = maxCorner - minCorner;
+    return {minCorner + size * 0.5, std::min(size.x, size.y), std::max(size.x, size.y)};
+}
+
+/// The vertices, closed by repetition if the polyline is closed by its flag, and with only the last of
+/// each run of equal points.
+Vertices DistinctVerticesOf(const KvDbPolyline& polyline)
+{
+    Vertices vertices = VerticesOf(&polyline);
+    if (polyline.isClosed() && !vertices.empty() && vertices.front().point != vertices.back().point)
+        vertices.push_back({vertices.front().point});
+
+    Vertices distinct;
+    for (const Vertex& vertex : vertices) {
+        if (!distinct.empty() && distinct.back().point == vertex.point)
+            distinct.pop_back();
+        distinct.push_back(vertex);
+    }
+    return distinct;
+}
+
+void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
+{
+    KvGeMatrix2d scaling;
+    scaling.setToScaling((box.longerSide + 2.0 * growth) / box.longerSide, box.centre);
+    for (Vertex& vertex : vertices)
+        vertex.point.transformBy(scaling);
+}
+
+/// The move of a corner that shifts both its edges to their left by one unit. None where the outline
+/// doubles back on itself, since no move does that.
+KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
+{
+    const KvGeVector2d bisector = edgeIn.perpVector().normal() + edgeOut.perpVector().normal();
+    if (bisector.isZeroLength())
+        return {};
+    return bisector * (2.0 / bisector.lengthSqrd());
+}
+
+/// The vertices of a closed outline without the closing repeat, on their way to their new places.
+class Ring
+{
+public:
+    explicit Ring(const Vertices& closedOutline)
+        : m_vertices(closedOutline.begin(), closedOutline.end() - 1), m_isCutOff(m_vertices.size(), false),
+          m_closingBulge(closedOutline.back().bulge)
+    {}
+
+    void shiftEdgesLeft(double distance)
+    {
+        const Vertices before = m_vertices;
+        for (int index = 0; index < size(); ++index) {
+            const ZELTCyclicIndex corner(index, size());
+            const KvGeVector2d edgeIn = before[index].point - before[corner - 1].point;
+            const KvGeVector2d edgeOut = before[corner + 1].point - before[index].point;
+            m_vertices[index].point += Mitre(edgeIn, edgeOut) * distance;
+        }
+    }
+
+    /// Tests each edge against all but its neighbours. A later test sees what the earlier ones moved.
+    void cutOffLoops()
+    {
+        for (int index = 0; index < size(); ++index) {
+            const ZELTCyclicIndex edge(index, size());
+            const KvGeLineSeg2d chord = chordOf(edge);
+            for (ZELTCyclicIndex other(edge + 2, size()); other != edge - 1; other++) {
+                KvGePoint2d crossing;
+                if (!chord.intersectWith(chordOf(other), crossing))
+                    continue;
+                if (edge.distanceTo(other.value()) > 0)
+                    cutOffBetween(edge, other, crossing);
+                else
+                    cutOffBetween(other, edge, crossing);
+            }
+        }
+    }
+
+    Vertices closedOutline() const
+    {
+        Vertices outline;
+        for (int index = 0; index < size(); ++index) {
+            if (!m_isCutOff[index])
+                outline.push_back(m_vertices[index]);
+        }
+        if (!outline.empty())
+            outline.push_back({outline.front().point, m_closingBulge});
+        return outline;
+    }
+
+private:
+    int size() const { return static_cast<int>(m_vertices.size()); }
+
+    KvGeLineSeg2d chordOf(const ZELTCyclicIndex& edge) const
+    {
+        return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
+    }
+
+    /// Makes the edge `earlier` end, and the edge `later` start, in `crossing`.
+    void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                       const KvGePoint2d& crossing)
+    {
+        for (ZELTCyclicIndex vertex(earlier + 1, size()); vertex != later.value(); vertex++)
+            m_isCutOff[vertex.value()] = true;
+        m_vertices[later.value()].point = crossing;
+    }
+
+    Vertices m_vertices;
+    std::vector<bool> m_isCutOff;
+    double m_closingBulge;
+};
+
+/// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
+/// edges to shift and is scaled.
+void Grow(Vertices& outline, const Box& box, double growth)
+{
+    const double area = DoubledArea(outline);
+    if (area == 0.0) {
+        ScaleAboutCentre(outline, box, growth);
+        return;
+    }
+
+    Ring ring(outline);
+    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
+    ring.cutOffLoops();
+    outline = ring.closedOutline();
+}
+
+} // namespace
+
+void ZELTBaseContour::enlargeBy(double distance)
+{
+    if (!m_polyline || distance == 0.0)
+        return;
+
+    const double growth = m_isHole ? -distance : distance;
+    const Box box = BoxOf(*m_polyline);
+    if (growth < 0.0 && 2.0 * std::abs(growth) >= box.shorterSide) {
+        m_polyline.reset();
+        return;
+    }
+
+    Vertices outline = DistinctVerticesOf(*m_polyline);
+    KvDbPolyline candidate;
+    SetVertices(candidate, outline);
+    if (outline.size() < kFewestVertices || isPolyValid(&candidate) != kPolyValid)
+        return;
+
+    Grow(outline, box, growth);
+    SetVertices(*m_polyline, outline);
+}

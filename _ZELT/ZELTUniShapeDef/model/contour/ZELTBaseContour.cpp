@@ -1,0 +1,115 @@
+#include "ZELTBaseContour.h"
+
+#include "KvGeMatrix2d.h"
+#include "model/detail/Vertices.h"
+
+using namespace ZeltShape;
+
+namespace {
+
+void CopyOutline(const KvDbPolyline& source, KvDbPolyline& target)
+{
+    SetVertices(target, VerticesOf(&source));
+    target.setClosed(source.isClosed());
+    target.setElevation(source.elevation());
+}
+
+} // namespace
+
+ZELTBaseContour::ZELTBaseContour(const ZELTBaseContour& other)
+{
+    *this = other;
+}
+
+ZELTBaseContour& ZELTBaseContour::operator=(const ZELTBaseContour& other)
+{
+    if (this == &other)
+        return *this;
+
+    m_isHole = other.m_isHole;
+    m_validation = other.m_validation;
+    if (other.m_polyline)
+        assignPolyline(*other.m_polyline);
+    else
+        m_polyline.reset();
+    return *this;
+}
+
+KvDbPolyline& ZELTBaseContour::ownPolyline()
+{
+    if (!m_polyline)
+        m_polyline = std::make_unique<KvDbPolyline>();
+    return *m_polyline;
+}
+
+void ZELTBaseContour::assignPolyline(const KvDbPolyline& source)
+{
+    CopyOutline(source, ownPolyline());
+}
+
+bool ZELTBaseContour::getPolyline(KvDbPolyline& polyline) const
+{
+    if (m_polyline)
+        CopyOutline(*m_polyline, polyline);
+    else
+        polyline.reset(false, 0);
+    return true;
+}
+
+int ZELTBaseContour::numVerts() const
+{
+    return m_polyline ? static_cast<int>(m_polyline->numVerts()) : 0;
+}
+
+bool ZELTBaseContour::isValid() const
+{
+    return isPolyValid(m_polyline.get()) == kPolyValid;
+}
+
+double ZELTBaseContour::getArea() const
+{
+    double area = 0.0;
+    return m_polyline && m_polyline->getArea(area) == Kvad::eOk ? area : 0.0;
+}
+
+double ZELTBaseContour::getPerimeter() const
+{
+    double length = 0.0;
+    return m_polyline && m_polyline->getDistAtParam(numVerts() - 1, length) == Kvad::eOk ? length : 0.0;
+}
+
+double ZELTBaseContour::getSignedArea() const
+{
+    return DoubledArea(VerticesOf(m_polyline.get()));
+}
+
+void ZELTBaseContour::transformBy(const KvGeMatrix2d& matrix)
+{
+    for (int index = 0; index < numVerts(); ++index)
+        m_polyline->setPointAt(index, matrix * VertexAt(*m_polyline, index).point);
+}
+
+void ZELTBaseContour::transformBy(const KvGeMatrix3d& matrix)
+{
+    if (m_polyline)
+        m_polyline->transformBy(matrix);
+}
+
+void ZELTBaseContour::scaleBy(double factor)
+{
+    for (int index = 0; index < numVerts(); ++index)
+        m_polyline->setPointAt(index, VertexAt(*m_polyline, index).point * factor);
+}
+
+void ZELTBaseContour::reverse()
+{
+    const Vertices forward = VerticesOf(m_polyline.get());
+    if (forward.size() < 2)
+        return;
+
+    Vertices backward;
+    for (std::size_t index = forward.size() - 1; index > 0; --index)
+        backward.push_back({forward[index].point, -forward[index - 1].bulge});
+    backward.push_back({forward.front().point, forward.back().bulge});
+    SetVertices(*m_polyline, backward);
+}

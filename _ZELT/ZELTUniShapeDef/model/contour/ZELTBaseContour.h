@@ -1,0 +1,155 @@
+#pragma once
+
+#include "KvArray.h"
+#include "KvDbPolyline.h"
+#include "KvGeLines.h"
+#include "KvadErrorStatus.h"
+#include "ZELTUniShapeDef_export.h"
+
+#include <memory>
+
+class KvDbDwgFiler;
+class KvDbExtents;
+class KvDbRegion;
+
+/// One outer boundary or one hole of a section: a planar polyline with bulges, in either direction.
+///
+/// A closed contour repeats its first vertex as its last, so n vertices make n - 1 segments. One that
+/// is closed only by the polyline's flag is valid, but is measured and changed as an open chain.
+/// A contour without a polyline is empty: it measures 0, and changes do nothing to it.
+class ZELTUNISHAPEDEF_EXPORT ZELTBaseContour
+{
+public:
+    ZELTBaseContour() = default;
+    ZELTBaseContour(const ZELTBaseContour& other);
+    ZELTBaseContour(ZELTBaseContour&& other) noexcept = default;
+    ZELTBaseContour& operator=(const ZELTBaseContour& other);
+    ZELTBaseContour& operator=(ZELTBaseContour&& other) noexcept = default;
+    ~ZELTBaseContour() = default;
+
+    /// Compares the hole flag and, vertex by vertex, the points (with the global tolerance) and the
+    /// bulges (exactly).
+    bool operator==(const ZELTBaseContour& other) const;
+    bool operator!=(const ZELTBaseContour& other) const { return !(*this == other); }
+
+    /// Whether both have the same hole flag and the same segments, in whatever order and direction.
+    bool isEqualTo(const ZELTBaseContour& other, const KvGeTol& tolerance) const;
+
+    /// Gives `polyline` the contour's vertices, closed flag and elevation; its normal stays. Always true.
+    bool getPolyline(KvDbPolyline& polyline) const;
+
+    bool getIsHole() const { return m_isHole; }
+    bool getValidation() const { return m_validation; }
+    int numVerts() const;
+
+    /// Whether the outline is closed and does not cross itself. An empty contour is valid.
+    bool isValid() const;
+
+    /// The enclosed area, arcs included. Never negative.
+    double getArea() const;
+    double getPerimeter() const;
+
+    /// TWICE the area of the polygon through the vertices, positive when it runs counter-clockwise.
+    /// Arcs are ignored, so a circle of two half circles answers 0.
+    double getSignedArea() const;
+
+    /// The box, arcs included, maximum corner first. An empty contour answers the origin twice.
+    void getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const;
+    /// Replaces `extents` by the same box, at z = 0.
+    void getGeomExtents(KvDbExtents& extents) const;
+
+    /// The box of all segments, of one, or of those met walking forward from `first` to `last`.
+    /// Segment numbers wrap around. Maximum corner first; false for an empty contour.
+    bool getBoundaries(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const;
+    bool getBoundaries(int segment, KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const;
+    bool getBoundaries(int first, int last, KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const;
+
+    /// Moves the vertices and keeps the bulges, so a mirroring matrix puts each arc on the other side
+    /// of its chord.
+    void transformBy(const KvGeMatrix2d& matrix);
+    /// Transforms the polyline as a host entity; a matrix that the host refuses changes nothing.
+    void transformBy(const KvGeMatrix3d& matrix);
+    /// Scales about the origin.
+    void scaleBy(double factor);
+    /// Runs through the same outline backwards.
+    void reverse();
+
+    /// Moves every edge so that the material grows by `distance`: an outer contour gets larger, a hole
+    /// smaller. Corners are mitred without limit, and an arc follows its chord and keeps its bulge.
+    /// Shrinking by half the width or height, or more, empties the contour; short of that, an invalid
+    /// contour is left untouched. Repeated vertices are dropped and do not count as invalid here.
+    void enlargeBy(double distance);
+
+    /// Takes out the arcs that lie between two straight segments: one of up to a quarter circle becomes
+    /// a sharp corner, one of up to a half circle a chamfer that touches its middle. When `restricted`,
+    /// only re-entrant corners are sharpened and nothing is chamfered.
+    void simplify(bool restricted);
+
+    /// A new region that the caller owns, or null when the outline does not make exactly one.
+    /// Leaves the closed flag of the contour's polyline set.
+    KvDbRegion* createRegion() const;
+
+    /// The record has no version and holds neither the closed flag nor the elevation.
+    /// Reading stops at the filer's first error and answers it.
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer);
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const;
+
+    /// The looser test for open outlines: whether no two segments cross. A polyline that repeats its
+    /// first vertex fails it.
+    static bool checkPolyline(const KvDbPolyline& polyline);
+
+    /// Whether the last vertex repeats the first.
+    bool isReallyClosed() const;
+    /// Appends the first vertex unless the last repeats it, and answers whether it did.
+    bool closeContour(bool straight);
+    bool hasArcs() const;
+
+    /// Whether the outline is a closed chain of arcs of one circle.
+    static bool isFullCircle(const KvDbPolyline& polyline, const KvGeTol& tolerance);
+    static bool isFullCircle(const KvDbPolyline& polyline, KvGePoint2d& centre, double& radius,
+                             const KvGeTol& tolerance);
+    static bool isFullCircle(const KvDbPolyline& polyline, KvGePoint3d& centre, double& radius,
+                             const KvGeTol& tolerance);
+    bool isFullCircle(const KvGeTol& tolerance) const;
+    bool isFullCircle(KvGePoint2d& centre, double& radius, const KvGeTol& tolerance) const;
+    bool isFullCircle(KvGePoint3d& centre, double& radius, const KvGeTol& tolerance) const;
+
+    /// Moves an open polyline sideways, its first vertex by `displacement`.
+    static bool offsetPolyline(KvDbPolyline& polyline, const KvGeVector2d& displacement);
+    /// Cuts or extends an open polyline to the stretch between two distances from its first vertex.
+    static bool trimPolyline(KvDbPolyline& polyline, double start, double end, bool extendArcs);
+    bool trimContour(double start, double end, bool extendArcs);
+    /// Appends the points where two open polylines, or the continuations of their ends, meet.
+    static int intersectPolylines(const KvDbPolyline& first, const KvDbPolyline& second,
+                                  KvArray<KvGePoint3d>& points, const KvGeTol& tolerance);
+    /// The tangent continuation of an end, and the kind of the segment there.
+    KvDbPolyline::SegType getElongationStart(KvGeRay2d& ray) const;
+    KvDbPolyline::SegType getElongationEnd(KvGeRay2d& ray) const;
+
+protected:
+    /// The answers of isPolyValid.
+    enum PolylineValidity : int
+    {
+        kPolyValid = 0,
+        kPolyNotClosed = 1,
+        kPolySelfIntersecting = 2,
+    };
+
+    static int isPolyValid(const KvDbPolyline* polyline);
+
+    /// Appends new open contours, which the caller owns.
+    void generateSideExtensions(bool alongY, bool atMax, KvArray<ZELTBaseContour*>& extensions) const;
+
+    /// Takes the vertices, the closed flag and the elevation of `source`.
+    void assignPolyline(const KvDbPolyline& source);
+
+    bool m_isHole = false;
+    std::unique_ptr<KvDbPolyline> m_polyline;
+    bool m_validation = false;
+
+private:
+    friend class ZELTBaseSection;
+
+    /// Creates the polyline if there is none yet.
+    KvDbPolyline& ownPolyline();
+};

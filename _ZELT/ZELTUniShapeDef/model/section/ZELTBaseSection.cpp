@@ -1,0 +1,182 @@
+#include "ZELTBaseSection.h"
+
+#include "model/detail/Lists.h"
+#include "model/detail/Placement.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace ZeltShape;
+
+namespace {
+
+template <class Point>
+bool IsPipe(const std::vector<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
+            double& innerRadius, const KvGeTol& tolerance)
+{
+    if (contours.size() != 2)
+        return false;
+
+    const ZELTBaseContour& wall = contours.front();
+    const ZELTBaseContour& bore = contours.back();
+    Point boreCentre;
+    return !wall.getIsHole() && bore.getIsHole() && wall.isFullCircle(centre, outerRadius, tolerance) &&
+           bore.isFullCircle(boreCentre, innerRadius, tolerance) && centre.isEqualTo(boreCentre, tolerance) &&
+           outerRadius - innerRadius > tolerance.equalPoint();
+}
+
+} // namespace
+
+bool ZELTBaseSection::operator==(const ZELTBaseSection& other) const
+{
+    return m_contours == other.m_contours && m_customPoints == other.m_customPoints &&
+           m_dimLines == other.m_dimLines;
+}
+
+bool ZELTBaseSection::isEqualTo(const ZELTBaseSection& other, const KvGeTol& tolerance) const
+{
+    return PairOff(m_contours, other.m_contours, tolerance);
+}
+
+int ZELTBaseSection::numContours() const
+{
+    return static_cast<int>(m_contours.size());
+}
+
+bool ZELTBaseSection::getContourAt(int index, ZELTContour& contour) const
+{
+    return GetAt(m_contours, index, contour);
+}
+
+int ZELTBaseSection::numCustomPoints() const
+{
+    return static_cast<int>(m_customPoints.size());
+}
+
+bool ZELTBaseSection::getCustomPointAt(int index, ZELTSectionPoint& point) const
+{
+    return GetAt(m_customPoints, index, point);
+}
+
+bool ZELTBaseSection::getCustomPoints(ZELTPointArray& points) const
+{
+    CopyTo(m_customPoints, points);
+    return true;
+}
+
+int ZELTBaseSection::numDimLines() const
+{
+    return static_cast<int>(m_dimLines.size());
+}
+
+bool ZELTBaseSection::getDimLineAt(int index, ZELTSectionDimLine& dimLine) const
+{
+    return GetAt(m_dimLines, index, dimLine);
+}
+
+bool ZELTBaseSection::getDimLines(ZELTDimLineArray& dimLines) const
+{
+    CopyTo(m_dimLines, dimLines);
+    return true;
+}
+
+bool ZELTBaseSection::isValid() const
+{
+    return isContourValid(nullptr, -1) == kDone;
+}
+
+void ZELTBaseSection::getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
+{
+    KvDbExtents extents;
+    getGeomExtents(extents);
+    GetCorners(extents, maxCorner, minCorner);
+}
+
+void ZELTBaseSection::getGeomExtents(KvDbExtents& extents) const
+{
+    for (const ZELTBaseContour& contour : m_contours) {
+        KvDbExtents contourExtents;
+        contour.getGeomExtents(contourExtents);
+        extents.addExt(contourExtents);
+    }
+}
+
+void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)
+{
+    TransformAll(matrix, m_contours, m_customPoints, m_dimLines);
+}
+
+void ZELTBaseSection::transformBy(const KvGeMatrix3d& matrix)
+{
+    TransformAll(matrix, m_contours);
+}
+
+void ZELTBaseSection::scaleBy(double factor)
+{
+    ScaleAll(factor, m_contours, m_customPoints, m_dimLines);
+}
+
+void ZELTBaseSection::enlargeBy(double distance)
+{
+    for (ZELTBaseContour& contour : m_contours)
+        contour.enlargeBy(distance);
+}
+
+void ZELTBaseSection::simplify(bool restricted)
+{
+    for (ZELTBaseContour& contour : m_contours)
+        contour.simplify(restricted);
+}
+
+double ZELTBaseSection::getArea() const
+{
+    double area = 0.0;
+    for (const ZELTBaseContour& contour : m_contours)
+        area += contour.getIsHole() ? -contour.getArea() : contour.getArea();
+    return area;
+}
+
+double ZELTBaseSection::getPerimeter() const
+{
+    return SumOf(m_contours, &ZELTBaseContour::getPerimeter);
+}
+
+int ZELTBaseSection::removeInternalContours()
+{
+    return static_cast<int>(std::erase_if(m_contours, std::mem_fn(&ZELTBaseContour::getIsHole)));
+}
+
+bool ZELTBaseSection::hasHoles() const
+{
+    return std::ranges::any_of(m_contours, &ZELTBaseContour::getIsHole);
+}
+
+bool ZELTBaseSection::hasArcs() const
+{
+    return std::ranges::any_of(m_contours, &ZELTBaseContour::hasArcs);
+}
+
+bool ZELTBaseSection::isPipe(KvGePoint2d& centre, double& outerRadius, double& innerRadius,
+                             const KvGeTol& tolerance) const
+{
+    return IsPipe(m_contours, centre, outerRadius, innerRadius, tolerance);
+}
+
+bool ZELTBaseSection::isPipe(KvGePoint3d& centre, double& outerRadius, double& innerRadius,
+                             const KvGeTol& tolerance) const
+{
+    return IsPipe(m_contours, centre, outerRadius, innerRadius, tolerance);
+}
+
+void ZELTBaseSection::generateSideExtensions(bool alongY, bool atMax, ZELTBaseSection& target) const
+{
+    KvArray<ZELTBaseContour*> extensions;
+    for (const ZELTBaseContour& contour : m_contours)
+        contour.generateSideExtensions(alongY, atMax, extensions);
+
+    for (ZELTBaseContour* extension : extensions) {
+        const std::unique_ptr<ZELTBaseContour> owned(extension);
+        target.m_contours.push_back(std::move(*owned));
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ZELTContour.h"
+#include "ZELTSectionDimLine.h"
+#include "ZELTSectionPoint.h"
+
+#include <vector>
+
+class ZELTMaterial;
+
+/// One planar shape: an ordered list of outer contours and holes, with its custom points and dimension
+/// lines. Copies are deep. A getter answers false for an index out of range and leaves its output alone.
+class ZELTUNISHAPEDEF_EXPORT ZELTBaseSection
+{
+public:
+    /// The answers of the operations that add or replace a contour or a section.
+    enum ChangeResult : int
+    {
+        kBadIndex = -1,
+        kDone = 0,
+        kNoOuterContour = 1,
+        kBadOuterContours = 2, ///< The host makes no regions of the outer contours.
+        kBadHoles = 3,         ///< The host makes no regions of the holes.
+    };
+
+    /// Compares contours, custom points and dimension lines, index by index.
+    bool operator==(const ZELTBaseSection& other) const;
+    bool operator!=(const ZELTBaseSection& other) const { return !(*this == other); }
+
+    /// Whether both have the same contours, in whatever order. Nothing else is compared.
+    bool isEqualTo(const ZELTBaseSection& other, const KvGeTol& tolerance) const;
+
+    int numContours() const;
+    /// The contour where it lies in the section, with a zero placement.
+    bool getContourAt(int index, ZELTContour& contour) const;
+
+    /// Always null: sections keep no material.
+    ZELTMaterial* getMaterial() const { return nullptr; }
+
+    int numCustomPoints() const;
+    bool getCustomPointAt(int index, ZELTSectionPoint& point) const;
+    bool getCustomPoints(ZELTPointArray& points) const;
+
+    int numDimLines() const;
+    bool getDimLineAt(int index, ZELTSectionDimLine& dimLine) const;
+    bool getDimLines(ZELTDimLineArray& dimLines) const;
+
+    bool getValidation() const { return m_validation; }
+
+    /// Whether there is an outer contour and the host makes regions of all outlines. How the contours
+    /// lie to one another is not looked at.
+    bool isValid() const;
+
+    /// The box of all contours, maximum corner first. Without contours the minimum lies above the maximum.
+    void getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const;
+    /// Grows `extents` by that box.
+    void getGeomExtents(KvDbExtents& extents) const;
+
+    /// Transforms contours, custom points and dimension lines.
+    void transformBy(const KvGeMatrix2d& matrix);
+    /// Transforms the contours only.
+    void transformBy(const KvGeMatrix3d& matrix);
+    /// Scales contours, custom points and dimension lines about the origin.
+    void scaleBy(double factor);
+
+    /// Apply to each contour, holes included.
+    void enlargeBy(double distance);
+    void simplify(bool restricted);
+
+    /// A new region that the caller owns, or null without contours. Outer contours are united and holes
+    /// subtracted in list order; a contour that makes no region is left out.
+    KvDbRegion* createRegion() const;
+
+    /// The outer contours' areas less the holes'. A plain sum: overlaps count twice.
+    double getArea() const;
+    /// The sum over all contours, holes included.
+    double getPerimeter() const;
+
+    /// Deletes the holes and answers how many there were.
+    int removeInternalContours();
+    bool hasHoles() const;
+    bool hasArcs() const;
+
+    /// Whether the section is a circle followed by a smaller concentric circular hole.
+    /// The outputs may have been written even when the answer is false.
+    bool isPipe(KvGePoint2d& centre, double& outerRadius, double& innerRadius,
+                const KvGeTol& tolerance) const;
+    bool isPipe(KvGePoint3d& centre, double& outerRadius, double& innerRadius,
+                const KvGeTol& tolerance) const;
+
+    /// The record has no version. Reading neither checks nor sorts the contours; it stops at the filer's
+    /// first error and answers it.
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer);
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const;
+
+protected:
+    /// The ChangeResult for the contours with `candidate`, if any, in place of the one at `index`, or
+    /// added to them when there is no such index.
+    int isContourValid(const ZELTBaseContour* candidate, int index) const;
+
+    /// Appends the side extensions of all contours to those of `target`, unsorted and unchecked.
+    void generateSideExtensions(bool alongY, bool atMax, ZELTBaseSection& target) const;
+
+    std::vector<ZELTBaseContour> m_contours;
+    std::vector<ZELTSectionPoint> m_customPoints;
+    std::vector<ZELTSectionDimLine> m_dimLines;
+    bool m_validation = false;
+
+private:
+    friend class ZELTCrossSection;
+};

@@ -1,0 +1,166 @@
+#include "ZELTSection.h"
+
+#include "model/detail/Lists.h"
+#include "model/detail/Placement.h"
+
+#include <algorithm>
+
+using namespace ZeltShape;
+
+namespace {
+
+bool RemovalLeavesOnlyHoles(const std::vector<ZELTBaseContour>& contours, int index)
+{
+    const auto isRemovedOrHole = [&](const ZELTBaseContour& contour) {
+        return &contour == &contours[index] || contour.getIsHole();
+    };
+    return contours.size() > 1 && std::ranges::all_of(contours, isRemovedOrHole);
+}
+
+} // namespace
+
+ZELTSection::ZELTSection(bool validation)
+{
+    m_validation = validation;
+}
+
+ZELTSection::ZELTSection(const ZELTBaseSection& section) : ZELTBaseSection(section)
+{
+    updateCorners();
+}
+
+ZELTSection& ZELTSection::operator=(const ZELTBaseSection& section)
+{
+    resetPlacement();
+    ZELTBaseSection::operator=(section);
+    updateCorners();
+    return *this;
+}
+
+bool ZELTSection::operator==(const ZELTSection& other) const
+{
+    return ZELTSectionParams::operator==(other) && ZELTBaseSection::operator==(other);
+}
+
+int ZELTSection::addContour(const ZELTContour& contour)
+{
+    return putContour(contour, numContours());
+}
+
+int ZELTSection::setContourAt(int index, const ZELTContour& contour)
+{
+    return HasIndex(m_contours, index) ? putContour(contour, index) : kBadIndex;
+}
+
+int ZELTSection::putContour(const ZELTContour& contour, int index)
+{
+    ZELTBaseContour placed = Placed<ZELTBaseContour>(contour, contour);
+    const int validity = m_validation ? isContourValid(&placed, index) : kDone;
+    if (validity != kDone)
+        return validity;
+
+    if (HasIndex(m_contours, index))
+        m_contours[index] = std::move(placed);
+    else
+        m_contours.push_back(std::move(placed));
+    sortContours();
+    updateCorners();
+    return kDone;
+}
+
+bool ZELTSection::removeContourAt(int index)
+{
+    if (!HasIndex(m_contours, index) || (m_validation && RemovalLeavesOnlyHoles(m_contours, index)))
+        return false;
+
+    RemoveAt(m_contours, index);
+    sortContours();
+    updateCorners();
+    return true;
+}
+
+bool ZELTSection::removeAllContours()
+{
+    m_contours.clear();
+    m_maxCorner = m_minCorner = KvGePoint2d();
+    return true;
+}
+
+void ZELTSection::setMaterial(const ZELTMaterial* /*material*/) {}
+
+bool ZELTSection::addCustomPoint(const ZELTSectionPoint& point)
+{
+    m_customPoints.push_back(point);
+    return true;
+}
+
+bool ZELTSection::setCustomPointAt(int index, const ZELTSectionPoint& point)
+{
+    return SetAt(m_customPoints, index, point);
+}
+
+bool ZELTSection::removeCustomPointAt(int index)
+{
+    return RemoveAt(m_customPoints, index);
+}
+
+bool ZELTSection::removeAllCustomPoints()
+{
+    m_customPoints.clear();
+    return true;
+}
+
+bool ZELTSection::addDimLine(const ZELTSectionDimLine& dimLine)
+{
+    m_dimLines.push_back(dimLine);
+    return true;
+}
+
+bool ZELTSection::setDimLineAt(int index, const ZELTSectionDimLine& dimLine)
+{
+    return SetAt(m_dimLines, index, dimLine);
+}
+
+bool ZELTSection::removeDimLineAt(int index)
+{
+    return RemoveAt(m_dimLines, index);
+}
+
+bool ZELTSection::removeAllDimLines()
+{
+    m_dimLines.clear();
+    return true;
+}
+
+bool ZELTSection::setValidation(bool validation)
+{
+    if (validation && !m_validation && !isValid())
+        return false;
+    m_validation = validation;
+    return true;
+}
+
+void ZELTSection::scaleBy(double factor)
+{
+    ZELTSectionParams::scaleBy(factor);
+    ZELTBaseSection::scaleBy(factor);
+}
+
+void ZELTSection::enlargeBy(double distance)
+{
+    if (distance == 0.0)
+        return;
+    ZELTBaseSection::enlargeBy(distance);
+    updateCorners();
+}
+
+void ZELTSection::simplify(bool restricted)
+{
+    ZELTBaseSection::simplify(restricted);
+    updateCorners();
+}
+
+void ZELTSection::updateCorners()
+{
+    getGeomExtents(m_maxCorner, m_minCorner);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ZELTBaseSection.h"
+#include "ZELTSectionParams.h"
+
+class KvGePlane;
+
+/// A section with a placement of its own: the unit in which clients build shapes.
+///
+/// It keeps its contours sorted, so an index does not outlast a change: outer contours by falling area,
+/// each followed by the holes that its box holds. The stored box follows every operation declared here,
+/// but not the base section's `transformBy`. A refused change leaves the section as it was.
+class ZELTUNISHAPEDEF_EXPORT ZELTSection : public ZELTSectionParams, public ZELTBaseSection
+{
+public:
+    /// The answers of setFromRegion.
+    enum ImportResult : int
+    {
+        kImported = 0,
+        kUnknownLoop = 3,      ///< A loop is neither exterior nor interior.
+        kUnsupportedCurve = 4, ///< An edge is neither a line segment nor a circular arc.
+        kUnreadableArc = 5,    ///< The host does not hand out the curve of an arc.
+        kDegenerateCircle = 6, ///< A full circle has no positive radius.
+    };
+
+    explicit ZELTSection(bool validation = false);
+
+    /// Takes the whole base section, with a zero placement.
+    explicit ZELTSection(const ZELTBaseSection& section);
+    ZELTSection& operator=(const ZELTBaseSection& section);
+
+    bool operator==(const ZELTSection& other) const;
+    bool operator!=(const ZELTSection& other) const { return !(*this == other); }
+
+    /// Take a copy of `contour`, placed by its own parameters. While validation is on, the section must
+    /// be valid with it. Answer a ChangeResult.
+    int addContour(const ZELTContour& contour);
+    int setContourAt(int index, const ZELTContour& contour);
+
+    /// While validation is on, refuses to leave nothing but holes.
+    bool removeContourAt(int index);
+    /// Leaves both corners at the origin. Always true.
+    bool removeAllContours();
+
+    /// Has no effect: sections keep no material.
+    void setMaterial(const ZELTMaterial* material);
+
+    /// Custom points and dimension lines are stored as given. False only for an index out of range.
+    bool addCustomPoint(const ZELTSectionPoint& point);
+    bool setCustomPointAt(int index, const ZELTSectionPoint& point);
+    bool removeCustomPointAt(int index);
+    bool removeAllCustomPoints();
+
+    bool addDimLine(const ZELTSectionDimLine& dimLine);
+    bool setDimLineAt(int index, const ZELTSectionDimLine& dimLine);
+    bool removeDimLineAt(int index);
+    bool removeAllDimLines();
+
+    /// False, and validation stays off, when the section is not valid now.
+    bool setValidation(bool validation);
+
+    /// As for the base section; scaling scales the offset too.
+    void scaleBy(double factor);
+    void enlargeBy(double distance);
+    void simplify(bool restricted);
+
+    /// Replaces the whole content by the loops of `region`, in the coordinates of its own plane or of
+    /// `plane`. Answers an ImportResult; a failure leaves the loops read before it, unsorted, and both
+    /// corners at the origin.
+    int setFromRegion(const KvDbRegion& region);
+    int setFromRegion(const KvDbRegion& region, const KvGePlane& plane);
+
+    /// The parameters' record, then the base section's.
+    Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer);
+    Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const;
+
+private:
+    /// Replaces the contour at `index`, or adds one when there is no such index.
+    int putContour(const ZELTContour& contour, int index);
+    void sortContours();
+    void updateCorners();
+};
