@@ -15,6 +15,7 @@ struct Road
 
 constexpr Road kRoads[] = {
     {"A service found by its name", ReadLengthText},
+    {"A wall's template and dialog", ShowWallTemplateAndDialog},
     {"A dictionary and a transaction", CreateDictionaryInTransaction},
 };
 
