@@ -17,3 +17,4 @@ inline void Expect(bool holds, const char* expectation)
 void ReadLengthText(Host& host);
 void CreateDictionaryInTransaction(Host& host);
 void ShowWallTemplateAndDialog(Host& host);
+void FileAttributes(Host& host);

@@ -17,6 +17,7 @@ constexpr Road kRoads[] = {
     {"A service found by its name", ReadLengthText},
     {"A wall's template and dialog", ShowWallTemplateAndDialog},
     {"A dictionary and a transaction", CreateDictionaryInTransaction},
+    {"An attribute filed and read back", FileAttributes},
 };
 
 void WalkAllRoads()
