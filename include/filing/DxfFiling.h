@@ -9,15 +9,13 @@
 
 #include "DxfGroups.h"
 
-#include <optional>
-
 namespace Dxf {
 
 /// What the two kinds of reader share: the start of a record, and how its reading ended.
 class RecordReader
 {
 public:
-    Kvad::ErrorStatus Status() const { return m_result ? *m_result : m_filer->filerStatus(); }
+    Kvad::ErrorStatus Status() const { return m_ended ? m_result : m_filer->filerStatus(); }
 
 protected:
     RecordReader(KvDbDxfFiler* filer, const wchar_t* name, long newest, const wchar_t* noVersionMessage)
@@ -25,11 +23,11 @@ protected:
     {
         long version = 0;
         if (!filer)
-            m_result = Kvad::eNoFiler;
+            End(Kvad::eNoFiler);
         else if (!filer->atSubclassData(name))
-            m_result = filer->filerStatus();
+            End(filer->filerStatus());
         else if (Expect(kInt32, version, noVersionMessage) && version > newest)
-            m_result = Kvad::eNewerVersion;
+            End(Kvad::eNewerVersion);
     }
 
     /// Reads the next group into `value`. Any other group is pushed back and reported with `message`.
@@ -45,13 +43,24 @@ protected:
         if (wasRead)
             m_filer->pushBackGroup();
         m_filer->setError(Kvad::eInvalidDxfCode, message, code);
-        m_result = m_filer->filerStatus();
+        End(m_filer->filerStatus());
         return false;
     }
 
+    /// Ends the reading with `result`; nothing more is read then.
+    void End(Kvad::ErrorStatus result)
+    {
+        m_ended = true;
+        m_result = result;
+    }
+
+    bool HasEnded() const { return m_ended; }
+
     KvDbDxfFiler* m_filer;
-    /// Set when the reading has ended; nothing more is read then.
-    std::optional<Kvad::ErrorStatus> m_result;
+
+private:
+    bool m_ended = false;
+    Kvad::ErrorStatus m_result = Kvad::eOk;
 };
 
 /// Reads groups that come in a fixed order. Its status on success is `eOk`.
@@ -66,7 +75,7 @@ public:
     template <class... Values>
     bool Read(Group<Values>... groups)
     {
-        return !m_result && (ReadOne(groups.code, groups.value) && ...);
+        return !HasEnded() && (ReadOne(groups.code, groups.value) && ...);
     }
 
 private:
@@ -102,7 +111,7 @@ public:
     template <class... Values>
     bool Read(Group<Values>... groups)
     {
-        if (m_result)
+        if (HasEnded())
             return false;
         return Collect(Wanted<Values>{groups}...);
     }
@@ -135,11 +144,11 @@ private:
         if (status == Kvad::eOk) {
             m_filer->pushBackGroup();
         } else if (status != Kvad::eEndOfFile) {
-            m_result = Kvad::eInvalidResBuf;
+            End(Kvad::eInvalidResBuf);
             return false;
         }
 
-        m_result = Kvad::eEndOfFile;
+        End(Kvad::eEndOfFile);
         return (Require(wanted) && ...);
     }
 
@@ -148,7 +157,7 @@ private:
     {
         if (!wanted.found) {
             m_filer->setError(Kvad::eMissingDxfField, L"\nMissing DXF group code: %d", wanted.group.code);
-            m_result = Kvad::eMissingDxfField;
+            End(Kvad::eMissingDxfField);
         }
         return wanted.found;
     }
