@@ -1,0 +1,89 @@
+#include "PolykernEntities.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/PlanarGeometry.h"
+#include "detail/PlaneFrame.h"
+
+#include <numbers>
+
+namespace Polykern {
+
+double Edge::angleBetweenFaces() const
+{
+    if (!m_partner)
+        return 0.0;
+    return std::numbers::pi - plane().normal.angleAbout(m_partner->plane().normal, vector().normalize());
+}
+
+void Edge::setApproxFlag(bool isApprox)
+{
+    for (Edge* side : {this, m_partner}) {
+        if (!side)
+            continue;
+        side->m_marks.isApprox = isApprox;
+        side->m_marks.isKeptSharp = !isApprox;
+    }
+}
+
+void Edge::setColor(Color color, bool partnerToo)
+{
+    m_marks.color = color;
+    if (partnerToo && m_partner)
+        m_partner->m_marks.color = color;
+}
+
+std::vector<Edge*> Face::edges() const
+{
+    std::vector<Edge*> loop;
+    for (Edge* edge : EdgeLoop(m_edgeLoop))
+        loop.push_back(edge);
+    return loop;
+}
+
+std::vector<std::vector<Edge*>> Face::contours() const
+{
+    struct OpenContour
+    {
+        std::size_t index;
+        const Edge* exit;
+    };
+    std::vector<std::vector<Edge*>> found(1);
+    std::vector<OpenContour> open{{0, nullptr}};
+    for (Edge* edge : EdgeLoop(m_edgeLoop)) {
+        if (!edge->isBridge()) {
+            found[open.back().index].push_back(edge);
+        } else if (edge == open.back().exit) {
+            open.pop_back();
+        } else {
+            open.push_back({found.size(), edge->partner()});
+            found.emplace_back();
+        }
+    }
+    std::erase_if(found, [](const std::vector<Edge*>& contour) { return contour.empty(); });
+    return found;
+}
+
+double Face::area() const
+{
+    return areaVector(m_edgeLoop) % m_plane.normal;
+}
+
+bool Face::contains(const Point3d& point) const
+{
+    const PlaneFrame frame(m_plane, point);
+    int winding = 0;
+    for (const Edge* edge : EdgeLoop(m_edgeLoop))
+        winding += windingStep(frame.flatten(edge->point()), frame.flatten(edge->endPoint()), {});
+    return winding != 0;
+}
+
+void Face::setColor(Color color, bool edgesToo, bool partnersToo)
+{
+    m_color = color;
+    if (!edgesToo)
+        return;
+    for (Edge* edge : EdgeLoop(m_edgeLoop))
+        edge->setColor(color, partnersToo);
+}
+
+} // namespace Polykern

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "PolykernPoint2d.h"
+#include "PolykernVector3d.h"
+#include "detail/DisjointSets.h"
+#include "detail/PlanarGeometry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Polykern {
+
+/// The position along a unit vector that is oblique to the axes, so that building members don't tie.
+inline double sweepPosition(const Point2d& point)
+{
+    return point % Point2d{0.8253356149096783, 0.5646424733950354};
+}
+
+inline double sweepPosition(const Point3d& point)
+{
+    return point.asVector() % Vector3d(0.7601844418546907, 0.5200701578014788, 0.3894183423086505);
+}
+
+/// A point found on a segment.
+struct PointOnSegment
+{
+    double fraction;
+    int point;
+
+    bool operator<(const PointOnSegment& other) const { return fraction < other.fraction; }
+};
+
+/// Some points of an array in sweep order, to find quickly those near a point or a segment.
+template <class Point>
+class PointSweep
+{
+public:
+    PointSweep(const std::vector<Point>& points, const std::vector<char>& isIncluded, double tolerance)
+        : m_points(points), m_tolerance(tolerance)
+    {
+        m_stops.reserve(points.size());
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (isIncluded[index])
+                m_stops.push_back({sweepPosition(points[index]), static_cast<int>(index)});
+        }
+        std::sort(m_stops.begin(), m_stops.end());
+    }
+
+    /// Groups the points that are linked by steps within the tolerance.
+    DisjointSets clusters() const
+    {
+        DisjointSets sets(m_points.size());
+        for (auto stop = m_stops.begin(); stop != m_stops.end(); ++stop) {
+            const double reach = stop->position + m_tolerance;
+            for (auto other = stop + 1; other != m_stops.end() && other->position <= reach; ++other) {
+                const auto step = m_points[stop->point] - m_points[other->point];
+                if (step.lengthSquared() <= m_tolerance * m_tolerance)
+                    sets.join(stop->point, other->point);
+            }
+        }
+        return sets;
+    }
+
+    /// Fills `found` with the points on the segment between two others, in order.
+    void findBetween(int from, int to, std::vector<PointOnSegment>& found) const
+    {
+        found.clear();
+        const double start = sweepPosition(m_points[from]);
+        const double end = sweepPosition(m_points[to]);
+        const double reach = std::max(start, end) + m_tolerance;
+        auto stop =
+            std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - m_tolerance, 0});
+        for (; stop != m_stops.end() && stop->position <= reach; ++stop) {
+            if (stop->point == from || stop->point == to)
+                continue;
+            if (const auto fraction =
+                    fractionOnSegment(m_points[from], m_points[to], m_points[stop->point], m_tolerance))
+                found.push_back({*fraction, stop->point});
+        }
+        if (found.size() > 1)
+            std::sort(found.begin(), found.end());
+    }
+
+private:
+    struct Stop
+    {
+        double position;
+        int point;
+
+        bool operator<(const Stop& other) const { return position < other.position; }
+    };
+
+    const std::vector<Point>& m_points;
+    double m_tolerance;
+    std::vector<Stop> m_stops;
+};
+
+} // namespace Polykern

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+#include <deque>
+
+namespace Polykern {
+
+/// Faces this close count as flush, and a vertex this close to a plane lies in it.
+inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
+
+/// The parts of a body, and the only means to link them. Half-edges that an edit takes out of their
+/// loops stay in the store unused, so half-edges are reached through the faces alone.
+class Topology
+{
+public:
+    Topology() = default;
+    Topology(const Topology& other);
+    Topology& operator=(const Topology&) = delete;
+
+    /// The topology of `body`; an empty one is made if it has none.
+    static Topology& of(Body& body);
+    /// The topology of a body that is not empty.
+    static Topology& of(const Body& body) { return *body.m_topology; }
+
+    std::deque<Vertex>& vertices() { return m_vertices; }
+    std::deque<Face>& faces() { return m_faces; }
+    std::size_t edgeCapacity() const { return m_edges.size(); }
+
+    /// How far a vertex may lie off the plane of its face. It grows when a boolean has to close gaps.
+    double tolerance() const { return m_tolerance; }
+    void widenTolerance(double tolerance) { m_tolerance = std::max(m_tolerance, tolerance); }
+
+    Vertex* addVertex(const Point3d& point);
+    Face* addFace(const Plane& plane, Color color, const Surface* surface);
+    /// A half-edge that forms a loop of its own until it is linked.
+    Edge* addEdge(Vertex* start, Face* face, const EdgeMarks& marks);
+    /// Joins the starts of two half-edges of one face by a new pair, entered just before each. Returns
+    /// the half that leaves the start of `from`. Two loops become one, or one falls in two.
+    Edge* connect(Edge* from, Edge* to, bool isBridge);
+
+    /// The position in the store.
+    template <class Part>
+    static int indexOf(const Part* part)
+    {
+        return part->m_index;
+    }
+
+    static void link(Edge* edge, Edge* next);
+    static void pair(Edge* edge, Edge* partner);
+    /// Makes `loop` the face's, starting at the first true corner from there on.
+    static void setLoop(Face* face, Edge* loop);
+    static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
+    static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
+    static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
+    static Surface& surfaceOf(Face* face) { return face->m_surface; }
+    static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
+    static void reverseLoop(Face* face);
+
+private:
+    std::deque<Vertex> m_vertices;
+    std::deque<Edge> m_edges;
+    std::deque<Face> m_faces;
+    double m_tolerance = 10.0 * kFlushTolerance;
+};
+
+} // namespace Polykern

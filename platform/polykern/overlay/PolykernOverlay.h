@@ -1,0 +1,94 @@
+#pragma once
+
+#include "PolykernErrorCode.h"
+#include "PolykernPoint2d.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace Polykern {
+
+/// Independent channels, one for each operand or property. A segment's weight is by how much the winding
+/// number on its left exceeds that on its right.
+using OverlayWeights = std::array<int, 6>;
+
+/// The tag of a segment that has none.
+inline constexpr int kNoOverlayTag = std::numeric_limits<int>::max();
+
+struct OverlaySegment
+{
+    int from = 0; ///< Index of a point.
+    int to = 0;
+    OverlayWeights weights{};
+    int tag = kNoOverlayTag; ///< The caller's; handed down to every piece of the segment.
+};
+
+/// Directed segments that form closed loops in every channel. They may cross, touch and overlap.
+struct POLYKERNLIB_EXPORT OverlayInput
+{
+    std::vector<Point2d> points;
+    std::vector<OverlaySegment> segments;
+
+    int addPoint(const Point2d& point);
+    /// Adds a closed polygon; `tags`, as far as they go, are those of the edges that start at its corners.
+    void addLoop(std::span<const Point2d> corners, const OverlayWeights& weights,
+                 std::span<const int> tags = {});
+};
+
+/// One edge of a border, from its point to that of the next.
+struct OverlayEdge
+{
+    Point2d point;
+    int pointIndex = 0;        ///< Among the input's points; crossings are numbered after them.
+    int tag = kNoOverlayTag;   ///< The lowest tag of the segments that run along the edge.
+    OverlayWeights windings{}; ///< Just inside the region.
+};
+
+/// A closed border with its region on the left. Points where it runs straight on are kept.
+using OverlayLoop = std::vector<OverlayEdge>;
+
+/// A connected area: its outline runs counter-clockwise, its holes clockwise. Areas that meet only in
+/// points are separate regions; a hole that touches the outline is a part of it.
+struct OverlayRegion
+{
+    OverlayLoop outline;
+    std::vector<OverlayLoop> holes;
+};
+
+/// The cells into which segments cut the plane, each with its winding numbers.
+class POLYKERNLIB_EXPORT PlanarOverlay
+{
+public:
+    /// Picks cells by their winding numbers. It must not pick the outside, where all are 0.
+    using CellFilter = std::function<bool(const OverlayWeights& windings)>;
+
+    /// Points within `tolerance` of each other become the one with the lowest index, and segments bend
+    /// to pass through points that near. Throws `ErrorCode` if a point is not finite, a loop is open or
+    /// the segments don't settle; in the last case another tolerance may succeed.
+    PlanarOverlay(OverlayInput input, double tolerance);
+
+    bool hasCell(const CellFilter& isPicked) const;
+    /// The picked cells, neighbours merged.
+    std::vector<OverlayRegion> regions(const CellFilter& isPicked) const;
+
+private:
+    // Segment n has the half-edges 2n, which runs its way, and 2n + 1.
+    int startOf(int halfEdge) const;
+    const Point2d& pointOf(int halfEdge) const { return m_graph.points[startOf(halfEdge)]; }
+
+    std::vector<int> linkHalfEdges();
+    void findWindings(const std::vector<int>& topmostHalfEdges);
+    OverlayWeights windingsLeftOf(int point) const;
+    void spreadWindings(int halfEdge, const OverlayWeights& windings);
+    std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
+
+    OverlayInput m_graph;
+    std::vector<int> m_next;                ///< For each half-edge the next round the cell on its left.
+    std::vector<int> m_cycles;              ///< For each half-edge the cycle that it is a part of.
+    std::vector<OverlayWeights> m_windings; ///< For each cycle those of the cell on its left.
+};
+
+} // namespace Polykern

@@ -1,0 +1,126 @@
+#include "PolykernOverlay.h"
+
+#include "detail/PlanarGeometry.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNoCycle = -1;
+
+/// A half-edge as it leaves its point.
+struct Spoke
+{
+    int point;
+    int halfEdge;
+    double heading;
+
+    bool operator<(const Spoke& other) const
+    {
+        return std::tie(point, heading) < std::tie(other.point, other.heading);
+    }
+};
+
+/// Grows with the angle of `step`, from -2 just below the negative x axis to 2 on it.
+double headingOf(const Point2d& step)
+{
+    const double rise = step.y / (std::abs(step.x) + std::abs(step.y));
+    if (step.x >= 0.0)
+        return rise;
+    return step.y >= 0.0 ? 2.0 - rise : -2.0 - rise;
+}
+
+void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
+{
+    for (std::size_t channel = 0; channel < sum.size(); ++channel)
+        sum[channel] += factor * weights[channel];
+}
+
+} // namespace
+
+/// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle.
+std::vector<int> PlanarOverlay::linkHalfEdges()
+{
+    std::vector<Spoke> spokes(2 * m_graph.segments.size());
+    for (int halfEdge = 0; halfEdge < std::ssize(spokes); ++halfEdge)
+        spokes[halfEdge] = {startOf(halfEdge), halfEdge,
+                            headingOf(pointOf(halfEdge ^ 1) - pointOf(halfEdge))};
+    std::sort(spokes.begin(), spokes.end());
+
+    m_next.resize(spokes.size());
+    std::vector<int> topmost;
+    topmost.reserve(m_graph.segments.size());
+    for (auto first = spokes.begin(); first != spokes.end();) {
+        const auto end = std::find_if(first, spokes.end(),
+                                      [&](const Spoke& spoke) { return spoke.point != first->point; });
+        int clockwise = (end - 1)->halfEdge;
+        topmost.push_back(clockwise);
+        for (; first != end; ++first) {
+            m_next[first->halfEdge ^ 1] = clockwise;
+            clockwise = first->halfEdge;
+        }
+    }
+    return topmost;
+}
+
+/// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
+void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
+{
+    m_cycles.assign(m_next.size(), kNoCycle);
+    const auto liesFartherLeft = [&](int first, int second) {
+        const Point2d& firstPoint = pointOf(first);
+        const Point2d& secondPoint = pointOf(second);
+        return std::tie(firstPoint.x, firstPoint.y) < std::tie(secondPoint.x, secondPoint.y);
+    };
+    std::vector<int> waiting = topmostHalfEdges;
+    while (!waiting.empty()) {
+        const int leftmost = *std::min_element(waiting.begin(), waiting.end(), liesFartherLeft);
+        spreadWindings(leftmost, windingsLeftOf(startOf(leftmost)));
+        std::erase_if(waiting, [&](int halfEdge) { return m_cycles[halfEdge] != kNoCycle; });
+    }
+}
+
+OverlayWeights PlanarOverlay::windingsLeftOf(int point) const
+{
+    OverlayWeights windings{};
+    for (const OverlaySegment& segment : m_graph.segments) {
+        if (segment.from == point || segment.to == point)
+            continue;
+        const int step =
+            windingStep(m_graph.points[segment.from], m_graph.points[segment.to], m_graph.points[point]);
+        if (step != 0)
+            addTimes(windings, segment.weights, step);
+    }
+    return windings;
+}
+
+/// Gives `windings` to the cell left of `halfEdge`, and from there theirs to all cells of its component.
+void PlanarOverlay::spreadWindings(int halfEdge, const OverlayWeights& windings)
+{
+    std::vector<int> reached;
+    reached.reserve(m_next.size());
+    const auto addCycle = [&](int first, const OverlayWeights& cellWindings) {
+        for (int member = first; m_cycles[member] == kNoCycle; member = m_next[member]) {
+            m_cycles[member] = static_cast<int>(m_windings.size());
+            reached.push_back(member);
+        }
+        m_windings.push_back(cellWindings);
+    };
+
+    addCycle(halfEdge, windings);
+    while (!reached.empty()) {
+        const int near = reached.back();
+        const int far = near ^ 1;
+        reached.pop_back();
+        OverlayWeights across = m_windings[m_cycles[near]];
+        addTimes(across, m_graph.segments[near / 2].weights, near % 2 == 0 ? -1 : 1);
+        if (m_cycles[far] == kNoCycle)
+            addCycle(far, across);
+        else if (m_windings[m_cycles[far]] != across)
+            throw eInconsistentGeometry;
+    }
+}
+
+} // namespace Polykern

@@ -1,0 +1,7 @@
+#include "PolykernGlobals.h"
+
+namespace Polykern {
+
+Color gDefaultColor = 0;
+
+} // namespace Polykern
