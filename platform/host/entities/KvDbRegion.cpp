@@ -1,7 +1,9 @@
 #include "KvDbRegion.h"
 
+#include "KvDbPolyline.h"
 #include "detail/EntityCopy.h"
 #include "detail/PlaneChange.h"
+#include "detail/RegionOverlay.h"
 
 namespace {
 
@@ -35,9 +37,78 @@ void Apply(const PlaneChange& change, std::vector<KvDbRegion::Face>& faces)
     });
 }
 
+bool LieIn(const KvDbEntityPlane& plane, const KvDbRegion& region)
+{
+    const KvGePlane surface = plane.plane();
+    bool isNear = true;
+    ForEachLoop(region.faces(), [&](const KvDbRegion::Loop& loop) {
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            const KvDbSegment segment = KvDbSegment::leaving(loop, index);
+            for (const KvGePoint2d& point : {segment.start, segment.pointAt(0.5)})
+                isNear = isNear &&
+                         surface.distanceTo(region.entityPlane().toWorld(point)) <= KvDbRegion::kTolerance;
+        }
+    });
+    return isNear;
+}
+
+/// The polyline as a loop; nothing when it is open.
+std::optional<KvDbRegion::Loop> LoopOf(const KvDbPolyline& polyline)
+{
+    KvDbRegion::Loop loop = polyline.vertices();
+    if (loop.empty())
+        return std::nullopt;
+    if (loop.back().point.distanceTo(loop.front().point) <= KvDbRegion::kTolerance)
+        loop.back().bulge = 0.0;
+    else if (!polyline.isClosed())
+        return std::nullopt;
+    return loop;
+}
+
 } // namespace
 
 KVRX_DEFINE_MEMBERS(KvDbRegion, KvDbEntity)
+
+Kvad::ErrorStatus KvDbRegion::createFromCurves(const KvArray<const KvDbCurve*>& curves,
+                                               KvArray<KvDbRegion*>& regions)
+{
+    std::vector<KvDbRegion> made;
+    for (const KvDbCurve* curve : curves) {
+        const KvDbPolyline* polyline = KvDbPolyline::cast(curve);
+        const std::optional<Loop> loop = polyline ? LoopOf(*polyline) : std::nullopt;
+        std::vector<Face> faces = loop ? FacesWithin(*loop) : std::vector<Face>();
+        if (faces.empty())
+            return Kvad::eInvalidInput;
+
+        made.emplace_back();
+        made.back().m_plane = polyline->entityPlane();
+        made.back().m_faces = std::move(faces);
+    }
+    for (KvDbRegion& region : made)
+        regions.append(new KvDbRegion(std::move(region)));
+    return made.empty() ? Kvad::eInvalidInput : Kvad::eOk;
+}
+
+Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const KvDbRegion* other)
+{
+    if (!other)
+        return Kvad::eInvalidInput;
+    if (isNull()) {
+        if (operation == KvDb::kBoolUnite)
+            *this = *other;
+        return Kvad::eOk;
+    }
+    if (!LieIn(m_plane, *other))
+        return Kvad::eNonCoplanarGeometry;
+
+    std::vector<Face> otherFaces = other->m_faces;
+    Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
+    std::optional<std::vector<Face>> faces = Combined(m_faces, operation, otherFaces);
+    if (!faces)
+        return Kvad::eGeneralModelingFailure;
+    m_faces = std::move(*faces);
+    return Kvad::eOk;
+}
 
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const
 {

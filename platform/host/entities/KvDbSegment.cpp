@@ -1,23 +1,7 @@
 #include "KvDbSegment.h"
 
 #include "detail/ArcExtents.h"
-
-#include <cmath>
-
-namespace {
-
-double SweepOf(const KvDbSegment& segment)
-{
-    return segment.isArc() ? 4.0 * std::atan(segment.bulge) : 0.0;
-}
-
-/// The length of an arc's chord, over that of the arc.
-double ChordRatio(double sweep)
-{
-    return sweep == 0.0 ? 1.0 : std::sin(sweep / 2.0) / (sweep / 2.0);
-}
-
-} // namespace
+#include "detail/ModellerArcs.h"
 
 KvDbSegment KvDbSegment::leaving(const std::vector<KvDbVertex>& vertices, std::size_t index)
 {
@@ -26,31 +10,22 @@ KvDbSegment KvDbSegment::leaving(const std::vector<KvDbVertex>& vertices, std::s
 
 double KvDbSegment::length() const
 {
-    return start.distanceTo(end) / ChordRatio(SweepOf(*this));
+    return ToModeller(*this).length();
 }
 
 KvGePoint2d KvDbSegment::pointAt(double fraction) const
 {
-    if (fraction == 1.0)
-        return end;
-    return start + derivativeAt(fraction / 2.0) * (fraction * ChordRatio(fraction * SweepOf(*this)));
+    return FromModeller(ToModeller(*this).pointAt(fraction));
 }
 
 KvGeVector2d KvDbSegment::derivativeAt(double fraction) const
 {
-    const double sweep = SweepOf(*this);
-    KvGeVector2d atMiddle = (end - start) / ChordRatio(sweep);
-    return atMiddle.rotateBy((fraction - 0.5) * sweep);
+    return FromModeller(ToModeller(*this).derivativeAt(fraction)).asVector();
 }
 
 double KvDbSegment::areaAbout(const KvGePoint2d& pole) const
 {
-    const double triangle = (start - pole).crossProduct(end - pole) / 2.0;
-    if (!isArc())
-        return triangle;
-    const double sweep = SweepOf(*this);
-    const double radius = length() / sweep;
-    return triangle + radius * radius * (sweep - std::sin(sweep)) / 2.0;
+    return ToModeller(*this).areaAbout(ToModeller(pole));
 }
 
 KvGeCircArc3d KvDbSegment::arcIn(const KvDbEntityPlane& plane) const

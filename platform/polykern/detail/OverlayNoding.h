@@ -4,7 +4,8 @@
 
 namespace Polykern {
 
-/// Splits and merges the segments until they meet only at their ends, and no two have the same ends.
+/// Splits and merges the segments until they meet only at their ends, and no two run along each other.
+/// Arcs come out monotone in x and y.
 void nodeSegments(OverlayInput& graph, double tolerance);
 
 } // namespace Polykern

@@ -64,17 +64,27 @@ public:
     /// Fills `found` with the points on the segment between two others, in order.
     void findBetween(int from, int to, std::vector<PointOnSegment>& found) const
     {
+        findAlong(from, to, 0.0, found, [&](const Point& point) {
+            return fractionOnSegment(m_points[from], m_points[to], point, m_tolerance);
+        });
+    }
+
+    /// The same for a curve that strays up to `height` from the segment; `fractionOf` says which points
+    /// are on it, and where.
+    template <class Locator>
+    void findAlong(int from, int to, double height, std::vector<PointOnSegment>& found,
+                   Locator fractionOf) const
+    {
         found.clear();
         const double start = sweepPosition(m_points[from]);
         const double end = sweepPosition(m_points[to]);
-        const double reach = std::max(start, end) + m_tolerance;
-        auto stop =
-            std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - m_tolerance, 0});
+        const double margin = height + m_tolerance;
+        const double reach = std::max(start, end) + margin;
+        auto stop = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - margin, 0});
         for (; stop != m_stops.end() && stop->position <= reach; ++stop) {
             if (stop->point == from || stop->point == to)
                 continue;
-            if (const auto fraction =
-                    fractionOnSegment(m_points[from], m_points[to], m_points[stop->point], m_tolerance))
+            if (const auto fraction = fractionOf(m_points[stop->point]))
                 found.push_back({*fraction, stop->point});
         }
         if (found.size() > 1)

@@ -1,35 +1,23 @@
 #include "PolykernOverlay.h"
 
-#include "detail/PlanarGeometry.h"
+#include "detail/OverlayArcs.h"
 
 #include <algorithm>
 
 namespace Polykern {
 namespace {
 
-double signedArea(const OverlayLoop& loop)
-{
-    const Point2d origin = loop.front().point;
-    double doubled = 0.0;
-    for (std::size_t corner = 2; corner < loop.size(); ++corner)
-        doubled += (loop[corner - 1].point - origin).cross(loop[corner].point - origin);
-    return doubled / 2.0;
-}
-
 bool encloses(const OverlayLoop& loop, const Point2d& point)
 {
     int winding = 0;
-    Point2d from = loop.back().point;
-    for (const OverlayEdge& edge : loop) {
-        winding += windingStep(from, edge.point, point);
-        from = edge.point;
-    }
+    for (std::size_t edge = 0; edge < loop.size(); ++edge)
+        winding += windingStep(arcOf(loop, edge), point);
     return winding != 0;
 }
 
 OverlayRegion& smallestRegionAround(std::vector<OverlayRegion>& regions, const OverlayLoop& hole)
 {
-    const Point2d probe = (hole[0].point + hole[1].point) * 0.5;
+    const Point2d probe = arcOf(hole, 0).middle();
     OverlayRegion* smallest = nullptr;
     for (OverlayRegion& region : regions) {
         if (encloses(region.outline, probe) &&
@@ -66,7 +54,7 @@ std::vector<OverlayLoop> PlanarOverlay::traceBorders(const CellFilter& isPicked)
         for (int halfEdge = first; !isTraced[halfEdge]; halfEdge = nextBorder(halfEdge)) {
             isTraced[halfEdge] = true;
             loop.push_back({pointOf(halfEdge), startOf(halfEdge), m_graph.segments[halfEdge / 2].tag,
-                            m_windings[m_cycles[halfEdge]]});
+                            m_windings[m_cycles[halfEdge]], arcAlong(halfEdge).bulge});
         }
     }
     return loops;

@@ -1,5 +1,6 @@
 #include "detail/OverlayNoding.h"
 
+#include "detail/OverlayArcs.h"
 #include "detail/PointSweep.h"
 
 #include <tuple>
@@ -12,12 +13,16 @@ constexpr int kMaxRounds = 12;
 /// Disjoint pieces of one line cross by rounding; this part of the tolerance tells them from real crossings.
 constexpr double kCollinearFraction = 1e-3;
 
+/// An arc that turns back by less than this part of the tolerance counts as monotone.
+constexpr double kOvershootFraction = 0.5;
+
 /// The interval that a segment covers along the sweep.
 struct SweepSpan
 {
     double low;
     double high;
     int segment;
+    bool isStraight;
 };
 
 struct Cut
@@ -48,6 +53,7 @@ void pointUpwards(OverlaySegment& segment)
     if (segment.from <= segment.to)
         return;
     std::swap(segment.from, segment.to);
+    segment.bulge = -segment.bulge;
     for (int& weight : segment.weights)
         weight = -weight;
 }
@@ -59,16 +65,28 @@ void absorb(OverlaySegment& segment, const OverlaySegment& twin)
     segment.tag = std::min(segment.tag, twin.tag);
 }
 
-void mergeEqualSegments(std::vector<OverlaySegment>& segments)
+bool runTogether(const OverlayInput& graph, const OverlaySegment& first, const OverlaySegment& second,
+                 double tolerance)
 {
-    const auto ends = [](const OverlaySegment& segment) { return std::tie(segment.from, segment.to); };
+    if (first.from != second.from || first.to != second.to)
+        return false;
+    return first.bulge == second.bulge ||
+           (arcOf(graph, first).middle() - arcOf(graph, second).middle()).length() <= tolerance;
+}
+
+void mergeEqualSegments(OverlayInput& graph, double tolerance)
+{
+    std::vector<OverlaySegment>& segments = graph.segments;
+    const auto course = [](const OverlaySegment& segment) {
+        return std::tie(segment.from, segment.to, segment.bulge);
+    };
     std::for_each(segments.begin(), segments.end(), pointUpwards);
     std::sort(segments.begin(), segments.end(),
-              [&](const auto& first, const auto& second) { return ends(first) < ends(second); });
+              [&](const auto& first, const auto& second) { return course(first) < course(second); });
 
     std::size_t kept = 0;
     for (const OverlaySegment& segment : segments) {
-        if (kept > 0 && ends(segments[kept - 1]) == ends(segment))
+        if (kept > 0 && runTogether(graph, segments[kept - 1], segment, tolerance))
             absorb(segments[kept - 1], segment);
         else
             segments[kept++] = segment;
@@ -80,14 +98,35 @@ void mergeEqualSegments(std::vector<OverlaySegment>& segments)
 }
 
 /// The cuts of one segment must come in their order along it.
-void applyCuts(std::vector<OverlaySegment>& segments, const std::vector<Cut>& cuts)
+void applyCuts(OverlayInput& graph, const std::vector<Cut>& cuts)
 {
     for (const Cut& cut : cuts) {
-        OverlaySegment firstPiece = segments[cut.segment];
+        OverlaySegment& rest = graph.segments[cut.segment];
+        OverlaySegment firstPiece = rest;
+        if (rest.bulge != 0.0 && arcOf(graph, rest).height() > 0.0) {
+            const Arc2d arc = arcOf(graph, rest);
+            const double fraction = arc.fractionOf(graph.points[cut.place.point]);
+            firstPiece.bulge = Arc2d::bulgeOfSweep(arc.sweep() * fraction);
+            rest.bulge = Arc2d::bulgeOfSweep(arc.sweep() * (1.0 - fraction));
+        }
         firstPiece.to = cut.place.point;
-        segments[cut.segment].from = cut.place.point;
-        segments.push_back(firstPiece);
+        rest.from = cut.place.point;
+        graph.segments.push_back(firstPiece);
     }
+}
+
+/// Adds the arcs' extremes to the graph's points.
+std::vector<Cut> cutsAtExtremes(OverlayInput& graph, double tolerance)
+{
+    std::vector<Cut> cuts;
+    for (int index = 0; index < std::ssize(graph.segments); ++index) {
+        if (graph.segments[index].bulge == 0.0)
+            continue;
+        const Arc2d arc = arcOf(graph, graph.segments[index]);
+        for (const double fraction : extremesOf(arc, kOvershootFraction * tolerance))
+            cuts.push_back({index, {fraction, graph.addPoint(arc.pointAt(fraction))}});
+    }
+    return cuts;
 }
 
 std::vector<Cut> cutsAtPoints(const OverlayInput& graph, double tolerance)
@@ -96,21 +135,31 @@ std::vector<Cut> cutsAtPoints(const OverlayInput& graph, double tolerance)
     std::vector<Cut> cuts;
     std::vector<PointOnSegment> places;
     for (int index = 0; index < std::ssize(graph.segments); ++index) {
-        sweep.findBetween(graph.segments[index].from, graph.segments[index].to, places);
+        const OverlaySegment& segment = graph.segments[index];
+        if (segment.bulge == 0.0) {
+            sweep.findBetween(segment.from, segment.to, places);
+        } else {
+            const Arc2d arc = arcOf(graph, segment);
+            sweep.findAlong(segment.from, segment.to, arc.height(), places,
+                            [&](const Point2d& point) { return fractionOnArc(arc, point, tolerance); });
+        }
         for (const PointOnSegment& place : places)
             cuts.push_back({index, place});
     }
     return cuts;
 }
 
-std::vector<SweepSpan> sortedSpans(const OverlayInput& graph)
+std::vector<SweepSpan> sortedSpans(const OverlayInput& graph, double tolerance)
 {
     std::vector<SweepSpan> spans;
     spans.reserve(graph.segments.size());
     for (int index = 0; index < std::ssize(graph.segments); ++index) {
-        const double start = sweepPosition(graph.points[graph.segments[index].from]);
-        const double end = sweepPosition(graph.points[graph.segments[index].to]);
-        spans.push_back({std::min(start, end), std::max(start, end), index});
+        const Arc2d arc = arcOf(graph, graph.segments[index]);
+        const double start = sweepPosition(arc.from);
+        const double end = sweepPosition(arc.to);
+        const double margin = arc.bulge == 0.0 ? 0.0 : arc.height() + tolerance;
+        spans.push_back(
+            {std::min(start, end) - margin, std::max(start, end) + margin, index, arc.bulge == 0.0});
     }
     std::sort(spans.begin(), spans.end(),
               [](const SweepSpan& first, const SweepSpan& second) { return first.low < second.low; });
@@ -134,14 +183,29 @@ void cutIfCrossing(OverlayInput& graph, int first, int second, double tolerance,
     cuts.push_back({second, {(crossing - otherFrom) % otherStep / otherStep.lengthSquared(), point}});
 }
 
+void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance, std::vector<Cut>& cuts)
+{
+    const Arc2d arc = arcOf(graph, graph.segments[first]);
+    const Arc2d other = arcOf(graph, graph.segments[second]);
+    for (const Point2d& crossing : crossingsOf(arc, other, tolerance)) {
+        const int point = graph.addPoint(crossing);
+        cuts.push_back({first, {arc.fractionOf(crossing), point}});
+        cuts.push_back({second, {other.fractionOf(crossing), point}});
+    }
+}
+
 /// Adds the crossings to the graph's points.
 std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 {
-    const std::vector<SweepSpan> spans = sortedSpans(graph);
+    const std::vector<SweepSpan> spans = sortedSpans(graph, tolerance);
     std::vector<Cut> cuts;
     for (auto span = spans.begin(); span != spans.end(); ++span) {
-        for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other)
-            cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
+        for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other) {
+            if (span->isStraight && other->isStraight)
+                cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
+            else
+                cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
+        }
     }
     std::sort(cuts.begin(), cuts.end(),
               [](const Cut& first, const Cut& second) { return first.place < second.place; });
@@ -152,20 +216,21 @@ std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 
 void nodeSegments(OverlayInput& graph, double tolerance)
 {
+    applyCuts(graph, cutsAtExtremes(graph, tolerance));
     clusterPoints(graph, tolerance);
     for (int round = 0; round < kMaxRounds; ++round) {
-        mergeEqualSegments(graph.segments);
+        mergeEqualSegments(graph, tolerance);
 
         // Crossings wait until no point lies on a segment: only then are they well clear of all ends.
         const std::vector<Cut> touches = cutsAtPoints(graph, tolerance);
         if (!touches.empty()) {
-            applyCuts(graph.segments, touches);
+            applyCuts(graph, touches);
             continue;
         }
         const std::vector<Cut> crossings = cutsAtCrossings(graph, tolerance);
         if (crossings.empty())
             return;
-        applyCuts(graph.segments, crossings);
+        applyCuts(graph, crossings);
         clusterPoints(graph, tolerance);
     }
     throw eInconsistentGeometry;

@@ -1,5 +1,6 @@
 #include "PolykernOverlay.h"
 
+#include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ void requireSound(const OverlayInput& input, double tolerance)
     };
     if (!(tolerance >= 0.0) || !std::all_of(input.segments.begin(), input.segments.end(), hasItsPoints))
         throw eBadArgument;
+
+    const auto isFiniteArc = [&](const OverlaySegment& segment) {
+        return segment.bulge == 0.0 || isFinite(arcOf(input, segment).middle());
+    };
+    if (!std::all_of(input.segments.begin(), input.segments.end(), isFiniteArc))
+        throw eDegenerateGeometry;
 }
 
 } // namespace
@@ -56,6 +63,12 @@ int PlanarOverlay::startOf(int halfEdge) const
 {
     const OverlaySegment& segment = m_graph.segments[halfEdge / 2];
     return halfEdge % 2 == 0 ? segment.from : segment.to;
+}
+
+Arc2d PlanarOverlay::arcAlong(int halfEdge) const
+{
+    const double bulge = m_graph.segments[halfEdge / 2].bulge;
+    return {pointOf(halfEdge), pointOf(halfEdge ^ 1), halfEdge % 2 == 0 ? bulge : -bulge};
 }
 
 } // namespace Polykern

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "PolykernArc2d.h"
 #include "PolykernErrorCode.h"
-#include "PolykernPoint2d.h"
 
 #include <array>
 #include <functional>
@@ -24,9 +24,11 @@ struct OverlaySegment
     int to = 0;
     OverlayWeights weights{};
     int tag = kNoOverlayTag; ///< The caller's; handed down to every piece of the segment.
+    double bulge = 0.0;      ///< As in `Arc2d`.
 };
 
-/// Directed segments that form closed loops in every channel. They may cross, touch and overlap.
+/// Directed segments, straight or circular, that form closed loops in every channel. They may cross, touch
+/// and overlap.
 struct POLYKERNLIB_EXPORT OverlayInput
 {
     std::vector<Point2d> points;
@@ -45,9 +47,11 @@ struct OverlayEdge
     int pointIndex = 0;        ///< Among the input's points; crossings are numbered after them.
     int tag = kNoOverlayTag;   ///< The lowest tag of the segments that run along the edge.
     OverlayWeights windings{}; ///< Just inside the region.
+    double bulge = 0.0;        ///< As in `Arc2d`.
 };
 
-/// A closed border with its region on the left. Points where it runs straight on are kept.
+/// A closed border with its region on the left. Points where it runs straight on are kept, and
+/// arcs are cut where they turn back in x or y.
 using OverlayLoop = std::vector<OverlayEdge>;
 
 /// A connected area: its outline runs counter-clockwise, its holes clockwise. Areas that meet only in
@@ -57,6 +61,11 @@ struct OverlayRegion
     OverlayLoop outline;
     std::vector<OverlayLoop> holes;
 };
+
+/// The same area with loops that pass through no point twice (a hole that touches the outline is a hole
+/// again) and with edges as long as they can be; a circle keeps two. A joined edge has the tag and the
+/// windings of its first piece.
+POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
 /// The cells into which segments cut the plane, each with its winding numbers.
 class POLYKERNLIB_EXPORT PlanarOverlay
@@ -78,6 +87,8 @@ private:
     // Segment n has the half-edges 2n, which runs its way, and 2n + 1.
     int startOf(int halfEdge) const;
     const Point2d& pointOf(int halfEdge) const { return m_graph.points[startOf(halfEdge)]; }
+
+    Arc2d arcAlong(int halfEdge) const;
 
     std::vector<int> linkHalfEdges();
     void findWindings(const std::vector<int>& topmostHalfEdges);

@@ -1,6 +1,6 @@
 #include "PolykernOverlay.h"
 
-#include "detail/PlanarGeometry.h"
+#include "detail/OverlayArcs.h"
 
 #include <algorithm>
 #include <tuple>
@@ -32,6 +32,16 @@ double headingOf(const Point2d& step)
     return step.y >= 0.0 ? 2.0 - rise : -2.0 - rise;
 }
 
+/// A sort that stays within its range even if rounding makes the order contradict itself.
+template <class Iterator, class Order>
+void sortByInsertion(Iterator first, Iterator end, Order isBefore)
+{
+    for (Iterator next = first; next != end; ++next) {
+        for (Iterator place = next; place != first && isBefore(*place, *(place - 1)); --place)
+            std::iter_swap(place, place - 1);
+    }
+}
+
 void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
 {
     for (std::size_t channel = 0; channel < sum.size(); ++channel)
@@ -49,12 +59,21 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
                             headingOf(pointOf(halfEdge ^ 1) - pointOf(halfEdge))};
     std::sort(spokes.begin(), spokes.end());
 
+    const auto isCurved = [&](const Spoke& spoke) {
+        return m_graph.segments[spoke.halfEdge / 2].bulge != 0.0;
+    };
+    const auto isBefore = [&](const Spoke& first, const Spoke& second) {
+        return leavesBefore(arcAlong(first.halfEdge), arcAlong(second.halfEdge));
+    };
+
     m_next.resize(spokes.size());
     std::vector<int> topmost;
     topmost.reserve(m_graph.segments.size());
     for (auto first = spokes.begin(); first != spokes.end();) {
         const auto end = std::find_if(first, spokes.end(),
                                       [&](const Spoke& spoke) { return spoke.point != first->point; });
+        if (std::any_of(first, end, isCurved))
+            sortByInsertion(first, end, isBefore);
         int clockwise = (end - 1)->halfEdge;
         topmost.push_back(clockwise);
         for (; first != end; ++first) {
@@ -88,8 +107,7 @@ OverlayWeights PlanarOverlay::windingsLeftOf(int point) const
     for (const OverlaySegment& segment : m_graph.segments) {
         if (segment.from == point || segment.to == point)
             continue;
-        const int step =
-            windingStep(m_graph.points[segment.from], m_graph.points[segment.to], m_graph.points[point]);
+        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
         if (step != 0)
             addTimes(windings, segment.weights, step);
     }

@@ -19,6 +19,8 @@ struct Point2d
     /// Positive when `other` points to the left of this step.
     double cross(const Point2d& other) const { return x * other.y - y * other.x; }
 
+    Point2d turnedLeft() const { return {-y, x}; }
+
     double lengthSquared() const { return *this % *this; }
     double length() const { return std::sqrt(lengthSquared()); }
 };

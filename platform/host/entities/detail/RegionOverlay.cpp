@@ -1,0 +1,120 @@
+#include "RegionOverlay.h"
+
+#include "ModellerArcs.h"
+#include "PolykernOverlay.h"
+
+namespace {
+
+using Faces = std::vector<KvDbRegion::Face>;
+using Polykern::OverlayWeights;
+
+/// The overlay's channels.
+enum Operand
+{
+    kFirst = 0,
+    kSecond = 1,
+};
+
+/// Edges that don't settle at the tolerance are tried again at these multiples of it.
+constexpr double kToleranceFactors[] = {1.0, 0.1, 10.0, 0.01};
+
+void AddLoop(Polykern::OverlayInput& input, const KvDbRegion::Loop& loop, Operand operand)
+{
+    std::vector<Polykern::Point2d> corners;
+    for (const KvDbVertex& vertex : loop)
+        corners.push_back(ToModeller(vertex.point));
+    OverlayWeights weights{};
+    weights[operand] = 1;
+
+    const std::size_t firstSegment = input.segments.size();
+    input.addLoop(corners, weights);
+    for (std::size_t index = 0; index < loop.size(); ++index)
+        input.segments[firstSegment + index].bulge = loop[index].bulge;
+}
+
+void AddFaces(Polykern::OverlayInput& input, const Faces& faces, Operand operand)
+{
+    for (const KvDbRegion::Face& face : faces) {
+        AddLoop(input, face.outline, operand);
+        for (const KvDbRegion::Loop& hole : face.holes)
+            AddLoop(input, hole, operand);
+    }
+}
+
+KvDbRegion::Loop LoopOf(const Polykern::OverlayLoop& edges)
+{
+    KvDbRegion::Loop loop;
+    for (const Polykern::OverlayEdge& edge : edges)
+        loop.push_back({FromModeller(edge.point), edge.bulge});
+    return loop;
+}
+
+KvDbRegion::Face FaceOf(const Polykern::OverlayRegion& region)
+{
+    KvDbRegion::Face face{LoopOf(region.outline), {}};
+    for (const Polykern::OverlayLoop& hole : region.holes)
+        face.holes.push_back(LoopOf(hole));
+    return face;
+}
+
+/// The regions that `select` takes from the overlay of `input`; nothing when no tolerance settles it.
+template <class Selector>
+std::optional<Faces> SelectFaces(const Polykern::OverlayInput& input, Selector select)
+{
+    for (const double factor : kToleranceFactors) {
+        const double tolerance = factor * KvDbRegion::kTolerance;
+        try {
+            Faces faces;
+            for (const Polykern::OverlayRegion& region : select(Polykern::PlanarOverlay(input, tolerance)))
+                faces.push_back(FaceOf(Polykern::rejoined(region, tolerance)));
+            return faces;
+        } catch (Polykern::ErrorCode) {
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A loop that doesn't cross itself winds once round all that it encloses, and in one sense.
+std::vector<Polykern::OverlayRegion> RegionsOfSimpleLoop(const Polykern::PlanarOverlay& overlay)
+{
+    for (const int sense : {1, -1}) {
+        const auto isEnclosed = [sense](const OverlayWeights& windings) { return windings[kFirst] == sense; };
+        const auto isStray = [&](const OverlayWeights& windings) {
+            return windings[kFirst] != 0 && !isEnclosed(windings);
+        };
+        if (!overlay.hasCell(isStray))
+            return overlay.regions(isEnclosed);
+    }
+    return {};
+}
+
+bool IsInResult(KvDb::BoolOperType operation, const OverlayWeights& windings)
+{
+    const bool inFirst = windings[kFirst] > 0;
+    const bool inSecond = windings[kSecond] > 0;
+    if (operation == KvDb::kBoolUnite)
+        return inFirst || inSecond;
+    return inFirst && inSecond == (operation == KvDb::kBoolIntersect);
+}
+
+} // namespace
+
+Faces FacesWithin(const KvDbRegion::Loop& loop)
+{
+    Polykern::OverlayInput input;
+    AddLoop(input, loop, kFirst);
+    return SelectFaces(input, RegionsOfSimpleLoop).value_or(Faces());
+}
+
+std::optional<Faces> Combined(const Faces& first, KvDb::BoolOperType operation, const Faces& second)
+{
+    Polykern::OverlayInput input;
+    AddFaces(input, first, kFirst);
+    AddFaces(input, second, kSecond);
+    const auto isPicked = [operation](const OverlayWeights& windings) {
+        return IsInResult(operation, windings);
+    };
+    return SelectFaces(input,
+                       [&](const Polykern::PlanarOverlay& overlay) { return overlay.regions(isPicked); });
+}

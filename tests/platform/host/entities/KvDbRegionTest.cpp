@@ -1,0 +1,179 @@
+#include "KvDbLine.h"
+#include "support/Outlines.h"
+
+using namespace Outlines;
+using KvDb::kBoolIntersect;
+using KvDb::kBoolSubtract;
+using KvDb::kBoolUnite;
+using KvGe::kPi;
+
+namespace {
+
+/// The numbers of edges of the loops, face by face, negative for a hole.
+std::vector<int> EdgeCounts(const KvDbRegion& region)
+{
+    std::vector<int> counts;
+    for (const KvDbRegion::Face& face : region.faces()) {
+        counts.push_back(static_cast<int>(face.outline.size()));
+        for (const KvDbRegion::Loop& hole : face.holes)
+            counts.push_back(-static_cast<int>(hole.size()));
+    }
+    return counts;
+}
+
+} // namespace
+
+TEST(KvDbRegion, TakesOutlinesOfEitherDirectionAndClosure)
+{
+    const Corners counterClockwise = {{0, 0}, {4, 0, 1.0}, {4, 2}, {0, 2}};
+    const KvDbPolyline polylines[] = {
+        Polyline(counterClockwise, true),
+        Polyline({{0, 0}, {4, 0, 1.0}, {4, 2}, {0, 2}, {0, 0, 5.0}}, true),
+        Polyline({{0, 0}, {0, 2}, {4, 2, -1.0}, {4, 0}, {4, 0}, {0, 0}}),
+    };
+    for (const KvDbPolyline& polyline : polylines) {
+        const KvDbRegion region = Region(polyline);
+        ASSERT_EQ(region.faces().size(), 1u);
+        EXPECT_EQ(CornersOf(region.faces()[0].outline), counterClockwise);
+        EXPECT_NEAR(AreaOf(region), 8 + kPi / 2, 1e-12);
+    }
+}
+
+TEST(KvDbRegion, RefusesOutlinesThatEncloseNoProperArea)
+{
+    const KvDbPolyline good = Polyline(Box(0, 0, 1, 1));
+    const Corners refused[] = {
+        {},
+        {{1, 1}},
+        {{0, 0}, {1, 0}, {1, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {0, 0}},
+        {{0, 0, 1.0}, {2, 0, -1.0}, {0, 0}},
+        {{0, 0}, {2, 2}, {2, 0}, {0, 1}, {0, 0}},
+        {{0, 0, -1.0}, {4, 0}, {4, 1}, {0, 1}, {0, 0}},
+        {{0, 0, 1.0}, {2, 0, 1.0}, {0, 0, 1.0}, {2, 0, 1.0}, {0, 0}},
+        {{0, 0}, {1, 0}, {std::nan(""), 1}, {0, 0}},
+        {{0, 0}, {1, 0, HUGE_VAL}, {1, 1}, {0, 0}},
+    };
+    KvArray<KvDbRegion*> regions;
+    for (const Corners& corners : refused) {
+        const KvDbPolyline bad = Polyline(corners);
+        EXPECT_EQ(KvDbRegion::createFromCurves({&good, &bad}, regions), Kvad::eInvalidInput)
+            << testing::PrintToString(corners);
+    }
+    const KvDbLine line;
+    EXPECT_EQ(KvDbRegion::createFromCurves({&line}, regions), Kvad::eInvalidInput);
+    EXPECT_EQ(KvDbRegion::createFromCurves({}, regions), Kvad::eInvalidInput);
+    EXPECT_TRUE(regions.isEmpty());
+}
+
+TEST(KvDbRegion, BooleansKeepArcsAndJoinEdges)
+{
+    const double lens = 2 * kPi / 3 - std::sqrt(3.0) / 2;
+    const struct
+    {
+        const char* name;
+        Corners first;
+        KvDb::BoolOperType operation;
+        Corners second;
+        double area;
+        std::vector<int> edges;
+    } cases[] = {
+        {"overlapping boxes", Box(0, 0, 2, 2), kBoolUnite, Box(1, 1, 3, 3), 7, {8}},
+        {"flush boxes", Box(0, 0, 2, 2), kBoolUnite, Box(2, 0, 3, 2), 6, {4}},
+        {"boxes that meet in a corner", Box(0, 0, 1, 1), kBoolUnite, Box(1, 1, 2, 2), 2, {4, 4}},
+        {"disjoint", Box(0, 0, 1, 1), kBoolIntersect, Circle(5, 5, 1), 0, {}},
+        {"hole across the boundary", Box(0, 0, 4, 4), kBoolSubtract, Circle(4, 2, 1, 0.3), 16 - kPi / 2, {6}},
+        {"concentric", Circle(1, 2, 3), kBoolSubtract, Circle(1, 2, 2.9999, 1), kPi * 5.9999e-4, {2, -2}},
+        {"one circle twice", Circle(1, 2, 3), kBoolUnite, Circle(1, 2, 3, 1), 9 * kPi, {2}},
+        {"circle less itself", Circle(1, 2, 3), kBoolSubtract, Circle(1, 2, 3, 1), 0, {}},
+        {"lens", Circle(0, 0, 1), kBoolIntersect, Circle(0.6, 0.8, 1), lens, {2}},
+        {"touching outside", Circle(0, 0, 2), kBoolUnite, Circle(3, 4, 3), 13 * kPi, {2, 2}},
+        {"touching inside", Circle(0, 0, 10), kBoolSubtract, Circle(3, 4, 5), 75 * kPi, {2, -2}},
+        {"hole touching a side", Box(0, 0, 4, 4), kBoolSubtract, Circle(2, 1, 1, 1), 16 - kPi, {4, -2}},
+        {"inscribed circle", Box(0, 0, 2, 2), kBoolSubtract, Circle(1, 1, 1, 1), 4 - kPi, {3, 3, 3, 3}},
+        {"inscribed square",
+         Circle(0, 0, 1),
+         kBoolSubtract,
+         {{1, 0}, {0, 1}, {-1, 0}, {0, -1}},
+         kPi - 2,
+         {2, 2, 2, 2}},
+        {"rounded end", Box(0, 0, 4, 2), kBoolUnite, Circle(4, 1, 1, 2), 8 + kPi / 2, {4}},
+    };
+    const KvGeMatrix3d placements[] = {
+        KvGeMatrix3d::kIdentity,
+        KvGeMatrix3d::rotation(0.7, KvGeVector3d::kZAxis),
+        KvGeMatrix3d::translation({3e5, -2e5, 7}) * KvGeMatrix3d::rotation(2.1, {1, 2, 3}),
+    };
+    for (const auto& c : cases) {
+        for (const KvGeMatrix3d& placement : placements) {
+            KvDbRegion first = Region(c.first);
+            KvDbRegion second = Region(c.second);
+            first.transformBy(placement);
+            second.transformBy(placement);
+            const KvDbRegion result = Combined(first, c.operation, second);
+            EXPECT_NEAR(AreaOf(result), c.area, 1e-7) << c.name;
+            EXPECT_EQ(EdgeCounts(result), c.edges) << c.name;
+        }
+    }
+}
+
+TEST(KvDbRegion, AnIslandInAHoleIsAFaceOfItsOwn)
+{
+    KvDbRegion region;
+    region = Combined(region, kBoolSubtract, Region(Circle(0, 0, 1)));
+    EXPECT_TRUE(region.isNull());
+
+    for (const double radius : {10.0, 6.0}) {
+        region = Combined(region, kBoolUnite, Region(Circle(0, 0, radius)));
+        region = Combined(region, kBoolSubtract, Region(Circle(0, 0, radius - 2)));
+    }
+    EXPECT_NEAR(AreaOf(region), 56 * kPi, 1e-9);
+    EXPECT_EQ(EdgeCounts(region), (std::vector{2, -2, 2, -2}));
+}
+
+TEST(KvDbRegion, NearlyTangentFilletsKeepTheirShape)
+{
+    for (const double scale : {1.0, 1 / 25.4, 1e-3}) {
+        SCOPED_TRACE(scale);
+        const auto scaled = [scale](double length) { return length * scale; };
+        const KvDbRegion section =
+            Region(RolledSection(scaled(300), scaled(150), scaled(7.1), scaled(10.7), scaled(15)));
+        EXPECT_NEAR(AreaOf(section) / (scale * scale), 5381.2017, 1e-3 / scale);
+        EXPECT_EQ(EdgeCounts(section), std::vector{16});
+
+        // The web plate is flush with the web, and its sides touch the fillets at their ends.
+        const KvDbRegion web = Region(Box(scaled(-3.55), scaled(-150), scaled(3.55), scaled(150)));
+        EXPECT_EQ(EdgeCounts(Combined(section, kBoolUnite, web)), std::vector{16});
+        EXPECT_EQ(EdgeCounts(Combined(section, kBoolSubtract, web)), (std::vector{5, 5, 5, 5}));
+
+        // A bar lies in one fillet.
+        const KvDbRegion bar = Region(Circle(scaled(18.55), scaled(124.3), scaled(15), 1.0));
+        EXPECT_TRUE(Combined(section, kBoolIntersect, bar).isNull());
+        EXPECT_EQ(EdgeCounts(Combined(section, kBoolUnite, bar)), std::vector{16});
+    }
+}
+
+TEST(KvDbRegion, CombinesOnlyWithinOnePlane)
+{
+    KvDbRegion box = Region(Box(0, 0, 4, 4));
+    KvDbRegion flipped = Region(Circle(4, 2, 1));
+    flipped.transformBy(KvGeMatrix3d::mirroring(KvGePlane()));
+    KvGeVector3d normal;
+    flipped.getNormal(normal);
+    EXPECT_EQ(normal, -KvGeVector3d::kZAxis);
+    EXPECT_NEAR(AreaOf(Combined(box, kBoolSubtract, flipped)), 16 - kPi / 2, 1e-12);
+
+    flipped.transformBy(KvGeMatrix3d::rotation(0.1, KvGeVector3d::kXAxis, {4, 2, 0}));
+    EXPECT_EQ(box.booleanOper(kBoolUnite, &flipped), Kvad::eNonCoplanarGeometry);
+    EXPECT_EQ(box.booleanOper(kBoolUnite, nullptr), Kvad::eInvalidInput);
+    EXPECT_NEAR(AreaOf(box), 16, 1e-12);
+}
+
+TEST(KvDbRegion, InTheXyPlaneItReportsTheWorldsFrame)
+{
+    KvDbRegion region = Region(Box(1, 1, 2, 2));
+    region.transformBy(KvGeMatrix3d::rotation(1.0, KvGeVector3d::kZAxis, {5, 6, 0}));
+    KvGePlane plane;
+    region.getPlane(plane);
+    EXPECT_EQ(plane.paramOf({3, 4, 0}), KvGePoint2d(3, 4));
+}
