@@ -69,7 +69,6 @@ Darray<Face*> findFace(const Body& body, const Plane& plane)
     if (!plane.isValid())
         return found;
     for (Face* face = body.faceList(); face; face = face->next()) {
-        constexpr double kCosineOfParallel = 0.999;
         if (std::abs(face->plane().normal % plane.normal) > kCosineOfParallel &&
             largestDistance(*face, plane) <= Topology::of(body).tolerance())
             found.push_back(face);

@@ -9,6 +9,9 @@ namespace Polykern {
 /// Faces this close count as flush, and a vertex this close to a plane lies in it.
 inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
 
+/// Faces whose normals agree less than this never share a plane, however narrow they are.
+inline constexpr double kCosineOfParallel = 0.999;
+
 /// The parts of a body, and the only means to link them. Half-edges that an edit takes out of their
 /// loops stay in the store unused, so half-edges are reached through the faces alone.
 class Topology
@@ -51,6 +54,7 @@ public:
     /// Makes `loop` the face's, starting at the first true corner from there on.
     static void setLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
+    static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
     static Surface& surfaceOf(Face* face) { return face->m_surface; }

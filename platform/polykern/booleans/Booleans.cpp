@@ -1,0 +1,170 @@
+#include "detail/PlaneCombiner.h"
+#include "detail/Stitching.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Polykern {
+namespace {
+
+/// The tolerances to try, as multiples of the flush tolerance.
+constexpr double kToleranceFactors[] = {1.0, 10.0, 0.1, 100.0, 0.01, 1000.0};
+
+/// In tolerances: how far a face may move, and so how near it must come to the other operand to matter.
+constexpr double kReachFactor = 4.0;
+
+/// One try at a boolean with one tolerance.
+class Attempt
+{
+public:
+    Attempt(const BooleanOperands& input, BooleanKind kind, double tolerance)
+        : m_input(input), m_kind(kind), m_tolerance(tolerance)
+    {
+        m_result.points = input.mesh.points;
+        m_result.edges.reserve(2 * input.mesh.edges.size());
+    }
+
+    /// Nothing if the result is the body as it stands.
+    std::optional<Body> run()
+    {
+        combinePlanes(settleFarFaces());
+        if (!m_isChanged)
+            return std::nullopt;
+        return stitch(m_result, m_tolerance);
+    }
+
+private:
+    /// Keeps or drops whole the faces that are clear of the other operand, and returns the rest.
+    std::vector<int> settleFarFaces()
+    {
+        // A coarser attempt reworks every face, or old films would be welded into double sheets.
+        const bool reworksAll = m_tolerance > kFlushTolerance;
+        std::vector<int> near;
+        for (int index = 0; index < std::ssize(m_input.faces); ++index) {
+            const BooleanOperands::FaceInfo& info = m_input.faces[index];
+            if (reworksAll || info.clearance <= kReachFactor * m_tolerance) {
+                near.push_back(index);
+                continue;
+            }
+            const bool isBodyFace = info.operand == BooleanOperands::kBody;
+            const bool isKept = isInResult(m_kind, isBodyFace, !isBodyFace);
+            if (isKept)
+                m_result.addFace(*info.face, m_input.operands[info.operand].firstPoint);
+            m_isChanged |= isKept != isBodyFace;
+        }
+        return near;
+    }
+
+    bool liesIn(const Plane& plane, int face) const
+    {
+        if (std::abs(m_input.mesh.faces[face].plane.normal % plane.normal) < kCosineOfParallel)
+            return false;
+        for (int edge = m_input.faces[face].firstEdge; edge < m_input.faces[face].endEdge; ++edge) {
+            if (std::abs(plane.signedDistanceTo(m_input.mesh.points[m_input.mesh.edges[edge].from])) >
+                m_tolerance)
+                return false;
+        }
+        return true;
+    }
+
+    /// Largest first, each face that is left seeds a plane. What is flush is thus decided once.
+    void combinePlanes(std::vector<int> faces)
+    {
+        std::stable_sort(faces.begin(), faces.end(), [&](int one, int other) {
+            return m_input.faces[one].area > m_input.faces[other].area;
+        });
+        PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
+        std::vector<int> members;
+        while (!faces.empty()) {
+            const int seed = faces.front();
+            members.clear();
+            std::erase_if(faces, [&](int face) {
+                const bool isMember = face == seed || liesIn(m_input.mesh.faces[seed].plane, face);
+                if (isMember)
+                    members.push_back(face);
+                return isMember;
+            });
+            m_isChanged |= combiner.combine(members);
+        }
+    }
+
+    const BooleanOperands& m_input;
+    BooleanKind m_kind;
+    double m_tolerance;
+    Mesh m_result;
+    bool m_isChanged = false;
+};
+
+bool isPlausibleVolume(const BooleanOperands& input, BooleanKind kind, double volume, double tolerance)
+{
+    const auto& [body, tool] = input.operands;
+    const double slack = kReachFactor * tolerance * (body.area + tool.area);
+    const auto isBetween = [&](double least, double most) {
+        return volume >= least - slack && volume <= most + slack;
+    };
+    if (kind == BooleanKind::kUnion)
+        return isBetween(std::max(body.volume, tool.volume), body.volume + tool.volume);
+    if (kind == BooleanKind::kSubtraction)
+        return isBetween(body.volume - tool.volume, body.volume);
+    return isBetween(0.0, std::min(body.volume, tool.volume));
+}
+
+/// Replaces `body` by the result if the attempt gives one that passes its checks.
+bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, BooleanKind kind,
+                  double tolerance)
+{
+    std::optional<Body> result;
+    try {
+        result = Attempt(input, kind, tolerance).run();
+    } catch (ErrorCode) {
+        return false;
+    }
+    if (!result)
+        return isPlausibleVolume(input, kind, input.operands[BooleanOperands::kBody].volume, tolerance);
+
+    Topology::of(*result).widenTolerance(
+        std::max(Topology::of(body).tolerance(), Topology::of(tool).tolerance()));
+    if (!(result->isEmpty() || result->isValid()) ||
+        !isPlausibleVolume(input, kind, result->volume(), tolerance))
+        return false;
+    body = std::move(*result);
+    return true;
+}
+
+Body& combine(Body& body, const Body& tool, BooleanKind kind)
+{
+    if (body.isEmpty() || tool.isEmpty()) {
+        if (!isInResult(kind, !body.isEmpty(), !tool.isEmpty()))
+            body.init();
+        else if (body.isEmpty())
+            body = tool;
+        return body;
+    }
+
+    const BooleanOperands input(body, tool);
+    for (const double factor : kToleranceFactors) {
+        if (tryToCombine(body, tool, input, kind, factor * kFlushTolerance))
+            return body;
+    }
+    throw eInconsistentGeometry;
+}
+
+} // namespace
+
+Body& Body::operator+=(const Body& tool)
+{
+    return combine(*this, tool, BooleanKind::kUnion);
+}
+
+Body& Body::operator-=(const Body& tool)
+{
+    return combine(*this, tool, BooleanKind::kSubtraction);
+}
+
+Body& Body::operator*=(const Body& tool)
+{
+    return combine(*this, tool, BooleanKind::kIntersection);
+}
+
+} // namespace Polykern

@@ -1,0 +1,80 @@
+#include "detail/BooleanOperands.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/OrientedBox.h"
+
+namespace Polykern {
+namespace {
+
+void addOperand(BooleanOperands& input, const Body& body, int index)
+{
+    BooleanOperands::Operand& operand = input.operands[index];
+    operand.firstEdge = input.mesh.edgeCount();
+    operand.firstPoint = input.mesh.addPointsOf(body);
+    const Point3d apex = body.vertexList()->point();
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (!face->edgeLoop()->partner())
+            throw eInvalidBody;
+        const int firstEdge = input.mesh.edgeCount();
+        input.mesh.addFace(*face, operand.firstPoint);
+        const Vector3d oriented = areaVector(face->edgeLoop());
+        const double area = oriented.length();
+        input.faces.push_back(
+            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0});
+        operand.area += area;
+        operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
+    }
+    operand.endPoint = static_cast<int>(input.mesh.points.size());
+    operand.endEdge = input.mesh.edgeCount();
+    if (!std::isfinite(operand.volume))
+        throw eInvalidBody;
+}
+
+/// The points in the frame of the tool's largest face, in which a building member's box is tight.
+std::vector<Vector3d> placesInToolFrame(const BooleanOperands& input)
+{
+    const BooleanOperands::FaceInfo* largest = &input.faces.back();
+    for (const BooleanOperands::FaceInfo& info : input.faces) {
+        if (info.operand == BooleanOperands::kTool && info.area > largest->area)
+            largest = &info;
+    }
+    const Edge& edge = *largest->face->edgeLoop();
+    const Vector3d& normal = edge.plane().normal;
+    const Vector3d across = normal.cross(edge.vector()).normalize();
+    const Vector3d along = across.cross(normal);
+
+    std::vector<Vector3d> places;
+    places.reserve(input.mesh.points.size());
+    for (const Point3d& point : input.mesh.points) {
+        const Vector3d offset = point - edge.point();
+        places.emplace_back(offset % along, offset % across, offset % normal);
+    }
+    return places;
+}
+
+void measureClearances(BooleanOperands& input)
+{
+    const std::vector<Vector3d> places = placesInToolFrame(input);
+    std::array<OrientedBox, 2> boxes;
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point)
+            boxes[index].add(places[point]);
+    }
+    for (BooleanOperands::FaceInfo& info : input.faces) {
+        OrientedBox box;
+        for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+            box.add(places[input.mesh.edges[edge].from]);
+        info.clearance = box.gapTo(boxes[1 - info.operand]);
+    }
+}
+
+} // namespace
+
+BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
+{
+    addOperand(*this, body, kBody);
+    addOperand(*this, tool, kTool);
+    measureClearances(*this);
+}
+
+} // namespace Polykern

@@ -1,0 +1,231 @@
+#include "detail/PlaneCombiner.h"
+
+#include <algorithm>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNoPoint = -1;
+
+// The overlay's channels; the tool's follow the body's.
+constexpr int kCover = 0;
+constexpr int kSource = 2;
+constexpr int kSection = 4;
+
+/// Whether an operand has material just below and just above a cell.
+struct Sides
+{
+    bool below;
+    bool above;
+};
+
+Sides sidesOf(const OverlayWeights& windings, int operand)
+{
+    const int cover = windings[kCover + operand];
+    if (cover != 0)
+        return {cover > 0, cover < 0};
+    const bool isInside = windings[kSection + operand] > 0;
+    return {isInside, isInside};
+}
+
+/// 1 where a face looks up, -1 where one looks down, and 0 where there is none.
+int facingOf(const Sides& sides)
+{
+    return static_cast<int>(sides.below) - static_cast<int>(sides.above);
+}
+
+int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
+{
+    const Sides body = sidesOf(windings, BooleanOperands::kBody);
+    const Sides tool = sidesOf(windings, BooleanOperands::kTool);
+    return facingOf({isInResult(kind, body.below, tool.below), isInResult(kind, body.above, tool.above)});
+}
+
+} // namespace
+
+PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
+      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size())
+{}
+
+bool PlaneCombiner::combine(std::span<const int> members)
+{
+    const Face& seed = *m_input.faces[members.front()].face;
+    m_members = members;
+    m_plane = seed.plane();
+    m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
+
+    std::array<bool, 2> hasMembers{};
+    for (const int face : members) {
+        addMember(face);
+        hasMembers[m_input.faces[face].operand] = true;
+    }
+    for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
+        if (hasMembers[1 - operand])
+            addSection(operand);
+    }
+
+    const PlanarOverlay overlay(m_overlay, m_tolerance);
+    for (const int facing : {1, -1}) {
+        const auto isFace = [&](const OverlayWeights& cell) {
+            return facingOfResult(m_kind, cell) == facing;
+        };
+        if (!overlay.hasCell(isFace))
+            continue;
+        for (const OverlayRegion& region : overlay.regions(isFace))
+            addFace(region, facing > 0);
+    }
+    forgetPoints();
+    return overlay.hasCell([&](const OverlayWeights& cell) {
+        return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
+    });
+}
+
+void PlaneCombiner::forgetPoints()
+{
+    for (const int point : m_resultPoints) {
+        if (point != kNoPoint && point < std::ssize(m_overlayPoints))
+            m_overlayPoints[point] = kNoPoint;
+    }
+    m_resultPoints.clear();
+    m_overlay.points.clear();
+    m_overlay.segments.clear();
+}
+
+/// The overlay's point for a point of the result, which may be new.
+int PlaneCombiner::addPoint(int resultPoint)
+{
+    m_resultPoints.push_back(resultPoint);
+    return m_overlay.addPoint(m_frame.flatten(m_result.points[resultPoint]));
+}
+
+/// The overlay's point for a vertex of an operand.
+int PlaneCombiner::pointFor(int meshPoint)
+{
+    if (m_overlayPoints[meshPoint] == kNoPoint)
+        m_overlayPoints[meshPoint] = addPoint(meshPoint);
+    return m_overlayPoints[meshPoint];
+}
+
+void PlaneCombiner::addMember(int face)
+{
+    const BooleanOperands::FaceInfo& info = m_input.faces[face];
+    OverlayWeights weights{};
+    weights[kCover + info.operand] = 1;
+    weights[kSource + info.operand] = face + 1;
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        m_overlay.segments.push_back(
+            {pointFor(m_input.mesh.edges[edge].from), pointFor(m_input.mesh.endOf(edge)), weights, edge});
+    }
+}
+
+/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
+void PlaneCombiner::measureHeights(int operand)
+{
+    const Plane plane = m_plane;
+    const BooleanOperands::Operand& range = m_input.operands[operand];
+    for (int point = range.firstPoint; point < range.endPoint; ++point) {
+        const double height = plane.signedDistanceTo(m_input.mesh.points[point]);
+        const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
+        m_heights[point] = isInPlane ? 0.0 : height;
+    }
+}
+
+void PlaneCombiner::addSection(int operand)
+{
+    measureHeights(operand);
+    const Mesh& mesh = m_input.mesh;
+    const int endEdge = m_input.operands[operand].endEdge;
+    for (int edge = m_input.operands[operand].firstEdge; edge < endEdge; ++edge) {
+        if ((m_heights[mesh.edges[edge].from] > 0.0) == (m_heights[mesh.endOf(edge)] > 0.0))
+            continue;
+        const BooleanOperands::FaceInfo& info = m_input.faces[mesh.edges[edge].face];
+        addSectionOfFace(info);
+        edge = info.endEdge - 1;
+    }
+}
+
+/// The section runs through a face from where its border falls through the plane to where it rises.
+void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
+{
+    const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
+    const Point2d direction{line % m_frame.xAxis, line % m_frame.yAxis};
+    m_falling.clear();
+    m_rising.clear();
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        const int from = m_input.mesh.edges[edge].from;
+        const int to = m_input.mesh.endOf(edge);
+        const bool endsAbove = m_heights[to] > 0.0;
+        if ((m_heights[from] > 0.0) == endsAbove)
+            continue;
+        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
+        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+    }
+    if (m_falling.size() > 1) {
+        std::sort(m_falling.begin(), m_falling.end());
+        std::sort(m_rising.begin(), m_rising.end());
+    }
+
+    OverlayWeights weights{};
+    weights[kSection + info.operand] = 1;
+    for (std::size_t index = 0; index < m_falling.size(); ++index)
+        m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
+}
+
+/// Always worked out from low to high, so that both faces of an edge get the very same point.
+int PlaneCombiner::crossingPoint(int low, int high)
+{
+    if (m_heights[low] == 0.0)
+        return pointFor(low);
+    const std::vector<Point3d>& points = m_input.mesh.points;
+    const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
+    return addPoint(m_result.addPoint(points[low] + (points[high] - points[low]) * fraction));
+}
+
+int PlaneCombiner::resultPointOf(const OverlayEdge& edge)
+{
+    if (edge.pointIndex >= std::ssize(m_resultPoints))
+        m_resultPoints.resize(edge.pointIndex + 1, kNoPoint);
+    int& point = m_resultPoints[edge.pointIndex];
+    if (point == kNoPoint)
+        point = m_result.addPoint(m_frame.lift(edge.point));
+    return point;
+}
+
+/// The face whose colour and surface the region takes: one of the body's if it can.
+int PlaneCombiner::sourceOf(const OverlayRegion& region) const
+{
+    for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
+        for (const OverlayEdge& edge : region.outline) {
+            const int face = std::abs(edge.windings[kSource + operand]) - 1;
+            if (std::abs(edge.windings[kCover + operand]) == 1 &&
+                std::find(m_members.begin(), m_members.end(), face) != m_members.end())
+                return face;
+        }
+    }
+    return m_members.front();
+}
+
+void PlaneCombiner::addLoop(const OverlayLoop& loop)
+{
+    const int first = m_result.edgeCount();
+    for (const OverlayEdge& edge : loop) {
+        m_result.addEdge(resultPointOf(edge),
+                         edge.tag == kNoOverlayTag ? nullptr : m_input.mesh.edges[edge.tag].marks);
+    }
+    m_result.closeLoop(first);
+}
+
+void PlaneCombiner::addFace(const OverlayRegion& region, bool looksUp)
+{
+    const int firstEdge = m_result.edgeCount();
+    m_result.faces.push_back(m_input.mesh.faces[sourceOf(region)]);
+    m_result.faces.back().plane = m_plane;
+    addLoop(region.outline);
+    for (const OverlayLoop& hole : region.holes)
+        addLoop(hole);
+    if (!looksUp)
+        m_result.reverseLastFace(firstEdge);
+}
+
+} // namespace Polykern

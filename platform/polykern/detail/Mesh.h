@@ -1,0 +1,59 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+namespace Polykern {
+
+/// Loose faces over shared points: the form in which every operation hands its result to the stitching.
+/// Marks and surfaces are borrowed, and must outlive the mesh.
+struct Mesh
+{
+    struct HalfEdge
+    {
+        int from;
+        int next;
+        int prev;
+        int face;               ///< `kRemoved` once it has left its loop.
+        const EdgeMarks* marks; ///< Null on an edge that is new.
+    };
+
+    struct Facet
+    {
+        Plane plane;
+        Color color;
+        const Surface* surface;
+    };
+
+    static constexpr int kRemoved = -1;
+
+    std::vector<Point3d> points;
+    std::vector<HalfEdge> edges;
+    std::vector<Facet> faces;
+
+    int edgeCount() const { return static_cast<int>(edges.size()); }
+    bool isLive(int edge) const { return edges[edge].face != kRemoved; }
+    int endOf(int edge) const { return edges[edges[edge].next].from; }
+
+    int addPoint(const Point3d& point);
+    /// Returns the index that the body's first vertex gets.
+    int addPointsOf(const Body& body);
+
+    /// Appends to the open loop of the last face.
+    void addEdge(int from, const EdgeMarks* marks);
+    /// Closes the loop that began with the half-edge `first`.
+    void closeLoop(int first);
+    /// Adds a body's face without its bridges. The body's points begin at `firstPoint`.
+    void addFace(const Face& face, int firstPoint);
+    /// Turns the last face over. Its half-edges begin at `firstEdge`.
+    void reverseLastFace(int firstEdge);
+
+    /// The vector about which the loop of `edge` runs counter-clockwise, as long as its area is large.
+    Vector3d areaVector(int edge) const;
+
+    /// Ends `edge` at `point`, and returns the new half-edge that runs on from there.
+    int split(int edge, int point);
+    /// Takes `edge` out of its loop; the half-edge before it runs on to its end.
+    void remove(int edge);
+};
+
+} // namespace Polykern

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PolykernVector3d.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Polykern {
+
+/// A box round points that are given by their coordinates in some frame.
+struct OrientedBox
+{
+    static constexpr double kFar = std::numeric_limits<double>::infinity();
+
+    Vector3d low{kFar, kFar, kFar};
+    Vector3d high{-kFar, -kFar, -kFar};
+
+    void add(const Vector3d& place)
+    {
+        low = {std::min(low.x, place.x), std::min(low.y, place.y), std::min(low.z, place.z)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y), std::max(high.z, place.z)};
+    }
+
+    /// The widest gap to `other` along an axis; negative if the boxes overlap.
+    double gapTo(const OrientedBox& other) const
+    {
+        const Vector3d above = other.low - high;
+        const Vector3d below = low - other.high;
+        return std::max({above.x, above.y, above.z, below.x, below.y, below.z});
+    }
+};
+
+} // namespace Polykern

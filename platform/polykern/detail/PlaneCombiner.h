@@ -1,0 +1,65 @@
+#pragma once
+
+#include "PolykernOverlay.h"
+#include "detail/BooleanOperands.h"
+#include "detail/PlaneFrame.h"
+
+#include <span>
+
+namespace Polykern {
+
+/// Works out the faces that the result of a boolean has in one plane.
+///
+/// Each operand feeds three channels of a planar overlay. Its *cover* is 1 under its faces that look
+/// along the plane's normal and -1 under those that look against it; its *source* is the cover times the
+/// face's number; its *section* is positive where it has material just above the plane.
+class PlaneCombiner
+{
+public:
+    /// `result` must begin with the points of the operands' mesh.
+    PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
+
+    /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
+    /// in it. Returns whether they differ from the body's own.
+    bool combine(std::span<const int> members);
+
+private:
+    struct Crossing
+    {
+        double position; ///< Along the line in which the face meets the plane.
+        int point;       ///< Of the overlay.
+
+        bool operator<(const Crossing& other) const { return position < other.position; }
+    };
+
+    int pointFor(int meshPoint);
+    int addPoint(int resultPoint);
+    void forgetPoints();
+    void addMember(int face);
+    void measureHeights(int operand);
+    void addSection(int operand);
+    void addSectionOfFace(const BooleanOperands::FaceInfo& info);
+    int crossingPoint(int low, int high);
+
+    int resultPointOf(const OverlayEdge& edge);
+    int sourceOf(const OverlayRegion& region) const;
+    void addLoop(const OverlayLoop& loop);
+    void addFace(const OverlayRegion& region, bool looksUp);
+
+    const BooleanOperands& m_input;
+    BooleanKind m_kind;
+    double m_tolerance;
+    Mesh& m_result;
+
+    std::span<const int> m_members;
+    Plane m_plane;
+    PlaneFrame m_frame;
+    OverlayInput m_overlay;
+    std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
+    std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
+    std::vector<double> m_heights;    ///< Of the operands' points above the plane.
+    std::vector<Crossing> m_falling;
+    std::vector<Crossing> m_rising;
+};
+
+} // namespace Polykern

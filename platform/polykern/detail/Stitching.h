@@ -1,0 +1,52 @@
+#pragma once
+
+#include "detail/Mesh.h"
+
+#include <cstdint>
+#include <span>
+
+/// The steps from loose faces to a body. Each throws `eInconsistentGeometry` if the faces don't allow it.
+namespace Polykern {
+
+/// A live half-edge under a key that it shares with all others between the same two points.
+struct KeyedEdge
+{
+    std::uint64_t key;
+    int edge;
+    bool isForward; ///< From the lower point index to the higher.
+};
+
+/// All live half-edges, those between the same two points next to each other.
+std::vector<KeyedEdge> groupEdges(const Mesh& mesh);
+
+/// Calls `visit` with each run of equal keys.
+template <class Visitor>
+void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
+{
+    for (std::size_t first = 0, end = 0; first < edges.size(); first = end) {
+        while (end < edges.size() && edges[end].key == edges[first].key)
+            ++end;
+        visit(edges.subspan(first, end - first));
+    }
+}
+
+/// Joins points and splits edges until every half-edge has an opposite. Of points that are joined the one
+/// with the lowest index stays. Returns the largest gap that it was ready to close.
+double weld(Mesh& mesh, double tolerance);
+
+/// For each half-edge of a welded mesh its partner. Where more than two meet, partners enclose material.
+std::vector<int> pairEdges(const Mesh& mesh);
+
+/// Makes one edge of two that run straight on between the same two faces and have equal marks.
+void dropStraightVertices(Mesh& mesh, std::vector<int>& partners, double tolerance);
+
+/// The body of a paired mesh, with a vertex for each fan of faces, bridges, seams and rims.
+Body assemble(const Mesh& mesh, const std::vector<int>& partners);
+
+/// Settles the seam flags and the circles of both halves of an edge from their marks and their faces.
+void settleMarks(Edge& edge);
+
+/// Welds, pairs and assembles.
+Body stitch(Mesh& mesh, double tolerance);
+
+} // namespace Polykern

@@ -1,0 +1,247 @@
+#include "detail/Bridges.h"
+
+#include "detail/CircleGeometry.h"
+#include "detail/DisjointSets.h"
+#include "detail/EdgeLoop.h"
+#include "detail/PlanarGeometry.h"
+#include "detail/PlaneFrame.h"
+
+#include <queue>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// Lengths are compared in steps of this size, so that rounding doesn't choose among equal bridges.
+constexpr double kLengthStep = 1.0 / 8192.0;
+
+constexpr int kNoCorner = -1;
+
+bool isLone(const Edge* corner)
+{
+    return corner->next() == corner;
+}
+
+/// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs.
+Edge* slotTowards(Edge* corner, const Point3d& target)
+{
+    Edge* slot = corner;
+    while (!opensTowards(slot, target)) {
+        if (!slot->prev()->isBridge() || slot->prev()->partner() == corner)
+            return nullptr;
+        slot = slot->prev()->partner();
+    }
+    return slot;
+}
+
+/// Joins contours like the points of a minimum spanning tree. A pair of contours enters the queue with a
+/// lower bound of its distance, and its corners are searched only if that bound comes up.
+class BridgeBuilder
+{
+public:
+    BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
+        : m_topology(topology)
+    {
+        const PlaneFrame frame(face.plane(), loops.front()->point());
+        for (Edge* loop : loops)
+            addContour(loop, frame);
+    }
+
+    void run()
+    {
+        DisjointSets joined(m_contours.size());
+        Queue queue(std::greater<>(), lowerBounds());
+        for (std::size_t missing = m_contours.size() - 1; missing > 0;) {
+            if (queue.empty())
+                throw eInconsistentGeometry;
+            const Candidate candidate = queue.top();
+            queue.pop();
+            if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
+                continue;
+            if (candidate.from != kNoCorner &&
+                tryToBuild(m_corners[candidate.from], m_corners[candidate.to])) {
+                joined.join(candidate.fromContour, candidate.toContour);
+                --missing;
+            } else if (const std::optional<Candidate> next = shortestAfter(candidate)) {
+                queue.push(*next);
+            }
+        }
+    }
+
+private:
+    struct Corner
+    {
+        Point2d point;
+        Edge* edge;
+    };
+
+    struct Contour
+    {
+        int firstCorner;
+        int endCorner;
+        Point2d center;
+        double radius;
+    };
+
+    struct Candidate
+    {
+        double steps;
+        int from;
+        int to;
+        int fromContour;
+        int toContour;
+
+        bool operator>(const Candidate& other) const
+        {
+            return std::tie(steps, from, to) > std::tie(other.steps, other.from, other.to);
+        }
+    };
+
+    using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
+
+    void addContour(Edge* loop, const PlaneFrame& frame)
+    {
+        const int first = static_cast<int>(m_corners.size());
+        Point2d sum;
+        for (Edge* edge : EdgeLoop(loop)) {
+            m_corners.push_back({frame.flatten(edge->point()), edge});
+            m_obstacles.emplace_back(m_corners.back().point, frame.flatten(edge->endPoint()));
+            sum = sum + m_corners.back().point;
+        }
+        const int end = static_cast<int>(m_corners.size());
+        const Point2d center = sum * (1.0 / (end - first));
+        double radiusSquared = 0.0;
+        for (int corner = first; corner < end; ++corner)
+            radiusSquared = std::max(radiusSquared, (m_corners[corner].point - center).lengthSquared());
+        m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
+    }
+
+    std::vector<Candidate> lowerBounds() const
+    {
+        std::vector<Candidate> bounds;
+        for (int to = 1; to < std::ssize(m_contours); ++to) {
+            for (int from = 0; from < to; ++from) {
+                const double gap = (m_contours[to].center - m_contours[from].center).length() -
+                                   m_contours[to].radius - m_contours[from].radius;
+                bounds.push_back({gap / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+            }
+        }
+        return bounds;
+    }
+
+    /// The next longer bridge between the same two contours.
+    std::optional<Candidate> shortestAfter(const Candidate& previous) const
+    {
+        const Contour& fromContour = m_contours[previous.fromContour];
+        const Contour& toContour = m_contours[previous.toContour];
+        std::optional<Candidate> shortest;
+        double limitSquared = std::numeric_limits<double>::infinity();
+        for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
+            for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
+                const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+                if (lengthSquared > limitSquared || lengthSquared == 0.0)
+                    continue;
+                const Candidate candidate{std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5), from, to,
+                                          previous.fromContour, previous.toContour};
+                if (candidate > previous && (!shortest || *shortest > candidate)) {
+                    shortest = candidate;
+                    limitSquared = lengthSquared;
+                }
+            }
+        }
+        return shortest;
+    }
+
+    bool isBlocked(const Point2d& from, const Point2d& to) const
+    {
+        return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
+            return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
+                   fractionOnSegment(from, to, obstacle.first, gEpsAbs);
+        });
+    }
+
+    bool tryToBuild(Corner& from, Corner& to)
+    {
+        Edge* fromSlot = slotTowards(from.edge, to.edge->point());
+        Edge* toSlot = slotTowards(to.edge, from.edge->point());
+        if (!fromSlot || !toSlot || isBlocked(from.point, to.point))
+            return false;
+        connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
+                       isLone(to.edge) ? to.edge : toSlot, true);
+        m_obstacles.emplace_back(from.point, to.point);
+        return true;
+    }
+
+    Topology& m_topology;
+    std::vector<Corner> m_corners;
+    std::vector<Contour> m_contours;
+    std::vector<std::pair<Point2d, Point2d>> m_obstacles;
+};
+
+} // namespace
+
+bool opensTowards(const Edge* corner, const Point3d& target)
+{
+    if (isLone(corner) || corner->prev()->vertex() == corner->next()->vertex())
+        return true;
+    const Vector3d& normal = corner->plane().normal;
+    return turnAbout(corner->vector(), target - corner->point(), normal) <
+           turnAbout(corner->vector(), -corner->prev()->vector(), normal);
+}
+
+Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
+{
+    const bool isFromLone = isLone(from);
+    const bool isToLone = isLone(to);
+    Edge* forth = topology.connect(from, to, isBridge);
+    const auto skip = [](Edge*& lone) {
+        Topology::link(lone->prev(), lone->next());
+        lone = lone->next();
+    };
+    if (isFromLone)
+        skip(from);
+    if (isToLone)
+        skip(to);
+    return forth;
+}
+
+void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours)
+{
+    Edge* outline = contours.front();
+    if (contours.size() > 1) {
+        const auto areaOf = [&](Edge* loop) { return areaVector(loop) % face->plane().normal; };
+        double largest = areaOf(outline);
+        for (Edge* loop : contours) {
+            if (const double area = areaOf(loop); area > largest) {
+                largest = area;
+                outline = loop;
+            }
+        }
+        BridgeBuilder(topology, *face, contours).run();
+    }
+    Topology::setLoop(face, outline);
+}
+
+std::vector<Edge*> unbridge(Topology& topology, const Face* face)
+{
+    const std::vector<Edge*> edges = face->edges();
+    std::vector<Edge*> loops;
+    std::set<const Vertex*> held;
+    for (const std::vector<Edge*>& contour : face->contours()) {
+        Edge* previous = contour.back();
+        for (Edge* edge : contour) {
+            Topology::link(std::exchange(previous, edge), edge);
+            held.insert(edge->vertex());
+        }
+        loops.push_back(contour.front());
+    }
+    for (const Edge* edge : edges) {
+        if (held.insert(edge->vertex()).second)
+            loops.push_back(topology.addEdge(edge->vertex(), edge->face(), {}));
+    }
+    return loops;
+}
+
+} // namespace Polykern

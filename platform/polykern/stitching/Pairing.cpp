@@ -1,0 +1,162 @@
+#include "detail/PlanarGeometry.h"
+#include "detail/Stitching.h"
+
+#include <algorithm>
+#include <functional>
+#include <numbers>
+#include <numeric>
+
+namespace Polykern {
+namespace {
+
+/// A face where it meets others in one edge.
+struct Blade
+{
+    double angle;
+    KeyedEdge side;
+};
+
+const Vector3d& normalOf(const Mesh& mesh, int edge)
+{
+    return mesh.faces[mesh.edges[edge].face].plane.normal;
+}
+
+/// The faces in their order round the edge, beginning with one whose half-edge runs forward.
+std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> group)
+{
+    // Faces that coincide are taken to have a gap between them, not material.
+    constexpr double kBackwardBias = 1e-12;
+
+    const int first =
+        std::find_if(group.begin(), group.end(), [](const KeyedEdge& side) { return side.isForward; })->edge;
+    const Vector3d axis = (mesh.points[mesh.endOf(first)] - mesh.points[mesh.edges[first].from]).normalize();
+    std::vector<Blade> blades;
+    for (const KeyedEdge& side : group) {
+        const Vector3d normal = side.isForward ? normalOf(mesh, side.edge) : -normalOf(mesh, side.edge);
+        const double angle =
+            normalOf(mesh, first).angleAbout(normal, axis) + (side.isForward ? 0.0 : kBackwardBias);
+        blades.push_back({angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle, side});
+    }
+    std::sort(blades.begin(), blades.end(),
+              [](const Blade& one, const Blade& other) { return one.angle < other.angle; });
+    return blades;
+}
+
+/// Material lies behind a forward face, so its partner is the face before it.
+void pairAcrossMaterial(const std::vector<Blade>& blades, std::vector<int>& partners)
+{
+    for (std::size_t index = 0; index < blades.size(); index += 2) {
+        const KeyedEdge& forward = blades[index].side;
+        const KeyedEdge& backward = blades[(index + blades.size() - 1) % blades.size()].side;
+        if (!forward.isForward || backward.isForward)
+            throw eInconsistentGeometry;
+        partners[forward.edge] = backward.edge;
+        partners[backward.edge] = forward.edge;
+    }
+}
+
+/// Whether the loop of `first` lies back to back with one other, all the way round.
+bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first)
+{
+    int edge = first;
+    do {
+        const int next = mesh.edges[edge].next;
+        if (mesh.edges[partners[next]].next != partners[edge])
+            return false;
+        edge = next;
+    } while (edge != first);
+    return true;
+}
+
+bool haveEqualMarks(const Mesh::HalfEdge& first, const Mesh::HalfEdge& second)
+{
+    const EdgeMarks fresh;
+    const EdgeMarks& one = first.marks ? *first.marks : fresh;
+    const EdgeMarks& other = second.marks ? *second.marks : fresh;
+    return one.color == other.color && one.isKeptSharp == other.isKeptSharp &&
+           (one.circle.isEqual(other.circle) || one.circle.isEqual(other.circle.reversed()));
+}
+
+bool isOnTriangle(const Mesh& mesh, int edge)
+{
+    return mesh.edges[mesh.edges[edge].next].next == mesh.edges[edge].prev;
+}
+
+bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, int edge, double tolerance)
+{
+    const int before = mesh.edges[edge].prev;
+    return mesh.edges[partners[edge]].next == partners[before] && !isOnTriangle(mesh, edge) &&
+           !isOnTriangle(mesh, partners[edge]) && haveEqualMarks(mesh.edges[before], mesh.edges[edge]) &&
+           haveEqualMarks(mesh.edges[partners[before]], mesh.edges[partners[edge]]) &&
+           fractionOnSegment(mesh.points[mesh.edges[before].from], mesh.points[mesh.endOf(edge)],
+                             mesh.points[mesh.edges[edge].from], tolerance);
+}
+
+} // namespace
+
+std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
+{
+    // A counting sort by the lower point leaves only short runs to sort by the higher.
+    std::vector<int> runEnds(mesh.points.size() + 1);
+    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
+        if (mesh.isLive(edge))
+            ++runEnds[std::min(mesh.edges[edge].from, mesh.endOf(edge)) + 1];
+    }
+    std::partial_sum(runEnds.begin(), runEnds.end(), runEnds.begin());
+
+    std::vector<KeyedEdge> keyed(runEnds.back());
+    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
+        if (!mesh.isLive(edge))
+            continue;
+        const int from = mesh.edges[edge].from;
+        const int to = mesh.endOf(edge);
+        const std::uint64_t lower = std::min(from, to);
+        keyed[runEnds[lower]++] = {lower * mesh.points.size() + std::max(from, to), edge, from < to};
+    }
+
+    int runStart = 0;
+    for (const int runEnd : runEnds) {
+        if (runEnd - runStart > 2)
+            std::sort(keyed.begin() + runStart, keyed.begin() + runEnd,
+                      [](const KeyedEdge& one, const KeyedEdge& other) { return one.key < other.key; });
+        runStart = runEnd;
+    }
+    return keyed;
+}
+
+std::vector<int> pairEdges(const Mesh& mesh)
+{
+    std::vector<int> partners(mesh.edges.size());
+    forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
+        const auto forward = std::count_if(group.begin(), group.end(), std::mem_fn(&KeyedEdge::isForward));
+        if (2 * forward != std::ssize(group))
+            throw eInconsistentGeometry;
+        if (group.size() > 2) {
+            pairAcrossMaterial(sortRoundEdge(mesh, group), partners);
+        } else {
+            partners[group[0].edge] = group[1].edge;
+            partners[group[1].edge] = group[0].edge;
+        }
+    });
+    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
+        if (mesh.isLive(edge) && isDoubleSheet(mesh, partners, edge))
+            throw eInconsistentGeometry;
+    }
+    return partners;
+}
+
+void dropStraightVertices(Mesh& mesh, std::vector<int>& partners, double tolerance)
+{
+    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
+        if (!mesh.isLive(edge) || !startsAtStraightVertex(mesh, partners, edge, tolerance))
+            continue;
+        const int before = mesh.edges[edge].prev;
+        const int opposite = partners[edge];
+        mesh.remove(edge);
+        mesh.remove(partners[before]);
+        partners[before] = opposite;
+        partners[opposite] = before;
+    }
+}
+
+} // namespace Polykern

@@ -1,0 +1,102 @@
+#include "detail/PointSweep.h"
+#include "detail/Stitching.h"
+
+#include <functional>
+
+namespace Polykern {
+namespace {
+
+/// In tolerances: the radius within which all points are joined, and those for the ends of open edges.
+constexpr double kWeldFactor = 2.0;
+constexpr double kGapFactors[] = {kWeldFactor, kWeldFactor, 8.0, 32.0, 128.0};
+
+/// Removes the half-edges without length, and those that the next one runs straight back along.
+void removeSpikes(Mesh& mesh)
+{
+    for (int start = 0; start < mesh.edgeCount(); ++start) {
+        int edge = start;
+        while (mesh.isLive(edge)) {
+            const Mesh::HalfEdge current = mesh.edges[edge];
+            if (current.from == mesh.endOf(edge)) {
+                mesh.remove(edge);
+            } else if (current.from == mesh.endOf(current.next)) {
+                mesh.remove(current.next);
+                mesh.remove(edge);
+            } else {
+                break;
+            }
+            edge = current.prev;
+        }
+    }
+}
+
+void joinPoints(Mesh& mesh, const std::vector<char>& isCandidate, double radius)
+{
+    DisjointSets clusters = PointSweep(mesh.points, isCandidate, radius).clusters();
+    for (Mesh::HalfEdge& edge : mesh.edges)
+        edge.from = clusters.find(edge.from);
+    removeSpikes(mesh);
+}
+
+/// The half-edges between two points that don't have as many running one way as the other.
+std::vector<int> openEdges(const Mesh& mesh)
+{
+    std::vector<int> open;
+    forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
+        const auto forward = std::count_if(group.begin(), group.end(), std::mem_fn(&KeyedEdge::isForward));
+        if (2 * forward == std::ssize(group))
+            return;
+        for (const KeyedEdge& member : group)
+            open.push_back(member.edge);
+    });
+    return open;
+}
+
+std::vector<char> endsOf(const Mesh& mesh, const std::vector<int>& edges)
+{
+    std::vector<char> isEnd(mesh.points.size());
+    for (const int edge : edges)
+        isEnd[mesh.edges[edge].from] = isEnd[mesh.endOf(edge)] = true;
+    return isEnd;
+}
+
+void splitAtEachOthersEnds(Mesh& mesh, const std::vector<int>& edges, double radius)
+{
+    const PointSweep sweep(mesh.points, endsOf(mesh, edges), radius);
+    std::vector<PointOnSegment> places;
+    for (int edge : edges) {
+        sweep.findBetween(mesh.edges[edge].from, mesh.endOf(edge), places);
+        for (const PointOnSegment& place : places)
+            edge = mesh.split(edge, place.point);
+    }
+    removeSpikes(mesh);
+}
+
+} // namespace
+
+double weld(Mesh& mesh, double tolerance)
+{
+    std::vector<char> isUsed(mesh.points.size());
+    for (const Mesh::HalfEdge& edge : mesh.edges)
+        isUsed[edge.from] = true;
+    double radius = kWeldFactor * tolerance;
+    joinPoints(mesh, isUsed, radius);
+
+    std::vector<int> open = openEdges(mesh);
+    for (const double factor : kGapFactors) {
+        if (open.empty())
+            break;
+        radius = factor * tolerance;
+        if (factor > kWeldFactor) {
+            joinPoints(mesh, endsOf(mesh, open), radius);
+            open = openEdges(mesh);
+        }
+        splitAtEachOthersEnds(mesh, open, radius);
+        open = openEdges(mesh);
+    }
+    if (!open.empty())
+        throw eInconsistentGeometry;
+    return radius;
+}
+
+} // namespace Polykern
