@@ -100,11 +100,12 @@ public:
 
     /// Whether the last vertex repeats the first.
     bool isReallyClosed() const;
-    /// Appends the first vertex unless the last repeats it, and answers whether it did.
+    /// Appends the first vertex unless the last repeats it, and answers whether it did. The new
+    /// segment takes the last vertex's bulge unless it is to be `straight`.
     bool closeContour(bool straight);
     bool hasArcs() const;
 
-    /// Whether the outline is a closed chain of arcs of one circle.
+    /// Whether the outline is a closed chain of arcs of one circle. A false answer may set the outputs too.
     static bool isFullCircle(const KvDbPolyline& polyline, const KvGeTol& tolerance);
     static bool isFullCircle(const KvDbPolyline& polyline, KvGePoint2d& centre, double& radius,
                              const KvGeTol& tolerance);
@@ -114,15 +115,40 @@ public:
     bool isFullCircle(KvGePoint2d& centre, double& radius, const KvGeTol& tolerance) const;
     bool isFullCircle(KvGePoint3d& centre, double& radius, const KvGeTol& tolerance) const;
 
-    /// Moves an open polyline sideways, its first vertex by `displacement`.
+    /// Moves the first vertex of an open polyline by `displacement`, and the others so that the displacement
+    /// keeps its angle to the outline; corners are mitred. False, with nothing changed, when a segment would
+    /// be reversed, an arc would flip, the outline turns straight back or a segment has no length.
     static bool offsetPolyline(KvDbPolyline& polyline, const KvGeVector2d& displacement);
-    /// Cuts or extends an open polyline to the stretch between two distances from its first vertex.
+
+    /// Keeps the stretch of an open polyline between two distances from its first vertex, and extends the
+    /// ends that they lie beyond. An arc goes on along its circle when `extendArcs` is set (an end that
+    /// would close the circle stays), else by a tangent. False, with nothing changed, when the stretch is
+    /// empty or misses the polyline.
     static bool trimPolyline(KvDbPolyline& polyline, double start, double end, bool extendArcs);
     bool trimContour(double start, double end, bool extendArcs);
-    /// Appends the points where two open polylines, or the continuations of their ends, meet.
+
+    /// The bits of intersectPolylines. A ray is the tangent continuation of an end; where two meet, the
+    /// first polyline's is named first.
+    enum Meeting : int
+    {
+        kPolylinesMeet = 1,
+        kFirstMeetsStartRay = 2,
+        kFirstMeetsEndRay = 4,
+        kSecondMeetsStartRay = 8,
+        kSecondMeetsEndRay = 16,
+        kStartRayMeetsStartRay = 32,
+        kStartRayMeetsEndRay = 64,
+        kEndRayMeetsStartRay = 128,
+        kEndRayMeetsEndRay = 256,
+    };
+
+    /// Appends the points where two open polylines meet; failing that, where one meets a ray of the other;
+    /// failing that, where their rays meet. `tolerance` is for the rays. Answers the `Meeting` bits.
     static int intersectPolylines(const KvDbPolyline& first, const KvDbPolyline& second,
                                   KvArray<KvGePoint3d>& points, const KvGeTol& tolerance);
-    /// The tangent continuation of an end, and the kind of the segment there.
+
+    /// The tangent continuation of an end, and the kind of the segment there. A contour without a segment
+    /// answers `kEmpty` and leaves the ray alone.
     KvDbPolyline::SegType getElongationStart(KvGeRay2d& ray) const;
     KvDbPolyline::SegType getElongationEnd(KvGeRay2d& ray) const;
 
@@ -135,9 +161,13 @@ protected:
         kPolySelfIntersecting = 2,
     };
 
+    /// Null, and fewer than two vertices, are valid. Neighbouring lines that fold back are not noticed.
     static int isPolyValid(const KvDbPolyline* polyline);
 
-    /// Appends new open contours, which the caller owns.
+    /// Cuts the outline at its sides of least and greatest x (`alongY`) or y. The stretches between them
+    /// that reach the greatest (`atMax`) or least value of the other coordinate are appended as new open
+    /// contours, which the caller owns. A hole, a circle, an open outline and one with an elevation below
+    /// -0.5 have none.
     void generateSideExtensions(bool alongY, bool atMax, KvArray<ZELTBaseContour*>& extensions) const;
 
     /// Takes the vertices, the closed flag and the elevation of `source`.

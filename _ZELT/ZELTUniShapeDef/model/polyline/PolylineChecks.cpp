@@ -1,0 +1,199 @@
+#include "ZELTBaseContour.h"
+
+#include "model/detail/PolylineAccess.h"
+
+#include <optional>
+#include <variant>
+
+using namespace ZeltShape;
+
+namespace {
+
+using Segment = std::variant<KvGeLineSeg2d, KvGeCircArc2d>;
+
+/// The points that two segments have in common.
+struct Contacts
+{
+    int count = 0;
+    KvGePoint2d first;
+    KvGePoint2d second;
+};
+
+/// Nothing when one of the segments is neither a line nor an arc.
+std::optional<std::vector<Segment>> ReadSegments(const KvDbPolyline& polyline, int count)
+{
+    std::vector<Segment> segments;
+    for (int index = 0; index < count; ++index) {
+        if (KvGeLineSeg2d line; polyline.getLineSegAt(index, line) == Kvad::eOk)
+            segments.emplace_back(line);
+        else if (KvGeCircArc2d arc; polyline.getArcSegAt(index, arc) == Kvad::eOk)
+            segments.emplace_back(arc);
+        else
+            return std::nullopt;
+    }
+    return segments;
+}
+
+struct FindContacts
+{
+    Contacts operator()(const KvGeLineSeg2d& line, const KvGeLineSeg2d& other) const
+    {
+        Contacts contacts;
+        contacts.count = line.intersectWith(other, contacts.first) ? 1 : 0;
+        return contacts;
+    }
+
+    Contacts operator()(const KvGeLineSeg2d& line, const KvGeCircArc2d& arc) const
+    {
+        return (*this)(arc, line);
+    }
+
+    template <class Other>
+    Contacts operator()(const KvGeCircArc2d& arc, const Other& other) const
+    {
+        Contacts contacts;
+        arc.intersectWith(other, contacts.count, contacts.first, contacts.second);
+        return contacts;
+    }
+};
+
+/// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments.
+template <class Rule>
+bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
+{
+    if (count < 2)
+        return true;
+    const std::optional<std::vector<Segment>> segments = ReadSegments(polyline, count);
+    if (!segments)
+        return false;
+
+    for (int later = 1; later < count; ++later) {
+        for (int earlier = 0; earlier < later; ++earlier) {
+            const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
+            if (contacts.count > 0 && !accepts(earlier, later, contacts))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool IsClosedByPoints(const KvDbPolyline& polyline)
+{
+    const int last = VertexCount(polyline) - 1;
+    return last >= 1 && PointAt(polyline, 0) == PointAt(polyline, last);
+}
+
+bool AreEndsOfSegment(const Contacts& contacts, const KvDbPolyline& polyline, int segment)
+{
+    const KvGePoint2d start = PointAt(polyline, segment);
+    const KvGePoint2d end = PointAt(polyline, segment + 1);
+    return (contacts.first == start && contacts.second == end) ||
+           (contacts.first == end && contacts.second == start);
+}
+
+template <class Arc, class Point>
+bool IsChainOfOneCircle(const KvDbPolyline& polyline, Point& centre, double& radius, const KvGeTol& tolerance)
+{
+    const int last = VertexCount(polyline) - 1;
+    if (last < 2 || !PointAt<Point>(polyline, 0).isEqualTo(PointAt<Point>(polyline, last), tolerance))
+        return false;
+
+    constexpr double kUnknownRadius = -1.0;
+    radius = kUnknownRadius;
+    for (int segment = last - 1; segment >= 0; --segment) {
+        Arc arc;
+        if (polyline.getArcSegAt(segment, arc) != Kvad::eOk)
+            return false;
+        if (radius == kUnknownRadius) {
+            centre = arc.center();
+            radius = arc.radius();
+        }
+        const bool sameRadius = std::abs(arc.radius() - radius) <= tolerance.equalPoint();
+        if (!sameRadius || !arc.center().isEqualTo(centre, tolerance))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ZELTBaseContour::isPolyValid(const KvDbPolyline* polyline)
+{
+    if (!polyline || VertexCount(*polyline) < 2)
+        return kPolyValid;
+    const bool closedByPoints = IsClosedByPoints(*polyline);
+    if (!closedByPoints && !polyline->isClosed())
+        return kPolyNotClosed;
+
+    const int vertexCount = VertexCount(*polyline);
+    const int segmentCount = closedByPoints ? vertexCount - 1 : vertexCount;
+    const auto isJoint = [&](int earlier, int later, const Contacts& contacts) {
+        if (contacts.count > 1)
+            return vertexCount == 3 && AreEndsOfSegment(contacts, *polyline, earlier);
+        return later == earlier + 1 || (earlier == 0 && later == segmentCount - 1);
+    };
+    return AllPairsPass(*polyline, segmentCount, isJoint) ? kPolyValid : kPolySelfIntersecting;
+}
+
+bool ZELTBaseContour::checkPolyline(const KvDbPolyline& polyline)
+{
+    const auto isJoint = [](int earlier, int later, const Contacts& contacts) {
+        return contacts.count == 1 && later == earlier + 1;
+    };
+    return AllPairsPass(polyline, VertexCount(polyline) - 1, isJoint);
+}
+
+bool ZELTBaseContour::isReallyClosed() const
+{
+    return m_polyline && IsClosedByPoints(*m_polyline);
+}
+
+bool ZELTBaseContour::closeContour(bool straight)
+{
+    if (numVerts() < 2 || isReallyClosed())
+        return false;
+
+    if (straight)
+        m_polyline->setBulgeAt(numVerts() - 1, 0.0);
+    AppendVertex(*m_polyline, PointAt(*m_polyline, 0));
+    return true;
+}
+
+bool ZELTBaseContour::hasArcs() const
+{
+    return m_polyline && m_polyline->hasBulges();
+}
+
+bool ZELTBaseContour::isFullCircle(const KvDbPolyline& polyline, const KvGeTol& tolerance)
+{
+    KvGePoint2d centre;
+    double radius = 0.0;
+    return isFullCircle(polyline, centre, radius, tolerance);
+}
+
+bool ZELTBaseContour::isFullCircle(const KvDbPolyline& polyline, KvGePoint2d& centre, double& radius,
+                                   const KvGeTol& tolerance)
+{
+    return IsChainOfOneCircle<KvGeCircArc2d>(polyline, centre, radius, tolerance);
+}
+
+bool ZELTBaseContour::isFullCircle(const KvDbPolyline& polyline, KvGePoint3d& centre, double& radius,
+                                   const KvGeTol& tolerance)
+{
+    return IsChainOfOneCircle<KvGeCircArc3d>(polyline, centre, radius, tolerance);
+}
+
+bool ZELTBaseContour::isFullCircle(const KvGeTol& tolerance) const
+{
+    return m_polyline && isFullCircle(*m_polyline, tolerance);
+}
+
+bool ZELTBaseContour::isFullCircle(KvGePoint2d& centre, double& radius, const KvGeTol& tolerance) const
+{
+    return m_polyline && isFullCircle(*m_polyline, centre, radius, tolerance);
+}
+
+bool ZELTBaseContour::isFullCircle(KvGePoint3d& centre, double& radius, const KvGeTol& tolerance) const
+{
+    return m_polyline && isFullCircle(*m_polyline, centre, radius, tolerance);
+}
