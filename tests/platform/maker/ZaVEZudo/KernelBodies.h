@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ZeltGe.h"
+#include "support/GeometryMatchers.h"
+
+inline Polykern::Body Box(const KvGePoint3d& minimum, const KvGePoint3d& maximum)
+{
+    return Polykern::Body::box(minimum, maximum - minimum);
+}
+
+/// 10 by 20 by 30, from the origin.
+inline ZeltGe::MultiBody Block()
+{
+    return ZeltGe::MultiBody(Box({0, 0, 0}, {10, 20, 30}));
+}
+
+/// A cylinder of 8 facets and radius 10 about the Z axis, from height 0 to 5.
+inline ZeltGe::MultiBody Drum()
+{
+    return ZeltGe::MultiBody(Polykern::Body::cylinder({{0, 0, 0}, {0, 0, 5}}, 10, 8));
+}
+
+inline KvDbExtents ExtentsOf(const ZeltGe::MultiBody& body)
+{
+    KvDbExtents extents;
+    EXPECT_TRUE(body.GetExtents(extents));
+    return extents;
+}
+
+template <class Predicate>
+std::vector<Polykern::Edge*> EdgesWhere(const ZeltGe::MultiBody& body, Predicate isWanted)
+{
+    std::vector<Polykern::Edge*> edges;
+    for (ZeltGe::BodyStructureIterator walk(&body); !walk.IsEnd(); ++walk) {
+        if (isWanted(*walk.GetEdge()))
+            edges.push_back(walk.GetEdge());
+    }
+    return edges;
+}
