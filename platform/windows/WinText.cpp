@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
+#include <cwctype>
 #include <limits>
 
 namespace {
@@ -74,6 +75,14 @@ long _wtol(const wchar_t* text)
     constexpr int kDecimal = 10;
     const long long value = text ? wcstoll_l(text, nullptr, kDecimal, ClassicLocale()) : 0;
     return static_cast<long>(std::clamp<long long>(value, Limits::min(), Limits::max()));
+}
+
+bool IsCharAlpha(wchar_t character)
+{
+    if ((character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z'))
+        return true;
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return unicode && iswalpha_l(character, unicode) != 0;
 }
 
 std::string WideToUtf8(std::wstring_view text)

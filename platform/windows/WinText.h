@@ -15,5 +15,8 @@ ZELWINDOWS_EXPORT double _wtof(const wchar_t* text, const wchar_t** end = nullpt
 /// The decimal integer at the start of `text`, after blanks, clamped to 32 bits; 0 when there is none.
 ZELWINDOWS_EXPORT long _wtol(const wchar_t* text);
 
+/// Whether `character` is a letter, of whatever alphabet.
+ZELWINDOWS_EXPORT bool IsCharAlpha(wchar_t character);
+
 /// `text` in UTF-8, for consoles and file names. What is no character becomes U+FFFD.
 ZELWINDOWS_EXPORT std::string WideToUtf8(std::wstring_view text);
