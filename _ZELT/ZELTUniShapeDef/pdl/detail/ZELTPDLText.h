@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace ZeltPdl {
+
+constexpr std::size_t kMaxNameLength = 32;
+constexpr std::size_t kMaxStringLength = 32;
+constexpr std::size_t kMaxTokenLength = 79;
+
+/// A terminated text that never allocates. What does not fit is dropped.
+template <std::size_t Capacity>
+class BoundedText
+{
+public:
+    explicit BoundedText(std::wstring_view text = {}) { append(text); }
+
+    std::wstring_view view() const { return {m_characters.data(), m_length}; }
+    const wchar_t* c_str() const { return m_characters.data(); }
+
+    void append(std::wstring_view tail)
+    {
+        m_length += tail.copy(m_characters.data() + m_length, Capacity - m_length);
+        m_characters[m_length] = L'\0';
+    }
+
+private:
+    std::size_t m_length = 0;
+    std::array<wchar_t, Capacity + 1> m_characters;
+};
+
+using Name = BoundedText<kMaxNameLength>;
+using String = BoundedText<kMaxStringLength>;
+
+inline bool IsDigit(wchar_t character)
+{
+    return character >= L'0' && character <= L'9';
+}
+
+/// Equality for the look-ups, where nearly every comparison fails. `name` must not be empty.
+inline bool IsSameName(std::wstring_view candidate, std::wstring_view name)
+{
+    return candidate.size() == name.size() && candidate.back() == name.back() && candidate == name;
+}
+
+/// A null text is the empty one.
+inline std::wstring_view ViewOf(const wchar_t* text)
+{
+    return text ? text : L"";
+}
+
+} // namespace ZeltPdl

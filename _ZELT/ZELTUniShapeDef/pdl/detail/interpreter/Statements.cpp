@@ -1,0 +1,145 @@
+// The statements. Loops run by moving the reading position back.
+
+#include "ZELTPDLInterpreter.h"
+
+using namespace ZeltPdl;
+
+/// Executes a block in braces, or else a single statement. `return` and `end` stop this loop alone and
+/// leave the position where it is, so an enclosing loop takes the rest of the body for its own.
+void ZELTPDLInterpreter::executeBody()
+{
+    const NestingLevel level(m_nestingDepth);
+    bool inBlock = false;
+    do {
+        const Token first = m_reader.read();
+        if (first.is(L'}') || first.keyword == Token::kEnd)
+            return;
+        if (first.keyword == Token::kReturn) {
+            m_result = evaluate();
+            return;
+        }
+
+        if (first.is(L'{'))
+            inBlock = true;
+        else if (first.kind == Token::kIdentifier)
+            executeExpression();
+        else if (first.kind == Token::kKeyword)
+            executeKeyword(first.keyword);
+    } while (inBlock && !token().isEndOfText());
+}
+
+/// The ";" is left to be read as a statement of its own.
+void ZELTPDLInterpreter::executeExpression()
+{
+    evaluateAssignment();
+    m_reader.putBack();
+    require(L';', Error::kSemicolonExpected);
+}
+
+void ZELTPDLInterpreter::executeKeyword(Token::Keyword keyword)
+{
+    switch (keyword) {
+    case Token::kVar:
+        return readDeclaration(&ZELTPDLVariables::declareLocal);
+    case Token::kIf:
+        return executeIf();
+    case Token::kElse:
+        return skipBody();
+    case Token::kWhile:
+        return executeWhile();
+    case Token::kDo:
+        return executeDo();
+    case Token::kFor:
+        return executeFor();
+    default:
+        return;
+    }
+}
+
+/// After a body that ran, the enclosing loop meets the `else` and skips it.
+void ZELTPDLInterpreter::executeIf()
+{
+    if (evaluate().isTrue()) {
+        executeBody();
+        return;
+    }
+
+    skipBody();
+    if (m_reader.read().keyword == Token::kElse)
+        executeBody();
+    else
+        m_reader.putBack();
+}
+
+/// Makes one pass, after which the enclosing loop meets the keyword again.
+void ZELTPDLInterpreter::executeWhile()
+{
+    const auto keyword = token().text.data();
+    if (evaluate().isTrue()) {
+        executeBody();
+        m_reader.moveTo(keyword);
+    } else {
+        skipBody();
+    }
+}
+
+/// Makes one pass, as `executeWhile` does.
+void ZELTPDLInterpreter::executeDo()
+{
+    const auto keyword = token().text.data();
+    executeBody();
+    if (m_reader.read().keyword != Token::kWhile)
+        RaiseParserError(Error::kWhileExpected, L"_T('do') without while");
+    if (evaluate().isTrue())
+        m_reader.moveTo(keyword);
+}
+
+void ZELTPDLInterpreter::executeFor()
+{
+    m_reader.read(); // Taken for the "(", whatever it is.
+    evaluateForClause();
+    const auto condition = m_reader.position();
+
+    for (;;) {
+        const bool goesOn = evaluateForClause().isTrue();
+        const auto increment = m_reader.position();
+        m_reader.skipToClosingParenthesis();
+        if (!goesOn)
+            break;
+
+        executeBody();
+        m_reader.moveTo(increment);
+        evaluate();
+        m_reader.moveTo(condition);
+    }
+    skipBody();
+}
+
+/// An expression, which may be empty, and its ";".
+ZELTPDLValue ZELTPDLInterpreter::evaluateForClause()
+{
+    const bool isEmpty = m_reader.read().is(L';') || token().isEmpty();
+    const Value value = isEmpty ? Value() : evaluateAssignment();
+    if (!token().is(L';')) {
+        m_reader.putBack();
+        RaiseParserError(Error::kSemicolonExpected);
+    }
+    return value;
+}
+
+void ZELTPDLInterpreter::readDeclaration(Declare declare)
+{
+    do {
+        if (!m_reader.read().isName())
+            RaiseParserError(Error::kSemicolonExpected);
+        (m_variables.*declare)(token().text);
+    } while (m_reader.read().is(L','));
+    require(L';', Error::kSemicolonExpected);
+}
+
+/// The first token is taken for a "{", so a body without braces is skipped with the rest of its block.
+void ZELTPDLInterpreter::skipBody()
+{
+    m_reader.read();
+    m_reader.skipToClosingBrace();
+}

@@ -1,0 +1,101 @@
+// The run of a text: the prescan, the call of `main`, and the report of what ended it.
+
+#include "ZELTPDLInterpreter.h"
+
+#include "WinMessageBox.h"
+
+using namespace ZeltPdl;
+
+namespace {
+
+/// Leaves each of the 100 calls that can be active eight levels of bodies and expressions.
+constexpr int kMaxNestingDepth = 800;
+
+} // namespace
+
+ZELTPDLInterpreter::NestingLevel::NestingLevel(int& depth) : m_depth(depth)
+{
+    if (depth == kMaxNestingDepth)
+        RaiseParserError(Error::kSyntax);
+    ++depth;
+}
+
+void ZELTPDLInterpreter::attachErrorList(KvArray<ZELTString>* errors)
+{
+    m_errors = errors;
+    if (m_errors)
+        m_errors->removeAll();
+}
+
+void ZELTPDLInterpreter::report(const ZELTString& message)
+{
+    if (m_errors)
+        m_errors->append(message);
+    else
+        MessageBox(message.GetString(), L"ERROR!");
+}
+
+void ZELTPDLInterpreter::require(wchar_t symbol, Error::Code error, std::wstring_view detail) const
+{
+    if (!token().is(symbol))
+        RaiseParserError(error, detail);
+}
+
+bool ZELTPDLInterpreter::run(const wchar_t* text)
+{
+    std::wstring wrapped; // The handlers below count lines in it.
+    try {
+        if (runMain(text))
+            return true;
+        wrapped.append(L"main(){").append(text).append(L"}");
+        return runMain(wrapped.c_str());
+    } catch (const ZELTPDLParserError& error) {
+        report(error.message(m_reader.line()));
+        report(InternalErrorMessage(m_reader.line()));
+    } catch (const ZELTPDLEvalError& error) {
+        report(error.message(m_reader.line()));
+    } catch (...) {
+        report(InternalErrorMessage(m_reader.line()));
+    }
+    return false;
+}
+
+bool ZELTPDLInterpreter::runMain(const wchar_t* program)
+{
+    m_reader.start(program);
+    m_variables.reset();
+    prescan();
+
+    const ZELTPDLFunction* main = findFunction(L"main");
+    if (!main)
+        return false;
+
+    // The definition's own parameter list serves as the argument list of this call.
+    m_reader.moveTo(main->parameters - 1);
+    call(*main);
+    return true;
+}
+
+void ZELTPDLInterpreter::prescan()
+{
+    m_functions.clear();
+    while (!m_reader.read().isEndOfText()) {
+        if (token().keyword == Token::kVar)
+            readDeclaration(&ZELTPDLVariables::declareGlobal);
+        else if (token().kind == Token::kIdentifier)
+            recordIfFunction();
+        else if (token().is(L'{'))
+            m_reader.skipToClosingBrace();
+    }
+}
+
+void ZELTPDLInterpreter::recordIfFunction()
+{
+    const std::wstring_view name = token().text;
+    if (m_reader.read().is(L'(')) {
+        m_functions.push_back({name, m_reader.position()});
+        m_reader.jumpPastParenthesis();
+    } else {
+        m_reader.putBack();
+    }
+}

@@ -1,0 +1,82 @@
+#include "ZELTPDLVariables.h"
+
+#include "pdl/detail/ZELTPDLErrors.h"
+
+using namespace ZeltPdl;
+using Error = ZELTPDLParserError;
+
+namespace {
+
+constexpr std::size_t kMaxGlobals = 100;
+constexpr std::size_t kMaxLocals = 200;
+constexpr std::size_t kMaxCalls = 100;
+
+} // namespace
+
+void ZELTPDLVariables::reset()
+{
+    m_globalCount = 0;
+    m_locals.clear();
+    m_frameBases.clear();
+    m_heldArguments.clear();
+}
+
+void ZELTPDLVariables::declareGlobal(std::wstring_view name)
+{
+    if (m_globalCount == kMaxGlobals)
+        RaiseParserError(Error::kSyntax, L"Too many global variables");
+    if (m_globalCount == m_globals.size())
+        m_globals.push_back({Name(), ZELTPDLValue()});
+    m_globals[m_globalCount++].name = Name(name);
+}
+
+void ZELTPDLVariables::declareLocal(std::wstring_view name)
+{
+    pushLocal(name, ZELTPDLValue());
+}
+
+void ZELTPDLVariables::pushLocal(std::wstring_view name, const ZELTPDLValue& value)
+{
+    if (m_locals.size() == kMaxLocals)
+        RaiseParserError(Error::kTooManyLocals);
+    m_locals.push_back({Name(name), value});
+}
+
+void ZELTPDLVariables::enterCall(std::size_t argumentCount)
+{
+    const std::size_t base = m_locals.size();
+    for (; argumentCount > 0; --argumentCount) {
+        pushLocal({}, m_heldArguments.back());
+        m_heldArguments.pop_back();
+    }
+    if (m_frameBases.size() == kMaxCalls)
+        RaiseParserError(Error::kTooManyCalls);
+    m_frameBases.push_back(base);
+}
+
+void ZELTPDLVariables::nameArgument(std::size_t index, std::wstring_view name)
+{
+    if (index >= m_locals.size() - frameBase())
+        RaiseParserError(Error::kParameter);
+    m_locals[m_locals.size() - 1 - index].name = Name(name);
+}
+
+void ZELTPDLVariables::leaveCall()
+{
+    m_locals.erase(m_locals.begin() + static_cast<std::ptrdiff_t>(frameBase()), m_locals.end());
+    m_frameBases.pop_back();
+}
+
+ZELTPDLValue* ZELTPDLVariables::find(std::wstring_view name)
+{
+    const auto frameEnd = m_locals.rend() - static_cast<std::ptrdiff_t>(frameBase());
+    for (auto local = m_locals.rbegin(); local != frameEnd; ++local) {
+        if (IsSameName(local->name.view(), name))
+            return &local->value;
+    }
+    for (ZELTPDLVariable& global : m_globals) {
+        if (IsSameName(global.name.view(), name))
+            return &global.value;
+    }
+    return nullptr;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pdl/detail/values/ZELTPDLValue.h"
+
+#include <vector>
+
+struct ZELTPDLVariable
+{
+    ZeltPdl::Name name;
+    ZELTPDLValue value;
+};
+
+/// The global slots, and the stack of local slots with a frame for each active call.
+/// What would exceed a limit raises a parser error.
+class ZELTPDLVariables
+{
+public:
+    /// Declarations start again at the first slot. Every global slot keeps its name and its value.
+    void reset();
+
+    /// Names the next global slot, and leaves its value as it is.
+    void declareGlobal(std::wstring_view name);
+    /// Takes the next local slot, which has no value yet.
+    void declareLocal(std::wstring_view name);
+
+    /// Holds an argument until its call is entered. The calls within an argument list hold theirs on top.
+    void holdArgument(const ZELTPDLValue& argument) { m_heldArguments.push_back(argument); }
+    /// Opens a frame of the last `argumentCount` arguments held, as unnamed slots with the first on top.
+    void enterCall(std::size_t argumentCount);
+    /// Names an argument of the call just entered.
+    void nameArgument(std::size_t index, std::wstring_view name);
+    void leaveCall();
+
+    /// The latest local of the current call with this name, or else the first global, or else null.
+    /// Valid until the next declaration or call.
+    ZELTPDLValue* find(std::wstring_view name);
+
+private:
+    void pushLocal(std::wstring_view name, const ZELTPDLValue& value);
+    std::size_t frameBase() const { return m_frameBases.empty() ? 0 : m_frameBases.back(); }
+
+    /// Every slot that any run has named.
+    std::vector<ZELTPDLVariable> m_globals;
+    std::size_t m_globalCount = 0;
+    std::vector<ZELTPDLVariable> m_locals;
+    std::vector<std::size_t> m_frameBases;
+    std::vector<ZELTPDLValue> m_heldArguments;
+};

@@ -1,0 +1,268 @@
+#include "ZELTPDLTokenReader.h"
+
+#include "WinText.h"
+#include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/ZELTPDLText.h"
+
+#include <algorithm>
+#include <cwchar>
+
+using namespace ZeltPdl;
+using Token = ZELTPDLToken;
+using Error = ZELTPDLParserError;
+
+namespace {
+
+constexpr wchar_t kCtrlZ = 26;
+
+constexpr struct
+{
+    std::wstring_view name;
+    Token::Keyword keyword;
+} ZELTPDLKeywordTable[] = {
+    {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
+    {L"while", Token::kWhile}, {L"var", Token::kVar},   {L"return", Token::kReturn}, {L"end", Token::kEnd},
+};
+
+Token::Keyword KeywordOf(std::wstring_view name)
+{
+    for (const auto& entry : ZELTPDLKeywordTable) {
+        if (IsSameName(entry.name, name))
+            return entry.keyword;
+    }
+    return Token::kNoKeyword;
+}
+
+/// A set of the characters with codes below 64, among which is all the punctuation that matters here.
+class LowCharacters
+{
+public:
+    constexpr explicit LowCharacters(std::wstring_view characters)
+    {
+        for (const wchar_t character : characters)
+            m_bits |= std::uint64_t{1} << character;
+    }
+
+    constexpr bool contains(wchar_t character) const
+    {
+        return static_cast<std::uint32_t>(character) < kSize && (m_bits >> character & 1) != 0;
+    }
+
+private:
+    static constexpr std::uint32_t kSize = 64;
+    std::uint64_t m_bits = 0;
+};
+
+constexpr LowCharacters kBlanks(L" \t\r");
+
+/// Braces and double quotes do not end a word: "else{" is one name.
+bool EndsWord(wchar_t character)
+{
+    constexpr LowCharacters kPunctuation(L" !;,+-<>'/*%=()\t\n\r");
+    return kPunctuation.contains(character) || character == L'^' || character == L'\0';
+}
+
+bool EndsText(wchar_t character)
+{
+    return character == L'\0' || character == kCtrlZ;
+}
+
+bool IsBrace(wchar_t character)
+{
+    return character == L'{' || character == L'}';
+}
+
+const wchar_t* SkipBlanks(const wchar_t* text)
+{
+    while (kBlanks.contains(*text))
+        ++text;
+    return text;
+}
+
+/// The closing quote of the string that opens at `quote`, or else the end of its line or of the text.
+const wchar_t* EndOfString(const wchar_t* quote)
+{
+    return quote + 1 + std::wcscspn(quote + 1, L"\"\n");
+}
+
+} // namespace
+
+int ZELTPDLTokenReader::line() const
+{
+    return 1 + static_cast<int>(std::count(m_program + 1, m_position + 1, L'\n'));
+}
+
+const Token& ZELTPDLTokenReader::read()
+{
+    m_token = {};
+    skipWhiteSpace();
+    const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
+    if (!atComment || skipComment())
+        readAtPosition();
+    return m_token;
+}
+
+void ZELTPDLTokenReader::skipWhiteSpace()
+{
+    m_position = SkipBlanks(m_position);
+    if (*m_position == L'\n')
+        m_position = SkipBlanks(m_position + 1);
+}
+
+bool ZELTPDLTokenReader::skipComment()
+{
+    const wchar_t* closing = std::wcsstr(m_position + 2, L"*/");
+    if (!closing)
+        RaiseParserError(Error::kSyntax, L"Comment not closed");
+
+    m_position = closing + 2;
+    return !kBlanks.contains(*m_position) && !IsBrace(*m_position) && !EndsText(*m_position);
+}
+
+void ZELTPDLTokenReader::readAtPosition()
+{
+    switch (*m_position) {
+    case L'\n':
+        return;
+    case L'\0':
+    case kCtrlZ:
+        m_token.keyword = Token::kEndOfText;
+        return;
+    case L'{':
+    case L'}':
+        m_token.kind = Token::kBlock;
+        return takeSymbol(*m_position);
+    case L'!':
+    case L'<':
+    case L'>':
+    case L'=':
+        return readRelation();
+    case L'+':
+    case L'-':
+    case L'*':
+    case L'^':
+    case L'/':
+    case L'%':
+    case L';':
+    case L'(':
+    case L')':
+    case L',':
+    case L'\'':
+        return takeSymbol(*m_position);
+    case L'"':
+        return readString();
+    default:
+        return readWord();
+    }
+}
+
+void ZELTPDLTokenReader::readRelation()
+{
+    const bool beforeEquals = m_position[1] == L'=';
+    const bool doubled = m_position[1] == m_position[0];
+    switch (*m_position) {
+    case L'<':
+        if (beforeEquals || doubled)
+            return takeSymbol(doubled ? Token::kShiftLeft : Token::kLessOrEqual, 2);
+        return takeSymbol(Token::kLess);
+    case L'>':
+        if (beforeEquals || doubled)
+            return takeSymbol(doubled ? Token::kShiftRight : Token::kGreaterOrEqual, 2);
+        return takeSymbol(Token::kGreater);
+    case L'=':
+        return doubled ? takeSymbol(Token::kEqual, 2) : takeSymbol(L'=');
+    default:
+        if (!beforeEquals)
+            RaiseParserError(Error::kSyntax);
+        return takeSymbol(Token::kNotEqual, 2);
+    }
+}
+
+void ZELTPDLTokenReader::readString()
+{
+    const wchar_t* end = EndOfString(m_position);
+    if (*end != L'"')
+        RaiseParserError(Error::kSyntax,
+                         *end == L'\n' ? L"Line feed inside string constant" : L"String not closed");
+
+    m_token.kind = Token::kString;
+    m_token.text = {m_position + 1, end};
+    if (m_token.text.size() > kMaxTokenLength)
+        RaiseParserError(Error::kSyntax, L"String too long");
+    m_position = end + 1;
+}
+
+void ZELTPDLTokenReader::readWord()
+{
+    const bool isNumber = IsDigit(*m_position);
+    if (!isNumber && !IsCharAlpha(*m_position))
+        RaiseParserError(Error::kSyntax);
+
+    const wchar_t* end = m_position + 1;
+    while (!EndsWord(*end))
+        ++end;
+    m_token.text = {m_position, end};
+    if (m_token.text.size() > (isNumber ? kMaxTokenLength : kMaxNameLength))
+        RaiseParserError(Error::kSyntax, isNumber ? L"Number too long" : L"Name too long");
+
+    m_position = end;
+    if (isNumber) {
+        m_token.kind = Token::kNumber;
+    } else {
+        m_token.keyword = KeywordOf(m_token.text);
+        m_token.kind = m_token.keyword == Token::kNoKeyword ? Token::kIdentifier : Token::kKeyword;
+    }
+}
+
+void ZELTPDLTokenReader::takeSymbol(wchar_t symbol, std::size_t length)
+{
+    m_token.symbol = symbol;
+    m_token.text = {m_position, length};
+    m_position += length;
+}
+
+wchar_t ZELTPDLTokenReader::readCharacterLiteral()
+{
+    const wchar_t character = m_position[0];
+    if (character == L'\0' || m_position[1] != L'\'')
+        RaiseParserError(Error::kQuoteExpected);
+    m_position += 2;
+    return character;
+}
+
+void ZELTPDLTokenReader::skipToClosingBrace()
+{
+    if (!skipNested(L'{', L'}'))
+        RaiseParserError(Error::kUnbalancedBraces);
+}
+
+void ZELTPDLTokenReader::skipToClosingParenthesis()
+{
+    if (!skipNested(L'(', L')'))
+        RaiseParserError(Error::kUnbalancedParentheses);
+}
+
+bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
+{
+    for (int depth = 1; depth > 0;) {
+        if (read().isEndOfText())
+            return false;
+        if (m_token.is(opening))
+            ++depth;
+        else if (m_token.is(closing))
+            --depth;
+    }
+    return true;
+}
+
+void ZELTPDLTokenReader::jumpPastParenthesis()
+{
+    for (; *m_position != L')'; ++m_position) {
+        if (EndsText(*m_position))
+            RaiseParserError(Error::kUnbalancedParentheses);
+        // A quote without a partner on its line, such as an inch mark in a comment, opens nothing.
+        if (*m_position == L'"' && *EndOfString(m_position) == L'"')
+            m_position = EndOfString(m_position);
+    }
+    ++m_position;
+}
