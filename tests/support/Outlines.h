@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Corner
 using Corners = std::vector<Corner>;
 
 /// The bulge of a counter-clockwise quarter circle.
-inline const double kQuarter = std::sqrt(2.0) - 1.0;
+inline constexpr double kQuarter = std::numbers::sqrt2 - 1.0;
 
 inline Corners Box(double left, double bottom, double right, double top)
 {
@@ -55,21 +56,23 @@ inline double NearlyQuarter(double radius)
     return (2.0 * radius - std::sqrt(4.0 * radius * radius - chord * chord)) / chord;
 }
 
-/// An I section about the origin, counter-clockwise, with fillets that are only nearly tangent.
-inline Corners RolledSection(double height, double width, double web, double flange, double radius)
+/// A rolled I about the origin, counter-clockwise: 300 high, 150 wide, web 7.1, flange 10.7 and root
+/// radius 15, all times `scale`.
+inline Corners RolledSection(double rootBulge, double scale = 1.0)
 {
-    const double inner = height / 2 - flange;
-    const double fillet = -NearlyQuarter(radius);
-    Corners corners = {{width / 2, -height / 2},
-                       {width / 2, -inner},
-                       {web / 2 + radius, -inner, fillet},
-                       {web / 2, radius - inner},
-                       {web / 2, inner - radius, fillet},
-                       {web / 2 + radius, inner},
-                       {width / 2, inner},
-                       {width / 2, height / 2}};
-    for (const Corner& corner : Corners(corners))
-        corners.push_back({-corner.x, -corner.y, corner.bulge});
+    const Corners rightHalf = {{75, -150},
+                               {75, -139.3},
+                               {18.55, -139.3, -rootBulge},
+                               {3.55, -124.3},
+                               {3.55, 124.3, -rootBulge},
+                               {18.55, 139.3},
+                               {75, 139.3},
+                               {75, 150}};
+    Corners corners;
+    for (const double factor : {scale, -scale}) {
+        for (const Corner& corner : rightHalf)
+            corners.push_back({corner.x * factor, corner.y * factor, corner.bulge});
+    }
     corners.push_back(corners.front());
     return corners;
 }

@@ -3,39 +3,22 @@
 // Outlines, contours and sections for the tests of the section shapes.
 
 #include "ZELTCrossSection.h"
+#include "support/Outlines.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <numbers>
-#include <ostream>
 #include <vector>
 
 namespace Shapes {
 
 inline constexpr double kPi = std::numbers::pi;
-inline constexpr double kQuarterBulge = std::numbers::sqrt2 - 1.0;
+inline constexpr double kQuarterBulge = Outlines::kQuarter;
 inline constexpr double kPrecision = 1e-9;
 
-struct OutlineVertex
-{
-    double x;
-    double y;
-    double bulge = 0.0;
-
-    bool operator==(const OutlineVertex& other) const
-    {
-        return std::hypot(x - other.x, y - other.y) < kPrecision &&
-               std::abs(bulge - other.bulge) < kPrecision;
-    }
-
-    friend std::ostream& operator<<(std::ostream& out, const OutlineVertex& vertex)
-    {
-        return out << '(' << vertex.x << ", " << vertex.y << "; " << vertex.bulge << ')';
-    }
-};
-
-using Outline = std::vector<OutlineVertex>;
+using OutlineVertex = Outlines::Corner;
+using Outline = Outlines::Corners;
 
 /// `outline` with its first point repeated at the end.
 inline Outline Closed(Outline outline)
@@ -47,7 +30,7 @@ inline Outline Closed(Outline outline)
 /// Counter-clockwise from the lower left corner.
 inline Outline Rectangle(double left, double bottom, double right, double top)
 {
-    return Closed({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+    return Outlines::Box(left, bottom, right, top);
 }
 
 inline Outline Square(double from, double to)
@@ -64,18 +47,7 @@ inline Outline Circle(double radius, double x = 0.0, double y = 0.0)
 /// A rolled I about the origin: 300 high, 150 wide, web 7.1, flange 10.7, root radius 15.
 inline Outline RolledI(double rootBulge = kQuarterBulge)
 {
-    const Outline rightHalf = {{75, -150},
-                               {75, -139.3},
-                               {18.55, -139.3, -rootBulge},
-                               {3.55, -124.3},
-                               {3.55, 124.3, -rootBulge},
-                               {18.55, 139.3},
-                               {75, 139.3},
-                               {75, 150}};
-    Outline outline = rightHalf;
-    for (const OutlineVertex& vertex : rightHalf)
-        outline.push_back({-vertex.x, -vertex.y, vertex.bulge});
-    return Closed(outline);
+    return Outlines::RolledSection(rootBulge);
 }
 
 inline void Fill(KvDbPolyline& polyline, const Outline& outline)
@@ -120,15 +92,7 @@ inline Outline OutlineOf(const ZELTBaseContour& contour)
 {
     KvDbPolyline polyline;
     contour.getPolyline(polyline);
-    Outline outline;
-    for (unsigned int index = 0; index < polyline.numVerts(); ++index) {
-        KvGePoint2d point;
-        double bulge = 0.0;
-        polyline.getPointAt(index, point);
-        polyline.getBulgeAt(index, bulge);
-        outline.push_back({point.x, point.y, bulge});
-    }
-    return outline;
+    return Outlines::CornersOf(polyline.vertices());
 }
 
 inline std::vector<ZELTContour> ContoursOf(const ZELTBaseSection& section)

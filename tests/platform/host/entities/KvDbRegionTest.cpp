@@ -136,8 +136,7 @@ TEST(KvDbRegion, NearlyTangentFilletsKeepTheirShape)
     for (const double scale : {1.0, 1 / 25.4, 1e-3}) {
         SCOPED_TRACE(scale);
         const auto scaled = [scale](double length) { return length * scale; };
-        const KvDbRegion section =
-            Region(RolledSection(scaled(300), scaled(150), scaled(7.1), scaled(10.7), scaled(15)));
+        const KvDbRegion section = Region(RolledSection(NearlyQuarter(scaled(15)), scale));
         EXPECT_NEAR(AreaOf(section) / (scale * scale), 5381.2017, 1e-3 / scale);
         EXPECT_EQ(EdgeCounts(section), std::vector{16});
 

@@ -1,0 +1,122 @@
+#include "support/SectionShapes.h"
+
+using namespace Outlines;
+using Shapes::Outer;
+using Shapes::OutlineOf;
+
+namespace {
+
+struct ContourProbe : ZELTBaseContour
+{
+    using ZELTBaseContour::isPolyValid;
+};
+
+} // namespace
+
+TEST(PolylineChecks, ValidityCodeAndTheLooserCheck)
+{
+    const Corners openSquare = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        bool closedFlag;
+        int code;
+        bool passesLooseCheck;
+    } cases[] = {
+        {"one vertex", {{1, 1}}, false, 0, true},
+        {"closed by points", Box(0, 0, 4, 4), false, 0, false},
+        {"closed both ways", Box(0, 0, 4, 4), true, 0, false},
+        {"closed by flag", openSquare, true, 0, true},
+        {"open", openSquare, false, 1, true},
+        {"open and crossing", {{0, 0}, {4, 0}, {4, 2}, {2, -1}}, false, 1, false},
+        {"figure eight", {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}}, false, 2, false},
+        {"closing segment crosses", {{0, 0}, {2, 0}, {0, 2}, {2, 2}}, true, 2, true},
+        {"spike", {{0, 0}, {4, 0}, {2, 0}, {0, 0}}, false, 0, true},
+        {"repeated vertex", {{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 0}}, false, 2, false},
+        {"D", {{0, 0}, {2, 0, 1.0}, {0, 0}}, false, 0, false},
+        {"lens", {{0, 0, 0.5}, {2, 0, 0.5}, {0, 0}}, false, 0, false},
+        {"circle", Circle(0, 0, 1), false, 0, true},
+        {"arc cuts the opposite side", {{0, 0, -1.0}, {4, 0}, {4, 1}, {0, 1}, {0, 0}}, false, 2, false},
+        {"arc touches the opposite side", {{0, 0, -0.5}, {4, 0}, {4, 1}, {0, 1}}, true, 2, false},
+        {"arc cuts its neighbour", {{0, 0}, {8, 0, -1.5}, {8, 2}, {0, 9}}, true, 2, false},
+    };
+    for (const auto& c : cases) {
+        const KvDbPolyline polyline = Polyline(c.corners, c.closedFlag);
+        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
+        EXPECT_EQ(ZELTBaseContour::checkPolyline(polyline), c.passesLooseCheck) << c.name;
+    }
+    EXPECT_EQ(ContourProbe::isPolyValid(nullptr), 0);
+}
+
+TEST(PolylineChecks, NearlyTangentJointsAreSingleContacts)
+{
+    for (const double error : {0.0, 1e-12, -1e-10, 1e-8, -1e-8, 1e-7, 1e-6, -1e-6, 1e-5, -1e-4}) {
+        const double bulge = kQuarter + error;
+        const Corners ogee = {{0, 0, bulge}, {5, 5, -bulge}, {8, 8, -bulge}, {18, -2}, {0, -2}, {0, 0}};
+        for (const Corners& corners : {RolledSection(bulge), RolledSection(bulge, 1e-3), ogee}) {
+            ZELTContour contour = Outer(corners);
+            for (int turn = 0; turn < 8; ++turn) {
+                EXPECT_TRUE(contour.isValid()) << error << " after " << turn << " turns";
+                contour.transformBy(KvGeMatrix2d::rotation(0.37, {700, -300}));
+            }
+        }
+    }
+}
+
+TEST(PolylineChecks, ClosingAppendsTheFirstVertexOnce)
+{
+    for (const bool straight : {false, true}) {
+        ZELTContour contour = Outer({{0, 0}, {2, 0}, {2, 2, 0.5}});
+        EXPECT_FALSE(contour.isReallyClosed());
+        EXPECT_TRUE(contour.closeContour(straight));
+        EXPECT_FALSE(contour.closeContour(straight));
+        EXPECT_TRUE(contour.isReallyClosed());
+        EXPECT_EQ(contour.hasArcs(), !straight);
+        EXPECT_EQ(OutlineOf(contour), (Corners{{0, 0}, {2, 0}, {2, 2, straight ? 0.0 : 0.5}, {0, 0}}));
+    }
+    for (ZELTContour contour : {ZELTContour(), Outer({{1, 1}})}) {
+        EXPECT_FALSE(contour.closeContour(true));
+        EXPECT_FALSE(contour.isReallyClosed());
+        EXPECT_FALSE(contour.hasArcs());
+    }
+}
+
+TEST(PolylineChecks, AFullCircleIsAClosedChainOfArcsOfOneCircle)
+{
+    KvGeTol loose;
+    loose.setEqualPoint(0.01);
+    const struct
+    {
+        Corners corners;
+        bool strictly;
+        bool loosely;
+    } cases[] = {
+        {Circle(3, 4, 5), true, true},
+        {{{1, 0, kQuarter}, {0, 1, kQuarter}, {-1, 0, 1.0}, {1, 0}}, true, true},
+        {{{1, 0, 1.0}, {-1, 0, 1.001}, {1, 0}}, false, true},
+        {{{1, 0, 0.5}, {-1, 0, 0.5}, {1, 0}}, false, false},
+        {{{1, 0, 1.0}, {-1, 0}, {1, 0}}, false, false},
+        {{{1, 0, 1.0}, {-1, 0, kQuarter}, {0, -1}}, false, false},
+        {{}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.corners));
+        EXPECT_EQ(Outer(c.corners).isFullCircle(KvGeContext::gTol), c.strictly);
+        EXPECT_EQ(Outer(c.corners).isFullCircle(loose), c.loosely);
+    }
+}
+
+TEST(PolylineChecks, AFullCircleTellsItsCentreAndRadius)
+{
+    ZELTContour contour = Outer(Circle(3, 4, 5));
+    contour.transformBy(KvGeMatrix3d::translation({0, 0, 7}));
+    KvGePoint2d inPlane;
+    KvGePoint3d inSpace;
+    double radius = 0.0;
+    EXPECT_TRUE(contour.isFullCircle(inPlane, radius, KvGeContext::gTol));
+    EXPECT_TRUE(contour.isFullCircle(inSpace, radius, KvGeContext::gTol));
+    EXPECT_EQ(inPlane, KvGePoint2d(3, 4));
+    EXPECT_EQ(inSpace, KvGePoint3d(3, 4, 7));
+    EXPECT_NEAR(radius, 5, 1e-12);
+}
