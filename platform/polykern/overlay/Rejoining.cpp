@@ -7,6 +7,9 @@
 namespace Polykern {
 namespace {
 
+/// An arc that is lower than this part of the tolerance is a line that was bent by rounding or merging.
+constexpr double kFlatFraction = 0.1;
+
 /// Cuts a loop that passes through a point more than once into loops that don't.
 void appendUnpinched(const OverlayLoop& loop, std::vector<OverlayLoop>& loops)
 {
@@ -75,6 +78,10 @@ OverlayLoop withEdgesJoined(OverlayLoop loop, double tolerance)
                 break;
             joined.back().bulge = longer->bulge;
         }
+    }
+    for (std::size_t edge = 0; edge < joined.size(); ++edge) {
+        if (arcOf(joined, edge).height() <= kFlatFraction * tolerance)
+            joined[edge].bulge = 0.0;
     }
     return joined;
 }

@@ -50,7 +50,7 @@ TEST(PolylineOffset, ARefusalChangesNothing)
         {"one vertex", {{0, 0}}, {0, 1}},
         {"segment reversed", {{0, 0}, {4, 0}, {4, 1}, {0, 1}}, {0, 1}},
         {"turns straight back", {{0, 0}, {4, 0}, {2, 0}}, {0, 1}},
-        {"arc flips", {{0, 9}, {0, 0, 0.1}, {4, 0}, {4, 9}}, {-6, 0}},
+        {"arc flips", {{0, 9}, {0, 0, 0.1}, {4, 0}, {4, 9}}, {1.5, 0}},
         {"repeated vertex", {{0, 0}, {4, 0}, {4, 0}, {4, 4}}, {0, 1}},
     };
     for (const auto& c : cases) {

@@ -44,7 +44,8 @@ TEST(SideExtensions, AreTheStretchesBetweenTheExtremeSides)
         {"round the first vertex", hexagon, false, false, {{1, 2}, {0, 1}, {1, 0}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExtensionsOf(Outer(c.outline), c.alongY, c.atMax), std::vector{c.extension}) << c.name;
+        EXPECT_EQ(ExtensionsOf(Outer(c.outline), c.alongY, c.atMax), std::vector<Corners>{c.extension})
+            << c.name;
 }
 
 TEST(SideExtensions, SomeContoursHaveNone)
