@@ -22,8 +22,8 @@ void AddAxisExtremes(const KvGeCircArc2d& arc, KvDbExtents& box)
 
 void AddSegment(const KvDbPolyline& polyline, int segment, KvDbExtents& box)
 {
-    box.addPoint(KvGe::to3d(VertexAt(polyline, segment).point));
-    box.addPoint(KvGe::to3d(VertexAt(polyline, segment + 1).point));
+    box.addPoint(KvGe::to3d(PointAt(polyline, segment)));
+    box.addPoint(KvGe::to3d(PointAt(polyline, segment + 1)));
 
     KvGeCircArc2d arc;
     if (polyline.segType(segment) == KvDbPolyline::kArc && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
@@ -39,7 +39,7 @@ bool ZELTBaseContour::getBoundaries(int first, int last, KvGePoint2d& maxCorner,
 
     const int segmentCount = numVerts() - 1;
     if (segmentCount == 0) {
-        maxCorner = minCorner = VertexAt(*m_polyline, 0).point;
+        maxCorner = minCorner = PointAt(*m_polyline, 0);
         return true;
     }
 

@@ -30,12 +30,12 @@ struct Segment
 std::vector<Segment> SegmentsOf(const KvDbPolyline& polyline)
 {
     std::vector<Segment> segments;
-    for (int index = static_cast<int>(polyline.numVerts()) - 2; index >= 0; --index) {
+    for (int index = VertexCount(polyline) - 2; index >= 0; --index) {
         const KvDbPolyline::SegType type = polyline.segType(index);
         if (type != KvDbPolyline::kLine && type != KvDbPolyline::kArc)
             continue;
         const Vertex start = VertexAt(polyline, index);
-        const KvGePoint2d end = VertexAt(polyline, index + 1).point;
+        const KvGePoint2d end = PointAt(polyline, index + 1);
         segments.push_back({type == KvDbPolyline::kArc, start.point, MiddleOfSegment(start, end), end});
     }
     return segments;

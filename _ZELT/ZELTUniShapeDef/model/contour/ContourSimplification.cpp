@@ -12,8 +12,6 @@ using namespace ZeltShape;
 
 namespace {
 
-constexpr double kHalfCircleBulge = 1.0;
-
 /// An arc of at most a half circle between two straight segments.
 struct Fillet
 {
@@ -29,14 +27,14 @@ struct Fillet
 
     bool exceedsQuarterCircle() const
     {
-        const double sweep = 4.0 * std::atan(std::abs(start.bulge));
+        const double sweep = std::abs(SweepOfBulge(start.bulge));
         return sweep - KvGe::kHalfPi > KvGeContext::gTol.equalPoint();
     }
 };
 
 std::optional<Fillet> FilletAt(const KvDbPolyline& polyline, int segment)
 {
-    const ZELTCyclicIndex index(segment, static_cast<int>(polyline.numVerts()) - 1);
+    const ZELTCyclicIndex index(segment, VertexCount(polyline) - 1);
     const int previous = index - 1;
     const int next = index + 1;
     const Vertex start = VertexAt(polyline, segment);
@@ -46,10 +44,10 @@ std::optional<Fillet> FilletAt(const KvDbPolyline& polyline, int segment)
 
     return Fillet{.segment = segment,
                   .nextSegment = next,
-                  .before = VertexAt(polyline, previous).point,
+                  .before = PointAt(polyline, previous),
                   .start = start,
-                  .end = VertexAt(polyline, next).point,
-                  .after = VertexAt(polyline, next + 1).point};
+                  .end = PointAt(polyline, next),
+                  .after = PointAt(polyline, next + 1)};
 }
 
 /// Where the straight segments meet, unless reaching it would turn the second one round.

@@ -58,7 +58,7 @@ bool ZELTBaseContour::getPolyline(KvDbPolyline& polyline) const
 
 int ZELTBaseContour::numVerts() const
 {
-    return m_polyline ? static_cast<int>(m_polyline->numVerts()) : 0;
+    return m_polyline ? VertexCount(*m_polyline) : 0;
 }
 
 bool ZELTBaseContour::isValid() const
@@ -86,7 +86,7 @@ double ZELTBaseContour::getSignedArea() const
 void ZELTBaseContour::transformBy(const KvGeMatrix2d& matrix)
 {
     for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, matrix * VertexAt(*m_polyline, index).point);
+        m_polyline->setPointAt(index, matrix * PointAt(*m_polyline, index));
 }
 
 void ZELTBaseContour::transformBy(const KvGeMatrix3d& matrix)
@@ -98,7 +98,7 @@ void ZELTBaseContour::transformBy(const KvGeMatrix3d& matrix)
 void ZELTBaseContour::scaleBy(double factor)
 {
     for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, VertexAt(*m_polyline, index).point * factor);
+        m_polyline->setPointAt(index, PointAt(*m_polyline, index) * factor);
 }
 
 void ZELTBaseContour::reverse()

@@ -6,15 +6,12 @@ namespace ZeltShape {
 
 Vertex VertexAt(const KvDbPolyline& polyline, int index)
 {
-    Vertex vertex;
-    polyline.getPointAt(index, vertex.point);
-    polyline.getBulgeAt(index, vertex.bulge);
-    return vertex;
+    return {PointAt(polyline, index), BulgeAt(polyline, index)};
 }
 
 Vertices VerticesOf(const KvDbPolyline* polyline)
 {
-    const int count = polyline ? static_cast<int>(polyline->numVerts()) : 0;
+    const int count = polyline ? VertexCount(*polyline) : 0;
     Vertices vertices;
     vertices.reserve(count);
     for (int index = 0; index < count; ++index)
@@ -26,7 +23,7 @@ void SetVertices(KvDbPolyline& polyline, const Vertices& vertices)
 {
     polyline.reset(false, 0);
     for (const Vertex& vertex : vertices)
-        polyline.addVertexAt(polyline.numVerts(), vertex.point, vertex.bulge);
+        AppendVertex(polyline, vertex.point, vertex.bulge);
 }
 
 double DoubledArea(const Vertices& vertices)

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "KvDbPolyline.h"
+#include "model/detail/PolylineAccess.h"
 
 #include <vector>
 
 class KvDbDwgFiler;
 
 namespace ZeltShape {
+
+inline constexpr double kHalfCircleBulge = 1.0;
 
 /// A vertex of a polyline, with the bulge of the segment that leaves it.
 struct Vertex

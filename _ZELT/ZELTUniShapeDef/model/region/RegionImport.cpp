@@ -6,7 +6,6 @@
 #include "ZELTSection.h"
 #include "model/detail/Vertices.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -16,8 +15,6 @@ using enum ZELTSection::ImportResult;
 namespace {
 
 using ImportResult = ZELTSection::ImportResult;
-
-constexpr double kHalfCircleBulge = 1.0;
 
 /// An edge as its loop runs through it.
 struct LoopEdge
@@ -71,7 +68,7 @@ ImportResult AppendArc(const LoopEdge& edge, const KvGePlane& plane, Vertices& o
         return kUnreadableArc;
 
     if (edge.start != edge.end) {
-        const double bulge = std::tan((arc->endAng() - arc->startAng()) / 4.0);
+        const double bulge = BulgeOfSweep(arc->endAng() - arc->startAng());
         const bool counterClockwise = (arc->normal() == plane.normal()) == edge.runsWithLoop;
         outline.push_back({plane.paramOf(edge.start), counterClockwise ? bulge : -bulge});
         return kImported;

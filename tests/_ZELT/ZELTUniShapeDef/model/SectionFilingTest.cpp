@@ -1,7 +1,9 @@
+#include "KvDbRegion.h"
 #include "support/Filing.h"
 #include "support/SectionShapes.h"
 
 #include <climits>
+#include <memory>
 
 using namespace Shapes;
 
@@ -153,6 +155,7 @@ TEST(SectionFiling, AnyDamagedByteLeavesAUsableCrossSection)
         EXPECT_EQ(status, filer.filerStatus());
         shape.simplify(false);
         shape.enlargeBy(0.5);
+        const std::unique_ptr<KvDbRegion> region(shape.createRegion());
         EXPECT_LT(DwgBytesOf(shape).size(), 2 * intact.size()) << position;
     }
 }
