@@ -26,7 +26,8 @@ bool AreOnOneCircle(const KvBr::EdgeData& edge, const KvBr::EdgeData& other)
 KvBr::EdgeData CircleOf(KvBr::EdgeData edge)
 {
     edge.end = edge.start;
-    edge.arc->setAngles(edge.arc->startAng(), edge.arc->startAng() + KvGe::kTwoPi);
+    KvGeCircArc3d& arc = edge.arc.value();
+    arc.setAngles(arc.startAng(), arc.startAng() + KvGe::kTwoPi);
     return edge;
 }
 
