@@ -1,21 +1,17 @@
 #include "ZeltGePolygon.h"
 
+#include "PolykernArc2d.h"
 #include "ZeltGeEpsilon.h"
 
 namespace ZeltGe {
 namespace {
 
-/// The area between an edge and its chord, negative for a clockwise arc.
-double AreaBeyondChord(const Segment& edge)
+Polykern::Point2d ForModeller(const KvGePoint2d& point)
 {
-    KvGeCircArc2d arc;
-    if (!edge.AsSingleSegment().GetCircArcSegment(arc, false))
-        return 0.0;
-    const double sweep = 4.0 * std::atan(edge.Bulge());
-    return arc.radius() * arc.radius() * (sweep - std::sin(sweep)) / 2.0;
+    return {point.x, point.y};
 }
 
-/// By how much one turns who follows the edge with the eyes from `point`.
+/// The signed angle that the edge subtends at `point`.
 double AngleSeenFrom(const KvGePoint2d& point, const Segment& edge)
 {
     const KvGeVector2d toStart = edge.StartPoint() - point;
@@ -63,8 +59,8 @@ double Polygon::GetSignedArea() const
 {
     double area = 0.0;
     for (const Segment& edge : m_polyline.GetSegments()) {
-        const KvGePoint2d& apex = m_polyline.Points().front();
-        area += (edge.StartPoint() - apex).crossProduct(edge.EndPoint() - apex) / 2.0 + AreaBeyondChord(edge);
+        const Polykern::Arc2d arc{ForModeller(edge.StartPoint()), ForModeller(edge.EndPoint()), edge.Bulge()};
+        area += arc.areaAbout(ForModeller(m_polyline.Points().front()));
     }
     return area;
 }

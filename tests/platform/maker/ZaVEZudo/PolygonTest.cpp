@@ -2,6 +2,7 @@
 #include "support/GeometryMatchers.h"
 
 #include <random>
+#include <set>
 
 using namespace ZeltGe;
 using KvGe::kPi;
@@ -230,5 +231,31 @@ TEST(PolygonBooleans, RandomCellsComeOutCoveredExactlyOnce)
         }
         for (const Polygon& piece : monotone)
             EXPECT_EQ(ReversalsOf(piece), 2);
+    }
+}
+
+TEST(PolygonBooleans, SplittingAndUnitingAgainLeavesNoTraceOnRoundHoles)
+{
+    constexpr double kRadius = 100;
+    constexpr int kFacets = 32;
+    constexpr int kHoles = 9;
+    for (const double offset : {0.0, 1e6}) {
+        Polygons holes;
+        for (int hole = 0; hole < kHoles; ++hole)
+            holes.push_back(Disc({offset + 500 * (1 + hole % 3), offset + 400 * (1 + hole / 3)}, kRadius));
+        Polygons pieces{Rectangle(offset, offset, offset + 2000, offset + 1600)};
+        Polygon::BoolOper(pieces, holes, eSubtract);
+        Polygon::ConvertToAxMonotonePolygons(pieces);
+        Polygon::BoolOper(pieces, {Rectangle(offset + 1, offset + 1, offset + 1700, offset + 300)}, eUnite);
+
+        const double holeArea = kFacets * kRadius * kRadius * std::sin(2 * kPi / kFacets) / 2;
+        EXPECT_NEAR(AreaOf(pieces), 2000 * 1600 - kHoles * holeArea, 1e-3);
+
+        std::set<std::pair<double, double>> corners;
+        for (const Polygon& piece : pieces) {
+            for (const KvGePoint2d& point : piece.GetPolyline().Points())
+                corners.emplace(point.x, point.y);
+        }
+        EXPECT_EQ(corners.size(), 4U + kHoles * kFacets);
     }
 }
