@@ -8,6 +8,13 @@ KvDbSegment KvDbSegment::leaving(const std::vector<KvDbVertex>& vertices, std::s
     return {vertices[index].point, vertices[(index + 1) % vertices.size()].point, vertices[index].bulge};
 }
 
+bool KvDbSegment::isArc() const
+{
+    const double height = std::abs(bulge) * start.distanceTo(end) / 2.0;
+    const bool isFlat = height <= KvGeContext::gTol.equalPoint();
+    return !isFlat && start != end;
+}
+
 double KvDbSegment::length() const
 {
     return ToModeller(*this).length();

@@ -26,7 +26,8 @@ struct KVDBENT_EXPORT KvDbSegment
     /// The segment that leaves vertex `index`; the last one leads back to the first vertex.
     static KvDbSegment leaving(const std::vector<KvDbVertex>& vertices, std::size_t index);
 
-    bool isArc() const { return bulge != 0.0 && start != end; }
+    /// False also for a bulge that lifts the segment off its chord by less than the global tolerance.
+    bool isArc() const;
     double length() const;
 
     /// `fraction` is the share of the length, and the derivative is as long as the segment.

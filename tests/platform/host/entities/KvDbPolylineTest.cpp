@@ -14,7 +14,7 @@ const Corners kHook = {{0, 0}, {4, 0, -1.0}, {4, -2}};
 
 TEST(KvDbPolyline, TellsTheKindsOfSegment)
 {
-    KvDbPolyline polyline = Polyline({{0, 0}, {1, 0, 1.0}, {2, 0, 1.0}, {2, 0}});
+    KvDbPolyline polyline = Polyline({{0, 0, 1e-16}, {1, 0, 1.0}, {2, 0, 1.0}, {2, 0}});
     const KvDbPolyline::SegType kinds[] = {KvDbPolyline::kLine, KvDbPolyline::kArc, KvDbPolyline::kCoincident,
                                            KvDbPolyline::kPoint, KvDbPolyline::kEmpty};
     for (unsigned int index = 0; index < std::size(kinds); ++index)
