@@ -68,7 +68,7 @@ std::size_t firstCorner(const OverlayLoop& loop, double tolerance)
 
 OverlayLoop withEdgesJoined(OverlayLoop loop, double tolerance)
 {
-    std::ranges::rotate(loop, loop.begin() + firstCorner(loop, tolerance));
+    std::rotate(loop.begin(), loop.begin() + firstCorner(loop, tolerance), loop.end());
     OverlayLoop joined;
     for (std::size_t first = 0, count = 1; first < loop.size(); first += count) {
         joined.push_back(loop[first]);
