@@ -19,6 +19,15 @@ struct KeyedEdge
 /// All live half-edges, those between the same two points next to each other.
 std::vector<KeyedEdge> groupEdges(const Mesh& mesh);
 
+/// How many more of the half-edges run forward than back.
+inline int forwardExcess(std::span<const KeyedEdge> group)
+{
+    int excess = 0;
+    for (const KeyedEdge& member : group)
+        excess += member.isForward ? 1 : -1;
+    return excess;
+}
+
 /// Calls `visit` with each run of equal keys.
 template <class Visitor>
 void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
@@ -34,8 +43,16 @@ void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
 /// with the lowest index stays. Returns the largest gap that it was ready to close.
 double weld(Mesh& mesh, double tolerance);
 
+/// Closes each gap that lies in the plane of a face beside it by moving that face's border. Two faces that
+/// meet at a very flat angle leave such a gap, as they disagree widely on the line in which they meet.
+void absorbFlatGaps(Mesh& mesh, double tolerance);
+
 /// For each half-edge of a welded mesh its partner. Where more than two meet, partners enclose material.
 std::vector<int> pairEdges(const Mesh& mesh);
+
+/// Removes the shells that are on average no thicker than `tolerance`, and those that closing a `gap` may
+/// have turned inside out. Refuses a sheet without thickness that hangs on a solid.
+void dropFilms(Mesh& mesh, const std::vector<int>& partners, double tolerance, double gap);
 
 /// Makes one edge of two that run straight on between the same two faces and have equal marks.
 void dropStraightVertices(Mesh& mesh, std::vector<int>& partners, double tolerance);

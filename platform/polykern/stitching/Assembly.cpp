@@ -107,6 +107,7 @@ Body stitch(Mesh& mesh, double tolerance)
 {
     const double gap = weld(mesh, tolerance);
     std::vector<int> partners = pairEdges(mesh);
+    dropFilms(mesh, partners, tolerance, gap);
     dropStraightVertices(mesh, partners, tolerance);
     Body body = assemble(mesh, partners);
     Topology::of(body).widenTolerance(2.0 * gap);

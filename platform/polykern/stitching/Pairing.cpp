@@ -2,7 +2,6 @@
 #include "detail/Stitching.h"
 
 #include <algorithm>
-#include <functional>
 #include <numbers>
 #include <numeric>
 
@@ -53,19 +52,6 @@ void pairAcrossMaterial(const std::vector<Blade>& blades, std::vector<int>& part
         partners[forward.edge] = backward.edge;
         partners[backward.edge] = forward.edge;
     }
-}
-
-/// Whether the loop of `first` lies back to back with one other, all the way round.
-bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first)
-{
-    int edge = first;
-    do {
-        const int next = mesh.edges[edge].next;
-        if (mesh.edges[partners[next]].next != partners[edge])
-            return false;
-        edge = next;
-    } while (edge != first);
-    return true;
 }
 
 bool haveEqualMarks(const Mesh::HalfEdge& first, const Mesh::HalfEdge& second)
@@ -128,8 +114,7 @@ std::vector<int> pairEdges(const Mesh& mesh)
 {
     std::vector<int> partners(mesh.edges.size());
     forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
-        const auto forward = std::count_if(group.begin(), group.end(), std::mem_fn(&KeyedEdge::isForward));
-        if (2 * forward != std::ssize(group))
+        if (forwardExcess(group) != 0)
             throw eInconsistentGeometry;
         if (group.size() > 2) {
             pairAcrossMaterial(sortRoundEdge(mesh, group), partners);
@@ -138,10 +123,6 @@ std::vector<int> pairEdges(const Mesh& mesh)
             partners[group[1].edge] = group[0].edge;
         }
     });
-    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
-        if (mesh.isLive(edge) && isDoubleSheet(mesh, partners, edge))
-            throw eInconsistentGeometry;
-    }
     return partners;
 }
 

@@ -1,8 +1,6 @@
 #include "detail/PointSweep.h"
 #include "detail/Stitching.h"
 
-#include <functional>
-
 namespace Polykern {
 namespace {
 
@@ -43,8 +41,7 @@ std::vector<int> openEdges(const Mesh& mesh)
 {
     std::vector<int> open;
     forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
-        const auto forward = std::count_if(group.begin(), group.end(), std::mem_fn(&KeyedEdge::isForward));
-        if (2 * forward == std::ssize(group))
+        if (forwardExcess(group) == 0)
             return;
         for (const KeyedEdge& member : group)
             open.push_back(member.edge);
@@ -93,6 +90,11 @@ double weld(Mesh& mesh, double tolerance)
         }
         splitAtEachOthersEnds(mesh, open, radius);
         open = openEdges(mesh);
+        if (!open.empty() && factor > kWeldFactor) {
+            absorbFlatGaps(mesh, radius);
+            removeSpikes(mesh);
+            open = openEdges(mesh);
+        }
     }
     if (!open.empty())
         throw eInconsistentGeometry;
