@@ -61,6 +61,7 @@ public:
     /// The face of `profile`, from where it lies, carried along a path of lines and `kArc3d` arcs with
     /// mitred corners. A closed path may repeat its first point or not. Along the way the profile grows
     /// evenly to `scale` times its size about `scaleCenter`, and turns about the path by `twistDegrees`.
+    /// A path that runs into itself is not noticed.
     /// `endProfile` must be empty. The result is checked whatever `checkResult` says.
     static Body extrusionAlongPath(const Body& profile, const Body& endProfile, const Point3d* pathPoints,
                                    VertexDataArray pathData, int pathCount, bool isClosed, bool checkResult,
@@ -90,6 +91,7 @@ public:
     int vertexCount() const;
 
     /// The connected solids, each with its cavities. Solids that meet only in edges or points are apart.
+    /// A void that only touches a face along a line leaves that face, and so the solid, in one piece.
     std::vector<Body> lumps() const;
 
     // Changes of the whole body

@@ -1,0 +1,123 @@
+#include "SolidChecks.h"
+
+#include <set>
+
+namespace Solids {
+namespace {
+
+/// A slab with a square hole near one corner and a round one.
+Body PiercedSlab(const Transf3d& placement = {})
+{
+    Body slab = Placed(Box({0, 0, 0}, {100, 100, 10}), placement);
+    slab -= Placed(Box({3, 4, 0}, {13, 14, 10}), placement);
+    slab -= Placed(Body::cylinder({{50, 14, 0}, {0, 0, 10}}, 7, 8), placement);
+    return slab;
+}
+
+const double kPiercedArea = 9900.0 - FacetedArea(7, 8);
+
+TEST(Body, HolesHangOnTheShortestBridgesInEveryPlacement)
+{
+    for (unsigned seed = 0; seed < 5; ++seed) {
+        const Body slab = PiercedSlab(Placement(seed));
+        std::multiset<long> lengths;
+        for (const Edge* bridge : EdgesWhere(slab, &Edge::isBridge))
+            lengths.insert(std::lround(bridge->vector().length()));
+        EXPECT_EQ(lengths, (std::multiset<long>{5, 5, 5, 5, 30, 30, 30, 30}));
+    }
+}
+
+TEST(Body, AFaceKnowsItsContours)
+{
+    const Body slab = PiercedSlab();
+    const Face& top = *FaceAtHeight(slab, 10);
+    std::vector<std::size_t> sizes;
+    for (const std::vector<Edge*>& contour : top.contours())
+        sizes.push_back(contour.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{4, 4, 8}));
+    EXPECT_NEAR(top.area(), kPiercedArea, 1e-9);
+    EXPECT_TRUE(top.contains({30, 14, 10}));
+    EXPECT_FALSE(top.contains({50, 14, 10}));
+}
+
+TEST(Body, AnglesBetweenFacesAreMeasuredThroughTheMaterial)
+{
+    Body step = Box({0, 0, 0}, {2, 2, 2});
+    step -= Box({1, 0, 1}, {2, 2, 2});
+    const auto countAt = [&](double angle) {
+        return EdgesWhere(
+                   step, [&](const Edge* edge) { return std::abs(edge->angleBetweenFaces() - angle) < 1e-9; })
+            .size();
+    };
+    EXPECT_EQ(countAt(kPi / 2), 34U);
+    EXPECT_EQ(countAt(3 * kPi / 2), 2U);
+}
+
+TEST(Body, AMirroredCopyIsASolidOfItsOwn)
+{
+    Body slab = PiercedSlab();
+    FaceAtHeight(slab, 10)->setColor(4, true);
+    const Body mirrored = Placed(slab, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, -2}});
+    slab.init();
+
+    EXPECT_TRUE(IsSolid(mirrored, 80.0 * kPiercedArea, 18));
+    ExpectCurvedEdges(mirrored, 8, 16);
+    const Face& top = *FaceAtHeight(mirrored, -20);
+    EXPECT_EQ(top.color(), 4U);
+    EXPECT_EQ(top.contours().front().size(), 4U);
+    EXPECT_EQ(top.edgeLoop()->color(), 4U);
+    EXPECT_EQ(top.edgeLoop()->partner()->color(), 0U);
+}
+
+TEST(Body, AShearDropsCirclesAndAFlatteningIsRefused)
+{
+    Body slab = Placed(PiercedSlab(), {{0, 0, 0}, {1, 0, 1}, {0, 3, 0}, {0, 0, 1}});
+    ExpectCurvedEdges(slab, 8, 0);
+    EXPECT_THROW(slab.transform({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}), ErrorCode);
+    EXPECT_TRUE(IsSolid(slab, 30.0 * kPiercedArea, 18));
+}
+
+TEST(Body, LumpsKeepTheirCavities)
+{
+    Body body = Box({0, 0, 0}, {10, 10, 10});
+    body -= Box({1, 1, 1}, {9, 9, 9});
+    body += Box({2, 2, 2}, {8, 8, 8});
+    body -= Box({3, 3, 3}, {7, 7, 7});
+    std::multiset<long> volumes;
+    for (const Body& lump : body.lumps()) {
+        EXPECT_TRUE(lump.isValid());
+        volumes.insert(std::lround(lump.volume()));
+    }
+    EXPECT_EQ(volumes, (std::multiset<long>{1000 - 512, 216 - 64}));
+}
+
+TEST(Body, EmptyOpenAndInsideOutBodiesAreInvalid)
+{
+    Body body;
+    EXPECT_FALSE(body.isValid());
+    body.addFace(Circle3d({{0, 0, 1}, {0, 0, 1}}, 1), 8);
+    EXPECT_FALSE(body.isValid());
+
+    body = Box({0, 0, 0}, {1, 1, 1});
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> below;
+    for (const Edge* edge : FaceAtHeight(body, 1)->edges()) {
+        vertices.push_back(edge->vertex());
+        below.push_back(edge->point() - Vector3d(0, 0, 2));
+    }
+    body.moveVertices(vertices, below);
+    EXPECT_FALSE(body.isValid());
+}
+
+struct FakeHostPoint
+{
+    FakeHostPoint(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+    static const FakeHostPoint kOrigin;
+    double x, y, z;
+};
+
+static_assert(std::is_convertible_v<FakeHostPoint, Point3d> && std::is_convertible_v<Point3d, FakeHostPoint>);
+static_assert(!std::is_convertible_v<FakeHostPoint, Vector3d> && !std::is_convertible_v<Vector3d, Point3d>);
+
+} // namespace
+} // namespace Solids

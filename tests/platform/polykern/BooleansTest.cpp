@@ -1,0 +1,266 @@
+#include "SolidChecks.h"
+
+#include <array>
+#include <string_view>
+
+namespace Solids {
+namespace {
+
+Body Combined(Body body, char operation, const Body& tool)
+{
+    if (operation == '+')
+        body += tool;
+    else if (operation == '-')
+        body -= tool;
+    else
+        body *= tool;
+    return body;
+}
+
+struct WallCase
+{
+    const char* name;
+    char operation;
+    Body tool;
+    double volume;
+    int faceCount;
+    int eulerCharacteristic;
+    std::size_t lumpCount;
+};
+
+constexpr double kWallVolume = 5000.0 * 200.0 * 3000.0;
+
+Body Wall()
+{
+    return Box({0, 0, 0}, {5000, 200, 3000});
+}
+
+std::vector<WallCase> WallCases()
+{
+    const Body diamond = Prism({{1000, 0, 0}, {1100, 100, 0}, {1000, 200, 0}, {900, 100, 0}}, {0, 0, 3000});
+    return {
+        {"window", '-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10, 0, 1},
+        {"door", '-', Box({1000, 0, 0}, {2000, 200, 2000}), kWallVolume - 4e8, 10, 2, 1},
+        {"niche", '-', Box({1000, 0, 1000}, {2000, 100, 2000}), kWallVolume - 1e8, 11, 2, 1},
+        {"cavity", '-', Box({1000, 50, 1000}, {2000, 150, 2000}), kWallVolume - 1e8, 12, 4, 1},
+        {"shortened", '-', Box({4000, 0, 0}, {5000, 200, 3000}), 0.8 * kWallVolume, 6, 2, 1},
+        {"cut in two", '-', Box({2000, 0, 0}, {3000, 200, 3000}), 0.8 * kWallVolume, 12, 4, 2},
+        {"shaft that touches both sides", '-', diamond, kWallVolume - 6e7, 12, 0, 1},
+        {"itself taken away", '-', Wall(), 0.0, 0, 0, 0},
+        {"slit", '-', Box({2000, 0, 0}, {2000.0001, 200, 3000}), kWallVolume, 12, 4, 2},
+        {"continued", '+', Box({5000, 0, 0}, {6000, 200, 3000}), 1.2 * kWallVolume, 6, 2, 1},
+        {"corner", '+', Box({0, 0, 0}, {200, 1200, 3000}), kWallVolume + 6e8, 8, 2, 1},
+        {"corbel", '+', Box({1000, 200, 1000}, {2000, 300, 2000}), kWallVolume + 1e8, 11, 2, 1},
+        {"edge contact", '+', Box({5000, 200, 0}, {6000, 400, 3000}), 1.2 * kWallVolume, 12, 4, 2},
+        {"apart", '+', Box({6000, 0, 0}, {7000, 200, 3000}), 1.2 * kWallVolume, 12, 4, 2},
+        {"itself added", '+', Wall(), kWallVolume, 6, 2, 1},
+        {"crossing", '*', Box({1000, -500, 0}, {1200, 500, 3000}), 1.2e8, 6, 2, 1},
+        {"enclosed", '*', Box({-1, -1, -1}, {6000, 300, 4000}), kWallVolume, 6, 2, 1},
+        {"face contact", '*', Box({0, 200, 0}, {5000, 400, 3000}), 0.0, 0, 0, 0},
+    };
+}
+
+TEST(Booleans, FlushMembersComeOutRightInEveryPlacement)
+{
+    for (const WallCase& row : WallCases()) {
+        for (unsigned seed = 0; seed < 9; ++seed) {
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            // The tool takes a detour, so that it is flush only within rounding.
+            const Transf3d back = Transf3d::rotation({{7, 8, 9}, {1, 2, 3}}, -0.7);
+            const Body tool =
+                Placed(row.tool.copy().rotate({{7, 8, 9}, {1, 2, 3}}, 0.7), Placement(seed) * back);
+            const Body result = Combined(Placed(Wall(), Placement(seed)), row.operation, tool);
+            EXPECT_TRUE(IsSolid(result, row.volume, row.faceCount));
+            EXPECT_EQ(EulerCharacteristic(result), row.eulerCharacteristic);
+            EXPECT_EQ(result.lumps().size(), row.lumpCount);
+        }
+    }
+}
+
+TEST(Booleans, NearlyFlushToolsGiveClosedBodies)
+{
+    std::mt19937 random(1);
+    for (const WallCase& row : WallCases()) {
+        for (const double error : {1e-8, 1e-6, 1e-5, 2e-5, 5e-5, 1e-4, 1e-3, 1e-2}) {
+            Body tool = row.tool;
+            tool.rotate({tool.vertexList()->point(), RandomDirection(random)}, error / 5000.0);
+            tool.translate(RandomDirection(random) * error);
+            const Body result =
+                Combined(Placed(Wall(), Placement(2)), row.operation, Placed(tool, Placement(2)));
+            EXPECT_TRUE(result.isEmpty() || result.isValid()) << row.name << ' ' << error;
+            EXPECT_NEAR(result.volume(), row.volume, 1e-3 * kWallVolume) << row.name << ' ' << error;
+        }
+    }
+}
+
+/// A body built from random boxes on a grid, and the cells that it should fill.
+class VoxelModel
+{
+public:
+    static constexpr int kCells = 4;
+    static constexpr double kCellSize = 500.0;
+
+    VoxelModel(unsigned seed, double error) : m_random(seed), m_placement(Placement(seed)), m_error(error) {}
+
+    void combineWithRandomBox(char operation)
+    {
+        const Point3d low{Pick(0, kCells - 1), Pick(0, kCells - 1), Pick(0, kCells - 1)};
+        const Point3d high{Pick(low.x + 1, kCells), Pick(low.y + 1, kCells), Pick(low.z + 1, kCells)};
+        const Body box = Box(low, high);
+        for (std::size_t cell = 0; cell < m_isFilled.size(); ++cell) {
+            if (box.contains(CenterOf(cell)))
+                m_isFilled[cell] = operation == '+';
+        }
+        Body tool = Placed(box, ToWorld());
+        tool.rotate({tool.vertexList()->point(), RandomDirection(m_random)}, m_error / kCellSize);
+        m_body = Combined(m_body, operation, tool);
+    }
+
+    void expectBodyToFillItsCells() const
+    {
+        ASSERT_TRUE(m_body.isEmpty() || m_body.isValid());
+        double volume = 0.0;
+        for (std::size_t cell = 0; cell < m_isFilled.size(); ++cell) {
+            ASSERT_EQ(m_body.contains(ToWorld() * CenterOf(cell)), m_isFilled[cell]) << "cell " << cell;
+            volume += m_isFilled[cell] ? std::pow(kCellSize, 3) : 0.0;
+        }
+        EXPECT_NEAR(m_body.volume(), volume, 1.0 + 200.0 * m_error * kCellSize * kCellSize);
+    }
+
+private:
+    double Pick(double least, int most)
+    {
+        return std::uniform_int_distribution<int>(static_cast<int>(least), most)(m_random);
+    }
+    static Point3d CenterOf(std::size_t cell)
+    {
+        const std::div_t column = std::div(static_cast<int>(cell), kCells);
+        const std::div_t row = std::div(column.quot, kCells);
+        return {column.rem + 0.5, row.rem + 0.5, row.quot + 0.5};
+    }
+    Transf3d ToWorld() const
+    {
+        return m_placement * Transf3d({}, {kCellSize, 0, 0}, {0, kCellSize, 0}, {0, 0, kCellSize});
+    }
+
+    std::mt19937 m_random;
+    Transf3d m_placement;
+    double m_error;
+    Body m_body;
+    std::array<bool, kCells * kCells * kCells> m_isFilled{};
+};
+
+TEST(Booleans, RandomBoxesAgreeWithAVoxelGrid)
+{
+    for (const double error : {0.0, 1e-5, 1e-3}) {
+        for (unsigned seed = 0; seed < 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << "error " << error << ", seed " << seed);
+            VoxelModel model(seed, error);
+            for (const char operation : std::string_view("+++-+-++--+-"))
+                model.combineWithRandomBox(operation);
+            model.expectBodyToFillItsCells();
+        }
+    }
+}
+
+TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
+{
+    const Body first = Body::cylinder({{-500, 0, 0}, {1000, 0, 0}}, 100, 32);
+    const Body second = Body::cylinder({{0, -500, 0}, {0, 1000, 0}}, 100, 32);
+    const double common = Combined(first, '*', second).volume();
+    EXPECT_NEAR(common, 16e6 / 3.0, 0.01 * common);
+    EXPECT_NEAR(Combined(first, '+', second).volume(), 2000.0 * FacetedArea(100, 32) - common, 1e-3);
+}
+
+TEST(Booleans, AToolThatTakesNothingLeavesTheVeryBody)
+{
+    Body wall = Wall();
+    wall -= Box({1000, 0, 1000}, {2000, 200, 2000});
+    const Face* firstFace = wall.faceList();
+    wall += Body();
+    wall -= Body();
+    wall -= Box({9000, 0, 0}, {9100, 100, 100});
+    wall -= Box({1000, 0, 1000}, {1500, 200, 1500});
+    EXPECT_EQ(wall.faceList(), firstFace);
+    EXPECT_TRUE((wall *= Body()).isEmpty());
+    EXPECT_TRUE(IsSolid(wall += Wall(), kWallVolume, 6));
+}
+
+TEST(Booleans, AProfileIsNoOperand)
+{
+    Body profile;
+    profile.addFace(Circle3d({{}, Vector3d::kZDir}, 100), 8);
+    Body wall = Wall();
+    EXPECT_THROW(wall -= profile, ErrorCode);
+    EXPECT_TRUE(IsSolid(wall, kWallVolume, 6));
+}
+
+TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
+{
+    Body wall = Wall();
+    wall.setColor(1);
+    Edge* topEdge = FaceAtHeight(wall, 3000)->edgeLoop();
+    wall.splitEdge(topEdge, topEdge->point() + topEdge->vector() / 4.0);
+    topEdge->setColor(7);
+    const double colouredLength = topEdge->vector().length();
+
+    Body door = Box({1000, 0, 0}, {2000, 200, 2000});
+    door.setColor(2);
+    wall -= door;
+    EXPECT_EQ(FaceAtHeight(wall, 2000)->color(), 2U);
+    EXPECT_EQ(FaceAtHeight(wall, 0)->color(), 1U);
+    wall += door;
+    EXPECT_EQ(FaceAtHeight(wall, 0)->color(), 1U);
+
+    const std::vector<Edge*> coloured = EdgesWhere(wall, [](const Edge* edge) { return edge->color() == 7; });
+    ASSERT_EQ(coloured.size(), 1U);
+    EXPECT_EQ(coloured[0]->face(), FaceAtHeight(wall, 3000));
+    EXPECT_NEAR(coloured[0]->vector().length(), colouredLength, 1e-9);
+}
+
+TEST(Booleans, ADrilledHoleHasSeamsAndRims)
+{
+    for (const double overhang : {0.0, 50.0}) {
+        Body slab = Placed(Box({0, 0, 0}, {1000, 1000, 200}), Placement(2));
+        slab -=
+            Placed(Body::cylinder({{300, 400, -overhang}, {0, 0, 200 + 2 * overhang}}, 50, 12), Placement(2));
+        EXPECT_TRUE(IsSolid(slab, 200.0 * (1e6 - FacetedArea(50, 12)), 18));
+        ExpectCurvedEdges(slab, 12, 24);
+    }
+}
+
+TEST(Section, KeepsTheSideBehindThePlane)
+{
+    const struct
+    {
+        Plane plane;
+        double volume;
+        int faceCount;
+    } cases[] = {
+        {{{0, 0, 4}, {0, 0, 1}}, 400, 6},  {{{0, 0, 4}, {0, 0, -1}}, 600, 6},
+        {{{10, 0, 0}, {1, 1, 0}}, 500, 5}, {{{10, 0, 0}, {1, 1, 1}}, 1000.0 / 6.0, 4},
+        {{{5, 5, 5}, {1, 1, 1}}, 500, 7},  {{{0, 0, 10}, {0, 0, 1}}, 1000, 6},
+        {{{0, 0, 0}, {0, 0, 1}}, 0, 0},
+    };
+    for (const auto& row : cases) {
+        Body cube = Box({0, 0, 0}, {10, 10, 10});
+        EXPECT_TRUE(IsSolid(cube -= row.plane, row.volume, row.faceCount));
+    }
+    Body wall = Wall();
+    EXPECT_THROW(wall -= Plane({0, 0, 0}, {1, 1, 1}, {2, 2, 2}), ErrorCode);
+}
+
+TEST(Section, ACutThroughSeamsMakesThemSharp)
+{
+    Body cylinder = Body::cylinder({{}, {0, 0, 10}}, 5, 8);
+    cylinder.setColor(3);
+    const Plane diameter({0, 0, 0}, Vector3d::kXDir);
+    cylinder -= diameter;
+    EXPECT_TRUE(IsSolid(cylinder, 5.0 * FacetedArea(5, 8), 7));
+    ExpectCurvedEdges(cylinder, 3, 8);
+    EXPECT_EQ(findFace(cylinder, diameter).at(0)->color(), gDefaultColor);
+    EXPECT_EQ(FaceAtHeight(cylinder, 10)->color(), 3U);
+}
+
+} // namespace
+} // namespace Solids

@@ -1,0 +1,117 @@
+#include "SolidChecks.h"
+
+namespace Solids {
+namespace {
+
+class Editing : public testing::Test
+{
+protected:
+    /// The half-edge of a top face that starts at a vertex there, which is added if need be.
+    Edge* VertexAt(double x, double y) { return slab.addVertex(top, {x, y, 10}); }
+
+    Edge* Join(const Point3d& from, const Point3d& to)
+    {
+        slab.addVertex(top, from);
+        slab.addVertex(top, to);
+        return slab.addEdge(slab.addVertex(top, from), slab.addVertex(top, to));
+    }
+
+    void Raise(const std::vector<Vertex*>& vertices, double height)
+    {
+        std::vector<Point3d> points;
+        for (const Vertex* vertex : vertices)
+            points.push_back(vertex->point() + Vector3d(0, 0, height));
+        slab.moveVertices(vertices, points);
+        slab.mergeCoplanarEntities();
+    }
+
+    Body slab = Box({0, 0, 0}, {100, 60, 10});
+    Face* top = FaceAtHeight(slab, 10);
+};
+
+TEST_F(Editing, ASplitEdgeKeepsItsColoursAndMergesOnlyWhileTheyAgree)
+{
+    Edge* edge = top->edgeLoop();
+    edge->setColor(3);
+    const Point3d middle = edge->point() + edge->vector() / 2.0;
+    EXPECT_THROW(slab.splitEdge(edge, edge->point()), ErrorCode);
+    const Edge* piece = slab.splitEdge(edge, middle + Vector3d(0, 0, 0.2));
+    EXPECT_TRUE(piece->point().isEqual(middle));
+    EXPECT_EQ(edge->next(), piece);
+    EXPECT_EQ(piece->color(), 3U);
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+
+    Body uniform = slab;
+    uniform.mergeCoplanarEntities(false, false);
+    EXPECT_EQ(uniform.vertexCount(), 9);
+    uniform.mergeCoplanarEntities();
+    EXPECT_EQ(uniform.vertexCount(), 8);
+    piece->partner()->setColor(5);
+    slab.mergeCoplanarEntities();
+    EXPECT_EQ(slab.vertexCount(), 9);
+}
+
+TEST_F(Editing, RaisingAnInnerVertexMakesAPyramid)
+{
+    Vertex* apex = VertexAt(30, 20)->vertex();
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+    Raise({apex, apex}, 9);
+    EXPECT_TRUE(IsSolid(slab, 60000 + 18000, 9));
+}
+
+TEST_F(Editing, ARidgeFromEdgeToEdgeMakesAGableRoof)
+{
+    const Edge* ridge = Join({0, 30, 10}, {100, 30, 10});
+    EXPECT_TRUE(IsSolid(slab, 60000, 7));
+    Raise({ridge->vertex(), ridge->next()->vertex()}, 10);
+    EXPECT_TRUE(IsSolid(slab, 60000 + 30000, 7));
+}
+
+TEST_F(Editing, AnInnerRidgeMakesAHippedRoof)
+{
+    const Edge* ridge = Join({20, 30, 10}, {80, 30, 10});
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+    Raise({ridge->vertex(), ridge->next()->vertex()}, 6);
+    EXPECT_TRUE(IsSolid(slab, 60000 + 60 * 6 * (2 * 100 + 60) / 6, 9));
+}
+
+TEST_F(Editing, ALoopOfEdgesMakesAFaceThatTakesItsHoles)
+{
+    slab -= Box({48, 28, 0}, {52, 32, 10});
+    top = FaceAtHeight(slab, 10);
+    Join({30, 10, 10}, {70, 10, 10});
+    Join({70, 10, 10}, {50, 50, 10});
+    const Edge* closing = Join({50, 50, 10}, {30, 10, 10});
+    EXPECT_TRUE(IsSolid(slab, 59840, 11));
+    EXPECT_NEAR(closing->face()->area(), 800 - 16, 1e-9);
+    EXPECT_NEAR(closing->partner()->face()->area(), 6000 - 800, 1e-9);
+
+    closing->face()->setColor(2);
+    slab.mergeCoplanarEntities(true);
+    EXPECT_TRUE(IsSolid(slab, 59840, 11));
+    slab.mergeCoplanarEntities();
+    EXPECT_TRUE(IsSolid(slab, 59840, 10));
+}
+
+TEST_F(Editing, NothingIsInsertedOutsideTheFace)
+{
+    slab -= Box({40, 20, 0}, {60, 40, 10});
+    top = FaceAtHeight(slab, 10);
+    EXPECT_THROW(VertexAt(50, 30), ErrorCode);
+    EXPECT_THROW(Join({0, 0, 10}, {100, 60, 10}), ErrorCode);
+    EXPECT_THROW(Join({40, 20, 10}, {60, 40, 10}), ErrorCode);
+    Join({0, 0, 10}, {100, 0, 10});
+    EXPECT_TRUE(IsSolid(slab, 56000, 10));
+    EXPECT_EQ(slab.vertexCount(), 16);
+}
+
+TEST_F(Editing, ASeamThatIsSwitchedOffStaysOff)
+{
+    Body cylinder = Body::cylinder({{}, {0, 0, 10}}, 5, 8);
+    EdgesWhere(cylinder, &Edge::isApprox).front()->setApproxFlag(false);
+    cylinder -= Plane({0, 0, 5}, {0, 0, 1});
+    ExpectCurvedEdges(cylinder, 7, 16);
+}
+
+} // namespace
+} // namespace Solids

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/Solids.h"
+
+#include <gtest/gtest.h>
+
+namespace Solids {
+
+inline testing::AssertionResult IsSolid(const Body& body, double volume, int faceCount)
+{
+    if (body.isValid() == (faceCount > 0) && body.faceCount() == faceCount &&
+        std::abs(body.volume() - volume) <= 1e-6 * volume)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << (body.isValid() ? "valid" : "invalid") << ", volume " << body.volume() << " for " << volume
+           << ", " << body.faceCount() << " faces for " << faceCount;
+}
+
+/// Expects so many seams and rim chords, and each half of a chord to run counter-clockwise on its circle.
+inline void ExpectCurvedEdges(const Body& body, std::size_t seamCount, std::size_t chordCount)
+{
+    EXPECT_EQ(EdgesWhere(body, &Edge::isApprox).size(), 2 * seamCount);
+    const std::vector<Edge*> chords = EdgesWhere(body, &Edge::isOnCircle);
+    EXPECT_EQ(chords.size(), 2 * chordCount);
+    for (const Edge* chord : chords) {
+        const Vector3d spoke = chord->point() - chord->circle().center();
+        ASSERT_NEAR(spoke.length(), chord->circle().radius, 1e-6);
+        ASSERT_GT(spoke.cross(chord->vector()) % chord->circle().axis.direction, 0.0);
+    }
+}
+
+inline Face* FaceAtHeight(const Body& body, double height)
+{
+    return findFace(body, Plane({0.0, 0.0, height}, Vector3d::kZDir)).at(0);
+}
+
+} // namespace Solids

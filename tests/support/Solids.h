@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Polykern.h"
+
+#include <functional>
+#include <numbers>
+#include <random>
+#include <vector>
+
+/// Bodies and placements for the tests and benchmarks of the modeller.
+namespace Solids {
+
+using namespace Polykern;
+
+inline constexpr double kPi = std::numbers::pi;
+
+inline Body Box(const Point3d& low, const Point3d& high)
+{
+    return Body::box(low, high - low);
+}
+
+inline Body Prism(const std::vector<Point3d>& base, const Vector3d& vector)
+{
+    return Body::extrusion(base.data(), nullptr, static_cast<int>(base.size()), vector, vector);
+}
+
+/// The area of the regular polygon that stands for a circle.
+inline double FacetedArea(double radius, int facets)
+{
+    return facets * radius * radius * std::sin(2.0 * kPi / facets) / 2.0;
+}
+
+inline Vector3d RandomDirection(std::mt19937& random)
+{
+    std::normal_distribution<double> normal;
+    return Vector3d{normal(random), normal(random), normal(random)}.normalize();
+}
+
+/// Seed 0 leaves things where they are, odd seeds turn them in plan and even ones in space; all but the
+/// first move them up to a kilometre.
+inline Transf3d Placement(unsigned seed)
+{
+    if (seed == 0)
+        return {};
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> fraction;
+    const Vector3d axis = seed % 2 == 1 ? Vector3d::kZDir : RandomDirection(random);
+    const Transf3d turn = Transf3d::rotation({Point3d(), axis}, 2.0 * kPi * fraction(random));
+    const Vector3d direction = RandomDirection(random);
+    return Transf3d::translation(direction * (1e6 * fraction(random))) * turn;
+}
+
+inline Body Placed(Body body, const Transf3d& placement)
+{
+    body.transform(placement);
+    return body;
+}
+
+/// The half-edges of `body` that pass `test`.
+template <class Test>
+std::vector<Edge*> EdgesWhere(const Body& body, Test test)
+{
+    std::vector<Edge*> found;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        for (Edge* edge : face->edges()) {
+            if (std::invoke(test, edge))
+                found.push_back(edge);
+        }
+    }
+    return found;
+}
+
+/// Twice the number of shells less twice the number of handles.
+inline int EulerCharacteristic(const Body& body)
+{
+    return body.vertexCount() - static_cast<int>(EdgesWhere(body, &Edge::isEulerEdge).size()) +
+           body.faceCount();
+}
+
+} // namespace Solids
