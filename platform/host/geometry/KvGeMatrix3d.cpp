@@ -44,6 +44,14 @@ KvGeMatrix3d KvGeMatrix3d::mirroring(const KvGePlane& plane)
     });
 }
 
+KvGeMatrix3d KvGeMatrix3d::mirroring(const KvGeLine3d& line)
+{
+    const KvGeVector3d direction = line.direction();
+    return About(line.pointOnLine(), [&](const KvGeVector3d& vector) {
+        return direction * (2.0 * vector.dotProduct(direction)) - vector;
+    });
+}
+
 KvGeMatrix3d KvGeMatrix3d::worldToPlane(const KvGeVector3d& normal)
 {
     return planeToWorld(normal).inverse();

@@ -4,6 +4,12 @@
 
 class KvGePlane;
 
+namespace KvGe {
+struct Space3d;
+template <class Space>
+class Line;
+} // namespace KvGe
+
 /// An affine transformation of space, at first the identity. In `a * b`, `b` acts first.
 class KVGE_EXPORT KvGeMatrix3d
 {
@@ -15,6 +21,8 @@ public:
                                  const KvGePoint3d& center = KvGePoint3d::kOrigin);
     static KvGeMatrix3d scaling(double factor, const KvGePoint3d& center = KvGePoint3d::kOrigin);
     static KvGeMatrix3d mirroring(const KvGePlane& plane);
+    /// Mirroring in a line of space is a half turn about it.
+    static KvGeMatrix3d mirroring(const KvGe::Line<KvGe::Space3d>& line);
     /// Takes world coordinates to those of the plane through the origin with the given normal; that
     /// plane's x axis is the normal's `perpVector`.
     static KvGeMatrix3d worldToPlane(const KvGeVector3d& normal);
