@@ -9,6 +9,7 @@
 namespace ZelxGe {
 
 /// Down into the plane, by dropping z. Segments keep their stored type, and vectors are not normalised.
+/// Unset extents give an unset box.
 ZELXGEUTILS_EXPORT KvGePoint2d CastXY(const KvGePoint3d& point);
 ZELXGEUTILS_EXPORT KvGeVector2d CastXY(const KvGeVector3d& vector);
 ZELXGEUTILS_EXPORT KvGeLineSeg2d CastXY(const KvGeLineSeg3d& line);

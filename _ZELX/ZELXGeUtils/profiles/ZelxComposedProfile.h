@@ -36,10 +36,8 @@ public:
     HwIAttribute* GetAttribute(long attr, int index) override;
     bool GetAttrNum(long attr, int& count) const override;
     bool SetAttrNum(long attr, int count) override;
-    /// Cannot insert at the end.
+    /// Cannot insert at the end. There is no inverse: `DeleteAttr` answers false.
     bool InsertAttr(long attr, int index, int count) override;
-    /// Removes nothing and answers false.
-    bool DeleteAttr(long attr, int index, int count) override;
 
     /// A record of version 1 holds no profiles and leaves the list as it is.
     virtual Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer);

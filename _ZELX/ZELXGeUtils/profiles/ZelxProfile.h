@@ -38,10 +38,8 @@ public:
     /// For the outer contour it answers true and `kSingleValue`.
     bool GetAttrNum(long attr, int& count) const override;
     bool SetAttrNum(long attr, int count) override;
-    /// Cannot insert at the end.
+    /// Cannot insert at the end. There is no inverse: `DeleteAttr` answers false.
     bool InsertAttr(long attr, int index, int count) override;
-    /// Removes nothing and answers false.
-    bool DeleteAttr(long attr, int index, int count) override;
 
     using HwIAttribute::GetValue;
     bool GetValue(long par, HwIData*& out, int index) const override;
