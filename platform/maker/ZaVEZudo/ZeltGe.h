@@ -9,6 +9,7 @@
 #include "ZeltGeConvert.h"
 #include "ZeltGeFunctions.h"
 #include "ZeltGePolygon.h"
+#include "ZeltGeRayCast.h"
 #include "ZeltGeScopes.h"
 #include "ZeltGeTopView.h"
 #include "ZeltSurroundingsCreator.h"

@@ -1,6 +1,7 @@
 #include "ZeltGeBodyGeomProcessor.h"
 
 #include "ZeltGeConvert.h"
+#include "ZeltGeEpsilon.h"
 #include "detail/SolidOperations.h"
 #include "detail/Succeeds.h"
 
@@ -81,6 +82,20 @@ void BodyGeomProcessor::Colorize(const KvGePlane& plane)
         for (Polykern::Face* face : Polykern::findFace(body.PolykernBody(), Convert(plane)))
             face->setColor(m_color.value_or(Polykern::gDefaultColor), true, true);
     }
+}
+
+bool BodyGeomProcessor::AddVertex(const KvGePoint3d& point, Polykern::Face* face, Body* body,
+                                  Polykern::Edge*& edge)
+{
+    return body && m_filter.Accepts(*body) &&
+           Succeeds([&] { edge = body->PolykernBody().addVertex(face, point, g_eps.LengthMM()); });
+}
+
+bool BodyGeomProcessor::AddEdge(Polykern::Edge* from, Polykern::Edge* to, Polykern::Face* face, Body* body)
+{
+    if (!body || !m_filter.Accepts(*body) || !from || from->face() != face)
+        return false;
+    return Succeeds([&] { body->PolykernBody().addEdge(from, to); });
 }
 
 /// Runs `change` on copies of the accepted solids, of which it gets at least an empty one, and keeps

@@ -27,8 +27,8 @@ private:
     unsigned long m_excluded = 0;
 };
 
-/// Changes a borrowed multi-body. An operation that fails answers false and changes nothing. One that
-/// succeeds replaces all faces and edges, and removes the bodies of which nothing is left.
+/// Changes a borrowed multi-body. An operation that fails answers false and changes nothing. A boolean or
+/// a section that succeeds replaces all faces and edges, and removes the bodies of which nothing is left.
 class ZAVEZUDO_EXPORT BodyGeomProcessor
 {
 public:
@@ -53,6 +53,15 @@ public:
     bool LocalSection(const Polykern::Plane& plane, const KvGePoint3d& point);
     /// Gives the operation colour to the faces that lie in `plane` and to both sides of their edges.
     void Colorize(const KvGePlane& plane);
+
+    // These two edit a face of `body` in place: its vertices and edges stay, but for the bridges.
+
+    /// Gives `face` a vertex at `point`: a corner within `LengthMM`, a new one on an edge that near, or a new
+    /// one inside. `edge` becomes a half-edge that starts there. False for a point beside the face.
+    bool AddVertex(const KvGePoint3d& point, Polykern::Face* face, Body* body, Polykern::Edge*& edge);
+    /// Joins the start vertices of two half-edges of `face`, unless an edge does so already. False when
+    /// the new edge would leave the face or meet another of its vertices.
+    bool AddEdge(Polykern::Edge* from, Polykern::Edge* to, Polykern::Face* face, Body* body);
 
 private:
     using Solids = std::vector<Polykern::Body*>;
