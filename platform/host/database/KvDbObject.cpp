@@ -32,6 +32,18 @@ Kvad::ErrorStatus KvDbObject::close()
     return Kvad::eOk;
 }
 
+Kvad::ErrorStatus KvDbObject::upgradeOpen()
+{
+    if (isOpenBy(Opener::Writer))
+        return Kvad::eOpenForWrite;
+    const auto numReaders = std::ranges::count(m_openers, Opener::Reader);
+    if (numReaders != 1)
+        return numReaders == 0 ? Kvad::eNotOpen : Kvad::eOpenForRead;
+
+    std::ranges::replace(m_openers, Opener::Reader, Opener::Writer);
+    return Kvad::eOk;
+}
+
 Kvad::ErrorStatus KvDbObject::erase(bool erasing)
 {
     if (!m_database)

@@ -43,6 +43,9 @@ public:
     /// Ends the latest open. Harmless for an object of a transaction, which stays open until that is over.
     Kvad::ErrorStatus close();
 
+    /// Turns the only open for read into one for write; `eOpenForRead` while there are other readers.
+    Kvad::ErrorStatus upgradeOpen();
+
     /// Erases the object or, with false, brings it back. It must be in a database and open for write.
     Kvad::ErrorStatus erase(bool erasing = true);
 

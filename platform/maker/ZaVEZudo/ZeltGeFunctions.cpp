@@ -49,7 +49,8 @@ double GetDotProdEpsForDeg(double degrees, bool /*parallel*/)
     return std::sin(degrees * KvGe::kPi / kDegreesPerHalfTurn);
 }
 
-bool FindFahrestPoints(const KvGeVector3d& direction, std::span<const KvGePoint3d> points, KvGePoint3d& rearmost, KvGePoint3d& foremost)
+bool FindFahrestPoints(const KvGeVector3d& direction, std::span<const KvGePoint3d> points,
+                       KvGePoint3d& rearmost, KvGePoint3d& foremost)
 {
     if (points.empty() || direction.isZeroLength())
         return false;

@@ -3,6 +3,8 @@
 #include "ZeltGeEpsilon.h"
 #include "ZeltGeMultiBody.h"
 
+#include <utility>
+
 namespace ZeltGe {
 
 /// The precision that a long computation keeps to: that of the kernel when the scope was made.
@@ -13,6 +15,20 @@ public:
 
 private:
     Epsilon m_epsilon = g_eps;
+};
+
+/// Sets the modeller's default colour for as long as it lives.
+class DefaultColorScope
+{
+public:
+    explicit DefaultColorScope(Polykern::Color color) : m_saved(std::exchange(Polykern::gDefaultColor, color))
+    {}
+    DefaultColorScope(const DefaultColorScope&) = delete;
+    DefaultColorScope& operator=(const DefaultColorScope&) = delete;
+    ~DefaultColorScope() { Polykern::gDefaultColor = m_saved; }
+
+private:
+    Polykern::Color m_saved;
 };
 
 /// Brings bodies from far away to the origin, where arithmetic is more precise, and takes them back

@@ -2,6 +2,7 @@
 
 #include "ZeltGeConvert.h"
 #include "ZeltGeEpsilon.h"
+#include "ZeltGeScopes.h"
 #include "detail/SolidOperations.h"
 #include "detail/Succeeds.h"
 
@@ -9,20 +10,6 @@
 
 namespace ZeltGe {
 namespace {
-
-/// Sets the modeller's default colour for as long as it lives.
-class DefaultColorScope
-{
-public:
-    explicit DefaultColorScope(Polykern::Color color) : m_saved(std::exchange(Polykern::gDefaultColor, color))
-    {}
-    DefaultColorScope(const DefaultColorScope&) = delete;
-    DefaultColorScope& operator=(const DefaultColorScope&) = delete;
-    ~DefaultColorScope() { Polykern::gDefaultColor = m_saved; }
-
-private:
-    Polykern::Color m_saved;
-};
 
 void Apply(Polykern::Body& solid, const Polykern::Body& tool, BoolOperation operation)
 {

@@ -46,7 +46,8 @@ void SingleSegment2d::GetPerpVectors(KvGeVector2d& start, KvGeVector2d& middle, 
     end = leftAt(endParam);
 }
 
-int SingleSegment2d::IntersectWith(const SingleSegment2d& other, KvGePoint2d& first, KvGePoint2d& second, bool extended) const
+int SingleSegment2d::IntersectWith(const SingleSegment2d& other, KvGePoint2d& first, KvGePoint2d& second,
+                                   bool extended) const
 {
     KvGeCircArc2d arc;
     KvGeCircArc2d otherArc;
@@ -95,7 +96,8 @@ SingleSegment2d SingleSegment2d::Piece(double fromOffset, double toOffset) const
         return *this;
 
     SingleSegment2d piece;
-    piece.Set(IsLineSegment() ? eLine : eArc, GetPointAt(fromOffset), GetPointAt((fromOffset + toOffset) / 2.0), GetPointAt(toOffset));
+    piece.Set(IsLineSegment() ? eLine : eArc, GetPointAt(fromOffset),
+              GetPointAt((fromOffset + toOffset) / 2.0), GetPointAt(toOffset));
     return piece;
 }
 

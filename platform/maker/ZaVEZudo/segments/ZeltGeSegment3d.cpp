@@ -14,19 +14,23 @@ std::array<double, 3> Rounded(const KvGePoint3d& point)
 
 auto SortKey(const Segment3d& segment)
 {
-    const KvGePoint3d& second = segment.IsLineSegment() ? KvGePoint3d::kOrigin : segment.GetCurveSecondPoint();
-    return std::tuple(segment.GetSegmentType(), Rounded(segment.GetFirstPoint()), Rounded(segment.GetCircleThirdPoint()), Rounded(second));
+    const KvGePoint3d& second =
+        segment.IsLineSegment() ? KvGePoint3d::kOrigin : segment.GetCurveSecondPoint();
+    return std::tuple(segment.GetSegmentType(), Rounded(segment.GetFirstPoint()),
+                      Rounded(segment.GetCircleThirdPoint()), Rounded(second));
 }
 
 } // namespace
 
 Segment3d& Segment3d::operator=(const Segment2d& segment)
 {
-    Set(segment.GetDefinitionType(), KvGe::to3d(segment.GetFirstPoint()), KvGe::to3d(segment.GetCurveSecondPoint()), KvGe::to3d(segment.GetCircleThirdPoint()));
+    Set(segment.GetDefinitionType(), KvGe::to3d(segment.GetFirstPoint()),
+        KvGe::to3d(segment.GetCurveSecondPoint()), KvGe::to3d(segment.GetCircleThirdPoint()));
     return *this;
 }
 
-bool Segment3d::SetArcSegment(const KvGePoint3d& start, const KvGePoint3d& end, const KvGeLine3d& axis, double slack)
+bool Segment3d::SetArcSegment(const KvGePoint3d& start, const KvGePoint3d& end, const KvGeLine3d& axis,
+                              double slack)
 {
     const KvGePoint3d center = axis.closestPointTo(start);
     const double radius = center.distanceTo(start);
@@ -51,7 +55,8 @@ bool Segment3d::operator<(const Segment3d& other) const
 
 bool SingleSegment3d::Extend(bool atStart, const KvGePlane& plane)
 {
-    const KvGeRay3d continuation = atStart ? KvGeRay3d(GetFirstPoint(), -AsVector()) : KvGeRay3d(GetLastPoint(), AsVector());
+    const KvGeRay3d continuation =
+        atStart ? KvGeRay3d(GetFirstPoint(), -AsVector()) : KvGeRay3d(GetLastPoint(), AsVector());
     KvGePoint3d reached;
     if (!IsLineSegment() || !plane.intersectWith(continuation, reached))
         return false;

@@ -21,7 +21,8 @@ public:
     /// Becomes the arc that runs counter-clockwise about `axis`, or the circle when the ends are equal.
     /// False, with nothing changed, when `start` lies on the axis or `end` misses the circle by more
     /// than `slack` beyond the tolerance.
-    bool SetArcSegment(const KvGePoint3d& start, const KvGePoint3d& end, const KvGeLine3d& axis, double slack);
+    bool SetArcSegment(const KvGePoint3d& start, const KvGePoint3d& end, const KvGeLine3d& axis,
+                       double slack);
 
     /// A strict order by real type and points, in which coordinates count to six decimals and the
     /// second point of a line does not count.
@@ -85,7 +86,8 @@ public:
     void GetPerpVectors(KvGeVector2d& start, KvGeVector2d& middle, KvGeVector2d& end) const;
 
     /// The number of points, at most two, shared with `other`; with `extended` both are continued.
-    int IntersectWith(const SingleSegment2d& other, KvGePoint2d& first, KvGePoint2d& second, bool extended) const;
+    int IntersectWith(const SingleSegment2d& other, KvGePoint2d& first, KvGePoint2d& second,
+                      bool extended) const;
     /// `count` equal pieces, in order.
     std::vector<SingleSegment2d> Divide(int count) const;
 
