@@ -1,0 +1,18 @@
+#include "detail/ZelxSvFeature.h"
+
+#include "ZelxFeatureCut.h"
+#include "ZelxFeatureIntersection.h"
+
+#include <new>
+
+ZelxIFeature* ZelxSvFeature::CreateFeature(long type)
+{
+    switch (type) {
+    case eCut:
+        return new (std::nothrow) ZelxFeatureCut;
+    case eIntersection:
+        return new (std::nothrow) ZelxFeatureIntersection;
+    default:
+        return nullptr;
+    }
+}
