@@ -1,6 +1,6 @@
 #include "detail/DescriptionParts.h"
 
-#include "ZelrServices.h"
+#include "ZelrRnfLibService.h"
 
 using namespace Zelr;
 

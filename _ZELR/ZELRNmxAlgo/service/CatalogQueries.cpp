@@ -1,4 +1,5 @@
-#include "ZelrServices.h"
+#include "ZelrCatalogService.h"
+#include "Zelt3dDataService.h"
 #include "detail/BaseResolution.h"
 #include "detail/OpenObject.h"
 #include "detail/ZelrSvAlgoService.h"
@@ -19,7 +20,7 @@ struct CatalogReference
 
 ZelrCatalog* FindCatalog()
 {
-    const ZelrCatalogService* service = ZelrCatalogService::Find();
+    ZelrCatalogService* service = ZelrCatalogService::Find();
     return service ? service->GetCatalog() : nullptr;
 }
 
@@ -27,8 +28,8 @@ bool IsKnownCatalogName(const CatalogReference& reference)
 {
     const ZELTString name = reference.data.Get(Catalog::kName[reference.entry]);
     const ZelrCatalog* catalog = FindCatalog();
-    ZELTString description;
-    return !name.IsEmpty() && catalog && catalog->FindName(name, description) >= 0;
+    ZELTString firstSubName;
+    return !name.IsEmpty() && catalog && catalog->FindName(name, firstSubName) >= 0;
 }
 
 ZelrCatalogKey NoEntry(int kind)

@@ -1,6 +1,6 @@
 #include "ZelrEditorScope.h"
 #include "ZelrKinds.h"
-#include "ZelrServices.h"
+#include "ZelrShapeService.h"
 #include "detail/DescriptionParts.h"
 #include "detail/ZelrSvAlgoService.h"
 

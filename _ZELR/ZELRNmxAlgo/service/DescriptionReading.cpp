@@ -2,7 +2,7 @@
 #include "ZELTJobSettings.h"
 #include "ZelrReUtil.h"
 #include "ZelrRealBar.h"
-#include "ZelrServices.h"
+#include "ZelrShapeService.h"
 #include "detail/DescriptionParts.h"
 #include "detail/ZelrSvAlgoService.h"
 

@@ -1,6 +1,6 @@
 #include "HwIDataSegmentList.h"
 #include "ZelrObject.h"
-#include "ZelrServices.h"
+#include "ZelrShapeService.h"
 #include "detail/DescriptionParts.h"
 #include "detail/ZelrSvAlgoService.h"
 

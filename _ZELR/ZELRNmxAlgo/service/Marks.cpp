@@ -1,4 +1,5 @@
-#include "ZelrServices.h"
+#include "ZelrListService.h"
+#include "ZelrShapeService.h"
 #include "detail/OpenObject.h"
 #include "detail/ZelrSvAlgoService.h"
 

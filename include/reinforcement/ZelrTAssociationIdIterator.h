@@ -1,0 +1,49 @@
+#pragma once
+
+#include "HwISvDb.h"
+#include "ZelrIterators.h"
+
+/// Walks the ids in the dictionary that is named after the data name of `Association`, and keeps that
+/// dictionary open for read. There are none without it or without the database service.
+template <class Association>
+class ZEL_INTERFACE ZelrTAssociationIdIterator final : public ZelrIteratorBase<KvDbObjectId>
+{
+public:
+    ZelrTAssociationIdIterator() { Init(); }
+
+    bool More() const override { return m_ids->More(); }
+    KvDbObjectId Current() const override { return m_ids->Current(); }
+
+private:
+    struct Closer
+    {
+        void operator()(KvDbObject* object) const { object->close(); }
+    };
+
+    static KvDbObject* OpenEntry(HwIRootHolder& holder, const ZELTString& name)
+    {
+        KvDbObject* entry = nullptr;
+        if (KvDbDictionary* root = holder.GetDictionary()) {
+            root->getAt(name.GetString(), entry, KvDb::kForRead);
+            holder.Release(root);
+        }
+        return entry;
+    }
+
+    void Init()
+    {
+        HwISvDb* service = HwISvDb::Find();
+        HwIRootProvider* provider = service ? service->GetProvider() : nullptr;
+        if (HwIRootHolder* holder = provider ? provider->GetHolder() : nullptr) {
+            m_entry.reset(OpenEntry(*holder, Association().GetName()));
+            provider->Release(holder);
+        }
+        m_ids = std::make_unique<ZelrIdIterator>(KvDbDictionary::cast(m_entry.get()));
+    }
+
+    void Restart() override { m_ids->First(); }
+    void Step() override { m_ids->Next(); }
+
+    std::unique_ptr<KvDbObject, Closer> m_entry;
+    std::unique_ptr<ZelrIdIterator> m_ids;
+};

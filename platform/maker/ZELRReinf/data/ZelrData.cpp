@@ -1,0 +1,99 @@
+#include "ZelrData.h"
+
+#include "ZelrRealBar.h"
+#include "zelr_fields.h"
+
+using namespace Zelr;
+
+namespace {
+
+ZelrData DataWith(std::initializer_list<long> singles, std::initializer_list<long> lists)
+{
+    ZelrData data;
+    data.Attributes().AddSingles(singles).AddLists(lists);
+    return data;
+}
+
+ZelrAttribute Nesting(DataField field, ZelrData&& data)
+{
+    ZelrAttribute instance;
+    instance.SetValue(field.parameter, &data, kSingleValue);
+    return instance;
+}
+
+ZelrAttribute NewInstance(long attribute)
+{
+    switch (attribute) {
+    case kShapeData.attribute:
+        return Nesting(kShapeData, ZelrData::ShapeData());
+    case kRealBar.attribute:
+        return Nesting(kRealBar, ZelrRealBar());
+    case ZoneTable::kAttribute:
+        return Nesting(ZoneTable::kRow, DataWith({}, {ZoneTable::kRowValues.attribute}));
+    case kSectors.attribute:
+        return Nesting(kSectors, DataWith({Net::kAttribute, kSectorLink.attribute}, {}));
+    case kSectorTables.attribute:
+        return Nesting(kSectorTables, DataWith({}, {SectorEntry::kAttribute}));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ZelrAttributeStore& ZelrAttributeStore::AddSingles(std::initializer_list<long> attributes)
+{
+    AddLists(attributes);
+    for (const long attribute : attributes)
+        Resize(attribute, 1);
+    return *this;
+}
+
+ZelrAttributeStore& ZelrAttributeStore::AddLists(std::initializer_list<long> attributes)
+{
+    for (const long attribute : attributes)
+        m_attributes.try_emplace(attribute);
+    return *this;
+}
+
+ZelrAttribute* ZelrAttributeStore::Find(long attribute, int index)
+{
+    const auto entry = m_attributes.find(attribute);
+    const int position = index == kSingleValue ? 0 : index;
+    if (entry == m_attributes.end() || position < 0 || position >= std::ssize(entry->second))
+        return nullptr;
+    return &entry->second[position];
+}
+
+int ZelrAttributeStore::Count(long attribute) const
+{
+    const auto entry = m_attributes.find(attribute);
+    return entry == m_attributes.end() ? kSingleValue : static_cast<int>(entry->second.size());
+}
+
+bool ZelrAttributeStore::Resize(long attribute, int count)
+{
+    const auto entry = m_attributes.find(attribute);
+    if (entry == m_attributes.end() || count < 0)
+        return false;
+
+    entry->second.resize(count, NewInstance(attribute));
+    return true;
+}
+
+ZelrData ZelrData::ShapeData()
+{
+    return DataWith({kSegmentMode.attribute},
+                    {Polygon::kAttribute, Segments::kAttribute, SegmentCovers::kAttribute,
+                     kSubShapes.attribute, kSectors.attribute});
+}
+
+const wchar_t* ZelrData::GetName() const
+{
+    return L"ZELR_DATA";
+}
+
+std::unique_ptr<ZelrData> ZelrData::Clone() const
+{
+    return std::make_unique<ZelrData>(*this);
+}

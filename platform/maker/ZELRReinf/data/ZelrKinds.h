@@ -1,0 +1,20 @@
+#pragma once
+
+#include "zelr_objList.h"
+
+/// The kinds of reinforcement object that no dialog names.
+// clang-format off
+#define ZELR_FURTHER_OBJECT_LIST(ENTRY) \
+    ENTRY(ZELR_OBJ_BARSPRINGPULL, 321) \
+    ENTRY(ZELR_OBJ_BAR3D, 330) \
+    ENTRY(ZELR_OBJ_POINT3D, 331) \
+    ENTRY(ZELR_OBJ_RE_RADIALSURFACE_RADIAL, 422) \
+    ENTRY(ZELR_OBJ_RE_RADIALSURFACE_CIRCLE, 423) \
+    ENTRY(ZELR_OBJ_SLABREINFORCEMENT, 450) \
+    ENTRY(ZELR_OBJ_TABLET, 600) \
+    ENTRY(ZELR_OBJ_COMPOUNDTABLET, 607) \
+    ENTRY(ZELR_OBJ_AS_TABLETNUMBER, 900) \
+    ENTRY(ZELR_OBJ_LISTING, 901)
+// clang-format on
+
+ZELT_DEFINE_NUMBERS(ZELR_FURTHER_OBJECT_LIST, kZelrFurtherObjectNames);
