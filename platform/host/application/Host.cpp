@@ -3,6 +3,7 @@
 #include "KvApDocManager.h"
 #include "KvDbHostApplicationServices.h"
 #include "ZelServices.h"
+#include "ZelrServices.h"
 #include "ZeltISvQpx.h"
 #include "ZeltISvUnits.h"
 #include "ZelxISvActionState.h"
@@ -60,6 +61,8 @@ void Host::StartBaseServices()
     StartService(ZeltISvUnits::kName, CreateUnitsService());
     StartService(ZeltISvQpx::kName, CreateQpxService());
     StartService(ZelxISvActionState::kName, CreateActionStateService());
+    for (auto& [name, service] : CreateReinforcementServices())
+        StartService(name, std::move(service));
 }
 
 void Host::StartService(const ZELTString& name, std::unique_ptr<KvRxService> service)
