@@ -18,3 +18,4 @@ void ReadLengthText(Host& host);
 void CreateDictionaryInTransaction(Host& host);
 void ShowWallTemplateAndDialog(Host& host);
 void FileAttributes(Host& host);
+void JoinAndBendBars(Host& host);

@@ -18,6 +18,7 @@ constexpr Road kRoads[] = {
     {"A wall's template and dialog", ShowWallTemplateAndDialog},
     {"A dictionary and a transaction", CreateDictionaryInTransaction},
     {"An attribute filed and read back", FileAttributes},
+    {"Bars joined and bent", JoinAndBendBars},
 };
 
 void WalkAllRoads()

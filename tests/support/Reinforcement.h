@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host.h"
+#include "KvDbDictionary.h"
 #include "ZelrEntity.h"
 
 #include <gmock/gmock.h>
