@@ -26,6 +26,7 @@ public:
             m_mesh.points.insert(m_mesh.points.end(), ring.begin(), ring.end());
         for (int corner = 0; corner < m_width; ++corner)
             addStrip(leg, corner, firstPoint);
+        m_stepsDone += static_cast<int>(leg.rings.size()) - 1;
     }
 
     void addCaps()
@@ -94,11 +95,11 @@ private:
             const int ahead = behind + m_width;
             const EdgeMarks* startRim = step == 0 ? marksOfRim(corner, leg.startPlacement) : nullptr;
             const EdgeMarks* endRim = step + 1 == stepCount ? marksOfRim(corner, leg.endPlacement) : nullptr;
-            addQuad({sideBetween(behind + corner, behind + nextCorner, startRim),
-                     Side{behind + nextCorner, nullptr},
-                     sideBetween(ahead + nextCorner, ahead + corner, endRim),
-                     sideBetween(ahead + corner, behind + corner, rail)},
-                    surface.kind == Surface::kNone ? nullptr : &surface, step % 2 == 0);
+            addQuad(
+                {sideBetween(behind + corner, behind + nextCorner, startRim),
+                 Side{behind + nextCorner, nullptr}, sideBetween(ahead + nextCorner, ahead + corner, endRim),
+                 sideBetween(ahead + corner, behind + corner, rail)},
+                surface.kind == Surface::kNone ? nullptr : &surface, (m_stepsDone + step + corner) % 2 == 0);
         }
     }
 
@@ -130,6 +131,7 @@ private:
 
     const Profile& m_profile;
     int m_width;
+    int m_stepsDone = 0;
     Mesh m_mesh;
     std::deque<EdgeMarks> m_marks;
     std::deque<Surface> m_surfaces;

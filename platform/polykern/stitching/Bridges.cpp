@@ -49,25 +49,12 @@ public:
             addContour(loop, frame);
     }
 
+    /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
     void run()
     {
         DisjointSets joined(m_contours.size());
-        Queue queue(std::greater<>(), lowerBounds());
-        for (std::size_t missing = m_contours.size() - 1; missing > 0;) {
-            if (queue.empty())
-                throw eInconsistentGeometry;
-            const Candidate candidate = queue.top();
-            queue.pop();
-            if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
-                continue;
-            if (candidate.from != kNoCorner &&
-                tryToBuild(m_corners[candidate.from], m_corners[candidate.to])) {
-                joined.join(candidate.fromContour, candidate.toContour);
-                --missing;
-            } else if (const std::optional<Candidate> next = shortestAfter(candidate)) {
-                queue.push(*next);
-            }
-        }
+        if (!joinAll(joined, true) && !joinAll(joined, false))
+            throw eInconsistentGeometry;
     }
 
 private:
@@ -100,6 +87,25 @@ private:
     };
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
+
+    bool joinAll(DisjointSets& joined, bool needsClearView)
+    {
+        Queue queue(std::greater<>(), lowerBounds());
+        while (m_bridgeCount + 1 < m_contours.size()) {
+            if (queue.empty())
+                return false;
+            const Candidate candidate = queue.top();
+            queue.pop();
+            if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
+                continue;
+            if (candidate.from != kNoCorner &&
+                tryToBuild(m_corners[candidate.from], m_corners[candidate.to], needsClearView))
+                joined.join(candidate.fromContour, candidate.toContour);
+            else if (const std::optional<Candidate> next = shortestAfter(candidate))
+                queue.push(*next);
+        }
+        return true;
+    }
 
     void addContour(Edge* loop, const PlaneFrame& frame)
     {
@@ -162,15 +168,16 @@ private:
         });
     }
 
-    bool tryToBuild(Corner& from, Corner& to)
+    bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
     {
-        Edge* fromSlot = slotTowards(from.edge, to.edge->point());
-        Edge* toSlot = slotTowards(to.edge, from.edge->point());
-        if (!fromSlot || !toSlot || isBlocked(from.point, to.point))
+        Edge* fromSlot = needsClearView ? slotTowards(from.edge, to.edge->point()) : from.edge;
+        Edge* toSlot = needsClearView ? slotTowards(to.edge, from.edge->point()) : to.edge;
+        if (needsClearView && (!fromSlot || !toSlot || isBlocked(from.point, to.point)))
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
         m_obstacles.emplace_back(from.point, to.point);
+        ++m_bridgeCount;
         return true;
     }
 
@@ -178,6 +185,7 @@ private:
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles;
+    std::size_t m_bridgeCount = 0;
 };
 
 } // namespace

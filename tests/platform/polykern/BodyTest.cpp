@@ -112,7 +112,7 @@ TEST(Body, EmptyOpenAndInsideOutBodiesAreInvalid)
 struct FakeHostPoint
 {
     FakeHostPoint(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
-    static const FakeHostPoint kOrigin;
+    [[maybe_unused]] static const FakeHostPoint kOrigin;
     double x, y, z;
 };
 
