@@ -66,7 +66,7 @@ Point3d pointOn(const Shell& shell)
     return edge.point() + edge.vector() / 2.0 + inwards * (10.0 * kFlushTolerance);
 }
 
-Shell& smallestAround(std::vector<Shell>& outerShells, const Shell& cavity)
+Shell* smallestAround(std::vector<Shell>& outerShells, const Shell& cavity)
 {
     Shell* smallest = nullptr;
     for (Shell& shell : outerShells) {
@@ -74,9 +74,16 @@ Shell& smallestAround(std::vector<Shell>& outerShells, const Shell& cavity)
             surrounds(shell.faces, pointOn(cavity)))
             smallest = &shell;
     }
-    if (!smallest)
-        throw eInvalidBody;
-    return *smallest;
+    return smallest;
+}
+
+/// Nearly flush faces can leave a speck that is too thin to have a reliable inside.
+bool isSpeck(const Shell& shell, double tolerance)
+{
+    double area = 0.0;
+    for (const Face* face : shell.faces)
+        area += std::abs(face->area());
+    return std::abs(shell.volume) <= tolerance * area;
 }
 
 Body bodyOf(const Body& whole, const std::vector<const Face*>& faces)
@@ -115,8 +122,10 @@ std::vector<Body> Body::lumps() const
         return {*this};
 
     for (const Shell& cavity : cavities) {
-        std::vector<const Face*>& faces = smallestAround(outerShells, cavity).faces;
-        faces.insert(faces.end(), cavity.faces.begin(), cavity.faces.end());
+        if (Shell* owner = smallestAround(outerShells, cavity))
+            owner->faces.insert(owner->faces.end(), cavity.faces.begin(), cavity.faces.end());
+        else if (!isSpeck(cavity, m_topology->tolerance()))
+            throw eInvalidBody;
     }
     std::vector<Body> parts;
     for (const Shell& shell : outerShells)

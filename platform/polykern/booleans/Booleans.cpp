@@ -9,7 +9,7 @@ namespace Polykern {
 namespace {
 
 /// The tolerances to try, as multiples of the flush tolerance.
-constexpr double kToleranceFactors[] = {1.0, 10.0, 0.1, 100.0, 0.01, 1000.0};
+constexpr double kToleranceFactors[] = {1.0, 10.0, 0.1, 100.0, 0.01, 3.0, 0.3, 30.0, 300.0, 1000.0};
 
 /// In tolerances: how far a face may move, and so how near it must come to the other operand to matter.
 constexpr double kReachFactor = 4.0;
