@@ -1,0 +1,139 @@
+#include "ZelxEpsLength.h"
+#include "ZelxProfileCtrl.h"
+#include "detail/SegmentChain.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr double kTolerancesInDiagonal = 10000.0;
+constexpr double kGapFactor = 10.0;
+constexpr double kShortSegmentFactor = 5.0;
+constexpr double kGapThatStays = Polykern::gEpsAbs / 100.0;
+constexpr double kNeedleAngle = 3.0 * KvGe::kPi / 180.0;
+
+bool IsStoredAsCurve(const ZelxASegment3d& segment)
+{
+    return segment.GetDefinitionType() != ZeltGe::eLine;
+}
+
+size_t IndexBefore(const ZelxContour3d& contour, size_t index)
+{
+    return (index + contour.size() - 1) % contour.size();
+}
+
+void Erase(ZelxContour3d& contour, size_t index)
+{
+    contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::optional<double> CleanUpTolerance(const ZelxContour3d& contour)
+{
+    KvDbExtents extents;
+    if (!contour.GetSimplifiedGeomExtents(extents))
+        return std::nullopt;
+
+    const double diagonal = extents.minPoint().distanceTo(extents.maxPoint());
+    return std::max(diagonal / kTolerancesInDiagonal, gZelxEpsLength);
+}
+
+/// The end of the curve before the segment `index`, if that segment starts more than `gap` away from it.
+std::optional<KvGePoint3d> LooseEndBefore(const ZelxContour3d& contour, size_t index, double gap)
+{
+    const ZelxASegment3d& previous = contour[IndexBefore(contour, index)];
+    const KvGePoint3d& end = previous.GetCircleThirdPoint();
+    if (IsStoredAsCurve(previous) && end.distanceTo(contour[index].GetFirstPoint()) > gap)
+        return end;
+    return std::nullopt;
+}
+
+void BridgeGapsAfterCurves(ZelxContour3d& contour, double widestGap)
+{
+    ZelxContour3d bridged;
+    for (size_t index = 0; index < contour.size(); ++index) {
+        if (const std::optional<KvGePoint3d> end = LooseEndBefore(contour, index, widestGap))
+            AppendLine(bridged, *end);
+        bridged.push_back(contour[index]);
+    }
+    contour.swap(bridged);
+}
+
+void SnapToCurveEnds(ZelxContour3d& contour)
+{
+    for (size_t index = 0; index < contour.size(); ++index) {
+        if (const std::optional<KvGePoint3d> end = LooseEndBefore(contour, index, kGapThatStays))
+            contour[index].SetPoint(ZeltGe::eFirstPoint, *end);
+    }
+}
+
+/// Of two segments that start at nearly one point the first stays, unless the second is a curve.
+void RemoveShortSegments(ZelxContour3d& contour, double leastLength)
+{
+    size_t index = 0;
+    while (index < contour.size() && contour.size() > 1) {
+        const size_t previous = IndexBefore(contour, index);
+        const ZelxASegment3d& segment = contour[index];
+        const auto isNearStart = [&](const KvGePoint3d& point) {
+            return point.distanceTo(segment.GetFirstPoint()) < leastLength;
+        };
+        const bool followsShortSegment = isNearStart(contour[previous].GetFirstPoint());
+
+        if (followsShortSegment && IsStoredAsCurve(segment)) {
+            Erase(contour, previous);
+            if (previous > index)
+                ++index;
+        } else if (followsShortSegment ||
+                   (IsStoredAsCurve(segment) && isNearStart(segment.GetCircleThirdPoint()))) {
+            Erase(contour, index);
+        } else {
+            ++index;
+        }
+    }
+}
+
+bool StartsNeedle(const ZelxContour3d& contour, size_t index)
+{
+    const size_t next = NextIndex(contour, index);
+    if (IsStoredAsCurve(contour[index]) || IsStoredAsCurve(contour[next]))
+        return false;
+
+    const KvGeVector3d toTip = EdgeVector(contour, index).normal();
+    const KvGeVector3d fromTip = EdgeVector(contour, next).normal();
+    return toTip.dotProduct(fromTip) < -std::cos(kNeedleAngle);
+}
+
+void RemoveNeedles(ZelxContour3d& contour)
+{
+    size_t index = 0;
+    while (index < contour.size() && contour.size() >= 3) {
+        if (StartsNeedle(contour, index))
+            Erase(contour, NextIndex(contour, index));
+        else
+            ++index;
+    }
+}
+
+} // namespace
+
+void ZelxProfileCtrl::AdjustProfile()
+{
+    for (ZelxProfile3d& profile : m_Profile) {
+        AdjustContour(profile.Contour());
+        for (ZelxContour3d& hole : profile.Holes())
+            AdjustContour(hole);
+    }
+    m_bExtentsValid = false;
+}
+
+void ZelxProfileCtrl::AdjustContour(ZelxContour3d& contour) const
+{
+    const std::optional<double> tolerance = CleanUpTolerance(contour);
+    if (!tolerance || contour.size() < 2)
+        return;
+
+    BridgeGapsAfterCurves(contour, kGapFactor * *tolerance);
+    SnapToCurveEnds(contour);
+    RemoveShortSegments(contour, kShortSegmentFactor * *tolerance);
+    RemoveNeedles(contour);
+}
