@@ -1,5 +1,6 @@
 #include "KvDbDatabase.h"
 
+#include "KvDbBlockTable.h"
 #include "KvDbDictionary.h"
 #include "KvDbHostApplicationServices.h"
 #include "detail/ObjectTable.h"
@@ -9,6 +10,7 @@
 KvDbDatabase::KvDbDatabase()
 {
     m_namedObjects = adopt(std::make_unique<KvDbDictionary>());
+    m_blockTable = adopt(std::make_unique<KvDbBlockTable>());
 }
 
 KvDbDatabase::~KvDbDatabase()
@@ -19,6 +21,11 @@ KvDbDatabase::~KvDbDatabase()
     KvDbHostApplicationServices* host = kvdbHostApplicationServices();
     if (host->workingDatabase() == this)
         host->setWorkingDatabase(nullptr);
+}
+
+Kvad::ErrorStatus KvDbDatabase::getSymbolTable(KvDbBlockTable*& table, KvDb::OpenMode mode) const
+{
+    return kvdbOpenKvDbObject(table, m_blockTable, mode);
 }
 
 Kvad::ErrorStatus KvDbDatabase::addKvDbObject(KvDbObjectId& id, KvDbObject* object)

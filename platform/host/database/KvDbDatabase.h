@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class KvDbBlockTable;
+
 /// A drawing, held in memory. It owns its objects, erased ones included, until it is destroyed.
 class KVDB_EXPORT KvDbDatabase
 {
@@ -16,6 +18,9 @@ public:
 
     /// The dictionary at the root of all others.
     KvDbObjectId namedObjectsDictionaryId() const { return m_namedObjects; }
+
+    /// Opens the block table; the caller closes it.
+    Kvad::ErrorStatus getSymbolTable(KvDbBlockTable*& table, KvDb::OpenMode mode) const;
 
     /// Takes over a new object and leaves it open for write. On failure it stays the caller's.
     Kvad::ErrorStatus addKvDbObject(KvDbObjectId& id, KvDbObject* object);
@@ -31,4 +36,5 @@ private:
 
     std::vector<std::unique_ptr<KvDbObject>> m_objects;
     KvDbObjectId m_namedObjects;
+    KvDbObjectId m_blockTable;
 };

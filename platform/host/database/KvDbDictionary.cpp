@@ -1,6 +1,6 @@
 #include "KvDbDictionary.h"
 
-#include "KvDbDatabase.h"
+#include "detail/Ownership.h"
 
 KVRX_DEFINE_MEMBERS(KvDbDictionary, KvDbObject)
 
@@ -30,14 +30,10 @@ Kvad::ErrorStatus KvDbDictionary::getAt(const wchar_t* name, KvDbObject*& object
 Kvad::ErrorStatus KvDbDictionary::setAt(const wchar_t* name, KvDbObject* object, KvDbObjectId& id)
 {
     id.setNull();
-    if (!database())
-        return Kvad::eNotInDatabase;
-    if (!isWriteEnabled())
-        return Kvad::eNotOpenForWrite;
     if (!name || !*name || has(name))
         return Kvad::eInvalidInput;
 
-    const Kvad::ErrorStatus status = database()->addKvDbObject(id, object);
+    const Kvad::ErrorStatus status = AddUnder(*this, object, id);
     if (status == Kvad::eOk)
         m_entries.emplace(name, id);
     return status;
