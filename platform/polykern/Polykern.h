@@ -3,6 +3,7 @@
 /// The faceted solid modeller as a whole. Its operations report failure by throwing `Polykern::ErrorCode`.
 
 #include "PolykernBody.h"
+#include "PolykernChain.h"
 #include "PolykernCircle3d.h"
 #include "PolykernErrorCode.h"
 #include "PolykernGlobals.h"
