@@ -1,0 +1,77 @@
+#include "presenters/detail/ContourFace.h"
+
+#include "PolykernChain.h"
+#include "model/detail/Vertices.h"
+
+using Polykern::PolygonVertexData;
+
+namespace ZeltShape {
+namespace {
+
+/// An arc of a greater bulge, about 337 degrees, is too nearly closed for the modeller.
+constexpr double kMaxBulge = 10.0;
+
+Polykern::Point3d InSpace(const KvGePoint2d& point, const Polykern::Transf3d& frame)
+{
+    return frame * Polykern::Point3d(point.x, point.y, 0.0);
+}
+
+/// The vertices with nearly closed arcs halved, and a straight way from the last back to the first.
+Vertices FaceVertices(const KvDbPolyline& polyline)
+{
+    const Vertices vertices = VerticesOf(&polyline);
+    Vertices result;
+    for (std::size_t index = 0; index + 1 < vertices.size(); ++index) {
+        const Vertex& vertex = vertices[index];
+        if (std::abs(vertex.bulge) <= kMaxBulge) {
+            result.push_back(vertex);
+            continue;
+        }
+        const double halfBulge = BulgeOfSweep(SweepOfBulge(vertex.bulge) / 2.0);
+        result.push_back({vertex.point, halfBulge});
+        result.push_back({MiddleOfSegment(vertex, vertices[index + 1].point), halfBulge});
+    }
+    result.push_back({vertices.back().point});
+    return result;
+}
+
+Polykern::Chain PolygonOf(const KvDbPolyline& polyline, const Polykern::Transf3d& frame,
+                          const Polykern::Vector3d& normal, int slices)
+{
+    const double bulgeSign = normal % frame.zAxis < 0.0 ? -1.0 : 1.0;
+    Polykern::Chain polygon;
+    for (const Vertex& vertex : FaceVertices(polyline)) {
+        const PolygonVertexData arc(PolygonVertexData::kArcByBulge, bulgeSign * vertex.bulge, slices);
+        polygon.append(InSpace(vertex.point, frame), vertex.bulge != 0.0 ? arc : PolygonVertexData());
+    }
+    return polygon;
+}
+
+} // namespace
+
+ZeLTBody ContourFace(ZELTContour contour, const Polykern::Transf3d& frame, const Polykern::Vector3d& normal,
+                     int slices)
+{
+    if (contour.numVerts() < 3)
+        return {};
+    if (contour.getSignedArea() < 0.0)
+        contour.reverse();
+    KvDbPolyline polyline;
+    contour.getPolyline(polyline);
+    if (!contour.isReallyClosed())
+        polyline.setClosed(true);
+
+    ZeLTBody face;
+    KvGePoint2d centre;
+    double radius = 0.0;
+    if (ZELTBaseContour::isFullCircle(polyline, centre, radius, KvGeContext::gTol) &&
+        radius > Polykern::gEpsAbs) {
+        face.CreateFace(Polykern::Circle3d({InSpace(centre, frame), normal}, radius), slices);
+    } else {
+        const Polykern::Chain polygon = PolygonOf(polyline, frame, normal, slices);
+        face.CreateFace(polygon.points(), polygon.vertexData(), polygon.count(), normal);
+    }
+    return face;
+}
+
+} // namespace ZeltShape
