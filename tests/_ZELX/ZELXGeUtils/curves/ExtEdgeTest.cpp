@@ -1,0 +1,141 @@
+#include "ZelxExtEdges.h"
+#include "support/GeometryMatchers.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr GeoAttr kAttr = 7;
+constexpr GeoAttr kMoved = 0x100007;
+constexpr KvGeVector2d kAlongX(1, 0);
+
+struct Span
+{
+    double from;
+    double to;
+    bool flag = true;
+};
+
+ZelxExtEdge EdgeOnXAxis(const std::vector<Span>& spans)
+{
+    ZelxExtEdge edge(kAlongX);
+    for (const Span& span : spans)
+        EXPECT_TRUE(edge.ExtendEdge({span.from, 0}, {span.to, 0}, span.flag, kAlongX));
+    return edge;
+}
+
+template <class Edges, class Field>
+auto FromPoints(const Edges& edges, Field field)
+{
+    std::vector<ZelxDirPoint> points;
+    edges.GetPoints(points, kAttr);
+    std::vector<std::invoke_result_t<Field, ZelxDirPoint>> values;
+    for (const ZelxDirPoint& point : points)
+        values.push_back(field(point));
+    return values;
+}
+
+template <class Edges>
+std::vector<double> EndsOf(const Edges& edges)
+{
+    return FromPoints(edges, [](const ZelxDirPoint& point) { return point.m_pt.x; });
+}
+
+TEST(ExtEdge, KeepsItsPiecesInOrderAndMergesThoseThatMeet)
+{
+    const struct
+    {
+        std::vector<Span> spans;
+        std::vector<double> ends;
+    } cases[] = {
+        {{{10, 0}}, {0, 10}},
+        {{{0, 10}, {15, 5}}, {0, 15}},
+        {{{0, 10}, {2, 3}}, {0, 10}},
+        {{{0, 10}, {-5, 0}, {10, 12}}, {-5, 12}},
+        {{{0, 10}, {20, 25}, {-9, -8}, {12, 13}}, {-9, -8, 0, 10, 12, 13, 20, 25}},
+        {{{0, 15}, {20, 25}, {12, 22}}, {0, 25}},
+        {{{0, 1}, {2, 3}, {4, 5}, {8, 9}, {1.5, 6}}, {0, 1, 1.5, 6, 8, 9}},
+        {{{0, 10}, {-1e-6, 5}}, {0, 10}},
+        {{{3, 3}, {0, 10}, {20, 20}}, {0, 10}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EndsOf(EdgeOnXAxis(c.spans)), c.ends) << &c - cases;
+}
+
+TEST(ExtEdge, PointsTellWhichKindOfEdgeSetEachEnd)
+{
+    const struct
+    {
+        std::vector<Span> spans;
+        std::vector<GeoAttr> attrs;
+    } cases[] = {
+        {{{0, 10}}, {kAttr, kAttr}},
+        {{{0, 10, false}}, {}},
+        {{{0, 10}, {5, 15, false}}, {kAttr, kMoved}},
+        {{{0, 10}, {-5, 5, false}}, {kMoved, kAttr}},
+        {{{0, 10}, {5, 15, false}, {5, 20, false}}, {}},
+        {{{0, 10, false}, {-5, 15}}, {kAttr, kAttr}},
+        {{{0, 10}, {20, 30, false}, {5, 25}}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto attrs =
+            FromPoints(EdgeOnXAxis(c.spans), [](const ZelxDirPoint& point) { return point.m_nAttr; });
+        EXPECT_EQ(attrs, c.attrs) << &c - cases;
+    }
+}
+
+TEST(ExtEdge, EdgeAcrossTheDirectionIsComparedAlongItselfAndUnflagged)
+{
+    ZelxExtEdge edge;
+    edge.ExtendEdge({0, 0}, {0, 10}, true, kAlongX);
+    edge.ExtendEdge({0, 15}, {0, 5}, true, kAlongX);
+
+    std::vector<ZelxDirPoint> points;
+    edge.GetPoints(points, kAttr);
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_THAT(points[1].m_pt, IsAt(0, 15, 0));
+    EXPECT_THAT(points[1].m_vDir, IsAt(0, 1));
+    EXPECT_EQ(points[1].m_nAttr, kMoved);
+}
+
+TEST(ExtEdge, RemovesNeighbouringNullPieces)
+{
+    ZelxExtEdge edge = EdgeOnXAxis({{0, 1e-6}, {1, 1 + 1e-6}, {2, 3}});
+    EXPECT_EQ(edge.EdgesCount(), 3);
+    edge.RemoveNullEdges();
+    EXPECT_THAT(EndsOf(edge), ElementsAre(2, 3));
+}
+
+TEST(ExtEdges, OnlyAFlaggedEdgeWithLengthKeepsAKeyAlive)
+{
+    ZelxExtEdges edges(kAlongX);
+    EXPECT_TRUE(edges.ExtendEdge(1, {5, 0}, {5, 0}, true));
+    EXPECT_TRUE(edges.ExtendEdge(2, {0, 0}, {1e-6, 0}, true));
+    edges.RemoveNullEdges();
+    for (const long key : {1, 2, 3})
+        EXPECT_FALSE(edges.ExtendEdge(key, {0, 0}, {9, 0}, false)) << key;
+    EXPECT_THAT(EndsOf(edges), IsEmpty());
+
+    edges.ExtendEdge(9, {0, 0}, {1, 0}, true);
+    edges.ExtendEdge(4, {5, 1}, {6, 1}, true);
+    EXPECT_TRUE(edges.ExtendEdge(9, {0, 0}, {2, 0}, false));
+    EXPECT_THAT(EndsOf(edges), ElementsAre(5, 6, 0, 2));
+}
+
+TEST(ExtEdges, CrossingComesOnceWithEachDirection)
+{
+    ZelxExtEdges edges(kAlongX);
+    edges.ExtendEdge(1, {0, 0}, {10, 0}, true);
+    edges.ExtendEdge(2, {4, -1}, {4, 1}, true);
+    edges.ExtendEdge(3, {0, 5}, {10, 5}, true);
+
+    std::vector<ZelxDirPoint> points;
+    edges.GetIntersectionPoints(points, kAttr);
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_THAT(points[0].m_pt, IsAt(4, 0, 0));
+    EXPECT_THAT(points[0].m_vDir, IsAt(0, 1));
+    EXPECT_THAT(points[1].m_vDir, IsAt(1, 0));
+}
+
+} // namespace
