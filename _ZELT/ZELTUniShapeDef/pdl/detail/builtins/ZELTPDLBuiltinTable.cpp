@@ -2,6 +2,7 @@
 
 #include "ArgumentList.h"
 #include "DrawingBuiltins.h"
+#include "pdl/detail/NameTable.h"
 #include "pdl/detail/values/Numbers.h"
 
 #include <cmath>
@@ -79,11 +80,7 @@ double ToRadians(double degrees)
     return degrees * kRadiansPerDegree;
 }
 
-constexpr struct
-{
-    std::wstring_view name;
-    ZELTPDLBuiltin handler;
-} kBuiltins[] = {
+const NameTable<ZELTPDLBuiltin> kBuiltins = {
     {L"Axis", Procedure<Axis>},
     {L"Thickness", Procedure<Thickness>},
     {L"Point", Procedure<Point>},
@@ -124,9 +121,6 @@ constexpr struct
 
 ZELTPDLBuiltin ZELTPDLBuiltinTable::find(std::wstring_view name)
 {
-    for (const auto& builtin : kBuiltins) {
-        if (IsSameName(builtin.name, name))
-            return builtin.handler;
-    }
-    return nullptr;
+    const ZELTPDLBuiltin* builtin = kBuiltins.find(name);
+    return builtin ? *builtin : nullptr;
 }

@@ -1,16 +1,10 @@
 #include "ZELTPDLConstantTable.h"
 
-#include <algorithm>
-
 using namespace ZeltPdl;
 
 namespace {
 
-constexpr struct
-{
-    std::wstring_view name;
-    double value;
-} kDefaults[] = {
+const NameTable<double> kDefaults = {
     {L"true", 1.0},
     {L"false", 0.0},
 
@@ -75,38 +69,19 @@ constexpr struct
     {L"RIGHT", 4.0},
 };
 
-template <class Constants>
-auto FindByName(Constants& constants, std::wstring_view name)
-{
-    return std::ranges::find_if(
-        constants, [name](const auto& constant) { return IsSameName(constant.name.view(), name); });
-}
-
 } // namespace
 
-ZELTPDLConstantTable::ZELTPDLConstantTable()
-{
-    m_constants.reserve(std::size(kDefaults));
-    for (const auto& constant : kDefaults)
-        m_constants.push_back({Name(constant.name), constant.value});
-}
-
-std::optional<double> ZELTPDLConstantTable::find(std::wstring_view name) const
-{
-    const auto constant = FindByName(m_constants, name);
-    return constant != m_constants.end() ? std::optional(constant->value) : std::nullopt;
-}
+ZELTPDLConstantTable::ZELTPDLConstantTable() : m_constants(kDefaults) {}
 
 bool ZELTPDLConstantTable::set(std::wstring_view name, double value)
 {
     if (name.empty())
         return true;
 
-    const auto constant = FindByName(m_constants, name);
-    if (constant == m_constants.end()) {
-        m_constants.push_back({Name(name), value});
-        return false;
-    }
-    constant->value = value;
-    return true;
+    double* constant = m_constants.find(name);
+    if (constant)
+        *constant = value;
+    else
+        m_constants.add(name, value);
+    return constant != nullptr;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "pdl/detail/ZELTPDLText.h"
+#include "pdl/detail/NameTable.h"
 
 #include <numbers>
-#include <optional>
-#include <vector>
 
 namespace ZeltPdl {
 
@@ -88,18 +86,13 @@ public:
     /// Holds the mathematical constants and the names of the built-ins' flags.
     ZELTPDLConstantTable();
 
-    std::optional<double> find(std::wstring_view name) const;
+    /// Null when there is none.
+    const double* find(std::wstring_view name) const { return m_constants.find(name); }
 
     /// True when the constant was there. A new one takes the first 32 characters of `name`.
     /// The empty name counts as being there, and no text can read it.
     bool set(std::wstring_view name, double value);
 
 private:
-    struct Constant
-    {
-        ZeltPdl::Name name;
-        double value;
-    };
-
-    std::vector<Constant> m_constants;
+    ZeltPdl::NameTable<double> m_constants;
 };

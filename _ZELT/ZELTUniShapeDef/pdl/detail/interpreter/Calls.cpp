@@ -10,15 +10,6 @@ constexpr std::size_t kMaxArguments = 31;
 
 } // namespace
 
-const ZELTPDLFunction* ZELTPDLInterpreter::findFunction(std::wstring_view name) const
-{
-    for (const ZELTPDLFunction& function : m_functions) {
-        if (IsSameName(function.name, name))
-            return &function;
-    }
-    return nullptr;
-}
-
 void ZELTPDLInterpreter::call(const ZELTPDLFunction& function)
 {
     m_variables.enterCall(readCallArguments());

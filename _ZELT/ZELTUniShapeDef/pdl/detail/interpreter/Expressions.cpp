@@ -39,7 +39,9 @@ ZELTPDLValue ZELTPDLInterpreter::evaluateAssignment()
 bool ZELTPDLInterpreter::skipToAssignedValue()
 {
     const Token target = token();
-    if (target.kind != Token::kIdentifier || !findNumber(target.text))
+    if (target.kind != Token::kIdentifier || m_reader.isBeforePunctuation())
+        return false;
+    if (!m_variables.find(target.text) && !m_owner.constants().find(target.text))
         return false;
 
     if (m_reader.read().is(L'=')) {
@@ -144,7 +146,7 @@ ZELTPDLValue ZELTPDLInterpreter::evaluateName(std::wstring_view name)
     try {
         if (const ZELTPDLBuiltin builtin = ZELTPDLBuiltinTable::find(name))
             return Value(builtin(m_owner));
-        if (const ZELTPDLFunction* function = findFunction(name)) {
+        if (const ZELTPDLFunction* function = m_functions.find(name)) {
             call(*function);
             return m_result;
         }
@@ -152,15 +154,9 @@ ZELTPDLValue ZELTPDLInterpreter::evaluateName(std::wstring_view name)
         RaiseParserError(Error::kSyntax);
     }
 
-    const std::optional<double> number = findNumber(name);
-    if (!number)
-        RaiseParserError(Error::kNotAVariable, name);
-    return Value(*number);
-}
-
-std::optional<double> ZELTPDLInterpreter::findNumber(std::wstring_view name)
-{
     if (const Value* variable = m_variables.find(name))
-        return variable->toNumber();
-    return m_owner.constants().find(name);
+        return Value(variable->toNumber());
+    if (const double* constant = m_owner.constants().find(name))
+        return Value(*constant);
+    RaiseParserError(Error::kNotAVariable, name);
 }

@@ -66,7 +66,7 @@ bool ZELTPDLInterpreter::runMain(const wchar_t* program)
     m_variables.reset();
     prescan();
 
-    const ZELTPDLFunction* main = findFunction(L"main");
+    const ZELTPDLFunction* main = m_functions.find(L"main");
     if (!main)
         return false;
 
@@ -93,7 +93,7 @@ void ZELTPDLInterpreter::recordIfFunction()
 {
     const std::wstring_view name = token().text;
     if (m_reader.read().is(L'(')) {
-        m_functions.push_back({name, m_reader.position()});
+        m_functions.add(name, {m_reader.position()});
         m_reader.jumpPastParenthesis();
     } else {
         m_reader.putBack();

@@ -3,17 +3,14 @@
 #include "KvArray.h"
 #include "ZELTPDLVariables.h"
 #include "ZELTString.h"
+#include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
-
-#include <optional>
-#include <vector>
 
 class ZELTPDLContext;
 
 struct ZELTPDLFunction
 {
-    std::wstring_view name;
     /// Just after the "(" of the definition.
     ZELTPDLTokenReader::Position parameters;
 };
@@ -69,7 +66,6 @@ private:
     void recordIfFunction();
 
     // Calls.cpp
-    const ZELTPDLFunction* findFunction(std::wstring_view name) const;
     void call(const ZELTPDLFunction& function);
     std::size_t readCallArguments();
     void nameParameters();
@@ -102,12 +98,11 @@ private:
 
     bool skipToAssignedValue();
     void assign(std::wstring_view name, const Value& value);
-    std::optional<double> findNumber(std::wstring_view name);
 
     ZELTPDLContext& m_owner;
     ZELTPDLTokenReader m_reader;
     ZELTPDLVariables m_variables;
-    std::vector<ZELTPDLFunction> m_functions;
+    ZeltPdl::NameTable<ZELTPDLFunction> m_functions;
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;

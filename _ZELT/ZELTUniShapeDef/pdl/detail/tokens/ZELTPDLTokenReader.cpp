@@ -1,8 +1,8 @@
 #include "ZELTPDLTokenReader.h"
 
 #include "WinText.h"
+#include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
-#include "pdl/detail/ZELTPDLText.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -15,23 +15,10 @@ namespace {
 
 constexpr wchar_t kCtrlZ = 26;
 
-constexpr struct
-{
-    std::wstring_view name;
-    Token::Keyword keyword;
-} ZELTPDLKeywordTable[] = {
+const NameTable<Token::Keyword> ZELTPDLKeywordTable = {
     {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
     {L"while", Token::kWhile}, {L"var", Token::kVar},   {L"return", Token::kReturn}, {L"end", Token::kEnd},
 };
-
-Token::Keyword KeywordOf(std::wstring_view name)
-{
-    for (const auto& entry : ZELTPDLKeywordTable) {
-        if (IsSameName(entry.name, name))
-            return entry.keyword;
-    }
-    return Token::kNoKeyword;
-}
 
 /// A set of the characters with codes below 64, among which is all the punctuation that matters here.
 class LowCharacters
@@ -102,7 +89,7 @@ const Token& ZELTPDLTokenReader::read()
     return m_token;
 }
 
-void ZELTPDLTokenReader::skipWhiteSpace()
+inline void ZELTPDLTokenReader::skipWhiteSpace()
 {
     m_position = SkipBlanks(m_position);
     if (*m_position == L'\n')
@@ -119,7 +106,7 @@ bool ZELTPDLTokenReader::skipComment()
     return !kBlanks.contains(*m_position) && !IsBrace(*m_position) && !EndsText(*m_position);
 }
 
-void ZELTPDLTokenReader::readAtPosition()
+inline void ZELTPDLTokenReader::readAtPosition()
 {
     switch (*m_position) {
     case L'\n':
@@ -208,9 +195,11 @@ void ZELTPDLTokenReader::readWord()
     m_position = end;
     if (isNumber) {
         m_token.kind = Token::kNumber;
+    } else if (const Token::Keyword* keyword = ZELTPDLKeywordTable.find(m_token.text)) {
+        m_token.kind = Token::kKeyword;
+        m_token.keyword = *keyword;
     } else {
-        m_token.keyword = KeywordOf(m_token.text);
-        m_token.kind = m_token.keyword == Token::kNoKeyword ? Token::kIdentifier : Token::kKeyword;
+        m_token.kind = Token::kIdentifier;
     }
 }
 
@@ -219,6 +208,12 @@ void ZELTPDLTokenReader::takeSymbol(wchar_t symbol, std::size_t length)
     m_token.symbol = symbol;
     m_token.text = {m_position, length};
     m_position += length;
+}
+
+bool ZELTPDLTokenReader::isBeforePunctuation() const
+{
+    constexpr LowCharacters kPunctuation(L"+-*%;(),<>");
+    return kPunctuation.contains(*SkipBlanks(m_position));
 }
 
 wchar_t ZELTPDLTokenReader::readCharacterLiteral()

@@ -26,6 +26,10 @@ public:
     /// Moves back by the length of the current token's text. For a string that is two characters short.
     void putBack() { m_position -= m_token.text.size(); }
 
+    /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
+    /// would change nothing.
+    bool isBeforePunctuation() const;
+
     /// Reads the rest of a character literal after its opening quote, and answers the character.
     wchar_t readCharacterLiteral();
 

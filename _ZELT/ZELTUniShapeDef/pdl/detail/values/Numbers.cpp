@@ -34,6 +34,20 @@ std::int32_t ReadHexadecimal(std::wstring_view digits)
     return static_cast<std::int32_t>(value);
 }
 
+/// The digits that `literal` begins with, clamped to 32 bits.
+std::int32_t ReadInteger(std::wstring_view literal)
+{
+    constexpr std::int64_t kBase = 10;
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (const wchar_t digit : literal) {
+        if (!IsDigit(digit))
+            break;
+        value = std::min(value * kBase + (digit - L'0'), kLargest);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
 using Digits = BoundedText<kMaxTokenLength>;
 
 Digits Print(double number, std::chars_format format, int decimals)
@@ -77,11 +91,14 @@ String ExponentialText(std::wstring_view mantissa, int exponent)
 
 double ValueOfLiteral(std::wstring_view literal)
 {
-    if (literal.find(L'.') != literal.npos)
-        return _wtof(Digits(literal).c_str());
-    if (const std::size_t mark = literal.find_first_of(L"xX"); mark != literal.npos)
-        return ReadHexadecimal(literal.substr(mark + 1));
-    return static_cast<double>(_wtol(Digits(literal).c_str()));
+    const wchar_t* hexMark = nullptr;
+    for (const wchar_t& character : literal) {
+        if (character == L'.')
+            return _wtof(Digits(literal).c_str());
+        if (!hexMark && (character == L'x' || character == L'X'))
+            hexMark = &character;
+    }
+    return hexMark ? ReadHexadecimal(literal.substr(hexMark - literal.data() + 1)) : ReadInteger(literal);
 }
 
 std::int32_t Truncate(double number)
