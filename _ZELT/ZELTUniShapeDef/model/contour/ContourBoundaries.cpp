@@ -9,25 +9,29 @@ using namespace ZeltShape;
 
 namespace {
 
-void AddAxisExtremes(const KvGeCircArc2d& arc, KvDbExtents& box)
+/// A point of the circle belongs to the arc when it lies on the side of the chord to which the arc bulges.
+void AddAxisExtremes(const KvGeCircArc2d& arc, const Vertex& start, const KvGePoint2d& end, KvDbExtents& box)
 {
+    const KvGeVector2d chord = end - start.point;
     const double radius = arc.radius();
     const KvGeVector2d spokes[] = {{radius, 0.0}, {0.0, radius}, {-radius, 0.0}, {0.0, -radius}};
     for (const KvGeVector2d& spoke : spokes) {
         const KvGePoint2d extreme = arc.center() + spoke;
-        if (arc.isOn(extreme))
+        if (start.bulge * chord.crossProduct(extreme - start.point) < 0.0)
             box.addPoint(KvGe::to3d(extreme));
     }
 }
 
 void AddSegment(const KvDbPolyline& polyline, int segment, KvDbExtents& box)
 {
-    box.addPoint(KvGe::to3d(PointAt(polyline, segment)));
-    box.addPoint(KvGe::to3d(PointAt(polyline, segment + 1)));
+    const Vertex start = VertexAt(polyline, segment);
+    const KvGePoint2d end = PointAt(polyline, segment + 1);
+    box.addPoint(KvGe::to3d(start.point));
+    box.addPoint(KvGe::to3d(end));
 
     KvGeCircArc2d arc;
     if (polyline.segType(segment) == KvDbPolyline::kArc && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
-        AddAxisExtremes(arc, box);
+        AddAxisExtremes(arc, start, end, box);
 }
 
 } // namespace
