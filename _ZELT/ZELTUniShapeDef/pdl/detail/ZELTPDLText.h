@@ -22,7 +22,8 @@ public:
 
     void append(std::wstring_view tail)
     {
-        m_length += tail.copy(m_characters.data() + m_length, Capacity - m_length);
+        for (const wchar_t character : tail.substr(0, Capacity - m_length))
+            m_characters[m_length++] = character;
         m_characters[m_length] = L'\0';
     }
 
@@ -39,10 +40,16 @@ inline bool IsDigit(wchar_t character)
     return character >= L'0' && character <= L'9';
 }
 
-/// Equality for the look-ups, where nearly every comparison fails. `name` must not be empty.
-inline bool IsSameName(std::wstring_view candidate, std::wstring_view name)
+/// Names are short, so a loop in line is cheaper than the library's comparison.
+inline bool IsSameName(std::wstring_view first, std::wstring_view second)
 {
-    return candidate.size() == name.size() && candidate.back() == name.back() && candidate == name;
+    if (first.size() != second.size())
+        return false;
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        if (first[index] != second[index])
+            return false;
+    }
+    return true;
 }
 
 /// A null text is the empty one.

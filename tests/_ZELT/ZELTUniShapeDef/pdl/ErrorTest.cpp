@@ -97,7 +97,7 @@ TEST_F(PdlError, LimitsAreReachedButNotExceeded)
 TEST_F(PdlError, EndlessNestingIsASyntaxErrorAndNotAStackOverflow)
 {
     for (const wchar_t* level :
-         {L"x = (", L"x = ", L"sin(", L"f(", L"DimLine(", L"if (1) ", L"do ", L"for (;1;) "}) {
+         {L"x = (", L"x = ", L"sin(", L"f(", L"DimLine(1 < 1 + 1 * -", L"if (1) ", L"do ", L"for (;1;) "}) {
         const std::wstring text = L"var x; f(a) { } main() { " + Repeated(level, 50'000) + L"1; }";
         EXPECT_EQ(MessagesOf(text), ParserError(L"syntax error")) << std::wstring(level);
     }

@@ -58,6 +58,8 @@ TEST_F(PdlExpression, LiteralsAreReadByTheirPointOrTheirX)
         {L"1.e-3", -2},
         {L"3000000000", 2147483647},
         {L"3000000000.", 3e9},
+        {L"1.e999", INFINITY},
+        {L"1.5\u0135", 1.5},
         {L"0x10", 16},
         {L"7XfF", 255},
         {L"0xFFFFFFFF", -1},

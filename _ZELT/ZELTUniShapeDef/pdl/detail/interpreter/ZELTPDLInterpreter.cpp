@@ -9,6 +9,7 @@ using namespace ZeltPdl;
 namespace {
 
 /// Leaves each of the 100 calls that can be active eight levels of bodies and expressions.
+/// At its worst that takes 2.5 MB of stack in an optimised build.
 constexpr int kMaxNestingDepth = 800;
 
 } // namespace

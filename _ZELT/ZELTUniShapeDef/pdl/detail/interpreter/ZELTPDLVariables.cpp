@@ -39,7 +39,7 @@ void ZELTPDLVariables::pushLocal(std::wstring_view name, const ZELTPDLValue& val
 {
     if (m_locals.size() == kMaxLocals)
         RaiseParserError(Error::kTooManyLocals);
-    m_locals.push_back({Name(name), value});
+    m_locals.push_back({name, value});
 }
 
 void ZELTPDLVariables::enterCall(std::size_t argumentCount)
@@ -58,7 +58,7 @@ void ZELTPDLVariables::nameArgument(std::size_t index, std::wstring_view name)
 {
     if (index >= m_locals.size() - frameBase())
         RaiseParserError(Error::kParameter);
-    m_locals[m_locals.size() - 1 - index].name = Name(name);
+    m_locals[m_locals.size() - 1 - index].name = name;
 }
 
 void ZELTPDLVariables::leaveCall()
@@ -71,10 +71,10 @@ ZELTPDLValue* ZELTPDLVariables::find(std::wstring_view name)
 {
     const auto frameEnd = m_locals.rend() - static_cast<std::ptrdiff_t>(frameBase());
     for (auto local = m_locals.rbegin(); local != frameEnd; ++local) {
-        if (IsSameName(local->name.view(), name))
+        if (IsSameName(local->name, name))
             return &local->value;
     }
-    for (ZELTPDLVariable& global : m_globals) {
+    for (auto& global : m_globals) {
         if (IsSameName(global.name.view(), name))
             return &global.value;
     }

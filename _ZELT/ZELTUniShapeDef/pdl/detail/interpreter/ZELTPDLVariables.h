@@ -4,9 +4,10 @@
 
 #include <vector>
 
+template <class Name>
 struct ZELTPDLVariable
 {
-    ZeltPdl::Name name;
+    Name name;
     ZELTPDLValue value;
 };
 
@@ -40,9 +41,10 @@ private:
     std::size_t frameBase() const { return m_frameBases.empty() ? 0 : m_frameBases.back(); }
 
     /// Every slot that any run has named.
-    std::vector<ZELTPDLVariable> m_globals;
+    std::vector<ZELTPDLVariable<ZeltPdl::Name>> m_globals;
     std::size_t m_globalCount = 0;
-    std::vector<ZELTPDLVariable> m_locals;
+    /// A local ends with the run, so its name can stay in the program text.
+    std::vector<ZELTPDLVariable<std::wstring_view>> m_locals;
     std::vector<std::size_t> m_frameBases;
     std::vector<ZELTPDLValue> m_heldArguments;
 };

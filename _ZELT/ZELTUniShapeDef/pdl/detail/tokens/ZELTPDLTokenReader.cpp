@@ -54,6 +54,12 @@ bool EndsText(wchar_t character)
     return character == L'\0' || character == kCtrlZ;
 }
 
+/// The lower-case letters begin most names, and are told without a call.
+bool IsLetter(wchar_t character)
+{
+    return (character >= L'a' && character <= L'z') || IsCharAlpha(character);
+}
+
 bool IsBrace(wchar_t character)
 {
     return character == L'{' || character == L'}';
@@ -182,7 +188,7 @@ void ZELTPDLTokenReader::readString()
 void ZELTPDLTokenReader::readWord()
 {
     const bool isNumber = IsDigit(*m_position);
-    if (!isNumber && !IsCharAlpha(*m_position))
+    if (!isNumber && !IsLetter(*m_position))
         RaiseParserError(Error::kSyntax);
 
     const wchar_t* end = m_position + 1;

@@ -50,6 +50,25 @@ std::int32_t ReadInteger(std::wstring_view literal)
 
 using Digits = BoundedText<kMaxTokenLength>;
 
+/// What is not ASCII becomes a character that no number holds.
+char Narrowed(wchar_t character)
+{
+    constexpr wchar_t kLastAscii = 127;
+    return static_cast<char>(std::clamp(character, L'\0', kLastAscii));
+}
+
+/// The number that `literal` begins with.
+double ReadDecimal(std::wstring_view literal)
+{
+    std::array<char, kMaxTokenLength> narrow;
+    char* end = std::transform(literal.begin(), literal.end(), narrow.data(), Narrowed);
+
+    // The quick conversion refuses a number that is out of range.
+    double number = 0.0;
+    const bool isInRange = std::from_chars(narrow.data(), end, number).ec == std::errc();
+    return isInRange ? number : _wtof(Digits(literal).c_str());
+}
+
 Digits Print(double number, std::chars_format format, int decimals)
 {
     std::array<char, kMaxTokenLength> narrow;
@@ -94,7 +113,7 @@ double ValueOfLiteral(std::wstring_view literal)
     const wchar_t* hexMark = nullptr;
     for (const wchar_t& character : literal) {
         if (character == L'.')
-            return _wtof(Digits(literal).c_str());
+            return ReadDecimal(literal);
         if (!hexMark && (character == L'x' || character == L'X'))
             hexMark = &character;
     }
