@@ -102,6 +102,17 @@ TEST_F(PdlDrawing, PointsAndDimensionLinesTakeTheirFlagsOrTheDefaults)
     EXPECT_EQ(lines[1], line);
 }
 
+TEST_F(PdlDrawing, NumbersThatAreNotFiniteAreDrawnWithoutHarm)
+{
+    for (const double number : std::array<double, 4>{NAN, INFINITY, 1e308, 1e-308}) {
+        analyser.setConstant(L"k", number);
+        RunCleanly(
+            L"Axis(k); Circle(k,0,1); Circle(0,0,1); StartContour(k,-k,hole); ArcTo(1,1,k); ArcTo(k,1,2);"
+            L"StartContour(); ArcTo(1,0,k); ArcTo(1,1,-k); LineTo(k,k); LineTo(0,0); Point(k,k,k);");
+        EXPECT_EQ(ContoursOf(crossSection).size(), 4U) << number;
+    }
+}
+
 TEST_F(PdlDrawing, AnIllegalArgumentEndsTheRunBeforeAnythingIsDrawn)
 {
     for (ZELTCrossSection* attached : std::array<ZELTCrossSection*, 2>{&crossSection, nullptr}) {
