@@ -41,7 +41,8 @@ protected:
     bool ColorizeConnectionEdges(ZeltGe::MultiBody& body) const;
 
     /// Colours the edges along which `partner` touches `body` flush, on the side of `body`'s outer face.
-    /// An edge that is touched only in part is split first.
+    /// An edge that is touched only in part is split first. The tolerance bounds the detour over the
+    /// partner's edge, so along a long edge a step of some millimetres still counts as flush.
     void ColorizeConnectionEdges(ZeltGe::MultiBody& body, const ZeltGe::MultiBody& partner) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "detail/ZelxSvFeature.h"
 
 #include "ZelxFeatureCut.h"
+#include "ZelxFeatureCutWithPolyline.h"
 #include "ZelxFeatureIntersection.h"
 
 #include <new>
@@ -12,6 +13,8 @@ ZelxIFeature* ZelxSvFeature::CreateFeature(long type)
         return new (std::nothrow) ZelxFeatureCut;
     case eIntersection:
         return new (std::nothrow) ZelxFeatureIntersection;
+    case eCutWithPolyline:
+        return new (std::nothrow) ZelxFeatureCutWithPolyline;
     default:
         return nullptr;
     }
