@@ -159,4 +159,20 @@ TEST(KvDbHandle, ReadsAsHexadecimalText)
     EXPECT_STREQ(text, L"FEDCBA9876543210");
 }
 
+TEST_F(KvDbDatabaseTest, OnlyASoleReaderCanBecomeTheWriter)
+{
+    const KvDbObjectId id = AddObject();
+    KvDbObject* object = Open(id, KvDb::kForRead);
+    Open(id, KvDb::kForRead);
+    EXPECT_EQ(object->upgradeOpen(), Kvad::eOpenForRead);
+    EXPECT_FALSE(object->isWriteEnabled());
+
+    object->close();
+    EXPECT_EQ(object->upgradeOpen(), Kvad::eOk);
+    EXPECT_TRUE(object->isWriteEnabled());
+
+    object->close();
+    EXPECT_EQ(object->upgradeOpen(), Kvad::eNotOpen);
+}
+
 } // namespace
