@@ -19,3 +19,4 @@ void CreateDictionaryInTransaction(Host& host);
 void ShowWallTemplateAndDialog(Host& host);
 void FileAttributes(Host& host);
 void JoinAndBendBars(Host& host);
+void CutWall(Host& host);

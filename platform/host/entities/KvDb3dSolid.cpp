@@ -29,7 +29,8 @@ PolygonVertexData ShapeOf(const KvDbSegment& segment, const KvDbEntityPlane& pla
     const KvGeCircArc3d arc = segment.arcIn(plane);
     const double turns = (arc.endAng() - arc.startAng()) / KvGe::kTwoPi;
     const int facets = std::max(1, static_cast<int>(std::lround(turns * KvDb3dSolid::kFacetsPerTurn)));
-    return {PolygonVertexData::kArc3d, Polykern::Circle3d({arc.center(), arc.normal()}, arc.radius()), facets};
+    return {PolygonVertexData::kArc3d, Polykern::Circle3d({arc.center(), arc.normal()}, arc.radius()),
+            facets};
 }
 
 Polykern::Chain ChainOf(const std::vector<KvDbVertex>& vertices, const KvDbEntityPlane& plane)

@@ -40,8 +40,9 @@ void ZeLTBody::CreateExtrusionAlongLine(const Body& face, const Polykern::Vector
     m_body = Body::extrusion(face, vector);
 }
 
-void ZeLTBody::CreateExtrusionAlongPath(const Body& face, const Body& endFace, const Polykern::Point3d* points,
-                                        VertexDataArray vertexData, int count, bool isClosed, bool checkResult,
+void ZeLTBody::CreateExtrusionAlongPath(const Body& face, const Body& endFace,
+                                        const Polykern::Point3d* points, VertexDataArray vertexData,
+                                        int count, bool isClosed, bool checkResult,
                                         const Polykern::Point3d& scaleCenter, double scale,
                                         double twistDegrees, const Polykern::MorphingMap& morphing)
 {

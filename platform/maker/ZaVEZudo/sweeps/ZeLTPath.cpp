@@ -14,15 +14,16 @@ constexpr double kTolerance = Polykern::gEpsAbs;
 KvGeMatrix3d TurnAt(const KvGePoint3d& corner, const KvGeVector3d& incoming, const KvGeVector3d& outgoing)
 {
     const KvGeVector3d axis = incoming.normal().crossProduct(outgoing.normal());
-    return KvGeMatrix3d::rotation(incoming.angleTo(outgoing), axis.isZeroLength() ? incoming.perpVector() : axis,
-                                  corner);
+    return KvGeMatrix3d::rotation(incoming.angleTo(outgoing),
+                                  axis.isZeroLength() ? incoming.perpVector() : axis, corner);
 }
 
 } // namespace
 
 KvGeMatrix3d ZeLTPath::Segment::motion(double fraction) const
 {
-    return KvGeMatrix3d::translation(shift * fraction) * KvGeMatrix3d::rotation(angle * fraction, axis, center);
+    return KvGeMatrix3d::translation(shift * fraction) *
+           KvGeMatrix3d::rotation(angle * fraction, axis, center);
 }
 
 KvGeVector3d ZeLTPath::Segment::derivativeAt(double fraction) const

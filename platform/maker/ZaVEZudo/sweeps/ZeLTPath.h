@@ -46,7 +46,8 @@ public:
     /// `rise`, and moves evenly by `rise`. Empty without a radius, an angle or a rise.
     ///
     /// Its two vertices are its ends. The bulge of the first is `angle`. Its vector points along `rise`,
-    /// and is as long as the distance between the ends times the angle by which the spiral twists about itself.
+    /// and is as long as the distance between the ends times the angle by which the spiral twists about
+    /// itself.
     static ZeLTPath spiral(const KvGePoint3d& start, const KvGePoint3d& center, const KvGeVector3d& rise,
                            double angle);
 
