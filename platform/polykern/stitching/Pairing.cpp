@@ -8,6 +8,9 @@
 namespace Polykern {
 namespace {
 
+/// Faces that coincide, or cross within these angles, are taken to have a gap between them, not material.
+constexpr double kBackwardBiases[] = {1e-12, 1e-6};
+
 /// A face where it meets others in one edge.
 struct Blade
 {
@@ -21,11 +24,8 @@ const Vector3d& normalOf(const Mesh& mesh, int edge)
 }
 
 /// The faces in their order round the edge, beginning with one whose half-edge runs forward.
-std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> group)
+std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> group, double backwardBias)
 {
-    // Faces that coincide are taken to have a gap between them, not material.
-    constexpr double kBackwardBias = 1e-12;
-
     const int first =
         std::find_if(group.begin(), group.end(), [](const KeyedEdge& side) { return side.isForward; })->edge;
     const Vector3d axis = (mesh.points[mesh.endOf(first)] - mesh.points[mesh.edges[first].from]).normalize();
@@ -33,7 +33,7 @@ std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> gr
     for (const KeyedEdge& side : group) {
         const Vector3d normal = side.isForward ? normalOf(mesh, side.edge) : -normalOf(mesh, side.edge);
         const double angle =
-            normalOf(mesh, first).angleAbout(normal, axis) + (side.isForward ? 0.0 : kBackwardBias);
+            normalOf(mesh, first).angleAbout(normal, axis) + (side.isForward ? 0.0 : backwardBias);
         blades.push_back({angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle, side});
     }
     std::sort(blades.begin(), blades.end(),
@@ -41,17 +41,31 @@ std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> gr
     return blades;
 }
 
-/// Material lies behind a forward face, so its partner is the face before it.
-void pairAcrossMaterial(const std::vector<Blade>& blades, std::vector<int>& partners)
+bool alternate(const std::vector<Blade>& blades)
 {
-    for (std::size_t index = 0; index < blades.size(); index += 2) {
-        const KeyedEdge& forward = blades[index].side;
-        const KeyedEdge& backward = blades[(index + blades.size() - 1) % blades.size()].side;
-        if (!forward.isForward || backward.isForward)
-            throw eInconsistentGeometry;
-        partners[forward.edge] = backward.edge;
-        partners[backward.edge] = forward.edge;
+    for (std::size_t index = 0; index < blades.size(); ++index) {
+        if (blades[index].side.isForward != (index % 2 == 0))
+            return false;
     }
+    return true;
+}
+
+/// Material lies behind a forward face, so its partner is the face before it.
+void pairAcrossMaterial(const Mesh& mesh, std::span<const KeyedEdge> group, std::vector<int>& partners)
+{
+    for (const double bias : kBackwardBiases) {
+        const std::vector<Blade> blades = sortRoundEdge(mesh, group, bias);
+        if (!alternate(blades))
+            continue;
+        for (std::size_t index = 0; index < blades.size(); index += 2) {
+            const int forward = blades[index].side.edge;
+            const int backward = blades[(index + blades.size() - 1) % blades.size()].side.edge;
+            partners[forward] = backward;
+            partners[backward] = forward;
+        }
+        return;
+    }
+    throw eInconsistentGeometry;
 }
 
 bool haveEqualMarks(const Mesh::HalfEdge& first, const Mesh::HalfEdge& second)
@@ -117,7 +131,7 @@ std::vector<int> pairEdges(const Mesh& mesh)
         if (forwardExcess(group) != 0)
             throw eInconsistentGeometry;
         if (group.size() > 2) {
-            pairAcrossMaterial(sortRoundEdge(mesh, group), partners);
+            pairAcrossMaterial(mesh, group, partners);
         } else {
             partners[group[0].edge] = group[1].edge;
             partners[group[1].edge] = group[0].edge;
