@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HwISvDb.h"
+#include "OpenedObject.h"
 #include "ZelrIterators.h"
 
 /// Walks the ids in the dictionary that is named after the data name of `Association`, and keeps that
@@ -15,11 +16,6 @@ public:
     KvDbObjectId Current() const override { return m_ids->Current(); }
 
 private:
-    struct Closer
-    {
-        void operator()(KvDbObject* object) const { object->close(); }
-    };
-
     static KvDbObject* OpenEntry(HwIRootHolder& holder, const ZELTString& name)
     {
         KvDbObject* entry = nullptr;
@@ -44,6 +40,6 @@ private:
     void Restart() override { m_ids->First(); }
     void Step() override { m_ids->Next(); }
 
-    std::unique_ptr<KvDbObject, Closer> m_entry;
+    Opened<KvDbObject> m_entry;
     std::unique_ptr<ZelrIdIterator> m_ids;
 };

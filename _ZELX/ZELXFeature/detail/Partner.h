@@ -1,16 +1,10 @@
 #pragma once
 
+#include "OpenedObject.h"
 #include "ZelxBodyEntity.h"
 
-#include <memory>
-
-struct PartnerCloser
-{
-    void operator()(ZelxBodyEntity* partner) const { partner->close(); }
-};
-
 /// The other member of a connection, open for as long as this lives.
-using OpenedPartner = std::unique_ptr<ZelxBodyEntity, PartnerCloser>;
+using OpenedPartner = Opened<ZelxBodyEntity>;
 
 /// Opens for read; empty unless `id` names a member that is not erased and can be opened.
 inline OpenedPartner OpenPartner(KvDbObjectId id)
