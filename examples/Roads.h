@@ -18,5 +18,6 @@ void ReadLengthText(Host& host);
 void CreateDictionaryInTransaction(Host& host);
 void ShowWallTemplateAndDialog(Host& host);
 void FileAttributes(Host& host);
+void SweepSteelSection(Host& host);
 void JoinAndBendBars(Host& host);
 void CutWall(Host& host);

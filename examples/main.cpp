@@ -18,6 +18,7 @@ constexpr Road kRoads[] = {
     {"A wall's template and dialog", ShowWallTemplateAndDialog},
     {"A dictionary and a transaction", CreateDictionaryInTransaction},
     {"An attribute filed and read back", FileAttributes},
+    {"A steel section from a PDL script swept into a beam", SweepSteelSection},
     {"A wall extruded, cut, filed and read back", CutWall},
     {"Bars joined and bent", JoinAndBendBars},
 };
