@@ -102,8 +102,12 @@ TEST(KvDbPolyline, TransformCarriesPointsAndExtents)
         {KvGeMatrix3d::kIdentity, {0, -2, 0}, {5, 0, 0}},
         {KvGeMatrix3d::scaling(2, {0, 0, 1}), {0, -4, -1}, {10, 0, -1}},
         {KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kYAxis), {0, -2, -5}, {0, 0, 0}},
-        {KvGeMatrix3d::mirroring({KvGePoint3d::kOrigin, KvGeVector3d::kXAxis}), {-5, -2, 0}, {0, 0, 0}},
-        {KvGeMatrix3d::mirroring({KvGePoint3d(0, 0, 1), KvGeVector3d::kZAxis}), {0, -2, 2}, {5, 0, 2}},
+        {KvGeMatrix3d::mirroring(KvGePlane{KvGePoint3d::kOrigin, KvGeVector3d::kXAxis}),
+         {-5, -2, 0},
+         {0, 0, 0}},
+        {KvGeMatrix3d::mirroring(KvGePlane{KvGePoint3d(0, 0, 1), KvGeVector3d::kZAxis}),
+         {0, -2, 2},
+         {5, 0, 2}},
     };
     for (const auto& c : cases) {
         KvDbPolyline polyline = Polyline(kHook);
