@@ -45,6 +45,11 @@ inline DwgRecord ConnectionPart()
     return FeaturePart().Int16(1);
 }
 
+struct FailingMember : ZelxBodyEntity
+{
+    const ZeltGe::MultiBody* GetSolid(ESolid) const override { throw std::runtime_error("no solid"); }
+};
+
 /// Gives a variable, such as a debug switch, another value for as long as it lives.
 template <class Value>
 class ScopedValue

@@ -36,11 +36,6 @@ protected:
     const KvDbObjectId m_overEnd = AddMember(BoxSolid({800, 0, 0}, {1200, 200, 300}));
 };
 
-struct FailingMember : ZelxBodyEntity
-{
-    const ZeltGe::MultiBody* GetSolid(ESolid) const override { throw std::runtime_error("no solid"); }
-};
-
 TEST_F(Intersection, SubtractsThePartnerOnceForEachEvaluation)
 {
     EXPECT_EQ(m_feature.GetNature(), ZelxIFeature::eNatureCutByPartner);
