@@ -15,23 +15,6 @@ namespace {
 template <class Filed>
 using BytesOf = std::array<std::uint8_t, sizeof(Filed)>;
 
-/// Reads the coordinates of `value` in the order given. All are zero when one cannot be read.
-template <class Value, class... Coordinates>
-Kvad::ErrorStatus readCoordinates(KvDbDwgFiler& filer, Value& value, Coordinates&... coordinates)
-{
-    (filer.readDouble(coordinates), ...);
-    if (filer.filerStatus() != Kvad::eOk)
-        value = Value();
-    return filer.filerStatus();
-}
-
-template <class... Coordinates>
-Kvad::ErrorStatus writeCoordinates(KvDbDwgFiler& filer, Coordinates... coordinates)
-{
-    (filer.writeDouble(coordinates), ...);
-    return filer.filerStatus();
-}
-
 } // namespace
 
 template <class Filed, class Value>
@@ -133,32 +116,32 @@ Kvad::ErrorStatus KvDbDwgFiler::writeDouble(double value)
 
 Kvad::ErrorStatus KvDbDwgFiler::readPoint2d(KvGePoint2d& point)
 {
-    return readCoordinates(*this, point, point.x, point.y);
+    return readAs<KvGePoint2d>(point);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::writePoint2d(const KvGePoint2d& point)
 {
-    return writeCoordinates(*this, point.x, point.y);
+    return writeAs<KvGePoint2d>(point);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::readPoint3d(KvGePoint3d& point)
 {
-    return readCoordinates(*this, point, point.x, point.y, point.z);
+    return readAs<KvGePoint3d>(point);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::writePoint3d(const KvGePoint3d& point)
 {
-    return writeCoordinates(*this, point.x, point.y, point.z);
+    return writeAs<KvGePoint3d>(point);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::readVector3d(KvGeVector3d& vector)
 {
-    return readCoordinates(*this, vector, vector.x, vector.y, vector.z);
+    return readAs<KvGeVector3d>(vector);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::writeVector3d(const KvGeVector3d& vector)
 {
-    return writeCoordinates(*this, vector.x, vector.y, vector.z);
+    return writeAs<KvGeVector3d>(vector);
 }
 
 Kvad::ErrorStatus KvDbDwgFiler::readString(wchar_t*& text)
