@@ -60,9 +60,11 @@ public:
         return stretch;
     }
 
+    /// A range of nothing but repeated vertices reaches no border.
     bool Reaches(const Range& range, const Border& border) const
     {
-        return IsAt(border.PlaceIn(BoxOf(range)), border);
+        const KvDbExtents box = BoxOf(range);
+        return box.minPoint() != box.maxPoint() && IsAt(border.PlaceIn(box), border);
     }
 
     /// The ranges that make up the outline's side at a border, highest segment first.

@@ -52,6 +52,9 @@ TEST(SideExtensions, SomeContoursHaveNone)
 {
     ZELTContour sunken = Outer(Box(0, 0, 4, 2));
     sunken.transformBy(KvGeMatrix3d::translation({0, 0, -1}));
+    const Corners slotWithRepeats = {{1, 0},           {3, 0, kQuarter}, {4, 1},
+                                     {4, 1, kQuarter}, {3, 2},           {1, 2, kQuarter},
+                                     {0, 1},           {0, 1, kQuarter}, {1, 0}};
     const struct
     {
         const char* name;
@@ -64,6 +67,7 @@ TEST(SideExtensions, SomeContoursHaveNone)
         {"below the plane", sunken},
         {"triangle", Outer({{0, 0}, {4, 0}, {2, 3}, {0, 0}})},
         {"one arc in both sides", Outer({{0, 0}, {4, 0, 1.0}, {4, 2}, {0, 2}, {0, 0}})},
+        {"only a repeated vertex between the sides", Outer(slotWithRepeats)},
     };
     for (const auto& c : cases)
         EXPECT_THAT(ExtensionsOf(c.contour, false, true), testing::IsEmpty()) << c.name;
