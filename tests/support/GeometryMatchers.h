@@ -47,3 +47,17 @@ MATCHER_P(IsAt, expected, "")
 {
     return (arg - expected).length() <= kCoordinateTolerance;
 }
+
+inline void PrintTo(const KvDbExtents& extents, std::ostream* out)
+{
+    PrintTo(extents.minPoint(), out);
+    *out << " to ";
+    PrintTo(extents.maxPoint(), out);
+}
+
+/// Extents with these corners.
+inline auto Spans(const KvGePoint3d& lowest, const KvGePoint3d& highest)
+{
+    return testing::AllOf(testing::Property(&KvDbExtents::minPoint, IsAt(lowest)),
+                          testing::Property(&KvDbExtents::maxPoint, IsAt(highest)));
+}

@@ -1,0 +1,104 @@
+#include "ZelxGeTopViewContourAnalyzer.h"
+#include "support/GeometryMatchers.h"
+#include "support/Members.h"
+
+using ZeltGe::MultiBody;
+using ZeltGe::Polygon;
+using ZelxGe::TopViewContourAnalyzer;
+
+namespace {
+
+std::vector<Polygon> ContoursOf(const TopViewContourAnalyzer& analyzer)
+{
+    std::vector<Polygon> contours;
+    EXPECT_TRUE(analyzer.GetContours(contours));
+    return contours;
+}
+
+double AreaOf(const TopViewContourAnalyzer& analyzer)
+{
+    double area = 0.0;
+    for (const Polygon& contour : ContoursOf(analyzer))
+        area += std::abs(contour.GetSignedArea());
+    return area;
+}
+
+TEST(TopView, BoxGivesOneRectangle)
+{
+    const MultiBody box = Block({400, 300, 200});
+    ZelxComposedProfile profile = Section(Round(1));
+    ASSERT_TRUE(TopViewContourAnalyzer(&box, false).GetProfile(profile));
+
+    double width = 0.0;
+    double height = 0.0;
+    double angle = 0.0;
+    ASSERT_TRUE(profile.IsRectangle(width, height, angle));
+    EXPECT_THAT(KvGeVector2d(width, height), IsAt(400, 300));
+}
+
+TEST(TopView, CylinderGetsItsArcsBack)
+{
+    const MultiBody cylinder(Prism(Section(Round(100)), 1000));
+    std::vector<Polygon> contours;
+    ASSERT_TRUE(TopViewContourAnalyzer::GetBodyTopViewContour(&cylinder, contours, true));
+    ASSERT_EQ(contours.size(), 1u);
+    EXPECT_THAT(contours[0].GetPolyline().Bulges(),
+                testing::AllOf(testing::SizeIs(32),
+                               testing::Each(testing::DoubleNear(std::tan(KvGe::kPi / 64), 1e-9))));
+}
+
+TEST(TopView, ChordThatWasCutShortEndsOnItsCircle)
+{
+    Polykern::Body body = Prism(Section(Round(100)), 1000);
+    body -= Polykern::Plane({50, 0, 0}, {1, 0, 0});
+    const MultiBody cut(body);
+    EXPECT_NEAR(AreaOf({&cut, false}), 100 * 100 * (2 * KvGe::kPi / 3 + std::sqrt(3.0) / 4), 1e-6);
+}
+
+TEST(TopView, ThroughHolesAreLeftOut)
+{
+    const MultiBody slab(Prism(Section(Oblong(4000, 3000), {Oblong(1000, 1000, {1000, 1000})}), 200));
+    const MultiBody perforated(Prism(PerforatedSlab(3), 200));
+    for (const bool merge : {false, true}) {
+        EXPECT_NEAR(AreaOf({&slab, merge}), 11e6, 1e-3);
+        EXPECT_NEAR(AreaOf({&perforated, merge}), 84e6 - 3 * KvGe::kPi * 100 * 100, 1e-3);
+    }
+}
+
+TEST(TopView, FacesAtAllHeightsAndOfAllBodiesAreUnited)
+{
+    MultiBody stairs = Block({100, 100, 10});
+    stairs.AddBody(ZeltGe::Body(Polykern::Body::box({50, 0, 10}, {100, 100, 10})));
+    const TopViewContourAnalyzer analyzer(&stairs, true);
+    EXPECT_EQ(ContoursOf(analyzer).size(), 1u);
+    EXPECT_NEAR(AreaOf(analyzer), 150 * 100, 1e-6);
+}
+
+TEST(TopView, HiddenFacesGiveNothingUntilTheyShow)
+{
+    MultiBody box = Block({400, 300, 200});
+    box.SingleBody().PolykernBody().setColor(4, true);
+    const TopViewContourAnalyzer analyzer(&box, false);
+    ZelxComposedProfile profile = Section(Arch());
+    std::vector<Polygon> contours(1);
+    EXPECT_FALSE(analyzer.GetContours(contours));
+    EXPECT_FALSE(analyzer.GetProfile(profile));
+    EXPECT_TRUE(profile == Section(Arch()));
+
+    box.SingleBody().PolykernBody().setColor(1, true);
+    EXPECT_NEAR(AreaOf(analyzer), 400 * 300, 1e-6);
+}
+
+TEST(TopView, ShiftedOutlineGrowsUntilItMeetsANeighbour)
+{
+    const MultiBody box = Block({100, 100, 10});
+    const MultiBody neighbour = Block({100, 100, 10}, {110, 110, 500});
+    TopViewContourAnalyzer analyzer(&box, false);
+    EXPECT_FALSE(analyzer.ContoursInterfere({&neighbour, false}));
+
+    EXPECT_TRUE(analyzer.ShiftContourEdges(10));
+    EXPECT_NEAR(AreaOf(analyzer), 120 * 120, 1e-6);
+    EXPECT_TRUE(analyzer.ContoursInterfere({&neighbour, false}));
+}
+
+} // namespace
