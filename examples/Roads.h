@@ -19,5 +19,6 @@ void CreateDictionaryInTransaction(Host& host);
 void ShowWallTemplateAndDialog(Host& host);
 void FileAttributes(Host& host);
 void SweepSteelSection(Host& host);
+void ExtrudeSlab(Host& host);
 void JoinAndBendBars(Host& host);
 void CutWall(Host& host);

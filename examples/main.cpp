@@ -20,6 +20,7 @@ constexpr Road kRoads[] = {
     {"An attribute filed and read back", FileAttributes},
     {"A steel section from a PDL script swept into a beam", SweepSteelSection},
     {"A wall extruded, cut, filed and read back", CutWall},
+    {"A slab extruded and seen from above", ExtrudeSlab},
     {"Bars joined and bent", JoinAndBendBars},
 };
 

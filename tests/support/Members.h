@@ -4,28 +4,14 @@
 
 #include "ZeltGeMultiBody.h"
 #include "ZelxProfileCtrl.h"
+#include "support/ContourShapes.h"
 
 /// The context in which every arc has 32 facets.
 inline constexpr int kContextOf32Facets = 402;
 
-/// The area of the regular polygon that stands in for a circle.
-inline double FacetedCircleArea(double radius, int facets = 32)
-{
-    return facets / 2.0 * radius * radius * std::sin(KvGe::kTwoPi / facets);
-}
-
-inline ZelxContour Through(const std::vector<KvGePoint2d>& corners)
-{
-    ZelxContour contour;
-    contour.Set(corners);
-    return contour;
-}
-
 inline ZelxContour Oblong(double width, double height, const KvGePoint2d& corner = {})
 {
-    const KvGeVector2d right(width, 0);
-    const KvGeVector2d up(0, height);
-    return Through({corner, corner + right, corner + right + up, corner + up});
+    return ContourShapes::Rectangle(corner.x, corner.y, corner.x + width, corner.y + height);
 }
 
 /// Its third point is not opposite its first.

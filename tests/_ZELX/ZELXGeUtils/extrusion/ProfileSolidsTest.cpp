@@ -2,6 +2,7 @@
 #include "ZelxProfileCylExtruder.h"
 #include "support/GeometryMatchers.h"
 #include "support/Members.h"
+#include "support/Solids.h"
 
 using namespace ZelxPosition;
 using Polykern::Body;
@@ -52,7 +53,7 @@ TEST(ProfileSolids, CircleOnAnObliquePathIsTwoHalves)
     ASSERT_TRUE(control.SetProfile(ZelxGe::CastXY(Section(Round(100)), 0.0), KvGeVector3d(500, 0, 1000)));
 
     const Body body = SolidOf(control);
-    EXPECT_NEAR(body.volume(), FacetedCircleArea(100, 64) * 1000, 1e-3);
+    EXPECT_NEAR(body.volume(), Solids::FacetedArea(100, 64) * 1000, 1e-3);
     EXPECT_THAT(ExtentsOf(body), Spans({-100, -100, 0}, {600, 100, 1000}));
 }
 
@@ -72,7 +73,7 @@ TEST(ProfileSolids, ArcsKeepTheirSideInEveryPlacement)
         ZelxProfileCtrl control(kContextOf32Facets);
         control.SetOrientation(c.xDir, c.yDir);
         control.SetProfile(Arch(), c.path);
-        EXPECT_NEAR(SolidOf(control).volume(), (200 * 200 + FacetedCircleArea(100, 64) / 2) * 1000, 1e-3)
+        EXPECT_NEAR(SolidOf(control).volume(), (200 * 200 + Solids::FacetedArea(100, 64) / 2) * 1000, 1e-3)
             << testing::PrintToString(c.path);
     }
 }
@@ -107,16 +108,16 @@ TEST(ProfileSolids, BareLineGivesASliverAcrossThePath)
     for (const KvGeVector3d& path :
          {KvGeVector3d(1000, 0, 0), KvGeVector3d(0, 1000, 0), KvGeVector3d(0, 0, 1000)}) {
         ZelxProfileCtrl control(0);
-        control.SetProfile(Through({{0, 0}, {500, 0}}), path);
+        control.SetProfile(ContourShapes::Polygon({{0, 0}, {500, 0}}), path);
         EXPECT_NEAR(SolidOf(control).volume(), 500 * 1e-4 * 1000, 1e-3) << testing::PrintToString(path);
     }
 }
 
 TEST(ProfileSolids, ProfilesAreUnitedAndWhatGivesNoSolidIsLeftOut)
 {
-    const ZelxContour crossed = Through({{0, 0}, {50, 50}, {50, 0}, {0, 50}});
+    const ZelxContour crossed = ContourShapes::Polygon({{0, 0}, {50, 50}, {50, 0}, {0, 50}});
     ZelxComposedProfile section = Section(Oblong(100, 100), {ZelxContour(), crossed});
-    section.emplace_back(Through({{500, 500}}));
+    section.emplace_back(ContourShapes::Polygon({{500, 500}}));
     section.emplace_back(Oblong(100, 100, {50, 0}));
     ZelxProfileCtrl control = ControlOf(section);
     control.SetExtrusion(KvGeVector3d(0, 0, 10));

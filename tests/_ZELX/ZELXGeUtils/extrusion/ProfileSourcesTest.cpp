@@ -95,7 +95,7 @@ TEST(ProfileSources, DataObjectsAppendAndValuesReplace)
 
 TEST(ProfileSources, MirrorSwapsLeftAndRightWithinTheBox)
 {
-    ZelxContour triangle = Through({{100, 0}, {500, 0}, {100, 300}});
+    ZelxContour triangle = ContourShapes::Polygon({{100, 0}, {500, 0}, {100, 300}});
     ZelxProfileCtrl control(0);
     ASSERT_TRUE(control.SetProfile(&triangle, true, KvGeVector3d(0, 1000, 0)));
     EXPECT_THAT(ProfilesOf(control).front().GetContour()[2].GetFirstPoint(), IsAt(500, 0, 300));
@@ -145,7 +145,7 @@ TEST(ContourCleanUp, GapAfterAnArcIsBridgedOrClosed)
 TEST(ContourCleanUp, ShortLineGivesWayToAnArc)
 {
     ZelxContour arch = Arch();
-    arch.insert(arch.begin() + 2, Through({{200, 199.9}}).front());
+    arch.insert(arch.begin() + 2, ContourShapes::Polygon({{200, 199.9}}).front());
     EXPECT_EQ(CleanedCorners(arch), (std::vector<KvGePoint2d>{{0, 0}, {200, 0}, {200, 200}, {0, 200}}));
 
     std::rotate(arch.begin(), arch.begin() + 3, arch.end());
@@ -167,7 +167,7 @@ TEST(ContourCleanUp, ShortLinesAndNeedlesGo)
         {{{0, 0}, {1000, 0}}, {{0, 0}, {1000, 0}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CleanedCorners(Through(c.drawn)), c.cleaned);
+        EXPECT_EQ(CleanedCorners(ContourShapes::Polygon(c.drawn)), c.cleaned);
 }
 
 } // namespace

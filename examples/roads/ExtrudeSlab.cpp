@@ -1,0 +1,29 @@
+#include "Roads.h"
+
+#include "ZelxGeTopViewContourAnalyzer.h"
+#include "ZelxProfileCtrl.h"
+
+#include <iostream>
+
+void ExtrudeSlab(Host&)
+{
+    ZelxComposedProfile plan;
+    ZelxProfile& floor = plan.emplace_back();
+    floor.GetContour().Set({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    floor.GetHoles().emplace_back().Set({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}});
+
+    ZelxProfileCtrl control(0);
+    control.SetProfile(plan, 1.0);
+    control.SetExtrusion(KvGeVector3d(0, 0, 200));
+    ZeltGe::MultiBody slab;
+    Expect(control.MakeBody(slab.SingleBody().PolykernBody()), "the plan is extruded");
+    Expect(std::abs(slab.GetVolume() - 2.2e9) < 1.0, "the opening goes through the slab");
+
+    std::vector<ZeltGe::Polygon> pieces;
+    Expect(ZelxGe::TopViewContourAnalyzer(&slab, true).GetContours(pieces), "the slab has a top view");
+    double area = 0.0;
+    for (const ZeltGe::Polygon& piece : pieces)
+        area += piece.GetSignedArea();
+    Expect(std::abs(area - 11e6) < 1.0, "the top view leaves the opening out");
+    std::cout << "  a slab of " << slab.GetVolume() / 1e9 << " m3 covers " << area / 1e6 << " m2\n";
+}
