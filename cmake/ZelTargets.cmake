@@ -66,3 +66,14 @@ function(zel_add_deliverable name)
     target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/ApiVersion.cpp")
     target_link_libraries(${name} PUBLIC Interfaces ZELTNmxRoot)
 endfunction()
+
+# zel_export_only(<module> [<function>...])
+# Has a module export its two entry functions, the given C functions and nothing else: neither the
+# shared interfaces nor the templates that it instantiates.
+function(zel_export_only module)
+    string(JOIN "; " functions kvrxEntryPoint kvrxGetApiVersion ${ARGN})
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${module}.map")
+    file(GENERATE OUTPUT "${script}" CONTENT "{ global: ${functions}; local: *; };\n")
+    target_link_options(${module} PRIVATE "LINKER:--version-script=${script}")
+    set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS "${script}")
+endfunction()

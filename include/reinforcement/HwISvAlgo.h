@@ -145,7 +145,7 @@ public:
     /// A reinforcement entity answers from its own data, not its object's.
     virtual KvDbObjectId GetAttachedObjectIdById(KvDbObjectId id) = 0;
 
-    /// The contour of an element that belongs to a reinforcement.
+    /// The contour of an element that belongs to a reinforcement, whose id goes to the element as it is.
     virtual KvDbObjectId GetContourFromReinforcement(KvDbObjectId reinforcementId,
                                                      KvDbObjectId elementId) = 0;
 
@@ -189,6 +189,7 @@ public:
 
     /// Fills the object `id`, or a new one when that does not open for write, by the two operations above.
     /// Answers the object's id; on failure the null id, and no object is added.
+    /// `id` must be the object's own: that of its entity gives a new object.
     virtual KvDbObjectId CreateOrUpdateBar(HwIData* source, KvDbObjectId id) = 0;
     virtual KvDbObjectId CreateOrUpdateShape(HwIData* source, KvDbObjectId id, bool registerShape) = 0;
 

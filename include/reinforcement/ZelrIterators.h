@@ -32,7 +32,7 @@ public:
     virtual Item Current() const = 0;
     virtual Item CurrentItem() const = 0;
 
-    /// Borrows `filter`, and moves on at once when it refuses the current item.
+    /// Borrows `filter`, and moves on at once when it refuses the current item. Null is ignored.
     virtual void AddFilter(ZelrITypeFilter<Item>* filter) = 0;
     /// Does not move: skipped items come back only with `First`.
     virtual void ClearFilters() = 0;
@@ -59,7 +59,8 @@ public:
 
     void AddFilter(ZelrITypeFilter<Item>* filter) final
     {
-        m_filters.push_back(filter);
+        if (filter)
+            m_filters.push_back(filter);
         SkipRejected();
     }
 

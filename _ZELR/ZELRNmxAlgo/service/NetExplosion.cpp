@@ -76,11 +76,12 @@ bool BarFromNetLineShape(ZelrObject& bar, ZelrObject* shape, long shapeNumber)
 {
     if (GetReObjType(&bar) != ZELR_OBJ_NETSIDE || GetReObjType(shape) != ZELR_OBJ_NETSIDE)
         return false;
-    if (bar.copyFrom(shape) != Kvad::eOk)
-        return false;
 
     const int subShapes = SubShapeCount(shape);
     const bool isWholeShape = subShapes <= 1 && shapeNumber >= subShapes;
+    const bool isSubShape = shapeNumber >= 0 && shapeNumber < subShapes;
+    if (!(isWholeShape || isSubShape) || bar.copyFrom(shape) != Kvad::eOk)
+        return false;
     return isWholeShape || ZelrNetExplodeUtils(shape).Explode(&bar, shapeNumber);
 }
 

@@ -286,7 +286,12 @@ TEST_F(Explosion, ANetLineBarIsItsShapeOrASubShapeAndKeepsItsOwnLink)
     const KvDbObjectId lapped = AddLappedShape(ZELR_OBJ_NETSIDE).id;
     ASSERT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, 1), kThirdBar, {}), 0);
     EXPECT_THAT(WorldPoints(netSide), ArePoints(placedAngle));
-    EXPECT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, 2), kThirdBar, {}), -1);
+
+    for (const long missing : {-1, 2}) {
+        EXPECT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, missing), kThirdBar, {}), -1);
+        EXPECT_THAT(WorldPoints(netSide), ArePoints(placedAngle));
+        EXPECT_EQ(netSide.data.Get(Base::kLink), ownBase);
+    }
 }
 
 TEST_F(Explosion, ABarTakesItsZonesParametersAndTheWholeZoneTable)

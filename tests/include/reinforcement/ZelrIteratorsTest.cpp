@@ -25,15 +25,17 @@ std::vector<KvDbObjectId> Rest(ZelrITypeIterator<KvDbObjectId>& iterator)
 
 TEST_F(ZelrIterators, ThereAreNoAssociationsWithoutTheirDictionaryOrTheService)
 {
-    EXPECT_FALSE(Associations().More());
+    Associations associations;
+    EXPECT_FALSE(associations.More());
     AddToDictionary(ZELR_OBJ_AS_TABLETNUMBER);
-    EXPECT_TRUE(Associations().More());
+    associations.Init();
+    EXPECT_TRUE(associations.More());
 
     StopService(HwISvDb::kNumber);
-    Associations none;
-    none.Next();
-    EXPECT_FALSE(none.More());
-    EXPECT_TRUE(none.Current().isNull());
+    associations.Init();
+    EXPECT_FALSE(associations.More());
+    associations.Next();
+    EXPECT_TRUE(associations.Current().isNull());
 }
 
 TEST_F(ZelrIterators, FiltersSkipAtOnceAndClearingThemDoesNotMoveBack)
@@ -45,9 +47,12 @@ TEST_F(ZelrIterators, FiltersSkipAtOnceAndClearingThemDoesNotMoveBack)
     AllBut notThird(third);
 
     Associations associations;
+    associations.AddFilter(nullptr);
     associations.AddFilter(&notThird);
     associations.AddFilter(&notFirst);
     EXPECT_THAT(Rest(associations), ElementsAre(second));
+    associations.Next();
+    EXPECT_TRUE(associations.Current().isNull());
 
     associations.ClearFilters();
     EXPECT_FALSE(associations.More());

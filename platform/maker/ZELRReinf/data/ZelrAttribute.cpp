@@ -2,7 +2,7 @@
 
 #include "ZelrData.h"
 
-ZelrAttribute::Nested::Nested(const ZelrData* original) : data(original ? original->Clone() : nullptr) {}
+ZelrAttribute::Nested::Nested(const ZelrData* source) : data(source ? source->Clone() : nullptr) {}
 ZelrAttribute::Nested::Nested(Nested&&) noexcept = default;
 ZelrAttribute::Nested::~Nested() = default;
 

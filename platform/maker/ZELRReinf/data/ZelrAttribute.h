@@ -51,7 +51,7 @@ private:
     /// Nested data that is copied with its holder.
     struct ZELRREINF_EXPORT Nested
     {
-        explicit Nested(const ZelrData* original);
+        explicit Nested(const ZelrData* source);
         Nested(const Nested& other) : Nested(other.data.get()) {}
         Nested(Nested&&) noexcept;
         Nested& operator=(Nested other) noexcept;
