@@ -2,8 +2,10 @@
 
 #include "DwgFiling.h"
 #include "ZeltGeABodyProcessor.h"
+#include "ZeltGeConvert.h"
 #include "ZeltGeMultiBody.h"
 #include "ZeltGeScopes.h"
+#include "detail/LimitPlane.h"
 #include "zelx_attribList.h"
 
 namespace {
@@ -62,11 +64,13 @@ bool ZelxFeatureCut::ApplyFeature(ZeltGe::MultiBody& body, ZelxIGeEntity*, ZelxB
         return true;
 
     const auto& [first, second, third] = m_halfplane.GetPoints();
-    const Polykern::Plane plane(ToWorld() * first, ToWorld() * second, ToWorld() * third);
+    const std::optional<KvGePlane> spanned =
+        PlaneThrough({ToWorld() * first, ToWorld() * second, ToWorld() * third});
     ZeltGe::Body* solid = body.GetBody(0);
-    if (!solid || !plane.isValid())
+    if (!solid || !spanned)
         return false;
 
+    const Polykern::Plane plane = ZeltGe::Convert(*spanned);
     const ZeltGe::DefaultColorScope keepsDefaultColor(Polykern::gDefaultColor);
     const double depth = m_depth.Get();
     if (depth == kNoDepth)

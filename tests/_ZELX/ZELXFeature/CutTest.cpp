@@ -101,7 +101,8 @@ TEST_F(Cut, FailsWithoutASolidOrAPlane)
         EXPECT_FALSE(m_cut.ApplyFeature(body, nullptr, nullptr));
 
         body = Beam();
-        for (const Points& collinear : {Points(), Points{{{400, 0, 0}, {400, 1, 0}, {400, 2, 0}}}}) {
+        for (const Points& collinear :
+             {Points(), Points{{{100.1, 0.3, 0.7}, {100.2, 0.6, 1.4}, {100.7, 2.1, 4.9}}}}) {
             SetPlane(collinear);
             EXPECT_FALSE(m_cut.ApplyFeature(body, nullptr, nullptr));
             EXPECT_THAT(body, HasVolume(kBeamVolume));
