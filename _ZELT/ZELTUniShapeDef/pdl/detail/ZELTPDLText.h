@@ -15,7 +15,7 @@ template <std::size_t Capacity>
 class BoundedText
 {
 public:
-    explicit BoundedText(std::wstring_view text = {}) { append(text); }
+    explicit BoundedText(std::wstring_view text = {}) noexcept { append(text); }
 
     std::wstring_view view() const { return {m_characters.data(), m_length}; }
     const wchar_t* c_str() const { return m_characters.data(); }

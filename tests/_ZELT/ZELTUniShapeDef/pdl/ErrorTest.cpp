@@ -1,6 +1,9 @@
 #include "PdlFixture.h"
 #include "support/PdlScripts.h"
 
+#include <functional>
+#include <pthread.h>
+
 namespace {
 
 using PdlError = PdlFixture;
@@ -12,6 +15,29 @@ std::wstring Names(int count)
     for (int index = 1; index < count; ++index)
         names += L",v" + std::to_wstring(index);
     return names;
+}
+
+/// An optimised build must leave its caller a good part of the 1 MB that a Windows thread has.
+#ifdef NDEBUG
+constexpr std::size_t kStackKilobytes = 600;
+#else
+constexpr std::size_t kStackKilobytes = 8192;
+#endif
+
+void RunOnSmallStack(std::function<void()> work)
+{
+    const auto run = [](void* function) -> void* {
+        (*static_cast<std::function<void()>*>(function))();
+        return nullptr;
+    };
+
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kStackKilobytes * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
 }
 
 TEST_F(PdlError, EachMistakeHasItsMessage)
@@ -96,10 +122,11 @@ TEST_F(PdlError, LimitsAreReachedButNotExceeded)
 
 TEST_F(PdlError, EndlessNestingIsASyntaxErrorAndNotAStackOverflow)
 {
-    for (const wchar_t* level :
-         {L"x = (", L"x = ", L"sin(", L"f(", L"DimLine(1 < 1 + 1 * -", L"if (1) ", L"do ", L"for (;1;) "}) {
+    for (const wchar_t* level : {L"x = (", L"x = ", L"x < 1 + 1 * -(", L"sin(", L"f(",
+                                 L"DimLine(1 < 1 + 1 * -", L"if (1) ", L"do ", L"for (;1;) "}) {
         const std::wstring text = L"var x; f(a) { } main() { " + Repeated(level, 50'000) + L"1; }";
-        EXPECT_EQ(MessagesOf(text), ParserError(L"syntax error")) << std::wstring(level);
+        RunOnSmallStack(
+            [&] { EXPECT_EQ(MessagesOf(text), ParserError(L"syntax error")) << std::wstring(level); });
     }
     EXPECT_EQ(NumberOf(Repeated(L"(", 500) + L"1" + Repeated(L")", 500)), 1.0);
 }

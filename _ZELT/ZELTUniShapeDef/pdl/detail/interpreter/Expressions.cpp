@@ -13,26 +13,26 @@ using namespace ZeltPdl;
 
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
 {
-    if (m_reader.read().isEmpty())
-        return Value(L"");
-    if (token().is(L';'))
-        return {};
-
-    const Value value = evaluateAssignment();
-    m_reader.putBack();
+    Value value;
+    if (m_reader.read().isEmpty()) {
+        value.set(L"");
+    } else if (!token().is(L';')) {
+        evaluateAssignment(value);
+        m_reader.putBack();
+    }
     return value;
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateAssignment()
+void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 {
     const NestingLevel level(m_nestingDepth);
     const std::wstring_view name = token().text;
-    if (!skipToAssignedValue())
-        return evaluateRelation();
-
-    const Value value = evaluateAssignment();
-    assign(name, value);
-    return value;
+    if (skipToAssignedValue()) {
+        evaluateAssignment(value);
+        assign(name, value);
+    } else {
+        evaluateRelation(value);
+    }
 }
 
 /// Reads past a known name and the "=" after it. Where there are none, the current token stays.
@@ -62,101 +62,108 @@ void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
 }
 
 /// Takes one operator at most. The empty token counts as one that drops its right operand.
-ZELTPDLValue ZELTPDLInterpreter::evaluateRelation()
+void ZELTPDLInterpreter::evaluateRelation(Value& value)
 {
-    Value value = evaluateSum();
-    if (token().isRelation()) {
-        const auto relation = static_cast<Token::Relation>(token().symbol);
-        m_reader.read();
-        value = Relate(value, relation, evaluateSum());
-    } else if (token().isEmpty()) {
-        m_reader.read();
-        evaluateSum();
-    }
-    return value;
+    evaluateSum(value);
+    if (!token().isRelation() && !token().isEmpty())
+        return;
+
+    const Token relation = token();
+    m_reader.read();
+    Value right;
+    evaluateSum(right);
+    if (relation.isRelation())
+        Relate(value, static_cast<Token::Relation>(relation.symbol), right);
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateSum()
+void ZELTPDLInterpreter::evaluateSum(Value& sum)
 {
-    Value sum = evaluateProduct();
+    evaluateProduct(sum);
     while (token().is(L'+') || token().is(L'-')) {
         const wchar_t symbol = token().symbol;
         m_reader.read();
-        sum = Calculate(sum, symbol, evaluateProduct());
+        Value term;
+        evaluateProduct(term);
+        Calculate(sum, symbol, term);
     }
-    return sum;
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateProduct()
+void ZELTPDLInterpreter::evaluateProduct(Value& product)
 {
-    Value product = evaluateSigned();
+    evaluateSigned(product);
     while (token().is(L'*') || token().is(L'/') || token().is(L'%')) {
         const wchar_t symbol = token().symbol;
         m_reader.read();
-        product = Calculate(product, symbol, evaluateSigned());
+        Value factor;
+        evaluateSigned(factor);
+        Calculate(product, symbol, factor);
     }
-    return product;
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateSigned()
+void ZELTPDLInterpreter::evaluateSigned(Value& value)
 {
     const bool isNegated = token().is(L'-');
     if (isNegated || token().is(L'+'))
         m_reader.read();
-    return isNegated ? Negate(evaluateOperand()) : evaluateOperand();
+    evaluateOperand(value);
+    if (isNegated)
+        Negate(value);
 }
 
 /// Before a ")" the operand is empty, which is what makes "f()" work.
-ZELTPDLValue ZELTPDLInterpreter::evaluateOperand()
+void ZELTPDLInterpreter::evaluateOperand(Value& value)
 {
     if (token().is(L')'))
-        return {};
+        return;
 
-    const Value value = token().is(L'(') ? evaluateParenthesised() : evaluateAtom();
+    if (token().is(L'('))
+        evaluateParenthesised(value);
+    else
+        evaluateAtom(value);
     m_reader.read();
-    return value;
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateParenthesised()
+void ZELTPDLInterpreter::evaluateParenthesised(Value& value)
 {
     m_reader.read();
-    const Value value = evaluateAssignment();
+    evaluateAssignment(value);
     require(L')', Error::kParenthesesExpected);
-    return value;
 }
 
-ZELTPDLValue ZELTPDLInterpreter::evaluateAtom()
+void ZELTPDLInterpreter::evaluateAtom(Value& value)
 {
     switch (token().kind) {
     case Token::kIdentifier:
-        return evaluateName(token().text);
+        return evaluateName(token().text, value);
     case Token::kNumber:
-        return Value(ValueOfLiteral(token().text));
+        return value.set(ValueOfLiteral(token().text));
     case Token::kString:
-        return Value(token().text);
+        return value.set(token().text);
     default:
         require(L'\'', Error::kSyntax);
-        return Value(static_cast<double>(m_reader.readCharacterLiteral()));
+        return value.set(static_cast<double>(m_reader.readCharacterLiteral()));
     }
 }
 
 /// A variable is read as a number, whatever it holds. Only a user function can yield a string.
-ZELTPDLValue ZELTPDLInterpreter::evaluateName(std::wstring_view name)
+void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
 {
     try {
         if (const ZELTPDLBuiltin builtin = ZELTPDLBuiltinTable::find(name))
-            return Value(builtin(m_owner));
+            return value.set(builtin(m_owner));
         if (const ZELTPDLFunction* function = m_functions.find(name)) {
             call(*function);
-            return m_result;
+            value = m_result;
+            return;
         }
     } catch (const std::exception&) {
         RaiseParserError(Error::kSyntax);
     }
 
     if (const Value* variable = m_variables.find(name))
-        return Value(variable->toNumber());
-    if (const double* constant = m_owner.constants().find(name))
-        return Value(*constant);
-    RaiseParserError(Error::kNotAVariable, name);
+        value.set(variable->toNumber());
+    else if (const double* constant = m_owner.constants().find(name))
+        value.set(*constant);
+    else
+        RaiseParserError(Error::kNotAVariable, name);
 }

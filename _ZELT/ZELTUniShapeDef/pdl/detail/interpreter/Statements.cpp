@@ -31,7 +31,8 @@ void ZELTPDLInterpreter::executeBody()
 /// The ";" is left to be read as a statement of its own.
 void ZELTPDLInterpreter::executeExpression()
 {
-    evaluateAssignment();
+    Value unused;
+    evaluateAssignment(unused);
     m_reader.putBack();
     require(L';', Error::kSemicolonExpected);
 }
@@ -118,8 +119,9 @@ void ZELTPDLInterpreter::executeFor()
 /// An expression, which may be empty, and its ";".
 ZELTPDLValue ZELTPDLInterpreter::evaluateForClause()
 {
-    const bool isEmpty = m_reader.read().is(L';') || token().isEmpty();
-    const Value value = isEmpty ? Value() : evaluateAssignment();
+    Value value;
+    if (!m_reader.read().is(L';') && !token().isEmpty())
+        evaluateAssignment(value);
     if (!token().is(L';')) {
         m_reader.putBack();
         RaiseParserError(Error::kSemicolonExpected);

@@ -43,7 +43,8 @@ private:
     using Value = ZELTPDLValue;
     using Declare = void (ZELTPDLVariables::*)(std::wstring_view);
 
-    /// One level of the recursion that a text can drive, which is limited to what the stack holds.
+    /// One level of the recursion that a text can drive: a body, an argument list or an expression.
+    /// Their number is limited to what the stack holds.
     class NestingLevel
     {
     public:
@@ -85,16 +86,17 @@ private:
     // Expressions.cpp
     /// Reads and evaluates an expression, and leaves the position before the token that ends it.
     Value evaluate();
-    /// The levels of precedence, lowest first. Each starts at the current token and reads one beyond its end.
-    Value evaluateAssignment();
-    Value evaluateRelation();
-    Value evaluateSum();
-    Value evaluateProduct();
-    Value evaluateSigned();
-    Value evaluateOperand();
-    Value evaluateParenthesised();
-    Value evaluateAtom();
-    Value evaluateName(std::wstring_view name);
+    /// The levels of precedence, lowest first. Each starts at the current token, reads one beyond its end
+    /// and fills a fresh value. Values are large, and returning them would double the stack that is needed.
+    void evaluateAssignment(Value& value);
+    void evaluateRelation(Value& value);
+    void evaluateSum(Value& sum);
+    void evaluateProduct(Value& product);
+    void evaluateSigned(Value& value);
+    void evaluateOperand(Value& value);
+    void evaluateParenthesised(Value& value);
+    void evaluateAtom(Value& value);
+    void evaluateName(std::wstring_view name, Value& value);
 
     bool skipToAssignedValue();
     void assign(std::wstring_view name, const Value& value);

@@ -64,42 +64,51 @@ ZELTPDLValue Join(String text, const String& tail)
     return ZELTPDLValue(text.view());
 }
 
-} // namespace
-
-ZELTPDLValue Calculate(const ZELTPDLValue& left, wchar_t symbol, const ZELTPDLValue& right)
+double Arithmetic(double left, wchar_t symbol, double right)
 {
-    if (!left.hasValue() || !right.hasValue())
-        return {};
-    if (left.isString())
-        return symbol == L'+' ? Join(left.toText(), right.toText()) : ZELTPDLValue();
-
     switch (symbol) {
     case L'+':
-        return ZELTPDLValue(left.toNumber() + right.toNumber());
+        return left + right;
     case L'-':
-        return ZELTPDLValue(left.toNumber() - right.toNumber());
+        return left - right;
     case L'*':
-        return ZELTPDLValue(left.toNumber() * right.toNumber());
+        return left * right;
     case L'/':
-        return ZELTPDLValue(left.toNumber() / right.toNumber());
+        return left / right;
     default:
-        return ZELTPDLValue(std::fmod(left.toNumber(), right.toNumber()));
+        return std::fmod(left, right);
     }
 }
 
-ZELTPDLValue Negate(const ZELTPDLValue& operand)
+} // namespace
+
+void Calculate(ZELTPDLValue& left, wchar_t symbol, const ZELTPDLValue& right)
 {
-    return operand.isNumber() ? ZELTPDLValue(-operand.toNumber()) : ZELTPDLValue();
+    if (left.isNumber() && right.hasValue())
+        left.set(Arithmetic(left.toNumber(), symbol, right.toNumber()));
+    else if (left.isString() && right.hasValue() && symbol == L'+')
+        left = Join(left.toText(), right.toText());
+    else
+        left.clear();
 }
 
-ZELTPDLValue Relate(const ZELTPDLValue& left, Token::Relation relation, const ZELTPDLValue& right)
+void Negate(ZELTPDLValue& operand)
+{
+    if (operand.isNumber())
+        operand.set(-operand.toNumber());
+    else
+        operand.clear();
+}
+
+void Relate(ZELTPDLValue& left, Token::Relation relation, const ZELTPDLValue& right)
 {
     const bool hasOperands = left.hasValue() && right.hasValue();
     if (relation != Token::kShiftLeft && relation != Token::kShiftRight)
-        return ZELTPDLValue(hasOperands && Holds(relation, OrderOf(left, right)) ? 1.0 : 0.0);
-    if (!hasOperands)
-        return {};
-    return Shift(left, relation == Token::kShiftLeft, Truncate(right.toNumber()));
+        left.set(hasOperands && Holds(relation, OrderOf(left, right)) ? 1.0 : 0.0);
+    else if (hasOperands)
+        left = Shift(left, relation == Token::kShiftLeft, Truncate(right.toNumber()));
+    else
+        left.clear();
 }
 
 } // namespace ZeltPdl

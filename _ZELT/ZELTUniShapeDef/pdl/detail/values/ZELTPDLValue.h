@@ -14,6 +14,10 @@ public:
     /// Keeps as much of `text` as a string holds.
     explicit ZELTPDLValue(std::wstring_view text) : m_content(ZeltPdl::String(text)) {}
 
+    void set(double number) { m_content.emplace<double>(number); }
+    void set(std::wstring_view text) { m_content.emplace<ZeltPdl::String>(text); }
+    void clear() { m_content.emplace<std::monostate>(); }
+
     bool hasValue() const { return !std::holds_alternative<std::monostate>(m_content); }
     bool isNumber() const { return std::holds_alternative<double>(m_content); }
     bool isString() const { return std::holds_alternative<ZeltPdl::String>(m_content); }
