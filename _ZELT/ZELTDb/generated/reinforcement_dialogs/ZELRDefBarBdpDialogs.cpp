@@ -532,7 +532,7 @@ constexpr DialogRow kDialogs[] = {
         Edit(1054, {ZELR_OBJ_RE_SURFACE, 200, 805, ZELR_OBJ_RE_SURFACEFAN}),
         Static(1046),
         // Its group is opened further down.
-        Radio(1059, 1047, {ZELR_OBJ_RE_SURFACE, 200, 2200, ZELR_OBJ_RE_SURFACEFAN}),
+        Radio(1059, 1047, {ZELR_OBJ_RE_SURFACE, 200, 2200, ZELR_OBJ_RE_SURFACEFAN}), // Its group is opened further down.
         Radio(1047, kOpensGroup, {ZELR_OBJ_RE_SURFACE, 200, 2200, ZELR_OBJ_RE_SURFACEFAN}),
         BmpButton(1125, L"OnChangeOrientation"),
         Static(1039),
