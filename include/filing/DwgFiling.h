@@ -6,7 +6,7 @@
 //
 // Every operation answers `eNoFiler` for a null filer, `eNewerVersion` for a record that is newer than
 // its class, the status of the first nested record that fails, and otherwise the filer's status.
-// In the first three cases no further field is touched.
+// In the first three cases no further field is touched. A stored version of 0 or below is an old one.
 
 #include "DwgFields.h"
 
@@ -153,11 +153,11 @@ public:
         return record.Status();
     }
 
-    /// A list that is too long for its count is not written and answers `eOutOfRange`.
+    /// A list that is too long for its count is not written, and fails the filer with `eOutOfRange`.
     Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const
     {
-        if (!std::in_range<Count>(m_elements.size()))
-            return Kvad::eOutOfRange;
+        if (filer && !std::in_range<Count>(m_elements.size()))
+            return filer->setFilerStatus(Kvad::eOutOfRange);
 
         RecordWriter record(filer);
         record.Write(static_cast<Count>(m_elements.size()));

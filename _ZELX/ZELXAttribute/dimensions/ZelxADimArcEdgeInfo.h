@@ -22,6 +22,7 @@ public:
     bool SetValue(long par, double value, int index) override;
 
     KvGePoint3d GetArcFirstPoint() const { return Arc().startPoint(); }
+    /// Of a full circle, its first point.
     KvGePoint3d GetArcMidPoint() const;
     KvGePoint3d GetArcLastPoint() const { return Arc().endPoint(); }
 

@@ -26,6 +26,7 @@ public:
     bool SetValue(long par, double value, int index) override;
 
     /// The hole's number when an old record gave one, even after `SetHoleId`; otherwise the value of its id.
+    /// Only the id is filed.
     long long GetHoleId() const;
     void SetHoleId(const KvDbObjectId& id) { m_holeId = id; }
 

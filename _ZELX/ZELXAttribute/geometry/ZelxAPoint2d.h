@@ -15,6 +15,7 @@ public:
 
     Kvad::ErrorStatus dwgInFields(KvDbDwgFiler* filer) override;
     Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const override;
+    /// Answers `eEndOfFile` on success.
     Kvad::ErrorStatus dxfInFields(KvDbDxfFiler* filer) override;
     Kvad::ErrorStatus dxfOutFields(KvDbDxfFiler* filer) const override;
     const wchar_t* GetDxfName() const override;

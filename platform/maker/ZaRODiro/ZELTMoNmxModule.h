@@ -37,11 +37,31 @@ protected:
     ZeltModuleLoad m_moduleLoad;
 };
 
-/// Defines a module's `kvrxEntryPoint`, which hands every message to the one static `Module`,
-/// built on the first message and destroyed when the module's file is closed.
+/// The one object of `Module`, built on the first message and destroyed when the module's file is closed.
+template <class Module>
+class ZeltModuleInstance
+{
+public:
+    /// At the end of the process the object goes before a host with static storage does. That host's
+    /// unload message is then accepted and ignored.
+    static KvRx::AppRetCode ProcessAppMsg(KvRx::AppMsgCode message, void* packet)
+    {
+        if (s_isDestroyed)
+            return KvRx::kRetOK;
+        static ZeltModuleInstance instance;
+        return instance.m_module.ProcessAppMsg(message, packet);
+    }
+
+private:
+    ~ZeltModuleInstance() { s_isDestroyed = true; }
+
+    static inline bool s_isDestroyed = false;
+    Module m_module;
+};
+
+/// Defines a module's `kvrxEntryPoint`, which hands every message to the one object of `Module`.
 #define ZELT_MODULE_ENTRY_POINT(Module)                                                                      \
     KvRx::AppRetCode kvrxEntryPoint(KvRx::AppMsgCode message, void* packet)                                  \
     {                                                                                                        \
-        static Module module;                                                                                \
-        return module.ProcessAppMsg(message, packet);                                                        \
+        return ZeltModuleInstance<Module>::ProcessAppMsg(message, packet);                                   \
     }

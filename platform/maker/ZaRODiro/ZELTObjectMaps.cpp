@@ -52,7 +52,7 @@ const ZELTString& ZELTObjectMaps::NumberSpace::NameOf(long number) const
 
 ZELTObjectMaps* GetObjectMaps(ZELTCONTEXT_TYPE context)
 {
-    // Never destroyed, so that a host with static storage can still unload its modules at exit.
+    // Never destroyed, so that a host with static storage can still use them at exit.
     static auto* maps = new std::map<ZELTCONTEXT_TYPE, ZELTObjectMaps>{
         {ZELTCONTEXT_REINF, MapsKnowing(kZelrObjectNames)},
         {ZELTCONTEXT_STEEL, MapsKnowing(kZelsObjectNames)},

@@ -113,6 +113,7 @@ TEST(DwgList, AListTooLongForItsCountIsRefused)
 
     numbers.push_back(0);
     EXPECT_EQ(Dwg::WriteFields(&filer, Dwg::List<std::int16_t>(numbers)), Kvad::eOutOfRange);
+    EXPECT_EQ(filer.filerStatus(), Kvad::eOutOfRange);
 }
 
 } // namespace

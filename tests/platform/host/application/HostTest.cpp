@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <optional>
 
 using testing::ElementsAre;
@@ -86,4 +87,14 @@ TEST_F(ModuleLoading, ServiceStepsAreSkippedWithoutTheirRegistryEntry)
             EXPECT_FALSE(kvrxServiceIsRegistered(L"ORPHAN"));
         }
     }
+}
+
+TEST(HostDeathTest, WithStaticStorageSendsNothingToADestroyedModule)
+{
+    const auto run = [] {
+        static Host host;
+        host.Load(L"TestCounter.nmx");
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), testing::EndsWith("counter destroyed\n"));
 }
