@@ -9,6 +9,7 @@
 namespace ZeltGe {
 namespace {
 
+/// Whether `edge` passes through `face` or across its border. Passing one of its corners is only a touch.
 bool Pierces(const Polykern::Edge& edge, Polykern::Face& face)
 {
     const double start = face.plane().signedDistanceTo(edge.point());
@@ -17,7 +18,10 @@ bool Pierces(const Polykern::Edge& edge, Polykern::Face& face)
         return false;
 
     const std::optional<FaceCrossing> crossing = CrossingOf({edge.point(), edge.vector()}, face);
-    return crossing && !crossing->edge;
+    if (!crossing)
+        return false;
+    const Polykern::Point3d point = edge.point() + edge.vector().normalize() * crossing->distance;
+    return !crossing->edge || !crossing->edge->point().isEqual(point, g_eps.LengthMM());
 }
 
 bool PiercesItself(const Polykern::Body& solid)
