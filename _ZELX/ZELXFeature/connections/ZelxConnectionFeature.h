@@ -43,6 +43,7 @@ protected:
     /// Colours the edges along which `partner` touches `body` flush, on the side of `body`'s outer face.
     /// An edge that is touched only in part is split first. The tolerance bounds the detour over the
     /// partner's edge, so along a long edge a step of some millimetres still counts as flush.
+    /// Each face of the partner colours at most one piece of an edge.
     void ColorizeConnectionEdges(ZeltGe::MultiBody& body, const ZeltGe::MultiBody& partner) const;
 
 private:

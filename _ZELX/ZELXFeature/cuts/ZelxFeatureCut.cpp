@@ -63,9 +63,7 @@ bool ZelxFeatureCut::ApplyFeature(ZeltGe::MultiBody& body, ZelxIGeEntity*, ZelxB
     if (!m_isEnabled)
         return true;
 
-    const auto& [first, second, third] = m_halfplane.GetPoints();
-    const std::optional<KvGePlane> spanned =
-        PlaneThrough({ToWorld() * first, ToWorld() * second, ToWorld() * third});
+    const std::optional<KvGePlane> spanned = PlaneThrough(Transformed(m_halfplane.GetPoints(), ToWorld()));
     ZeltGe::Body* solid = body.GetBody(0);
     if (!solid || !spanned)
         return false;

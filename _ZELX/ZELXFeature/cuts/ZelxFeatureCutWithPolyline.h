@@ -54,6 +54,7 @@ public:
 
     /// False, with `body` as it was, without an entity, a solid, an extrusion direction, two segments or a
     /// known cut type, and when the shape gives no valid prism. False too when the kernel fails.
+    /// A bare line that no cut direction closes is not refused: its prism is a sliver, which cuts a slit.
     bool ApplyFeature(ZeltGe::MultiBody& body, ZelxIGeEntity* entity,
                       ZelxBodyConstructParams* params) override;
 
@@ -69,6 +70,7 @@ public:
     /// With a null argument, no segment will count as modified.
     void OnQueryStart(const ZeltGe::MultiBody* body, const ZelxIGeEntity* entity) const override;
     /// Whether `segment` runs in the mantle of the prism, and has an end in the box around it.
+    /// That box holds the vertices of the shape, not the bulges of its arcs.
     bool IsModifSegment(const ZeltGe::SingleSegment3d& segment) const override;
     /// Lists nothing.
     bool GetModifSegments(std::vector<ZeltGe::SingleSegment3d>& /*segments*/) const override { return false; }

@@ -2,6 +2,7 @@
 
 #include "KvGeAngles.h"
 #include "ZeltGeBodyStructureIterator.h"
+#include "ZelxGeFunctions.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@ using BodyWalk = ZeltGe::BodyStructureIteratorModif;
 using PartnerWalk = ZeltGe::BodyStructureIterator;
 
 constexpr double kDistanceTolerance = 0.5;
-constexpr double kAngleTolerance = KvGe::kPi / 3600.0;     // 0.05°
 constexpr double kDirectionTolerance = KvGe::kPi / 1800.0; // 0.1°
 
 /// A straight run of one or more edges.
@@ -39,11 +39,12 @@ bool AreFlush(const Edge& own, const Edge& other)
     const bool areParallel =
         AreCodirectional(own.vector(), other.vector()) || AreCodirectional(own.vector(), -other.vector());
     const double angleSum = own.angleBetweenFaces() + other.angleBetweenFaces();
-    return areParallel && std::abs(angleSum - KvGe::kPi) < kAngleTolerance && own.partner() &&
+    return areParallel && std::abs(angleSum - KvGe::kPi) < ZelxGe::kAngleTolerance && own.partner() &&
            other.partner() && own.partner()->plane().normal % other.partner()->plane().normal > 0.0;
 }
 
 /// The current edge with those that continue it in a straight line, which the walk passes.
+/// A bridge is no part of the outline, and ends the run.
 Stretch TakeStraightRun(PartnerWalk& walk)
 {
     const Polykern::Vector3d direction = walk.GetVector();

@@ -21,8 +21,13 @@ double AcuteAngle(const KvGeVector3d& one, const KvGeVector3d& other)
     return std::min(angle, KvGe::kPi - angle);
 }
 
+PlanePoints Transformed(const PlanePoints& points, const KvGeMatrix3d& xform)
+{
+    const auto& [first, second, third] = points;
+    return {xform * first, xform * second, xform * third};
+}
+
 void TransformPlane(ZelxAAbstractPlane3d& plane, const KvGeMatrix3d& xform)
 {
-    const auto& [first, second, third] = plane.GetPoints();
-    plane.SetPoints({xform * first, xform * second, xform * third});
+    plane.SetPoints(Transformed(plane.GetPoints(), xform));
 }

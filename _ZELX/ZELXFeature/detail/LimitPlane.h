@@ -18,4 +18,5 @@ Polykern::Plane Facing(const KvGePlane& plane, const KvGeVector3d& direction);
 /// The angle between two lines, from 0 to a right angle.
 double AcuteAngle(const KvGeVector3d& one, const KvGeVector3d& other);
 
+PlanePoints Transformed(const PlanePoints& points, const KvGeMatrix3d& xform);
 void TransformPlane(ZelxAAbstractPlane3d& plane, const KvGeMatrix3d& xform);

@@ -8,11 +8,6 @@ namespace {
 
 constexpr int kCentreFoothold = 4;
 
-KvGePoint2d InPlan(const KvGePoint3d& point)
-{
-    return {point.x, point.y};
-}
-
 } // namespace
 
 void ZelxBodyEntity::SetSolid(ZeltGe::MultiBody solid, ESolid which)
@@ -77,7 +72,7 @@ Kvad::ErrorStatus ZelxBodyEntity::transformBy(const KvGeMatrix3d& transform)
 ZelxASingleSegment2d ZelxBodyEntity::GetAxis() const
 {
     ZelxASingleSegment2d axis;
-    axis.Set(m_axis.GetDefinitionType(), InPlan(m_axis.GetFirstPoint()), InPlan(m_axis.GetCurveSecondPoint()),
-             InPlan(m_axis.GetLastPoint()));
+    axis.Set(m_axis.GetDefinitionType(), KvGe::to2d(m_axis.GetFirstPoint()),
+             KvGe::to2d(m_axis.GetCurveSecondPoint()), KvGe::to2d(m_axis.GetLastPoint()));
     return axis;
 }

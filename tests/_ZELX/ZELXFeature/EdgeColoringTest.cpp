@@ -117,6 +117,16 @@ TEST_F(EdgeColoring, APartnersEdgeInPiecesCountsAsOne)
     EXPECT_THAT(Colored(), ElementsAre(Joins({300, 0, 300}, {500, 0, 300})));
 }
 
+TEST_F(EdgeColoring, APartnersEdgeDoesNotRunOnToAHoleInLineWithIt)
+{
+    Polykern::Body stepped = Box({300, -400, -200}, {900, 0, 700});
+    stepped -= Box({200, -500, 300}, {500, 100, 800});
+    stepped -= Box({550, -500, 200}, {650, 100, 300});
+
+    EXPECT_TRUE(ColorAgainst(ZeltGe::MultiBody(stepped)));
+    EXPECT_THAT(Colored(), ElementsAre(Joins({300, 0, 300}, {500, 0, 300})));
+}
+
 TEST_F(EdgeColoring, AGapOrATurnWithinTheTolerancesStillTouches)
 {
     const struct

@@ -14,8 +14,11 @@ struct Kind
 
 constexpr Kind kKinds[] = {
     {ZelxISvFeature::eCut, L"ZELX_OBJ_CUT_FEA", 2, true, false, false},
+    {ZelxISvFeature::eSweep, L"ZELX_OBJ_SWEEP_FEA", 1, true, true, false},
     {ZelxISvFeature::eIntersection, L"ZELX_OBJ_INTERSECT_FEA", 8, true, false, false},
+    {ZelxISvFeature::ePlates, L"ZELX_OBJ_PLATES_FEA", 1, true, true, false},
     {ZelxISvFeature::eCutWithPolyline, L"ZELX_OBJ_CUT_WITH_POLYLINE_FEA", 2, false, false, true},
+    {ZelxISvFeature::eMeshMod, L"ZELX_OBJ_MESH_MOD_FEA", 1, false, false, true},
 };
 
 class EveryKind : public FeatureFixture, public testing::WithParamInterface<Kind>

@@ -158,6 +158,22 @@ TEST_F(MeshMod, MoveThatWouldSpoilOneBodyIsUndoneInAll)
     EXPECT_FALSE(Apply());
 }
 
+TEST_F(MeshMod, GrooveThroughTheBottomIsUndone)
+{
+    SetLevel({500, 0}, {500, 1000}, -50);
+    EXPECT_TRUE(Apply());
+    EXPECT_THAT(m_body, HasVolume(kSlabVolume));
+}
+
+TEST_F(MeshMod, OffsetInLineWithTheEdgeOfAHoleDoesNotDragItsCorner)
+{
+    Solid() -= Box({400, 400, -1}, {600, 600, 201});
+    SetLevel({400, 350}, 260);
+    EXPECT_TRUE(Apply());
+    EXPECT_TRUE(HasVertexAt({400, 350, 260}));
+    EXPECT_TRUE(HasVertexAt({400, 400, 200}));
+}
+
 TEST_F(MeshMod, SeamsStaySmoothOnlyOnCylinders)
 {
     const auto seamCount = [&] { return EdgesWhere(m_body, std::mem_fn(&Polykern::Edge::isApprox)).size(); };
