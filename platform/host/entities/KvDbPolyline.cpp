@@ -114,7 +114,10 @@ KvDbPolyline::SegType KvDbPolyline::segType(unsigned int index) const
     const KvDbSegment segment = segmentAt(index);
     if (segment.start == segment.end)
         return kCoincident;
-    return segment.isArc() ? kArc : kLine;
+
+    // Below this bulge, rounding at the arc's radius moves its points farther than the arc leaves its chord.
+    constexpr double kLeastBulge = 1e-8;
+    return segment.isArc() && std::abs(segment.bulge) >= kLeastBulge ? kArc : kLine;
 }
 
 Kvad::ErrorStatus KvDbPolyline::checkKind(unsigned int index, SegType kind) const

@@ -11,9 +11,13 @@ constexpr std::int16_t kVersion = 1;
 template <class Space>
 bool SpanACircle(const std::array<typename Space::Point, 3>& points)
 {
+    // With less of a turn, the points of the circle would be less exact than those of the chord.
+    constexpr double kLeastTurn = 2e-8;
+
     const auto& [first, second, third] = points;
     return first != second && first != third && !KvGe::Line<Space>(first, second).isOn(third) &&
-           !KvGe::Line<Space>(first, third).isOn(second);
+           !KvGe::Line<Space>(first, third).isOn(second) &&
+           (second - first).angleTo(third - second) >= kLeastTurn;
 }
 
 KvGeCircArc2d WholeCircleOf(const KvGeCircArc2d& arc)

@@ -1,10 +1,13 @@
 #include "ZeltGeEpsilon.h"
 #include "ZeltGeSegments.h"
 
+#include <limits>
 #include <tuple>
 
 namespace ZeltGe {
 namespace {
+
+constexpr double kRelativeRounding = 16 * std::numeric_limits<double>::epsilon();
 
 std::array<double, 3> Rounded(const KvGePoint3d& point)
 {
@@ -38,7 +41,8 @@ bool Segment3d::SetArcSegment(const KvGePoint3d& start, const KvGePoint3d& end, 
         return false;
 
     const KvGeCircArc3d circle(center, axis.direction(), start - center, radius);
-    if (circle.distanceTo(end) > g_eps.Length() + slack)
+    const double rounding = kRelativeRounding * radius;
+    if (circle.distanceTo(end) > g_eps.Length() + rounding + slack)
         return false;
 
     if (start.distanceTo(end) < g_eps.Length())

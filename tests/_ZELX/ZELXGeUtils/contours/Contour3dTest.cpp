@@ -37,6 +37,19 @@ TEST(Contour3d, FromAPolylineIsAnOpenPathWithAnEndMark)
     EXPECT_NEAR(path.GetLength(), 4 + 1.5 * KvGe::kPi + 5, 1e-9);
 }
 
+TEST(Contour3d, TakesAPolylineWhoseBulgeIsMereNoise)
+{
+    for (const double bulge : {1e-13, -1e-12, 1e-11, 1e-10, -1e-9, 1.1e-8, -2e-8, 1e-7}) {
+        KvDbPolyline polyline;
+        polyline.addVertexAt(0, {1234.5, 678.9}, bulge);
+        polyline.addVertexAt(1, {31234.5, 40678.9});
+
+        ZelxContour3d path;
+        ASSERT_TRUE(path.Set(&polyline)) << bulge;
+        EXPECT_NEAR(path.GetLength(), 2 * 50000, 1e-2) << bulge;
+    }
+}
+
 TEST(Contour3d, TakesNoOtherCurveAndNothingFromAPolylineWithoutSegments)
 {
     const KvDbLine line({0, 0, 0}, {1, 0, 0});

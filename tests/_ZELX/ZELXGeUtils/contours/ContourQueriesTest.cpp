@@ -59,6 +59,15 @@ TEST(Contour, ExtentsCoverWholeCurves)
     EXPECT_THAT(CornersOf(flatArc), ElementsAre(IsAt(0, 0, 0), IsAt(9, 1, 0)));
 }
 
+TEST(Contour, ArcThatIsFlatButForNoiseStaysInTheBoxOfItsEnds)
+{
+    for (const double noise : {1e-9, -2e-9, 1e-8, -1e-7}) {
+        const ZelxContour contour =
+            Chain({Arc({0, 0}, {3000, 4000 + noise}, {6000, 8000}), Line({6000, 8000})});
+        EXPECT_THAT(CornersOf(contour), ElementsAre(IsAt(0, 0, 0), IsAt(6000, 8000, 0))) << noise;
+    }
+}
+
 TEST(Contour, LengthFollowsCurves)
 {
     EXPECT_DOUBLE_EQ(Rectangle(0, 0, 4, 2).GetLength(), 12.0);
