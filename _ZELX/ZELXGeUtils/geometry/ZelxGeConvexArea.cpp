@@ -41,14 +41,15 @@ std::set<double> StripBorders(const Outline& one, const Outline& other)
     return borders;
 }
 
-/// Of two close borders the left one stays, but at the far left the right one.
-std::vector<double> WithoutCloseBorders(const std::set<double>& borders, double tolerance)
+/// Of two close borders the left one stays, unless it is the first or lies before `sharedLeft`, where only
+/// one polygon has begun and no strip can start.
+std::vector<double> WithoutCloseBorders(const std::set<double>& borders, double sharedLeft, double tolerance)
 {
     std::vector<double> kept;
     for (const double border : borders) {
         if (kept.empty() || border - kept.back() >= tolerance)
             kept.push_back(border);
-        else if (kept.size() == 1)
+        else if (kept.size() == 1 || kept.back() < sharedLeft)
             kept.back() = border;
     }
     return kept;
@@ -85,7 +86,8 @@ double SharedArea(const Outline& one, const Outline& other, double tolerance)
     if (one.box.Min().x + tolerance > other.box.Max().x || other.box.Min().x + tolerance > one.box.Max().x)
         return 0.0;
 
-    const std::vector<double> borders = WithoutCloseBorders(StripBorders(one, other), tolerance);
+    const double sharedLeft = std::max(one.box.Min().x, other.box.Min().x);
+    const std::vector<double> borders = WithoutCloseBorders(StripBorders(one, other), sharedLeft, tolerance);
     double area = 0.0;
     std::optional<double> leftHeight = SharedHeight(one, other, borders.front());
     for (std::size_t index = 1; index < borders.size(); ++index) {

@@ -171,6 +171,8 @@ TEST(ConvexIntersectionArea, IsWhatBothPolygonsCover)
         {VerticesOf(Rectangle(1.9995, 0, 4, 2)), 0},
         {VerticesOf(Rectangle(0, 3, 2, 5)), 0},
         {{{1, -0.5}, {-0.5, 1}, {1, 2.5}, {2.5, 1}}, 3.5},
+        // A corner lies just before the square's left side.
+        {{{-1, 0}, {1, 0}, {1, 2}, {-0.0005, 3}, {-1, 2}}, 2},
         {{{0, 0}, {2, 2}}, 0},
     };
     for (const auto& c : cases) {
