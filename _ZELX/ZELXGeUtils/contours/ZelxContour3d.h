@@ -5,19 +5,16 @@
 #include "ZelxASingleSegment3d.h"
 #include "ZelxContour.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 /// A chain of segments in space, each leading to the start of the next and the last back to the first.
 /// Taken as an open path, its last segment only marks the end point.
+/// A plain value: its destructor is not virtual.
 class ZELXGEUTILS_EXPORT ZelxContour3d : public std::vector<ZelxASegment3d>
 {
 public:
     static const short m_nLastVersion;
-
-    ZelxContour3d() = default;
-    ZelxContour3d(const ZelxContour3d&) = default;
-    ZelxContour3d(ZelxContour3d&&) = default;
-    ZelxContour3d& operator=(const ZelxContour3d&) = default;
-    ZelxContour3d& operator=(ZelxContour3d&&) = default;
-    virtual ~ZelxContour3d() = default;
 
     /// As `SetFromPolyline`. Any other curve answers false and changes nothing.
     bool Set(const KvDbCurve* curve);
@@ -58,6 +55,8 @@ public:
     /// Always answers `eOk`.
     virtual Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix);
 };
+
+#pragma GCC diagnostic pop
 
 namespace ZelxGe {
 

@@ -2,18 +2,15 @@
 
 #include "ZelxProfile3d.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 /// A cross-section in space made of separate profiles.
+/// A plain value: its destructor is not virtual.
 class ZELXGEUTILS_EXPORT ZelxComposedProfile3d : public std::vector<ZelxProfile3d>
 {
 public:
     static const short m_nLastVersion;
-
-    ZelxComposedProfile3d() = default;
-    ZelxComposedProfile3d(const ZelxComposedProfile3d&) = default;
-    ZelxComposedProfile3d(ZelxComposedProfile3d&&) = default;
-    ZelxComposedProfile3d& operator=(const ZelxComposedProfile3d&) = default;
-    ZelxComposedProfile3d& operator=(ZelxComposedProfile3d&&) = default;
-    virtual ~ZelxComposedProfile3d() = default;
 
     /// The box of the outer contours. False, with `extents` untouched, without profiles.
     bool GetGeomExtents(KvDbExtents& extents) const;
@@ -28,3 +25,5 @@ public:
     /// Always answers `eOk`.
     virtual Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix);
 };
+
+#pragma GCC diagnostic pop

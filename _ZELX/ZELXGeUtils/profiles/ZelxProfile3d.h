@@ -2,18 +2,15 @@
 
 #include "ZelxContour3d.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 /// A cross-section in space: an outer contour with holes.
+/// A plain value: its destructor is not virtual.
 class ZELXGEUTILS_EXPORT ZelxProfile3d
 {
 public:
     static const short m_nLastVersion;
-
-    ZelxProfile3d() = default;
-    ZelxProfile3d(const ZelxProfile3d&) = default;
-    ZelxProfile3d(ZelxProfile3d&&) = default;
-    ZelxProfile3d& operator=(const ZelxProfile3d&) = default;
-    ZelxProfile3d& operator=(ZelxProfile3d&&) = default;
-    virtual ~ZelxProfile3d() = default;
 
     ZelxContour3d& Contour() { return m_contour; }
     const ZelxContour3d& GetContour() const { return m_contour; }
@@ -39,3 +36,5 @@ private:
     ZelxContour3d m_contour;
     std::vector<ZelxContour3d> m_holes;
 };
+
+#pragma GCC diagnostic pop
