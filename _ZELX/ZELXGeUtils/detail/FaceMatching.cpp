@@ -15,11 +15,13 @@ namespace {
 
 constexpr double kRelativeSizeTolerance = 0.001;
 constexpr double kTurnTolerance = 1e-6;
+/// How far the corners of two holes that count as one may lie apart.
+constexpr double kHoleTolerance = 1.0;
 
 using FaceGroup = std::vector<const Face*>;
 using FaceGroups = std::map<DoubleWithEps, FaceGroup>;
 
-/// One straight side of a face's outline, and the turn at its end.
+/// One straight side of a face's contour, and the turn at its end.
 struct FaceSignatureEntry
 {
     KvGePoint3d start;
@@ -32,7 +34,15 @@ struct FaceSignatureEntry
     }
 };
 
-using FaceSignature = std::vector<FaceSignatureEntry>;
+using ContourSignature = std::vector<FaceSignatureEntry>;
+
+/// Bridges are left out: equal faces need not be bridged to their holes alike.
+struct FaceSignature
+{
+    KvGeVector3d normal;
+    ContourSignature outline;
+    std::vector<ContourSignature> holes;
+};
 
 struct MatrixLess
 {
@@ -79,18 +89,16 @@ std::ptrdiff_t PlaceOfRarest(const FaceGroups& groups)
     return std::distance(rarest, groups.rend()) - 1;
 }
 
-/// Holes are left out: equal faces need not be bridged to them alike.
-FaceSignature BuildFaceSignature(const Face& face)
+ContourSignature BuildContourSignature(const std::vector<Edge*>& contour)
 {
-    const std::vector<Edge*> outline = face.contours().front();
-    FaceSignature signature;
-    KvGePoint3d start = outline.front()->point();
+    ContourSignature signature;
+    KvGePoint3d start = contour.front()->point();
     double length = 0.0;
-    for (size_t index = 0; index < outline.size(); ++index) {
-        const Edge& edge = *outline[index];
-        const Edge& next = *outline[(index + 1) % outline.size()];
+    for (size_t index = 0; index < contour.size(); ++index) {
+        const Edge& edge = *contour[index];
+        const Edge& next = *contour[(index + 1) % contour.size()];
         length += edge.vector().length();
-        const double turn = edge.vector().angleAbout(next.vector(), face.plane().normal);
+        const double turn = edge.vector().angleAbout(next.vector(), edge.plane().normal);
         if (std::abs(turn) <= kTurnTolerance)
             continue;
 
@@ -98,19 +106,33 @@ FaceSignature BuildFaceSignature(const Face& face)
         start = next.point();
         length = 0.0;
     }
+
+    // A contour that starts within a side ends with the rest of that side.
+    if (length > 0.0 && !signature.empty()) {
+        signature.front().start = start;
+        signature.front().length.SetVal(signature.front().length.GetVal() + length);
+    }
+    return signature;
+}
+
+FaceSignature BuildFaceSignature(const Face& face)
+{
+    const std::vector<std::vector<Edge*>> contours = face.contours();
+    FaceSignature signature{face.plane().normal, BuildContourSignature(contours.front()), {}};
+    std::transform(contours.begin() + 1, contours.end(), std::back_inserter(signature.holes),
+                   BuildContourSignature);
     return signature;
 }
 
 /// The frame at the start of a side, with the axes across the face, along the side and into the face.
-KvGeMatrix3d FrameOfSide(const Face& face, const FaceSignature& signature, size_t side)
+KvGeMatrix3d FrameOfSide(const FaceSignature& face, size_t side)
 {
-    const KvGePoint3d& origin = signature[side].start;
-    const KvGeVector3d normal = face.plane().normal;
-    const KvGeVector3d along = (signature[(side + 1) % signature.size()].start - origin).normal();
-    return KvGeMatrix3d().setCoordSystem(origin, normal, along, normal.crossProduct(along));
+    const KvGePoint3d& origin = face.outline[side].start;
+    const KvGeVector3d along = (face.outline[(side + 1) % face.outline.size()].start - origin).normal();
+    return KvGeMatrix3d().setCoordSystem(origin, face.normal, along, face.normal.crossProduct(along));
 }
 
-bool MatchesWhenShifted(const FaceSignature& signatureA, size_t shift, const FaceSignature& signatureB)
+bool MatchesWhenShifted(const ContourSignature& signatureA, size_t shift, const ContourSignature& signatureB)
 {
     for (size_t side = 0; side < signatureB.size(); ++side) {
         if (!signatureA[(side + shift) % signatureA.size()].HasShapeOf(signatureB[side]))
@@ -119,19 +141,43 @@ bool MatchesWhenShifted(const FaceSignature& signatureA, size_t shift, const Fac
     return true;
 }
 
-/// Every way in which the outline of B can be laid on that of A.
+bool LandsOn(const ContourSignature& hole, const KvGeMatrix3d& transform, const ContourSignature& target)
+{
+    const auto startsAtCornerOfTarget = [&](const FaceSignatureEntry& side) {
+        const KvGePoint3d corner = transform * side.start;
+        return std::ranges::any_of(target, [&](const FaceSignatureEntry& targetSide) {
+            return targetSide.start.distanceTo(corner) < kHoleTolerance;
+        });
+    };
+    return hole.size() == target.size() && std::ranges::all_of(hole, startsAtCornerOfTarget);
+}
+
+bool HolesCoincide(const FaceSignature& faceA, const FaceSignature& faceB, const KvGeMatrix3d& bToA)
+{
+    const auto landsOnHoleOfA = [&](const ContourSignature& hole) {
+        return std::ranges::any_of(
+            faceA.holes, [&](const ContourSignature& target) { return LandsOn(hole, bToA, target); });
+    };
+    return faceA.holes.size() == faceB.holes.size() && std::ranges::all_of(faceB.holes, landsOnHoleOfA);
+}
+
+/// Every way in which B can be laid on A, outline on outline and hole on hole.
 std::vector<KvGeMatrix3d> TransformsOfEqualFaces(const Face& faceA, const Face& faceB)
 {
     const FaceSignature signatureA = BuildFaceSignature(faceA);
     const FaceSignature signatureB = BuildFaceSignature(faceB);
-    if (signatureA.size() != signatureB.size() || signatureA.size() < 2)
+    if (signatureA.outline.size() != signatureB.outline.size() || signatureA.outline.size() < 2)
         return {};
 
-    const KvGeMatrix3d outOfFrameB = FrameOfSide(faceB, signatureB, 0).inverse();
+    const KvGeMatrix3d outOfFrameB = FrameOfSide(signatureB, 0).inverse();
     std::vector<KvGeMatrix3d> transforms;
-    for (size_t shift = 0; shift < signatureA.size(); ++shift) {
-        if (MatchesWhenShifted(signatureA, shift, signatureB))
-            transforms.push_back(FrameOfSide(faceA, signatureA, shift) * outOfFrameB);
+    for (size_t shift = 0; shift < signatureA.outline.size(); ++shift) {
+        if (!MatchesWhenShifted(signatureA.outline, shift, signatureB.outline))
+            continue;
+
+        const KvGeMatrix3d transform = FrameOfSide(signatureA, shift) * outOfFrameB;
+        if (HolesCoincide(signatureA, signatureB, transform))
+            transforms.push_back(transform);
     }
     return transforms;
 }

@@ -4,6 +4,7 @@
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
 #include "ZelxGeFunctions.h"
+#include "detail/Attempt.h"
 #include "detail/FootholdGrid.h"
 
 namespace ZelxGe {
@@ -45,21 +46,13 @@ void BodyTransformer::SetRefCoordSystem(const KvGeVector3d& xAxis, const KvGeVec
 bool BodyTransformer::MoveTo(const KvGePoint3d& target)
 {
     KvGePoint3d reference;
-    if (!GetRefPoint(reference))
-        return false;
-
-    Apply(KvGeMatrix3d::translation(target - reference));
-    return true;
+    return GetRefPoint(reference) && Apply(KvGeMatrix3d::translation(target - reference));
 }
 
 bool BodyTransformer::Rotate(double angle)
 {
     ZelxASingleSegment3d axis;
-    if (!GetRefSegment(axis))
-        return false;
-
-    Apply(KvGeMatrix3d::rotation(angle, axis.AsVector(), axis.GetFirstPoint()));
-    return true;
+    return GetRefSegment(axis) && Apply(KvGeMatrix3d::rotation(angle, axis.AsVector(), axis.GetFirstPoint()));
 }
 
 bool BodyTransformer::AlignTo(const KvGePoint3d& target, const KvGeVector3d& direction)
@@ -74,8 +67,7 @@ bool BodyTransformer::AlignTo(const KvGePoint3d& target, const KvGeVector3d& dir
         return true;
 
     const KvGeMatrix3d turn = TurnInPlan(present, wanted, target);
-    Apply(ShortestTurn(turn * present, wanted, target) * turn);
-    return true;
+    return Apply(ShortestTurn(turn * present, wanted, target) * turn);
 }
 
 bool BodyTransformer::GetRefSegment(ZelxASingleSegment3d& segment) const
@@ -112,12 +104,14 @@ void BodyTransformer::GetRefCoordSystem(KvGePoint3d& origin, KvGeVector3d& xAxis
     m_refSystem.getCoordSystem(origin, xAxis, yAxis, zAxis);
 }
 
-void BodyTransformer::Apply(const KvGeMatrix3d& change)
+bool BodyTransformer::Apply(const KvGeMatrix3d& change)
 {
-    if (m_body)
-        m_body->Transform(change);
+    if (m_body && !detail::Attempt([&] { m_body->Transform(change); }))
+        return false;
+
     m_refSegment.transformBy(change);
     m_refSystem.preMultBy(change);
+    return true;
 }
 
 } // namespace ZelxGe

@@ -11,7 +11,8 @@ namespace ZelxGe {
 /// foothold, from the bottom to the top. The box is taken in the reference system, which follows the body.
 ///
 /// Each change answers false, and does nothing, for a body without a box and for a foothold or, where it
-/// needs one, a reference edge that does not exist.
+/// needs one, a reference edge that does not exist. None throws: a move or a turn that the modeller refuses
+/// is left undone and answers false.
 class ZELXGEUTILS_EXPORT BodyTransformer
 {
 public:
@@ -49,7 +50,7 @@ protected:
     ZelxASingleSegment3d m_refSegment;
 
 private:
-    void Apply(const KvGeMatrix3d& change);
+    bool Apply(const KvGeMatrix3d& change);
 };
 
 } // namespace ZelxGe

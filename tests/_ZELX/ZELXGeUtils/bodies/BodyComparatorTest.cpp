@@ -70,6 +70,23 @@ TEST(BodyComparator, FacesMatchHoweverTheirHolesAreBridged)
     EXPECT_TRUE(AreEqual(upright, lying));
 }
 
+TEST(BodyComparator, HoleTooSmallForTheVolumeTestStillDecidesTheTurn)
+{
+    const auto slabWithHoleAt = [](const KvGePoint2d& corner) {
+        return MultiBody(Prism(Section(Oblong(4000, 3000), {Oblong(100, 100, corner)}), 200));
+    };
+    const MultiBody slab = slabWithHoleAt({500, 300});
+    for (const double angle : {1.0, 2.0, 4.0, 5.0}) {
+        const KvGeMatrix3d turn = TurnAndMove(angle, {0, 0, 1}, {});
+        const MultiBody turned = Transformed(slab, turn);
+        BodyComparator comparator(&slab, {}, &turned, {});
+        ASSERT_TRUE(comparator.AreEqual()) << angle;
+        EXPECT_THAT(comparator.GetB2ATransform() * turn * KvGePoint3d(500, 300, 0), IsAt(500, 300, 0))
+            << angle;
+        EXPECT_FALSE(AreEqual(slab, Transformed(slabWithHoleAt({900, 300}), turn))) << angle;
+    }
+}
+
 TEST(BodyComparator, TellsBodiesApart)
 {
     const MultiBody box = Block({100, 200, 300});

@@ -79,6 +79,14 @@ TEST_F(BodyTransformer, StoredSegmentReplacesTheBoxAndFollowsTheBody)
     EXPECT_THAT(ExtentsOf(m_body), Spans({0, 4, 0}, {2, 10, 4}));
 }
 
+TEST_F(BodyTransformer, ChangeThatTheModellerRefusesIsLeftUndone)
+{
+    EXPECT_FALSE(m_transformer.Rotate(NAN));
+    EXPECT_FALSE(m_transformer.AlignTo({1, 2, 0}, {NAN, 0, 0}));
+    ASSERT_TRUE(m_transformer.MoveTo({1, 2, 10}));
+    EXPECT_THAT(ExtentsOf(m_body), Spans({0, 0, 10}, {2, 4, 16}));
+}
+
 TEST_F(BodyTransformer, RefusesWithoutAReference)
 {
     m_transformer.SetRefEdge(ZelxRefEdge(2));
