@@ -1,7 +1,10 @@
 // Reads the input as the DWG record of each section class, and asks about the cross section it accepts.
 
+#include "KvDbRegion.h"
 #include "ZELTCrossSection.h"
 #include "support/DwgRefiling.h"
+
+#include <memory>
 
 namespace {
 
@@ -17,7 +20,10 @@ void UseCrossSection(ZELTCrossSection& crossSection)
     if (crossSection.getSectionAt(0, section))
         section.isValid();
 
+    const std::unique_ptr<KvDbRegion> region(crossSection.createRegion());
+
     crossSection.scaleBy(2.0);
+    crossSection.enlargeBy(0.5);
     crossSection.simplify(false);
 }
 

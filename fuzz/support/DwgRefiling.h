@@ -9,12 +9,15 @@ template <class Filed>
 bool ReadAndRefile(FuzzInput input, Filed& value)
 {
     KvDbMemoryDwgFiler source({input.begin(), input.end()});
-    if (value.dwgInFields(&source) != Kvad::eOk)
+    const bool isAccepted = value.dwgInFields(&source) == Kvad::eOk;
+
+    // What a refused record leaves behind is written too.
+    KvDbMemoryDwgFiler first;
+    const bool isWritten = value.dwgOutFields(&first) == Kvad::eOk;
+    if (!isAccepted)
         return false;
     Require(source.filerStatus() == Kvad::eOk, "a reader passes on its filer's failure");
-
-    KvDbMemoryDwgFiler first;
-    Require(value.dwgOutFields(&first) == Kvad::eOk, "what was read can be written");
+    Require(isWritten, "what was read can be written");
 
     Filed refiled;
     Require(refiled.dwgInFields(&first) == Kvad::eOk, "what was written can be read");
