@@ -87,23 +87,25 @@ void PlaneCombiner::forgetPoints()
         if (point != kNoPoint && point < std::ssize(m_overlayPoints))
             m_overlayPoints[point] = kNoPoint;
     }
+    m_places.clear();
     m_resultPoints.clear();
     m_overlay.points.clear();
     m_overlay.segments.clear();
 }
 
-/// The overlay's point for a point of the result, which may be new.
-int PlaneCombiner::addPoint(int resultPoint)
+/// A new point of the overlay. One that the result lacks is added to it only when a face comes to use it.
+int PlaneCombiner::addPoint(const Point3d& place, int resultPoint)
 {
+    m_places.push_back(place);
     m_resultPoints.push_back(resultPoint);
-    return m_overlay.addPoint(m_frame.flatten(m_result.points[resultPoint]));
+    return m_overlay.addPoint(m_frame.flatten(place));
 }
 
 /// The overlay's point for a vertex of an operand.
 int PlaneCombiner::pointFor(int meshPoint)
 {
     if (m_overlayPoints[meshPoint] == kNoPoint)
-        m_overlayPoints[meshPoint] = addPoint(meshPoint);
+        m_overlayPoints[meshPoint] = addPoint(m_input.mesh.points[meshPoint], meshPoint);
     return m_overlayPoints[meshPoint];
 }
 
@@ -179,7 +181,7 @@ int PlaneCombiner::crossingPoint(int low, int high)
         return pointFor(low);
     const std::vector<Point3d>& points = m_input.mesh.points;
     const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
-    return addPoint(m_result.addPoint(points[low] + (points[high] - points[low]) * fraction));
+    return addPoint(points[low] + (points[high] - points[low]) * fraction, kNoPoint);
 }
 
 int PlaneCombiner::resultPointOf(const OverlayEdge& edge)
@@ -187,8 +189,10 @@ int PlaneCombiner::resultPointOf(const OverlayEdge& edge)
     if (edge.pointIndex >= std::ssize(m_resultPoints))
         m_resultPoints.resize(edge.pointIndex + 1, kNoPoint);
     int& point = m_resultPoints[edge.pointIndex];
-    if (point == kNoPoint)
-        point = m_result.addPoint(m_frame.lift(edge.point));
+    if (point == kNoPoint) {
+        const bool hasPlace = edge.pointIndex < std::ssize(m_places);
+        point = m_result.addPoint(hasPlace ? m_places[edge.pointIndex] : m_frame.lift(edge.point));
+    }
     return point;
 }
 

@@ -33,7 +33,7 @@ private:
     };
 
     int pointFor(int meshPoint);
-    int addPoint(int resultPoint);
+    int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
     void addMember(int face);
     void measureHeights(int operand);
@@ -57,6 +57,7 @@ private:
     OverlayInput m_overlay;
     std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
     std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
+    std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
