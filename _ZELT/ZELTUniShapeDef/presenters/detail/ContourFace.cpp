@@ -11,9 +11,9 @@ namespace {
 /// An arc of a greater bulge, about 337 degrees, is too nearly closed for the modeller.
 constexpr double kMaxBulge = 10.0;
 
-Polykern::Point3d InSpace(const KvGePoint2d& point, const Polykern::Transf3d& frame)
+Polykern::Point3d InSpace(const KvGePoint2d& point)
 {
-    return frame * Polykern::Point3d(point.x, point.y, 0.0);
+    return {point.x, point.y, 0.0};
 }
 
 /// The vertices with nearly closed arcs halved, and a straight way from the last back to the first.
@@ -35,21 +35,20 @@ Vertices FaceVertices(const KvDbPolyline& polyline)
     return result;
 }
 
-Polykern::Chain PolygonOf(const KvDbPolyline& polyline, const Polykern::Transf3d& frame,
-                          const Polykern::Vector3d& normal, int slices)
+Polykern::Chain PolygonOf(const KvDbPolyline& polyline, const Polykern::Vector3d& normal, int slices)
 {
-    const double bulgeSign = normal % frame.zAxis < 0.0 ? -1.0 : 1.0;
+    const double bulgeSign = normal.z < 0.0 ? -1.0 : 1.0;
     Polykern::Chain polygon;
     for (const Vertex& vertex : FaceVertices(polyline)) {
         const PolygonVertexData arc(PolygonVertexData::kArcByBulge, bulgeSign * vertex.bulge, slices);
-        polygon.append(InSpace(vertex.point, frame), vertex.bulge != 0.0 ? arc : PolygonVertexData());
+        polygon.append(InSpace(vertex.point), vertex.bulge != 0.0 ? arc : PolygonVertexData());
     }
     return polygon;
 }
 
 } // namespace
 
-ZeLTBody ContourFace(ZELTContour contour, const Polykern::Transf3d& frame, const Polykern::Vector3d& normal,
+ZeLTBody ContourFace(ZELTContour contour, const Polykern::Vector3d& normal, const Polykern::Transf3d& frame,
                      int slices)
 {
     if (contour.numVerts() < 3)
@@ -66,11 +65,12 @@ ZeLTBody ContourFace(ZELTContour contour, const Polykern::Transf3d& frame, const
     double radius = 0.0;
     if (ZELTBaseContour::isFullCircle(polyline, centre, radius, KvGeContext::gTol) &&
         radius > Polykern::gEpsAbs) {
-        face.CreateFace(Polykern::Circle3d({InSpace(centre, frame), normal}, radius), slices);
+        face.CreateFace(Polykern::Circle3d({InSpace(centre), normal}, radius), slices);
     } else {
-        const Polykern::Chain polygon = PolygonOf(polyline, frame, normal, slices);
+        const Polykern::Chain polygon = PolygonOf(polyline, normal, slices);
         face.CreateFace(polygon.points(), polygon.vertexData(), polygon.count(), normal);
     }
+    face.transform(frame);
     return face;
 }
 

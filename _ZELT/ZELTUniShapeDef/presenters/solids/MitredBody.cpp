@@ -130,7 +130,7 @@ ZeLTBody ZELT3DPresenter::extrudeContour(const ZELTContour& contour, const KvGeV
 {
     ZeLTBody body;
     try {
-        const ZeLTBody face = ContourFace(contour, m_transform, vector, m_slices);
+        const ZeLTBody face = ContourFace(contour, Polykern::Vector3d::kZDir, m_transform, m_slices);
         if (!face.GetBody()->isEmpty())
             body.CreateExtrusionAlongLine(face, vector);
     } catch (Polykern::ErrorCode) {

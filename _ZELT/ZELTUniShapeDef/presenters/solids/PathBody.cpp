@@ -136,10 +136,9 @@ ZeLTBody ZELT3DPresenter::createContourBody(const ZELTContour& contour, const Po
     const bool isClosed = KvGePoint3d(path.first()) == KvGePoint3d(path.last());
     ZeLTBody body;
     try {
-        ZeLTBody face = ContourFace(contour, Polykern::Transf3d(), -Polykern::Vector3d::kZDir, m_slices);
+        const ZeLTBody face = ContourFace(contour, -Polykern::Vector3d::kZDir, m_transform, m_slices);
         if (face.GetBody()->isEmpty())
             return body;
-        face.transform(m_transform);
         body.CreateExtrusionAlongPath(face, Polykern::Body(), path.points(), path.vertexData(), path.count(),
                                       isClosed, /*checkResult=*/true, path.first(), /*scale=*/1.0,
                                       m_twist * kDegreesPerRadian, Polykern::MorphingMap::kNull);

@@ -305,6 +305,15 @@ TEST_P(Faceted, GivesTheSlicesToEachCircleArcAndHalfOfANearlyClosedArc)
     }
 }
 
+TEST_P(Faceted, CarriesTheFacetsOfACircleRoundCornersWithoutLedges)
+{
+    Attach({Outer(Circle(50, 0, 0))});
+    m_presenter.setSlices(8);
+    m_presenter.setOuterMark(kOuterMark);
+    const Body rod = Along({{0, 0, 0}, {2000, 0, 0}, {2600, 800, 300}, {3000, 1900, -500}});
+    EXPECT_THAT(FaceCountsByColor(rod), ElementsAre(Pair(0, 2), Pair(kOuterMark, 3 * 8)));
+}
+
 TEST_P(Faceted, LeavesOutContoursThatMakeNoFace)
 {
     const Outline bowTie = Closed({{200, 0}, {300, 100}, {300, 0}, {200, 50}});
