@@ -99,7 +99,7 @@ public:
     /// A mirror reverses the loops. A map that distorts circles drops them.
     Body& transform(const Transf3d& map);
     Body& translate(const Vector3d& step) { return transform(Transf3d::translation(step)); }
-    Body& rotate(const Line3d& axis, double angle) { return transform(Transf3d::rotation(axis, angle)); }
+    Body& rotate(const Line3d& axis, double angle);
     void setColor(Color color, bool edgesToo = false);
 
     /// Union, subtraction and intersection. Faces within 1e-5 of each other count as flush. Faces and

@@ -81,4 +81,11 @@ Body& Body::transform(const Transf3d& map)
     return *this;
 }
 
+Body& Body::rotate(const Line3d& axis, double angle)
+{
+    if (axis.direction.length() == 0.0)
+        throw eDegenerateGeometry;
+    return transform(Transf3d::rotation(axis, angle));
+}
+
 } // namespace Polykern

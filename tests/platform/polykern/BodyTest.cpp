@@ -77,6 +77,13 @@ TEST(Body, AShearDropsCirclesAndAFlatteningIsRefused)
     EXPECT_TRUE(IsSolid(slab, 30.0 * kPiercedArea, 18));
 }
 
+TEST(Body, ATurnWithoutAnAxisIsRefused)
+{
+    Body cube = Box({0, 0, 0}, {10, 10, 10});
+    EXPECT_THROW(cube.rotate({Point3d(), Vector3d()}, 1.0), ErrorCode);
+    EXPECT_TRUE(IsSolid(cube, 1000, 6));
+}
+
 TEST(Body, LumpsKeepTheirCavities)
 {
     Body body = Box({0, 0, 0}, {10, 10, 10});
