@@ -1,5 +1,6 @@
 #include "ZelxASingleSegment3d.h"
 
+#include "KvGeArcComparison.h"
 #include "ZelxEpsLength.h"
 
 #include <cmath>
@@ -17,8 +18,7 @@ bool HaveOneCenterAndRadius(const ZeltGe::Segment3d& first, const ZeltGe::Segmen
     KvGeCircArc3d secondArc;
     first.GetCircArcSegment(firstArc, false);
     second.GetCircArcSegment(secondArc, false);
-    return firstArc.center().distanceTo(secondArc.center()) <= gZelxEpsLength &&
-           std::abs(firstArc.radius() - secondArc.radius()) <= gZelxEpsLength;
+    return KvGe::haveOneCenterAndRadius(firstArc, secondArc, gZelxEpsLength);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using BodyWalk = ZeltGe::BodyStructureIteratorModif;
 using PartnerWalk = ZeltGe::BodyStructureIterator;
 
 constexpr double kDistanceTolerance = 0.5;
-constexpr double kDirectionTolerance = KvGe::kPi / 1800.0; // 0.1°
+constexpr double kDirectionTolerance = 0.1 * KvGe::kRadiansPerDegree;
 
 /// A straight run of one or more edges.
 struct Stretch

@@ -1,5 +1,6 @@
 #include "ZelxContour.h"
 
+#include "KvGeArcComparison.h"
 #include "ZelxGeFunctions.h"
 #include "detail/SegmentChain.h"
 
@@ -34,12 +35,6 @@ double TotalTurn(const ZelxContour& contour)
         turn -= ZelxGe::GetSignedAngle(EdgeVector(contour, NextIndex(contour, index)),
                                        EdgeVector(contour, index));
     return turn;
-}
-
-bool HaveOneCircle(const KvGeCircArc2d& one, const KvGeCircArc2d& other)
-{
-    return std::abs(one.radius() - other.radius()) <= kTolerance &&
-           one.center().distanceTo(other.center()) <= kTolerance;
 }
 
 /// 1 or -1 by the sign, and 0 for a value that single precision would take for noise.
@@ -115,7 +110,8 @@ bool ZelxContour::IsCircle(double& radius) const
     radius = firstArc.radius();
     return std::ranges::all_of(*this, [&](const ZelxASegment2d& segment) {
         KvGeCircArc2d arc;
-        return segment.GetCircArcSegment(arc, false) && HaveOneCircle(arc, firstArc);
+        return segment.GetCircArcSegment(arc, false) &&
+               KvGe::haveOneCenterAndRadius(arc, firstArc, kTolerance);
     });
 }
 

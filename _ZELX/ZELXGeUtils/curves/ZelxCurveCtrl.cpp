@@ -51,15 +51,9 @@ bool GetPointByBounds(const KvGeCurve3d* curve, double share, KvGePoint3d& point
     return true;
 }
 
-/// The angle within a half turn, counter-clockwise about `normal`.
-double AngleAbout(const KvGeVector3d& normal, const KvGeVector3d& from, const KvGeVector3d& to)
-{
-    return std::atan2(from.crossProduct(to).dotProduct(normal), from.dotProduct(to));
-}
-
 double AngleOf(const KvGeCircArc3d& arc, const KvGePoint3d& point)
 {
-    return AngleAbout(arc.normal(), arc.refVec(), point - arc.center());
+    return arc.refVec().signedAngleTo(point - arc.center(), arc.normal());
 }
 
 /// The angle of `point`, moved by a turn towards the arc's other end when it is more than a turn from it.
@@ -77,7 +71,7 @@ KvDbEntity* CreateArcEntity(const KvGeCircArc3d& arc)
         return new KvDbCircle(arc.center(), arc.normal(), arc.radius());
 
     const KvGeVector3d entityXAxis = KvGeMatrix3d::planeToWorld(arc.normal()) * KvGeVector3d::kXAxis;
-    const double offset = AngleAbout(arc.normal(), entityXAxis, arc.refVec());
+    const double offset = entityXAxis.signedAngleTo(arc.refVec(), arc.normal());
     return new KvDbArc(arc.center(), arc.normal(), arc.radius(), arc.startAng() + offset,
                        arc.endAng() + offset);
 }

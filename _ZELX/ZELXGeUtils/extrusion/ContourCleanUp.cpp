@@ -11,7 +11,7 @@ constexpr double kTolerancesInDiagonal = 10000.0;
 constexpr double kGapFactor = 10.0;
 constexpr double kShortSegmentFactor = 5.0;
 constexpr double kGapThatStays = Polykern::gEpsAbs / 100.0;
-constexpr double kNeedleAngle = 3.0 * KvGe::kPi / 180.0;
+constexpr double kNeedleAngle = 3.0 * KvGe::kRadiansPerDegree;
 
 bool IsStoredAsCurve(const ZelxASegment3d& segment)
 {

@@ -1,3 +1,4 @@
+#include "KvGeBulge.h"
 #include "ZeltGeEpsilon.h"
 #include "ZelxCircleApproxNum.h"
 #include "ZelxCurveCtrl.h"
@@ -8,8 +9,6 @@
 using Polykern::PolygonVertexData;
 
 namespace {
-
-constexpr double kHalfCircleBulge = 1.0;
 
 /// Null when there is no such contour.
 const ZelxContour3d* FindContour(const ZelxComposedProfile3d& profiles, int profile, int hole)
@@ -45,7 +44,7 @@ std::unique_ptr<PolygonVertexData> ArcData(const ZelxASegment3d& drawn, const Ze
     if (placed.GetSegmentType() != ZeltGe::eArc || !MeasureArc(drawn, radius, sweep))
         return nullptr;
 
-    const double bulge = std::tan(sweep / 4.0);
+    const double bulge = KvGe::bulgeOfSweep(sweep);
     return std::make_unique<PolygonVertexData>(PolygonVertexData::kArcByBulge,
                                                RunsClockwise(placed, normal) ? -bulge : bulge,
                                                ZelxCircleApproxNum(radius, sweep, context));
@@ -138,7 +137,7 @@ bool ZelxProfileCtrl::CreateCircleBodyData(ZelxASegment3d circle, int& count,
         const Polykern::Circle3d whole({arc.center(), normal}, arc.radius());
         addCorner(start, {PolygonVertexData::kArc3d, whole, chordCount});
     } else {
-        const PolygonVertexData half(PolygonVertexData::kArcByBulge, kHalfCircleBulge, chordCount);
+        const PolygonVertexData half(PolygonVertexData::kArcByBulge, KvGe::kHalfCircleBulge, chordCount);
         addCorner(start, half);
         addCorner(arc.center() + (arc.center() - start), half);
     }

@@ -1,7 +1,7 @@
 #include "KvDbArc.h"
 
 #include "KvDbEntityPlane.h"
-#include "detail/ArcExtents.h"
+#include "KvDbExtents.h"
 
 KVRX_DEFINE_MEMBERS(KvDbCircularCurve, KvDbCurve)
 KVRX_DEFINE_MEMBERS(KvDbArc, KvDbCircularCurve)
@@ -28,7 +28,7 @@ Kvad::ErrorStatus KvDbCircularCurve::getEndPoint(KvGePoint3d& point) const
 Kvad::ErrorStatus KvDbCircularCurve::getGeomExtents(KvDbExtents& extents) const
 {
     extents = KvDbExtents();
-    AddArc(extents, m_arc);
+    extents.addArc(m_arc);
     return Kvad::eOk;
 }
 

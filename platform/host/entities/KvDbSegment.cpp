@@ -1,6 +1,6 @@
 #include "KvDbSegment.h"
 
-#include "detail/ArcExtents.h"
+#include "KvDbExtents.h"
 #include "detail/ModellerArcs.h"
 
 KvDbSegment KvDbSegment::leaving(const std::vector<KvDbVertex>& vertices, std::size_t index)
@@ -53,5 +53,5 @@ void KvDbSegment::addTo(KvDbExtents& extents, const KvDbEntityPlane& plane) cons
     extents.addPoint(plane.toWorld(start));
     extents.addPoint(plane.toWorld(end));
     if (isArc())
-        AddArc(extents, arcIn(plane));
+        extents.addArc(arcIn(plane));
 }

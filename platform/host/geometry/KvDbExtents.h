@@ -2,6 +2,8 @@
 
 #include "KvGePoint3d.h"
 
+class KvGeCircArc3d;
+
 /// A box along the world axes. Fresh extents are unset: their minimum lies above their maximum.
 class KVGE_EXPORT KvDbExtents
 {
@@ -15,6 +17,8 @@ public:
 
     void set(const KvGePoint3d& minimum, const KvGePoint3d& maximum) { *this = {minimum, maximum}; }
     void addPoint(const KvGePoint3d& point);
+    /// Grows to hold the whole arc, not only its ends.
+    void addArc(const KvGeCircArc3d& arc);
     /// Adding unset extents changes nothing.
     void addExt(const KvDbExtents& other);
     /// Grows to hold all that the box sweeps when it is moved by `shift`.

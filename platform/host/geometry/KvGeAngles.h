@@ -8,6 +8,8 @@ namespace KvGe {
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kHalfPi = kPi / 2;
 inline constexpr double kTwoPi = 2 * kPi;
+inline constexpr double kRadiansPerDegree = kPi / 180.0;
+inline constexpr double kDegreesPerRadian = 180.0 / kPi;
 
 /// The same direction as `angle`, in [0, 2π).
 inline double normalizedAngle(double angle)

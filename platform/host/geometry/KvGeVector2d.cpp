@@ -25,6 +25,11 @@ double KvGeVector2d::angleTo(const KvGeVector2d& other) const
     return to3d(*this).angleTo(to3d(other));
 }
 
+double KvGeVector2d::signedAngleTo(const KvGeVector2d& other) const
+{
+    return std::atan2(crossProduct(other), dotProduct(other));
+}
+
 KvGeVector2d& KvGeVector2d::rotateBy(double angle)
 {
     return *this = *this * std::cos(angle) + perpVector() * std::sin(angle);

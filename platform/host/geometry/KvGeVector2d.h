@@ -50,6 +50,8 @@ public:
     double angle() const;
     /// The angle in [0, π].
     double angleTo(const KvGeVector2d& other) const;
+    /// The angle in [-π, π], negative when it runs clockwise.
+    double signedAngleTo(const KvGeVector2d& other) const;
 
     KvGeVector2d& rotateBy(double angle);
     /// The matrix's translation has no effect on a vector.

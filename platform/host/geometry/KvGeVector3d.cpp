@@ -42,6 +42,11 @@ double KvGeVector3d::angleTo(const KvGeVector3d& other, const KvGeVector3d& refe
     return isClockwise && !isCodirectionalTo(other) ? KvGe::normalizedAngle(-angle) : angle;
 }
 
+double KvGeVector3d::signedAngleTo(const KvGeVector3d& other, const KvGeVector3d& axis) const
+{
+    return std::atan2(crossProduct(other).dotProduct(axis), orthoProject(axis).dotProduct(other));
+}
+
 KvGeVector3d& KvGeVector3d::rotateBy(double angle, const KvGeVector3d& axis)
 {
     const KvGeVector3d unit = axis.normal();

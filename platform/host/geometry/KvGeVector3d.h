@@ -61,6 +61,8 @@ public:
     double angleTo(const KvGeVector3d& other) const;
     /// The angle in [0, 2π), counter-clockwise seen from the side to which `reference` points.
     double angleTo(const KvGeVector3d& other, const KvGeVector3d& reference) const;
+    /// The angle in [-π, π] between the two as seen along the unit vector `axis`, counter-clockwise about it.
+    double signedAngleTo(const KvGeVector3d& other, const KvGeVector3d& axis) const;
 
     KvGeVector3d& rotateBy(double angle, const KvGeVector3d& axis);
     /// The matrix's translation has no effect on a vector.

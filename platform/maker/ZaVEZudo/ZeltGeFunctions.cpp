@@ -45,8 +45,7 @@ double GetArcBulge(const KvGePoint2d& start, const KvGePoint2d& end, const KvGeV
 
 double GetDotProdEpsForDeg(double degrees, bool /*parallel*/)
 {
-    constexpr double kDegreesPerHalfTurn = 180.0;
-    return std::sin(degrees * KvGe::kPi / kDegreesPerHalfTurn);
+    return std::sin(degrees * KvGe::kRadiansPerDegree);
 }
 
 bool FindFahrestPoints(const KvGeVector3d& direction, std::span<const KvGePoint3d> points,

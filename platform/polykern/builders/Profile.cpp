@@ -1,5 +1,6 @@
 #include "detail/Profile.h"
 
+#include "PolykernArc2d.h"
 #include "PolykernOverlay.h"
 #include "detail/CircleGeometry.h"
 #include "detail/EdgeLoop.h"
@@ -55,7 +56,7 @@ ChordedArc arcByBulge(const PolygonVertexData& data, const Point3d& start, const
     const Point3d center =
         start + chord / 2.0 + normal.cross(chord) * ((1.0 / data.bulge - data.bulge) / 4.0);
     const Circle3d circle({center, data.bulge > 0.0 ? normal : -normal}, center.distanceTo(start));
-    return {circle, 4.0 * std::atan(std::abs(data.bulge)), data.approx};
+    return {circle, Arc2d::sweepOfBulge(std::abs(data.bulge)), data.approx};
 }
 
 void addSide(Corners& corners, const PolygonVertexData* data, const Point3d& start, const Point3d& end,

@@ -14,9 +14,10 @@ struct POLYKERNLIB_EXPORT Arc2d
     double bulge = 0.0; ///< The tangent of a quarter of the sweep, positive counter-clockwise.
 
     static double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
+    static double sweepOfBulge(double bulge) { return 4.0 * std::atan(bulge); }
 
     Point2d chord() const { return to - from; }
-    double sweep() const { return 4.0 * std::atan(bulge); }
+    double sweep() const { return sweepOfBulge(bulge); }
     double length() const;
     /// The inverse of the radius, signed like the bulge. The ends must differ.
     double curvature() const;

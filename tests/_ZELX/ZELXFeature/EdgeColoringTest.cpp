@@ -141,7 +141,7 @@ TEST_F(EdgeColoring, AGapOrATurnWithinTheTolerancesStillTouches)
     };
     for (const auto& c : cases) {
         ZeltGe::MultiBody partner = BoxSolid({-500, 0, 0}, {-c.gap, 200, 300});
-        partner.Transform(KvGeMatrix3d::rotation(c.degrees * KvGe::kPi / 180, KvGeVector3d::kZAxis));
+        partner.Transform(KvGeMatrix3d::rotation(c.degrees * KvGe::kRadiansPerDegree, KvGeVector3d::kZAxis));
         EXPECT_TRUE(ColorAgainst(partner));
         EXPECT_EQ(Colored().size(), c.numColored) << c.gap << ", " << c.degrees;
     }

@@ -1,5 +1,6 @@
 #include "ZELTBaseContour.h"
 
+#include "KvGeBulge.h"
 #include "model/detail/Lists.h"
 #include "model/detail/Vertices.h"
 
@@ -36,7 +37,8 @@ std::vector<Segment> SegmentsOf(const KvDbPolyline& polyline)
             continue;
         const Vertex start = VertexAt(polyline, index);
         const KvGePoint2d end = PointAt(polyline, index + 1);
-        segments.push_back({type == KvDbPolyline::kArc, start.point, MiddleOfSegment(start, end), end});
+        segments.push_back({type == KvDbPolyline::kArc, start.point,
+                            KvGe::middleOfSegment(start.point, end, start.bulge), end});
     }
     return segments;
 }

@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "KvGeAngles.h"
+#include "KvGeBulge.h"
 #include "KvGeLines.h"
 #include "ZELTCyclicIndex.h"
 #include "model/detail/Vertices.h"
@@ -27,7 +28,7 @@ struct Fillet
 
     bool exceedsQuarterCircle() const
     {
-        const double sweep = std::abs(SweepOfBulge(start.bulge));
+        const double sweep = std::abs(KvGe::sweepOfBulge(start.bulge));
         return sweep - KvGe::kHalfPi > KvGeContext::gTol.equalPoint();
     }
 };
@@ -38,7 +39,7 @@ std::optional<Fillet> FilletAt(const KvDbPolyline& polyline, int segment)
     const int previous = index - 1;
     const int next = index + 1;
     const Vertex start = VertexAt(polyline, segment);
-    if (polyline.segType(segment) != KvDbPolyline::kArc || std::abs(start.bulge) > kHalfCircleBulge ||
+    if (polyline.segType(segment) != KvDbPolyline::kArc || std::abs(start.bulge) > KvGe::kHalfCircleBulge ||
         polyline.segType(previous) != KvDbPolyline::kLine || polyline.segType(next) != KvDbPolyline::kLine)
         return std::nullopt;
 
@@ -83,7 +84,8 @@ void Sharpen(KvDbPolyline& polyline, const Fillet& fillet, const KvGePoint2d& co
 
 void Chamfer(KvDbPolyline& polyline, const Fillet& fillet)
 {
-    const KvGeLine2d tangent(MiddleOfSegment(fillet.start, fillet.end), fillet.start.point - fillet.end);
+    const KvGePoint2d middle = KvGe::middleOfSegment(fillet.start.point, fillet.end, fillet.start.bulge);
+    const KvGeLine2d tangent(middle, fillet.start.point - fillet.end);
     KvGePoint2d start;
     KvGePoint2d end;
     if (!tangent.intersectWith(fillet.lineIn(), start) || !tangent.intersectWith(fillet.lineOut(), end))

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "KvDbExtents.h"
+#include "KvGeAngles.h"
 #include "KvGeConversions.h"
 #include "KvGeMatrix2d.h"
 #include "ZELTSectionParams.h"
-
-#include <numbers>
 
 namespace ZeltShape {
 
 inline KvGeMatrix2d RotationByDegrees(double degrees)
 {
-    constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-    return KvGeMatrix2d::rotation(degrees * kRadiansPerDegree, KvGePoint2d::kOrigin);
+    return KvGeMatrix2d::rotation(degrees * KvGe::kRadiansPerDegree, KvGePoint2d::kOrigin);
 }
 
 /// A copy of `shape`, turned by the alpha of `placement` and then moved by its offset.

@@ -3,6 +3,7 @@
 // Short forms for reading host polylines, and the geometry of bulges.
 
 #include "KvDbPolyline.h"
+#include "KvGeBulge.h"
 
 #include <cmath>
 
@@ -40,17 +41,6 @@ inline void AppendVertex(KvDbPolyline& polyline, const KvGePoint2d& point, doubl
     polyline.addVertexAt(polyline.numVerts(), point, bulge);
 }
 
-/// The signed angle by which a segment turns from its start to its end.
-inline double SweepOfBulge(double bulge)
-{
-    return 4.0 * std::atan(bulge);
-}
-
-inline double BulgeOfSweep(double sweep)
-{
-    return std::tan(sweep / 4.0);
-}
-
 inline KvGeVector2d Turned(KvGeVector2d vector, double angle)
 {
     return vector.rotateBy(angle);
@@ -59,13 +49,13 @@ inline KvGeVector2d Turned(KvGeVector2d vector, double angle)
 /// `vector` turned as a segment's direction turns from its middle to its start.
 inline KvGeVector2d TurnedToStart(const KvGeVector2d& vector, double bulge)
 {
-    return Turned(vector, -SweepOfBulge(bulge) / 2.0);
+    return Turned(vector, -KvGe::sweepOfBulge(bulge) / 2.0);
 }
 
 /// `vector` turned as a segment's direction turns from its middle to its end.
 inline KvGeVector2d TurnedToEnd(const KvGeVector2d& vector, double bulge)
 {
-    return Turned(vector, SweepOfBulge(bulge) / 2.0);
+    return Turned(vector, KvGe::sweepOfBulge(bulge) / 2.0);
 }
 
 /// The tangent that leads away from the first vertex, as long as the first chord.

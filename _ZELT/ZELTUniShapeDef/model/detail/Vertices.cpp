@@ -37,10 +37,4 @@ double DoubledArea(const Vertices& vertices)
     return std::abs(area) < noise ? 0.0 : area;
 }
 
-KvGePoint2d MiddleOfSegment(const Vertex& start, const KvGePoint2d& end)
-{
-    const KvGeVector2d halfChord = (end - start.point) * 0.5;
-    return start.point + halfChord - halfChord.perpVector() * start.bulge;
-}
-
 } // namespace ZeltShape

@@ -8,8 +8,6 @@ class KvDbDwgFiler;
 
 namespace ZeltShape {
 
-inline constexpr double kHalfCircleBulge = 1.0;
-
 /// A vertex of a polyline, with the bulge of the segment that leaves it.
 struct Vertex
 {
@@ -34,8 +32,5 @@ void SetVertices(KvDbPolyline& polyline, const Vertices& vertices);
 /// Twice the signed area of the polygon through the vertices, or exactly 0 when that is too small to tell
 /// a direction by.
 double DoubledArea(const Vertices& vertices);
-
-/// The point half-way along the segment, straight or curved, from `start` to `end`.
-KvGePoint2d MiddleOfSegment(const Vertex& start, const KvGePoint2d& end);
 
 } // namespace ZeltShape

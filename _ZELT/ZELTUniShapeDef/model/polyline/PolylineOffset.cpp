@@ -1,5 +1,6 @@
 #include "ZELTBaseContour.h"
 
+#include "KvGeBulge.h"
 #include "model/detail/PolylineAccess.h"
 #include "model/detail/Vertices.h"
 
@@ -16,14 +17,10 @@ struct MovedPoints
     std::vector<KvGePoint2d> middles; ///< One for each segment.
 };
 
-double SignedAngle(const KvGeVector2d& from, const KvGeVector2d& to)
-{
-    return std::atan2(from.crossProduct(to), from.dotProduct(to));
-}
-
 KvGePoint2d MiddleAt(const KvDbPolyline& polyline, int segment)
 {
-    return MiddleOfSegment(VertexAt(polyline, segment), PointAt(polyline, segment + 1));
+    return KvGe::middleOfSegment(PointAt(polyline, segment), PointAt(polyline, segment + 1),
+                                 BulgeAt(polyline, segment));
 }
 
 /// The displacement of a corner, from those of its two sides; nothing when they are opposite.
@@ -44,7 +41,7 @@ std::optional<MovedPoints> CarryDisplacement(const KvDbPolyline& polyline, const
 
     for (int vertex = 1; vertex < last; ++vertex) {
         const KvGeVector2d arriving = TurnedToEnd(atMiddle, BulgeAt(polyline, vertex - 1));
-        atMiddle = Turned(atMiddle, SignedAngle(ChordAt(polyline, vertex - 1), ChordAt(polyline, vertex)));
+        atMiddle = Turned(atMiddle, ChordAt(polyline, vertex - 1).signedAngleTo(ChordAt(polyline, vertex)));
         const KvGeVector2d leaving = TurnedToStart(atMiddle, BulgeAt(polyline, vertex));
         const std::optional<KvGeVector2d> atCorner = Mitre(arriving, leaving);
         if (!atCorner)
@@ -69,7 +66,7 @@ std::optional<double> MovedBulge(const KvDbPolyline& polyline, const MovedPoints
         return 0.0;
 
     // The two chords through any point of an arc turn by half its sweep.
-    const double bulge = BulgeOfSweep(2.0 * SignedAngle(middle - start, end - middle));
+    const double bulge = KvGe::bulgeOfSweep(2.0 * (middle - start).signedAngleTo(end - middle));
     if (bulge * BulgeAt(polyline, segment) < 0.0)
         return std::nullopt;
     return bulge;

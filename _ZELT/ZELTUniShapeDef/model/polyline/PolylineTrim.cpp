@@ -1,5 +1,6 @@
 #include "ZELTBaseContour.h"
 
+#include "KvGeBulge.h"
 #include "model/detail/PolylineAccess.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ Cut CutAtDistance(const KvDbPolyline& polyline, double distance)
 
 void ScaleSweep(KvDbPolyline& polyline, int segment, double factor)
 {
-    polyline.setBulgeAt(segment, BulgeOfSweep(SweepOfBulge(BulgeAt(polyline, segment)) * factor));
+    polyline.setBulgeAt(segment, KvGe::bulgeOfSweep(KvGe::sweepOfBulge(BulgeAt(polyline, segment)) * factor));
 }
 
 void CutEnd(KvDbPolyline& polyline, double distance)
@@ -72,13 +73,13 @@ void ExtendAlongCircle(KvDbPolyline& polyline, int segment, int vertex, double l
     polyline.getArcSegAt(segment, arc);
     const double bulge = BulgeAt(polyline, segment);
     const double added = std::copysign(length / arc.radius(), bulge);
-    const double sweep = SweepOfBulge(bulge) + added;
+    const double sweep = KvGe::sweepOfBulge(bulge) + added;
     if (std::abs(sweep) >= KvGe::kTwoPi - kEpsilon / arc.radius())
         return;
 
     KvGePoint2d point = PointAt(polyline, vertex);
     polyline.setPointAt(vertex, point.rotateBy(vertex == segment ? -added : added, arc.center()));
-    polyline.setBulgeAt(segment, BulgeOfSweep(sweep));
+    polyline.setBulgeAt(segment, KvGe::bulgeOfSweep(sweep));
 }
 
 void ExtendEnd(KvDbPolyline& polyline, double length, bool extendArcs)

@@ -1,5 +1,6 @@
 #include "KvBrTraversers.h"
 #include "KvDbRegion.h"
+#include "KvGeBulge.h"
 #include "KvGeCircArc3d.h"
 #include "KvGeExternalCurve3d.h"
 #include "KvGePlane.h"
@@ -68,7 +69,7 @@ ImportResult AppendArc(const LoopEdge& edge, const KvGePlane& plane, Vertices& o
         return kUnreadableArc;
 
     if (edge.start != edge.end) {
-        const double bulge = BulgeOfSweep(arc->endAng() - arc->startAng());
+        const double bulge = KvGe::bulgeOfSweep(arc->endAng() - arc->startAng());
         const bool counterClockwise = (arc->normal() == plane.normal()) == edge.runsWithLoop;
         outline.push_back({plane.paramOf(edge.start), counterClockwise ? bulge : -bulge});
         return kImported;
@@ -77,8 +78,8 @@ ImportResult AppendArc(const LoopEdge& edge, const KvGePlane& plane, Vertices& o
     if (!(arc->radius() > 0.0))
         return kDegenerateCircle;
     const KvGePoint3d opposite = arc->center() + (arc->center() - edge.start);
-    outline.push_back({plane.paramOf(edge.start), kHalfCircleBulge});
-    outline.push_back({plane.paramOf(opposite), kHalfCircleBulge});
+    outline.push_back({plane.paramOf(edge.start), KvGe::kHalfCircleBulge});
+    outline.push_back({plane.paramOf(opposite), KvGe::kHalfCircleBulge});
     return kImported;
 }
 

@@ -1,5 +1,6 @@
 #include "ContourDraft.h"
 
+#include "KvGeBulge.h"
 #include "ZELTSectionAnalyser.h"
 
 namespace ZeltPdl {
@@ -23,14 +24,13 @@ void ContourDraft::addArc(const KvGePoint2d& end, double radius, bool clockwise)
 
 void ContourDraft::becomeCircle(const KvGePoint2d& centre, double radius)
 {
-    constexpr double kHalfCircleBulge = 1.0;
     const KvGePoint2d left(centre.x - radius, centre.y);
     const KvGePoint2d right(centre.x + radius, centre.y);
 
     m_polyline.reset(/*reuse=*/false, 0);
     m_polyline.addVertexAt(0, left);
-    addSegment(right, kHalfCircleBulge);
-    addSegment(left, kHalfCircleBulge);
+    addSegment(right, KvGe::kHalfCircleBulge);
+    addSegment(left, KvGe::kHalfCircleBulge);
 }
 
 ZELTContour ContourDraft::toContour() const

@@ -1,5 +1,6 @@
 #include "presenters/detail/ContourFace.h"
 
+#include "KvGeBulge.h"
 #include "PolykernChain.h"
 #include "model/detail/Vertices.h"
 
@@ -27,9 +28,10 @@ Vertices FaceVertices(const KvDbPolyline& polyline)
             result.push_back(vertex);
             continue;
         }
-        const double halfBulge = BulgeOfSweep(SweepOfBulge(vertex.bulge) / 2.0);
+        const double halfBulge = KvGe::bulgeOfSweep(KvGe::sweepOfBulge(vertex.bulge) / 2.0);
         result.push_back({vertex.point, halfBulge});
-        result.push_back({MiddleOfSegment(vertex, vertices[index + 1].point), halfBulge});
+        result.push_back(
+            {KvGe::middleOfSegment(vertex.point, vertices[index + 1].point, vertex.bulge), halfBulge});
     }
     result.push_back({vertices.back().point});
     return result;

@@ -1,5 +1,6 @@
 // Faceted bodies along paths of lines and arcs, and along spirals.
 
+#include "KvGeAngles.h"
 #include "ZELT3DPresenter.h"
 #include "ZeLTPath.h"
 #include "ZeltGeConvert.h"
@@ -7,14 +8,10 @@
 #include "presenters/detail/SectionParts.h"
 #include "presenters/detail/SweepGeometry.h"
 
-#include <numbers>
-
 using namespace ZeltShape;
 using Polykern::PolygonVertexData;
 
 namespace {
-
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 /// A path as the modeller follows it.
 struct Track
@@ -141,7 +138,7 @@ ZeLTBody ZELT3DPresenter::createContourBody(const ZELTContour& contour, const Po
             return body;
         body.CreateExtrusionAlongPath(face, Polykern::Body(), path.points(), path.vertexData(), path.count(),
                                       isClosed, /*checkResult=*/true, path.first(), /*scale=*/1.0,
-                                      m_twist * kDegreesPerRadian, Polykern::MorphingMap::kNull);
+                                      m_twist * KvGe::kDegreesPerRadian, Polykern::MorphingMap::kNull);
     } catch (Polykern::ErrorCode) {
         body.init(true);
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kSteepestUpwardFace = 89.5 * KvGe::kPi / 180.0;
+constexpr double kSteepestUpwardFace = 89.5 * KvGe::kRadiansPerDegree;
 constexpr double kLeastCosineOfCollinear = 1.0 - 1e-7;
 constexpr Polykern::Color kUnshownColor = 6;
 

@@ -1,15 +1,11 @@
 #include "KvGeCircArc2d.h"
 
+#include "KvGeBulge.h"
+
 using KvGe::to2d;
 using KvGe::to3d;
 
 namespace {
-
-KvGePoint2d MiddleOfArc(const KvGePoint2d& start, const KvGePoint2d& end, double bulge)
-{
-    const KvGeVector2d halfChord = (end - start) / 2.0;
-    return start + halfChord - halfChord.perpVector() * bulge;
-}
 
 template <class Curve>
 bool IntersectInSpace(const KvGeCircArc3d& arc, const Curve& curve, int& count, KvGePoint2d& first,
@@ -39,7 +35,7 @@ KvGeCircArc2d::KvGeCircArc2d(const KvGePoint2d& start, const KvGePoint2d& throug
 {}
 
 KvGeCircArc2d::KvGeCircArc2d(const KvGePoint2d& start, const KvGePoint2d& end, double bulge)
-    : KvGeCircArc2d(start, MiddleOfArc(start, end, bulge), end)
+    : KvGeCircArc2d(start, KvGe::middleOfSegment(start, end, bulge), end)
 {}
 
 bool KvGeCircArc2d::intersectWith(const KvGeLinearEnt2d& line, int& count, KvGePoint2d& first,

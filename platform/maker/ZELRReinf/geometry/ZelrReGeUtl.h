@@ -2,14 +2,12 @@
 
 #include "KvGeVector3d.h"
 
-#include <cmath>
-
 namespace ZelrReGeUtl {
 
 /// The angle in [-π, π] from one vector to another, counter-clockwise about the unit vector `normal`.
 inline double GetSignedAngle(const KvGeVector3d& from, const KvGeVector3d& to, const KvGeVector3d& normal)
 {
-    return std::atan2(from.crossProduct(to).dotProduct(normal), from.orthoProject(normal).dotProduct(to));
+    return from.signedAngleTo(to, normal);
 }
 
 } // namespace ZelrReGeUtl

@@ -1,5 +1,6 @@
 #include "ZeltGeTopView.h"
 
+#include "KvGeArcComparison.h"
 #include "ZeltGeEpsilon.h"
 
 #include <array>
@@ -14,12 +15,6 @@ KvGePoint2d FromAbove(const Polykern::Point3d& point)
     return {point.x, point.y};
 }
 
-bool IsSameCircle(const KvGeCircArc2d& one, const KvGeCircArc2d& other)
-{
-    return one.center().distanceTo(other.center()) <= g_eps.Length() &&
-           std::abs(one.radius() - other.radius()) <= g_eps.Length();
-}
-
 /// The point nearest to `corner` in which the line or the circle of `edge` meets `circle`.
 std::optional<KvGePoint2d> NearestMeeting(const Polykern::Edge& edge, const KvGeCircArc2d& circle,
                                           const KvGePoint2d& corner)
@@ -31,7 +26,7 @@ std::optional<KvGePoint2d> NearestMeeting(const Polykern::Edge& edge, const KvGe
     if (!IsOnCircleInTopView(&edge, KvGeMatrix3d::kIdentity, ownCircle))
         circle.intersectWith(KvGeLine2d(FromAbove(edge.point()), FromAbove(edge.endPoint())), count, first,
                              second);
-    else if (!IsSameCircle(ownCircle, circle))
+    else if (!KvGe::haveOneCenterAndRadius(ownCircle, circle, g_eps.Length()))
         circle.intersectWith(ownCircle, count, first, second);
 
     if (count == 0)

@@ -16,7 +16,7 @@ double AngleSeenFrom(const KvGePoint2d& point, const Segment& edge)
 {
     const KvGeVector2d toStart = edge.StartPoint() - point;
     const KvGeVector2d toEnd = edge.EndPoint() - point;
-    const double angle = std::atan2(toStart.crossProduct(toEnd), toStart.dotProduct(toEnd));
+    const double angle = toStart.signedAngleTo(toEnd);
 
     // Seen from inside its circle, an arc turns its own way all along.
     KvGeCircArc2d arc;

@@ -19,13 +19,6 @@ void SetLastValue(std::vector<Value>& values, std::size_t index, Value value)
     values.push_back(value);
 }
 
-void AddExtremePoints(const KvGeCircArc2d& arc, KvDbExtents& extents)
-{
-    const KvGeVector2d right(arc.radius(), 0.0);
-    for (const KvGeVector2d& radial : {right, right.perpVector(), -right, -right.perpVector()})
-        extents.addPoint(KvGe::to3d(arc.closestPointTo(arc.center() + radial)));
-}
-
 } // namespace
 
 void Polyline::AddSegment(const Segment& segment)
@@ -82,7 +75,7 @@ bool Polyline::GetGeomExtents(KvDbExtents& extents) const
         extents.addPoint(KvGe::to3d(segment.StartPoint()));
         KvGeCircArc2d arc;
         if (segment.AsSingleSegment().GetCircArcSegment(arc, false))
-            AddExtremePoints(arc, extents);
+            extents.addArc(arc.inSpace());
     }
     return true;
 }

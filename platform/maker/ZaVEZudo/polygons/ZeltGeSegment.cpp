@@ -1,5 +1,6 @@
 #include "ZeltGeSegment.h"
 
+#include "KvGeBulge.h"
 #include "ZeltGeEpsilon.h"
 
 #include <span>
@@ -63,7 +64,7 @@ Segment::Segment(const SingleSegment2d& segment)
 
     if (m_isCircle)
         m_end = arc.evalPoint(KvGe::kPi);
-    const double bulge = m_isCircle ? 1.0 : std::tan(arc.endAng() / 4.0);
+    const double bulge = m_isCircle ? KvGe::kHalfCircleBulge : KvGe::bulgeOfSweep(arc.endAng());
     m_bulge = arc.isClockWise() ? -bulge : bulge;
 }
 

@@ -2,6 +2,7 @@
 
 #include "KvDbPolyline.h"
 #include "KvGeAngles.h"
+#include "KvGeBulge.h"
 #include "PolykernGlobals.h"
 
 #include <algorithm>
@@ -185,7 +186,7 @@ ZeLTPath::Segment ZeLTPath::segmentAt(int index) const
     const KvGeVector3d axis = vertex.vector.orthoProject(chord).normal();
     const KvGeVector3d toCenter = axis.crossProduct(chord) * ((1.0 / vertex.bulge - vertex.bulge) / 4.0);
     return {vertex.point, KvGeVector3d(), vertex.point + chord / 2.0 + toCenter, axis,
-            4.0 * std::atan(vertex.bulge)};
+            KvGe::sweepOfBulge(vertex.bulge)};
 }
 
 bool ZeLTPath::hasLength(int segment) const

@@ -22,7 +22,7 @@ Body SolidOf(ZelxProfileCtrl& control)
 ZelxASingleSegment3d Curve(long type, double second, double third)
 {
     const auto at = [](double degrees) {
-        return KvGePoint3d(2000, 0, 0).rotateBy(degrees * KvGe::kPi / 180, KvGeVector3d::kZAxis);
+        return KvGePoint3d(2000, 0, 0).rotateBy(degrees * KvGe::kRadiansPerDegree, KvGeVector3d::kZAxis);
     };
     ZelxASingleSegment3d curve;
     curve.Set(type, at(0), at(second), at(third));
@@ -197,7 +197,8 @@ TEST_F(RadialExtrusion, SideFootholdTurnsTheCentreLineByHalfTheChord)
     for (const auto& c : cases) {
         ASSERT_TRUE(m_extruder.SetExtrusion(c.foothold, c.side, {5000, 70, 100}, {0, 70}, 1200, 1000));
         const KvGePoint3d center = Placed(eCenter);
-        EXPECT_NEAR(std::atan2(center.y - 70, center.x), c.degrees * KvGe::kPi / 180, 1e-9) << c.foothold;
+        EXPECT_NEAR(std::atan2(center.y - 70, center.x), c.degrees * KvGe::kRadiansPerDegree, 1e-9)
+            << c.foothold;
         EXPECT_NEAR(center.z, c.centerHeight, 1e-9) << c.foothold;
     }
 }

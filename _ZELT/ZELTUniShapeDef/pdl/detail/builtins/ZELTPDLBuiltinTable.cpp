@@ -2,6 +2,7 @@
 
 #include "ArgumentList.h"
 #include "DrawingBuiltins.h"
+#include "KvGeAngles.h"
 #include "pdl/detail/NameTable.h"
 #include "pdl/detail/values/Numbers.h"
 
@@ -56,13 +57,12 @@ void PutText(ZELTPDLContext& context)
 double DirectionOf(double y, double x)
 {
     constexpr double kNearZero = 1e-6;
-    constexpr double kRightAngle = std::numbers::pi / 2.0;
     const bool isOnYAxis = std::abs(x) < kNearZero;
     if (!isOnYAxis)
         return std::atan2(y, x);
     if (std::abs(y) < kNearZero)
         return 0.0;
-    return y > 0.0 ? kRightAngle : -kRightAngle;
+    return y > 0.0 ? KvGe::kHalfPi : -KvGe::kHalfPi;
 }
 
 double IntegerPart(double number)
@@ -72,12 +72,12 @@ double IntegerPart(double number)
 
 double ToDegrees(double radians)
 {
-    return radians * kDegreesPerRadian;
+    return radians * KvGe::kDegreesPerRadian;
 }
 
 double ToRadians(double degrees)
 {
-    return degrees * kRadiansPerDegree;
+    return degrees * KvGe::kRadiansPerDegree;
 }
 
 const NameTable<ZELTPDLBuiltin> kBuiltins = {

@@ -1,5 +1,9 @@
 #include "ZELTPDLConstantTable.h"
 
+#include "KvGeAngles.h"
+
+#include <numbers>
+
 using namespace ZeltPdl;
 
 namespace {
@@ -22,8 +26,8 @@ const NameTable<double> kDefaults = {
     {L"M_2_SQRTPI", 2.0 * std::numbers::inv_sqrtpi},
     {L"M_SQRT2", std::numbers::sqrt2},
     {L"M_SQRT_2", std::numbers::sqrt2 / 2.0},
-    {L"M_DEG2RAD", kRadiansPerDegree},
-    {L"M_RAD2DEG", kDegreesPerRadian},
+    {L"M_DEG2RAD", KvGe::kRadiansPerDegree},
+    {L"M_RAD2DEG", KvGe::kDegreesPerRadian},
 
     {L"bsSolid", kSolid},
     {L"bsClear", kClear},

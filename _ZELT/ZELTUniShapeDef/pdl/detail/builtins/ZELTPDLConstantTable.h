@@ -2,12 +2,7 @@
 
 #include "pdl/detail/NameTable.h"
 
-#include <numbers>
-
 namespace ZeltPdl {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The values of the flags that the built-ins take.
 

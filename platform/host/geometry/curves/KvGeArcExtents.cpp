@@ -1,11 +1,13 @@
-#include "ArcExtents.h"
+#include "KvDbExtents.h"
+#include "KvGeAngles.h"
+#include "KvGeCircArc3d.h"
 
-#include <cmath>
+#include <initializer_list>
 
-void AddArc(KvDbExtents& extents, const KvGeCircArc3d& arc)
+void KvDbExtents::addArc(const KvGeCircArc3d& arc)
 {
-    extents.addPoint(arc.startPoint());
-    extents.addPoint(arc.endPoint());
+    addPoint(arc.startPoint());
+    addPoint(arc.endPoint());
 
     // Each coordinate has an extreme every half turn.
     const KvGeVector3d atZero = arc.refVec();
@@ -15,7 +17,7 @@ void AddArc(KvDbExtents& extents, const KvGeCircArc3d& arc)
         const double firstOnArc = extreme + KvGe::kPi * std::ceil((arc.startAng() - extreme) / KvGe::kPi);
         for (const double angle : {firstOnArc, firstOnArc + KvGe::kPi}) {
             if (angle < arc.endAng())
-                extents.addPoint(arc.evalPoint(angle));
+                addPoint(arc.evalPoint(angle));
         }
     }
 }
