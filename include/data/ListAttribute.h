@@ -1,17 +1,12 @@
 #pragma once
 
 #include "HwIAttribute.h"
+#include "ListIndex.h"
 
 #include <vector>
 
 /// A vector as a list attribute. A negative count and an index without an element are refused.
 namespace ListAttribute {
-
-template <class Element>
-bool HasIndex(const std::vector<Element>& list, int index)
-{
-    return index >= 0 && index < std::ssize(list);
-}
 
 template <class Element>
 HwIAttribute* At(std::vector<Element>& list, int index)

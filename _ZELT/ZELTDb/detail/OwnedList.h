@@ -2,6 +2,8 @@
 
 // The lists in which the definitions own their parts. A part stays in place when its list grows.
 
+#include "ListIndex.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -20,7 +22,7 @@ Part& AppendNew(OwnedList<Part>& list, Arguments&&... arguments)
 template <class Part>
 Part* PartAt(const OwnedList<Part>& list, long index)
 {
-    return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)].get() : nullptr;
+    return HasIndex(list, index) ? list[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 /// The first part that answers `number` from the getter `numberOf`, or null.

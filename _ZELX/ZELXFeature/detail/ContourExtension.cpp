@@ -1,5 +1,6 @@
 #include "detail/ContourExtension.h"
 
+#include "ListIndex.h"
 #include "ZelxEpsLength.h"
 
 namespace {
@@ -32,21 +33,24 @@ public:
         : m_contour(contour), m_unmoved(contour), m_start(start), m_shift(shift)
     {}
 
-    bool IsFront(std::size_t index) const { return StartsAhead(index) && StartsAhead(Next(index)); }
+    bool IsFront(std::size_t index) const
+    {
+        return StartsAhead(index) && StartsAhead(NextIndex(m_contour, index));
+    }
 
     /// True when the segment collapses into a point.
     bool Move(std::size_t index)
     {
         ZelxASegment2d& segment = m_contour[index];
-        if (IsFront(Previous(index)) && IsFront(Next(index))) {
+        if (IsFront(PreviousIndex(m_contour, index)) && IsFront(NextIndex(m_contour, index))) {
             segment.Move(m_shift, true, true, true);
             return false;
         }
 
         ZelxASingleSegment2d moved = SingleSegmentOf(m_unmoved, index);
         moved.Move(m_shift, true, true, true);
-        End start = EndOf(moved, moved.GetFirstPoint(), Previous(index));
-        End end = EndOf(moved, moved.GetLastPoint(), Next(index));
+        End start = EndOf(moved, moved.GetFirstPoint(), PreviousIndex(m_contour, index));
+        End end = EndOf(moved, moved.GetLastPoint(), NextIndex(m_contour, index));
 
         const KvGeVector2d chord = end.after - start.after;
         const bool collapses = chord.length() < gZelxEpsLength || chord.dotProduct(moved.AsVector()) < 0.0;
@@ -65,12 +69,6 @@ public:
     }
 
 private:
-    std::size_t Next(std::size_t index) const { return (index + 1) % m_contour.size(); }
-    std::size_t Previous(std::size_t index) const
-    {
-        return (index + m_contour.size() - 1) % m_contour.size();
-    }
-
     bool StartsAhead(std::size_t index) const
     {
         return (m_unmoved[index].GetFirstPoint() - m_start).dotProduct(m_shift) > 0.0;
@@ -78,7 +76,7 @@ private:
 
     ZelxASingleSegment2d SingleSegmentOf(const ZelxContour& contour, std::size_t index) const
     {
-        return {contour[index], contour[Next(index)].GetFirstPoint()};
+        return {contour[index], contour[NextIndex(m_contour, index)].GetFirstPoint()};
     }
 
     End EndOf(const ZelxASingleSegment2d& moved, const KvGePoint2d& movedEnd, std::size_t neighbour) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListIndex.h"
 #include "ZelxAVertexOffset.h"
 
 #include <array>
@@ -18,5 +19,5 @@ struct ZelxMesh
 
     /// A segment that names an offset that isn't there stays in the list, and is skipped by every use.
     bool HasBothEnds(const Segment& segment) const { return HasOffset(segment[0]) && HasOffset(segment[1]); }
-    bool HasOffset(int index) const { return index >= 0 && std::cmp_less(index, offsets.size()); }
+    bool HasOffset(int index) const { return HasIndex(offsets, index); }
 };

@@ -1,5 +1,6 @@
 #include "ZelxContour.h"
 
+#include "ListIndex.h"
 #include "ZelxGeCast.h"
 #include "detail/SegmentChain.h"
 

@@ -1,6 +1,7 @@
 #include "ZelxContour.h"
 
 #include "KvGeArcComparison.h"
+#include "ListIndex.h"
 #include "ZelxGeFunctions.h"
 #include "detail/SegmentChain.h"
 

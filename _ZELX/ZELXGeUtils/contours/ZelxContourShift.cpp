@@ -1,5 +1,6 @@
 #include "ZelxContour.h"
 
+#include "ListIndex.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeFunctions.h"
 #include "detail/SegmentChain.h"

@@ -1,5 +1,6 @@
 #include "detail/FaceMatching.h"
 
+#include "ListIndex.h"
 #include "ZelxGeDoubleWithEps.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ ContourSignature BuildContourSignature(const std::vector<Edge*>& contour)
     double length = 0.0;
     for (size_t index = 0; index < contour.size(); ++index) {
         const Edge& edge = *contour[index];
-        const Edge& next = *contour[(index + 1) % contour.size()];
+        const Edge& next = *contour[NextIndex(contour, index)];
         length += edge.vector().length();
         const double turn = edge.vector().angleAbout(next.vector(), edge.plane().normal);
         if (std::abs(turn) <= kTurnTolerance)
@@ -128,7 +129,7 @@ FaceSignature BuildFaceSignature(const Face& face)
 KvGeMatrix3d FrameOfSide(const FaceSignature& face, size_t side)
 {
     const KvGePoint3d& origin = face.outline[side].start;
-    const KvGeVector3d along = (face.outline[(side + 1) % face.outline.size()].start - origin).normal();
+    const KvGeVector3d along = (face.outline[NextIndex(face.outline, side)].start - origin).normal();
     return KvGeMatrix3d().setCoordSystem(origin, face.normal, along, face.normal.crossProduct(along));
 }
 

@@ -2,16 +2,10 @@
 
 // What the closed chains of the plane and of space have in common.
 
+#include "ListIndex.h"
 #include "ZelxASegment3d.h"
 
 #include <vector>
-
-/// The index after `index`, which for the last segment is 0.
-template <class Segment>
-std::size_t NextIndex(const std::vector<Segment>& chain, std::size_t index)
-{
-    return (index + 1) % chain.size();
-}
 
 /// The vertex to which segment `index` leads.
 template <class Segment>

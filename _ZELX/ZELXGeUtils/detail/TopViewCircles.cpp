@@ -1,5 +1,6 @@
 #include "detail/TopViewCircles.h"
 
+#include "ListIndex.h"
 #include "ZeltGeFunctions.h"
 #include "ZeltGeTopView.h"
 #include "ZelxGeCast.h"
@@ -55,7 +56,7 @@ void TopViewCircles::Restore(ZeltGe::Polyline& outline) const
     bulges.clear();
     for (size_t index = 0; index < std::min(points.size(), outline.Attributes().size()); ++index) {
         const double bulge =
-            BulgeOf(outline.Attributes()[index], points[index], points[(index + 1) % points.size()]);
+            BulgeOf(outline.Attributes()[index], points[index], points[NextIndex(points, index)]);
         if (bulge != 0.0) {
             bulges.resize(index);
             bulges.push_back(bulge);

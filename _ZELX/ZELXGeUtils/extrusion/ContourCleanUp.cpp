@@ -1,3 +1,4 @@
+#include "ListIndex.h"
 #include "ZelxEpsLength.h"
 #include "ZelxProfileCtrl.h"
 #include "detail/SegmentChain.h"
@@ -18,11 +19,6 @@ bool IsStoredAsCurve(const ZelxASegment3d& segment)
     return segment.GetDefinitionType() != ZeltGe::eLine;
 }
 
-size_t IndexBefore(const ZelxContour3d& contour, size_t index)
-{
-    return (index + contour.size() - 1) % contour.size();
-}
-
 void Erase(ZelxContour3d& contour, size_t index)
 {
     contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(index));
@@ -41,7 +37,7 @@ std::optional<double> CleanUpTolerance(const ZelxContour3d& contour)
 /// The end of the curve before the segment `index`, if that segment starts more than `gap` away from it.
 std::optional<KvGePoint3d> LooseEndBefore(const ZelxContour3d& contour, size_t index, double gap)
 {
-    const ZelxASegment3d& previous = contour[IndexBefore(contour, index)];
+    const ZelxASegment3d& previous = contour[PreviousIndex(contour, index)];
     const KvGePoint3d& end = previous.GetCircleThirdPoint();
     if (IsStoredAsCurve(previous) && end.distanceTo(contour[index].GetFirstPoint()) > gap)
         return end;
@@ -72,7 +68,7 @@ void RemoveShortSegments(ZelxContour3d& contour, double leastLength)
 {
     size_t index = 0;
     while (index < contour.size() && contour.size() > 1) {
-        const size_t previous = IndexBefore(contour, index);
+        const size_t previous = PreviousIndex(contour, index);
         const ZelxASegment3d& segment = contour[index];
         const auto isNearStart = [&](const KvGePoint3d& point) {
             return point.distanceTo(segment.GetFirstPoint()) < leastLength;

@@ -1,5 +1,6 @@
 // The shared area of two convex polygons, summed over vertical strips in which no edges end or cross.
 
+#include "ListIndex.h"
 #include "ZelxExtents2d.h"
 #include "ZelxGeFunctions.h"
 
@@ -15,7 +16,7 @@ struct Outline
     explicit Outline(const std::vector<KvGePoint2d>& corners)
     {
         for (std::size_t index = 0; index < corners.size(); ++index) {
-            edges.emplace_back(corners[index], corners[(index + 1) % corners.size()]);
+            edges.emplace_back(corners[index], corners[NextIndex(corners, index)]);
             box.Add(corners[index]);
         }
     }

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "ListIndex.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
 /// What the section classes do alike with their lists of contours, sections, points and dimension lines.
 namespace ZeltShape {
-
-template <class Item>
-bool HasIndex(const std::vector<Item>& items, int index)
-{
-    return index >= 0 && index < std::ssize(items);
-}
 
 template <class Item, class Output>
 bool GetAt(const std::vector<Item>& items, int index, Output& output)

@@ -3,6 +3,7 @@
 #include "KvDbRegion.h"
 #include "KvGeMatrix3d.h"
 #include "KvGePlane.h"
+#include "ListIndex.h"
 #include "ZELTCrossSection.h"
 #include "model/detail/Lists.h"
 

@@ -1,5 +1,6 @@
 #include "ZELTCrossSection.h"
 
+#include "ListIndex.h"
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
 

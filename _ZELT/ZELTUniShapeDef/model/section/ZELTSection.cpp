@@ -1,5 +1,6 @@
 #include "ZELTSection.h"
 
+#include "ListIndex.h"
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
 

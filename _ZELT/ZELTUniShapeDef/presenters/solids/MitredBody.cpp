@@ -1,5 +1,6 @@
 // Faceted bodies of straight pieces, mitred at the corners.
 
+#include "ListIndex.h"
 #include "ZELT3DPresenter.h"
 #include "ZeltGeConvert.h"
 #include "presenters/detail/ContourFace.h"
@@ -60,7 +61,7 @@ std::vector<MitredRun> RunsBetween(const Points& corners, double reach)
     const std::size_t jointCount = IsClosed(corners) ? runs.size() : runs.size() - 1;
     for (std::size_t joint = 0; joint < jointCount; ++joint) {
         MitredRun& before = runs[joint];
-        MitredRun& after = runs[(joint + 1) % runs.size()];
+        MitredRun& after = runs[NextIndex(runs, joint)];
         before.endMitre = MitreAt(before.end, before.vector(), after.vector(), reach, PathTolerance());
         after.startMitre = before.endMitre;
     }

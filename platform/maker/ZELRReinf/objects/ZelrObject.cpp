@@ -1,6 +1,7 @@
 #include "ZelrObject.h"
 
 #include "HwIDataSegmentList.h"
+#include "ListIndex.h"
 #include "ZELTObjectMaps.h"
 #include "detail/KindLayout.h"
 
@@ -95,7 +96,7 @@ void ZelrObject::UpdateWithLength()
 
 KvDbObjectId ZelrObject::GetLinkId(int index) const
 {
-    return index >= 0 && index < std::ssize(m_links) ? m_links[index] : KvDbObjectId();
+    return HasIndex(m_links, index) ? m_links[index] : KvDbObjectId();
 }
 
 ZelrRealBar* ZelrObject::GetRealBar()

@@ -1,5 +1,6 @@
 #include "ZeltGePolygon.h"
 
+#include "ListIndex.h"
 #include "PolykernOverlay.h"
 #include "ZeltGeFunctions.h"
 #include "detail/RegionSplitter.h"
@@ -81,8 +82,8 @@ Polyline CornersOf(const Polykern::OverlayLoop& border)
     Polyline all;
     Polyline corners;
     for (std::size_t index = 0; index < border.size(); ++index) {
-        const Polykern::OverlayEdge& before = border[(index + border.size() - 1) % border.size()];
-        const Polykern::OverlayEdge& after = border[(index + 1) % border.size()];
+        const Polykern::OverlayEdge& before = border[PreviousIndex(border, index)];
+        const Polykern::OverlayEdge& after = border[NextIndex(border, index)];
         const Segment edge(PointOf(border[index]), PointOf(after), 0.0, AttributeOf(border[index].tag));
         const double turn = KvGeLineSeg2d(PointOf(before), PointOf(after)).distanceTo(edge.StartPoint());
         all.AddVertex(edge);

@@ -1,5 +1,7 @@
 #include "ZeltGePolyline.h"
 
+#include "ListIndex.h"
+
 namespace ZeltGe {
 namespace {
 
@@ -45,7 +47,7 @@ int Polyline::GetSegNum() const
 
 bool Polyline::GetSegment(int index, KvGePoint2d& start, KvGePoint2d& end, double& bulge) const
 {
-    if (index < 0 || index >= std::ssize(m_points))
+    if (!HasIndex(m_points, index))
         return false;
     const Segment segment = SegmentAt(index);
     if (segment.StartPoint() == segment.EndPoint())
@@ -82,7 +84,7 @@ bool Polyline::GetGeomExtents(KvDbExtents& extents) const
 
 Segment Polyline::SegmentAt(std::size_t index) const
 {
-    const KvGePoint2d& end = m_points[(index + 1) % m_points.size()];
+    const KvGePoint2d& end = m_points[NextIndex(m_points, index)];
     return {m_points[index], end, ValueOrZero(m_bulges, index), ValueOrZero(m_attributes, index)};
 }
 
