@@ -14,12 +14,7 @@ namespace {
 template <class Operation>
 Kvad::ErrorStatus StatusOf(Operation operation)
 {
-    try {
-        operation();
-        return Kvad::eOk;
-    } catch (Polykern::ErrorCode) {
-        return Kvad::eGeneralModelingFailure;
-    }
+    return Polykern::succeeds(operation) ? Kvad::eOk : Kvad::eGeneralModelingFailure;
 }
 
 PolygonVertexData ShapeOf(const KvDbSegment& segment, const KvDbEntityPlane& plane)

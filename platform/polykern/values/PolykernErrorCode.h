@@ -13,4 +13,16 @@ enum POLYKERNLIB_EXPORT ErrorCode
     eInconsistentGeometry = 4, ///< No tolerance gave a result that passed its checks.
 };
 
+/// Runs `operation` and answers whether the modeller let it finish.
+template <class Operation>
+bool succeeds(Operation operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (ErrorCode) {
+        return false;
+    }
+}
+
 } // namespace Polykern

@@ -1,7 +1,7 @@
 #include "ZeltGeBodyStructureIterator.h"
 
+#include "PolykernErrorCode.h"
 #include "ZeltGeEpsilon.h"
-#include "detail/Succeeds.h"
 
 #include <utility>
 
@@ -75,7 +75,7 @@ bool BodyStructureIteratorModif::SplitEdge(const KvGePoint3d& point, bool standO
 {
     Polykern::Edge* first = GetEdge();
     Polykern::Edge* second = nullptr;
-    if (!first || !Succeeds([&] { second = GetBody()->PolykernBody().splitEdge(first, point); }))
+    if (!first || !Polykern::succeeds([&] { second = GetBody()->PolykernBody().splitEdge(first, point); }))
         return false;
 
     Polykern::Edge* lastPiece = LastSkipped() && LastSkipped() != first ? LastSkipped() : second;

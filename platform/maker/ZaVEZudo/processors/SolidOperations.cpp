@@ -1,8 +1,8 @@
 #include "detail/SolidOperations.h"
 
 #include "KvGeLines.h"
+#include "PolykernErrorCode.h"
 #include "ZeltGeEpsilon.h"
-#include "detail/Succeeds.h"
 
 #include <map>
 
@@ -51,7 +51,7 @@ bool LiftFaces(Polykern::Body& tool, const Polykern::Body& solid)
         vertices.push_back(vertex);
         points.push_back(point);
     }
-    return Succeeds([&] { tool.moveVertices(vertices, points); });
+    return Polykern::succeeds([&] { tool.moveVertices(vertices, points); });
 }
 
 double DistanceTo(const Polykern::Face& face, const KvGePoint3d& point)

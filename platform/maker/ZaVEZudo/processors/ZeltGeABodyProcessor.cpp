@@ -1,6 +1,6 @@
 #include "ZeltGeABodyProcessor.h"
 
-#include "detail/Succeeds.h"
+#include "PolykernErrorCode.h"
 
 namespace ZeltGe {
 
@@ -14,12 +14,12 @@ ABodyProcessor& ABodyProcessor::operator=(const ABodyProcessor& other)
 
 bool ABodyProcessor::Section(const Polykern::Plane& plane)
 {
-    return plane.isValid() && Succeeds([&] { *m_body -= plane; });
+    return plane.isValid() && Polykern::succeeds([&] { *m_body -= plane; });
 }
 
 bool ABodyProcessor::Unite(const Polykern::Body& tool)
 {
-    return Succeeds([&] { *m_body += tool; });
+    return Polykern::succeeds([&] { *m_body += tool; });
 }
 
 } // namespace ZeltGe

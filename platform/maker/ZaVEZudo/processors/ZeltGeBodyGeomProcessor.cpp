@@ -1,10 +1,10 @@
 #include "ZeltGeBodyGeomProcessor.h"
 
+#include "PolykernErrorCode.h"
 #include "ZeltGeConvert.h"
 #include "ZeltGeEpsilon.h"
 #include "ZeltGeScopes.h"
 #include "detail/SolidOperations.h"
-#include "detail/Succeeds.h"
 
 #include <utility>
 
@@ -75,14 +75,14 @@ bool BodyGeomProcessor::AddVertex(const KvGePoint3d& point, Polykern::Face* face
                                   Polykern::Edge*& edge)
 {
     return body && m_filter.Accepts(*body) &&
-           Succeeds([&] { edge = body->PolykernBody().addVertex(face, point, g_eps.LengthMM()); });
+           Polykern::succeeds([&] { edge = body->PolykernBody().addVertex(face, point, g_eps.LengthMM()); });
 }
 
 bool BodyGeomProcessor::AddEdge(Polykern::Edge* from, Polykern::Edge* to, Polykern::Face* face, Body* body)
 {
     if (!body || !m_filter.Accepts(*body) || !from || from->face() != face)
         return false;
-    return Succeeds([&] { body->PolykernBody().addEdge(from, to); });
+    return Polykern::succeeds([&] { body->PolykernBody().addEdge(from, to); });
 }
 
 /// Runs `change` on copies of the accepted solids, of which it gets at least an empty one, and keeps
@@ -99,7 +99,7 @@ bool BodyGeomProcessor::Change(const std::function<void(const Solids&)>& change)
         solids.push_back(changed.Bodies().emplace_back().PolykernBodyPtr());
 
     const DefaultColorScope color(m_color.value_or(Polykern::gDefaultColor));
-    if (!Succeeds([&] { change(solids); }))
+    if (!Polykern::succeeds([&] { change(solids); }))
         return false;
 
     std::erase_if(changed.Bodies(), [](const Body& body) { return body.PolykernBody().isEmpty(); });
