@@ -4,6 +4,7 @@
 
 #include "ZeltGeMultiBody.h"
 #include "ZelxProfileCtrl.h"
+#include "support/BodyExtents.h"
 #include "support/ContourShapes.h"
 
 /// The context in which every arc has 32 facets.
@@ -73,16 +74,4 @@ inline ZeltGe::MultiBody Transformed(ZeltGe::MultiBody body, const KvGeMatrix3d&
 {
     body.Transform(transform);
     return body;
-}
-
-inline KvDbExtents ExtentsOf(const ZeltGe::MultiBody& body)
-{
-    KvDbExtents extents;
-    body.GetExtents(extents);
-    return extents;
-}
-
-inline KvDbExtents ExtentsOf(const Polykern::Body& body)
-{
-    return ExtentsOf(ZeltGe::MultiBody(body));
 }

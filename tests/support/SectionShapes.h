@@ -2,18 +2,18 @@
 
 // Outlines, contours and sections for the tests of the section shapes.
 
+#include "KvGeAngles.h"
 #include "ZELTCrossSection.h"
 #include "support/Outlines.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace Shapes {
 
-inline constexpr double kPi = std::numbers::pi;
+using KvGe::kPi;
 inline constexpr double kQuarterBulge = Outlines::kQuarter;
 inline constexpr double kPrecision = 1e-9;
 
@@ -50,16 +50,9 @@ inline Outline RolledI(double rootBulge = kQuarterBulge)
     return Outlines::RolledSection(rootBulge);
 }
 
-inline void Fill(KvDbPolyline& polyline, const Outline& outline)
-{
-    for (const OutlineVertex& vertex : outline)
-        polyline.addVertexAt(polyline.numVerts(), {vertex.x, vertex.y}, vertex.bulge);
-}
-
 inline ZELTContour Outer(const Outline& outline)
 {
-    KvDbPolyline polyline;
-    Fill(polyline, outline);
+    KvDbPolyline polyline = Outlines::Polyline(outline);
     ZELTContour contour;
     contour.setPolyline(&polyline);
     return contour;

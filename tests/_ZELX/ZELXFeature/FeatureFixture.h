@@ -5,8 +5,8 @@
 #include "ZelxBodyEntity.h"
 #include "ZelxFeature.h"
 #include "ZelxISvFeature.h"
-#include "platform/maker/ZaVEZudo/KernelBodies.h"
 #include "support/DwgRecord.h"
+#include "support/KernelBodies.h"
 #include "zelx_attribList.h"
 
 #include <list>

@@ -191,7 +191,7 @@ TEST_F(PdlExpression, AssigningToAConstantIsReportedAndTheRunGoesOn)
 
 TEST_F(PdlExpression, MathematicalBuiltinsComputeWhatTheyAreNamedFor)
 {
-    constexpr double kPi = Shapes::kPi;
+    using KvGe::kPi;
     const NumberCase cases[] = {
         {L"sin(M_PI / 6)", 0.5},
         {L"cos(M_PI / 3)", 0.5},

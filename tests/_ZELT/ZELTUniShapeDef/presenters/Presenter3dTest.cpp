@@ -8,6 +8,7 @@
 #include "ZELTPDLAnalyser.h"
 #include "ZeLTBody.h"
 #include "ZeLTPath.h"
+#include "support/BodyExtents.h"
 #include "support/GeometryMatchers.h"
 #include "support/PdlScripts.h"
 #include "support/SectionShapes.h"
@@ -39,14 +40,6 @@ ZeLTPath PathThrough(const Points& points)
     for (const KvGePoint3d& point : points)
         path.appendVertex(point);
     return path;
-}
-
-KvDbExtents BoxAround(const Body& body)
-{
-    KvDbExtents box;
-    for (const Polykern::Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
-        box.addPoint(vertex->point());
-    return box;
 }
 
 std::map<Polykern::Color, int> FaceCountsByColor(const Body& body)
@@ -133,7 +126,8 @@ class Curved : public EveryBuilder
 
 INSTANTIATE_TEST_SUITE_P(Presenter3d, EveryBuilder,
                          testing::Values(Builder::PathBody, Builder::MitredBody, Builder::HostSolid), NameOf);
-INSTANTIATE_TEST_SUITE_P(Presenter3d, Faceted, testing::Values(Builder::PathBody, Builder::MitredBody), NameOf);
+INSTANTIATE_TEST_SUITE_P(Presenter3d, Faceted, testing::Values(Builder::PathBody, Builder::MitredBody),
+                         NameOf);
 INSTANTIATE_TEST_SUITE_P(Presenter3d, Curved, testing::Values(Builder::PathBody, Builder::HostSolid), NameOf);
 
 TEST_F(Presenter3d, RefusesFewerThanFourSlices)
@@ -195,8 +189,12 @@ TEST_P(EveryBuilder, MitresASquareRoundCorners)
          {{500, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}, {500, 0, 0}},
          4000},
         {"triangle", {{0, 0, 0}, {4000, 0, 0}, {0, 0, 3000}, {0, 0, 0}}, 12000},
-        {"needless points", {{0, 0, 0}, {500, 0, 0}, {900, 0, 0}, {900, 0, 0}, {900, 600, 0}, {900, 600, 0}}, 1500},
-        {"three planes", {{0, 0, 0}, {1000, 0, 0}, {1000, 300, 400}, {1000, 300, 1400}, {1600, 1100, 1400}}, 3500},
+        {"needless points",
+         {{0, 0, 0}, {500, 0, 0}, {900, 0, 0}, {900, 0, 0}, {900, 600, 0}, {900, 600, 0}},
+         1500},
+        {"three planes",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 300, 400}, {1000, 300, 1400}, {1600, 1100, 1400}},
+         3500},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -209,8 +207,8 @@ TEST_P(EveryBuilder, MitresASquareRoundCorners)
 TEST_P(EveryBuilder, SetsTheSectionsXAxisUpAndPlacesItInRadians)
 {
     const auto expectBox = [](const Body& body, const KvGePoint3d& low, const KvGePoint3d& high) {
-        EXPECT_THAT(BoxAround(body).minPoint(), IsAt(low));
-        EXPECT_THAT(BoxAround(body).maxPoint(), IsAt(high));
+        EXPECT_THAT(ExtentsOf(body).minPoint(), IsAt(low));
+        EXPECT_THAT(ExtentsOf(body).maxPoint(), IsAt(high));
     };
     Attach({Outer(Rectangle(0, 0, 200, 100))});
     expectBox(Along(kStraight, {5, 0, 1}), {0, -100, 0}, {1000, 0, 200});
@@ -238,8 +236,8 @@ TEST_P(EveryBuilder, FillsTheMitreOfAnOffCentreSection)
 
 TEST_P(EveryBuilder, UnitesTheSectionsOfTheFirstCrossSectionAndCutsTheirHoles)
 {
-    m_crossSection = CrossSectionOf({SectionOf({Outer(Square(0, 100)), Hole(Square(10, 30))}),
-                                     SectionOf({Outer(Square(50, 150))})});
+    m_crossSection = CrossSectionOf(
+        {SectionOf({Outer(Square(0, 100)), Hole(Square(10, 30))}), SectionOf({Outer(Square(50, 150))})});
     ZELTCrossSection ignored = CrossSectionOf({SectionOf({Outer(Square(500, 600))})});
     m_presenter.attachSection({&m_crossSection, &ignored});
     ExpectSolid(Along(kStraight), (2 * 100 * 100 - 50 * 50 - 20 * 20) * 1000.0);
@@ -300,7 +298,8 @@ TEST_P(Faceted, GivesTheSlicesToEachCircleArcAndHalfOfANearlyClosedArc)
         Attach({Outer(Closed({{0, 0, bulge}, {10, 0}}))});
         const double radius = 10 * (20 + 1 / 20.0) / 4;
         const double sweep = 4 * std::atan(20.0);
-        const double area = radius * radius / 2 * (2 * kSlices * std::sin(sweep / (2 * kSlices)) - std::sin(sweep));
+        const double area =
+            radius * radius / 2 * (2 * kSlices * std::sin(sweep / (2 * kSlices)) - std::sin(sweep));
         ExpectSolid(Along(kStraight), area * 1000);
     }
 }
@@ -340,9 +339,10 @@ TEST_F(Presenter3d, TakesAPathAsPointsWithBulgesOrAsAPolyline)
     // A half circle of radius 500 in 32 chords, and a line of 700.
     const double volume = 100 * 100 * (32 * 500 * std::sin(kPi / 32) + 700);
     ZeLTBody body;
-    ASSERT_TRUE(m_presenter.createBody(body, {{0, 0, 0}, {0, 0, 1000}, {-700, 0, 1000}}, kUp, {1.0}, {0, -1, 0}));
+    ASSERT_TRUE(
+        m_presenter.createBody(body, {{0, 0, 0}, {0, 0, 1000}, {-700, 0, 1000}}, kUp, {1.0}, {0, -1, 0}));
     ExpectSolid(body, volume);
-    EXPECT_NEAR(BoxAround(body).maxPoint().x, 550, 1e-6);
+    EXPECT_NEAR(::ExtentsOf(body).maxPoint().x, 550, 1e-6);
 
     const KvDbPolyline polyline = Outlines::Polyline({{0, 0, 1.0}, {0, 1000}, {-700, 1000, 0.5}});
     ASSERT_TRUE(m_presenter.createBody(body, polyline, kUp));
@@ -380,7 +380,7 @@ TEST_P(Curved, FollowsArcsInTwoPlanes)
     m_presenter.setPathSlices(8);
     const Body body = Along(path);
     ExpectSolid(body, 100 * 100 * (1000 * kPi + 500), 0.007);
-    EXPECT_NEAR(BoxAround(body).maxPoint().z, 1500, 1e-6);
+    EXPECT_NEAR(::ExtentsOf(body).maxPoint().z, 1500, 1e-6);
 }
 
 TEST_P(Curved, BendsAScriptedSectionAlongAnArc)
@@ -407,7 +407,7 @@ TEST_P(Curved, KeepsASectionUprightOnSpiralsOfEitherHand)
     for (const double angle : {3 * kPi, -3 * kPi}) {
         const Body body = Along(ZeLTPath::spiral({1000, 0, 0}, {0, 0, 0}, {0, 0, 3000}, angle));
         EXPECT_TRUE(body.isValid());
-        EXPECT_NEAR(BoxAround(body).maxPoint().z, 3010, 9);
+        EXPECT_NEAR(::ExtentsOf(body).maxPoint().z, 3010, 9);
     }
 }
 
@@ -443,7 +443,8 @@ protected:
         KvDbBlockTableRecordIterator* iterator = nullptr;
         OpenRecord()->newIterator(iterator);
         std::vector<unsigned int> counts;
-        for (const std::unique_ptr<KvDbBlockTableRecordIterator> walk(iterator); !walk->done(); walk->step()) {
+        for (const std::unique_ptr<KvDbBlockTableRecordIterator> walk(iterator); !walk->done();
+             walk->step()) {
             KvDbEntity* entity = nullptr;
             walk->getEntity(entity, KvDb::kForRead);
             const KvDbPolyline* polyline = KvDbPolyline::cast(entity);

@@ -1,4 +1,4 @@
-#include "KernelBodies.h"
+#include "support/KernelBodies.h"
 
 using namespace ZeltGe;
 

@@ -1,11 +1,12 @@
 #include "KvDbPolyline.h"
+#include "KvGeAngles.h"
 #include "ZeLTPath.h"
 #include "support/GeometryMatchers.h"
 #include "support/Outlines.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using KvGe::kPi;
 constexpr KvGeVector3d kUp(0, 0, 1);
 
 ZeLTPath PathOf(const std::vector<ZeLTPath::Vertex>& vertices)

@@ -1,4 +1,5 @@
 #include "KvGeMatrix2d.h"
+#include "support/DwgRecord.h"
 #include "support/Filing.h"
 #include "support/SectionShapes.h"
 
@@ -8,14 +9,7 @@ namespace {
 
 DwgBytes Record(std::uint32_t flags)
 {
-    KvDbMemoryDwgFiler filer;
-    filer.writePoint2d({0, 0});
-    filer.writePoint2d({5, 0});
-    filer.writeString(L"h");
-    filer.writeString(L"Höhe");
-    filer.writeDouble(5);
-    filer.writeUInt32(flags);
-    return filer.bytes();
+    return DwgRecord().Point(0, 0).Point(5, 0).Text(L"h").Text(L"Höhe").Double(5).UInt32(flags);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Host.h"
 #include "KvutText.h"
+#include "support/DwgRecord.h"
 #include "support/Filing.h"
 #include "support/SectionShapes.h"
 
@@ -19,11 +20,7 @@ std::wstring TextsOf(const ZELTSectionPoint& point)
 
 DwgBytes Record(const KvGePoint2d& point, double angle, std::uint32_t flags)
 {
-    KvDbMemoryDwgFiler filer;
-    filer.writePoint2d(point);
-    filer.writeDouble(angle);
-    filer.writeUInt32(flags);
-    return filer.bytes();
+    return DwgRecord().Point(point.x, point.y).Double(angle).UInt32(flags);
 }
 
 } // namespace

@@ -66,9 +66,7 @@ TEST(ContourOffset, RepeatedVerticesAreDroppedButAnInvalidContourIsUntouched)
 
 TEST(ContourOffset, ContourClosedByItsFlagKeepsAllCorners)
 {
-    KvDbPolyline polyline;
-    Fill(polyline, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    polyline.setClosed(true);
+    KvDbPolyline polyline = Outlines::Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, /*closedFlag=*/true);
     ZELTContour contour;
     contour.setPolyline(&polyline);
 

@@ -94,9 +94,7 @@ TEST(Contour, StoredBoxFollowsScalingAndEnlarging)
 
 TEST(Contour, CopiesAreDeepAndCarryTheClosedFlag)
 {
-    KvDbPolyline polyline;
-    Fill(polyline, {{0, 0}, {1, 0}, {0, 1}});
-    polyline.setClosed(true);
+    KvDbPolyline polyline = Outlines::Polyline({{0, 0}, {1, 0}, {0, 1}}, /*closedFlag=*/true);
     ZELTContour source(true);
     ASSERT_EQ(source.setPolyline(&polyline), ZELTContour::kPolylineTaken);
 
@@ -128,8 +126,7 @@ TEST(Contour, AssigningABaseContourResetsThePlacement)
 
 TEST(Contour, ValidationAdmitsOnlyValidOutlines)
 {
-    KvDbPolyline open;
-    Fill(open, {{0, 0}, {1, 0}, {1, 1}});
+    KvDbPolyline open = Outlines::Polyline({{0, 0}, {1, 0}, {1, 1}});
     ZELTContour contour = Outer(Square(0, 10));
 
     EXPECT_TRUE(contour.setValidation(true));

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ZeltGe.h"
+#include "support/BodyExtents.h"
 #include "support/GeometryMatchers.h"
+#include "support/Solids.h"
 
-inline Polykern::Body Box(const KvGePoint3d& minimum, const KvGePoint3d& maximum)
-{
-    return Polykern::Body::box(minimum, maximum - minimum);
-}
+using Solids::Box;
 
 /// 10 by 20 by 30, from the origin.
 inline ZeltGe::MultiBody Block()
@@ -18,13 +17,6 @@ inline ZeltGe::MultiBody Block()
 inline ZeltGe::MultiBody Drum()
 {
     return ZeltGe::MultiBody(Polykern::Body::cylinder({{0, 0, 0}, {0, 0, 5}}, 10, 8));
-}
-
-inline KvDbExtents ExtentsOf(const ZeltGe::MultiBody& body)
-{
-    KvDbExtents extents;
-    EXPECT_TRUE(body.GetExtents(extents));
-    return extents;
 }
 
 template <class Predicate>
