@@ -19,7 +19,7 @@ std::unique_ptr<ZelrObject> MakeBar(const Points& points)
 
 Points Show(const char* title, ZelrHwIData bar)
 {
-    const Points points = ZelrPolygon::Of(bar).Points();
+    Points points = ZelrPolygon::Of(bar).Points();
     std::cout << "  " << title << ':';
     for (const KvGePoint3d& point : points)
         std::cout << " (" << point.x << ", " << point.y << ')';

@@ -68,6 +68,7 @@ std::optional<std::vector<KvGePoint3d>> ZelrBentAxis::Build(const std::vector<Kv
         return std::nullopt;
 
     std::vector<KvGePoint2d> planPoints;
+    planPoints.reserve(points.size());
     for (const KvGePoint3d& point : points)
         planPoints.push_back(KvGe::to2d(point));
 

@@ -17,6 +17,7 @@ struct Entry
     KvDbObjectId id;
     int index;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     friend auto operator<=>(const Entry&, const Entry&) = default;
 };
 

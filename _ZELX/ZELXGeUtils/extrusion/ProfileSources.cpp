@@ -182,6 +182,7 @@ bool ZelxProfileCtrl::SetContour(HwIData* data, ZelxContour3d& contour, double s
 {
     const int segmentCount = data ? ListLength(*data, ZelxAtt::kSegments) : 0;
     std::vector<ZelxASegment2d> segments;
+    segments.reserve(std::max(segmentCount, 0));
     for (int index = 0; index < segmentCount; ++index)
         segments.push_back(ReadSegment(*data, index));
 

@@ -55,6 +55,7 @@ public:
 protected:
     /// An object's place in a database is neither copied nor assigned.
     KvDbObject(const KvDbObject& other) : KvRxObject(other) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned.
     KvDbObject& operator=(const KvDbObject&) { return *this; }
 
 private:

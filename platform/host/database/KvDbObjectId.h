@@ -21,6 +21,7 @@ public:
     /// Writes the handle in upper-case hexadecimal digits.
     void getIntoAsciiBuffer(wchar_t (&buffer)[kTextSize]) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     friend constexpr auto operator<=>(const KvDbHandle&, const KvDbHandle&) = default;
 
 private:
@@ -45,6 +46,7 @@ public:
     bool isValid() const;
     bool isErased() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     friend constexpr auto operator<=>(const KvDbObjectId&, const KvDbObjectId&) = default;
 
 private:

@@ -128,6 +128,7 @@ std::vector<Body> Body::lumps() const
             throw eInvalidBody;
     }
     std::vector<Body> parts;
+    parts.reserve(outerShells.size());
     for (const Shell& shell : outerShells)
         parts.push_back(bodyOf(*this, shell.faces));
     return parts;

@@ -1,7 +1,5 @@
 #include "ZELTPDLContext.h"
 
-using ZeltPdl::ContourDraft;
-
 void ZELTPDLContext::beginDrawing(ZELTCrossSection* crossSection)
 {
     m_openContour.reset();

@@ -2,6 +2,8 @@
 
 #include "detail/Reach.h"
 
+#include <algorithm>
+
 namespace KvGe {
 
 template <class Space>
@@ -69,6 +71,7 @@ auto Curve<Space>::getSamplePoints(int count) const -> std::vector<Point>
     const KvGeInterval range = interval().isBounded() ? interval() : KvGeInterval(0.0, 1.0);
     const double step = range.length() / std::max(count - 1, 1);
     std::vector<Point> points;
+    points.reserve(std::max(count, 0));
     for (int index = 0; index < count; ++index)
         points.push_back(evalPoint(range.lowerBound() + index * step));
     return points;

@@ -8,7 +8,8 @@ bool ABodyProcessor::m_bDebugMode = false;
 
 ABodyProcessor& ABodyProcessor::operator=(const ABodyProcessor& other)
 {
-    *m_body = *other.m_body;
+    if (this != &other)
+        *m_body = *other.m_body;
     return *this;
 }
 

@@ -1,5 +1,7 @@
 #include "ZeltGeSegments.h"
 
+#include <algorithm>
+
 namespace ZeltGe {
 namespace {
 
@@ -70,6 +72,7 @@ std::vector<SingleSegment2d> SingleSegment2d::Divide(int count) const
 {
     const double length = GetLength();
     std::vector<SingleSegment2d> pieces;
+    pieces.reserve(std::max(count, 0));
     for (int index = 0; index < count; ++index)
         pieces.push_back(Piece(length * index / count, length * (index + 1) / count));
     return pieces;
