@@ -27,58 +27,78 @@ DatabaseSingletonGuard<HwDbSteelDatabase> steelDatabase;
 DatabaseSingletonGuard<HwDbFormworkDatabase> formworkDatabase;
 DatabaseSingletonGuard<HwDbCommonDatabase> commonDatabase;
 
+HwDbDatabase* GetReinfDatabase()
+{
+    return reinfDatabase.Get();
+}
+
+HwDbDatabase* GetSteelDatabase()
+{
+    return steelDatabase.Get();
+}
+
+HwDbDatabase* GetFormworkDatabase()
+{
+    return formworkDatabase.Get();
+}
+
+HwDbDatabase* GetCommonDatabase()
+{
+    return commonDatabase.Get();
+}
+
 } // namespace
 
 HwDbDatabase* GetDatabaseInstance()
 {
     switch (ZELTContext(nullptr).GetContext()) {
     case ZELTCONTEXT_REINF:
-        return reinfDatabase.Get();
+        return GetReinfDatabase();
     case ZELTCONTEXT_STEEL:
-        return steelDatabase.Get();
+        return GetSteelDatabase();
     case ZELTCONTEXT_FORMWORK:
-        return formworkDatabase.Get();
+        return GetFormworkDatabase();
     default:
-        return commonDatabase.Get();
+        return GetCommonDatabase();
     }
 }
 
 ZeltTempl::Mngr* ZelrGetObjTemplMngr()
 {
-    return reinfDatabase.Get()->GetObjTemplateMngr();
+    return GetReinfDatabase()->GetObjTemplateMngr();
 }
 
 ZeltTempl::Mngr* ZelsGetObjTemplMngr()
 {
-    return steelDatabase.Get()->GetObjTemplateMngr();
+    return GetSteelDatabase()->GetObjTemplateMngr();
 }
 
 ZeltTempl::Mngr* ZelxGetObjTemplMngr()
 {
-    return formworkDatabase.Get()->GetObjTemplateMngr();
+    return GetFormworkDatabase()->GetObjTemplateMngr();
 }
 
 ZeltTempl::Mngr* ZeltGetObjTemplMngr()
 {
-    return commonDatabase.Get()->GetObjTemplateMngr();
+    return GetCommonDatabase()->GetObjTemplateMngr();
 }
 
 ZeltDlg::DialogMngr* ZelrGetDlgMngr()
 {
-    return reinfDatabase.Get()->GetDialogMngr();
+    return GetReinfDatabase()->GetDialogMngr();
 }
 
 ZeltDlg::DialogMngr* ZelsGetDlgMngr()
 {
-    return steelDatabase.Get()->GetDialogMngr();
+    return GetSteelDatabase()->GetDialogMngr();
 }
 
 ZeltDlg::DialogMngr* ZelxGetDlgMngr()
 {
-    return formworkDatabase.Get()->GetDialogMngr();
+    return GetFormworkDatabase()->GetDialogMngr();
 }
 
 ZeltDlg::DialogMngr* ZeltGetDlgMngr()
 {
-    return commonDatabase.Get()->GetDialogMngr();
+    return GetCommonDatabase()->GetDialogMngr();
 }

@@ -5,18 +5,23 @@
 
 namespace {
 
-/// Enters the formwork family's attribute and parameter names into its object maps, where they stay.
+/// The formwork family's attribute and parameter names.
+struct ZelxAttrParTable
+{
+    static void RegisterIn(ZELTObjectMaps& maps)
+    {
+        for (const ZeltNamedNumber& attribute : kZelxAttributeNames)
+            maps.RegisterAttr(attribute.name, attribute.number);
+        for (const ZeltNamedNumber& parameter : kZelxParameterNames)
+            maps.RegisterPar(parameter.name, parameter.number);
+    }
+};
+
+/// Enters the names into the formwork family's object maps, where they stay.
 class ZELXAttributeModule : public ZELTMoNmxModule
 {
 public:
-    void RegisterObjectMaps() override
-    {
-        ZELTObjectMaps* maps = GetObjectMaps(ZELTCONTEXT_FORMWORK);
-        for (const ZeltNamedNumber& attribute : kZelxAttributeNames)
-            maps->RegisterAttr(attribute.name, attribute.number);
-        for (const ZeltNamedNumber& parameter : kZelxParameterNames)
-            maps->RegisterPar(parameter.name, parameter.number);
-    }
+    void RegisterObjectMaps() override { ZelxAttrParTable::RegisterIn(*GetObjectMaps(ZELTCONTEXT_FORMWORK)); }
 
     // Attributes are plain values, not run-time classes of the host.
     void RegisterClasses(void* /*packet*/) override {}

@@ -65,16 +65,17 @@ struct BarEnd
     KvGeVector3d direction;
 };
 
-BarEnd StartOf(const HwIDataSegmentList& bar)
+struct StartAndEnd
 {
-    const ReGeSegmentOperations& segment = bar.GetSegOper(0);
-    return {PointsOf(segment).first, SegmentDirection(segment)};
-}
+    BarEnd start;
+    BarEnd end;
+};
 
-BarEnd EndOf(const HwIDataSegmentList& bar)
+StartAndEnd BarEnds(const HwIDataSegmentList& bar)
 {
-    const ReGeSegmentOperations& segment = bar.GetSegOper(bar.GetRSegNum() - 1);
-    return {PointsOf(segment).last, SegmentDirection(segment)};
+    const ReGeSegmentOperations& first = bar.GetSegOper(0);
+    const ReGeSegmentOperations& last = bar.GetSegOper(bar.GetRSegNum() - 1);
+    return {{PointsOf(first).first, SegmentDirection(first)}, {PointsOf(last).last, SegmentDirection(last)}};
 }
 
 /// The body of a bar is its segments without the hooks.
@@ -218,7 +219,7 @@ bool ZelrBarJoin::BuildJunctions()
 ZelrBarJunction ZelrBarJoin::FindJunction(SourceBar& first, SourceBar& second)
 {
     // The end as it was drawn counts, even when the bar is reversed next.
-    const KvGePoint3d endOfFirst = EndOf(first.segments).point;
+    const KvGePoint3d endOfFirst = BarEnds(first.segments).end.point;
     const int inFirstBar = AlignAndFindStart(first, second);
     return {inFirstBar, FindInBody(second.segments, endOfFirst)};
 }
@@ -226,7 +227,7 @@ ZelrBarJunction ZelrBarJoin::FindJunction(SourceBar& first, SourceBar& second)
 /// Reverses the bar that is drawn backwards, if one is, and answers where `second` starts on `first`.
 int ZelrBarJoin::AlignAndFindStart(SourceBar& first, SourceBar& second)
 {
-    const BarEnd start = StartOf(second.segments);
+    const auto [start, end] = BarEnds(second.segments);
     if (const int index = FindInBody(first.segments, start.point); index != kNoSegment) {
         if (!RunsAgainst(BodySegment(first.segments, index), start))
             return index;
@@ -234,7 +235,6 @@ int ZelrBarJoin::AlignAndFindStart(SourceBar& first, SourceBar& second)
         return BodyCount(first.segments) - 1 - index;
     }
 
-    const BarEnd end = EndOf(second.segments);
     const int index = FindInBody(first.segments, end.point);
     if (index != kNoSegment && RunsAgainst(BodySegment(first.segments, index), end))
         second.Reverse();

@@ -162,16 +162,16 @@ bool HolesCoincide(const FaceSignature& faceA, const FaceSignature& faceB, const
     return faceA.holes.size() == faceB.holes.size() && std::ranges::all_of(faceB.holes, landsOnHoleOfA);
 }
 
-/// Every way in which B can be laid on A, outline on outline and hole on hole.
-std::vector<KvGeMatrix3d> TransformsOfEqualFaces(const Face& faceA, const Face& faceB)
+/// Fills `transforms` with every way in which B can be laid on A, outline on outline and hole on hole.
+bool AreFacesEqual(const Face& faceA, const Face& faceB, std::vector<KvGeMatrix3d>& transforms)
 {
+    transforms.clear();
     const FaceSignature signatureA = BuildFaceSignature(faceA);
     const FaceSignature signatureB = BuildFaceSignature(faceB);
     if (signatureA.outline.size() != signatureB.outline.size() || signatureA.outline.size() < 2)
-        return {};
+        return false;
 
     const KvGeMatrix3d outOfFrameB = FrameOfSide(signatureB, 0).inverse();
-    std::vector<KvGeMatrix3d> transforms;
     for (size_t shift = 0; shift < signatureA.outline.size(); ++shift) {
         if (!MatchesWhenShifted(signatureA.outline, shift, signatureB.outline))
             continue;
@@ -180,7 +180,7 @@ std::vector<KvGeMatrix3d> TransformsOfEqualFaces(const Face& faceA, const Face& 
         if (HolesCoincide(signatureA, signatureB, transform))
             transforms.push_back(transform);
     }
-    return transforms;
+    return !transforms.empty();
 }
 
 } // namespace
@@ -199,8 +199,9 @@ std::vector<KvGeMatrix3d> TransformsBetweenFaces(const ZeltGe::MultiBody& bodyA,
     std::set<KvGeMatrix3d, MatrixLess> candidates;
     for (const Face* faceA : facesA) {
         for (const Face* faceB : facesB) {
-            for (const KvGeMatrix3d& transform : TransformsOfEqualFaces(*faceA, *faceB))
-                candidates.insert(transform);
+            std::vector<KvGeMatrix3d> transforms;
+            if (AreFacesEqual(*faceA, *faceB, transforms))
+                candidates.insert(transforms.begin(), transforms.end());
         }
     }
     return {candidates.begin(), candidates.end()};
