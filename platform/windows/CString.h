@@ -19,7 +19,6 @@ public:
     /// Never null; valid until the text changes.
     const wchar_t* GetString() const { return m_text.c_str(); }
     std::wstring_view View() const { return m_text; }
-    int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
 
     /// Negative, 0 or positive as this text sorts before, with or after `other`.

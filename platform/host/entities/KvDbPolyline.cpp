@@ -1,17 +1,11 @@
 #include "KvDbPolyline.h"
 
-#include "detail/EntityCopy.h"
 #include "detail/PlaneChange.h"
 
 #include <algorithm>
 #include <cmath>
 
 KVRX_DEFINE_MEMBERS(KvDbPolyline, KvDbCurve)
-
-KvDbPolyline::KvDbPolyline(unsigned int expectedVertices)
-{
-    m_vertices.reserve(expectedVertices);
-}
 
 unsigned int KvDbPolyline::numVerts() const
 {
@@ -173,9 +167,4 @@ Kvad::ErrorStatus KvDbPolyline::transformBy(const KvGeMatrix3d& matrix)
     PlaneChange(m_plane, matrix, image).apply(m_vertices);
     m_plane = image;
     return Kvad::eOk;
-}
-
-Kvad::ErrorStatus KvDbPolyline::copyFrom(const KvRxObject* source)
-{
-    return AssignEntity(*this, source);
 }

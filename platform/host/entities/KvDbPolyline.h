@@ -31,9 +31,6 @@ public:
 
     KvDbPolyline() = default;
 
-    /// Makes room for `expectedVertices`; the polyline is still empty.
-    explicit KvDbPolyline(unsigned int expectedVertices);
-
     unsigned int numVerts() const;
 
     /// Inserts a vertex before `index`, or at the end. Widths and identifiers are not kept.
@@ -78,7 +75,6 @@ public:
     Kvad::ErrorStatus getStartPoint(KvGePoint3d& point) const override;
     Kvad::ErrorStatus getEndPoint(KvGePoint3d& point) const override;
     Kvad::ErrorStatus getPointAtParam(double param, KvGePoint3d& point) const;
-    Kvad::ErrorStatus getPointAtDist(double distance, KvGePoint3d& point) const;
     Kvad::ErrorStatus getDistAtParam(double param, double& distance) const;
     Kvad::ErrorStatus getParamAtDist(double distance, double& param) const;
 
@@ -97,7 +93,6 @@ public:
     /// The normal follows the matrix, and a mirror within the plane negates the bulges. A matrix that
     /// would distort circles answers `eCannotScaleNonUniformly`.
     Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix) override;
-    Kvad::ErrorStatus copyFrom(const KvRxObject* source) override;
 
     const std::vector<KvDbVertex>& vertices() const { return m_vertices; }
     const KvDbEntityPlane& entityPlane() const { return m_plane; }

@@ -80,13 +80,6 @@ Kvad::ErrorStatus KvDbPolyline::getPointAtParam(double param, KvGePoint3d& point
     return Kvad::eOk;
 }
 
-Kvad::ErrorStatus KvDbPolyline::getPointAtDist(double distance, KvGePoint3d& point) const
-{
-    double param = 0.0;
-    const Kvad::ErrorStatus status = getParamAtDist(distance, param);
-    return status == Kvad::eOk ? getPointAtParam(param, point) : status;
-}
-
 Kvad::ErrorStatus KvDbPolyline::getFirstDeriv(double param, KvGeVector3d& derivative) const
 {
     const std::optional<Place> place = placeOf(param);

@@ -1,7 +1,6 @@
 #include "KvDbRegion.h"
 
 #include "KvDbPolyline.h"
-#include "detail/EntityCopy.h"
 #include "detail/PlaneChange.h"
 #include "detail/RegionOverlay.h"
 
@@ -144,5 +143,9 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
 
 Kvad::ErrorStatus KvDbRegion::copyFrom(const KvRxObject* source)
 {
-    return AssignEntity(*this, source);
+    const KvDbRegion* region = cast(source);
+    if (!region)
+        return Kvad::eWrongObjectType;
+    *this = *region;
+    return Kvad::eOk;
 }

@@ -21,10 +21,6 @@ public:
     void addArc(const KvGeCircArc3d& arc);
     /// Adding unset extents changes nothing.
     void addExt(const KvDbExtents& other);
-    /// Grows to hold all that the box sweeps when it is moved by `shift`.
-    void expandBy(const KvGeVector3d& shift);
-    /// Becomes the box around its transformed corners.
-    void transformBy(const KvGeMatrix3d& matrix);
 
 private:
     static constexpr double kFar = 1e20;

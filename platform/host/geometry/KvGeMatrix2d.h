@@ -13,7 +13,6 @@ public:
     static KvGeMatrix2d scaling(double factor, const KvGePoint2d& center = KvGePoint2d::kOrigin);
 
     KvGeMatrix2d& setToIdentity() { return *this = kIdentity; }
-    KvGeMatrix2d& setToTranslation(const KvGeVector2d& shift) { return *this = translation(shift); }
     KvGeMatrix2d& setToRotation(double angle, const KvGePoint2d& center = KvGePoint2d::kOrigin);
     KvGeMatrix2d& setToScaling(double factor, const KvGePoint2d& center = KvGePoint2d::kOrigin);
     /// Carries one frame onto another. Either may be left-handed, skew or scaled.
@@ -31,7 +30,6 @@ public:
     KvGeMatrix2d operator*(const KvGeMatrix2d& right) const;
     KvGeVector2d operator*(const KvGeVector2d& vector) const;
     KvGePoint2d operator*(const KvGePoint2d& point) const;
-    KvGeMatrix2d& preMultBy(const KvGeMatrix2d& left) { return *this = left * *this; }
     KvGeMatrix2d& postMultBy(const KvGeMatrix2d& right) { return *this = *this * right; }
 
     /// Negative for a transformation that mirrors.
@@ -39,7 +37,6 @@ public:
     /// The identity for a singular matrix.
     KvGeMatrix2d inverse() const;
 
-    double operator()(int row, int column) const { return entry[row][column]; }
     double& operator()(int row, int column) { return entry[row][column]; }
 
     /// Exact equality.

@@ -52,11 +52,6 @@ KvGeMatrix3d KvGeMatrix3d::mirroring(const KvGeLine3d& line)
     });
 }
 
-KvGeMatrix3d KvGeMatrix3d::worldToPlane(const KvGeVector3d& normal)
-{
-    return planeToWorld(normal).inverse();
-}
-
 KvGeMatrix3d KvGeMatrix3d::planeToWorld(const KvGeVector3d& normal)
 {
     const KvGeVector3d zAxis = normal.normal();
@@ -67,11 +62,6 @@ KvGeMatrix3d KvGeMatrix3d::planeToWorld(const KvGeVector3d& normal)
 KvGeMatrix3d& KvGeMatrix3d::setToRotation(double angle, const KvGeVector3d& axis, const KvGePoint3d& center)
 {
     return *this = rotation(angle, axis, center);
-}
-
-KvGeMatrix3d& KvGeMatrix3d::setToScaling(double factor, const KvGePoint3d& center)
-{
-    return *this = scaling(factor, center);
 }
 
 KvGeMatrix3d& KvGeMatrix3d::setToAlignCoordSys(const KvGePoint3d& fromOrigin, const KvGeVector3d& fromX,

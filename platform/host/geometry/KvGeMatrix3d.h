@@ -23,17 +23,13 @@ public:
     static KvGeMatrix3d mirroring(const KvGePlane& plane);
     /// Mirroring in a line of space is a half turn about it.
     static KvGeMatrix3d mirroring(const KvGe::Line<KvGe::Space3d>& line);
-    /// Takes world coordinates to those of the plane through the origin with the given normal; that
+    /// Takes the coordinates of the plane through the origin with the given normal to the world's. That
     /// plane's x axis is the normal's `perpVector`.
-    static KvGeMatrix3d worldToPlane(const KvGeVector3d& normal);
     static KvGeMatrix3d planeToWorld(const KvGeVector3d& normal);
 
     KvGeMatrix3d& setToIdentity() { return *this = kIdentity; }
-    KvGeMatrix3d& setToTranslation(const KvGeVector3d& shift) { return *this = translation(shift); }
     KvGeMatrix3d& setToRotation(double angle, const KvGeVector3d& axis,
                                 const KvGePoint3d& center = KvGePoint3d::kOrigin);
-    KvGeMatrix3d& setToScaling(double factor, const KvGePoint3d& center = KvGePoint3d::kOrigin);
-    KvGeMatrix3d& setToMirroring(const KvGePlane& plane) { return *this = mirroring(plane); }
     /// Carries one frame onto another. Either may be left-handed, skew or scaled.
     KvGeMatrix3d& setToAlignCoordSys(const KvGePoint3d& fromOrigin, const KvGeVector3d& fromX,
                                      const KvGeVector3d& fromY, const KvGeVector3d& fromZ,
@@ -52,7 +48,6 @@ public:
     KvGeMatrix3d operator*(const KvGeMatrix3d& right) const;
     KvGeVector3d operator*(const KvGeVector3d& vector) const;
     KvGePoint3d operator*(const KvGePoint3d& point) const;
-    KvGeMatrix3d& operator*=(const KvGeMatrix3d& right) { return postMultBy(right); }
     KvGeMatrix3d& preMultBy(const KvGeMatrix3d& left) { return *this = left * *this; }
     KvGeMatrix3d& postMultBy(const KvGeMatrix3d& right) { return *this = *this * right; }
 
@@ -65,7 +60,6 @@ public:
     double scale() const;
     /// The identity for a singular matrix.
     KvGeMatrix3d inverse() const;
-    KvGeMatrix3d& invert() { return *this = inverse(); }
 
     bool isEqualTo(const KvGeMatrix3d& other, const KvGeTol& tol = KvGeContext::gTol) const;
     bool operator==(const KvGeMatrix3d& other) const { return isEqualTo(other); }

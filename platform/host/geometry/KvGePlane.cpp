@@ -30,19 +30,6 @@ KvGePlane& KvGePlane::set(const KvGePoint3d& first, const KvGePoint3d& second, c
     return *this = KvGePlane(first, second, third);
 }
 
-KvGePlane& KvGePlane::reverseNormal()
-{
-    m_normal.negate();
-    return *this;
-}
-
-void KvGePlane::getCoordSystem(KvGePoint3d& origin, KvGeVector3d& uAxis, KvGeVector3d& vAxis) const
-{
-    origin = m_origin;
-    uAxis = m_uAxis;
-    vAxis = this->vAxis();
-}
-
 bool KvGePlane::isOn(const KvGePoint3d& point, const KvGeTol& tol) const
 {
     return distanceTo(point) <= KvGe::Reach(tol, point.asVector().length());
@@ -57,21 +44,6 @@ KvGePoint2d KvGePlane::paramOf(const KvGePoint3d& point, const KvGeTol& /*tol*/)
 {
     const KvGeVector3d offset = point - m_origin;
     return {offset.dotProduct(m_uAxis), offset.dotProduct(vAxis())};
-}
-
-KvGePoint3d KvGePlane::evalPoint(const KvGePoint2d& param) const
-{
-    return m_origin + m_uAxis * param.x + vAxis() * param.y;
-}
-
-bool KvGePlane::isParallelTo(const KvGePlane& other, const KvGeTol& tol) const
-{
-    return m_normal.isParallelTo(other.m_normal, tol);
-}
-
-bool KvGePlane::isCoplanarTo(const KvGePlane& other, const KvGeTol& tol) const
-{
-    return isParallelTo(other, tol) && isOn(other.m_origin, tol);
 }
 
 bool KvGePlane::intersectWith(const KvGeLinearEnt3d& line, KvGePoint3d& point, const KvGeTol& tol) const

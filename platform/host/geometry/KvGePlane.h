@@ -17,11 +17,9 @@ public:
     KvGePlane& set(const KvGePoint3d& origin, const KvGeVector3d& normal);
     KvGePlane& set(const KvGePoint3d& origin, const KvGeVector3d& uAxis, const KvGeVector3d& vAxis);
     KvGePlane& set(const KvGePoint3d& first, const KvGePoint3d& second, const KvGePoint3d& third);
-    KvGePlane& reverseNormal();
 
     KvGePoint3d pointOnPlane() const { return m_origin; }
     KvGeVector3d normal() const { return m_normal; }
-    void getCoordSystem(KvGePoint3d& origin, KvGeVector3d& uAxis, KvGeVector3d& vAxis) const;
 
     /// Positive on the side to which the normal points.
     double signedDistanceTo(const KvGePoint3d& point) const
@@ -33,11 +31,7 @@ public:
     KvGePoint3d closestPointTo(const KvGePoint3d& point, const KvGeTol& tol = KvGeContext::gTol) const;
     /// The coordinates of the nearest point in the plane's frame.
     KvGePoint2d paramOf(const KvGePoint3d& point, const KvGeTol& tol = KvGeContext::gTol) const;
-    KvGePoint3d evalPoint(const KvGePoint2d& param) const;
 
-    bool isParallelTo(const KvGePlane& other, const KvGeTol& tol = KvGeContext::gTol) const;
-    /// The normals may be opposite.
-    bool isCoplanarTo(const KvGePlane& other, const KvGeTol& tol = KvGeContext::gTol) const;
     /// False for a line that is parallel to the plane, even one that lies in it.
     bool intersectWith(const KvGeLinearEnt3d& line, KvGePoint3d& point,
                        const KvGeTol& tol = KvGeContext::gTol) const;

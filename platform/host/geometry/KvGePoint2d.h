@@ -13,14 +13,12 @@ public:
 
     KvGePoint2d& set(double newX, double newY) { return *this = {newX, newY}; }
     double operator[](int axis) const { return axis == 0 ? x : y; }
-    double& operator[](int axis) { return axis == 0 ? x : y; }
     KvGeVector2d asVector() const { return {x, y}; }
 
     KvGePoint2d operator+(const KvGeVector2d& shift) const { return {x + shift.x, y + shift.y}; }
     KvGePoint2d operator-(const KvGeVector2d& shift) const { return *this + -shift; }
     KvGeVector2d operator-(const KvGePoint2d& other) const { return asVector() - other.asVector(); }
     KvGePoint2d operator*(double factor) const { return {x * factor, y * factor}; }
-    KvGePoint2d operator/(double divisor) const { return {x / divisor, y / divisor}; }
     KvGePoint2d& operator+=(const KvGeVector2d& shift) { return *this = *this + shift; }
     KvGePoint2d& operator-=(const KvGeVector2d& shift) { return *this = *this - shift; }
     KvGePoint2d& operator*=(double factor) { return *this = *this * factor; }

@@ -1,6 +1,5 @@
 #include "KvGeVector2d.h"
 
-#include "KvGeAngles.h"
 #include "KvGeConversions.h"
 #include "KvGeMatrix2d.h"
 
@@ -13,11 +12,6 @@ constinit const KvGeVector2d KvGeVector2d::kYAxis(0.0, 1.0);
 KvGeVector2d KvGeVector2d::normal(const KvGeTol& tol) const
 {
     return KvGe::to2d(to3d(*this).normal(tol));
-}
-
-double KvGeVector2d::angle() const
-{
-    return KvGe::normalizedAngle(std::atan2(y, x));
 }
 
 double KvGeVector2d::angleTo(const KvGeVector2d& other) const
@@ -53,9 +47,4 @@ bool KvGeVector2d::isParallelTo(const KvGeVector2d& other, const KvGeTol& tol) c
 bool KvGeVector2d::isCodirectionalTo(const KvGeVector2d& other, const KvGeTol& tol) const
 {
     return to3d(*this).isCodirectionalTo(to3d(other), tol);
-}
-
-bool KvGeVector2d::isPerpendicularTo(const KvGeVector2d& other, const KvGeTol& tol) const
-{
-    return to3d(*this).isPerpendicularTo(to3d(other), tol);
 }

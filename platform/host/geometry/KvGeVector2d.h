@@ -6,7 +6,7 @@
 
 class KvGeMatrix2d;
 
-/// A displacement in the plane. A vector of zero length is parallel and perpendicular to nothing.
+/// A displacement in the plane. A vector of zero length is parallel to nothing.
 class KVGE_EXPORT KvGeVector2d
 {
 public:
@@ -18,20 +18,11 @@ public:
     static const KvGeVector2d kXAxis;
     static const KvGeVector2d kYAxis;
 
-    KvGeVector2d& set(double newX, double newY) { return *this = {newX, newY}; }
-    double operator[](int axis) const { return axis == 0 ? x : y; }
-    double& operator[](int axis) { return axis == 0 ? x : y; }
-
     KvGeVector2d operator+(const KvGeVector2d& other) const { return {x + other.x, y + other.y}; }
     KvGeVector2d operator-(const KvGeVector2d& other) const { return {x - other.x, y - other.y}; }
     KvGeVector2d operator-() const { return {-x, -y}; }
     KvGeVector2d operator*(double factor) const { return {x * factor, y * factor}; }
     KvGeVector2d operator/(double divisor) const { return {x / divisor, y / divisor}; }
-    friend KvGeVector2d operator*(double factor, const KvGeVector2d& vector) { return vector * factor; }
-    KvGeVector2d& operator+=(const KvGeVector2d& other) { return *this = *this + other; }
-    KvGeVector2d& operator-=(const KvGeVector2d& other) { return *this = *this - other; }
-    KvGeVector2d& operator*=(double factor) { return *this = *this * factor; }
-    KvGeVector2d& operator/=(double divisor) { return *this = *this / divisor; }
     KvGeVector2d& negate() { return *this = -*this; }
 
     double dotProduct(const KvGeVector2d& other) const { return x * other.x + y * other.y; }
@@ -46,8 +37,6 @@ public:
     /// The vector turned by +90°, with its length kept.
     KvGeVector2d perpVector() const { return {-y, x}; }
 
-    /// The angle from the X axis, in [0, 2π).
-    double angle() const;
     /// The angle in [0, π].
     double angleTo(const KvGeVector2d& other) const;
     /// The angle in [-π, π], negative when it runs clockwise.
@@ -61,7 +50,6 @@ public:
     bool isEqualTo(const KvGeVector2d& other, const KvGeTol& tol = KvGeContext::gTol) const;
     bool isParallelTo(const KvGeVector2d& other, const KvGeTol& tol = KvGeContext::gTol) const;
     bool isCodirectionalTo(const KvGeVector2d& other, const KvGeTol& tol = KvGeContext::gTol) const;
-    bool isPerpendicularTo(const KvGeVector2d& other, const KvGeTol& tol = KvGeContext::gTol) const;
     /// Equality within the global tolerance.
     bool operator==(const KvGeVector2d& other) const { return isEqualTo(other); }
 

@@ -19,9 +19,7 @@ public:
     static const KvGeVector3d kYAxis;
     static const KvGeVector3d kZAxis;
 
-    KvGeVector3d& set(double newX, double newY, double newZ) { return *this = {newX, newY, newZ}; }
     double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
-    double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
 
     KvGeVector3d operator+(const KvGeVector3d& other) const
     {
@@ -34,12 +32,7 @@ public:
     KvGeVector3d operator-() const { return {-x, -y, -z}; }
     KvGeVector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
     KvGeVector3d operator/(double divisor) const { return {x / divisor, y / divisor, z / divisor}; }
-    friend KvGeVector3d operator*(double factor, const KvGeVector3d& vector) { return vector * factor; }
     KvGeVector3d& operator+=(const KvGeVector3d& other) { return *this = *this + other; }
-    KvGeVector3d& operator-=(const KvGeVector3d& other) { return *this = *this - other; }
-    KvGeVector3d& operator*=(double factor) { return *this = *this * factor; }
-    KvGeVector3d& operator/=(double divisor) { return *this = *this / divisor; }
-    KvGeVector3d& negate() { return *this = -*this; }
 
     double dotProduct(const KvGeVector3d& other) const { return x * other.x + y * other.y + z * other.z; }
     KvGeVector3d crossProduct(const KvGeVector3d& other) const

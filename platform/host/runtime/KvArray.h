@@ -59,9 +59,6 @@ public:
     void removeAt(int index) { m_elements.erase(positionOf(index)); }
     void removeAll() { m_elements.clear(); }
 
-    /// Cuts the array or fills it up with default elements.
-    void setLogicalLength(int length) { m_elements.resize(length); }
-
     friend bool operator==(const KvArray& left, const KvArray& right)
     {
         return left.m_elements == right.m_elements;

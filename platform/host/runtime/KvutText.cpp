@@ -26,8 +26,3 @@ void kvutDelBuffer(wchar_t*& buffer)
 {
     delete[] std::exchange(buffer, nullptr);
 }
-
-void kvutDelBuffer(const wchar_t*& buffer)
-{
-    delete[] std::exchange(buffer, nullptr);
-}

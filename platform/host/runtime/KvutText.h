@@ -15,7 +15,6 @@ KVRX_EXPORT Kvad::ErrorStatus kvutUpdString(const wchar_t* text, wchar_t*& buffe
 
 /// Frees `buffer`, which may be null, and clears the pointer.
 KVRX_EXPORT void kvutDelBuffer(wchar_t*& buffer);
-KVRX_EXPORT void kvutDelBuffer(const wchar_t*& buffer);
 
 struct KvutTextDeleter
 {

@@ -11,14 +11,6 @@
 
 namespace Polykern {
 
-/// A planar face that belongs to no body yet: its outline, counter-clockwise seen from outside, and then
-/// its holes, clockwise.
-struct LooseFace
-{
-    std::vector<std::vector<Point3d>> contours;
-    Color color = gDefaultColor;
-};
-
 /// A solid bounded by planar faces: any number of lumps, with cavities or without, or nothing at all.
 /// Every operation throws `ErrorCode` when it fails and then leaves its operands as they were.
 ///
@@ -67,8 +59,6 @@ public:
                                    VertexDataArray pathData, int pathCount, bool isClosed, bool checkResult,
                                    const Point3d& scaleCenter, double scale, double twistDegrees,
                                    const MorphingMap& morphing = MorphingMap::kNull);
-    /// The solid that `faces` enclose, coplanar neighbours merged. They may meet in T-junctions.
-    static Body fromFaces(std::span<const LooseFace> faces);
 
     /// Makes an empty body a profile for the sweeps: one face without neighbours, looking to the side of
     /// `normal`. A profile is not a valid solid.

@@ -102,11 +102,4 @@ struct POLYKERNLIB_EXPORT Point3d
     }
 };
 
-/// Copies an array of host points, for the operations that take an array of the modeller's.
-template <HostPoint T>
-std::vector<Point3d> toPoints(const T* points, int count)
-{
-    return count > 0 ? std::vector<Point3d>(points, points + count) : std::vector<Point3d>();
-}
-
 } // namespace Polykern

@@ -178,22 +178,5 @@ TEST(PathExtrusion, ClosesAPathInSpace)
     EXPECT_EQ(EulerCharacteristic(frame), 0);
 }
 
-TEST(LooseFaces, AreStitchedAcrossTJunctionsAndMerged)
-{
-    std::vector<LooseFace> faces{
-        {{{{0, 0, 0}, {0, 6, 0}, {3, 0, 0}}}}, {{{{3, 0, 0}, {0, 6, 0}, {6, 0, 0}}}},
-        {{{{0, 0, 0}, {6, 0, 0}, {0, 0, 6}}}}, {{{{0, 0, 0}, {0, 0, 6}, {0, 6, 0}}}},
-        {{{{6, 0, 0}, {0, 6, 0}, {0, 0, 6}}}},
-    };
-    const Body tetrahedron = Body::fromFaces(faces);
-    EXPECT_TRUE(IsSolid(tetrahedron, 36, 4));
-    EXPECT_EQ(tetrahedron.vertexCount(), 4);
-
-    EXPECT_THROW(Body::fromFaces(std::span(faces).first(4)), ErrorCode);
-    for (LooseFace& face : faces)
-        std::swap(face.contours[0][0], face.contours[0][1]);
-    EXPECT_THROW(Body::fromFaces(faces), ErrorCode);
-}
-
 } // namespace
 } // namespace Solids

@@ -37,29 +37,10 @@ KvGeCircArc3d& KvGeCircArc3d::set(const KvGePoint3d& center, const KvGeVector3d&
     return *this = KvGeCircArc3d(center, normal, radius);
 }
 
-KvGeCircArc3d& KvGeCircArc3d::set(const KvGePoint3d& center, const KvGeVector3d& normal,
-                                  const KvGeVector3d& refVec, double radius, double startAngle,
-                                  double endAngle)
-{
-    return *this = KvGeCircArc3d(center, normal, refVec, radius, startAngle, endAngle);
-}
-
 KvGeCircArc3d& KvGeCircArc3d::set(const KvGePoint3d& start, const KvGePoint3d& through,
                                   const KvGePoint3d& end)
 {
     return *this = KvGeCircArc3d(start, through, end);
-}
-
-KvGeCircArc3d& KvGeCircArc3d::setCenter(const KvGePoint3d& center)
-{
-    m_center = center;
-    return *this;
-}
-
-KvGeCircArc3d& KvGeCircArc3d::setRadius(double radius)
-{
-    m_radius = radius;
-    return *this;
 }
 
 KvGeCircArc3d& KvGeCircArc3d::setAxes(const KvGeVector3d& normal, const KvGeVector3d& refVec)

@@ -17,11 +17,7 @@ public:
     KvGeCircArc3d(const KvGePoint3d& start, const KvGePoint3d& through, const KvGePoint3d& end);
 
     KvGeCircArc3d& set(const KvGePoint3d& center, const KvGeVector3d& normal, double radius);
-    KvGeCircArc3d& set(const KvGePoint3d& center, const KvGeVector3d& normal, const KvGeVector3d& refVec,
-                       double radius, double startAngle, double endAngle);
     KvGeCircArc3d& set(const KvGePoint3d& start, const KvGePoint3d& through, const KvGePoint3d& end);
-    KvGeCircArc3d& setCenter(const KvGePoint3d& center);
-    KvGeCircArc3d& setRadius(double radius);
     KvGeCircArc3d& setAxes(const KvGeVector3d& normal, const KvGeVector3d& refVec);
     /// An end angle below the start angle is raised by whole turns.
     KvGeCircArc3d& setAngles(double startAngle, double endAngle);

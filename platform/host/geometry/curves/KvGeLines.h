@@ -58,7 +58,6 @@ public:
     Line(const Point& first, const Point& second) : Line(first, second - first) {}
 
     Line& set(const Point& point, const Vector& direction) { return *this = Line(point, direction); }
-    Line& set(const Point& first, const Point& second) { return *this = Line(first, second); }
 
     EntityId type() const override { return Space::kLine; }
     KvGeInterval interval() const override { return KvGeInterval(); }

@@ -186,7 +186,7 @@ TEST(CurveCtrl, FillIsASolidHatchWithTheCurveAsItsLoop)
         EXPECT_EQ(hatch->loops().at(0).edges.at(0).type(), c.edge);
     }
 
-    circle.setRadius(0);
+    circle.set(circle.center(), circle.normal(), 0);
     EXPECT_EQ(Ctrl::CreateFillEntity(&circle), nullptr);
 }
 

@@ -34,7 +34,8 @@ TEST(KvDbPolyline, RefusesWhatLiesBeyondIt)
     EXPECT_EQ(polyline.removeVertexAt(3), Kvad::eOutOfRange);
     EXPECT_EQ(polyline.getPointAtParam(2.1, point), Kvad::eOutOfRange);
     EXPECT_EQ(polyline.getPointAtParam(std::nan(""), point), Kvad::eOutOfRange);
-    EXPECT_EQ(polyline.getPointAtDist(4.1 + kPi, point), Kvad::eOutOfRange);
+    double param = 0.0;
+    EXPECT_EQ(polyline.getParamAtDist(4.1 + kPi, param), Kvad::eOutOfRange);
     EXPECT_EQ(polyline.getLineSegAt(1, line), Kvad::eInvalidInput);
     EXPECT_EQ(KvDbPolyline().getStartPoint(point), Kvad::eOutOfRange);
     EXPECT_EQ(CornersOf(polyline.vertices()), kHook);
@@ -62,7 +63,7 @@ TEST(KvDbPolyline, ParameterIsLinearInLengthWithinASegment)
         KvGeVector3d derivative;
         polyline.getDistAtParam(c.param, distance);
         polyline.getParamAtDist(c.distance, param);
-        polyline.getPointAtDist(c.distance, point);
+        polyline.getPointAtParam(c.param, point);
         polyline.getFirstDeriv(c.param, derivative);
         EXPECT_NEAR(distance, c.distance, 1e-12);
         EXPECT_NEAR(param, c.param, 1e-12);

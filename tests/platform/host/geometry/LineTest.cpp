@@ -74,7 +74,6 @@ TEST(Plane, FollowsTheOrderOfItsPointsAndMeasuresInItsOwnFrame)
     EXPECT_THAT(plane.normal(), IsAt(0, 0, -1));
     EXPECT_DOUBLE_EQ(plane.signedDistanceTo({1, 1, 5}), -3);
     EXPECT_THAT(plane.paramOf({7, 4, 9}), IsAt(4, 7));
-    EXPECT_THAT(plane.evalPoint({4, 7}), IsAt(7, 4, 2));
 }
 
 TEST(Plane, MeetsLinesAndPlanesThatAreNotParallel)

@@ -90,14 +90,13 @@ TEST(Matrix, AlignsLeftHandedAndScaledFrames)
 TEST(Extents, UnsetOnesAddNothingAndStayUnset)
 {
     KvDbExtents unset;
-    unset.transformBy(KvGeMatrix3d::scaling(-1));
+    unset.addExt(KvDbExtents());
     EXPECT_FALSE(unset.isSet());
 
     KvDbExtents extents;
     extents.addPoint({1, 2, 3});
     extents.addExt(unset);
     extents.addExt({{0, 2, 3}, {1, 5, 4}});
-    extents.transformBy(KvGeMatrix3d::rotation(kHalfPi, KvGeVector3d::kZAxis));
-    EXPECT_THAT(extents.minPoint(), IsAt(-5, 0, 3));
-    EXPECT_THAT(extents.maxPoint(), IsAt(-2, 1, 4));
+    EXPECT_THAT(extents.minPoint(), IsAt(0, 2, 3));
+    EXPECT_THAT(extents.maxPoint(), IsAt(1, 5, 4));
 }
