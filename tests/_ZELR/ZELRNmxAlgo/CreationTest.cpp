@@ -46,6 +46,18 @@ TEST_F(Creation, ANewBarHasTheSteelTheHooksAndTheLengthOfItsSource)
     EXPECT_EQ(bar.Get(HookList::kAngle[1]), -2);
 }
 
+TEST_F(Creation, AStartHookGoesToTheStartOfABarAndOfAShape)
+{
+    SetHooks(source, 120, 1.5, 0, 0);
+    const ZelrHwIData bar = Open(algo->CreateOrUpdateBar(source, {}));
+    EXPECT_EQ(bar.Get(HookList::kLength[0]), 120);
+    EXPECT_EQ(bar.Get(HookList::kAngle[0]), 1.5);
+
+    const auto shape = Add(ZELR_OBJ_BAR);
+    algo->CreateOrUpdateShape(source, shape.id, false);
+    EXPECT_THAT(HooksOf(shape), ElementsAre(120, 1.5, 0, 0));
+}
+
 TEST_F(Creation, ABoundSourceGivesTheLengthOfItsFirstShapeCode)
 {
     source.data.Set(kBoundShape, Add(ZELR_OBJ_BAR).id);

@@ -79,6 +79,23 @@ TEST(HwIData, AnObjectThatOverridesNothingHasNoAttributes)
     EXPECT_FALSE(bare.DeleteAttr(kList, 0, 1));
 }
 
+TEST(HwIAttribute, OneThatOverridesNothingHasNoListsTextsOrWideNumbers)
+{
+    struct : HwIAttribute
+    {
+    } attribute;
+    int count = 5;
+    long long wide = 5;
+    EXPECT_FALSE(attribute.GetParamNum(kPar, count));
+    EXPECT_EQ(count, -1);
+    EXPECT_FALSE(attribute.SetParamNum(kPar, 2));
+    EXPECT_EQ(attribute.GetValue(kPar, 0), nullptr);
+    EXPECT_FALSE(attribute.SetValue(kPar, L"text", 0));
+    EXPECT_FALSE(attribute.SetValue(kPar, wide, 0));
+    EXPECT_FALSE(attribute.GetValue(kPar, wide, 0));
+    EXPECT_EQ(wide, 0);
+}
+
 TEST(HwIData, OnlyAnExistingAttributeTouchesTheOutput)
 {
     Bare bare;

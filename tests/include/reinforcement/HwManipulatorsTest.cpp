@@ -27,7 +27,7 @@ TEST_F(HwManipulators, AnEntityIsChangedOnlyWhileHeldForWrite)
     const auto shape = Add(ZELR_OBJ_BAR);
     const auto entity = AddEntity(shape.id);
     EntityManipulator manipulator;
-    manipulator.SetObjectId(entity.id);
+    manipulator.Attach(entity.id);
 
     manipulator.Open(KvDb::kForRead);
     EXPECT_FALSE(manipulator.RecordGraphicsModified());

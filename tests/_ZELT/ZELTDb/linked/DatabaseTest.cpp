@@ -32,6 +32,10 @@ TEST(FamilyDatabase, EachFamilyKeepsItsOwnDefinitionsWhateverContextAsksFirst)
             const ScopedContext own(context);
             EXPECT_EQ(GetDatabaseInstance()->GetObjTemplateMngr(), family.templates());
             EXPECT_EQ(GetDatabaseInstance()->GetDialogMngr(), family.dialogs());
+
+            HwDbDatabase opened;
+            opened.Open(L"", L"", L"");
+            EXPECT_NE(opened.GetDialogMngr()->GetDialog(family.ownDialog), nullptr) << context;
         }
 
         const ScopedContext own(family.contexts[0]);

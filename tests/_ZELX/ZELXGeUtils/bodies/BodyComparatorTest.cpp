@@ -63,6 +63,17 @@ TEST(BodyComparator, CoordinateSystemsChooseAmongSymmetries)
     EXPECT_EQ(comparator.GetB2ATransform() * systemB, systemA);
 }
 
+TEST(BodyComparator, VertexWithinASideIsNoCorner)
+{
+    const MultiBody plain = Block({100, 200, 300});
+    Polykern::Body split = Polykern::Body::box({}, {300, 100, 200});
+    for (Polykern::Face* face = split.faceList(); face; face = face->next()) {
+        Polykern::Edge* edge = face->edgeLoop();
+        split.splitEdge(edge, edge->point() + edge->vector() / 3);
+    }
+    EXPECT_TRUE(AreEqual(plain, MultiBody(split)));
+}
+
 TEST(BodyComparator, FacesMatchHoweverTheirHolesAreBridged)
 {
     const MultiBody upright(Prism(Section(Oblong(400, 600), {Oblong(50, 80, {100, 100})}), 200));

@@ -1,5 +1,6 @@
 #include "ZelxGeComplexEdgeIterator.h"
 #include "support/Members.h"
+#include "support/Solids.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,19 @@ TEST(ComplexEdges, CollinearEdgesMergeOnRequestAndKeepTheirColours)
     bool ok = false;
     ASSERT_TRUE(ZelxGe::ComplexEdgeIterator(&cube, true, false).GetNextComplexSegment(segment, colors, ok));
     EXPECT_EQ(colors, (std::vector<unsigned long>{0, 7}));
+}
+
+TEST(ComplexEdges, LineIsWholeWhereverTheLoopStarts)
+{
+    // The kink is a corner to the modeller, but too slight to end a line.
+    std::vector<Polykern::Point3d> base = {
+        {0, 0, 0}, {50, -0.01, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    const Tally expected = {
+        {{ZeltGe::eLine, 100, 1}, 22}, {{ZeltGe::eLine, 100, 2}, 2}, {{ZeltGe::eLine, 50, 1}, 4}};
+    for (size_t start = 0; start < base.size(); ++start) {
+        std::rotate(base.begin(), base.begin() + 1, base.end());
+        EXPECT_EQ(CountSegments(Solids::Prism(base, {0, 0, 100}), true), expected) << start;
+    }
 }
 
 TEST(ComplexEdges, CapsOfACylinderAreCircles)

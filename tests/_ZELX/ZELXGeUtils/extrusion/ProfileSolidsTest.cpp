@@ -103,6 +103,21 @@ TEST(ProfileSolids, CurvedPathsSweepOrRevolve)
     }
 }
 
+TEST(ProfileSolids, CircleAcrossTheChordOfItsPathIsSweptWhole)
+{
+    const double radius = 2000;
+    const double halfSweep = KvGe::kPi / 12;
+    const double halfChord = radius * std::sin(halfSweep);
+    ZelxASingleSegment3d path;
+    path.Set(ZeltGe::eArc, {0, 0, 0}, {radius * (1 - std::cos(halfSweep)), 0, halfChord},
+             {0, 0, 2 * halfChord});
+    ZelxProfileCtrl control = ControlOf(Section(Round(100)));
+    control.SetExtrusion(path);
+
+    const double areaAcrossPath = Solids::FacetedArea(100, 32) * std::cos(halfSweep);
+    EXPECT_NEAR(SolidOf(control).volume() / (areaAcrossPath * radius * 2 * halfSweep), 1.0, 0.03);
+}
+
 TEST(ProfileSolids, BareLineGivesASliverAcrossThePath)
 {
     for (const KvGeVector3d& path :

@@ -92,6 +92,10 @@ TEST(PointFunctions, ScaleAndTransformInPlace)
     Scale(point, 3);
     TransformPoint2d(point, KvGeMatrix3d::translation({1, 1, 9}));
     EXPECT_THAT(point, IsAt(4, 7));
+
+    KvGePoint3d inSpace(1, 2, -3);
+    Scale(inSpace, 2);
+    EXPECT_THAT(inSpace, IsAt(2, 4, -6));
 }
 
 TEST(ExtentsIntersect, BridgesTheLengthToleranceOnEveryAxis)

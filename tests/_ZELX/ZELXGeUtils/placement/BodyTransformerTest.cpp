@@ -79,6 +79,26 @@ TEST_F(BodyTransformer, StoredSegmentReplacesTheBoxAndFollowsTheBody)
     EXPECT_THAT(ExtentsOf(m_body), Spans({0, 4, 0}, {2, 10, 4}));
 }
 
+TEST_F(BodyTransformer, ReferenceSystemFollowsTheBody)
+{
+    struct Derived : ZelxGe::BodyTransformer
+    {
+        using BodyTransformer::BodyTransformer;
+        using BodyTransformer::GetRefCoordSystem;
+    } transformer(&m_body);
+    transformer.SetRefCoordSystem(KvGeMatrix3d::translation({2, 2, 5}));
+
+    // About the upright axis through the middle of the body, (1, 2).
+    ASSERT_TRUE(transformer.Rotate(KvGe::kHalfPi));
+    KvGePoint3d origin;
+    KvGeVector3d xAxis, yAxis, zAxis;
+    transformer.GetRefCoordSystem(origin, xAxis, yAxis, zAxis);
+    EXPECT_THAT(origin, IsAt(1, 3, 5));
+    EXPECT_THAT(xAxis, IsAt(0, 1, 0));
+    EXPECT_THAT(yAxis, IsAt(-1, 0, 0));
+    EXPECT_THAT(zAxis, IsAt(0, 0, 1));
+}
+
 TEST_F(BodyTransformer, ChangeThatTheModellerRefusesIsLeftUndone)
 {
     EXPECT_FALSE(m_transformer.Rotate(NAN));

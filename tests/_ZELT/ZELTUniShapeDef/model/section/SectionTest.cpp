@@ -29,6 +29,38 @@ TEST(Section, ContourArrivesTurnedThenMoved)
     EXPECT_EQ(StoredBoxOf(section), (Box{{35, 35}, {7, 1}}));
 }
 
+TEST(Section, MadeFromABaseItHasItsGeometryAndFreshParameters)
+{
+    ZELTContour placedContour = Hole(Rectangle(1, 2, 3, 5));
+    placedContour.setOffset({10, 0});
+    const ZELTContour contour(static_cast<const ZELTBaseContour&>(placedContour));
+    EXPECT_EQ(contour, Hole(Rectangle(1, 2, 3, 5)));
+    EXPECT_EQ(StoredBoxOf(contour), (Box{{3, 5}, {1, 2}}));
+
+    ZELTSection placedSection = SectionOf({Outer(Square(2, 6))});
+    placedSection.setAlpha(1.0);
+    const ZELTSection section(static_cast<const ZELTBaseSection&>(placedSection));
+    EXPECT_EQ(section, SectionOf({Outer(Square(2, 6))}));
+    EXPECT_EQ(StoredBoxOf(section), (Box{{6, 6}, {2, 2}}));
+}
+
+TEST(Section, HandsOutItsPointsAndDimensionLinesByIndex)
+{
+    ZELTSection section;
+    section.addCustomPoint({1, 1});
+    section.addCustomPoint({2, 3});
+    section.addDimLine(DimLine(7));
+
+    ZELTSectionPoint point;
+    ZELTSectionDimLine dimLine;
+    EXPECT_TRUE(section.getCustomPointAt(1, point));
+    EXPECT_TRUE(section.getDimLineAt(0, dimLine));
+    EXPECT_FALSE(section.getCustomPointAt(2, point));
+    EXPECT_FALSE(section.getDimLineAt(-1, dimLine));
+    EXPECT_EQ(point, ZELTSectionPoint(2, 3));
+    EXPECT_EQ(dimLine, DimLine(7));
+}
+
 TEST(Section, HolesFollowTheSmallestOuterContourThatHoldsThem)
 {
     const std::vector sorted = {Outer(Circle(10)), Hole(Circle(8)),         Outer(Circle(6)),
