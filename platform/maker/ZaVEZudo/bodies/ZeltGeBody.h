@@ -24,8 +24,8 @@ public:
 
     /// Moves each vertex to its point; of a vertex listed twice the first entry holds. Faces that stop being
     /// planar fall into triangles. False for lists of different lengths. A move that cannot be made, or that
-    /// drives an edge through a face or an edge, throws `Polykern::ErrorCode` and leaves the shape as it was, though
-    /// not its parts at their addresses.
+    /// drives an edge through a face or an edge, throws `Polykern::ErrorCode` and leaves the shape as it was,
+    /// though not its parts at their addresses.
     bool ChangeVertexCoordinates(std::span<Polykern::Vertex* const> vertices,
                                  std::span<const Polykern::Point3d> points);
 
