@@ -1,5 +1,6 @@
 #include "ZelxFeatureIntersection.h"
 
+#include "Attempt.h"
 #include "DwgFiling.h"
 #include "ZeltDebugDump.h"
 #include "ZeltGeABodyProcessor.h"
@@ -62,15 +63,13 @@ bool ZelxFeatureIntersection::ApplyFeature(ZeltGe::MultiBody& body, ZelxIGeEntit
     if (isTraced)
         trace.Start(L"Conn isec: " + HandleText(FirstPartner()) + L" - " + HandleText(SecondPartner()));
 
-    try {
+    return FalseOnThrow([&] {
         if (!MeetPartner(body))
             return false;
         if (isTraced)
             trace.Start(L" OK");
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void ZelxFeatureIntersection::OnConnectionStart()

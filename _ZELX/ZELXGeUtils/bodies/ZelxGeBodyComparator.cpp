@@ -1,9 +1,9 @@
 #include "ZelxGeBodyComparator.h"
 
+#include "Attempt.h"
 #include "ZeltGeBodyGeomProcessor.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeSurroundingsCreator.h"
-#include "detail/Attempt.h"
 #include "detail/FaceMatching.h"
 
 #include <algorithm>
@@ -65,12 +65,12 @@ BodyComparator::BodyComparator(const MultiBody* bodyA, const KvGeMatrix3d& syste
 
 bool BodyComparator::AreEqual()
 {
-    return detail::FalseOnThrow([this] { return AreEqual(true, false); });
+    return FalseOnThrow([this] { return AreEqual(true, false); });
 }
 
 bool BodyComparator::MayBeSurroundingsEqual()
 {
-    return detail::FalseOnThrow([this] { return AreEqual(true, true); });
+    return FalseOnThrow([this] { return AreEqual(true, true); });
 }
 
 bool BodyComparator::AreSurroundingsEqual(double reach, const BodyList& aroundA, const BodyList& aroundB)
@@ -78,7 +78,7 @@ bool BodyComparator::AreSurroundingsEqual(double reach, const BodyList& aroundA,
     if (aroundA.size() != aroundB.size() || (!m_hasCollected && !MayBeSurroundingsEqual()))
         return false;
     return aroundA.empty() ||
-           detail::FalseOnThrow([&] { return FindTransformOfNeighbours(reach, aroundA, aroundB); });
+           FalseOnThrow([&] { return FindTransformOfNeighbours(reach, aroundA, aroundB); });
 }
 
 bool BodyComparator::AreEqual(bool align, bool collect)

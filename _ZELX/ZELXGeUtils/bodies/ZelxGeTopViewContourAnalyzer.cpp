@@ -1,9 +1,9 @@
 #include "ZelxGeTopViewContourAnalyzer.h"
 
+#include "Attempt.h"
 #include "ZeltGeBodyStructureIterator.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
-#include "detail/Attempt.h"
 #include "detail/TopViewCircles.h"
 
 #include <algorithm>
@@ -154,8 +154,7 @@ bool TopViewContourAnalyzer::ShiftContourEdges(double distance)
 
 bool TopViewContourAnalyzer::CalcContours() const
 {
-    return !m_contours.empty() ||
-           detail::Attempt([this] { m_contours = ContoursFromAbove(m_body, m_merge); });
+    return !m_contours.empty() || Attempt([this] { m_contours = ContoursFromAbove(m_body, m_merge); });
 }
 
 } // namespace ZelxGe

@@ -1,15 +1,14 @@
+#include "Attempt.h"
 #include "ZeltGeEpsilon.h"
 #include "ZelxCircleApproxNum.h"
 #include "ZelxEpsLength.h"
 #include "ZelxProfileCtrl.h"
-#include "detail/Attempt.h"
 
 #include <algorithm>
 #include <optional>
 
 using Polykern::Body;
 using Polykern::PolygonVertexData;
-using ZelxGe::detail::Attempt;
 
 namespace {
 
@@ -175,7 +174,7 @@ bool ZelxProfileCtrl::MakeContourBody(int profile, int hole, Body& body) const
 
 bool ZelxProfileCtrl::makeBody(const BodyData& data, const ZelxASingleSegment3d& path, Body& body) const
 {
-    return ZelxGe::detail::FalseOnThrow([&] {
+    return FalseOnThrow([&] {
         const Outline outline(data);
         const std::optional<CurvedPath> curve = AsCurvedPath(path, m_nLevel);
         body = curve ? AlongCurve(outline, *curve, m_nLevel) : AlongLine(outline, path.AsVector(), m_nLevel);

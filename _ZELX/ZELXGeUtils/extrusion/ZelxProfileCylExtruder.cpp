@@ -1,9 +1,9 @@
 #include "ZelxProfileCylExtruder.h"
 
+#include "Attempt.h"
 #include "ZelxCircleApproxNum.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
-#include "detail/Attempt.h"
 #include "detail/FootholdGrid.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ZelxGeBodyTransformer.h"
 
+#include "Attempt.h"
 #include "ZeltGeEpsilon.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
 #include "ZelxGeFunctions.h"
-#include "detail/Attempt.h"
 #include "detail/FootholdGrid.h"
 
 namespace ZelxGe {
@@ -106,7 +106,7 @@ void BodyTransformer::GetRefCoordSystem(KvGePoint3d& origin, KvGeVector3d& xAxis
 
 bool BodyTransformer::Apply(const KvGeMatrix3d& change)
 {
-    if (m_body && !detail::Attempt([&] { m_body->Transform(change); }))
+    if (m_body && !Attempt([&] { m_body->Transform(change); }))
         return false;
 
     m_refSegment.transformBy(change);

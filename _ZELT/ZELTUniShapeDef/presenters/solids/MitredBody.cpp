@@ -1,5 +1,6 @@
 // Faceted bodies of straight pieces, mitred at the corners.
 
+#include "Attempt.h"
 #include "ListIndex.h"
 #include "ZELT3DPresenter.h"
 #include "ZeltGeConvert.h"
@@ -130,12 +131,12 @@ ZeLTBody ZELT3DPresenter::extrudeSection(const ZELTSection& section, const KvGeV
 ZeLTBody ZELT3DPresenter::extrudeContour(const ZELTContour& contour, const KvGeVector3d& vector) const
 {
     ZeLTBody body;
-    try {
+    const bool extruded = Attempt<Polykern::ErrorCode>([&] {
         const ZeLTBody face = ContourFace(contour, Polykern::Vector3d::kZDir, m_transform, m_slices);
         if (!face.GetBody()->isEmpty())
             body.CreateExtrusionAlongLine(face, vector);
-    } catch (Polykern::ErrorCode) {
+    });
+    if (!extruded)
         body.init(true);
-    }
     return body;
 }

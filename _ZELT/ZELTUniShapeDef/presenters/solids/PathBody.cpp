@@ -1,5 +1,6 @@
 // Faceted bodies along paths of lines and arcs, and along spirals.
 
+#include "Attempt.h"
 #include "KvGeAngles.h"
 #include "ZELT3DPresenter.h"
 #include "ZeLTPath.h"
@@ -132,15 +133,15 @@ ZeLTBody ZELT3DPresenter::createContourBody(const ZELTContour& contour, const Po
 {
     const bool isClosed = KvGePoint3d(path.first()) == KvGePoint3d(path.last());
     ZeLTBody body;
-    try {
+    const bool extruded = Attempt<Polykern::ErrorCode>([&] {
         const ZeLTBody face = ContourFace(contour, -Polykern::Vector3d::kZDir, m_transform, m_slices);
         if (face.GetBody()->isEmpty())
-            return body;
+            return;
         body.CreateExtrusionAlongPath(face, Polykern::Body(), path.points(), path.vertexData(), path.count(),
                                       isClosed, /*checkResult=*/true, path.first(), /*scale=*/1.0,
                                       m_twist * KvGe::kDegreesPerRadian, Polykern::MorphingMap::kNull);
-    } catch (Polykern::ErrorCode) {
+    });
+    if (!extruded)
         body.init(true);
-    }
     return body;
 }

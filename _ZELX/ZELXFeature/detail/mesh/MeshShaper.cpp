@@ -1,5 +1,6 @@
 #include "detail/mesh/MeshShaper.h"
 
+#include "Attempt.h"
 #include "ZeltGeBodyGeomProcessor.h"
 #include "ZeltGeBodyStructureIterator.h"
 
@@ -136,14 +137,12 @@ bool MoveVertices(ZeltGe::Body& body, VertexMoves& moves, const KvGeVector3d& up
 {
     if (moves.IsAmbiguous())
         return true;
-    try {
+    return FalseOnThrow([&] {
         moves.AddDraggedVertices(body.PolykernBody(), up);
         moves.ApplyTo(body);
         body.PolykernBody().mergeCoplanarEntities(false, true);
         return body.IsValid();
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void SharpenSeamsOffCylinders(ZeltGe::MultiBody& solid)

@@ -1,5 +1,6 @@
 #include "detail/mesh/ZelxMeshFrame.h"
 
+#include "Attempt.h"
 #include "ZeltGeConvert.h"
 #include "ZeltGeEpsilon.h"
 #include "ZeltGeRayCast.h"
@@ -51,14 +52,12 @@ std::optional<ZelxMeshHit> ZelxMeshFrame::ProjectPoint(const ZeltGe::MultiBody& 
 {
     const KvGeLine3d ray(m_farPlane.closestPointTo(m_matrix * ZelxGe::CastXY(point, 0.0)), -m_up);
     std::optional<ZelxMeshHit> highest;
-    try {
+    Attempt([&] {
         for (int index = 0; index < solid.BodyCount(); ++index) {
             const std::optional<ZelxMeshHit> hit = HitOnBody(solid, index, ray);
             if (hit && (!highest || LevelOf(hit->point) > LevelOf(highest->point)))
                 highest = hit;
         }
-    } catch (...) {
-        return highest;
-    }
+    });
     return highest;
 }
