@@ -7,12 +7,22 @@
 // Every operation answers `eNoFiler` for a null filer, `eNewerVersion` for a record that is newer than
 // its class, the status of the first nested record that fails, and otherwise the filer's status.
 // In the first three cases no further field is touched. A stored version of 0 or below is an old one.
+//
+// A derived class files its base class's part first, and its own only when that part succeeded:
+//
+//     return Dwg::ReadRecord(filer, Dwg::BasePart{ZelxFeature::dwgInFields(filer)}, m_version, m_shape);
 
 #include "DwgFields.h"
 
 #include <utility>
 
 namespace Dwg {
+
+/// How the base class's part of a record was filed. A part that failed ends the record with its status.
+struct BasePart
+{
+    Kvad::ErrorStatus status;
+};
 
 /// Reads a record step by step, for a class whose fields depend on the stored version or on each other.
 class RecordReader
@@ -26,11 +36,16 @@ public:
     template <class VersionNumber>
     RecordReader(KvDbDwgFiler* filer, VersionNumber newest) : RecordReader(filer)
     {
-        VersionNumber stored = 0;
-        Read(stored);
-        m_version = stored;
-        if (stored > newest)
-            m_failure = Kvad::eNewerVersion;
+        ReadVersion(newest);
+    }
+
+    /// As above, after the part of the record that the base class has read.
+    template <class VersionNumber>
+    RecordReader(KvDbDwgFiler* filer, BasePart base, VersionNumber newest) : RecordReader(filer)
+    {
+        if (m_failure == Kvad::eOk)
+            m_failure = base.status;
+        ReadVersion(newest);
     }
 
     long Version() const { return m_version; }
@@ -52,6 +67,16 @@ public:
     }
 
 private:
+    template <class VersionNumber>
+    void ReadVersion(VersionNumber newest)
+    {
+        VersionNumber stored = 0;
+        Read(stored);
+        m_version = stored;
+        if (stored > newest)
+            m_failure = Kvad::eNewerVersion;
+    }
+
     template <class Field>
     void ReadOne(Field& field)
     {
@@ -74,6 +99,13 @@ class RecordWriter
 public:
     explicit RecordWriter(KvDbDwgFiler* filer) : m_filer(filer), m_failure(filer ? Kvad::eOk : Kvad::eNoFiler)
     {}
+
+    /// For the part of a record that follows the base class's part.
+    RecordWriter(KvDbDwgFiler* filer, BasePart base) : RecordWriter(filer)
+    {
+        if (m_failure == Kvad::eOk)
+            m_failure = base.status;
+    }
 
     Kvad::ErrorStatus Status() const { return m_failure != Kvad::eOk ? m_failure : m_filer->filerStatus(); }
 
@@ -125,6 +157,20 @@ template <class VersionNumber, class... Fields>
 Kvad::ErrorStatus WriteRecord(KvDbDwgFiler* filer, VersionNumber version, const Fields&... fields)
 {
     return WriteFields(filer, version, fields...);
+}
+
+/// As `ReadRecord`, after the part of the record that the base class has read.
+template <class VersionNumber, class... Fields>
+Kvad::ErrorStatus ReadRecord(KvDbDwgFiler* filer, BasePart base, VersionNumber newest, Fields&&... fields)
+{
+    return RecordReader(filer, base, newest).Read(fields...);
+}
+
+template <class VersionNumber, class... Fields>
+Kvad::ErrorStatus WriteRecord(KvDbDwgFiler* filer, BasePart base, VersionNumber version,
+                              const Fields&... fields)
+{
+    return RecordWriter(filer, base).Write(version, fields...);
 }
 
 /// A vector filed as a `Count` followed by each element's record. Made by `List` and `ReusedList`.

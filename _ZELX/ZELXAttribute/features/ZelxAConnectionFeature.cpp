@@ -17,10 +17,7 @@ Kvad::ErrorStatus ZelxAConnectionFeature::dwgInFields(KvDbDwgFiler* filer)
 {
     constexpr long kVersionWithPointers = 1;
 
-    if (const Kvad::ErrorStatus status = ZelxAFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordReader record(filer, _version);
+    Dwg::RecordReader record(filer, Dwg::BasePart{ZelxAFeature::dwgInFields(filer)}, _version);
     if (record.Version() == kVersionWithPointers) {
         std::vector<ZelxAHardPointer> dropped;
         record.Read(Dwg::List<std::int16_t>(dropped));
@@ -30,7 +27,5 @@ Kvad::ErrorStatus ZelxAConnectionFeature::dwgInFields(KvDbDwgFiler* filer)
 
 Kvad::ErrorStatus ZelxAConnectionFeature::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxAFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, _version);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxAFeature::dwgOutFields(filer)}, _version);
 }

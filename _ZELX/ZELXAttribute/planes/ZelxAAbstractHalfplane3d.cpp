@@ -30,16 +30,12 @@ bool ZelxAAbstractHalfplane3d::SetValue(long par, const KvGePoint3d& value, int 
 
 Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::ReadRecord(filer, _version);
+    return Dwg::ReadRecord(filer, Dwg::BasePart{ZelxAAbstractPlane3d::dwgInFields(filer)}, _version);
 }
 
 Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, _version);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxAAbstractPlane3d::dwgOutFields(filer)}, _version);
 }
 
 Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfInFields(KvDbDxfFiler* filer)

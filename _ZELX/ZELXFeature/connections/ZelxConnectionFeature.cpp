@@ -28,16 +28,12 @@ const short ZelxConnectionFeature::m_nLastVersion = 1;
 
 Kvad::ErrorStatus ZelxConnectionFeature::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::ReadRecord(filer, m_nLastVersion);
+    return Dwg::ReadRecord(filer, Dwg::BasePart{ZelxFeature::dwgInFields(filer)}, m_nLastVersion);
 }
 
 Kvad::ErrorStatus ZelxConnectionFeature::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_nLastVersion);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxFeature::dwgOutFields(filer)}, m_nLastVersion);
 }
 
 void ZelxConnectionFeature::OnConnectionStart()

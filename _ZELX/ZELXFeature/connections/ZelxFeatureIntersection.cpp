@@ -39,16 +39,14 @@ bool ZelxFeatureIntersection::m_bFaceLifting = true;
 
 Kvad::ErrorStatus ZelxFeatureIntersection::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::ReadRecord(filer, m_nLastVersion, m_cuts);
+    return Dwg::ReadRecord(filer, Dwg::BasePart{ZelxConnectionFeature::dwgInFields(filer)}, m_nLastVersion,
+                           m_cuts);
 }
 
 Kvad::ErrorStatus ZelxFeatureIntersection::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_nLastVersion, m_cuts);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxConnectionFeature::dwgOutFields(filer)}, m_nLastVersion,
+                            m_cuts);
 }
 
 ZelxIFeature* ZelxFeatureIntersection::CreateCopy() const

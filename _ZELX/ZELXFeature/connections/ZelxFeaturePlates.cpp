@@ -15,16 +15,14 @@ void ZelxFeaturePlates::SetLimitPlane(const KvGePoint3d points[3])
 
 Kvad::ErrorStatus ZelxFeaturePlates::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::ReadRecord(filer, m_nVersion, m_extendPath, m_limitPlane);
+    return Dwg::ReadRecord(filer, Dwg::BasePart{ZelxConnectionFeature::dwgInFields(filer)}, m_nVersion,
+                           m_extendPath, m_limitPlane);
 }
 
 Kvad::ErrorStatus ZelxFeaturePlates::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_nVersion, m_extendPath, m_limitPlane);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxConnectionFeature::dwgOutFields(filer)}, m_nVersion,
+                            m_extendPath, m_limitPlane);
 }
 
 ZelxIFeature* ZelxFeaturePlates::CreateCopy() const

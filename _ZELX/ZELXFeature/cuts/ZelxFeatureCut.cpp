@@ -37,10 +37,7 @@ const short ZelxFeatureCut::m_version = 3;
 
 Kvad::ErrorStatus ZelxFeatureCut::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordReader record(filer, m_version);
+    Dwg::RecordReader record(filer, Dwg::BasePart{ZelxConnectionFeature::dwgInFields(filer)}, m_version);
     record.Read(m_halfplane);
     record.ReadSince(kVersionWithDepth, m_depth);
     return record.ReadSince(kVersionWithColorsEdges, m_colorsEdges);
@@ -48,9 +45,8 @@ Kvad::ErrorStatus ZelxFeatureCut::dwgInFields(KvDbDwgFiler* filer)
 
 Kvad::ErrorStatus ZelxFeatureCut::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_version, m_halfplane, m_depth, m_colorsEdges);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxConnectionFeature::dwgOutFields(filer)}, m_version,
+                            m_halfplane, m_depth, m_colorsEdges);
 }
 
 ZelxIFeature* ZelxFeatureCut::CreateCopy() const

@@ -31,10 +31,7 @@ const short ZelxFeatureCutWithPolyline::m_version = 3;
 
 Kvad::ErrorStatus ZelxFeatureCutWithPolyline::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordReader record(filer, m_version);
+    Dwg::RecordReader record(filer, Dwg::BasePart{ZelxFeature::dwgInFields(filer)}, m_version);
     record.Read(m_shape, m_extrusionDir, m_cutDir);
     record.ReadSince(kVersionWithPlacement, m_definingCoordSystem, m_definingSegment);
     return record.ReadSince(kVersionWithCutType, m_cutType);
@@ -42,10 +39,8 @@ Kvad::ErrorStatus ZelxFeatureCutWithPolyline::dwgInFields(KvDbDwgFiler* filer)
 
 Kvad::ErrorStatus ZelxFeatureCutWithPolyline::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_version, m_shape, m_extrusionDir, m_cutDir, m_definingCoordSystem,
-                            m_definingSegment, m_cutType);
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxFeature::dwgOutFields(filer)}, m_version, m_shape,
+                            m_extrusionDir, m_cutDir, m_definingCoordSystem, m_definingSegment, m_cutType);
 }
 
 ZelxIFeature* ZelxFeatureCutWithPolyline::CreateCopy() const

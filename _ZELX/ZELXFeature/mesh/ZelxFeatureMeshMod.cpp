@@ -24,20 +24,16 @@ bool ZelxFeatureMeshMod::IsChangingGeom() const
 
 Kvad::ErrorStatus ZelxFeatureMeshMod::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordReader record(filer, m_version);
+    Dwg::RecordReader record(filer, Dwg::BasePart{ZelxFeature::dwgInFields(filer)}, m_version);
     record.Read(Dwg::List<std::int16_t>(m_mesh.offsets), m_meshCs, m_editDrawMode);
     return record.ReadSince(kVersionWithSegments, Dwg::List<std::int16_t>(m_mesh.segments));
 }
 
 Kvad::ErrorStatus ZelxFeatureMeshMod::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-    return Dwg::WriteRecord(filer, m_version, Dwg::List<std::int16_t>(m_mesh.offsets), m_meshCs,
-                            m_editDrawMode, Dwg::List<std::int16_t>(m_mesh.segments));
+    return Dwg::WriteRecord(filer, Dwg::BasePart{ZelxFeature::dwgOutFields(filer)}, m_version,
+                            Dwg::List<std::int16_t>(m_mesh.offsets), m_meshCs, m_editDrawMode,
+                            Dwg::List<std::int16_t>(m_mesh.segments));
 }
 
 ZelxIFeature* ZelxFeatureMeshMod::CreateCopy() const

@@ -21,10 +21,7 @@ const short ZelxFeatureSweep::_version = kWithPlaneAdjust;
 
 Kvad::ErrorStatus ZelxFeatureSweep::dwgInFields(KvDbDwgFiler* filer)
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgInFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordReader record(filer, _version);
+    Dwg::RecordReader record(filer, Dwg::BasePart{ZelxConnectionFeature::dwgInFields(filer)}, _version);
     record.ReadSince(kWithProfile, m_profile);
     if (record.Version() == kWithLimit)
         record.Read(ZelxAAbstractPlane3d());
@@ -47,10 +44,7 @@ Kvad::ErrorStatus ZelxFeatureSweep::dwgInFields(KvDbDwgFiler* filer)
 
 Kvad::ErrorStatus ZelxFeatureSweep::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    if (const Kvad::ErrorStatus status = ZelxConnectionFeature::dwgOutFields(filer); status != Kvad::eOk)
-        return status;
-
-    Dwg::RecordWriter record(filer);
+    Dwg::RecordWriter record(filer, Dwg::BasePart{ZelxConnectionFeature::dwgOutFields(filer)});
     record.Write(_version, m_profile, m_path, Dwg::As<std::uint8_t>(m_limitType));
     if (m_limitType == eLimitPlane)
         record.Write(m_limitPlane, m_extends);
