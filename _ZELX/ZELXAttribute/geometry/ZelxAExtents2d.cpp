@@ -2,30 +2,36 @@
 
 #include "DwgFiling.h"
 #include "DxfFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
 const long ZelxAExtents2d::_version = 1;
 
+template <class Self>
+auto ZelxAExtents2d::Params(Self& self)
+{
+    return ParamTable(Param{ZELX_PAR_POINT_MIN, self.m_minimum}, Param{ZELX_PAR_POINT_MAX, self.m_maximum});
+}
+
 bool ZelxAExtents2d::GetValue(long par, KvGePoint2d& out, int /*index*/) const
 {
-    return GetParam(par, out, {{ZELX_PAR_POINT_MIN, m_minimum}, {ZELX_PAR_POINT_MAX, m_maximum}});
+    return GetParam(par, out, Params(*this));
 }
 
 bool ZelxAExtents2d::SetValue(long par, const KvGePoint2d& value, int /*index*/)
 {
-    return SetParam(par, value, {{ZELX_PAR_POINT_MIN, m_minimum}, {ZELX_PAR_POINT_MAX, m_maximum}});
+    return SetParam(par, value, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAExtents2d::dwgInFields(KvDbDwgFiler* filer)
 {
-    return Dwg::ReadRecord(filer, _version, m_minimum, m_maximum);
+    return ReadParams(filer, _version, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAExtents2d::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    return Dwg::WriteRecord(filer, _version, m_minimum, m_maximum);
+    return WriteParams(filer, _version, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAExtents2d::dxfInFields(KvDbDxfFiler* filer)

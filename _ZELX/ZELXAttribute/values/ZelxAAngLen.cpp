@@ -2,30 +2,36 @@
 
 #include "DwgFiling.h"
 #include "DxfFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
 const long ZelxAAngLen::_version = 1;
 
+template <class Self>
+auto ZelxAAngLen::Params(Self& self)
+{
+    return ParamTable(Param{ZELX_PAR_ANG, self.m_angle}, Param{ZELX_PAR_LEN, self.m_length});
+}
+
 bool ZelxAAngLen::GetValue(long par, double& out, int /*index*/) const
 {
-    return GetParam(par, out, {{ZELX_PAR_ANG, m_angle}, {ZELX_PAR_LEN, m_length}});
+    return GetParam(par, out, Params(*this));
 }
 
 bool ZelxAAngLen::SetValue(long par, double value, int /*index*/)
 {
-    return SetParam(par, value, {{ZELX_PAR_ANG, m_angle}, {ZELX_PAR_LEN, m_length}});
+    return SetParam(par, value, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAAngLen::dwgInFields(KvDbDwgFiler* filer)
 {
-    return Dwg::ReadRecord(filer, _version, m_angle, m_length);
+    return ReadParams(filer, _version, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAAngLen::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    return Dwg::WriteRecord(filer, _version, m_angle, m_length);
+    return WriteParams(filer, _version, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxAAngLen::dxfInFields(KvDbDxfFiler* filer)

@@ -21,6 +21,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, in the order in which the record files them.
+    template <class Self>
+    static auto Params(Self& self);
+
     double m_angle = 0.0;
     double m_length = 0.0;
 };
