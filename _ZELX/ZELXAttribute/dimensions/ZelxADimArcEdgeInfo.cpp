@@ -1,7 +1,7 @@
 #include "ZelxADimArcEdgeInfo.h"
 
 #include "DwgFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
@@ -9,40 +9,43 @@
 
 const long ZelxADimArcEdgeInfo::m_nLastVersion = 1;
 
+template <class Self>
+auto ZelxADimArcEdgeInfo::Params(Self& self)
+{
+    return ParamTable(Param{ZelxPar::kDimArcFlag, self.m_flag}, Param{ZelxPar::kDimArcCenter, self.m_center},
+                      Param{ZelxPar::kDimArcRadius, self.m_radius},
+                      Param{ZelxPar::kDimArcStartAngle, self.m_startAngle},
+                      Param{ZelxPar::kDimArcEndAngle, self.m_endAngle});
+}
+
 bool ZelxADimArcEdgeInfo::GetValue(long par, long& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZelxPar::kDimArcFlag, m_flag}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimArcEdgeInfo::SetValue(long par, long value, int /*index*/)
 {
-    return SetParam(par, value, {{ZelxPar::kDimArcFlag, m_flag}});
+    return SetParam(par, value, Params(*this));
 }
 
 bool ZelxADimArcEdgeInfo::GetValue(long par, KvGePoint3d& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZelxPar::kDimArcCenter, m_center}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimArcEdgeInfo::SetValue(long par, const KvGePoint3d& value, int /*index*/)
 {
-    return SetParam(par, value, {{ZelxPar::kDimArcCenter, m_center}});
+    return SetParam(par, value, Params(*this));
 }
 
 bool ZelxADimArcEdgeInfo::GetValue(long par, double& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out,
-                          {{ZelxPar::kDimArcRadius, m_radius},
-                           {ZelxPar::kDimArcStartAngle, m_startAngle},
-                           {ZelxPar::kDimArcEndAngle, m_endAngle}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimArcEdgeInfo::SetValue(long par, double value, int /*index*/)
 {
-    return SetParam(par, value,
-                    {{ZelxPar::kDimArcRadius, m_radius},
-                     {ZelxPar::kDimArcStartAngle, m_startAngle},
-                     {ZelxPar::kDimArcEndAngle, m_endAngle}});
+    return SetParam(par, value, Params(*this));
 }
 
 KvGeCircArc3d ZelxADimArcEdgeInfo::Arc() const

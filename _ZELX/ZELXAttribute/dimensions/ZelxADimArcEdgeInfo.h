@@ -31,6 +31,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, by its number.
+    template <class Self>
+    static auto Params(Self& self);
+
     KvGeCircArc3d Arc() const;
 
     long m_flag = 0;

@@ -21,6 +21,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, by its number.
+    template <class Self>
+    static auto Params(Self& self);
+
     long m_first = 0;
     long m_second = 0;
 };

@@ -1,40 +1,48 @@
 #include "ZelxADimPoint3d.h"
 
 #include "DwgFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
 const long ZelxADimPoint3d::m_nLastVersion = 4;
 
+template <class Self>
+auto ZelxADimPoint3d::Params(Self& self)
+{
+    return ParamTable(Param{ZELX_PAR_POINT, self.m_point}, Param{ZELX_PAR_DIM_ATTRIB, self.m_attrib},
+                      Param{ZelxPar::kDimPointTag, self.m_tag}, Param{ZELX_PAR_DIM_HEIGHT, self.m_height},
+                      Param{ZELX_PAR_DIM_SILL, self.m_sill});
+}
+
 bool ZelxADimPoint3d::GetValue(long par, KvGePoint3d& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZELX_PAR_POINT, m_point}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimPoint3d::SetValue(long par, const KvGePoint3d& value, int /*index*/)
 {
-    return SetParam(par, value, {{ZELX_PAR_POINT, m_point}});
+    return SetParam(par, value, Params(*this));
 }
 
 bool ZelxADimPoint3d::GetValue(long par, long& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZELX_PAR_DIM_ATTRIB, m_attrib}, {ZelxPar::kDimPointTag, m_tag}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimPoint3d::SetValue(long par, long value, int /*index*/)
 {
-    return SetParam(par, value, {{ZELX_PAR_DIM_ATTRIB, m_attrib}, {ZelxPar::kDimPointTag, m_tag}});
+    return SetParam(par, value, Params(*this));
 }
 
 bool ZelxADimPoint3d::GetValue(long par, double& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZELX_PAR_DIM_HEIGHT, m_height}, {ZELX_PAR_DIM_SILL, m_sill}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimPoint3d::SetValue(long par, double value, int /*index*/)
 {
-    return SetParam(par, value, {{ZELX_PAR_DIM_HEIGHT, m_height}, {ZELX_PAR_DIM_SILL, m_sill}});
+    return SetParam(par, value, Params(*this));
 }
 
 ZelxADimPoint3d::ZelxADimPoint3d(const Zelx3dPnt& source)

@@ -38,6 +38,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, by its number.
+    template <class Self>
+    static auto Params(Self& self);
+
     KvGePoint3d m_point;
     long m_attrib = 0;
     double m_height = 0.0;

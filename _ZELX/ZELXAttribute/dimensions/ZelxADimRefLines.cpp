@@ -1,52 +1,51 @@
 #include "ZelxADimRefLines.h"
 
 #include "DwgFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
 const long ZelxADimRefLines::m_nLastVersion = 1;
 
+template <class Self>
+auto ZelxADimRefLines::Params(Self& self)
+{
+    return ParamTable(Param{ZELX_PAR_DIM_EXTLN_TYPE, self.m_extensionType},
+                      Param{ZELX_PAR_DIM_MIDLN_TYPE, self.m_middleType},
+                      Param{ZELX_PAR_DIM_EXTLN_FROMDIM, self.m_extensionFromDimension},
+                      Param{ZELX_PAR_DIM_EXTLN_FROMOBJ, self.m_extensionFromObject},
+                      Param{ZELX_PAR_DIM_MIDLN_FROMDIM, self.m_middleFromDimension},
+                      Param{ZELX_PAR_DIM_MIDLN_FROMOBJ, self.m_middleFromObject});
+}
+
 bool ZelxADimRefLines::GetValue(long par, long& out, int /*index*/) const
 {
-    return GetParamOrZero(
-        par, out, {{ZELX_PAR_DIM_EXTLN_TYPE, m_extensionType}, {ZELX_PAR_DIM_MIDLN_TYPE, m_middleType}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimRefLines::SetValue(long par, long value, int /*index*/)
 {
-    return SetParam(par, value,
-                    {{ZELX_PAR_DIM_EXTLN_TYPE, m_extensionType}, {ZELX_PAR_DIM_MIDLN_TYPE, m_middleType}});
+    return SetParam(par, value, Params(*this));
 }
 
 bool ZelxADimRefLines::GetValue(long par, double& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out,
-                          {{ZELX_PAR_DIM_EXTLN_FROMDIM, m_extensionFromDimension},
-                           {ZELX_PAR_DIM_EXTLN_FROMOBJ, m_extensionFromObject},
-                           {ZELX_PAR_DIM_MIDLN_FROMDIM, m_middleFromDimension},
-                           {ZELX_PAR_DIM_MIDLN_FROMOBJ, m_middleFromObject}});
+    return GetParamOrZero(par, out, Params(*this));
 }
 
 bool ZelxADimRefLines::SetValue(long par, double value, int /*index*/)
 {
-    return SetParam(par, value,
-                    {{ZELX_PAR_DIM_EXTLN_FROMDIM, m_extensionFromDimension},
-                     {ZELX_PAR_DIM_EXTLN_FROMOBJ, m_extensionFromObject},
-                     {ZELX_PAR_DIM_MIDLN_FROMDIM, m_middleFromDimension},
-                     {ZELX_PAR_DIM_MIDLN_FROMOBJ, m_middleFromObject}});
+    return SetParam(par, value, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxADimRefLines::dwgInFields(KvDbDwgFiler* filer)
 {
-    return Dwg::ReadRecord(filer, m_nLastVersion, m_extensionType, m_middleType, m_extensionFromDimension,
-                           m_extensionFromObject, m_middleFromDimension, m_middleFromObject);
+    return ReadParams(filer, m_nLastVersion, Params(*this));
 }
 
 Kvad::ErrorStatus ZelxADimRefLines::dwgOutFields(KvDbDwgFiler* filer) const
 {
-    return Dwg::WriteRecord(filer, m_nLastVersion, m_extensionType, m_middleType, m_extensionFromDimension,
-                            m_extensionFromObject, m_middleFromDimension, m_middleFromObject);
+    return WriteParams(filer, m_nLastVersion, Params(*this));
 }
 
 const wchar_t* ZelxADimRefLines::GetDxfName() const

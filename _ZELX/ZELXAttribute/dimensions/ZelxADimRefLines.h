@@ -22,6 +22,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, in the order in which the record files them.
+    template <class Self>
+    static auto Params(Self& self);
+
     static constexpr double kDefaultDistance = 100.0;
 
     long m_extensionType = 0;

@@ -19,6 +19,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    /// Every parameter, in the order in which the newest record files them.
+    template <class Self>
+    static auto Params(Self& self);
+
     bool m_total = true;
     bool m_linePoints = false;
     bool m_holePoints = false;
