@@ -4,7 +4,7 @@
 #include "DxfFiling.h"
 #include "ZelServices.h"
 #include "ZelxISvFeature.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
@@ -57,7 +57,7 @@ void ZelxAFeature::CreateFeature(long type)
 
 bool ZelxAFeature::GetValue(long par, long& out, int /*index*/) const
 {
-    return GetParamOrZero(par, out, {{ZELX_PAR_TYPE, m_type}});
+    return GetParamOrZero(par, out, ParamTable(Param{ZELX_PAR_TYPE, m_type}));
 }
 
 bool ZelxAFeature::SetValue(long par, long value, int /*index*/)

@@ -2,7 +2,7 @@
 
 #include "DwgFiling.h"
 #include "DxfFiling.h"
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "detail/ZelxMakeDxfName.h"
 #include "zelx_paramList.h"
 
@@ -50,7 +50,8 @@ bool ZelxACoordSystem3d::GetValue(long par, KvGePoint3d& out, int /*index*/) con
 {
     const Frame frame = FrameOf(m_matrix);
     const KvGePoint3d xAxis = KvGePoint3d() + frame.xAxis;
-    return GetParamOrZero(par, out, {{ZELX_PAR_ORIGIN, frame.origin}, {ZELX_PAR_X, xAxis}});
+    return GetParamOrZero(par, out,
+                          ParamTable(Param{ZELX_PAR_ORIGIN, frame.origin}, Param{ZELX_PAR_X, xAxis}));
 }
 
 bool ZelxACoordSystem3d::SetValue(long par, const KvGePoint3d& value, int /*index*/)

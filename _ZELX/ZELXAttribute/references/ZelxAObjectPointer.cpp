@@ -1,6 +1,6 @@
 #include "ZelxAObjectPointer.h"
 
-#include "detail/ParamAccess.h"
+#include "detail/ParamTable.h"
 #include "zelx_paramList.h"
 
 ZelxAObjectPointer& ZelxAObjectPointer::operator()(HwIData* data)
@@ -11,5 +11,5 @@ ZelxAObjectPointer& ZelxAObjectPointer::operator()(HwIData* data)
 
 bool ZelxAObjectPointer::GetValue(long par, HwIData*& out, int /*index*/) const
 {
-    return GetParam(par, out, {{ZELX_PAR_OBJECTDATA, m_data}});
+    return GetParam(par, out, ParamTable(Param{ZELX_PAR_OBJECTDATA, m_data}));
 }
