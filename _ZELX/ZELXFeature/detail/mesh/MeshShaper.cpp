@@ -135,6 +135,7 @@ void InsertEdge(ZeltGe::MultiBody& solid, const ZelxMeshFrame& frame, const KvGe
 /// False when the body is spoilt.
 bool MoveVertices(ZeltGe::Body& body, VertexMoves& moves, const KvGeVector3d& up)
 {
+    // Two offsets on one vertex give it no single target: the body stays as it is, and that is no failure.
     if (moves.IsAmbiguous())
         return true;
     return FalseOnThrow([&] {
