@@ -12,7 +12,7 @@ protected:
 
     Points Axis(const Points& points, const std::vector<double>& values, double bendDiameter = 40)
     {
-        EXPECT_EQ(algo->CreateBentBarAxis(bar, points, values, bendDiameter, 40), 0);
+        EXPECT_EQ(algo->CreateBentBarAxis(bar, points, values, bendDiameter, 40), HwISvAlgo::kSuccess);
         return WorldPoints(bar);
     }
 
@@ -89,15 +89,16 @@ TEST_F(Bend, WithoutAnyDiameterTheAxisIsThePolygonLessItsStraightCorners)
 {
     bar.data.Set(Steel::kRealDiameter, 0.0);
     ASSERT_EQ(algo->CreateBentBarAxis(bar, {{0, 0, 0}, {4, 0, 0}, {9, 0, 0}, {9, -5, 0}}, {0, 0, 0, 0}, 0, 0),
-              0);
+              HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{0, 0, 0}, {9, 0, 0}, {9, -5, 0}}));
 }
 
 TEST_F(Bend, WhatCannotBeBentLeavesThePolygonAndOnePointEmptiesIt)
 {
-    EXPECT_EQ(algo->CreateBentBarAxis(bar, Angle().Points(), {40, 40}, 40, 40), -1);
-    EXPECT_EQ(algo->CreateBentBarAxis(bar, {{0, 0, 0}, {49, 0, 0}, {49, -500, 0}}, {40, 40, 40}, 40, 40), -1);
-    EXPECT_EQ(algo->CreateBentBarAxis(bar, {{5, 5, 0}, {5, 5, 0}}, {40, 40}, 40, 40), -1);
+    EXPECT_EQ(algo->CreateBentBarAxis(bar, Angle().Points(), {40, 40}, 40, 40), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBentBarAxis(bar, {{0, 0, 0}, {49, 0, 0}, {49, -500, 0}}, {40, 40, 40}, 40, 40),
+              HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBentBarAxis(bar, {{5, 5, 0}, {5, 5, 0}}, {40, 40}, 40, 40), HwISvAlgo::kFailure);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{-7, 0, 0}, {7, 0, 0}}));
 
     EXPECT_THAT(Axis({{0, 0, 0}}, {}), IsEmpty());

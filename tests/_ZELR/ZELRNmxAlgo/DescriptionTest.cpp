@@ -9,7 +9,7 @@ protected:
     {
         ZelrBarDescription description;
         description.RealBar = &realBar;
-        EXPECT_EQ(algo->GetBarDescription(description, data), 0);
+        EXPECT_EQ(algo->GetBarDescription(description, data), HwISvAlgo::kSuccess);
         return description;
     }
 
@@ -67,7 +67,7 @@ TEST_F(Description, EachValueGoesToItsParameterAndComesBack)
     REINF_JOBSET().text = L"job";
     bar.data.Set(kBoundShape, Add(ZELR_OBJ_BAR).id);
 
-    ASSERT_EQ(algo->SetBarDescription(bar, written, false), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, written, false), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(TextField{200, 805}), L"H12");
     EXPECT_EQ(bar.data.Get(LongField{201, 900}), 5);
     EXPECT_EQ(bar.data.Get(DoubleField{202, 819}), -2);
@@ -124,17 +124,17 @@ TEST_F(Description, ReadingNeedsBothRealBarsAndTheShapeService)
 {
     SetSteel(bar);
     ZelrBarDescription withoutRealBar;
-    EXPECT_EQ(algo->GetBarDescription(withoutRealBar, bar), -1);
+    EXPECT_EQ(algo->GetBarDescription(withoutRealBar, bar), HwISvAlgo::kFailure);
     EXPECT_EQ(withoutRealBar.Value805, 12);
 
     ZelrBarDescription description = FreeAngle();
     bar->Attributes().Remove(kRealBar.attribute);
-    EXPECT_EQ(algo->GetBarDescription(description, bar), -1);
+    EXPECT_EQ(algo->GetBarDescription(description, bar), HwISvAlgo::kFailure);
 
     StopService(ZelrShapeService::kNumber);
     description = FreeAngle();
-    EXPECT_EQ(algo->GetBarDescription(description, bar), -1);
-    EXPECT_EQ(algo->SetBarDescription(bar, description, false), -1);
+    EXPECT_EQ(algo->GetBarDescription(description, bar), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kFailure);
     EXPECT_EQ(description.Value805, 0);
     ExpectSteel(bar);
 }
@@ -151,7 +151,7 @@ TEST_F(Description, TheCoverIsTheSmallestOfTheFirstAndThoseThatApply)
     for (const auto& c : cases) {
         ZelrBarDescription description = FreeAngle();
         SetCovers(description, c.covers, c.apply);
-        ASSERT_EQ(algo->SetBarDescription(bar, description, false), 0);
+        ASSERT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kSuccess);
         EXPECT_EQ(bar.data.Get(Laying::kCover), c.smallest);
     }
 }
@@ -161,15 +161,15 @@ TEST_F(Description, WhatCannotBeWrittenWritesNothing)
     SetSteel(bar);
     ZelrBarDescription description = FreeAngle();
     SetCovers(description, {30, 20}, {1});
-    EXPECT_EQ(algo->SetBarDescription(bar, description, false), -1);
+    EXPECT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kFailure);
 
     SetCovers(description, {30, 20}, {1, 1});
     bar->Attributes().Remove(kShapeData.attribute);
-    EXPECT_EQ(algo->SetBarDescription(bar, description, false), -1);
-    EXPECT_EQ(algo->SetBarDescription(bar, ZelrBarDescription(), true), -1);
+    EXPECT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->SetBarDescription(bar, ZelrBarDescription(), true), HwISvAlgo::kFailure);
     ExpectSteel(bar);
 
-    EXPECT_EQ(algo->SetBarDescription(Loose(ZELR_OBJ_TABLET), FreeAngle(), false), -1);
+    EXPECT_EQ(algo->SetBarDescription(Loose(ZELR_OBJ_TABLET), FreeAngle(), false), HwISvAlgo::kFailure);
 }
 
 TEST_F(Description, ABoundBarTakesItsShapeAndHandsItsGeometryBack)
@@ -177,7 +177,7 @@ TEST_F(Description, ABoundBarTakesItsShapeAndHandsItsGeometryBack)
     ZelrBarDescription written = BoundAngle();
     written.Placement = KvGeMatrix3d::translation({1, 2, 3});
     SetCovers(written, {30, 20}, {1, 1});
-    ASSERT_EQ(algo->SetBarDescription(bar, written, true), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, written, true), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(&realBar), ArePoints({{0, 0, 0}, {600, 0, 0}, {600, 250, 0}}));
 
     const ZelrBarDescription read = Describe(bar);
@@ -193,15 +193,15 @@ TEST_F(Description, ThePlacementCanStandAtTheNearerEndOfTheFirstSegment)
     ZelrBarDescription description = BoundAngle();
     description.Placement = KvGeMatrix3d::translation({900, 40, 0});
     SetCovers(description, {0, 0}, {0, 0});
-    ASSERT_EQ(algo->SetBarDescription(bar, description, false), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kSuccess);
 
     ZelrBarDescription read;
     read.AtFirstSegmentEnd = true;
-    ASSERT_EQ(algo->GetBarDescription(read, bar), 0);
+    ASSERT_EQ(algo->GetBarDescription(read, bar), HwISvAlgo::kSuccess);
     EXPECT_EQ(read.Placement, KvGeMatrix3d::translation({1000, 0, 0}));
 
     description.AtFirstSegmentEnd = true;
-    ASSERT_EQ(algo->SetBarDescription(bar, description, false), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{-100, 40, 0}, {900, 40, 0}, {900, 340, 0}}));
     EXPECT_EQ(bar.data.Get(ShapeUpdate::kPlacementChanged), 1);
 }
@@ -211,12 +211,12 @@ TEST_F(Description, TheDirectionIsStoredInTheBarsFrame)
     bar->TransformBy(KvGeMatrix3d::rotation(KvGe::kHalfPi, KvGeVector3d::kXAxis));
     ZelrBarDescription description = FreeAngle();
     description.Direction = {0, 0, 5};
-    ASSERT_EQ(algo->SetBarDescription(bar, description, false), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, description, false), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(kBarDirection), KvGeVector3d());
-    ASSERT_EQ(algo->SetBarDescription(bar, description, true), 0);
+    ASSERT_EQ(algo->SetBarDescription(bar, description, true), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(kBarDirection), KvGeVector3d(0, 1, 0));
 
-    EXPECT_EQ(algo->UpdateBarDirection(bar, {0, 0, -1}), 0);
+    EXPECT_EQ(algo->UpdateBarDirection(bar, {0, 0, -1}), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(kBarDirection), KvGeVector3d(0, -1, 0));
 }
 
@@ -224,11 +224,11 @@ TEST_F(Description, AStraightBarHasADirectionOnlyThroughItsHooks)
 {
     const auto straight = Loose(ZELR_OBJ_BAR, Straight());
     straight.data.Set(kBarDirection, KvGeVector3d::kZAxis);
-    EXPECT_EQ(algo->UpdateBarDirection(straight, {3, 4, 0}), 0);
+    EXPECT_EQ(algo->UpdateBarDirection(straight, {3, 4, 0}), HwISvAlgo::kSuccess);
     EXPECT_EQ(straight.data.Get(kBarDirection), KvGeVector3d::kZAxis);
 
     SetHooks(straight, 0, 0, 100, 1);
-    EXPECT_EQ(algo->UpdateBarDirection(straight, {3, 4, 0}), 0);
+    EXPECT_EQ(algo->UpdateBarDirection(straight, {3, 4, 0}), HwISvAlgo::kSuccess);
     EXPECT_EQ(straight.data.Get(kBarDirection), KvGeVector3d::kYAxis);
 }
 

@@ -68,7 +68,8 @@ TEST_F(Explosion, ALineDistributionsShapeIsMovedBetweenTheBarsEnds)
 {
     const auto shape = Add(ZELR_OBJ_BAR, Angle());
     SetSteel(shape);
-    ASSERT_EQ(algo->ExplodeBar(bar, Distribution(ZELR_OBJ_RED_CONSTLINEZONE, shape.id), kThirdBar), 0);
+    ASSERT_EQ(algo->ExplodeBar(bar, Distribution(ZELR_OBJ_RED_CONSTLINEZONE, shape.id), kThirdBar),
+              HwISvAlgo::kSuccess);
 
     EXPECT_THAT(WorldPoints(bar), ArePoints(placedAngle));
     EXPECT_THAT(WorldPoints(bar->GetRealBar()), ArePoints(placedAngle));
@@ -82,7 +83,7 @@ TEST_F(Explosion, EachZoneHasItsOwnShapeOrSubShape)
     distribution.data.SetList(Base::kShape, {KvDbObjectId(), AddLappedShape(ZELR_OBJ_BARLAP).id});
     distribution.data.SetList(Numbers::kShapeNumber, {0, 1});
 
-    ASSERT_EQ(algo->ExplodeBar(bar, distribution, {.bar = 1, .zone = 1}), 0);
+    ASSERT_EQ(algo->ExplodeBar(bar, distribution, {.bar = 1, .zone = 1}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{1250, 200, 0}, {1250, 1200, 0}, {950, 1200, 0}}));
     EXPECT_EQ(bar.data.Get(Steel::kGrade), L"B500");
 }
@@ -93,13 +94,13 @@ TEST_F(Explosion, BarsThatVaryAreFittedAndPlacedByTheAdaptor)
     distribution.data.SetList(kShapeReference, {{77, 0, 0}, {0, 77, 0}});
     ZelrPolygon(Points{{0, 600, 0}, {2000, 1400, 0}}).StoreIn(distribution);
 
-    ASSERT_EQ(algo->ExplodeBar(bar, distribution, kThirdBar), 0);
+    ASSERT_EQ(algo->ExplodeBar(bar, distribution, kThirdBar), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{500, 200, 0}, {500, 800, 0}, {200, 800, 0}}));
 
     const auto untouched = Loose(ZELR_OBJ_BAR);
     ZelrObject withoutAdaptor(ZELR_OBJ_RED_VARLINEZONE);
     withoutAdaptor.copyFrom(distribution.object);
-    EXPECT_EQ(algo->ExplodeBar(untouched, &withoutAdaptor, kThirdBar), -1);
+    EXPECT_EQ(algo->ExplodeBar(untouched, &withoutAdaptor, kThirdBar), HwISvAlgo::kFailure);
     EXPECT_THAT(WorldPoints(untouched), IsEmpty());
 }
 
@@ -109,15 +110,17 @@ TEST_F(Explosion, AWrongKindOrIndexFails)
     const KvDbObjectId angle = Add(ZELR_OBJ_BAR, Angle()).id;
     const KvDbObjectId lapped = AddLappedShape(ZELR_OBJ_BARLAP).id;
 
-    EXPECT_EQ(algo->ExplodeBar(Loose(ZELR_OBJ_BARPULL), Distribution(kLine, angle), kThirdBar), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, angle), {.bar = 4}), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine), kThirdBar), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, Add(ZELR_OBJ_BARSPIRAL).id), kThirdBar), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, lapped, 2), kThirdBar), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, lapped, -1), kThirdBar), -1);
-    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(ZELR_OBJ_RE_SURFACE), kThirdBar), -1);
+    EXPECT_EQ(algo->ExplodeBar(Loose(ZELR_OBJ_BARPULL), Distribution(kLine, angle), kThirdBar),
+              HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, angle), {.bar = 4}), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine), kThirdBar), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, Add(ZELR_OBJ_BARSPIRAL).id), kThirdBar),
+              HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, lapped, 2), kThirdBar), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(kLine, lapped, -1), kThirdBar), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->ExplodeBar(bar, Distribution(ZELR_OBJ_RE_SURFACE), kThirdBar), HwISvAlgo::kFailure);
     EXPECT_EQ(algo->ExplodeNetBar(bar, Distribution(ZELR_OBJ_RE_NETSIDE_DCONSTLINE, angle), kThirdBar, {}),
-              -1);
+              HwISvAlgo::kFailure);
     EXPECT_THAT(WorldPoints(bar), IsEmpty());
     EXPECT_EQ(bar.data.Get(Steel::kGrade), L"");
 }
@@ -125,10 +128,10 @@ TEST_F(Explosion, AWrongKindOrIndexFails)
 TEST_F(Explosion, OtherKindsOfDistributionSucceedAndWriteNothing)
 {
     const auto points = Distribution(ZELR_OBJ_RED_POINTREGULAR, Add(ZELR_OBJ_BAR, Angle()).id);
-    EXPECT_EQ(algo->ExplodeBar(bar, points, kThirdBar), 0);
-    EXPECT_EQ(algo->ExplodeNetBar(bar, points, kThirdBar, {}), 0);
-    EXPECT_EQ(algo->CopyDistributionParams(bar, points, kThirdBar), 0);
-    EXPECT_EQ(algo->CopyNetSectorData(bar, points, kThirdBar), 0);
+    EXPECT_EQ(algo->ExplodeBar(bar, points, kThirdBar), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->ExplodeNetBar(bar, points, kThirdBar, {}), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->CopyDistributionParams(bar, points, kThirdBar), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->CopyNetSectorData(bar, points, kThirdBar), HwISvAlgo::kSuccess);
 
     EXPECT_THAT(WorldPoints(bar), IsEmpty());
     EXPECT_EQ(bar.data.Get(LineParams::kCount, -1), -1);
@@ -143,18 +146,18 @@ TEST_F(Explosion, ASurfaceGivesAPullThatIsScaledOnlyInTheScalingMode)
     const auto pull = Loose(ZELR_OBJ_SURFACEPULL);
     REINF_JOBSET().scaleFactor = 0.1;
 
-    ASSERT_EQ(algo->ExplodeBar(pull, surface, kThirdBar), 0);
+    ASSERT_EQ(algo->ExplodeBar(pull, surface, kThirdBar), HwISvAlgo::kSuccess);
     ExpectSteel(pull);
     EXPECT_EQ(pull.data.Get(Laying::kCover), 25);
     EXPECT_THAT(pull.data.GetList(Polygon::kIsMarked), ElementsAre(0, 0));
 
     REINF_JOBSET().scaleMode = 1;
-    ASSERT_EQ(algo->CreateBarData(pull, surface, kThirdBar), 0);
+    ASSERT_EQ(algo->CreateBarData(pull, surface, kThirdBar), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(pull), ArePoints({{500, 200, 0}, {500, 1200, 0}}));
     EXPECT_THAT(pull.data.GetList(Polygon::kIsMarked), ElementsAre(1, 1));
 
     REINF_JOBSET().scaleMode = 2;
-    ASSERT_EQ(algo->CreateBarData(pull, surface, kThirdBar), 0);
+    ASSERT_EQ(algo->CreateBarData(pull, surface, kThirdBar), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(pull), ArePoints({{50, 20, 0}, {50, 120, 0}}));
 }
 
@@ -167,7 +170,7 @@ TEST_F(Explosion, AShapeGivesAnUnboundPullWithItsHooksAndCovers)
     ZelrHwIData(shape.data.Get(kShapeData)).SetList(SegmentCovers::kCover, {30.0, 20.0});
 
     const auto pull = Loose(ZELR_OBJ_BARPULL);
-    ASSERT_EQ(algo->CreateBarData(pull, shape, {}), 0);
+    ASSERT_EQ(algo->CreateBarData(pull, shape, {}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(pull), ArePoints(Angle().Points()));
     EXPECT_THAT(HooksOf(pull), ElementsAre(100, 1.5, 0, 0));
     EXPECT_THAT(ZelrHwIData(pull.data.Get(kShapeData)).GetList(SegmentCovers::kCover), ElementsAre(30, 20));
@@ -179,12 +182,12 @@ TEST_F(Explosion, ASubShapeGivesAPullWithOnlyItsOwnHook)
 {
     const auto lapped = AddLappedShape(ZELR_OBJ_BARLAP);
     const auto pull = Loose(ZELR_OBJ_BARPULL);
-    ASSERT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 1}), 0);
+    ASSERT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 1}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(pull), ArePoints(Angle().Points()));
     EXPECT_THAT(HooksOf(pull), ElementsAre(0, 0, 150, -2));
     ExpectSteel(pull);
 
-    ASSERT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 0}), 0);
+    ASSERT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 0}), HwISvAlgo::kSuccess);
     EXPECT_THAT(HooksOf(pull), ElementsAre(100, 1.5, 0, 0));
 }
 
@@ -195,13 +198,13 @@ TEST_F(Explosion, APullThatCannotBeDescribedOrWrittenFails)
     withoutRealBar->Attributes().Remove(kRealBar.attribute);
     const auto pull = Loose(ZELR_OBJ_BARPULL);
 
-    EXPECT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 2}), -1);
-    EXPECT_EQ(algo->CreateBarData(pull, lapped, {.subShape = -1}), -1);
-    EXPECT_EQ(algo->CreateBarData(pull, withoutRealBar, {}), -1);
-    EXPECT_EQ(algo->CreateBarData(pull, Loose(ZELR_OBJ_BARPULL, Angle()), {}), -1);
-    EXPECT_EQ(algo->CreateBarData(bar, lapped, {}), -1);
+    EXPECT_EQ(algo->CreateBarData(pull, lapped, {.subShape = 2}), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBarData(pull, lapped, {.subShape = -1}), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBarData(pull, withoutRealBar, {}), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBarData(pull, Loose(ZELR_OBJ_BARPULL, Angle()), {}), HwISvAlgo::kFailure);
+    EXPECT_EQ(algo->CreateBarData(bar, lapped, {}), HwISvAlgo::kFailure);
     StopService(ZelrShapeService::kNumber);
-    EXPECT_EQ(algo->CreateBarData(pull, lapped, {}), -1);
+    EXPECT_EQ(algo->CreateBarData(pull, lapped, {}), HwISvAlgo::kFailure);
     EXPECT_THAT(WorldPoints(pull), IsEmpty());
 }
 
@@ -212,7 +215,7 @@ TEST_F(Explosion, ANetBarGetsTheWiresOfItsNetOrThoseOfTheUnits)
     net.data.Set(Net::kSheetLength, 6000.0);
     bar.data.Set(Laying::kCover, 25.0);
 
-    ASSERT_EQ(algo->ExplodeNetBar(bar, net, kThirdBar, {0, -1, 0}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(bar, net, kThirdBar, {0, -1, 0}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(bar), ArePoints({{500, 200, 0}, {500, -800, 0}}));
     EXPECT_THAT(WiresOf(bar), ElementsAre(0.5, 0.5, 6000, 0, 6, 6, 0, 0));
     EXPECT_EQ(bar.data.Get(Wires::kNetName), L"Q188");
@@ -226,7 +229,7 @@ TEST_F(Explosion, ANetBarGetsTheWiresOfItsNetOrThoseOfTheUnits)
     ZELR_EPSILON().unitFlag = true;
     ZELR_EPSILON().unitFactor = 2;
 
-    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {0, 1, 0}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {0, 1, 0}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WiresOf(bar), ElementsAre(20, 2312, 0, 891, 300, 300, 0, 2318));
     EXPECT_EQ(bar.data.Get(Wires::kNetName), L"R257");
 }
@@ -238,16 +241,16 @@ TEST_F(Explosion, ABarAcrossItsNetGetsItsSectorTurned)
     AddSector(nets, 1, 2, 3);
     AddSector(nets, 6000, 2400, 7);
 
-    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {0, -1, 0}), 0);
-    ASSERT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 1}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {0, -1, 0}), HwISvAlgo::kSuccess);
+    ASSERT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 1}), HwISvAlgo::kSuccess);
     EXPECT_EQ(SectorEntryOf(bar), std::tuple(6000.0, 2400.0, 7L, 1L));
 
-    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {1, 0, 0}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(bar, nets, kThirdBar, {1, 0, 0}), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(NetSide::kSectorLength), 0);
-    ASSERT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 1}), 0);
+    ASSERT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 1}), HwISvAlgo::kSuccess);
     EXPECT_EQ(SectorEntryOf(bar), std::tuple(2400.0, 6000.0, 7L, 1L));
 
-    EXPECT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 2}), -1);
+    EXPECT_EQ(algo->CopyNetSectorData(bar, nets, {.sector = 2}), HwISvAlgo::kFailure);
     EXPECT_EQ(bar.data.Get(NetSide::kSectorLength), 6000);
     EXPECT_EQ(bar.data.Get(NetSide::kSectorWidth), 2400);
 }
@@ -257,13 +260,13 @@ TEST_F(Explosion, ASingleNetIsItsOwnSectorAndANetLineNeverTurnsOne)
     const auto net = Distribution(ZELR_OBJ_RE_NET);
     net.data.Set(Net::kSectorLength, 50.0);
     net.data.Set(NetLabel::kSectorLink, 4);
-    ASSERT_EQ(algo->CopyNetSectorData(bar, net, {.sector = 9}), 0);
+    ASSERT_EQ(algo->CopyNetSectorData(bar, net, {.sector = 9}), HwISvAlgo::kSuccess);
     EXPECT_EQ(SectorEntryOf(bar), std::tuple(50.0, 0.0, 4L, 1L));
 
     const auto netLine = Distribution(ZELR_OBJ_RE_NETSIDE_DCONSTLINE);
     AddSector(netLine, 10, 20, 5);
     bar.data.Set(NetSide::kIsCrosswise, 1);
-    ASSERT_EQ(algo->CopyNetSectorData(bar, netLine, {}), 0);
+    ASSERT_EQ(algo->CopyNetSectorData(bar, netLine, {}), HwISvAlgo::kSuccess);
     EXPECT_EQ(SectorEntryOf(bar), std::tuple(10.0, 20.0, 5L, 1L));
     EXPECT_EQ(bar.data.Get(NetSide::kSectorLength), 50);
 }
@@ -278,17 +281,20 @@ TEST_F(Explosion, ANetLineBarIsItsShapeOrASubShapeAndKeepsItsOwnLink)
 
     const auto whole = Add(ZELR_OBJ_NETSIDE, Angle());
     whole->AddSubShape(Straight());
-    ASSERT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, whole.id, 1), kThirdBar, {}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, whole.id, 1), kThirdBar, {}),
+              HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(netSide), ArePoints(placedAngle));
     EXPECT_EQ(netSide.data.Get(Base::kLink), ownBase);
     EXPECT_EQ(netSide.data.Get(Numbers::kShapeNumber), 8);
 
     const KvDbObjectId lapped = AddLappedShape(ZELR_OBJ_NETSIDE).id;
-    ASSERT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, 1), kThirdBar, {}), 0);
+    ASSERT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, 1), kThirdBar, {}),
+              HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(netSide), ArePoints(placedAngle));
 
     for (const long missing : {-1, 2}) {
-        EXPECT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, missing), kThirdBar, {}), -1);
+        EXPECT_EQ(algo->ExplodeNetBar(netSide, Distribution(kNetLine, lapped, missing), kThirdBar, {}),
+                  HwISvAlgo::kFailure);
         EXPECT_THAT(WorldPoints(netSide), ArePoints(placedAngle));
         EXPECT_EQ(netSide.data.Get(Base::kLink), ownBase);
     }
@@ -305,7 +311,7 @@ TEST_F(Explosion, ABarTakesItsZonesParametersAndTheWholeZoneTable)
     ZelrHwIData(distribution.data.Get(ZoneTable::kRow[1])).SetList(ZoneTable::kRowValues, {100.0, 200.0});
     bar.data.Set(LineParams::kLength, 99.0);
 
-    ASSERT_EQ(algo->CopyDistributionParams(bar, distribution, {.zone = 1}), 0);
+    ASSERT_EQ(algo->CopyDistributionParams(bar, distribution, {.zone = 1}), HwISvAlgo::kSuccess);
     EXPECT_EQ(bar.data.Get(LineParams::kCount), 2);
     EXPECT_EQ(bar.data.Get(LineParams::kEndValue), 20);
     EXPECT_EQ(bar.data.Get(LineParams::kLength), 0);

@@ -38,7 +38,7 @@ TEST_F(Join, OverlappingBarsBecomeOnePolygonWithTheirLengthsAndOverlaps)
     target.data.Set(kLapMode, 1);
 
     ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), middle, Bar(Points{{2000, 400, 0}, {2000, 1500, 0}})}),
-              0);
+              HwISvAlgo::kSuccess);
 
     EXPECT_THAT(WorldPoints(target), ArePoints({{0, 0, 0}, {2000, 0, 0}, {2000, 1500, 0}}));
     ExpectLengths({1000, 200, 1700, 100, 1100});
@@ -50,11 +50,11 @@ TEST_F(Join, OverlappingBarsBecomeOnePolygonWithTheirLengthsAndOverlaps)
 
 TEST_F(Join, OneBarAndTouchingBars)
 {
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Angle())}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Angle())}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(target), ArePoints(Angle().Points()));
     ExpectLengths({1300});
 
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), Bar(Straight(1000, 1500))}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), Bar(Straight(1000, 1500))}), HwISvAlgo::kSuccess);
     ExpectLengths({1000, 0, 500});
 }
 
@@ -71,11 +71,11 @@ TEST_F(Join, WhatDoesNotJoinLeavesTheTarget)
         {Bar(Straight()), Bar(Points{{500, 0, 0}})},
     };
     for (const auto& chain : chains) {
-        EXPECT_EQ(algo->JoinBars(target, chain), -4) << &chain - chains;
+        EXPECT_EQ(algo->JoinBars(target, chain), HwISvAlgo::kBarsDoNotJoin) << &chain - chains;
         EXPECT_THAT(WorldPoints(target), ArePoints({{-7, 0, 0}, {7, 0, 0}}));
         ExpectLengths({});
     }
-    EXPECT_EQ(algo->JoinBars(nullptr, {Bar(Straight())}), -4);
+    EXPECT_EQ(algo->JoinBars(nullptr, {Bar(Straight())}), HwISvAlgo::kBarsDoNotJoin);
 }
 
 TEST_F(Join, PointsGoFromEachBarsFrameIntoTheTargets)
@@ -84,14 +84,14 @@ TEST_F(Join, PointsGoFromEachBarsFrameIntoTheTargets)
     second->TransformBy(KvGeMatrix3d::translation({800, 0, 0}) * KvGeMatrix3d::rotation(kHalfPi, {0, 0, 1}));
     target->TransformBy(KvGeMatrix3d::translation({100, 50, 0}));
 
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), second}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), second}), HwISvAlgo::kSuccess);
     EXPECT_THAT(target.data.GetList(Polygon::kPoint), ArePoints({{-100, -50, 0}, {1900, -50, 0}}));
 }
 
 TEST_F(Join, TheTargetMayBeOneOfTheBars)
 {
     const auto last = Bar(Points{{800, 0, 0}, {2000, 0, 0}, {2000, 500, 0}});
-    ASSERT_EQ(algo->JoinBars(last, {Bar(Straight()), last}), 0);
+    ASSERT_EQ(algo->JoinBars(last, {Bar(Straight()), last}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(last), ArePoints({{0, 0, 0}, {2000, 0, 0}, {2000, 500, 0}}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(Join, ASecondBarDrawnBackwardsIsReversedWithItsHook)
     SetHooks(second, 100, kHalfPi, 0, 0);
     second.data.Set(kGeometryState, 1);
 
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), second}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Straight()), second}), HwISvAlgo::kSuccess);
 
     EXPECT_THAT(WorldPoints(second), ArePoints({{800, 0, 0}, {2000, 0, 0}}));
     EXPECT_EQ(second.data.Get(kGeometryState), 0);
@@ -114,22 +114,23 @@ TEST_F(Join, AFirstBarDrawnBackwardsJoinsByItsFormerEnd)
 {
     const auto first = Bar(Straight(1000, 0));
     SetHooks(first, 100, kHalfPi, 0, 0);
-    ASSERT_EQ(algo->JoinBars(target, {first, Bar(Straight(0, 2000))}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {first, Bar(Straight(0, 2000))}), HwISvAlgo::kSuccess);
     EXPECT_THAT(WorldPoints(target), ArePoints({{0, 0, 0}, {2000, 0, 0}}));
     ExpectLengths({1100, 1000, 2000});
 
     const auto backwards = Bar(Straight(1000, 0));
-    EXPECT_EQ(algo->JoinBars(target, {backwards, Bar(Straight(800, 2000))}), -4);
+    EXPECT_EQ(algo->JoinBars(target, {backwards, Bar(Straight(800, 2000))}), HwISvAlgo::kBarsDoNotJoin);
     EXPECT_THAT(WorldPoints(backwards), ArePoints(Straight().Points()));
 }
 
 TEST_F(Join, ArcsOverlapAlongTheirCircleAndNotWithLines)
 {
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Arc(0, kHalfPi)), Bar(Arc(kPi / 3, kPi))}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Arc(0, kHalfPi)), Bar(Arc(kPi / 3, kPi))}), HwISvAlgo::kSuccess);
     ExpectLengths({500 * kPi, 1000 * kPi / 6, 2000 * kPi / 3});
     EXPECT_NEAR(ZelrPolygon::Of(target).Segments().at(0).GetExtends().length, 1000 * kPi, 1e-6);
 
-    ASSERT_EQ(algo->JoinBars(target, {Bar(Points{{1000, -400, 0}, {1000, 0, 0}}), Bar(Arc(0, kPi))}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {Bar(Points{{1000, -400, 0}, {1000, 0, 0}}), Bar(Arc(0, kPi))}),
+              HwISvAlgo::kSuccess);
     ExpectLengths({400, 0, 1000 * kPi});
 }
 
@@ -137,11 +138,11 @@ TEST_F(Join, TheRadiusModeMeasuresAlongTheBends)
 {
     const auto bar = Bar(Angle());
     bar.data.Set(Steel::kRealDiameter, 10.0);
-    ASSERT_EQ(algo->JoinBars(target, {bar}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {bar}), HwISvAlgo::kSuccess);
     ExpectLengths({1300});
 
     REINF_JOBSET().radiusMode = 1;
-    ASSERT_EQ(algo->JoinBars(target, {bar}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {bar}), HwISvAlgo::kSuccess);
     ExpectLengths({1300 - 20 + 5 * kPi});
 }
 
@@ -154,7 +155,7 @@ TEST_F(Join, TheFirstBarGivesTheSteelAndTheOuterBarsTheirHooks)
     first.data.Set(Laying::kPosition, 4);
     SetHooks(target, 1, 1, 1, 1);
 
-    ASSERT_EQ(algo->JoinBars(target, {first, last}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {first, last}), HwISvAlgo::kSuccess);
     ExpectSteel(target);
     EXPECT_EQ(target.data.Get(Steel::kDiameterName), L"12");
     EXPECT_EQ(target.data.Get(Laying::kPosition), 4);
@@ -163,7 +164,7 @@ TEST_F(Join, TheFirstBarGivesTheSteelAndTheOuterBarsTheirHooks)
 
     SetHooks(first, 100, 1.5, 0, 0);
     SetHooks(last, 0, 0, 150, -2);
-    ASSERT_EQ(algo->JoinBars(target, {first, last}), 0);
+    ASSERT_EQ(algo->JoinBars(target, {first, last}), HwISvAlgo::kSuccess);
     EXPECT_THAT(HooksOf(target), ElementsAre(100, 1.5, 150, -2));
     ExpectLengths({1100, 200, 1350});
 }

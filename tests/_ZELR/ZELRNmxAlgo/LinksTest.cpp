@@ -114,14 +114,14 @@ TEST_F(Links, SurfacesAreFlaggedForAnUpdateAndBarsRegistered)
     for (const long kind : {ZELR_OBJ_RE_SURFACE, ZELR_OBJ_RE_SURFACEFAN, ZELR_OBJ_RE_RADIALSURFACE_RADIAL,
                             ZELR_OBJ_RE_RADIALSURFACE_CIRCLE}) {
         const auto surface = Loose(kind);
-        EXPECT_EQ(algo->SetUpdateFlag(surface), 0);
+        EXPECT_EQ(algo->SetUpdateFlag(surface), HwISvAlgo::kSuccess);
         EXPECT_EQ(surface.data.Get(kUpdateRequest), 1) << kind;
     }
 
-    EXPECT_EQ(algo->SetUpdateFlag(bar), 0);
+    EXPECT_EQ(algo->SetUpdateFlag(bar), HwISvAlgo::kSuccess);
     EXPECT_TRUE(algo->IsBoundToShape(bar));
     StopService(ZelrShapeService::kNumber);
-    EXPECT_EQ(algo->SetUpdateFlag(bar), 0);
+    EXPECT_EQ(algo->SetUpdateFlag(bar), HwISvAlgo::kSuccess);
 }
 
 using CountedValue = AlgoTest;

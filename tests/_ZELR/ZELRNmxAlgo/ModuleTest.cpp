@@ -30,10 +30,11 @@ TEST_F(Module, NullDataGivesTheNotFoundAnswers)
                              algo->GetBarDescription(description, nullptr),
                              algo->SetBarDescription(nullptr, description, false),
                              algo->CreateBentBarAxis(nullptr, {}, {}, 0, 0)}),
-                testing::Each(-1));
+                testing::Each(HwISvAlgo::kFailure));
     EXPECT_THAT((std::vector{algo->UpdateBarDirection(nullptr, {}), algo->SetUpdateFlag(nullptr),
-                             algo->CopyDistributionParams(nullptr, nullptr, {}),
-                             algo->GetCompoundTabletValue(nullptr, 0, 0), algo->GetObjectMark(nullptr, 0)}),
+                             algo->CopyDistributionParams(nullptr, nullptr, {})}),
+                testing::Each(HwISvAlgo::kSuccess));
+    EXPECT_THAT((std::vector{algo->GetCompoundTabletValue(nullptr, 0, 0), algo->GetObjectMark(nullptr, 0)}),
                 testing::Each(0));
     EXPECT_THAT((std::vector{algo->IsBoundToShape(nullptr), algo->ClearShapeGeometryParams(nullptr),
                              algo->IsSpatialBar(nullptr), algo->IsCatalogItem(nullptr, 0, 0),
@@ -61,7 +62,7 @@ TEST_F(Module, WithoutTheDatabaseServiceNoIdOpens)
     EXPECT_THAT((std::vector{algo->GetBaseReinforcement(found, number, pull.id, 0),
                              algo->GetDistributionShape(found, number, pull.id, 0),
                              algo->FindShapeAssociation(found, pull.id, 0)}),
-                testing::Each(-1));
+                testing::Each(HwISvAlgo::kFailure));
     EXPECT_THAT((std::vector{algo->ClearEntityShapeGeometryParams(entity), algo->EntityHas3dData(entity),
                              algo->ResetVerticalBarLevel(entity, lift, true),
                              algo->TransformEntityObject(entity, lift, true)}),

@@ -18,7 +18,7 @@ protected:
 
     static std::tuple<long, KvDbObjectId, long> Found(KvDbObjectId base, long mark)
     {
-        return {0, base, mark};
+        return {HwISvAlgo::kSuccess, base, mark};
     }
 
     /// Its two entries are the shapes A and B, with the marks 11 and 12.
@@ -30,7 +30,7 @@ protected:
         return distribution;
     }
 
-    const std::tuple<long, KvDbObjectId, long> notFound{-1, KvDbObjectId(), -1};
+    const std::tuple<long, KvDbObjectId, long> notFound{HwISvAlgo::kFailure, KvDbObjectId(), -1};
     const Placed<> shapeA = Add(ZELR_OBJ_BAR);
     const Placed<> shapeB = Add(ZELR_OBJ_BAR);
 };
@@ -111,8 +111,9 @@ TEST_F(Queries, ADistributionNamesTheShapeOfEachZone)
 
     KvDbObjectId shape;
     long number = 0;
-    EXPECT_EQ(algo->GetDistributionShape(shape, number, AddEntity(distribution.id).id, 1), 0);
-    EXPECT_EQ(algo->GetDistributionShape(shape, number, shapeB.id, 0), -1);
+    EXPECT_EQ(algo->GetDistributionShape(shape, number, AddEntity(distribution.id).id, 1),
+              HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->GetDistributionShape(shape, number, shapeB.id, 0), HwISvAlgo::kFailure);
     EXPECT_EQ(shape, shapeA.id);
     EXPECT_EQ(number, 4);
 }
@@ -120,7 +121,7 @@ TEST_F(Queries, ADistributionNamesTheShapeOfEachZone)
 TEST_F(Queries, AnAssociationMustNameTheShapeAndItsNumberInOneEntry)
 {
     KvDbObjectId found;
-    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 2), -1);
+    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 2), HwISvAlgo::kFailure);
 
     const auto associate = [&](const std::vector<long>& numbers) {
         const auto association = AddToDictionary(ZELR_OBJ_AS_TABLETNUMBER);
@@ -130,8 +131,8 @@ TEST_F(Queries, AnAssociationMustNameTheShapeAndItsNumberInOneEntry)
     };
     associate({2, 1});
     const KvDbObjectId matching = associate({1, 2});
-    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 2), 0);
-    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 3), -1);
+    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 2), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->FindShapeAssociation(found, shapeA.id, 3), HwISvAlgo::kFailure);
     EXPECT_EQ(found, matching);
 }
 

@@ -81,8 +81,8 @@ TEST_P(EveryKind, KeepsItsNumeratorOverAnOlderBasePart)
 TEST_P(EveryKind, HasNoDxfForm)
 {
     KvDbMemoryDxfFiler filer;
-    EXPECT_EQ(m_feature.dxfOutFields(&filer), 1);
-    EXPECT_EQ(m_feature.dxfInFields(&filer), 1);
+    EXPECT_EQ(m_feature.dxfOutFields(&filer), Kvad::eNotImplementedYet);
+    EXPECT_EQ(m_feature.dxfInFields(&filer), Kvad::eNotImplementedYet);
     EXPECT_TRUE(filer.groups().empty());
     EXPECT_EQ(m_feature.GetDxfName(), nullptr);
 }

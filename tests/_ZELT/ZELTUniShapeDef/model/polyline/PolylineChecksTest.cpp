@@ -9,7 +9,14 @@ namespace {
 struct ContourProbe : ZELTBaseContour
 {
     using ZELTBaseContour::isPolyValid;
+    using ZELTBaseContour::kPolyNotClosed;
+    using ZELTBaseContour::kPolySelfIntersecting;
+    using ZELTBaseContour::kPolyValid;
 };
+
+constexpr int kPolyValid = ContourProbe::kPolyValid;
+constexpr int kPolyNotClosed = ContourProbe::kPolyNotClosed;
+constexpr int kPolySelfIntersecting = ContourProbe::kPolySelfIntersecting;
 
 } // namespace
 
@@ -24,29 +31,41 @@ TEST(PolylineChecks, ValidityCodeAndTheLooserCheck)
         int code;
         bool passesLooseCheck;
     } cases[] = {
-        {"one vertex", {{1, 1}}, false, 0, true},
-        {"closed by points", Box(0, 0, 4, 4), false, 0, false},
-        {"closed both ways", Box(0, 0, 4, 4), true, 0, false},
-        {"closed by flag", openSquare, true, 0, true},
-        {"open", openSquare, false, 1, true},
-        {"open and crossing", {{0, 0}, {4, 0}, {4, 2}, {2, -1}}, false, 1, false},
-        {"figure eight", {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}}, false, 2, false},
-        {"closing segment crosses", {{0, 0}, {2, 0}, {0, 2}, {2, 2}}, true, 2, true},
-        {"spike", {{0, 0}, {4, 0}, {2, 0}, {0, 0}}, false, 0, true},
-        {"repeated vertex", {{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 0}}, false, 2, false},
-        {"D", {{0, 0}, {2, 0, 1.0}, {0, 0}}, false, 0, false},
-        {"lens", {{0, 0, 0.5}, {2, 0, 0.5}, {0, 0}}, false, 0, false},
-        {"circle", Circle(0, 0, 1), false, 0, true},
-        {"arc cuts the opposite side", {{0, 0, -1.0}, {4, 0}, {4, 1}, {0, 1}, {0, 0}}, false, 2, false},
-        {"arc touches the opposite side", {{0, 0, -0.5}, {4, 0}, {4, 1}, {0, 1}}, true, 2, false},
-        {"arc cuts its neighbour", {{0, 0}, {8, 0, -1.5}, {8, 2}, {0, 9}}, true, 2, false},
+        {"one vertex", {{1, 1}}, false, kPolyValid, true},
+        {"closed by points", Box(0, 0, 4, 4), false, kPolyValid, false},
+        {"closed both ways", Box(0, 0, 4, 4), true, kPolyValid, false},
+        {"closed by flag", openSquare, true, kPolyValid, true},
+        {"open", openSquare, false, kPolyNotClosed, true},
+        {"open and crossing", {{0, 0}, {4, 0}, {4, 2}, {2, -1}}, false, kPolyNotClosed, false},
+        {"figure eight", {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}}, false, kPolySelfIntersecting, false},
+        {"closing segment crosses", {{0, 0}, {2, 0}, {0, 2}, {2, 2}}, true, kPolySelfIntersecting, true},
+        {"spike", {{0, 0}, {4, 0}, {2, 0}, {0, 0}}, false, kPolyValid, true},
+        {"repeated vertex", {{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 0}}, false, kPolySelfIntersecting, false},
+        {"D", {{0, 0}, {2, 0, 1.0}, {0, 0}}, false, kPolyValid, false},
+        {"lens", {{0, 0, 0.5}, {2, 0, 0.5}, {0, 0}}, false, kPolyValid, false},
+        {"circle", Circle(0, 0, 1), false, kPolyValid, true},
+        {"arc cuts the opposite side",
+         {{0, 0, -1.0}, {4, 0}, {4, 1}, {0, 1}, {0, 0}},
+         false,
+         kPolySelfIntersecting,
+         false},
+        {"arc touches the opposite side",
+         {{0, 0, -0.5}, {4, 0}, {4, 1}, {0, 1}},
+         true,
+         kPolySelfIntersecting,
+         false},
+        {"arc cuts its neighbour",
+         {{0, 0}, {8, 0, -1.5}, {8, 2}, {0, 9}},
+         true,
+         kPolySelfIntersecting,
+         false},
     };
     for (const auto& c : cases) {
         const KvDbPolyline polyline = Polyline(c.corners, c.closedFlag);
         EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
         EXPECT_EQ(ZELTBaseContour::checkPolyline(polyline), c.passesLooseCheck) << c.name;
     }
-    EXPECT_EQ(ContourProbe::isPolyValid(nullptr), 0);
+    EXPECT_EQ(ContourProbe::isPolyValid(nullptr), kPolyValid);
 }
 
 TEST(PolylineChecks, NearlyTangentJointsAreSingleContacts)
