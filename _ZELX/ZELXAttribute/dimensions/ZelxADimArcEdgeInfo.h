@@ -31,10 +31,6 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
-    /// Every parameter, by its number.
-    template <class Self>
-    static auto Params(Self& self);
-
     KvGeCircArc3d Arc() const;
 
     long m_flag = 0;
@@ -42,4 +38,8 @@ private:
     double m_radius = 0.0;
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+
+    /// Every parameter, by its number.
+    template <class Self>
+    static auto Params(Self& self);
 };

@@ -21,10 +21,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    long m_first = 0;
+    long m_second = 0;
+
     /// Every parameter, by its number.
     template <class Self>
     static auto Params(Self& self);
-
-    long m_first = 0;
-    long m_second = 0;
 };

@@ -20,10 +20,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    ZELTString m_firstTemplate;
+    ZELTString m_secondTemplate;
+
     /// Every parameter, in the order in which the record files them.
     template <class Self>
     static auto Params(Self& self);
-
-    ZELTString m_firstTemplate;
-    ZELTString m_secondTemplate;
 };

@@ -25,10 +25,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    long m_mode = 0;
+    double m_size = 5.0;
+
     /// Every parameter, in the order in which the record files them.
     template <class Self>
     static auto Params(Self& self);
-
-    long m_mode = 0;
-    double m_size = 5.0;
 };

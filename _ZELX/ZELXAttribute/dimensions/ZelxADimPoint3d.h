@@ -38,10 +38,6 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
-    /// Every parameter, by its number.
-    template <class Self>
-    static auto Params(Self& self);
-
     KvGePoint3d m_point;
     long m_attrib = 0;
     double m_height = 0.0;
@@ -50,4 +46,8 @@ private:
     KvDbObjectId m_holeId;
     long m_holeNumber = 0; ///< how records of version 2 name the hole
     long m_clientValue = 0;
+
+    /// Every parameter, by its number.
+    template <class Self>
+    static auto Params(Self& self);
 };

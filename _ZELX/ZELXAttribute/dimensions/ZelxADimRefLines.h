@@ -22,10 +22,6 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
-    /// Every parameter, in the order in which the record files them.
-    template <class Self>
-    static auto Params(Self& self);
-
     static constexpr double kDefaultDistance = 100.0;
 
     long m_extensionType = 0;
@@ -34,4 +30,8 @@ private:
     double m_extensionFromObject = kDefaultDistance;
     double m_middleFromDimension = kDefaultDistance;
     double m_middleFromObject = kDefaultDistance;
+
+    /// Every parameter, in the order in which the record files them.
+    template <class Self>
+    static auto Params(Self& self);
 };

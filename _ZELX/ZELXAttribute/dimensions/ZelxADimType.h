@@ -19,13 +19,13 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
-    /// Every parameter, in the order in which the newest record files them.
-    template <class Self>
-    static auto Params(Self& self);
-
     bool m_total = true;
     bool m_linePoints = false;
     bool m_holePoints = false;
     bool m_axisPoints = false;
     bool m_connectionPoints = false;
+
+    /// Every parameter, in the order in which the newest record files them.
+    template <class Self>
+    static auto Params(Self& self);
 };

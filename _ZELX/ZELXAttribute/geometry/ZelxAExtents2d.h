@@ -21,10 +21,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    KvGePoint2d m_minimum;
+    KvGePoint2d m_maximum;
+
     /// Every parameter, in the order in which the record files them.
     template <class Self>
     static auto Params(Self& self);
-
-    KvGePoint2d m_minimum;
-    KvGePoint2d m_maximum;
 };

@@ -21,10 +21,10 @@ public:
     const wchar_t* GetDxfName() const override;
 
 private:
+    double m_angle = 0.0;
+    double m_length = 0.0;
+
     /// Every parameter, in the order in which the record files them.
     template <class Self>
     static auto Params(Self& self);
-
-    double m_angle = 0.0;
-    double m_length = 0.0;
 };
