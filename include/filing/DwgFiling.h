@@ -18,7 +18,8 @@
 
 namespace Dwg {
 
-/// How the base class's part of a record was filed. A part that failed ends the record with its status.
+/// How the base class's part of a record was filed. A part that failed ends the record with its status,
+/// even where the filer is null.
 struct BasePart
 {
     Kvad::ErrorStatus status;
@@ -43,7 +44,7 @@ public:
     template <class VersionNumber>
     RecordReader(KvDbDwgFiler* filer, BasePart base, VersionNumber newest) : RecordReader(filer)
     {
-        if (m_failure == Kvad::eOk)
+        if (base.status != Kvad::eOk)
             m_failure = base.status;
         ReadVersion(newest);
     }
@@ -103,7 +104,7 @@ public:
     /// For the part of a record that follows the base class's part.
     RecordWriter(KvDbDwgFiler* filer, BasePart base) : RecordWriter(filer)
     {
-        if (m_failure == Kvad::eOk)
+        if (base.status != Kvad::eOk)
             m_failure = base.status;
     }
 

@@ -71,6 +71,30 @@ TEST(DwgFiling, ANullFilerIsRefused)
     EXPECT_EQ(item.dwgOutFields(nullptr), Kvad::eNoFiler);
 }
 
+TEST(DwgFiling, AFailedBasePartEndsTheRecordWithItsStatus)
+{
+    const Dwg::BasePart passed{Kvad::eOk};
+    const Dwg::BasePart failed{Kvad::eNewerVersion};
+    short number = 7;
+
+    KvDbMemoryDwgFiler filer;
+    EXPECT_EQ(Dwg::WriteRecord(&filer, failed, short{1}, number), Kvad::eNewerVersion);
+    EXPECT_TRUE(filer.bytes().empty());
+    ASSERT_EQ(Dwg::WriteRecord(&filer, passed, short{1}, number), Kvad::eOk);
+    EXPECT_EQ(filer.bytes(), (Bytes{1, 0, 7, 0}));
+
+    number = 0;
+    EXPECT_EQ(Dwg::ReadRecord(&filer, failed, short{1}, number), Kvad::eNewerVersion);
+    EXPECT_EQ(filer.numUnreadBytes(), 4U);
+    EXPECT_EQ(number, 0);
+    ASSERT_EQ(Dwg::ReadRecord(&filer, passed, short{1}, number), Kvad::eOk);
+    EXPECT_EQ(number, 7);
+
+    EXPECT_EQ(Dwg::ReadRecord(nullptr, failed, short{1}, number), Kvad::eNewerVersion);
+    EXPECT_EQ(Dwg::WriteRecord(nullptr, failed, short{1}, number), Kvad::eNewerVersion);
+    EXPECT_EQ(Dwg::WriteRecord(nullptr, passed, short{1}, number), Kvad::eNoFiler);
+}
+
 TEST(DwgList, OnlyAReusedListKeepsWhatOldRecordsLack)
 {
     const Bytes oneOldItem = {1, 0, 1, 0};
