@@ -16,7 +16,7 @@ auto ZelxADimHoles::Params(Self& self)
 
 wchar_t* ZelxADimHoles::GetValue(long par, int /*index*/) const
 {
-    const ZELTString* text = Params(*this).template Find<const ZELTString>(par);
+    const ZELTString* text = Params(*this).Find<const ZELTString>(par);
     return text ? const_cast<wchar_t*>(text->GetString()) : nullptr;
 }
 

@@ -143,7 +143,7 @@ void PlaneCombiner::addSection(int operand)
             continue;
         const BooleanOperands::FaceInfo& info = m_input.faces[mesh.edges[edge].face];
         addSectionOfFace(info);
-        // A face's edges are consecutive and its whole section is in: go on with the next face.
+        // A face's edges are consecutive and its whole section has been added: go on with the next face.
         edge = info.endEdge - 1;
     }
 }

@@ -27,7 +27,7 @@ PolygonVertexData ArcBetween(const ZeLTPath::Vertex& start, const KvGePoint3d& e
 {
     const double bulge = start.bulge;
     const double signedRadius = 0.25 * start.point.distanceTo(end) * (bulge + 1.0 / bulge);
-    // Centre left of the chord: counter-clockwise up to a half circle (0 < bulge <= 1), clockwise beyond.
+    // The centre is left of the chord: a counter-clockwise arc up to a half circle, a clockwise one beyond.
     const bool isCenterOnLeft = bulge < -1.0 || (bulge > 0.0 && bulge <= 1.0);
     const Polykern::Circle3d circle(start.point, end, start.vector, signedRadius, isCenterOnLeft);
     return {PolygonVertexData::kArc3d, circle, slices};
