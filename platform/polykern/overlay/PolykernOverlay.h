@@ -91,8 +91,9 @@ private:
     Arc2d arcAlong(int halfEdge) const;
 
     std::vector<int> linkHalfEdges();
-    void findWindings(const std::vector<int>& topmostHalfEdges);
-    OverlayWeights windingsLeftOf(int point) const;
+    void findWindings(std::vector<int> topmostHalfEdges);
+    /// Of those among `segments`, which must hold all that a horizontal line through the point meets.
+    OverlayWeights windingsLeftOf(int point, std::span<const int> segments) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
 

@@ -1,5 +1,6 @@
 #include "PolykernOverlay.h"
 
+#include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
 
 #include <algorithm>
@@ -48,6 +49,17 @@ void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
         sum[channel] += factor * weights[channel];
 }
 
+/// Segments under the heights that their chords span: only those can add to the winding number round a
+/// point at that height.
+HeightBands heightBandsOf(const OverlayInput& graph)
+{
+    return HeightBands(static_cast<int>(graph.segments.size()), [&](int segment) {
+        const double from = graph.points[graph.segments[segment].from].y;
+        const double to = graph.points[graph.segments[segment].to].y;
+        return std::pair(std::min(from, to), std::max(from, to));
+    });
+}
+
 } // namespace
 
 /// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle.
@@ -85,26 +97,29 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
-void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
+/// Components are taken from left to right, so each is first reached at its leftmost point.
+void PlanarOverlay::findWindings(std::vector<int> topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
-    const auto liesFartherLeft = [&](int first, int second) {
+    std::stable_sort(topmostHalfEdges.begin(), topmostHalfEdges.end(), [&](int first, int second) {
         const Point2d& firstPoint = pointOf(first);
         const Point2d& secondPoint = pointOf(second);
         return std::tie(firstPoint.x, firstPoint.y) < std::tie(secondPoint.x, secondPoint.y);
-    };
-    std::vector<int> waiting = topmostHalfEdges;
-    while (!waiting.empty()) {
-        const int leftmost = *std::min_element(waiting.begin(), waiting.end(), liesFartherLeft);
-        spreadWindings(leftmost, windingsLeftOf(startOf(leftmost)));
-        std::erase_if(waiting, [&](int halfEdge) { return m_cycles[halfEdge] != kNoCycle; });
+    });
+    const HeightBands bands = heightBandsOf(m_graph);
+    for (const int leftmost : topmostHalfEdges) {
+        if (m_cycles[leftmost] != kNoCycle)
+            continue;
+        const int point = startOf(leftmost);
+        spreadWindings(leftmost, windingsLeftOf(point, bands.itemsAt(m_graph.points[point].y)));
     }
 }
 
-OverlayWeights PlanarOverlay::windingsLeftOf(int point) const
+OverlayWeights PlanarOverlay::windingsLeftOf(int point, std::span<const int> segments) const
 {
     OverlayWeights windings{};
-    for (const OverlaySegment& segment : m_graph.segments) {
+    for (const int index : segments) {
+        const OverlaySegment& segment = m_graph.segments[index];
         if (segment.from == point || segment.to == point)
             continue;
         const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
