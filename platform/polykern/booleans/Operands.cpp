@@ -6,11 +6,23 @@
 namespace Polykern {
 namespace {
 
+/// A ball round the vertices of the last face, from the middle of their box.
+void measureBall(BooleanOperands& input)
+{
+    BooleanOperands::FaceInfo& info = input.faces.back();
+    OrientedBox box;
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+        box.add(input.mesh.points[input.mesh.edges[edge].from].asVector());
+    info.center = Point3d() + (box.low + box.high) / 2.0;
+    info.radius = (box.high - box.low).length() / 2.0;
+}
+
 void addOperand(BooleanOperands& input, const Body& body, int index)
 {
     BooleanOperands::Operand& operand = input.operands[index];
     operand.firstEdge = input.mesh.edgeCount();
     operand.firstPoint = input.mesh.addPointsOf(body);
+    operand.firstFace = static_cast<int>(input.faces.size());
     const Point3d apex = body.vertexList()->point();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         if (!face->edgeLoop()->partner())
@@ -20,11 +32,13 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         const Vector3d oriented = areaVector(face->edgeLoop());
         const double area = oriented.length();
         input.faces.push_back(
-            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0});
+            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0.0});
+        measureBall(input);
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }
     operand.endPoint = static_cast<int>(input.mesh.points.size());
+    operand.endFace = static_cast<int>(input.faces.size());
     operand.endEdge = input.mesh.edgeCount();
     if (!std::isfinite(operand.volume))
         throw eInvalidBody;

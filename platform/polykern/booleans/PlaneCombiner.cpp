@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kNoPoint = -1;
 
+/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
+/// the plane.
+constexpr double kBallMargin = 2.0;
+
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -122,28 +126,37 @@ void PlaneCombiner::addMember(int face)
 }
 
 /// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-void PlaneCombiner::measureHeights(int operand)
+void PlaneCombiner::measureHeights(const BooleanOperands::FaceInfo& info)
 {
-    const Plane plane = m_plane;
-    const BooleanOperands::Operand& range = m_input.operands[operand];
-    for (int point = range.firstPoint; point < range.endPoint; ++point) {
-        const double height = plane.signedDistanceTo(m_input.mesh.points[point]);
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        const int point = m_input.mesh.edges[edge].from;
+        const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
         const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
         m_heights[point] = isInPlane ? 0.0 : height;
     }
 }
 
+bool PlaneCombiner::crossesPlane(const BooleanOperands::FaceInfo& info) const
+{
+    const Mesh& mesh = m_input.mesh;
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        if ((m_heights[mesh.edges[edge].from] > 0.0) != (m_heights[mesh.endOf(edge)] > 0.0))
+            return true;
+    }
+    return false;
+}
+
+/// Faces whose ball is clear of the plane have all their points on one side, and no section.
 void PlaneCombiner::addSection(int operand)
 {
-    measureHeights(operand);
-    const Mesh& mesh = m_input.mesh;
-    const int endEdge = m_input.operands[operand].endEdge;
-    for (int edge = m_input.operands[operand].firstEdge; edge < endEdge; ++edge) {
-        if ((m_heights[mesh.edges[edge].from] > 0.0) == (m_heights[mesh.endOf(edge)] > 0.0))
+    const BooleanOperands::Operand& range = m_input.operands[operand];
+    for (int face = range.firstFace; face < range.endFace; ++face) {
+        const BooleanOperands::FaceInfo& info = m_input.faces[face];
+        if (std::abs(m_plane.signedDistanceTo(info.center)) > info.radius + kBallMargin * m_tolerance)
             continue;
-        const BooleanOperands::FaceInfo& info = m_input.faces[mesh.edges[edge].face];
-        addSectionOfFace(info);
-        edge = info.endEdge - 1;
+        measureHeights(info);
+        if (crossesPlane(info))
+            addSectionOfFace(info);
     }
 }
 

@@ -36,12 +36,16 @@ struct BooleanOperands
         int endEdge;
         float area;       ///< Rounded, so that equal faces keep their order in every placement.
         double clearance; ///< At least this far from the other operand.
+        Point3d center;   ///< With `radius`, a ball that holds the face.
+        double radius;
     };
 
     struct Operand
     {
         int firstPoint = 0;
         int endPoint = 0;
+        int firstFace = 0;
+        int endFace = 0;
         int firstEdge = 0;
         int endEdge = 0;
         double volume = 0.0;

@@ -36,7 +36,8 @@ private:
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
     void addMember(int face);
-    void measureHeights(int operand);
+    void measureHeights(const BooleanOperands::FaceInfo& info);
+    bool crossesPlane(const BooleanOperands::FaceInfo& info) const;
     void addSection(int operand);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
