@@ -6,15 +6,29 @@
 namespace Polykern {
 namespace {
 
-/// A ball round the vertices of the last face, from the middle of their box.
-void measureBall(BooleanOperands& input)
+/// A ball round the vertices of the half-edges, from the middle of their box.
+BooleanOperands::Ball ballRound(const Mesh& mesh, int firstEdge, int endEdge)
+{
+    OrientedBox box;
+    for (int edge = firstEdge; edge < endEdge; ++edge)
+        box.add(mesh.points[mesh.edges[edge].from].asVector());
+    return {Point3d() + (box.low + box.high) / 2.0, (box.high - box.low).length() / 2.0};
+}
+
+/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face.
+void measureLoops(BooleanOperands& input)
 {
     BooleanOperands::FaceInfo& info = input.faces.back();
-    OrientedBox box;
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-        box.add(input.mesh.points[input.mesh.edges[edge].from].asVector());
-    info.center = Point3d() + (box.low + box.high) / 2.0;
-    info.radius = (box.high - box.low).length() / 2.0;
+    info.ball = ballRound(input.mesh, info.firstEdge, info.endEdge);
+    info.firstLoop = static_cast<int>(input.loops.size());
+    for (int first = info.firstEdge; first < info.endEdge;) {
+        int end = first + 1;
+        while (input.mesh.edges[end - 1].next == end)
+            ++end;
+        input.loops.push_back({first, end, ballRound(input.mesh, first, end)});
+        first = end;
+    }
+    info.endLoop = static_cast<int>(input.loops.size());
 }
 
 void addOperand(BooleanOperands& input, const Body& body, int index)
@@ -32,8 +46,8 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         const Vector3d oriented = areaVector(face->edgeLoop());
         const double area = oriented.length();
         input.faces.push_back(
-            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0.0});
-        measureBall(input);
+            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
+        measureLoops(input);
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }

@@ -125,10 +125,16 @@ void PlaneCombiner::addMember(int face)
     }
 }
 
-/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-void PlaneCombiner::measureHeights(const BooleanOperands::FaceInfo& info)
+/// Whether all that the ball holds lies on one side of the plane, clear of it.
+bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 {
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+    return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
+}
+
+/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
+void PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
+{
+    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
         const int point = m_input.mesh.edges[edge].from;
         const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
         const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
@@ -136,45 +142,55 @@ void PlaneCombiner::measureHeights(const BooleanOperands::FaceInfo& info)
     }
 }
 
-bool PlaneCombiner::crossesPlane(const BooleanOperands::FaceInfo& info) const
+bool PlaneCombiner::crossesPlane(const BooleanOperands::LoopInfo& loop) const
 {
     const Mesh& mesh = m_input.mesh;
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
         if ((m_heights[mesh.edges[edge].from] > 0.0) != (m_heights[mesh.endOf(edge)] > 0.0))
             return true;
     }
     return false;
 }
 
-/// Faces whose ball is clear of the plane have all their points on one side, and no section.
+/// Faces and loops that are clear of the plane have no section, and their heights are not measured.
 void PlaneCombiner::addSection(int operand)
 {
     const BooleanOperands::Operand& range = m_input.operands[operand];
     for (int face = range.firstFace; face < range.endFace; ++face) {
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
-        if (std::abs(m_plane.signedDistanceTo(info.center)) > info.radius + kBallMargin * m_tolerance)
+        if (isClear(info.ball))
             continue;
-        measureHeights(info);
-        if (crossesPlane(info))
+        m_crossedLoops.clear();
+        for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+            if (isClear(m_input.loops[loop].ball))
+                continue;
+            measureHeights(m_input.loops[loop]);
+            if (crossesPlane(m_input.loops[loop]))
+                m_crossedLoops.push_back(loop);
+        }
+        if (!m_crossedLoops.empty())
             addSectionOfFace(info);
     }
 }
 
-/// The section runs through a face from where its border falls through the plane to where it rises.
+/// The section runs through a face from where its border falls through the plane to where it rises. Only
+/// the loops in `m_crossedLoops` reach through the plane.
 void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
 {
     const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
     const Point2d direction{line % m_frame.xAxis, line % m_frame.yAxis};
     m_falling.clear();
     m_rising.clear();
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
-        const int from = m_input.mesh.edges[edge].from;
-        const int to = m_input.mesh.endOf(edge);
-        const bool endsAbove = m_heights[to] > 0.0;
-        if ((m_heights[from] > 0.0) == endsAbove)
-            continue;
-        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
-        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+    for (const int loop : m_crossedLoops) {
+        for (int edge = m_input.loops[loop].firstEdge; edge < m_input.loops[loop].endEdge; ++edge) {
+            const int from = m_input.mesh.edges[edge].from;
+            const int to = m_input.mesh.endOf(edge);
+            const bool endsAbove = m_heights[to] > 0.0;
+            if ((m_heights[from] > 0.0) == endsAbove)
+                continue;
+            const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
+            (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+        }
     }
     if (m_falling.size() > 1) {
         std::sort(m_falling.begin(), m_falling.end());

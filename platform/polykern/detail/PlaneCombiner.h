@@ -36,8 +36,9 @@ private:
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
     void addMember(int face);
-    void measureHeights(const BooleanOperands::FaceInfo& info);
-    bool crossesPlane(const BooleanOperands::FaceInfo& info) const;
+    bool isClear(const BooleanOperands::Ball& ball) const;
+    void measureHeights(const BooleanOperands::LoopInfo& loop);
+    bool crossesPlane(const BooleanOperands::LoopInfo& loop) const;
     void addSection(int operand);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -60,6 +61,7 @@ private:
     std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
     std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
+    std::vector<int> m_crossedLoops;  ///< Of the face being sectioned.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
 };
