@@ -6,12 +6,8 @@
 namespace Polykern {
 namespace {
 
-/// A ball round the vertices of the half-edges, from the middle of their box.
-BooleanOperands::Ball ballRound(const Mesh& mesh, int firstEdge, int endEdge)
+BooleanOperands::Ball ballRound(const OrientedBox& box)
 {
-    OrientedBox box;
-    for (int edge = firstEdge; edge < endEdge; ++edge)
-        box.add(mesh.points[mesh.edges[edge].from].asVector());
     return {Point3d() + (box.low + box.high) / 2.0, (box.high - box.low).length() / 2.0};
 }
 
@@ -19,16 +15,22 @@ BooleanOperands::Ball ballRound(const Mesh& mesh, int firstEdge, int endEdge)
 void measureLoops(BooleanOperands& input)
 {
     BooleanOperands::FaceInfo& info = input.faces.back();
-    info.ball = ballRound(input.mesh, info.firstEdge, info.endEdge);
     info.firstLoop = static_cast<int>(input.loops.size());
+    OrientedBox faceBox;
     for (int first = info.firstEdge; first < info.endEdge;) {
-        int end = first + 1;
-        while (input.mesh.edges[end - 1].next == end)
-            ++end;
-        input.loops.push_back({first, end, ballRound(input.mesh, first, end)});
+        OrientedBox loopBox;
+        int end = first;
+        for (bool isClosed = false; !isClosed; ++end) {
+            loopBox.add(input.mesh.points[input.mesh.edges[end].from].asVector());
+            isClosed = input.mesh.edges[end].next != end + 1;
+        }
+        input.loops.push_back({first, end, ballRound(loopBox)});
+        faceBox.add(loopBox.low);
+        faceBox.add(loopBox.high);
         first = end;
     }
     info.endLoop = static_cast<int>(input.loops.size());
+    info.ball = ballRound(faceBox);
 }
 
 void addOperand(BooleanOperands& input, const Body& body, int index)

@@ -1,6 +1,7 @@
 #include "detail/PlaneCombiner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -49,7 +50,8 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size())
+      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
+      m_heightPlanes(input.mesh.points.size(), 0)
 {}
 
 bool PlaneCombiner::combine(std::span<const int> members)
@@ -57,6 +59,7 @@ bool PlaneCombiner::combine(std::span<const int> members)
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
+    ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
 
     std::array<bool, 2> hasMembers{};
@@ -132,24 +135,22 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 }
 
 /// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-void PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
+/// Each point is measured once for each plane. Returns whether the loop has points on both sides, and so
+/// edges that pass through the plane.
+bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 {
+    bool hasPointAbove = false;
+    bool hasPointBelow = false;
     for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
         const int point = m_input.mesh.edges[edge].from;
-        const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
-        const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
-        m_heights[point] = isInPlane ? 0.0 : height;
+        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
+            const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
+            const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
+            m_heights[point] = isInPlane ? 0.0 : height;
+        }
+        (m_heights[point] > 0.0 ? hasPointAbove : hasPointBelow) = true;
     }
-}
-
-bool PlaneCombiner::crossesPlane(const BooleanOperands::LoopInfo& loop) const
-{
-    const Mesh& mesh = m_input.mesh;
-    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
-        if ((m_heights[mesh.edges[edge].from] > 0.0) != (m_heights[mesh.endOf(edge)] > 0.0))
-            return true;
-    }
-    return false;
+    return hasPointAbove && hasPointBelow;
 }
 
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
@@ -164,8 +165,7 @@ void PlaneCombiner::addSection(int operand)
         for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
             if (isClear(m_input.loops[loop].ball))
                 continue;
-            measureHeights(m_input.loops[loop]);
-            if (crossesPlane(m_input.loops[loop]))
+            if (measureHeights(m_input.loops[loop]))
                 m_crossedLoops.push_back(loop);
         }
         if (!m_crossedLoops.empty())

@@ -67,6 +67,8 @@ struct OverlayRegion
 /// windings of its first piece.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
+class HeightBands;
+
 /// The cells into which segments cut the plane, each with its winding numbers.
 class POLYKERNLIB_EXPORT PlanarOverlay
 {
@@ -91,9 +93,9 @@ private:
     Arc2d arcAlong(int halfEdge) const;
 
     std::vector<int> linkHalfEdges();
-    void findWindings(std::vector<int> topmostHalfEdges);
-    /// Of those among `segments`, which must hold all that a horizontal line through the point meets.
-    OverlayWeights windingsLeftOf(int point, std::span<const int> segments) const;
+    void findWindings(const std::vector<int>& topmostHalfEdges);
+    /// From the segments in the bands if there are any, else from all.
+    OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
 

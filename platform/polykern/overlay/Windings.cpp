@@ -97,35 +97,52 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
-/// Components are taken from left to right, so each is first reached at its leftmost point.
-void PlanarOverlay::findWindings(std::vector<int> topmostHalfEdges)
+/// Components are taken from left to right, so each is first reached at its leftmost point. The first
+/// ray looks at every segment; only when there are more are the segments filed in bands.
+void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
-    std::stable_sort(topmostHalfEdges.begin(), topmostHalfEdges.end(), [&](int first, int second) {
-        const Point2d& firstPoint = pointOf(first);
-        const Point2d& secondPoint = pointOf(second);
-        return std::tie(firstPoint.x, firstPoint.y) < std::tie(secondPoint.x, secondPoint.y);
+    struct Start
+    {
+        Point2d point;
+        int index;
+        int halfEdge;
+    };
+    std::vector<Start> starts;
+    starts.reserve(topmostHalfEdges.size());
+    for (const int halfEdge : topmostHalfEdges)
+        starts.push_back({pointOf(halfEdge), startOf(halfEdge), halfEdge});
+    std::sort(starts.begin(), starts.end(), [](const Start& first, const Start& second) {
+        return std::tie(first.point.x, first.point.y, first.index) <
+               std::tie(second.point.x, second.point.y, second.index);
     });
-    const HeightBands bands = heightBandsOf(m_graph);
-    for (const int leftmost : topmostHalfEdges) {
-        if (m_cycles[leftmost] != kNoCycle)
+    HeightBands bands;
+    int rayCount = 0;
+    for (const Start& start : starts) {
+        if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
-        const int point = startOf(leftmost);
-        spreadWindings(leftmost, windingsLeftOf(point, bands.itemsAt(m_graph.points[point].y)));
+        if (++rayCount == 2)
+            bands = heightBandsOf(m_graph);
+        spreadWindings(start.halfEdge, windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
     }
 }
 
-OverlayWeights PlanarOverlay::windingsLeftOf(int point, std::span<const int> segments) const
+OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands) const
 {
     OverlayWeights windings{};
-    for (const int index : segments) {
-        const OverlaySegment& segment = m_graph.segments[index];
+    const auto addStep = [&](const OverlaySegment& segment) {
         if (segment.from == point || segment.to == point)
-            continue;
+            return;
         const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
         if (step != 0)
             addTimes(windings, segment.weights, step);
+    };
+    if (!bands) {
+        std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
+        return windings;
     }
+    for (const int segment : bands->itemsAt(m_graph.points[point].y))
+        addStep(m_graph.segments[segment]);
     return windings;
 }
 

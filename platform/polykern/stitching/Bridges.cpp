@@ -20,6 +20,9 @@ constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
 
+/// Below this many edges of its contours, a face's edges are searched one by one.
+constexpr std::size_t kBordersWorthBanding = 64;
+
 bool isLone(const Edge* corner)
 {
     return corner->next() == corner;
@@ -48,10 +51,13 @@ public:
         const PlaneFrame frame(face.plane(), loops.front()->point());
         for (Edge* loop : loops)
             addContour(loop, frame);
+        if (m_borders.size() < kBordersWorthBanding)
+            return;
         m_borderBands = HeightBands(static_cast<int>(m_borders.size()), [&](int border) {
             const auto [from, to] = m_borders[border];
             return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
         });
+        m_isBanded = true;
     }
 
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
@@ -173,8 +179,11 @@ private:
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
-               m_borderBands.anyBetween(std::min(from.y, to.y), std::max(from.y, to.y),
+        if (std::any_of(m_bridges.begin(), m_bridges.end(), blocks))
+            return true;
+        if (!m_isBanded)
+            return std::any_of(m_borders.begin(), m_borders.end(), blocks);
+        return m_borderBands.anyBetween(std::min(from.y, to.y), std::max(from.y, to.y),
                                         [&](int border) { return blocks(m_borders[border]); });
     }
 
@@ -196,6 +205,7 @@ private:
     std::vector<Contour> m_contours;
     std::vector<Obstacle> m_borders; ///< The contours' edges, filed in `m_borderBands`.
     HeightBands m_borderBands;
+    bool m_isBanded = false;
     std::vector<Obstacle> m_bridges;
     std::size_t m_bridgeCount = 0;
 };
