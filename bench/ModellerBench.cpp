@@ -39,20 +39,43 @@ void CrossingCylinders(benchmark::State& state)
             {Body::cylinder({{0, -1000, 0}, {0, 2000, 0}}, 150, kFacets)});
 }
 
-void SlabMinusFiftyHoles(benchmark::State& state)
+/// Round holes ten to a row, a row every 1000, in the order in which they are made.
+std::vector<Body> Holes(int count)
 {
     std::vector<Body> holes;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 10; ++column) {
-            const Point3d center(500.0 + 1000.0 * column, 500.0 + 1000.0 * row, 0.0);
-            holes.push_back(Body::cylinder({center, {0, 0, 200}}, 100, kFacets));
-        }
+    for (int hole = 0; hole < count; ++hole) {
+        const Point3d center(500.0 + 1000.0 * (hole % 10), 500.0 + 1000.0 * (hole / 10), 0.0);
+        holes.push_back(Body::cylinder({center, {0, 0, 200}}, 100, kFacets));
     }
-    Measure(state, Box({0, 0, 0}, {10000, 5000, 200}), &Body::operator-=, holes);
+    return holes;
+}
+
+/// A slab with room for `holeCount` holes.
+Body Slab(int holeCount)
+{
+    const int rows = (holeCount + 9) / 10;
+    return Box({0, 0, 0}, {10000, 1000.0 * rows, 200});
+}
+
+void SlabMinusFiftyHoles(benchmark::State& state)
+{
+    Measure(state, Slab(50), &Body::operator-=, Holes(50));
+}
+
+/// Subtracts one more hole from a slab that has `state.range()` holes already.
+void SlabMinusOneMoreHole(benchmark::State& state)
+{
+    const int made = static_cast<int>(state.range());
+    std::vector<Body> holes = Holes(made + 1);
+    Body slab = Slab(made + 1);
+    for (int hole = 0; hole < made; ++hole)
+        slab -= holes[hole];
+    Measure(state, std::move(slab), &Body::operator-=, {holes.back()});
 }
 
 BENCHMARK(WallMinusOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrossingCylinders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SlabMinusFiftyHoles)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -48,7 +48,7 @@ void CompareSlabs(benchmark::State& state)
 
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
 {
-    measure->ArgName("holes")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+    measure->ArgName("holes")->Arg(10)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(MakeSlab)->Apply(WithFewAndManyHoles);

@@ -7,6 +7,8 @@
 #include "support/BodyExtents.h"
 #include "support/ContourShapes.h"
 
+#include <algorithm>
+
 /// The context in which every arc has 32 facets.
 inline constexpr int kContextOf32Facets = 402;
 
@@ -39,13 +41,15 @@ inline ZelxComposedProfile Section(const ZelxContour& outline, const std::vector
     return section;
 }
 
-/// A slab of 12000 by 7000 with up to 60 round holes of radius 100, ten to a row.
+/// A slab of 12000 by 7000 with round holes of radius 100, ten to a row and a row every 1000. It grows
+/// in height by 1000 for each row beyond the sixth.
 inline ZelxComposedProfile PerforatedSlab(int holeCount)
 {
     std::vector<ZelxContour> holes;
     for (int hole = 0; hole < holeCount; ++hole)
         holes.push_back(Round(100, {1000.0 * (1 + hole % 10), 1000.0 * (1 + hole / 10)}));
-    return Section(Oblong(12000, 7000), holes);
+    const int rows = (holeCount + 9) / 10;
+    return Section(Oblong(12000, std::max(7000.0, 1000.0 * (rows + 1))), holes);
 }
 
 inline ZelxProfileCtrl ControlOf(const ZelxComposedProfile& section)

@@ -6,11 +6,39 @@
 namespace Polykern {
 namespace {
 
+BooleanOperands::Ball ballRound(const OrientedBox& box)
+{
+    return {Point3d() + (box.low + box.high) / 2.0, (box.high - box.low).length() / 2.0};
+}
+
+/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face.
+void measureLoops(BooleanOperands& input)
+{
+    BooleanOperands::FaceInfo& info = input.faces.back();
+    info.firstLoop = static_cast<int>(input.loops.size());
+    OrientedBox faceBox;
+    for (int first = info.firstEdge; first < info.endEdge;) {
+        OrientedBox loopBox;
+        int end = first;
+        for (bool isClosed = false; !isClosed; ++end) {
+            loopBox.add(input.mesh.points[input.mesh.edges[end].from].asVector());
+            isClosed = input.mesh.edges[end].next != end + 1;
+        }
+        input.loops.push_back({first, end, ballRound(loopBox)});
+        faceBox.add(loopBox.low);
+        faceBox.add(loopBox.high);
+        first = end;
+    }
+    info.endLoop = static_cast<int>(input.loops.size());
+    info.ball = ballRound(faceBox);
+}
+
 void addOperand(BooleanOperands& input, const Body& body, int index)
 {
     BooleanOperands::Operand& operand = input.operands[index];
     operand.firstEdge = input.mesh.edgeCount();
     operand.firstPoint = input.mesh.addPointsOf(body);
+    operand.firstFace = static_cast<int>(input.faces.size());
     const Point3d apex = body.vertexList()->point();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         if (!face->edgeLoop()->partner())
@@ -20,11 +48,13 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         const Vector3d oriented = areaVector(face->edgeLoop());
         const double area = oriented.length();
         input.faces.push_back(
-            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0});
+            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
+        measureLoops(input);
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }
     operand.endPoint = static_cast<int>(input.mesh.points.size());
+    operand.endFace = static_cast<int>(input.faces.size());
     operand.endEdge = input.mesh.edgeCount();
     if (!std::isfinite(operand.volume))
         throw eInvalidBody;

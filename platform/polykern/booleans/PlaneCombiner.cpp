@@ -1,11 +1,16 @@
 #include "detail/PlaneCombiner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Polykern {
 namespace {
 
 constexpr int kNoPoint = -1;
+
+/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
+/// the plane.
+constexpr double kBallMargin = 2.0;
 
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
@@ -45,7 +50,8 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size())
+      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
+      m_heightPlanes(input.mesh.points.size(), 0)
 {}
 
 bool PlaneCombiner::combine(std::span<const int> members)
@@ -53,6 +59,7 @@ bool PlaneCombiner::combine(std::span<const int> members)
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
+    ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
 
     std::array<bool, 2> hasMembers{};
@@ -121,48 +128,69 @@ void PlaneCombiner::addMember(int face)
     }
 }
 
-/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-void PlaneCombiner::measureHeights(int operand)
+/// Whether all that the ball holds lies on one side of the plane, clear of it.
+bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 {
-    const Plane plane = m_plane;
-    const BooleanOperands::Operand& range = m_input.operands[operand];
-    for (int point = range.firstPoint; point < range.endPoint; ++point) {
-        const double height = plane.signedDistanceTo(m_input.mesh.points[point]);
-        const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
-        m_heights[point] = isInPlane ? 0.0 : height;
-    }
+    return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
 }
 
+/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
+/// Each point is measured once for each plane. Returns whether the loop has points on both sides, and so
+/// edges that pass through the plane.
+bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
+{
+    bool hasPointAbove = false;
+    bool hasPointBelow = false;
+    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
+        const int point = m_input.mesh.edges[edge].from;
+        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
+            const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
+            const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
+            m_heights[point] = isInPlane ? 0.0 : height;
+        }
+        (m_heights[point] > 0.0 ? hasPointAbove : hasPointBelow) = true;
+    }
+    return hasPointAbove && hasPointBelow;
+}
+
+/// Faces and loops that are clear of the plane have no section, and their heights are not measured.
 void PlaneCombiner::addSection(int operand)
 {
-    measureHeights(operand);
-    const Mesh& mesh = m_input.mesh;
-    const int endEdge = m_input.operands[operand].endEdge;
-    for (int edge = m_input.operands[operand].firstEdge; edge < endEdge; ++edge) {
-        if ((m_heights[mesh.edges[edge].from] > 0.0) == (m_heights[mesh.endOf(edge)] > 0.0))
+    const BooleanOperands::Operand& range = m_input.operands[operand];
+    for (int face = range.firstFace; face < range.endFace; ++face) {
+        const BooleanOperands::FaceInfo& info = m_input.faces[face];
+        if (isClear(info.ball))
             continue;
-        const BooleanOperands::FaceInfo& info = m_input.faces[mesh.edges[edge].face];
-        addSectionOfFace(info);
-        // A face's edges are consecutive and its whole section has been added: go on with the next face.
-        edge = info.endEdge - 1;
+        m_crossedLoops.clear();
+        for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+            if (isClear(m_input.loops[loop].ball))
+                continue;
+            if (measureHeights(m_input.loops[loop]))
+                m_crossedLoops.push_back(loop);
+        }
+        if (!m_crossedLoops.empty())
+            addSectionOfFace(info);
     }
 }
 
-/// The section runs through a face from where its border falls through the plane to where it rises.
+/// The section runs through a face from where its border falls through the plane to where it rises. Only
+/// the loops in `m_crossedLoops` reach through the plane.
 void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
 {
     const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
     const Point2d direction{line % m_frame.xAxis, line % m_frame.yAxis};
     m_falling.clear();
     m_rising.clear();
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
-        const int from = m_input.mesh.edges[edge].from;
-        const int to = m_input.mesh.endOf(edge);
-        const bool endsAbove = m_heights[to] > 0.0;
-        if ((m_heights[from] > 0.0) == endsAbove)
-            continue;
-        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
-        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+    for (const int loop : m_crossedLoops) {
+        for (int edge = m_input.loops[loop].firstEdge; edge < m_input.loops[loop].endEdge; ++edge) {
+            const int from = m_input.mesh.edges[edge].from;
+            const int to = m_input.mesh.endOf(edge);
+            const bool endsAbove = m_heights[to] > 0.0;
+            if ((m_heights[from] > 0.0) == endsAbove)
+                continue;
+            const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
+            (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+        }
     }
     if (m_falling.size() > 1) {
         std::sort(m_falling.begin(), m_falling.end());

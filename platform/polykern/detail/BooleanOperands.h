@@ -27,6 +27,21 @@ struct BooleanOperands
     static constexpr int kBody = 0;
     static constexpr int kTool = 1;
 
+    /// Holds the vertices of a face or of one of its loops.
+    struct Ball
+    {
+        Point3d center;
+        double radius = 0.0;
+    };
+
+    /// A loop of a face: its half-edges in the mesh.
+    struct LoopInfo
+    {
+        int firstEdge;
+        int endEdge;
+        Ball ball;
+    };
+
     /// A face of the mesh, under the same index.
     struct FaceInfo
     {
@@ -36,12 +51,17 @@ struct BooleanOperands
         int endEdge;
         float area;       ///< Rounded, so that equal faces keep their order in every placement.
         double clearance; ///< At least this far from the other operand.
+        Ball ball;
+        int firstLoop;
+        int endLoop;
     };
 
     struct Operand
     {
         int firstPoint = 0;
         int endPoint = 0;
+        int firstFace = 0;
+        int endFace = 0;
         int firstEdge = 0;
         int endEdge = 0;
         double volume = 0.0;
@@ -53,6 +73,7 @@ struct BooleanOperands
 
     Mesh mesh;
     std::vector<FaceInfo> faces;
+    std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;
 };
 

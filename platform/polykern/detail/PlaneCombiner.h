@@ -36,7 +36,8 @@ private:
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
     void addMember(int face);
-    void measureHeights(int operand);
+    bool isClear(const BooleanOperands::Ball& ball) const;
+    bool measureHeights(const BooleanOperands::LoopInfo& loop);
     void addSection(int operand);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -59,6 +60,9 @@ private:
     std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
     std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
+    std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
+    int m_planeCount = 0;
+    std::vector<int> m_crossedLoops; ///< Of the face being sectioned.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
 };

@@ -67,6 +67,8 @@ struct OverlayRegion
 /// windings of its first piece.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
+class HeightBands;
+
 /// The cells into which segments cut the plane, each with its winding numbers.
 class POLYKERNLIB_EXPORT PlanarOverlay
 {
@@ -92,7 +94,8 @@ private:
 
     std::vector<int> linkHalfEdges();
     void findWindings(const std::vector<int>& topmostHalfEdges);
-    OverlayWeights windingsLeftOf(int point) const;
+    /// From the segments in the bands if there are any, else from all.
+    OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
 

@@ -1,5 +1,6 @@
 #include "PolykernOverlay.h"
 
+#include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
 
 #include <algorithm>
@@ -48,6 +49,17 @@ void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
         sum[channel] += factor * weights[channel];
 }
 
+/// Segments under the heights that their chords span: only those can add to the winding number round a
+/// point at that height.
+HeightBands heightBandsOf(const OverlayInput& graph)
+{
+    return HeightBands(static_cast<int>(graph.segments.size()), [&](int segment) {
+        const double from = graph.points[graph.segments[segment].from].y;
+        const double to = graph.points[graph.segments[segment].to].y;
+        return std::pair(std::min(from, to), std::max(from, to));
+    });
+}
+
 } // namespace
 
 /// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle.
@@ -85,32 +97,52 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
+/// Components are taken from left to right, so each is first reached at its leftmost point. The first
+/// ray looks at every segment; only when there are more are the segments filed in bands.
 void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
-    const auto liesFartherLeft = [&](int first, int second) {
-        const Point2d& firstPoint = pointOf(first);
-        const Point2d& secondPoint = pointOf(second);
-        return std::tie(firstPoint.x, firstPoint.y) < std::tie(secondPoint.x, secondPoint.y);
+    struct Start
+    {
+        Point2d point;
+        int index;
+        int halfEdge;
     };
-    std::vector<int> waiting = topmostHalfEdges;
-    while (!waiting.empty()) {
-        const int leftmost = *std::min_element(waiting.begin(), waiting.end(), liesFartherLeft);
-        spreadWindings(leftmost, windingsLeftOf(startOf(leftmost)));
-        std::erase_if(waiting, [&](int halfEdge) { return m_cycles[halfEdge] != kNoCycle; });
+    std::vector<Start> starts;
+    starts.reserve(topmostHalfEdges.size());
+    for (const int halfEdge : topmostHalfEdges)
+        starts.push_back({pointOf(halfEdge), startOf(halfEdge), halfEdge});
+    std::sort(starts.begin(), starts.end(), [](const Start& first, const Start& second) {
+        return std::tie(first.point.x, first.point.y, first.index) <
+               std::tie(second.point.x, second.point.y, second.index);
+    });
+    HeightBands bands;
+    int rayCount = 0;
+    for (const Start& start : starts) {
+        if (m_cycles[start.halfEdge] != kNoCycle)
+            continue;
+        if (++rayCount == 2)
+            bands = heightBandsOf(m_graph);
+        spreadWindings(start.halfEdge, windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
     }
 }
 
-OverlayWeights PlanarOverlay::windingsLeftOf(int point) const
+OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands) const
 {
     OverlayWeights windings{};
-    for (const OverlaySegment& segment : m_graph.segments) {
+    const auto addStep = [&](const OverlaySegment& segment) {
         if (segment.from == point || segment.to == point)
-            continue;
+            return;
         const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
         if (step != 0)
             addTimes(windings, segment.weights, step);
+    };
+    if (!bands) {
+        std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
+        return windings;
     }
+    for (const int segment : bands->itemsAt(m_graph.points[point].y))
+        addStep(m_graph.segments[segment]);
     return windings;
 }
 

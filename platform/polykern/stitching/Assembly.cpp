@@ -4,6 +4,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Polykern {
 namespace {
@@ -43,9 +44,22 @@ private:
         const auto byFace = [&](int one, int other) {
             return m_mesh.edges[one].face < m_mesh.edges[other].face;
         };
-        if (!std::is_sorted(loops.begin(), loops.end(), byFace))
-            std::stable_sort(loops.begin(), loops.end(), byFace);
-        return loops;
+        if (std::is_sorted(loops.begin(), loops.end(), byFace))
+            return loops;
+        return sortedByFace(loops);
+    }
+
+    /// A counting sort, so the loops of each face keep their order.
+    std::vector<int> sortedByFace(const std::vector<int>& loops) const
+    {
+        std::vector<int> starts(m_mesh.faces.size() + 1);
+        for (const int loop : loops)
+            ++starts[m_mesh.edges[loop].face + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<int> sorted(loops.size());
+        for (const int loop : loops)
+            sorted[starts[m_mesh.edges[loop].face]++] = loop;
+        return sorted;
     }
 
     void addFaces()

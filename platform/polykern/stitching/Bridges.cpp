@@ -3,6 +3,7 @@
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
+#include "detail/HeightBands.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
@@ -18,6 +19,9 @@ namespace {
 constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
+
+/// Below this many edges of its contours, a face's edges are searched one by one.
+constexpr std::size_t kBordersWorthBanding = 64;
 
 bool isLone(const Edge* corner)
 {
@@ -47,6 +51,13 @@ public:
         const PlaneFrame frame(face.plane(), loops.front()->point());
         for (Edge* loop : loops)
             addContour(loop, frame);
+        if (m_borders.size() < kBordersWorthBanding)
+            return;
+        m_borderBands = HeightBands(static_cast<int>(m_borders.size()), [&](int border) {
+            const auto [from, to] = m_borders[border];
+            return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
+        });
+        m_isBanded = true;
     }
 
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
@@ -86,6 +97,7 @@ private:
         }
     };
 
+    using Obstacle = std::pair<Point2d, Point2d>;
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
@@ -113,7 +125,7 @@ private:
         Point2d sum;
         for (Edge* edge : EdgeLoop(loop)) {
             m_corners.push_back({frame.flatten(edge->point()), edge});
-            m_obstacles.emplace_back(m_corners.back().point, frame.flatten(edge->endPoint()));
+            m_borders.emplace_back(m_corners.back().point, frame.flatten(edge->endPoint()));
             sum = sum + m_corners.back().point;
         }
         const int end = static_cast<int>(m_corners.size());
@@ -160,12 +172,19 @@ private:
         return shortest;
     }
 
+    /// Whether the way between the points crosses or touches a border or a bridge.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
-        return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
+        const auto blocks = [&](const Obstacle& obstacle) {
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
-        });
+        };
+        if (std::any_of(m_bridges.begin(), m_bridges.end(), blocks))
+            return true;
+        if (!m_isBanded)
+            return std::any_of(m_borders.begin(), m_borders.end(), blocks);
+        return m_borderBands.anyBetween(std::min(from.y, to.y), std::max(from.y, to.y),
+                                        [&](int border) { return blocks(m_borders[border]); });
     }
 
     bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
@@ -176,7 +195,7 @@ private:
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
-        m_obstacles.emplace_back(from.point, to.point);
+        m_bridges.emplace_back(from.point, to.point);
         ++m_bridgeCount;
         return true;
     }
@@ -184,7 +203,10 @@ private:
     Topology& m_topology;
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
-    std::vector<std::pair<Point2d, Point2d>> m_obstacles;
+    std::vector<Obstacle> m_borders; ///< The contours' edges, filed in `m_borderBands`.
+    HeightBands m_borderBands;
+    bool m_isBanded = false;
+    std::vector<Obstacle> m_bridges;
     std::size_t m_bridgeCount = 0;
 };
 
