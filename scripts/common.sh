@@ -35,9 +35,13 @@ cannot_install() {
     exit "$kCannotInstall"
 }
 
+# The packages that every preset's build needs. A script that needs more asks for them together with
+# these, so that a user who must install them by hand is told the whole list at once.
+readonly kBuildPackages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+
 # configure PRESET: prepares build/PRESET.
 configure() {
-    install_packages g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+    install_packages "${kBuildPackages[@]}"
     cmake --preset "$1" >/dev/null
 }
 
