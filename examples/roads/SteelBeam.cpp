@@ -62,7 +62,7 @@ void SweepSteelSection()
 
     constexpr double kKilogramsPerCubicMillimetre = 7.85e-6;
     const double mass = beam.GetBody()->volume() * kKilogramsPerCubicMillimetre;
-    std::cout << "" << kSpan << " mm of a channel of " << channel.getArea() << " mm2 have "
+    std::cout << kSpan << " mm of a channel of " << channel.getArea() << " mm2 have "
               << beam.GetBody()->faceCount() << " faces and weigh " << mass << " kg\n";
     Expect(std::abs(mass - 163.05) < 0.1, "the beam weighs 163 kg");
 }
