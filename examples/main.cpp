@@ -1,48 +1,45 @@
-// A small host that walks every road and exits with a failure on the first wrong result.
-
-#include "Roads.h"
+// A small host that walks every road in one process and exits with a failure on the first wrong result.
+// Each road is a program of its own; here its `main` is renamed to the road's name (see CMakeLists.txt).
 
 #include <cstdlib>
 #include <iostream>
+
+int WalkLengthText();
+int WalkWallTemplateAndDialog();
+int WalkDictionaryInTransaction();
+int WalkFileAttributes();
+int WalkSteelBeam();
+int WalkCutWall();
+int WalkExtrudeSlab();
+int WalkJoinAndBendBars();
 
 namespace {
 
 struct Road
 {
     const char* title;
-    void (*walk)(Host&);
+    int (*walk)();
 };
 
 constexpr Road kRoads[] = {
-    {"A service found by its name", ReadLengthText},
-    {"A wall's template and dialog", ShowWallTemplateAndDialog},
-    {"A dictionary and a transaction", CreateDictionaryInTransaction},
-    {"An attribute filed and read back", FileAttributes},
-    {"A steel section from a PDL script swept into a beam", SweepSteelSection},
-    {"A wall extruded, cut, filed and read back", CutWall},
-    {"A slab extruded and seen from above", ExtrudeSlab},
-    {"Bars joined and bent", JoinAndBendBars},
+    {"A service found by its name", WalkLengthText},
+    {"A wall's template and dialog", WalkWallTemplateAndDialog},
+    {"A dictionary and a transaction", WalkDictionaryInTransaction},
+    {"An attribute filed and read back", WalkFileAttributes},
+    {"A steel section from a PDL script swept into a beam", WalkSteelBeam},
+    {"A wall extruded, cut, filed and read back", WalkCutWall},
+    {"A slab extruded and seen from above", WalkExtrudeSlab},
+    {"Bars joined and bent", WalkJoinAndBendBars},
 };
-
-void WalkAllRoads()
-{
-    Host host;
-    for (const Road& road : kRoads) {
-        std::cout << road.title << '\n';
-        road.walk(host);
-        Expect(host.Drawing().numOpenObjects() == 0, "no object is left open");
-    }
-}
 
 } // namespace
 
 int main()
 {
-    try {
-        WalkAllRoads();
-    } catch (const std::exception& error) {
-        std::cerr << "Failed: " << error.what() << '\n';
-        return EXIT_FAILURE;
+    for (const Road& road : kRoads) {
+        std::cout << road.title << '\n';
+        if (road.walk() != EXIT_SUCCESS)
+            return EXIT_FAILURE;
     }
     std::cout << "Every result was right, and all modules are unloaded.\n";
     return EXIT_SUCCESS;

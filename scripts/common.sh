@@ -3,7 +3,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# install_packages PACKAGE...: installs those Debian packages that are missing.
+# Exit status when packages are missing and there is no way to install them (EX_NOPERM).
+readonly kCannotInstall=77
+
+# install_packages PACKAGE...: installs those Debian packages that are missing, with sudo when not root.
+# Without root, sudo or apt-get, it says what to install and exits before trying anything.
 install_packages() {
     local package missing=() as_root=()
     for package in "$@"; do
@@ -11,15 +15,33 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ! command -v apt-get >/dev/null; then
+        cannot_install "Install them with your system's package manager." "${missing[@]}"
+    elif ((EUID != 0)); then
+        command -v sudo >/dev/null ||
+            cannot_install "There is no sudo here: as root, run 'apt-get update && apt-get install ${missing[*]}', or run $0 as root." \
+                "${missing[@]}"
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# cannot_install ADVICE PACKAGE...: says which packages are missing and what to do about it, and exits.
+cannot_install() {
+    echo "$0 needs packages that are missing: ${*:2}" >&2
+    echo "$1" >&2
+    exit "$kCannotInstall"
+}
+
+# The packages that every preset's build needs. A script that needs more asks for them together with
+# these, so that a user who must install them by hand is told the whole list at once.
+readonly kBuildPackages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+
 # configure PRESET: prepares build/PRESET.
 configure() {
-    install_packages g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+    install_packages "${kBuildPackages[@]}"
     cmake --preset "$1" >/dev/null
 }
 

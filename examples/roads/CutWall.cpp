@@ -1,5 +1,10 @@
-#include "Roads.h"
+// Extrudes a wall, cuts a window out of it, and files the cut.
+// A program of its own; it builds against the installed package with
+//   find_package(Zel REQUIRED)
+//   add_executable(cut-wall CutWall.cpp)
+//   target_link_libraries(cut-wall PRIVATE Zel::Platform Zel::ZELXFeature Zel::ZELXGeUtils)
 
+#include "Host.h"
 #include "KvDbMemoryDwgFiler.h"
 #include "ZelxAFeature.h"
 #include "ZelxBodyEntity.h"
@@ -8,9 +13,20 @@
 #include "ZelxProfileCtrl.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
+
+/// Stops the program unless `holds`; `expectation` says what should have been so.
+void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
 
 ZelxContour3d Polygon(std::initializer_list<KvGePoint3d> corners)
 {
@@ -57,8 +73,6 @@ double CubicMetresLeftBy(ZelxAFeature& holder, ZelxBodyEntity& wall)
     return solid.GetVolume() * 1e-9;
 }
 
-} // namespace
-
 void CutWall(Host& host)
 {
     host.Load(L"ZELXFeature.nmx");
@@ -80,6 +94,21 @@ void CutWall(Host& host)
     wall->close();
 
     Expect(std::abs(volumeAfterTurn - volume) < 1e-9, "the window that was read follows the turned wall");
-    std::cout << "  a window leaves " << volume << " cubic metres, also when read back from "
+    std::cout << "a window leaves " << volume << " cubic metres, also when read back from "
               << dwg.bytes().size() << " DWG bytes\n";
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        Host host;
+        CutWall(host);
+        Expect(host.Drawing().numOpenObjects() == 0, "no object is left open");
+    } catch (const std::exception& error) {
+        std::cerr << "Failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

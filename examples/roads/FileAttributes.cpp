@@ -1,11 +1,28 @@
-#include "Roads.h"
+// Files an axis attribute to DWG and DXF and reads it back.
+// A program of its own; it builds against the installed package with
+//   find_package(Zel REQUIRED)
+//   add_executable(file-attributes FileAttributes.cpp)
+//   target_link_libraries(file-attributes PRIVATE Zel::Platform Zel::ZELXAttribute)
 
+#include "Host.h"
 #include "KvDbMemoryDwgFiler.h"
 #include "KvDbMemoryDxfFiler.h"
 #include "ZELTObjectMaps.h"
 #include "ZelxADefAxis.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+/// Stops the program unless `holds`; `expectation` says what should have been so.
+void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
 
 void FileAttributes(Host& host)
 {
@@ -28,6 +45,20 @@ void FileAttributes(Host& host)
     double offset = 0.0;
     fromDxf.GetValue(offsetPar, offset, kSingleValue);
     Expect(offset == 125.0, "the offset survives both");
-    std::cout << "  an axis offset of " << offset << " came back from " << dwg.bytes().size()
+    std::cout << "an axis offset of " << offset << " came back from " << dwg.bytes().size()
               << " DWG bytes and " << dxf.groups().size() << " DXF groups\n";
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        Host host;
+        FileAttributes(host);
+    } catch (const std::exception& error) {
+        std::cerr << "Failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

@@ -1,11 +1,28 @@
-#include "Roads.h"
+// Joins two reinforcement bars at their lap and bends the result round its corners.
+// A program of its own; it builds against the installed package with
+//   find_package(Zel REQUIRED)
+//   add_executable(join-and-bend-bars JoinAndBendBars.cpp)
+//   target_link_libraries(join-and-bend-bars PRIVATE Zel::Platform)
 
+#include "Host.h"
 #include "HwISvAlgo.h"
 #include "ZelrObject.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
+
+/// Stops the program unless `holds`; `expectation` says what should have been so.
+void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
 
 using Points = std::vector<KvGePoint3d>;
 
@@ -20,14 +37,12 @@ std::unique_ptr<ZelrObject> MakeBar(const Points& points)
 Points Show(const char* title, ZelrHwIData bar)
 {
     Points points = ZelrPolygon::Of(bar).Points();
-    std::cout << "  " << title << ':';
+    std::cout << title << ':';
     for (const KvGePoint3d& point : points)
         std::cout << " (" << point.x << ", " << point.y << ')';
     std::cout << '\n';
     return points;
 }
-
-} // namespace
 
 void JoinAndBendBars(Host& host)
 {
@@ -46,4 +61,18 @@ void JoinAndBendBars(Host& host)
     algo->CreateBentBarAxis(bar.get(), corners, std::vector(corners.size(), kDiameter), kDiameter, kDiameter);
     Expect(Show("bent", bar.get()) == Points{{-30, -20, 0}, {2020, -20, 0}, {2020, 530, 0}},
            "the axis passes outside the corner");
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        Host host;
+        JoinAndBendBars(host);
+    } catch (const std::exception& error) {
+        std::cerr << "Failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

@@ -1,4 +1,8 @@
-#include "Roads.h"
+// Draws a channel section with a PDL script and sweeps it into a beam.
+// A program of its own; it builds against the installed package with
+//   find_package(Zel REQUIRED)
+//   add_executable(steel-beam SteelBeam.cpp)
+//   target_link_libraries(steel-beam PRIVATE Zel::ZELTUniShapeDef)
 
 #include "ZELT3DPresenter.h"
 #include "ZELTCrossSection.h"
@@ -6,9 +10,19 @@
 #include "ZeLTBody.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace {
+
+/// Stops the program unless `holds`; `expectation` says what should have been so.
+void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
 
 /// The up vector of a sweep goes to the section's X axis, so the web lies along X.
 constexpr const wchar_t* kChannel = LR"(
@@ -31,9 +45,7 @@ main()
 }
 )";
 
-} // namespace
-
-void SweepSteelSection(Host&)
+void SweepSteelSection()
 {
     ZELTCrossSection channel;
     ZELTPDLAnalyser analyser;
@@ -50,7 +62,20 @@ void SweepSteelSection(Host&)
 
     constexpr double kKilogramsPerCubicMillimetre = 7.85e-6;
     const double mass = beam.GetBody()->volume() * kKilogramsPerCubicMillimetre;
-    std::cout << "  " << kSpan << " mm of a channel of " << channel.getArea() << " mm2 have "
+    std::cout << kSpan << " mm of a channel of " << channel.getArea() << " mm2 have "
               << beam.GetBody()->faceCount() << " faces and weigh " << mass << " kg\n";
     Expect(std::abs(mass - 163.05) < 0.1, "the beam weighs 163 kg");
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        SweepSteelSection();
+    } catch (const std::exception& error) {
+        std::cerr << "Failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

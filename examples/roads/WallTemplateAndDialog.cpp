@@ -1,5 +1,10 @@
-#include "Roads.h"
+// Walks a wall's template and finds the control of its dialog that edits one parameter.
+// A program of its own; it builds against the installed package with
+//   find_package(Zel REQUIRED)
+//   add_executable(wall-template-and-dialog WallTemplateAndDialog.cpp)
+//   target_link_libraries(wall-template-and-dialog PRIVATE Zel::Platform Zel::ZELTDb)
 
+#include "Host.h"
 #include "HwDbVarIterator.h"
 #include "WinText.h"
 #include "ZELTContext.h"
@@ -8,9 +13,19 @@
 #include "zelx_objList.h"
 #include "zelx_paramList.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace {
+
+/// Stops the program unless `holds`; `expectation` says what should have been so.
+void Expect(bool holds, const char* expectation)
+{
+    if (!holds)
+        throw std::runtime_error(std::string("expected that ") + expectation);
+}
 
 void WalkWallTemplate()
 {
@@ -23,7 +38,7 @@ void WalkWallTemplate()
         for (parameter.First(); !parameter.IsEnd(); ++parameter)
             ++parameters;
     }
-    std::cout << "  a wall has " << attributes << " attributes with " << parameters << " parameters\n";
+    std::cout << "a wall has " << attributes << " attributes with " << parameters << " parameters\n";
     Expect(attributes == 11 && parameters == 40, "a wall has 11 attributes with 40 parameters");
 }
 
@@ -44,16 +59,28 @@ void FindPriorityEditor(const HwDbDatabase& definitions)
 
     const long editor =
         EditorOf(*dialog, definitions.GetParamInfoEx(ZELX_OBJ_WALL_ENT, ZELX_ATT_PRIORITY, ZELX_PAR_LONG));
-    std::cout << "  its priority is edited by control " << editor << " of dialog " << dialog->GetDialogId()
+    std::cout << "its priority is edited by control " << editor << " of dialog " << dialog->GetDialogId()
               << " in " << WideToUtf8(dialog->GetModuleName().View()) << '\n';
     Expect(editor == 1031, "control 1031 edits the priority");
 }
 
-} // namespace
-
-void ShowWallTemplateAndDialog(Host&)
+void ShowWallTemplateAndDialog()
 {
     ZELTContext::SetContext(ZELTCONTEXT_FORMWORK);
     WalkWallTemplate();
     FindPriorityEditor(*GetDatabaseInstance());
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        const Host host;
+        ShowWallTemplateAndDialog();
+    } catch (const std::exception& error) {
+        std::cerr << "Failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
