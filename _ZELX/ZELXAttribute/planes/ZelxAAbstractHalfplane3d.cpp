@@ -8,6 +8,20 @@
 
 const long ZelxAAbstractHalfplane3d::_version = 1;
 
+namespace {
+
+/// True when the filer has a group left to read; that group stays unread.
+bool HasGroupLeft(KvDbDxfFiler& filer)
+{
+    KvDbDxfGroup next;
+    if (filer.readGroup(next) != Kvad::eOk)
+        return false;
+    filer.pushBackGroup();
+    return true;
+}
+
+} // namespace
+
 KvGeVector3d ZelxAAbstractHalfplane3d::GetNormal() const
 {
     return (m_points[1] - m_points[0]).crossProduct(m_points[2] - m_points[1]);
@@ -46,6 +60,8 @@ Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfInFields(KvDbDxfFiler* filer)
 {
     if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dxfInFields(filer); status != Kvad::eOk)
         return status;
+    if (!HasGroupLeft(*filer))
+        return filer->setError(Kvad::eMissingDxfField, L"\nMissing DXF group code: %d", KvDb::kDxfSubclass);
     return Dxf::ReadOrderedRecord(filer, GetDxfName(), _version);
 }
 

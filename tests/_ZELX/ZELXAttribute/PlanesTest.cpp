@@ -57,6 +57,26 @@ TEST(ZelxAAbstractHalfplane3d, RefusesANewerVersionOfEitherPart)
     }
 }
 
+TEST(ZelxAAbstractHalfplane3d, ARecordCutShortAnywhereIsRefused)
+{
+    ZelxAAbstractHalfplane3d halfplane;
+    halfplane.SetPoints({{{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}});
+    const DxfGroups groups = DxfGroupsOf(halfplane);
+    for (std::size_t kept = 1; kept < groups.size(); ++kept) {
+        KvDbMemoryDxfFiler filer(
+            DxfGroups(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(kept)));
+        ZelxAAbstractHalfplane3d target;
+        EXPECT_NE(target.dxfInFields(&filer), Kvad::eOk) << "cut to " << kept << " groups";
+    }
+
+    const std::size_t planePart = groups.size() - 2;
+    KvDbMemoryDxfFiler filer(
+        DxfGroups(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(planePart)));
+    ZelxAAbstractHalfplane3d target;
+    EXPECT_EQ(target.dxfInFields(&filer), Kvad::eMissingDxfField);
+    EXPECT_EQ(filer.errorMessage(), L"\nMissing DXF group code: 100");
+}
+
 TEST(ZelxACoordSystem3d, OriginAndAxesAreSetApart)
 {
     ZelxACoordSystem3d system;
