@@ -3,6 +3,7 @@
 #include "ZelxEpsLength.h"
 #include "ZelxProfileCtrl.h"
 #include "detail/Attempt.h"
+#include "detail/Finite.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,6 +11,7 @@
 using Polykern::Body;
 using Polykern::PolygonVertexData;
 using ZelxGe::detail::Attempt;
+using ZelxGe::detail::IsFinite;
 
 namespace {
 
@@ -140,7 +142,7 @@ Body AlongLine(const Outline& outline, const KvGeVector3d& extrusion, int contex
 
 bool ZelxProfileCtrl::MakeBody(Body& body)
 {
-    if (m_Path.GetLength() < gZelxEpsLength)
+    if (!IsFinite(m_Path) || m_Path.GetLength() < gZelxEpsLength)
         return false;
 
     RotateProfile(m_dRotation, m_ptRotation);

@@ -1,9 +1,12 @@
 #include "ZelxManipulator.h"
 #include "ZelxProfileCtrl.h"
+#include "detail/Finite.h"
 #include "detail/ShapeList.h"
 #include "zelx_paramList.h"
 
 #include <algorithm>
+
+using ZelxGe::detail::IsFinite;
 
 namespace {
 
@@ -75,6 +78,8 @@ bool ZelxProfileCtrl::SetProfile(KvDbObjectId id, bool mirror, double scale, boo
 
 bool ZelxProfileCtrl::SetProfile(HwIData* data, bool mirror, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return false;
     SetExtrusion(extrusion);
     return SetProfile(data, mirror, 1.0, false);
 }
@@ -111,12 +116,16 @@ void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, dou
 
 void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return;
     SetExtrusion(extrusion);
     SetProfile(outline, 1.0);
 }
 
 bool ZelxProfileCtrl::SetProfile(const ZelxComposedProfile3d& profile, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return false;
     SetProfile(profile);
     SetStraightPath(extrusion);
     m_mTransform.setToIdentity();
