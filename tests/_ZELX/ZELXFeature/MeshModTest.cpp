@@ -264,9 +264,8 @@ TEST_F(MeshMod, ListsDoNotOutgrowTheirFiledCounts)
     EXPECT_EQ(SetLevel({40, 0}, 1), -1);
     EXPECT_EQ(OffsetCount(), 32767);
 
-    m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32768);
-    KvDbMemoryDwgFiler filer;
-    EXPECT_EQ(m_mesh.dwgOutFields(&filer), Kvad::eOutOfRange);
+    EXPECT_FALSE(m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32768));
+    EXPECT_EQ(OffsetCount(), 32767);
 }
 
 TEST_F(MeshMod, ReadsOlderAndRefusesNewerRecords)
