@@ -10,14 +10,17 @@ const long ZelxAAbstractHalfplane3d::_version = 1;
 
 namespace {
 
-/// True when the filer has a group left to read; that group stays unread.
-bool HasGroupLeft(KvDbDxfFiler& filer)
+/// The half-plane's own part must follow its plane part: a record that ends there misses its marker, and
+/// one that goes on with another group has a group that does not belong. The marker stays unread.
+Kvad::ErrorStatus ExpectOwnPart(KvDbDxfFiler& filer, const wchar_t* name)
 {
     KvDbDxfGroup next;
     if (filer.readGroup(next) != Kvad::eOk)
-        return false;
+        return filer.setError(Kvad::eMissingDxfField, L"\nMissing DXF group code: %d", KvDb::kDxfSubclass);
     filer.pushBackGroup();
-    return true;
+    if (next != KvDbDxfGroup{KvDb::kDxfSubclass, name})
+        return filer.setError(Kvad::eInvalidDxfCode, L"\nError: expected group code %d", KvDb::kDxfSubclass);
+    return Kvad::eOk;
 }
 
 } // namespace
@@ -60,8 +63,8 @@ Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfInFields(KvDbDxfFiler* filer)
 {
     if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dxfInFields(filer); status != Kvad::eOk)
         return status;
-    if (!HasGroupLeft(*filer))
-        return filer->setError(Kvad::eMissingDxfField, L"\nMissing DXF group code: %d", KvDb::kDxfSubclass);
+    if (const Kvad::ErrorStatus status = ExpectOwnPart(*filer, GetDxfName()); status != Kvad::eOk)
+        return status;
     return Dxf::ReadOrderedRecord(filer, GetDxfName(), _version);
 }
 
