@@ -5,6 +5,7 @@
 #include "zelx_paramList.h"
 
 #include <algorithm>
+#include <cmath>
 
 using ZelxGe::detail::IsFinite;
 
@@ -62,7 +63,7 @@ ZelxASegment2d ReadSegment(HwIData& contour, int index)
 
 bool ZelxProfileCtrl::SetProfile(HwIData* data, bool mirror, double scale, bool outerOnly)
 {
-    if (!data)
+    if (!data || !std::isfinite(scale))
         return false;
 
     const bool hasProfile = SetData(data, scale, outerOnly);
@@ -97,6 +98,8 @@ void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile3d& profile)
 
 void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile& profile, double scale)
 {
+    if (!std::isfinite(scale))
+        return;
     m_Profile.clear();
     m_bExtentsValid = false;
     for (const ZelxProfile& flat : profile) {
@@ -109,6 +112,8 @@ void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile& profile, double scal
 
 void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, double scale)
 {
+    if (!std::isfinite(scale))
+        return;
     m_Profile.clear();
     m_bExtentsValid = false;
     SetContour(outline, m_Profile.emplace_back().Contour(), scale);

@@ -17,8 +17,8 @@
 /// the frame of the path and moving it by the offset. A turn of 0.05° or less counts as none, and a
 /// positive one is clockwise. Every contour that comes in is cleaned of gaps, short segments and needles.
 ///
-/// A point, vector, path, radius or angle that is not finite is refused where it is set: nothing changes,
-/// and a setter that answers says false.
+/// A point, vector, path, radius, angle or scale that is not finite is refused where it is set: nothing
+/// changes, and a setter that answers says false.
 class ZELXGEUTILS_EXPORT ZelxProfileCtrl
 {
 public:

@@ -133,7 +133,10 @@ TEST(ProfileControl, RefusesWhatIsNotFiniteAndChangesNothing)
         control.GetExtrusion(eTopRight, way);
         ZelxProfileCtrl::BodyData data;
         control.CreateBodyData(data, 0, ZelxProfileCtrl::kOuterContour);
-        return std::tuple(PointOf(control, eTopRight), way.GetFirstPoint(), way.GetLastPoint(), data.normal);
+        ZelxComposedProfile3d placed;
+        control.GetTransformedProfile(placed);
+        return std::tuple(PointOf(control, eTopRight), way.GetFirstPoint(), way.GetLastPoint(), data.normal,
+                          placed.size());
     };
 
     const std::function<void(Control&)> refusals[] = {
@@ -160,6 +163,9 @@ TEST(ProfileControl, RefusesWhatIsNotFiniteAndChangesNothing)
         [&](Control& control) { control.SetProfile(section.front().GetContour(), badVector); },
         [&](Control& control) { EXPECT_FALSE(control.SetProfile(&section, false, badVector)); },
         [&](Control& control) { EXPECT_FALSE(control.SetProfile(ZelxComposedProfile3d(), badVector)); },
+        [&](Control& control) { EXPECT_FALSE(control.SetProfile(&section, false, kNaN, false)); },
+        [&](Control& control) { control.SetProfile(section, kInfinity); },
+        [&](Control& control) { control.SetProfile(section.front().GetContour(), -kInfinity); },
     };
     for (std::size_t index = 0; index < std::size(refusals); ++index) {
         Control control = ControlOf(Section(Oblong(400, 600)));
