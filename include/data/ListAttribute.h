@@ -59,7 +59,8 @@ bool Resize(std::vector<Element>& list, int count)
     return detail::Grew([&] { list.resize(count); });
 }
 
-/// The room is made first, so that the insertion itself does not fail halfway.
+/// The room is made first: the insertion then only moves elements and copies an empty one, and cannot
+/// fail halfway.
 template <class FiledCount, class Element>
 bool Insert(std::vector<Element>& list, int index, int count)
 {

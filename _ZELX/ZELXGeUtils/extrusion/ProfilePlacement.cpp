@@ -139,7 +139,7 @@ void ZelxProfileCtrl::SetRotation(double angle, Foothold foothold)
 
 void ZelxProfileCtrl::RotateProfile(double angle, KvGePoint3d center)
 {
-    if (!IsTurn(angle) || !std::isfinite(angle) || !IsFinite(center))
+    if (!std::isfinite(angle) || !IsFinite(center) || !IsTurn(angle))
         return;
 
     m_Profile.transformBy(ClockwiseTurn(angle, center));
