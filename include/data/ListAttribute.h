@@ -3,10 +3,22 @@
 #include "HwIAttribute.h"
 #include "ListIndex.h"
 
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 /// A vector as a list attribute. A negative count and an index without an element are refused.
+///
+/// `FiledCount` is the type in which the list files its length. A length that it cannot hold, or that the
+/// heap cannot hold, is refused too, and then the list stays as it was.
 namespace ListAttribute {
+
+/// The longest list whose length both the filed count and the interfaces' `int` can carry.
+template <class FiledCount>
+constexpr long long kMaxLength = std::min<long long>(std::numeric_limits<FiledCount>::max(),
+                                                     std::numeric_limits<int>::max());
 
 template <class Element>
 HwIAttribute* At(std::vector<Element>& list, int index)
@@ -21,22 +33,43 @@ bool Count(const std::vector<Element>& list, int& count)
     return true;
 }
 
-template <class Element>
-bool Resize(std::vector<Element>& list, int count)
+namespace detail {
+
+/// Runs `grow`, and answers false when the heap could not hold what it asked for.
+template <class Grow>
+bool Grew(Grow grow)
 {
-    if (count < 0)
+    try {
+        grow();
+        return true;
+    } catch (const std::bad_alloc&) {
         return false;
-    list.resize(count);
-    return true;
+    } catch (const std::length_error&) {
+        return false;
+    }
 }
 
-template <class Element>
+} // namespace detail
+
+template <class FiledCount, class Element>
+bool Resize(std::vector<Element>& list, int count)
+{
+    if (count < 0 || count > kMaxLength<FiledCount>)
+        return false;
+    return detail::Grew([&] { list.resize(count); });
+}
+
+/// The room is made first: the insertion then only moves elements and copies an empty one, and cannot
+/// fail halfway.
+template <class FiledCount, class Element>
 bool Insert(std::vector<Element>& list, int index, int count)
 {
-    if (count < 0 || !HasIndex(list, index))
+    if (count < 0 || !HasIndex(list, index) || std::ssize(list) + count > kMaxLength<FiledCount>)
         return false;
-    list.insert(list.begin() + index, count, Element());
-    return true;
+    return detail::Grew([&] {
+        list.reserve(list.size() + count);
+        list.insert(list.begin() + index, count, Element());
+    });
 }
 
 } // namespace ListAttribute

@@ -8,6 +8,23 @@
 
 const long ZelxAAbstractHalfplane3d::_version = 1;
 
+namespace {
+
+/// The half-plane's own part must follow its plane part: a record that ends there misses its marker, and
+/// one that goes on with another group has a group that does not belong. The marker stays unread.
+Kvad::ErrorStatus ExpectOwnPart(KvDbDxfFiler& filer, const wchar_t* name)
+{
+    KvDbDxfGroup next;
+    if (filer.readGroup(next) != Kvad::eOk)
+        return filer.setError(Kvad::eMissingDxfField, L"\nMissing DXF group code: %d", KvDb::kDxfSubclass);
+    filer.pushBackGroup();
+    if (next != KvDbDxfGroup{KvDb::kDxfSubclass, name})
+        return filer.setError(Kvad::eInvalidDxfCode, L"\nError: expected group code %d", KvDb::kDxfSubclass);
+    return Kvad::eOk;
+}
+
+} // namespace
+
 KvGeVector3d ZelxAAbstractHalfplane3d::GetNormal() const
 {
     return (m_points[1] - m_points[0]).crossProduct(m_points[2] - m_points[1]);
@@ -41,6 +58,8 @@ Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dwgOutFields(KvDbDwgFiler* filer) co
 Kvad::ErrorStatus ZelxAAbstractHalfplane3d::dxfInFields(KvDbDxfFiler* filer)
 {
     if (const Kvad::ErrorStatus status = ZelxAAbstractPlane3d::dxfInFields(filer); status != Kvad::eOk)
+        return status;
+    if (const Kvad::ErrorStatus status = ExpectOwnPart(*filer, GetDxfName()); status != Kvad::eOk)
         return status;
     return Dxf::ReadOrderedRecord(filer, GetDxfName(), _version);
 }

@@ -9,6 +9,7 @@
 #include "zelx_attribList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -100,7 +101,7 @@ bool ZelxFeatureCutWithPolyline::GetAttrNum(long attr, int& count) const
 
 bool ZelxFeatureCutWithPolyline::SetAttrNum(long attr, int count)
 {
-    return attr == ZELX_ATT_SHAPE && ListAttribute::Resize(m_shape, count);
+    return attr == ZELX_ATT_SHAPE && ListAttribute::Resize<std::int16_t>(m_shape, count);
 }
 
 void ZelxFeatureCutWithPolyline::OnQueryStart(const ZeltGe::MultiBody* body,

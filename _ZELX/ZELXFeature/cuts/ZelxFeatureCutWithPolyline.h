@@ -64,7 +64,7 @@ public:
     const wchar_t* GetName() const override { return L"ZELX_OBJ_CUT_WITH_POLYLINE_FEA"; }
     HwIAttribute* GetAttribute(long attr, int index) override;
     bool GetAttrNum(long attr, int& count) const override;
-    /// A negative count is refused.
+    /// A negative count, and one above 32767, is refused.
     bool SetAttrNum(long attr, int count) override;
 
     /// With a null argument, no segment will count as modified.

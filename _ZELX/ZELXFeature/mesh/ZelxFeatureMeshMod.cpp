@@ -66,7 +66,7 @@ bool ZelxFeatureMeshMod::GetAttrNum(long attr, int& count) const
 
 bool ZelxFeatureMeshMod::SetAttrNum(long attr, int count)
 {
-    return attr == ZelxAtt::kVertexOffsets && ListAttribute::Resize(m_mesh.offsets, count);
+    return attr == ZelxAtt::kVertexOffsets && ListAttribute::Resize<std::int16_t>(m_mesh.offsets, count);
 }
 
 void ZelxFeatureMeshMod::OnQueryStart(const ZeltGe::MultiBody* body, const ZelxIGeEntity* /*entity*/) const

@@ -78,7 +78,7 @@ public:
     const wchar_t* GetName() const override { return L"ZELX_OBJ_MESH_MOD_FEA"; }
     HwIAttribute* GetAttribute(long attr, int index) override;
     bool GetAttrNum(long attr, int& count) const override;
-    /// Leaves the segments as they are.
+    /// Leaves the segments as they are. A negative count, and one above 32767, is refused.
     bool SetAttrNum(long attr, int count) override;
 
     /// Finds nothing for a null body.

@@ -5,6 +5,8 @@
 #include "detail/LimitPlane.h"
 #include "zelx_attribList.h"
 
+#include <cstdint>
+
 bool ZelxFeatureSweep::SetContour(const ZelxContour3d& contour)
 {
     ZelxProfile3d profile;
@@ -113,10 +115,18 @@ bool ZelxFeatureSweep::GetAttrNum(long attr, int& count) const
 
 bool ZelxFeatureSweep::SetAttrNum(long attr, int count)
 {
-    if (attr != ZELX_ATT_CONTOUR || count < 0)
+    if (attr != ZELX_ATT_CONTOUR)
         return false;
+
+    const bool hadProfile = !m_profile.empty();
+    if (!hadProfile && !ListAttribute::Resize<std::int16_t>(m_profile, 1))
+        return false;
+    if (!ListAttribute::Resize<std::int16_t>(m_profile.front().Contour(), count)) {
+        if (!hadProfile)
+            m_profile.clear();
+        return false;
+    }
     m_profile.resize(1);
-    m_profile.front().Contour().resize(count);
     return true;
 }
 

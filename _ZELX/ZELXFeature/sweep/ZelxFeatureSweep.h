@@ -65,7 +65,8 @@ public:
     const wchar_t* GetName() const override { return L"ZELX_OBJ_SWEEP_FEA"; }
     HwIAttribute* GetAttribute(long attr, int index) override;
     bool GetAttrNum(long attr, int& count) const override;
-    /// Resizes the first profile's outer contour and drops all other profiles.
+    /// Resizes the first profile's outer contour and drops all other profiles. A negative count, and one
+    /// above 32767, is refused and changes nothing.
     bool SetAttrNum(long attr, int count) override;
 
     /// False unless the colorize type asks for it and there are a colour and a plane.

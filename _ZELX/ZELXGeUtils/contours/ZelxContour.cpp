@@ -214,12 +214,12 @@ bool ZelxContour::GetAttrNum(long attr, int& count) const
 
 bool ZelxContour::SetAttrNum(long attr, int count)
 {
-    return attr == ZelxAtt::kSegments && ListAttribute::Resize(*this, count);
+    return attr == ZelxAtt::kSegments && ListAttribute::Resize<std::uint32_t>(*this, count);
 }
 
 bool ZelxContour::InsertAttr(long attr, int index, int count)
 {
-    return attr == ZelxAtt::kSegments && ListAttribute::Insert(*this, index, count);
+    return attr == ZelxAtt::kSegments && ListAttribute::Insert<std::uint32_t>(*this, index, count);
 }
 
 Kvad::ErrorStatus ZelxContour::dwgInFields(KvDbDwgFiler* filer)

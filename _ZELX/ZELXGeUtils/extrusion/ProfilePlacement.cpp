@@ -2,7 +2,10 @@
 #include "ZelxGeCast.h"
 #include "ZelxGeFunctions.h"
 #include "ZelxProfileCtrl.h"
+#include "detail/Finite.h"
 #include "detail/FootholdGrid.h"
+
+#include <cmath>
 
 using namespace ZelxGe::detail;
 
@@ -58,18 +61,24 @@ KvGePoint3d PointOfBox(const KvDbExtents& box, GridPlace place)
 
 void ZelxProfileCtrl::SetExtrusion(const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return;
     SetStraightPath(extrusion);
     setTransform();
 }
 
 void ZelxProfileCtrl::SetExtrusion(Foothold foothold, const KvGePoint3d& point, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(point) || !IsFinite(extrusion))
+        return;
     SetExtrusion(extrusion);
     SetPoint(foothold, point);
 }
 
 void ZelxProfileCtrl::SetExtrusion(Foothold foothold, const ZelxASingleSegment3d& path)
 {
+    if (!IsFinite(path))
+        return;
     m_Path = path;
     setTransform();
     SetPoint(foothold, path.GetFirstPoint());
@@ -77,34 +86,52 @@ void ZelxProfileCtrl::SetExtrusion(Foothold foothold, const ZelxASingleSegment3d
 
 void ZelxProfileCtrl::SetExtrusion(const ZelxASingleSegment3d& path)
 {
+    if (!IsFinite(path))
+        return;
     m_Path = path;
     m_mTransform.setToIdentity();
 }
 
+void ZelxProfileCtrl::SetProfileNormal(KvGeVector3d normal)
+{
+    if (IsFinite(normal))
+        m_vProfileNormal = normal;
+}
+
 void ZelxProfileCtrl::SetOrientation(const KvGeVector3d& xDir, const KvGeVector3d& yDir)
 {
+    if (!IsFinite(xDir) || !IsFinite(yDir))
+        return;
     m_vXDir = xDir;
     m_vYDir = yDir;
 }
 
 void ZelxProfileCtrl::SetPoint(Foothold foothold, KvGePoint3d point)
 {
+    if (!IsFinite(point))
+        return;
     m_vOffset += point - FootholdPoint(foothold, true);
 }
 
 void ZelxProfileCtrl::SetLevel(double z)
 {
+    if (!std::isfinite(z))
+        return;
     m_vOffset.z += z - FootholdPoint(ZelxPosition::eCenter, true).z;
 }
 
 void ZelxProfileCtrl::SetRotation(double angle, const KvGePoint3d& center)
 {
+    if (!std::isfinite(angle) || !IsFinite(center))
+        return;
     m_dRotation = angle;
     m_ptRotation = center;
 }
 
 void ZelxProfileCtrl::SetRotation(double angle, Foothold foothold)
 {
+    if (!std::isfinite(angle))
+        return;
     m_dRotation = angle;
     if (IsTurn(angle))
         GetPoint(foothold, m_ptRotation, false);
@@ -112,7 +139,7 @@ void ZelxProfileCtrl::SetRotation(double angle, Foothold foothold)
 
 void ZelxProfileCtrl::RotateProfile(double angle, KvGePoint3d center)
 {
-    if (!IsTurn(angle))
+    if (!std::isfinite(angle) || !IsFinite(center) || !IsTurn(angle))
         return;
 
     m_Profile.transformBy(ClockwiseTurn(angle, center));

@@ -3,12 +3,14 @@
 #include "ZelxCircleApproxNum.h"
 #include "ZelxEpsLength.h"
 #include "ZelxProfileCtrl.h"
+#include "detail/Finite.h"
 
 #include <algorithm>
 #include <optional>
 
 using Polykern::Body;
 using Polykern::PolygonVertexData;
+using ZelxGe::detail::IsFinite;
 
 namespace {
 
@@ -139,7 +141,7 @@ Body AlongLine(const Outline& outline, const KvGeVector3d& extrusion, int contex
 
 bool ZelxProfileCtrl::MakeBody(Body& body)
 {
-    if (m_Path.GetLength() < gZelxEpsLength)
+    if (!IsFinite(m_Path) || m_Path.GetLength() < gZelxEpsLength)
         return false;
 
     RotateProfile(m_dRotation, m_ptRotation);

@@ -1,9 +1,13 @@
 #include "ZelxManipulator.h"
 #include "ZelxProfileCtrl.h"
+#include "detail/Finite.h"
 #include "detail/ShapeList.h"
 #include "zelx_paramList.h"
 
 #include <algorithm>
+#include <cmath>
+
+using ZelxGe::detail::IsFinite;
 
 namespace {
 
@@ -59,7 +63,7 @@ ZelxASegment2d ReadSegment(HwIData& contour, int index)
 
 bool ZelxProfileCtrl::SetProfile(HwIData* data, bool mirror, double scale, bool outerOnly)
 {
-    if (!data)
+    if (!data || !std::isfinite(scale))
         return false;
 
     const bool hasProfile = SetData(data, scale, outerOnly);
@@ -75,6 +79,8 @@ bool ZelxProfileCtrl::SetProfile(KvDbObjectId id, bool mirror, double scale, boo
 
 bool ZelxProfileCtrl::SetProfile(HwIData* data, bool mirror, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return false;
     SetExtrusion(extrusion);
     return SetProfile(data, mirror, 1.0, false);
 }
@@ -92,6 +98,8 @@ void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile3d& profile)
 
 void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile& profile, double scale)
 {
+    if (!std::isfinite(scale))
+        return;
     m_Profile.clear();
     m_bExtentsValid = false;
     for (const ZelxProfile& flat : profile) {
@@ -104,6 +112,8 @@ void ZelxProfileCtrl::SetProfile(const ZelxComposedProfile& profile, double scal
 
 void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, double scale)
 {
+    if (!std::isfinite(scale))
+        return;
     m_Profile.clear();
     m_bExtentsValid = false;
     SetContour(outline, m_Profile.emplace_back().Contour(), scale);
@@ -111,12 +121,16 @@ void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, dou
 
 void ZelxProfileCtrl::SetProfile(const std::vector<ZelxASegment2d>& outline, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return;
     SetExtrusion(extrusion);
     SetProfile(outline, 1.0);
 }
 
 bool ZelxProfileCtrl::SetProfile(const ZelxComposedProfile3d& profile, const KvGeVector3d& extrusion)
 {
+    if (!IsFinite(extrusion))
+        return false;
     SetProfile(profile);
     SetStraightPath(extrusion);
     m_mTransform.setToIdentity();

@@ -16,6 +16,9 @@
 /// The profile is kept in its own frame. Placing it means turning it by the rotation, carrying it into
 /// the frame of the path and moving it by the offset. A turn of 0.05° or less counts as none, and a
 /// positive one is clockwise. Every contour that comes in is cleaned of gaps, short segments and needles.
+///
+/// A point, vector, path, radius, angle or scale that is not finite is refused where it is set: nothing
+/// changes, and a setter that answers says false.
 class ZELXGEUTILS_EXPORT ZelxProfileCtrl
 {
 public:
@@ -61,11 +64,11 @@ public:
     void SetProfile(const ZelxComposedProfile& profile, double scale);
     void SetProfile(const std::vector<ZelxASegment2d>& outline, double scale);
     void SetProfile(const std::vector<ZelxASegment2d>& outline, const KvGeVector3d& extrusion);
-    /// Takes the profile as lying in its place already. Always true.
+    /// Takes the profile as lying in its place already. True unless the extrusion is refused.
     bool SetProfile(const ZelxComposedProfile3d& profile, const KvGeVector3d& extrusion);
 
     /// The normal that the modeller is given in place of the one that follows from the placement.
-    void SetProfileNormal(KvGeVector3d normal) { m_vProfileNormal = normal; }
+    void SetProfileNormal(KvGeVector3d normal);
 
     /// The number of holes in all the profiles of a stored object; 0 when it cannot be opened.
     static int GetHolesCount(const KvDbObjectId& id);
@@ -113,7 +116,7 @@ public:
 
     /// Makes `body` the union of the profiles' solids, less their holes. A profile or a hole that gives
     /// no solid is left out without notice. False when a union or a subtraction fails, and, with nothing
-    /// changed, when the path has no length.
+    /// changed, when the path has no length or is not finite.
     /// It turns the stored profile by the rotation and leaves that set: each call turns it once more.
     bool MakeBody(Polykern::Body& body);
 

@@ -4,9 +4,11 @@
 #include "ZelxCircleApproxNum.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
+#include "detail/Finite.h"
 #include "detail/FootholdGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ZelxGe::detail;
 using Polykern::Body;
@@ -60,6 +62,9 @@ struct Ring
 bool ZelxProfileCylExtruder::SetExtrusion(Foothold foothold, bool side, KvGePoint3d point,
                                           const KvGePoint2d& center, double firstRadius, double secondRadius)
 {
+    if (!IsFinite(point) || !IsFinite(center) || !std::isfinite(firstRadius) || !std::isfinite(secondRadius))
+        return false;
+
     const auto [innerRadius, outerRadius] = std::minmax(firstRadius, secondRadius);
     const KvGeVector3d size = GetExtents().maxPoint() - GetExtents().minPoint();
     KvGeVector2d outward = ZelxGe::CastXY(point) - center;

@@ -17,8 +17,8 @@ public:
     /// Places the profile so that `foothold` lies at the height of `point`, on the inner cylinder in the
     /// direction from `center` to `point`. With `side` the profile reaches clockwise from a left foothold
     /// and counter-clockwise from a right one; without, the other way. The radii may come in either order.
-    /// False, with nothing changed, when a radius is zero, `point` lies on the axis, or the profile has
-    /// no height or is wider than the inner cylinder.
+    /// False, with nothing changed, when a radius is zero, a value is not finite, `point` lies on the axis,
+    /// or the profile has no height or is wider than the inner cylinder.
     bool SetExtrusion(Foothold foothold, bool side, KvGePoint3d point, const KvGePoint2d& center,
                       double firstRadius, double secondRadius);
 

@@ -92,12 +92,12 @@ bool ZelxComposedProfile::GetAttrNum(long attr, int& count) const
 
 bool ZelxComposedProfile::SetAttrNum(long attr, int count)
 {
-    return attr == ZelxAtt::kProfiles && ListAttribute::Resize(*this, count);
+    return attr == ZelxAtt::kProfiles && ListAttribute::Resize<std::uint32_t>(*this, count);
 }
 
 bool ZelxComposedProfile::InsertAttr(long attr, int index, int count)
 {
-    return attr == ZelxAtt::kProfiles && ListAttribute::Insert(*this, index, count);
+    return attr == ZelxAtt::kProfiles && ListAttribute::Insert<std::uint32_t>(*this, index, count);
 }
 
 Kvad::ErrorStatus ZelxComposedProfile::dwgInFields(KvDbDwgFiler* filer)

@@ -57,12 +57,12 @@ bool ZelxProfile::GetAttrNum(long attr, int& count) const
 
 bool ZelxProfile::SetAttrNum(long attr, int count)
 {
-    return attr == ZelxAtt::kHoles && ListAttribute::Resize(m_holes, count);
+    return attr == ZelxAtt::kHoles && ListAttribute::Resize<std::uint32_t>(m_holes, count);
 }
 
 bool ZelxProfile::InsertAttr(long attr, int index, int count)
 {
-    return attr == ZelxAtt::kHoles && ListAttribute::Insert(m_holes, index, count);
+    return attr == ZelxAtt::kHoles && ListAttribute::Insert<std::uint32_t>(m_holes, index, count);
 }
 
 bool ZelxProfile::GetValue(long par, HwIData*& out, int /*index*/) const

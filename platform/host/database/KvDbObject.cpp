@@ -4,6 +4,7 @@
 #include "detail/ObjectTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 KVRX_DEFINE_MEMBERS(KvDbObject, KvRxObject)
 
@@ -27,8 +28,10 @@ Kvad::ErrorStatus KvDbObject::close()
     if (!isOpen())
         return Kvad::eNotOpen;
 
-    if (!m_openers.empty())
-        m_openers.pop_back();
+    const auto latestDirectOpen = std::ranges::find_if(
+        m_openers.rbegin(), m_openers.rend(), [](Opener opener) { return opener != Opener::Transaction; });
+    if (latestDirectOpen != m_openers.rend())
+        m_openers.erase(std::next(latestDirectOpen).base());
     return Kvad::eOk;
 }
 

@@ -40,7 +40,8 @@ public:
     bool isErased() const { return m_erased; }
     bool isWriteEnabled() const;
 
-    /// Ends the latest open. Harmless for an object of a transaction, which stays open until that is over.
+    /// Ends the latest direct open. A transaction's hold lasts until the transaction is over, so closing an
+    /// object that only a transaction holds is harmless.
     Kvad::ErrorStatus close();
 
     /// Turns the only open for read into one for write; `eOpenForRead` while there are other readers.

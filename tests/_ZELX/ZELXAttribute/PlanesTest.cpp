@@ -57,6 +57,39 @@ TEST(ZelxAAbstractHalfplane3d, RefusesANewerVersionOfEitherPart)
     }
 }
 
+TEST(ZelxAAbstractHalfplane3d, ARecordCutShortAnywhereIsRefused)
+{
+    ZelxAAbstractHalfplane3d halfplane;
+    halfplane.SetPoints({{{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}});
+    const DxfGroups groups = DxfGroupsOf(halfplane);
+    for (std::size_t kept = 1; kept < groups.size(); ++kept) {
+        KvDbMemoryDxfFiler filer(
+            DxfGroups(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(kept)));
+        ZelxAAbstractHalfplane3d target;
+        EXPECT_NE(target.dxfInFields(&filer), Kvad::eOk) << "cut to " << kept << " groups";
+    }
+
+    const DxfGroups planePart(groups.begin(), groups.end() - 2);
+    const struct
+    {
+        DxfGroups after;
+        Kvad::ErrorStatus status;
+        const wchar_t* message;
+    } cases[] = {
+        {{}, Kvad::eMissingDxfField, L"\nMissing DXF group code: 100"},
+        {{{100, L"PLANE3D"}, {90, 1}}, Kvad::eInvalidDxfCode, L"\nError: expected group code 100"},
+    };
+    for (const auto& c : cases) {
+        DxfGroups record = planePart;
+        record.insert(record.end(), c.after.begin(), c.after.end());
+        KvDbMemoryDxfFiler filer(record);
+        ZelxAAbstractHalfplane3d target;
+        EXPECT_EQ(target.dxfInFields(&filer), c.status);
+        EXPECT_EQ(filer.errorMessage(), c.message);
+        EXPECT_EQ(filer.numUnreadGroups(), c.after.size()) << "what follows stays unread";
+    }
+}
+
 TEST(ZelxACoordSystem3d, OriginAndAxesAreSetApart)
 {
     ZelxACoordSystem3d system;

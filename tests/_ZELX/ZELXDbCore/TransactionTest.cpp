@@ -109,6 +109,21 @@ TEST_F(TransactionTest, AnAbortUndoesEveryLevel)
     Db().EndTransaction();
 }
 
+TEST_F(TransactionTest, ClosingADirectOpenInsideATransactionEndsThatOpen)
+{
+    const KvDbObjectId id = Add();
+    KvDbObject* direct = Db().Open(id, KvDb::kForRead);
+    Db().StartTransaction();
+    ASSERT_EQ(Db().Open(id, KvDb::kForRead), direct) << "and held by the transaction";
+
+    EXPECT_TRUE(Db().Close(direct));
+    EXPECT_EQ(Db().EndTransaction(), Kvad::eOk);
+
+    KvDbObject* writable = Db().Open(id, KvDb::kForWrite);
+    ASSERT_NE(writable, nullptr);
+    EXPECT_TRUE(Db().Close(writable));
+}
+
 TEST_F(TransactionTest, AfterEndingAForeignTransactionTheNextStillOpensAndNests)
 {
     EXPECT_EQ(Db().EndTransaction(), Kvad::eNoTransaction);

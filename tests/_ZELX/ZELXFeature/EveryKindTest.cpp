@@ -1,4 +1,7 @@
 #include "FeatureFixture.h"
+#include "ZelxFeatureNumbers.h"
+
+#include <limits>
 
 namespace {
 
@@ -85,6 +88,34 @@ TEST_P(EveryKind, HasNoDxfForm)
     EXPECT_EQ(m_feature.dxfInFields(&filer), Kvad::eNotImplementedYet);
     EXPECT_TRUE(filer.groups().empty());
     EXPECT_EQ(m_feature.GetDxfName(), nullptr);
+}
+
+using ListFeatures = FeatureFixture;
+
+TEST_F(ListFeatures, RefuseACountThatTheirRecordCannotHold)
+{
+    const struct
+    {
+        ZelxISvFeature::EFeatureType type;
+        long list;
+    } cases[] = {
+        {ZelxISvFeature::eSweep, ZELX_ATT_CONTOUR},
+        {ZelxISvFeature::eCutWithPolyline, ZELX_ATT_SHAPE},
+        {ZelxISvFeature::eMeshMod, ZelxAtt::kVertexOffsets},
+    };
+    for (const auto& c : cases) {
+        ZelxFeature& feature = Create<ZelxFeature>(c.type);
+        HwIData& data = *feature.GetData();
+        ASSERT_TRUE(data.SetAttrNum(c.list, 3));
+        const DwgBytes before = DwgBytesOf(feature);
+        for (const int count : {32768, std::numeric_limits<int>::max()})
+            EXPECT_FALSE(data.SetAttrNum(c.list, count)) << count;
+        EXPECT_EQ(DwgBytesOf(feature), before);
+
+        EXPECT_TRUE(data.SetAttrNum(c.list, 32767));
+        KvDbMemoryDwgFiler filer;
+        EXPECT_EQ(feature.dwgOutFields(&filer), Kvad::eOk);
+    }
 }
 
 } // namespace

@@ -129,6 +129,49 @@ TEST_F(MeshMod, VerticesOnAStraightEdgeAreDraggedAlong)
     EXPECT_EQ(Solid().faceCount(), 6);
 }
 
+TEST_F(MeshMod, VerticesBetweenEndsThatCoincideStayPut)
+{
+    /// The host's tolerance for equal points, for as long as it lives.
+    class HostTolerance
+    {
+    public:
+        explicit HostTolerance(double distance) : m_saved(KvGeContext::gTol.equalPoint())
+        {
+            KvGeContext::gTol.setEqualPoint(distance);
+        }
+        HostTolerance(const HostTolerance&) = delete;
+        HostTolerance& operator=(const HostTolerance&) = delete;
+        ~HostTolerance() { KvGeContext::gTol.setEqualPoint(m_saved); }
+
+    private:
+        double m_saved;
+    };
+
+    // The top face has an edge of 6e-6 along the X axis, split in its middle, and the corner at the
+    // origin is raised: the middle vertex lies on a straight run between the two ends of that edge.
+    const KvGePoint3d middle(3e-6, 0, 200);
+    SetLevel({0, 0}, 300);
+    const struct
+    {
+        double tolerance;
+        bool stays;
+    } cases[] = {{1e-10, false}, {1e-5, true}};
+    for (const auto& c : cases) {
+        m_body = ZeltGe::MultiBody(
+            Solids::Prism({{0, 0, 0}, {6e-6, 0, 0}, {1000, 500, 0}, {0, 1000, 0}}, {0, 0, 200}));
+        const auto shortEdge = EdgesWhere(m_body, [](const Polykern::Edge& edge) {
+            return edge.point().isEqual({0, 0, 200}) && edge.endPoint().isEqual({6e-6, 0, 200});
+        });
+        ASSERT_EQ(shortEdge.size(), 1U);
+        Solid().splitEdge(shortEdge.front(), middle);
+
+        const HostTolerance tolerance(c.tolerance);
+        EXPECT_TRUE(Apply());
+        EXPECT_TRUE(HasVertexAt({0, 0, 300}));
+        EXPECT_EQ(HasVertexAt(middle), c.stays) << c.tolerance;
+    }
+}
+
 TEST_F(MeshMod, MovesTheBodyThatIsOnTopInItsCoordinateSystemWhichATransformLeaves)
 {
     m_body.AddBody(ZeltGe::Body(Box({400, 400, -130}, {600, 600, -100})));
@@ -264,9 +307,8 @@ TEST_F(MeshMod, ListsDoNotOutgrowTheirFiledCounts)
     EXPECT_EQ(SetLevel({40, 0}, 1), ZelxFeatureMeshMod::kFailed);
     EXPECT_EQ(OffsetCount(), 32767);
 
-    m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32768);
-    KvDbMemoryDwgFiler filer;
-    EXPECT_EQ(m_mesh.dwgOutFields(&filer), Kvad::eOutOfRange);
+    EXPECT_FALSE(m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32768));
+    EXPECT_EQ(OffsetCount(), 32767);
 }
 
 TEST_F(MeshMod, ReadsOlderAndRefusesNewerRecords)

@@ -66,10 +66,13 @@ private:
             between.push_back(edge->vertex());
             end = edge->next()->vertex();
         }
-        if (!HasOffset(start) && !HasOffset(end))
+        // Ends that coincide leave no length to share out among the vertices between them.
+        const KvGePoint3d from(start->point());
+        const KvGePoint3d to(end->point());
+        if ((!HasOffset(start) && !HasOffset(end)) || from.isEqualTo(to))
             return;
 
-        const double length = start->point().distanceTo(end->point());
+        const double length = from.distanceTo(to);
         for (Polykern::Vertex* vertex : between) {
             const double fraction = start->point().distanceTo(vertex->point()) / length;
             Append(vertex, TargetOf(start) + (TargetOf(end) - TargetOf(start)) * fraction);

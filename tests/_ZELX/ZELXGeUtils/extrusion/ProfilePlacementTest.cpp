@@ -1,6 +1,10 @@
 #include "support/GeometryMatchers.h"
 #include "support/Members.h"
 
+#include <functional>
+#include <limits>
+#include <tuple>
+
 using namespace ZelxPosition;
 
 namespace {
@@ -108,6 +112,68 @@ TEST_F(ProfilePlacement, FootholdsRunBesideThePath)
     EXPECT_THAT(way.GetFirstPoint(), IsAt(2400, 0, 600));
     EXPECT_THAT(way.GetCurveSecondPoint(), IsAt(0, 2400, 600));
     EXPECT_THAT(way.GetLastPoint(), IsAt(-2400, 0, 600));
+}
+
+TEST(ProfileControl, RefusesWhatIsNotFiniteAndChangesNothing)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const KvGePoint3d badPoint(kInfinity, 0, 0);
+    const KvGeVector3d badVector(0, kNaN, 1000);
+    const ZelxASingleSegment3d badPath = ZeltGe::SingleSegment3d({0, 0, 0}, {kNaN, 0, 0});
+    ZelxComposedProfile section = Section(Oblong(100, 100));
+
+    using Control = ZelxProfileCtrl;
+    const auto place = [](Control& control) {
+        control.SetExtrusion(eBottomLeft, {0, 0, 50}, {1000, 0, 0});
+        control.SetRotation(KvGe::kHalfPi, eCenter);
+    };
+    const auto stateOf = [](const Control& control) {
+        ZelxASingleSegment3d way;
+        control.GetExtrusion(eTopRight, way);
+        ZelxProfileCtrl::BodyData data;
+        control.CreateBodyData(data, 0, ZelxProfileCtrl::kOuterContour);
+        ZelxComposedProfile3d placed;
+        control.GetTransformedProfile(placed);
+        return std::tuple(PointOf(control, eTopRight), way.GetFirstPoint(), way.GetLastPoint(), data.normal,
+                          placed.size());
+    };
+
+    const std::function<void(Control&)> refusals[] = {
+        [&](Control& control) { control.SetExtrusion(badVector); },
+        [&](Control& control) {
+            control.SetExtrusion(eCenter, badPoint, {1000, 0, 0});
+        },
+        [&](Control& control) {
+            control.SetExtrusion(eCenter, {0, 0, 0}, badVector);
+        },
+        [&](Control& control) { control.SetExtrusion(eCenter, badPath); },
+        [&](Control& control) { control.SetExtrusion(badPath); },
+        [&](Control& control) {
+            control.SetOrientation({kNaN, 0, 0}, {0, 0, 1});
+            control.SetExtrusion(KvGeVector3d(1000, 0, 0));
+        },
+        [&](Control& control) { control.SetPoint(eCenter, badPoint); },
+        [&](Control& control) { control.SetLevel(kNaN); },
+        [&](Control& control) { control.SetRotation(kInfinity, eCenter); },
+        [&](Control& control) { control.SetRotation(KvGe::kHalfPi, badPoint); },
+        [&](Control& control) { control.RotateProfile(kInfinity, eCenter); },
+        [&](Control& control) { control.RotateProfile(KvGe::kHalfPi, badPoint); },
+        [&](Control& control) { control.SetProfileNormal(badVector); },
+        [&](Control& control) { control.SetProfile(section.front().GetContour(), badVector); },
+        [&](Control& control) { EXPECT_FALSE(control.SetProfile(&section, false, badVector)); },
+        [&](Control& control) { EXPECT_FALSE(control.SetProfile(ZelxComposedProfile3d(), badVector)); },
+        [&](Control& control) { EXPECT_FALSE(control.SetProfile(&section, false, kNaN, false)); },
+        [&](Control& control) { control.SetProfile(section, kInfinity); },
+        [&](Control& control) { control.SetProfile(section.front().GetContour(), -kInfinity); },
+    };
+    for (std::size_t index = 0; index < std::size(refusals); ++index) {
+        Control control = ControlOf(Section(Oblong(400, 600)));
+        place(control);
+        const auto before = stateOf(control);
+        refusals[index](control);
+        EXPECT_EQ(stateOf(control), before) << "refusal " << index;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/Members.h"
 #include "support/Solids.h"
 
+#include <limits>
+
 using namespace ZelxPosition;
 using Polykern::Body;
 using Polykern::PolygonVertexData;
@@ -154,6 +156,26 @@ TEST(ProfileSolids, EachCallTurnsTheProfileAgainUnlessThePathHasNoLength)
     EXPECT_THAT(ExtentsOf(body), Spans({-400, -600, 0}, {0, 0, 10}));
 }
 
+TEST(ProfileSolids, APathThatIsNotFiniteMakesNoSolid)
+{
+    /// Sets the path as a derived class may.
+    struct Control : ZelxProfileCtrl
+    {
+        Control() : ZelxProfileCtrl(kContextOf32Facets) {}
+        void SetPath(const KvGePoint3d& end) { m_Path = ZeltGe::SingleSegment3d({0, 0, 0}, end); }
+    };
+    Control control;
+    control.SetProfile(Section(Oblong(400, 600)), 1.0);
+
+    for (const double far :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        control.SetPath({0, 0, far});
+        Body body = Body::box({}, {1, 2, 3});
+        EXPECT_FALSE(control.MakeBody(body)) << far;
+        EXPECT_NEAR(body.volume(), 6, 1e-9);
+    }
+}
+
 TEST(PolygonData, CallerGetsItsOwnArraysOfASoleOutline)
 {
     int count = -1;
@@ -246,6 +268,29 @@ TEST_F(RadialExtrusion, ImpossiblePlacementChangesNothing)
     Body body;
     EXPECT_FALSE(m_extruder.MakeBody(body, false, true));
     EXPECT_TRUE(m_extruder.MakeBody(body, true, true));
+}
+
+TEST_F(RadialExtrusion, AValueThatIsNotFiniteIsRefused)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        KvGePoint3d point;
+        KvGePoint2d center;
+        double firstRadius, secondRadius;
+    } cases[] = {
+        {{kNaN, 0, 0}, {0, 0}, 1000, 1200},    {{5000, 0, kInfinity}, {0, 0}, 1000, 1200},
+        {{5000, 0, 0}, {0, kNaN}, 1000, 1200}, {{5000, 0, 0}, {0, 0}, 1000, kInfinity},
+        {{5000, 0, 0}, {0, 0}, kNaN, 1200},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(
+            m_extruder.SetExtrusion(eCenter, true, c.point, c.center, c.firstRadius, c.secondRadius));
+        EXPECT_THAT(Placed(eTopRight), IsAt(1000, 500, 0));
+        Body body;
+        EXPECT_FALSE(m_extruder.MakeBody(body, false, false));
+    }
 }
 
 } // namespace

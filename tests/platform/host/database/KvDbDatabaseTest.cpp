@@ -152,6 +152,23 @@ TEST_F(KvDbDatabaseTest, ATransactionHoldsItsObjectsUntilItEnds)
     EXPECT_TRUE(id.isErased());
 }
 
+TEST_F(KvDbDatabaseTest, AClosePutsAnEndToADirectOpenAndNeverToATransactionsHold)
+{
+    const KvDbObjectId id = AddObject();
+    KvDbObject* direct = Open(id, KvDb::kForRead);
+    m_transactions.startTransaction();
+    KvDbObject* held = nullptr;
+    ASSERT_EQ(m_transactions.getObject(held, id, KvDb::kForRead), Kvad::eOk);
+
+    EXPECT_EQ(direct->close(), Kvad::eOk);
+    EXPECT_EQ(TryOpen(id, KvDb::kForWrite), Kvad::eOk) << "the direct open is over";
+    EXPECT_EQ(held->close(), Kvad::eOk);
+    EXPECT_EQ(m_database.numOpenObjects(), 1) << "the transaction still holds it";
+    m_transactions.endTransaction();
+
+    EXPECT_EQ(TryOpen(id, KvDb::kForWrite), Kvad::eOk);
+}
+
 TEST(KvDbHandle, ReadsAsHexadecimalText)
 {
     wchar_t text[KvDbHandle::kTextSize];
