@@ -14,18 +14,34 @@ using namespace ZeltPdl;
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
 {
     Value value;
+    evaluate(value);
+    return value;
+}
+
+void ZELTPDLInterpreter::evaluate(Value& value)
+{
+    value.clear();
     if (m_reader.read().isEmpty()) {
         value.set(L"");
     } else if (!token().is(L';')) {
         evaluateAssignment(value);
         m_reader.putBack();
     }
-    return value;
+}
+
+bool ZELTPDLInterpreter::evaluateCondition()
+{
+    return evaluate().isTrue();
+}
+
+void ZELTPDLInterpreter::evaluateForEffect()
+{
+    evaluate();
 }
 
 void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 {
-    const NestingLevel level(m_nestingDepth);
+    checkStackDepth();
     const std::wstring_view name = token().text;
     if (skipToAssignedValue()) {
         evaluateAssignment(value);
@@ -65,9 +81,12 @@ void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
 void ZELTPDLInterpreter::evaluateRelation(Value& value)
 {
     evaluateSum(value);
-    if (!token().isRelation() && !token().isEmpty())
-        return;
+    if (token().isRelation() || token().isEmpty())
+        relateToRightOperand(value);
+}
 
+void ZELTPDLInterpreter::relateToRightOperand(Value& value)
+{
     const Token relation = token();
     m_reader.read();
     Value right;
@@ -79,25 +98,33 @@ void ZELTPDLInterpreter::evaluateRelation(Value& value)
 void ZELTPDLInterpreter::evaluateSum(Value& sum)
 {
     evaluateProduct(sum);
-    while (token().is(L'+') || token().is(L'-')) {
-        const wchar_t symbol = token().symbol;
-        m_reader.read();
-        Value term;
-        evaluateProduct(term);
-        Calculate(sum, symbol, term);
-    }
+    while (token().is(L'+') || token().is(L'-'))
+        addTerm(sum);
+}
+
+void ZELTPDLInterpreter::addTerm(Value& sum)
+{
+    const wchar_t symbol = token().symbol;
+    m_reader.read();
+    Value term;
+    evaluateProduct(term);
+    Calculate(sum, symbol, term);
 }
 
 void ZELTPDLInterpreter::evaluateProduct(Value& product)
 {
     evaluateSigned(product);
-    while (token().is(L'*') || token().is(L'/') || token().is(L'%')) {
-        const wchar_t symbol = token().symbol;
-        m_reader.read();
-        Value factor;
-        evaluateSigned(factor);
-        Calculate(product, symbol, factor);
-    }
+    while (token().is(L'*') || token().is(L'/') || token().is(L'%'))
+        multiplyByFactor(product);
+}
+
+void ZELTPDLInterpreter::multiplyByFactor(Value& product)
+{
+    const wchar_t symbol = token().symbol;
+    m_reader.read();
+    Value factor;
+    evaluateSigned(factor);
+    Calculate(product, symbol, factor);
 }
 
 void ZELTPDLInterpreter::evaluateSigned(Value& value)
@@ -136,7 +163,7 @@ void ZELTPDLInterpreter::evaluateAtom(Value& value)
     case Token::kIdentifier:
         return evaluateName(token().text, value);
     case Token::kNumber:
-        return value.set(ValueOfLiteral(token().text));
+        return value.set(token().number);
     case Token::kString:
         return value.set(token().text);
     default:

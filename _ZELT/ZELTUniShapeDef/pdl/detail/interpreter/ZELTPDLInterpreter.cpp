@@ -6,21 +6,6 @@
 
 using namespace ZeltPdl;
 
-namespace {
-
-/// Leaves six levels to each of the 100 calls that can be active. At its worst an optimised build then
-/// takes about half of the 1 MB of stack that a Windows thread has.
-constexpr int kMaxNestingDepth = 600;
-
-} // namespace
-
-ZELTPDLInterpreter::NestingLevel::NestingLevel(int& depth) : m_depth(depth)
-{
-    if (depth == kMaxNestingDepth)
-        RaiseParserError(Error::kSyntax);
-    ++depth;
-}
-
 void ZELTPDLInterpreter::attachErrorList(KvArray<ZELTString>* errors)
 {
     m_errors = errors;
@@ -45,6 +30,7 @@ void ZELTPDLInterpreter::require(wchar_t symbol, Error::Code error, std::wstring
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.
+    m_stackBase = StackPosition();
     try {
         if (runMain(text))
             return true;

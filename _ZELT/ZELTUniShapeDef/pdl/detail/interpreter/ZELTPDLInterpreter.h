@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KvArray.h"
+#include "StackUse.h"
 #include "ZELTPDLVariables.h"
 #include "ZELTString.h"
 #include "pdl/detail/NameTable.h"
@@ -43,19 +44,13 @@ private:
     using Value = ZELTPDLValue;
     using Declare = void (ZELTPDLVariables::*)(std::wstring_view);
 
-    /// One level of the recursion that a text can drive: a body, an argument list or an expression.
-    /// Their number is limited to what the stack holds.
-    class NestingLevel
+    /// Raises a syntax error when the run has used more of the stack than it may. Every recursion that
+    /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
+    void checkStackDepth() const
     {
-    public:
-        explicit NestingLevel(int& depth);
-        NestingLevel(const NestingLevel&) = delete;
-        NestingLevel& operator=(const NestingLevel&) = delete;
-        ~NestingLevel() { --m_depth; }
-
-    private:
-        int& m_depth;
-    };
+        if (ZeltPdl::StackDistance(m_stackBase, ZeltPdl::StackPosition()) > ZeltPdl::kStackBudget)
+            ZeltPdl::RaiseParserError(Error::kSyntax);
+    }
 
     const Token& token() const { return m_reader.current(); }
     /// Raises the error unless the current token is `symbol`.
@@ -79,15 +74,17 @@ private:
     void executeWhile();
     void executeDo();
     void executeFor();
-    Value evaluateForClause();
     void readDeclaration(Declare declare);
     void skipBody();
 
     // Expressions.cpp
     /// Reads and evaluates an expression, and leaves the position before the token that ends it.
     Value evaluate();
+    /// The same into `value`, which is cleared first. Nothing else may hold on to `value` meanwhile.
+    void evaluate(Value& value);
+
     /// The levels of precedence, lowest first. Each starts at the current token, reads one beyond its end
-    /// and fills a fresh value. Values are large, and returning them would double the stack that is needed.
+    /// and fills a fresh value. They take the value to fill, as returning one would need more stack.
     void evaluateAssignment(Value& value);
     void evaluateRelation(Value& value);
     void evaluateSum(Value& sum);
@@ -97,6 +94,17 @@ private:
     void evaluateParenthesised(Value& value);
     void evaluateAtom(Value& value);
     void evaluateName(std::wstring_view name, Value& value);
+
+    // The steps that need a value of their own. They stay out of line, so that the frames of the
+    // recursion that passes by them, which may be thousands deep, hold no values.
+    [[gnu::noinline]] void executeReturn();
+    [[gnu::noinline]] bool evaluateCondition();
+    [[gnu::noinline]] void evaluateForEffect();
+    /// An expression, which may be empty, and its ";". True when it has a value that is true.
+    [[gnu::noinline]] bool evaluateForClause();
+    [[gnu::noinline]] void relateToRightOperand(Value& value);
+    [[gnu::noinline]] void addTerm(Value& sum);
+    [[gnu::noinline]] void multiplyByFactor(Value& product);
 
     bool skipToAssignedValue();
     void assign(std::wstring_view name, const Value& value);
@@ -108,6 +116,7 @@ private:
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;
-    int m_nestingDepth = 0;
+    /// Where the stack stood when the run began.
+    std::uintptr_t m_stackBase = 0;
     KvArray<ZELTString>* m_errors = nullptr;
 };

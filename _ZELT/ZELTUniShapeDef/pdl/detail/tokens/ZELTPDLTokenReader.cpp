@@ -3,6 +3,7 @@
 #include "WinText.h"
 #include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/values/Numbers.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -85,14 +86,28 @@ int ZELTPDLTokenReader::line() const
     return 1 + static_cast<int>(std::count(m_program + 1, m_position + 1, L'\n'));
 }
 
-const Token& ZELTPDLTokenReader::read()
+void ZELTPDLTokenReader::start(const wchar_t* program)
+{
+    m_program = m_position = program;
+    m_readingAt.assign(std::wcslen(program) + 1, kNotRead);
+    m_readings.clear();
+}
+
+const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
+{
+    readFromText();
+    m_readings.push_back({m_token, m_position});
+    link = static_cast<ReadingLink>(m_readings.size());
+    return m_token;
+}
+
+void ZELTPDLTokenReader::readFromText()
 {
     m_token = {};
     skipWhiteSpace();
     const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
     if (!atComment || skipComment())
         readAtPosition();
-    return m_token;
 }
 
 inline void ZELTPDLTokenReader::skipWhiteSpace()
@@ -201,6 +216,7 @@ void ZELTPDLTokenReader::readWord()
     m_position = end;
     if (isNumber) {
         m_token.kind = Token::kNumber;
+        m_token.number = ValueOfLiteral(m_token.text);
     } else if (const Token::Keyword* keyword = ZELTPDLKeywordTable.find(m_token.text)) {
         m_token.kind = Token::kKeyword;
         m_token.keyword = *keyword;

@@ -2,15 +2,32 @@
 
 #include "ZELTPDLToken.h"
 
+#include <cstdint>
+#include <vector>
+
 /// Reads the tokens of a borrowed, terminated program text. What it reads depends on the text and the
-/// position alone. A malformed token raises a parser error, with the position on its first character.
+/// position alone, so each position is read once and what it gave is remembered until the next start.
+/// A malformed token raises a parser error, with the position on its first character.
 class ZELTPDLTokenReader
 {
 public:
     using Position = const wchar_t*;
 
-    /// Moves to the first character of `program`, from which lines are counted.
-    void start(const wchar_t* program) { m_program = m_position = program; }
+private:
+    /// A token with the position after it.
+    struct Reading
+    {
+        ZELTPDLToken token;
+        Position end;
+    };
+    /// The index of a reading plus one.
+    using ReadingLink = std::uint32_t;
+    static constexpr ReadingLink kNotRead = 0;
+
+public:
+    /// Moves to the first character of `program`, from which lines are counted, and forgets what was
+    /// read before. The memory for what is remembered is kept for the next text.
+    void start(const wchar_t* program);
 
     Position position() const { return m_position; }
     void moveTo(Position position) { m_position = position; }
@@ -19,7 +36,16 @@ public:
     int line() const;
 
     /// Reads the next token, which becomes the current one.
-    const ZELTPDLToken& read();
+    const ZELTPDLToken& read()
+    {
+        ReadingLink& link = m_readingAt[static_cast<std::size_t>(m_position - m_program)];
+        if (link == kNotRead)
+            return readAndRemember(link);
+        const Reading& reading = m_readings[link - 1];
+        m_token = reading.token;
+        m_position = reading.end;
+        return m_token;
+    }
     const ZELTPDLToken& current() const { return m_token; }
     void restore(const ZELTPDLToken& token) { m_token = token; }
 
@@ -41,6 +67,9 @@ public:
     void jumpPastParenthesis();
 
 private:
+    /// Reads from the text, and sets `link` to what it read.
+    const ZELTPDLToken& readAndRemember(ReadingLink& link);
+    void readFromText();
     void skipWhiteSpace();
     /// False when what follows the comment is left for the next read.
     bool skipComment();
@@ -55,4 +84,7 @@ private:
     Position m_program = L"";
     Position m_position = m_program;
     ZELTPDLToken m_token;
+    /// By the offset of the position that a read began at.
+    std::vector<ReadingLink> m_readingAt;
+    std::vector<Reading> m_readings;
 };
