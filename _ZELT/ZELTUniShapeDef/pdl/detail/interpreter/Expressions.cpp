@@ -54,19 +54,16 @@ void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 /// Reads past a known name and the "=" after it. Where there are none, the current token stays.
 bool ZELTPDLInterpreter::skipToAssignedValue()
 {
-    const Token target = token();
-    if (target.kind != Token::kIdentifier || m_reader.isBeforePunctuation())
+    if (token().kind != Token::kIdentifier || m_reader.isBeforePunctuation())
         return false;
-    if (!m_variables.find(target.text) && !m_owner.constants().find(target.text))
+    const std::wstring_view name = token().text;
+    if (!m_variables.find(name) && !m_owner.constants().find(name))
+        return false;
+    if (!m_reader.readIf(L'='))
         return false;
 
-    if (m_reader.read().is(L'=')) {
-        m_reader.read();
-        return true;
-    }
-    m_reader.putBack();
-    m_reader.restore(target);
-    return false;
+    m_reader.read();
+    return true;
 }
 
 void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
@@ -175,10 +172,11 @@ void ZELTPDLInterpreter::evaluateAtom(Value& value)
 /// A variable is read as a number, whatever it holds. Only a user function can yield a string.
 void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
 {
+    const Callee callee = calleeOfCurrentName();
     try {
-        if (const ZELTPDLBuiltin builtin = ZELTPDLBuiltinTable::find(name))
-            return value.set(builtin(m_owner));
-        if (const ZELTPDLFunction* function = m_functions.find(name)) {
+        if (callee.builtin)
+            return value.set(callee.builtin(m_owner));
+        if (const ZELTPDLFunction* function = callee.function) {
             call(*function);
             value = m_result;
             return;
@@ -193,4 +191,21 @@ void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
         value.set(*constant);
     else
         RaiseParserError(Error::kNotAVariable, name);
+}
+
+/// What a name calls is looked up once for each place in the text: the functions do not change while
+/// a text runs.
+ZELTPDLInterpreter::Callee ZELTPDLInterpreter::calleeOfCurrentName()
+{
+    std::uint32_t& note = m_reader.note();
+    if (note == kNotLookedUp)
+        lookUpCallee(note);
+    return m_callees[note - 1];
+}
+
+void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
+{
+    const std::wstring_view name = token().text;
+    m_callees.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
+    note = static_cast<std::uint32_t>(m_callees.size());
 }

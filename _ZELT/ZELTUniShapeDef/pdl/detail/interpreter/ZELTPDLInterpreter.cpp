@@ -50,6 +50,7 @@ bool ZELTPDLInterpreter::run(const wchar_t* text)
 bool ZELTPDLInterpreter::runMain(const wchar_t* program)
 {
     m_reader.start(program);
+    m_callees.clear();
     m_variables.reset();
     prescan();
 

@@ -6,6 +6,7 @@
 #include "ZELTString.h"
 #include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/builtins/ZELTPDLBuiltinTable.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
 
 class ZELTPDLContext;
@@ -106,6 +107,17 @@ private:
     [[gnu::noinline]] void addTerm(Value& sum);
     [[gnu::noinline]] void multiplyByFactor(Value& product);
 
+    /// What the current token names among the built-ins and the functions, if anything.
+    struct Callee
+    {
+        ZELTPDLBuiltin builtin = nullptr;
+        const ZELTPDLFunction* function = nullptr;
+    };
+    static constexpr std::uint32_t kNotLookedUp = 0;
+    Callee calleeOfCurrentName();
+    /// Kept out of line, so that a name looked up before costs next to nothing.
+    [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
+
     bool skipToAssignedValue();
     void assign(std::wstring_view name, const Value& value);
 
@@ -113,6 +125,8 @@ private:
     ZELTPDLTokenReader m_reader;
     ZELTPDLVariables m_variables;
     ZeltPdl::NameTable<ZELTPDLFunction> m_functions;
+    /// By the note of a name's token, less one.
+    std::vector<Callee> m_callees;
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;

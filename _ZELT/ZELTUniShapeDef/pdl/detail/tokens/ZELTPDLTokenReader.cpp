@@ -89,8 +89,11 @@ int ZELTPDLTokenReader::line() const
 void ZELTPDLTokenReader::start(const wchar_t* program)
 {
     m_program = m_position = program;
-    m_readingAt.assign(std::wcslen(program) + 1, kNotRead);
+    const std::size_t positionCount = std::wcslen(program) + 1;
+    m_readingAt.assign(positionCount, kNotRead);
+    m_closingAfter.assign(positionCount, kNotRead);
     m_readings.clear();
+    m_currentLink = kNotRead;
 }
 
 const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
@@ -98,7 +101,20 @@ const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
     readFromText();
     m_readings.push_back({m_token, m_position});
     link = static_cast<ReadingLink>(m_readings.size());
+    m_currentLink = link;
     return m_token;
+}
+
+bool ZELTPDLTokenReader::readIf(wchar_t symbol)
+{
+    const Token current = m_token;
+    const ReadingLink currentLink = m_currentLink;
+    if (read().is(symbol))
+        return true;
+    putBack();
+    m_token = current;
+    m_currentLink = currentLink;
+    return false;
 }
 
 void ZELTPDLTokenReader::readFromText()
@@ -261,6 +277,14 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
+    ReadingLink& known = m_closingAfter[static_cast<std::size_t>(m_position - m_program)];
+    if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
+        m_currentLink = known;
+        m_token = m_readings[known - 1].token;
+        m_position = m_readings[known - 1].end;
+        return true;
+    }
+
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;
@@ -269,6 +293,7 @@ bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
         else if (m_token.is(closing))
             --depth;
     }
+    known = m_currentLink;
     return true;
 }
 

@@ -19,6 +19,7 @@ private:
     {
         ZELTPDLToken token;
         Position end;
+        std::uint32_t note = 0;
     };
     /// The index of a reading plus one.
     using ReadingLink = std::uint32_t;
@@ -41,13 +42,21 @@ public:
         ReadingLink& link = m_readingAt[static_cast<std::size_t>(m_position - m_program)];
         if (link == kNotRead)
             return readAndRemember(link);
+        m_currentLink = link;
         const Reading& reading = m_readings[link - 1];
         m_token = reading.token;
         m_position = reading.end;
         return m_token;
     }
     const ZELTPDLToken& current() const { return m_token; }
-    void restore(const ZELTPDLToken& token) { m_token = token; }
+
+    /// Free for the reader's user, to keep what it has found out about the current token until the next
+    /// start. 0 until it is set. Only for a token that has been read.
+    std::uint32_t& note() { return m_readings[m_currentLink - 1].note; }
+
+    /// Reads the next token when it is `symbol`. Otherwise the position is put back to the start of that
+    /// token, and the current token stays.
+    bool readIf(wchar_t symbol);
 
     /// Moves back by the length of the current token's text. For a string that is two characters short.
     void putBack() { m_position -= m_token.text.size(); }
@@ -87,4 +96,8 @@ private:
     /// By the offset of the position that a read began at.
     std::vector<ReadingLink> m_readingAt;
     std::vector<Reading> m_readings;
+    ReadingLink m_currentLink = kNotRead;
+    /// By the offset of the position that a skip to a closing brace or parenthesis began at: the closing
+    /// token.
+    std::vector<ReadingLink> m_closingAfter;
 };
