@@ -16,6 +16,10 @@ namespace {
 
 constexpr wchar_t kCtrlZ = 26;
 
+/// Fewer than a text of sections has on average, so that what is reserved for its tokens is seldom
+/// more than they need.
+constexpr std::size_t kCharactersPerToken = 4;
+
 const NameTable<Token::Keyword> ZELTPDLKeywordTable = {
     {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
     {L"while", Token::kWhile}, {L"var", Token::kVar},   {L"return", Token::kReturn}, {L"end", Token::kEnd},
@@ -90,9 +94,9 @@ void ZELTPDLTokenReader::start(const wchar_t* program)
 {
     m_program = m_position = program;
     const std::size_t positionCount = std::wcslen(program) + 1;
-    m_readingAt.assign(positionCount, kNotRead);
-    m_closingAfter.assign(positionCount, kNotRead);
+    m_known.assign(positionCount, {});
     m_readings.clear();
+    m_readings.reserve(positionCount / kCharactersPerToken);
     m_currentLink = kNotRead;
 }
 
@@ -277,7 +281,7 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
-    ReadingLink& known = m_closingAfter[static_cast<std::size_t>(m_position - m_program)];
+    ReadingLink& known = m_known[offset()].closing;
     if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
         m_currentLink = known;
         m_token = m_readings[known - 1].token;

@@ -39,7 +39,7 @@ public:
     /// Reads the next token, which becomes the current one.
     const ZELTPDLToken& read()
     {
-        ReadingLink& link = m_readingAt[static_cast<std::size_t>(m_position - m_program)];
+        ReadingLink& link = m_known[offset()].reading;
         if (link == kNotRead)
             return readAndRemember(link);
         m_currentLink = link;
@@ -90,14 +90,21 @@ private:
     /// False when the text ends first.
     bool skipNested(wchar_t opening, wchar_t closing);
 
+    /// What is known of a position: the token that a read from there gives, and the closing token that
+    /// a skip to a closing brace or parenthesis from there ends at.
+    struct KnownPosition
+    {
+        ReadingLink reading = kNotRead;
+        ReadingLink closing = kNotRead;
+    };
+
+    std::size_t offset() const { return static_cast<std::size_t>(m_position - m_program); }
+
     Position m_program = L"";
     Position m_position = m_program;
     ZELTPDLToken m_token;
-    /// By the offset of the position that a read began at.
-    std::vector<ReadingLink> m_readingAt;
+    /// By offset.
+    std::vector<KnownPosition> m_known;
     std::vector<Reading> m_readings;
     ReadingLink m_currentLink = kNotRead;
-    /// By the offset of the position that a skip to a closing brace or parenthesis began at: the closing
-    /// token.
-    std::vector<ReadingLink> m_closingAfter;
 };
