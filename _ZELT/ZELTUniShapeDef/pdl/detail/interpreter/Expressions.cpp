@@ -92,36 +92,28 @@ void ZELTPDLInterpreter::relateToRightOperand(Value& value)
         Relate(value, static_cast<Token::Relation>(relation.symbol), right);
 }
 
+template <ZELTPDLInterpreter::Level EvaluateRight>
+void ZELTPDLInterpreter::applyArithmetic(Value& left)
+{
+    const wchar_t symbol = token().symbol;
+    m_reader.read();
+    Value right;
+    (this->*EvaluateRight)(right);
+    Calculate(left, symbol, right);
+}
+
 void ZELTPDLInterpreter::evaluateSum(Value& sum)
 {
     evaluateProduct(sum);
     while (token().is(L'+') || token().is(L'-'))
-        addTerm(sum);
-}
-
-void ZELTPDLInterpreter::addTerm(Value& sum)
-{
-    const wchar_t symbol = token().symbol;
-    m_reader.read();
-    Value term;
-    evaluateProduct(term);
-    Calculate(sum, symbol, term);
+        applyArithmetic<&ZELTPDLInterpreter::evaluateProduct>(sum);
 }
 
 void ZELTPDLInterpreter::evaluateProduct(Value& product)
 {
     evaluateSigned(product);
     while (token().is(L'*') || token().is(L'/') || token().is(L'%'))
-        multiplyByFactor(product);
-}
-
-void ZELTPDLInterpreter::multiplyByFactor(Value& product)
-{
-    const wchar_t symbol = token().symbol;
-    m_reader.read();
-    Value factor;
-    evaluateSigned(factor);
-    Calculate(product, symbol, factor);
+        applyArithmetic<&ZELTPDLInterpreter::evaluateSigned>(product);
 }
 
 void ZELTPDLInterpreter::evaluateSigned(Value& value)

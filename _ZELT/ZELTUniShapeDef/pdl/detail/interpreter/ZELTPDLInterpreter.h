@@ -44,6 +44,7 @@ private:
     using Error = ZELTPDLParserError;
     using Value = ZELTPDLValue;
     using Declare = void (ZELTPDLVariables::*)(std::wstring_view);
+    using Level = void (ZELTPDLInterpreter::*)(Value&);
 
     /// Raises a syntax error when the run has used more of the stack than it may. Every recursion that
     /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
@@ -104,8 +105,9 @@ private:
     /// An expression, which may be empty, and its ";". True when it has a value that is true.
     [[gnu::noinline]] bool evaluateForClause();
     [[gnu::noinline]] void relateToRightOperand(Value& value);
-    [[gnu::noinline]] void addTerm(Value& sum);
-    [[gnu::noinline]] void multiplyByFactor(Value& product);
+    /// Reads the operator at the current token and the operand after it, and applies it to `left`.
+    template <Level EvaluateRight>
+    [[gnu::noinline]] void applyArithmetic(Value& left);
 
     /// What the current token names among the built-ins and the functions, if anything.
     struct Callee
