@@ -75,7 +75,7 @@ void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
 }
 
 /// Takes one operator at most. The empty token counts as one that drops its right operand.
-void ZELTPDLInterpreter::evaluateRelation(Value& value)
+inline void ZELTPDLInterpreter::evaluateRelation(Value& value)
 {
     evaluateSum(value);
     if (token().isRelation() || token().isEmpty())
@@ -102,21 +102,21 @@ void ZELTPDLInterpreter::applyArithmetic(Value& left)
     Calculate(left, symbol, right);
 }
 
-void ZELTPDLInterpreter::evaluateSum(Value& sum)
+inline void ZELTPDLInterpreter::evaluateSum(Value& sum)
 {
     evaluateProduct(sum);
     while (token().is(L'+') || token().is(L'-'))
         applyArithmetic<&ZELTPDLInterpreter::evaluateProduct>(sum);
 }
 
-void ZELTPDLInterpreter::evaluateProduct(Value& product)
+inline void ZELTPDLInterpreter::evaluateProduct(Value& product)
 {
     evaluateSigned(product);
     while (token().is(L'*') || token().is(L'/') || token().is(L'%'))
         applyArithmetic<&ZELTPDLInterpreter::evaluateSigned>(product);
 }
 
-void ZELTPDLInterpreter::evaluateSigned(Value& value)
+inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 {
     const bool isNegated = token().is(L'-');
     if (isNegated || token().is(L'+'))
@@ -127,7 +127,7 @@ void ZELTPDLInterpreter::evaluateSigned(Value& value)
 }
 
 /// Before a ")" the operand is empty, which is what makes "f()" work.
-void ZELTPDLInterpreter::evaluateOperand(Value& value)
+inline void ZELTPDLInterpreter::evaluateOperand(Value& value)
 {
     if (token().is(L')'))
         return;

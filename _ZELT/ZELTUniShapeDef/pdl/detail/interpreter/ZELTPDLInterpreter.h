@@ -86,13 +86,15 @@ private:
     void evaluate(Value& value);
 
     /// The levels of precedence, lowest first. Each starts at the current token, reads one beyond its end
-    /// and fills a fresh value. They take the value to fill, as returning one would need more stack.
+    /// and fills a fresh value. They take the value to fill, as returning one would need more stack. The
+    /// levels from the relation down are built into their callers, so that a lone operand, the commonest
+    /// expression, costs one call and one frame instead of six.
     void evaluateAssignment(Value& value);
-    void evaluateRelation(Value& value);
-    void evaluateSum(Value& sum);
-    void evaluateProduct(Value& product);
-    void evaluateSigned(Value& value);
-    void evaluateOperand(Value& value);
+    [[gnu::always_inline]] void evaluateRelation(Value& value);
+    [[gnu::always_inline]] void evaluateSum(Value& sum);
+    [[gnu::always_inline]] void evaluateProduct(Value& product);
+    [[gnu::always_inline]] void evaluateSigned(Value& value);
+    [[gnu::always_inline]] void evaluateOperand(Value& value);
     void evaluateParenthesised(Value& value);
     void evaluateAtom(Value& value);
     void evaluateName(std::wstring_view name, Value& value);
