@@ -16,9 +16,9 @@ namespace {
 
 constexpr wchar_t kCtrlZ = 26;
 
-/// Fewer than a text of sections has on average, so that what is reserved for its tokens is seldom
-/// more than they need.
-constexpr std::size_t kCharactersPerToken = 4;
+/// About what the texts of sections have, with their indents and comments: room for the tokens of most
+/// texts is then taken at once, and seldom much more than they need.
+constexpr std::size_t kCharactersPerToken = 3;
 
 const NameTable<Token::Keyword> ZELTPDLKeywordTable = {
     {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
