@@ -21,12 +21,6 @@ void ZELTPDLInterpreter::report(const ZELTString& message)
         MessageBox(message.GetString(), L"ERROR!");
 }
 
-void ZELTPDLInterpreter::require(wchar_t symbol, Error::Code error, std::wstring_view detail) const
-{
-    if (!token().is(symbol))
-        RaiseParserError(error, detail);
-}
-
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.

@@ -55,8 +55,12 @@ private:
     }
 
     const Token& token() const { return m_reader.current(); }
-    /// Raises the error unless the current token is `symbol`.
-    void require(wchar_t symbol, Error::Code error, std::wstring_view detail = {}) const;
+    /// Raises the error unless the current token is `symbol`. The detail is measured only then.
+    void require(wchar_t symbol, Error::Code error, const wchar_t* detail = nullptr) const
+    {
+        if (!token().is(symbol))
+            ZeltPdl::RaiseParserError(error, ZeltPdl::ViewOf(detail));
+    }
 
     /// False, with nothing executed, when `program` has no `main`.
     bool runMain(const wchar_t* program);
