@@ -84,12 +84,13 @@ inline void ZELTPDLInterpreter::evaluateRelation(Value& value)
 
 void ZELTPDLInterpreter::relateToRightOperand(Value& value)
 {
-    const Token relation = token();
+    const bool isRelation = token().isRelation();
+    const auto relation = static_cast<Token::Relation>(token().symbol);
     m_reader.read();
     Value right;
     evaluateSum(right);
-    if (relation.isRelation())
-        Relate(value, static_cast<Token::Relation>(relation.symbol), right);
+    if (isRelation)
+        Relate(value, relation, right);
 }
 
 template <ZELTPDLInterpreter::Level EvaluateRight>

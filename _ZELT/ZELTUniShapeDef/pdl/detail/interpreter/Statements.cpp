@@ -11,7 +11,7 @@ void ZELTPDLInterpreter::executeBody()
     checkStackDepth();
     bool inBlock = false;
     do {
-        const Token first = m_reader.read();
+        const Token& first = m_reader.read();
         if (first.is(L'}') || first.keyword == Token::kEnd)
             return;
         if (first.keyword == Token::kReturn) {

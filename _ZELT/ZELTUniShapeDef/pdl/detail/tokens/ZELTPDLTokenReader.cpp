@@ -97,7 +97,7 @@ void ZELTPDLTokenReader::start(const wchar_t* program)
     m_known.assign(positionCount, {});
     m_readings.clear();
     m_readings.reserve(positionCount / kCharactersPerToken);
-    m_currentLink = kNotRead;
+    makeCurrent(kNotRead);
 }
 
 const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
@@ -105,19 +105,17 @@ const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
     readFromText();
     m_readings.push_back({m_token, m_position});
     link = static_cast<ReadingLink>(m_readings.size());
-    m_currentLink = link;
-    return m_token;
+    makeCurrent(link);
+    return current();
 }
 
 bool ZELTPDLTokenReader::readIf(wchar_t symbol)
 {
-    const Token current = m_token;
-    const ReadingLink currentLink = m_currentLink;
+    const ReadingLink previous = m_currentLink;
     if (read().is(symbol))
         return true;
     putBack();
-    m_token = current;
-    m_currentLink = currentLink;
+    makeCurrent(previous);
     return false;
 }
 
@@ -283,18 +281,17 @@ bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
     ReadingLink& known = m_known[offset()].closing;
     if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
-        m_currentLink = known;
-        m_token = m_readings[known - 1].token;
-        m_position = m_readings[known - 1].end;
+        makeCurrent(known);
+        m_position = m_current->end;
         return true;
     }
 
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;
-        if (m_token.is(opening))
+        if (current().is(opening))
             ++depth;
-        else if (m_token.is(closing))
+        else if (current().is(closing))
             --depth;
     }
     known = m_currentLink;

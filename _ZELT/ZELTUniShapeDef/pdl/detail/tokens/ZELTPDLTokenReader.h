@@ -36,30 +36,33 @@ public:
     /// A line feed at the position already counts, and one that begins the program never does.
     int line() const;
 
+    ZELTPDLTokenReader() = default;
+    ZELTPDLTokenReader(const ZELTPDLTokenReader&) = delete;
+    ZELTPDLTokenReader& operator=(const ZELTPDLTokenReader&) = delete;
+
     /// Reads the next token, which becomes the current one.
     const ZELTPDLToken& read()
     {
         ReadingLink& link = m_known[offset()].reading;
         if (link == kNotRead)
             return readAndRemember(link);
-        m_currentLink = link;
-        const Reading& reading = m_readings[link - 1];
-        m_token = reading.token;
-        m_position = reading.end;
-        return m_token;
+        makeCurrent(link);
+        m_position = m_current->end;
+        return m_current->token;
     }
-    const ZELTPDLToken& current() const { return m_token; }
+    /// Stays valid until the next read, skip or start; a read may also move it.
+    const ZELTPDLToken& current() const { return m_current->token; }
 
     /// Free for the reader's user, to keep what it has found out about the current token until the next
     /// start. 0 until it is set. Only for a token that has been read.
-    std::uint32_t& note() { return m_readings[m_currentLink - 1].note; }
+    std::uint32_t& note() { return m_current->note; }
 
     /// Reads the next token when it is `symbol`. Otherwise the position is put back to the start of that
     /// token, and the current token stays.
     bool readIf(wchar_t symbol);
 
     /// Moves back by the length of the current token's text. For a string that is two characters short.
-    void putBack() { m_position -= m_token.text.size(); }
+    void putBack() { m_position -= current().text.size(); }
 
     /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
     /// would change nothing.
@@ -76,6 +79,12 @@ public:
     void jumpPastParenthesis();
 
 private:
+    /// The reading of `link`, or before the first read the empty token.
+    void makeCurrent(ReadingLink link)
+    {
+        m_currentLink = link;
+        m_current = link == kNotRead ? &m_beforeFirstRead : &m_readings[link - 1];
+    }
     /// Reads from the text, and sets `link` to what it read.
     const ZELTPDLToken& readAndRemember(ReadingLink& link);
     void readFromText();
@@ -102,9 +111,12 @@ private:
 
     Position m_program = L"";
     Position m_position = m_program;
+    /// The token that is being read from the text.
     ZELTPDLToken m_token;
     /// By offset.
     std::vector<KnownPosition> m_known;
     std::vector<Reading> m_readings;
+    Reading m_beforeFirstRead{{}, m_program};
     ReadingLink m_currentLink = kNotRead;
+    Reading* m_current = &m_beforeFirstRead;
 };
