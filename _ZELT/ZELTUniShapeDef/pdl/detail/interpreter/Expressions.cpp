@@ -54,7 +54,7 @@ void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 /// Reads past a known name and the "=" after it. Where there are none, the current token stays.
 bool ZELTPDLInterpreter::skipToAssignedValue()
 {
-    if (token().kind != Token::kIdentifier || m_reader.isBeforePunctuation())
+    if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
         return false;
     const std::wstring_view name = token().text;
     if (!m_variables.find(name) && !m_owner.constants().find(name))
@@ -64,6 +64,15 @@ bool ZELTPDLInterpreter::skipToAssignedValue()
 
     m_reader.read();
     return true;
+}
+
+/// A token read before answers for certain; reading one only to find out could raise an error here that
+/// belongs to a later place.
+bool ZELTPDLInterpreter::mayBeBeforeEquals() const
+{
+    if (const Token* next = m_reader.knownNext())
+        return next->is(L'=');
+    return !m_reader.isBeforePunctuation();
 }
 
 void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)

@@ -127,6 +127,7 @@ private:
     [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
 
     bool skipToAssignedValue();
+    bool mayBeBeforeEquals() const;
     void assign(std::wstring_view name, const Value& value);
 
     ZELTPDLContext& m_owner;

@@ -64,6 +64,13 @@ public:
     /// Moves back by the length of the current token's text. For a string that is two characters short.
     void putBack() { m_position -= current().text.size(); }
 
+    /// What the next read will give, when it has been read before; else null.
+    const ZELTPDLToken* knownNext() const
+    {
+        const ReadingLink link = m_known[offset()].reading;
+        return link == kNotRead ? nullptr : &m_readings[link - 1].token;
+    }
+
     /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
     /// would change nothing.
     bool isBeforePunctuation() const;
