@@ -42,28 +42,29 @@ void ZELTPDLInterpreter::evaluateForEffect()
 void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 {
     checkStackDepth();
-    const std::wstring_view name = token().text;
-    if (skipToAssignedValue()) {
+    if (const std::optional<Target> target = skipToAssignedValue()) {
         evaluateAssignment(value);
-        assign(name, value);
+        assign(*target, value);
     } else {
         evaluateRelation(value);
     }
 }
 
 /// Reads past a known name and the "=" after it. Where there are none, the current token stays.
-bool ZELTPDLInterpreter::skipToAssignedValue()
+/// The value that follows cannot change what the name stands for: its calls open frames of their own.
+std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValue()
 {
     if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
-        return false;
+        return std::nullopt;
     const std::wstring_view name = token().text;
-    if (!m_variables.find(name) && !m_owner.constants().find(name))
-        return false;
+    const Target target{m_variables.find(name)};
+    if (!target.variable && !m_owner.constants().find(name))
+        return std::nullopt;
     if (!m_reader.readIf(L'='))
-        return false;
+        return std::nullopt;
 
     m_reader.read();
-    return true;
+    return target;
 }
 
 /// A token read before answers for certain; reading one only to find out could raise an error here that
@@ -75,10 +76,10 @@ bool ZELTPDLInterpreter::mayBeBeforeEquals() const
     return !m_reader.isBeforePunctuation();
 }
 
-void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
+void ZELTPDLInterpreter::assign(Target target, const Value& value)
 {
-    if (Value* variable = m_variables.find(name))
-        *variable = value;
+    if (target.variable)
+        *target.variable = value;
     else
         report(L"Can't assign to constant!");
 }

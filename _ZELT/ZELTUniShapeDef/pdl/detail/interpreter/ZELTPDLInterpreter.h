@@ -9,6 +9,8 @@
 #include "pdl/detail/builtins/ZELTPDLBuiltinTable.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
 
+#include <optional>
+
 class ZELTPDLContext;
 
 struct ZELTPDLFunction
@@ -126,9 +128,14 @@ private:
     /// Kept out of line, so that a name looked up before costs next to nothing.
     [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
 
-    bool skipToAssignedValue();
+    /// Where an assignment stores its value: null for a constant.
+    struct Target
+    {
+        Value* variable = nullptr;
+    };
+    std::optional<Target> skipToAssignedValue();
     bool mayBeBeforeEquals() const;
-    void assign(std::wstring_view name, const Value& value);
+    void assign(Target target, const Value& value);
 
     ZELTPDLContext& m_owner;
     ZELTPDLTokenReader m_reader;

@@ -17,6 +17,7 @@ void ZELTPDLVariables::reset()
 {
     m_globalCount = 0;
     m_locals.clear();
+    m_locals.reserve(kMaxLocals);
     m_frameBases.clear();
     m_heldArguments.clear();
 }

@@ -33,7 +33,7 @@ public:
     void leaveCall();
 
     /// The latest local of the current call with this name, or else the first global, or else null.
-    /// Valid until the next declaration or call.
+    /// Valid until the next declaration, and across calls: the locals never move.
     ZELTPDLValue* find(std::wstring_view name);
 
 private:
