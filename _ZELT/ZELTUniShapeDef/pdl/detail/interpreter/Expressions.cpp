@@ -11,6 +11,35 @@
 
 using namespace ZeltPdl;
 
+/// What a name calls is looked up once for each place in the text: the functions do not change while
+/// a text runs.
+inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
+{
+    std::uint32_t& note = m_reader.note();
+    if (note == kNotLookedUp)
+        lookUpCallee(note);
+    return m_namePlaces[note - 1];
+}
+
+void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
+{
+    const std::wstring_view name = token().text;
+    m_namePlaces.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
+    note = static_cast<std::uint32_t>(m_namePlaces.size());
+}
+
+/// A place remembers what it found until the names of the variables change: a loop in one call finds
+/// each of its variables once.
+inline ZELTPDLInterpreter::Value* ZELTPDLInterpreter::findVariableOfCurrentName()
+{
+    NamePlace& place = placeOfCurrentName();
+    if (place.layout != m_variables.layout()) {
+        place.variable = m_variables.find(token().text);
+        place.layout = m_variables.layout();
+    }
+    return place.variable;
+}
+
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
 {
     Value value;
@@ -57,7 +86,7 @@ std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValu
     if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
         return std::nullopt;
     const std::wstring_view name = token().text;
-    const Target target{m_variables.find(name)};
+    const Target target{findVariableOfCurrentName()};
     if (!target.variable && !m_owner.constants().find(name))
         return std::nullopt;
     if (!m_reader.readIf(L'='))
@@ -175,11 +204,13 @@ void ZELTPDLInterpreter::evaluateAtom(Value& value)
 /// A variable is read as a number, whatever it holds. Only a user function can yield a string.
 void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
 {
-    const Callee callee = calleeOfCurrentName();
+    const NamePlace& place = placeOfCurrentName();
+    const ZELTPDLBuiltin builtin = place.builtin;
+    const ZELTPDLFunction* function = place.function;
     try {
-        if (callee.builtin)
-            return value.set(callee.builtin(m_owner));
-        if (const ZELTPDLFunction* function = callee.function) {
+        if (builtin)
+            return value.set(builtin(m_owner));
+        if (function) {
             call(*function);
             value = m_result;
             return;
@@ -188,27 +219,10 @@ void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
         RaiseParserError(Error::kSyntax);
     }
 
-    if (const Value* variable = m_variables.find(name))
+    if (const Value* variable = findVariableOfCurrentName())
         value.set(variable->toNumber());
     else if (const double* constant = m_owner.constants().find(name))
         value.set(*constant);
     else
         RaiseParserError(Error::kNotAVariable, name);
-}
-
-/// What a name calls is looked up once for each place in the text: the functions do not change while
-/// a text runs.
-ZELTPDLInterpreter::Callee ZELTPDLInterpreter::calleeOfCurrentName()
-{
-    std::uint32_t& note = m_reader.note();
-    if (note == kNotLookedUp)
-        lookUpCallee(note);
-    return m_callees[note - 1];
-}
-
-void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
-{
-    const std::wstring_view name = token().text;
-    m_callees.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
-    note = static_cast<std::uint32_t>(m_callees.size());
 }

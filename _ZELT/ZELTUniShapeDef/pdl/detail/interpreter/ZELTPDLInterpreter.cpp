@@ -6,6 +6,13 @@
 
 using namespace ZeltPdl;
 
+namespace {
+
+/// Room for the places of names in most texts, taken at once and kept for the next run.
+constexpr std::size_t kUsualNamePlaces = 128;
+
+} // namespace
+
 void ZELTPDLInterpreter::attachErrorList(KvArray<ZELTString>* errors)
 {
     m_errors = errors;
@@ -44,7 +51,8 @@ bool ZELTPDLInterpreter::run(const wchar_t* text)
 bool ZELTPDLInterpreter::runMain(const wchar_t* program)
 {
     m_reader.start(program);
-    m_callees.clear();
+    m_namePlaces.clear();
+    m_namePlaces.reserve(kUsualNamePlaces);
     m_variables.reset();
     prescan();
 

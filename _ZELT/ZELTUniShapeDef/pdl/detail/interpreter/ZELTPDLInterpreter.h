@@ -117,16 +117,22 @@ private:
     template <Level EvaluateRight>
     [[gnu::noinline]] void applyArithmetic(Value& left);
 
-    /// What the current token names among the built-ins and the functions, if anything.
-    struct Callee
+    /// What is known of a name at one place in the text: what it calls among the built-ins and the
+    /// functions, if anything, and the variable it stood for when the variables were last so.
+    struct NamePlace
     {
         ZELTPDLBuiltin builtin = nullptr;
         const ZELTPDLFunction* function = nullptr;
+        ZELTPDLVariables::Layout layout = ZELTPDLVariables::kNoLayout;
+        Value* variable = nullptr;
     };
     static constexpr std::uint32_t kNotLookedUp = 0;
-    Callee calleeOfCurrentName();
+    /// For the current token, which is a name. Valid until the next read.
+    NamePlace& placeOfCurrentName();
     /// Kept out of line, so that a name looked up before costs next to nothing.
     [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
+    /// What `ZELTPDLVariables::find` gives for the current token, which is a name.
+    Value* findVariableOfCurrentName();
 
     /// Where an assignment stores its value: null for a constant.
     struct Target
@@ -142,7 +148,7 @@ private:
     ZELTPDLVariables m_variables;
     ZeltPdl::NameTable<ZELTPDLFunction> m_functions;
     /// By the note of a name's token, less one.
-    std::vector<Callee> m_callees;
+    std::vector<NamePlace> m_namePlaces;
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;
