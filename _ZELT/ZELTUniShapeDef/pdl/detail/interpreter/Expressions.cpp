@@ -79,6 +79,15 @@ void ZELTPDLInterpreter::evaluateAssignment(Value& value)
     }
 }
 
+/// A token read before answers for certain; reading one only to find out could raise an error here that
+/// belongs to a later place.
+inline bool ZELTPDLInterpreter::mayBeBeforeEquals() const
+{
+    if (const Token* next = m_reader.knownNext())
+        return next->is(L'=');
+    return !m_reader.isBeforePunctuation();
+}
+
 /// Reads past a known name and the "=" after it. Where there are none, the current token stays.
 /// The value that follows cannot change what the name stands for: its calls open frames of their own.
 std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValue()
@@ -94,15 +103,6 @@ std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValu
 
     m_reader.read();
     return target;
-}
-
-/// A token read before answers for certain; reading one only to find out could raise an error here that
-/// belongs to a later place.
-bool ZELTPDLInterpreter::mayBeBeforeEquals() const
-{
-    if (const Token* next = m_reader.knownNext())
-        return next->is(L'=');
-    return !m_reader.isBeforePunctuation();
 }
 
 void ZELTPDLInterpreter::assign(Target target, const Value& value)

@@ -42,7 +42,7 @@ void ZELTPDLVariables::pushLocal(std::wstring_view name, const ZELTPDLValue& val
 {
     if (m_locals.size() == kMaxLocals)
         RaiseParserError(Error::kTooManyLocals);
-    m_locals.push_back({name, value});
+    m_locals.emplace_back(name, value);
     changeLayout();
 }
 

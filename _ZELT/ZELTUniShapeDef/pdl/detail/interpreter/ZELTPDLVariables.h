@@ -8,6 +8,8 @@
 template <class Name>
 struct ZELTPDLVariable
 {
+    ZELTPDLVariable(const Name& name, const ZELTPDLValue& value) : name(name), value(value) {}
+
     Name name;
     ZELTPDLValue value;
 };
