@@ -17,12 +17,8 @@ std::wstring Names(int count)
     return names;
 }
 
-/// An optimised build must leave its caller a good part of the 1 MB that a Windows thread has.
-#ifdef NDEBUG
-constexpr std::size_t kStackKilobytes = 600;
-#else
-constexpr std::size_t kStackKilobytes = 8192;
-#endif
+/// As much as a Windows thread has unless its program asks for more.
+constexpr std::size_t kStackKilobytes = 1024;
 
 void RunOnSmallStack(std::function<void()> work)
 {
@@ -117,6 +113,27 @@ TEST_F(PdlError, LimitsAreReachedButNotExceeded)
     for (const auto& c : cases) {
         EXPECT_EQ(MessagesOf(c.text(c.limit + 1)), ParserError(c.message));
         RunCleanly(c.text(c.limit));
+    }
+}
+
+/// Each call below draws the value of the one inside it, and with `main` 99 and 100 calls are active.
+TEST_F(PdlError, RecursionWithinTheCallLimitRunsWhateverItsNesting)
+{
+    const struct
+    {
+        const wchar_t* function;
+        int depth;
+    } cases[] = {
+        {L"g(n) { if (n > 0) { Point(Sum(g(n - 1)), 0); } return n; }", 97},
+        {L"g(n) { if (n > 0) { if (1) { Point(Sum(g(n - 1)), 0); } } return n; }", 98},
+    };
+    for (const auto& c : cases) {
+        const std::wstring text =
+            std::wstring(c.function) + L" main() { g(" + std::to_wstring(c.depth) + L"); }";
+        RunOnSmallStack([&] { RunCleanly(text); });
+        const Numbers shown = Shown();
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(c.depth)) << text;
+        EXPECT_EQ(shown.back(), c.depth - 1) << text;
     }
 }
 

@@ -71,6 +71,18 @@ TEST_F(PdlStatement, FunctionsTakeArgumentsByValueAndHaveTheirOwnLocals)
     });
 }
 
+TEST_F(PdlStatement, APlaceInTheTextNamesWhatIsVisibleEachTimeItRuns)
+{
+    ExpectShown({
+        {L"var g; main() { var i; g = 7; for (i = 0; i < 2; i = i + 1) { Point(g, 0); var g; g = 3; } }",
+         {7, 3}},
+        {L"var g; f() { return g; } main() { var i; for (i = 0; i < 2; i = i + 1) { g = i + 5; var g; } "
+         L"Point(f(), 0); }",
+         {5}},
+        {L"f(a) { return a; } main() { Point(f(1, 2), 0); Point(f(3), 0); }", {1, 3}},
+    });
+}
+
 TEST_F(PdlStatement, ReturnAndEndStopOnlyTheInnermostBody)
 {
     ExpectShown({

@@ -26,7 +26,7 @@ void ZELTPDLInterpreter::call(const ZELTPDLFunction& function)
 /// An empty list is one argument without a value. Whatever token ends the list is taken for its ")".
 std::size_t ZELTPDLInterpreter::readCallArguments()
 {
-    const NestingLevel level(m_nestingDepth);
+    checkStackDepth();
     m_reader.read();
     require(L'(', Error::kParenthesesExpected, L"Missed _T('(')");
 
@@ -58,12 +58,12 @@ void ZELTPDLInterpreter::beginArguments()
 
 bool ZELTPDLInterpreter::nextArgument(ZELTPDLValue& argument)
 {
-    const NestingLevel level(m_nestingDepth);
+    checkStackDepth();
     const bool isMissing = !m_atFirstArgument && !m_reader.read().is(L',');
     m_atFirstArgument = false;
     if (isMissing)
         m_reader.putBack();
-    argument = evaluate();
+    evaluate(argument);
     return isMissing;
 }
 

@@ -11,96 +11,152 @@
 
 using namespace ZeltPdl;
 
+/// What a name calls is looked up once for each place in the text: the functions do not change while
+/// a text runs.
+inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
+{
+    std::uint32_t& note = m_reader.note();
+    if (note == kNotLookedUp)
+        lookUpCallee(note);
+    return m_namePlaces[note - 1];
+}
+
+void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
+{
+    const std::wstring_view name = token().text;
+    m_namePlaces.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
+    note = static_cast<std::uint32_t>(m_namePlaces.size());
+}
+
+/// A place remembers what it found until the names of the variables change: a loop in one call finds
+/// each of its variables once.
+inline ZELTPDLInterpreter::Value* ZELTPDLInterpreter::findVariableOfCurrentName()
+{
+    NamePlace& place = placeOfCurrentName();
+    if (place.layout != m_variables.layout()) {
+        place.variable = m_variables.find(token().text);
+        place.layout = m_variables.layout();
+    }
+    return place.variable;
+}
+
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
 {
     Value value;
+    evaluate(value);
+    return value;
+}
+
+void ZELTPDLInterpreter::evaluate(Value& value)
+{
+    value.clear();
     if (m_reader.read().isEmpty()) {
         value.set(L"");
     } else if (!token().is(L';')) {
         evaluateAssignment(value);
         m_reader.putBack();
     }
-    return value;
+}
+
+bool ZELTPDLInterpreter::evaluateCondition()
+{
+    return evaluate().isTrue();
+}
+
+void ZELTPDLInterpreter::evaluateForEffect()
+{
+    evaluate();
 }
 
 void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 {
-    const NestingLevel level(m_nestingDepth);
-    const std::wstring_view name = token().text;
-    if (skipToAssignedValue()) {
+    checkStackDepth();
+    if (const std::optional<Target> target = skipToAssignedValue()) {
         evaluateAssignment(value);
-        assign(name, value);
+        assign(*target, value);
     } else {
         evaluateRelation(value);
     }
 }
 
-/// Reads past a known name and the "=" after it. Where there are none, the current token stays.
-bool ZELTPDLInterpreter::skipToAssignedValue()
+/// A token read before answers for certain; reading one only to find out could raise an error here that
+/// belongs to a later place.
+inline bool ZELTPDLInterpreter::mayBeBeforeEquals() const
 {
-    const Token target = token();
-    if (target.kind != Token::kIdentifier || m_reader.isBeforePunctuation())
-        return false;
-    if (!m_variables.find(target.text) && !m_owner.constants().find(target.text))
-        return false;
-
-    if (m_reader.read().is(L'=')) {
-        m_reader.read();
-        return true;
-    }
-    m_reader.putBack();
-    m_reader.restore(target);
-    return false;
+    if (const Token* next = m_reader.knownNext())
+        return next->is(L'=');
+    return !m_reader.isBeforePunctuation();
 }
 
-void ZELTPDLInterpreter::assign(std::wstring_view name, const Value& value)
+/// Reads past a known name and the "=" after it. Where there are none, the current token stays.
+/// The value that follows cannot change what the name stands for: its calls open frames of their own.
+std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValue()
 {
-    if (Value* variable = m_variables.find(name))
-        *variable = value;
+    if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
+        return std::nullopt;
+    const std::wstring_view name = token().text;
+    const Target target{findVariableOfCurrentName()};
+    if (!target.variable && !m_owner.constants().find(name))
+        return std::nullopt;
+    if (!m_reader.readIf(L'='))
+        return std::nullopt;
+
+    m_reader.read();
+    return target;
+}
+
+void ZELTPDLInterpreter::assign(Target target, const Value& value)
+{
+    if (target.variable)
+        *target.variable = value;
     else
         report(L"Can't assign to constant!");
 }
 
 /// Takes one operator at most. The empty token counts as one that drops its right operand.
-void ZELTPDLInterpreter::evaluateRelation(Value& value)
+inline void ZELTPDLInterpreter::evaluateRelation(Value& value)
 {
     evaluateSum(value);
-    if (!token().isRelation() && !token().isEmpty())
-        return;
+    if (token().isRelation() || token().isEmpty())
+        relateToRightOperand(value);
+}
 
-    const Token relation = token();
+void ZELTPDLInterpreter::relateToRightOperand(Value& value)
+{
+    const bool isRelation = token().isRelation();
+    const auto relation = static_cast<Token::Relation>(token().symbol);
     m_reader.read();
     Value right;
     evaluateSum(right);
-    if (relation.isRelation())
-        Relate(value, static_cast<Token::Relation>(relation.symbol), right);
+    if (isRelation)
+        Relate(value, relation, right);
 }
 
-void ZELTPDLInterpreter::evaluateSum(Value& sum)
+template <ZELTPDLInterpreter::Level EvaluateRight>
+void ZELTPDLInterpreter::applyArithmetic(Value& left)
+{
+    const wchar_t symbol = token().symbol;
+    m_reader.read();
+    Value right;
+    (this->*EvaluateRight)(right);
+    Calculate(left, symbol, right);
+}
+
+inline void ZELTPDLInterpreter::evaluateSum(Value& sum)
 {
     evaluateProduct(sum);
-    while (token().is(L'+') || token().is(L'-')) {
-        const wchar_t symbol = token().symbol;
-        m_reader.read();
-        Value term;
-        evaluateProduct(term);
-        Calculate(sum, symbol, term);
-    }
+    while (token().is(L'+') || token().is(L'-'))
+        applyArithmetic<&ZELTPDLInterpreter::evaluateProduct>(sum);
 }
 
-void ZELTPDLInterpreter::evaluateProduct(Value& product)
+inline void ZELTPDLInterpreter::evaluateProduct(Value& product)
 {
     evaluateSigned(product);
-    while (token().is(L'*') || token().is(L'/') || token().is(L'%')) {
-        const wchar_t symbol = token().symbol;
-        m_reader.read();
-        Value factor;
-        evaluateSigned(factor);
-        Calculate(product, symbol, factor);
-    }
+    while (token().is(L'*') || token().is(L'/') || token().is(L'%'))
+        applyArithmetic<&ZELTPDLInterpreter::evaluateSigned>(product);
 }
 
-void ZELTPDLInterpreter::evaluateSigned(Value& value)
+inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 {
     const bool isNegated = token().is(L'-');
     if (isNegated || token().is(L'+'))
@@ -111,7 +167,7 @@ void ZELTPDLInterpreter::evaluateSigned(Value& value)
 }
 
 /// Before a ")" the operand is empty, which is what makes "f()" work.
-void ZELTPDLInterpreter::evaluateOperand(Value& value)
+inline void ZELTPDLInterpreter::evaluateOperand(Value& value)
 {
     if (token().is(L')'))
         return;
@@ -136,7 +192,7 @@ void ZELTPDLInterpreter::evaluateAtom(Value& value)
     case Token::kIdentifier:
         return evaluateName(token().text, value);
     case Token::kNumber:
-        return value.set(ValueOfLiteral(token().text));
+        return value.set(token().number);
     case Token::kString:
         return value.set(token().text);
     default:
@@ -148,10 +204,13 @@ void ZELTPDLInterpreter::evaluateAtom(Value& value)
 /// A variable is read as a number, whatever it holds. Only a user function can yield a string.
 void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
 {
+    const NamePlace& place = placeOfCurrentName();
+    const ZELTPDLBuiltin builtin = place.builtin;
+    const ZELTPDLFunction* function = place.function;
     try {
-        if (const ZELTPDLBuiltin builtin = ZELTPDLBuiltinTable::find(name))
+        if (builtin)
             return value.set(builtin(m_owner));
-        if (const ZELTPDLFunction* function = m_functions.find(name)) {
+        if (function) {
             call(*function);
             value = m_result;
             return;
@@ -160,7 +219,7 @@ void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
         RaiseParserError(Error::kSyntax);
     }
 
-    if (const Value* variable = m_variables.find(name))
+    if (const Value* variable = findVariableOfCurrentName())
         value.set(variable->toNumber());
     else if (const double* constant = m_owner.constants().find(name))
         value.set(*constant);

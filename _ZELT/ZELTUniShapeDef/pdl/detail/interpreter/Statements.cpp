@@ -8,14 +8,14 @@ using namespace ZeltPdl;
 /// leave the position where it is, so an enclosing loop takes the rest of the body for its own.
 void ZELTPDLInterpreter::executeBody()
 {
-    const NestingLevel level(m_nestingDepth);
+    checkStackDepth();
     bool inBlock = false;
     do {
-        const Token first = m_reader.read();
+        const Token& first = m_reader.read();
         if (first.is(L'}') || first.keyword == Token::kEnd)
             return;
         if (first.keyword == Token::kReturn) {
-            m_result = evaluate();
+            executeReturn();
             return;
         }
 
@@ -26,6 +26,12 @@ void ZELTPDLInterpreter::executeBody()
         else if (first.kind == Token::kKeyword)
             executeKeyword(first.keyword);
     } while (inBlock && !token().isEndOfText());
+}
+
+/// The value is kept apart until the expression is done: a call inside it sets the result too.
+void ZELTPDLInterpreter::executeReturn()
+{
+    m_result = evaluate();
 }
 
 /// The ";" is left to be read as a statement of its own.
@@ -60,7 +66,7 @@ void ZELTPDLInterpreter::executeKeyword(Token::Keyword keyword)
 /// After a body that ran, the enclosing loop meets the `else` and skips it.
 void ZELTPDLInterpreter::executeIf()
 {
-    if (evaluate().isTrue()) {
+    if (evaluateCondition()) {
         executeBody();
         return;
     }
@@ -76,7 +82,7 @@ void ZELTPDLInterpreter::executeIf()
 void ZELTPDLInterpreter::executeWhile()
 {
     const auto keyword = token().text.data();
-    if (evaluate().isTrue()) {
+    if (evaluateCondition()) {
         executeBody();
         m_reader.moveTo(keyword);
     } else {
@@ -91,7 +97,7 @@ void ZELTPDLInterpreter::executeDo()
     executeBody();
     if (m_reader.read().keyword != Token::kWhile)
         RaiseParserError(Error::kWhileExpected, L"_T('do') without while");
-    if (evaluate().isTrue())
+    if (evaluateCondition())
         m_reader.moveTo(keyword);
 }
 
@@ -102,7 +108,7 @@ void ZELTPDLInterpreter::executeFor()
     const auto condition = m_reader.position();
 
     for (;;) {
-        const bool goesOn = evaluateForClause().isTrue();
+        const bool goesOn = evaluateForClause();
         const auto increment = m_reader.position();
         m_reader.skipToClosingParenthesis();
         if (!goesOn)
@@ -110,14 +116,13 @@ void ZELTPDLInterpreter::executeFor()
 
         executeBody();
         m_reader.moveTo(increment);
-        evaluate();
+        evaluateForEffect();
         m_reader.moveTo(condition);
     }
     skipBody();
 }
 
-/// An expression, which may be empty, and its ";".
-ZELTPDLValue ZELTPDLInterpreter::evaluateForClause()
+bool ZELTPDLInterpreter::evaluateForClause()
 {
     Value value;
     if (!m_reader.read().is(L';') && !token().isEmpty())
@@ -126,7 +131,7 @@ ZELTPDLValue ZELTPDLInterpreter::evaluateForClause()
         m_reader.putBack();
         RaiseParserError(Error::kSemicolonExpected);
     }
-    return value;
+    return value.isTrue();
 }
 
 void ZELTPDLInterpreter::readDeclaration(Declare declare)

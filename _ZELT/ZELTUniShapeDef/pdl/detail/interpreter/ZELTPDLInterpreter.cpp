@@ -8,18 +8,10 @@ using namespace ZeltPdl;
 
 namespace {
 
-/// Leaves six levels to each of the 100 calls that can be active. At its worst an optimised build then
-/// takes about half of the 1 MB of stack that a Windows thread has.
-constexpr int kMaxNestingDepth = 600;
+/// Room for the places of names in most texts, taken at once and kept for the next run.
+constexpr std::size_t kUsualNamePlaces = 128;
 
 } // namespace
-
-ZELTPDLInterpreter::NestingLevel::NestingLevel(int& depth) : m_depth(depth)
-{
-    if (depth == kMaxNestingDepth)
-        RaiseParserError(Error::kSyntax);
-    ++depth;
-}
 
 void ZELTPDLInterpreter::attachErrorList(KvArray<ZELTString>* errors)
 {
@@ -36,15 +28,10 @@ void ZELTPDLInterpreter::report(const ZELTString& message)
         MessageBox(message.GetString(), L"ERROR!");
 }
 
-void ZELTPDLInterpreter::require(wchar_t symbol, Error::Code error, std::wstring_view detail) const
-{
-    if (!token().is(symbol))
-        RaiseParserError(error, detail);
-}
-
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.
+    m_stackBase = StackPosition();
     try {
         if (runMain(text))
             return true;
@@ -64,6 +51,8 @@ bool ZELTPDLInterpreter::run(const wchar_t* text)
 bool ZELTPDLInterpreter::runMain(const wchar_t* program)
 {
     m_reader.start(program);
+    m_namePlaces.clear();
+    m_namePlaces.reserve(kUsualNamePlaces);
     m_variables.reset();
     prescan();
 

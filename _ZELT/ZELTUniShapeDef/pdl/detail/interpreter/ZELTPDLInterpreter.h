@@ -1,11 +1,15 @@
 #pragma once
 
 #include "KvArray.h"
+#include "StackUse.h"
 #include "ZELTPDLVariables.h"
 #include "ZELTString.h"
 #include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/builtins/ZELTPDLBuiltinTable.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
+
+#include <optional>
 
 class ZELTPDLContext;
 
@@ -42,24 +46,23 @@ private:
     using Error = ZELTPDLParserError;
     using Value = ZELTPDLValue;
     using Declare = void (ZELTPDLVariables::*)(std::wstring_view);
+    using Level = void (ZELTPDLInterpreter::*)(Value&);
 
-    /// One level of the recursion that a text can drive: a body, an argument list or an expression.
-    /// Their number is limited to what the stack holds.
-    class NestingLevel
+    /// Raises a syntax error when the run has used more of the stack than it may. Every recursion that
+    /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
+    void checkStackDepth() const
     {
-    public:
-        explicit NestingLevel(int& depth);
-        NestingLevel(const NestingLevel&) = delete;
-        NestingLevel& operator=(const NestingLevel&) = delete;
-        ~NestingLevel() { --m_depth; }
-
-    private:
-        int& m_depth;
-    };
+        if (ZeltPdl::StackDistance(m_stackBase, ZeltPdl::StackPosition()) > ZeltPdl::kStackBudget)
+            ZeltPdl::RaiseParserError(Error::kSyntax);
+    }
 
     const Token& token() const { return m_reader.current(); }
-    /// Raises the error unless the current token is `symbol`.
-    void require(wchar_t symbol, Error::Code error, std::wstring_view detail = {}) const;
+    /// Raises the error unless the current token is `symbol`. The detail is measured only then.
+    void require(wchar_t symbol, Error::Code error, const wchar_t* detail = nullptr) const
+    {
+        if (!token().is(symbol))
+            ZeltPdl::RaiseParserError(error, ZeltPdl::ViewOf(detail));
+    }
 
     /// False, with nothing executed, when `program` has no `main`.
     bool runMain(const wchar_t* program);
@@ -79,35 +82,77 @@ private:
     void executeWhile();
     void executeDo();
     void executeFor();
-    Value evaluateForClause();
     void readDeclaration(Declare declare);
     void skipBody();
 
     // Expressions.cpp
     /// Reads and evaluates an expression, and leaves the position before the token that ends it.
     Value evaluate();
+    /// The same into `value`, which is cleared first. Nothing else may hold on to `value` meanwhile.
+    void evaluate(Value& value);
+
     /// The levels of precedence, lowest first. Each starts at the current token, reads one beyond its end
-    /// and fills a fresh value. Values are large, and returning them would double the stack that is needed.
+    /// and fills a fresh value. They take the value to fill, as returning one would need more stack. The
+    /// levels from the relation down are built into their callers, so that a lone operand, the commonest
+    /// expression, costs one call and one frame instead of six.
     void evaluateAssignment(Value& value);
-    void evaluateRelation(Value& value);
-    void evaluateSum(Value& sum);
-    void evaluateProduct(Value& product);
-    void evaluateSigned(Value& value);
-    void evaluateOperand(Value& value);
+    [[gnu::always_inline]] void evaluateRelation(Value& value);
+    [[gnu::always_inline]] void evaluateSum(Value& sum);
+    [[gnu::always_inline]] void evaluateProduct(Value& product);
+    [[gnu::always_inline]] void evaluateSigned(Value& value);
+    [[gnu::always_inline]] void evaluateOperand(Value& value);
     void evaluateParenthesised(Value& value);
     void evaluateAtom(Value& value);
     void evaluateName(std::wstring_view name, Value& value);
 
-    bool skipToAssignedValue();
-    void assign(std::wstring_view name, const Value& value);
+    // The steps that need a value of their own. They stay out of line, so that the frames of the
+    // recursion that passes by them, which may be thousands deep, hold no values.
+    [[gnu::noinline]] void executeReturn();
+    [[gnu::noinline]] bool evaluateCondition();
+    [[gnu::noinline]] void evaluateForEffect();
+    /// An expression, which may be empty, and its ";". True when it has a value that is true.
+    [[gnu::noinline]] bool evaluateForClause();
+    [[gnu::noinline]] void relateToRightOperand(Value& value);
+    /// Reads the operator at the current token and the operand after it, and applies it to `left`.
+    template <Level EvaluateRight>
+    [[gnu::noinline]] void applyArithmetic(Value& left);
+
+    /// What is known of a name at one place in the text: what it calls among the built-ins and the
+    /// functions, if anything, and the variable it stood for when the variables were last so.
+    struct NamePlace
+    {
+        ZELTPDLBuiltin builtin = nullptr;
+        const ZELTPDLFunction* function = nullptr;
+        ZELTPDLVariables::Layout layout = ZELTPDLVariables::kNoLayout;
+        Value* variable = nullptr;
+    };
+    static constexpr std::uint32_t kNotLookedUp = 0;
+    /// For the current token, which is a name. Valid until the next read.
+    NamePlace& placeOfCurrentName();
+    /// Kept out of line, so that a name looked up before costs next to nothing.
+    [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
+    /// What `ZELTPDLVariables::find` gives for the current token, which is a name.
+    Value* findVariableOfCurrentName();
+
+    /// Where an assignment stores its value: null for a constant.
+    struct Target
+    {
+        Value* variable = nullptr;
+    };
+    std::optional<Target> skipToAssignedValue();
+    bool mayBeBeforeEquals() const;
+    void assign(Target target, const Value& value);
 
     ZELTPDLContext& m_owner;
     ZELTPDLTokenReader m_reader;
     ZELTPDLVariables m_variables;
     ZeltPdl::NameTable<ZELTPDLFunction> m_functions;
+    /// By the note of a name's token, less one.
+    std::vector<NamePlace> m_namePlaces;
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;
-    int m_nestingDepth = 0;
+    /// Where the stack stood when the run began.
+    std::uintptr_t m_stackBase = 0;
     KvArray<ZELTString>* m_errors = nullptr;
 };

@@ -17,8 +17,10 @@ void ZELTPDLVariables::reset()
 {
     m_globalCount = 0;
     m_locals.clear();
-    m_frameBases.clear();
+    m_locals.reserve(kMaxLocals);
+    m_frames.clear();
     m_heldArguments.clear();
+    changeLayout();
 }
 
 void ZELTPDLVariables::declareGlobal(std::wstring_view name)
@@ -28,6 +30,7 @@ void ZELTPDLVariables::declareGlobal(std::wstring_view name)
     if (m_globalCount == m_globals.size())
         m_globals.push_back({Name(), ZELTPDLValue()});
     m_globals[m_globalCount++].name = Name(name);
+    changeLayout();
 }
 
 void ZELTPDLVariables::declareLocal(std::wstring_view name)
@@ -39,19 +42,21 @@ void ZELTPDLVariables::pushLocal(std::wstring_view name, const ZELTPDLValue& val
 {
     if (m_locals.size() == kMaxLocals)
         RaiseParserError(Error::kTooManyLocals);
-    m_locals.push_back({name, value});
+    m_locals.emplace_back(name, value);
+    changeLayout();
 }
 
 void ZELTPDLVariables::enterCall(std::size_t argumentCount)
 {
-    const std::size_t base = m_locals.size();
+    const Frame frame{m_locals.size(), m_layout};
     for (; argumentCount > 0; --argumentCount) {
         pushLocal({}, m_heldArguments.back());
         m_heldArguments.pop_back();
     }
-    if (m_frameBases.size() == kMaxCalls)
+    if (m_frames.size() == kMaxCalls)
         RaiseParserError(Error::kTooManyCalls);
-    m_frameBases.push_back(base);
+    m_frames.push_back(frame);
+    changeLayout();
 }
 
 void ZELTPDLVariables::nameArgument(std::size_t index, std::wstring_view name)
@@ -59,12 +64,14 @@ void ZELTPDLVariables::nameArgument(std::size_t index, std::wstring_view name)
     if (index >= m_locals.size() - frameBase())
         RaiseParserError(Error::kParameter);
     m_locals[m_locals.size() - 1 - index].name = name;
+    changeLayout();
 }
 
 void ZELTPDLVariables::leaveCall()
 {
     m_locals.erase(m_locals.begin() + static_cast<std::ptrdiff_t>(frameBase()), m_locals.end());
-    m_frameBases.pop_back();
+    m_layout = m_frames.back().callerLayout;
+    m_frames.pop_back();
 }
 
 ZELTPDLValue* ZELTPDLVariables::find(std::wstring_view name)

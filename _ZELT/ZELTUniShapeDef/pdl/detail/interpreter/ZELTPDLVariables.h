@@ -2,11 +2,14 @@
 
 #include "pdl/detail/values/ZELTPDLValue.h"
 
+#include <cstdint>
 #include <vector>
 
 template <class Name>
 struct ZELTPDLVariable
 {
+    ZELTPDLVariable(const Name& name, const ZELTPDLValue& value) : name(name), value(value) {}
+
     Name name;
     ZELTPDLValue value;
 };
@@ -33,18 +36,33 @@ public:
     void leaveCall();
 
     /// The latest local of the current call with this name, or else the first global, or else null.
-    /// Valid until the next declaration or call.
+    /// Valid until the next declaration, and across calls: the locals never move.
     ZELTPDLValue* find(std::wstring_view name);
+
+    /// Stands for the names that `find` sees now. Whenever they may have changed it is another, except
+    /// that the end of a call brings back the one from before the call.
+    using Layout = std::uint64_t;
+    static constexpr Layout kNoLayout = 0;
+    Layout layout() const { return m_layout; }
 
 private:
     void pushLocal(std::wstring_view name, const ZELTPDLValue& value);
-    std::size_t frameBase() const { return m_frameBases.empty() ? 0 : m_frameBases.back(); }
+    struct Frame
+    {
+        std::size_t base;
+        Layout callerLayout;
+    };
+
+    std::size_t frameBase() const { return m_frames.empty() ? 0 : m_frames.back().base; }
+    void changeLayout() { m_layout = ++m_lastLayout; }
 
     /// Every slot that any run has named.
     std::vector<ZELTPDLVariable<ZeltPdl::Name>> m_globals;
     std::size_t m_globalCount = 0;
     /// A local ends with the run, so its name can stay in the program text.
     std::vector<ZELTPDLVariable<std::wstring_view>> m_locals;
-    std::vector<std::size_t> m_frameBases;
+    std::vector<Frame> m_frames;
     std::vector<ZELTPDLValue> m_heldArguments;
+    Layout m_layout = kNoLayout;
+    Layout m_lastLayout = kNoLayout;
 };

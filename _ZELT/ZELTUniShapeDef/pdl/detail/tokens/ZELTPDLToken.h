@@ -55,4 +55,6 @@ struct ZELTPDLToken
     wchar_t symbol = 0;
     /// As it stands in the program; a string's without its quotes.
     std::wstring_view text;
+    /// The value of a number token.
+    double number = 0.0;
 };

@@ -3,6 +3,7 @@
 #include "WinText.h"
 #include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/values/Numbers.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -14,6 +15,10 @@ using Error = ZELTPDLParserError;
 namespace {
 
 constexpr wchar_t kCtrlZ = 26;
+
+/// About what the texts of sections have, with their indents and comments: room for the tokens of most
+/// texts is then taken at once, and seldom much more than they need.
+constexpr std::size_t kCharactersPerToken = 3;
 
 const NameTable<Token::Keyword> ZELTPDLKeywordTable = {
     {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
@@ -85,14 +90,42 @@ int ZELTPDLTokenReader::line() const
     return 1 + static_cast<int>(std::count(m_program + 1, m_position + 1, L'\n'));
 }
 
-const Token& ZELTPDLTokenReader::read()
+void ZELTPDLTokenReader::start(const wchar_t* program)
+{
+    m_program = m_position = program;
+    const std::size_t positionCount = std::wcslen(program) + 1;
+    m_known.assign(positionCount, {});
+    m_readings.clear();
+    m_readings.reserve(positionCount / kCharactersPerToken);
+    makeCurrent(kNotRead);
+}
+
+const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
+{
+    readFromText();
+    m_readings.push_back({m_token, m_position});
+    link = static_cast<ReadingLink>(m_readings.size());
+    makeCurrent(link);
+    return current();
+}
+
+bool ZELTPDLTokenReader::readIf(wchar_t symbol)
+{
+    const ReadingLink previous = m_currentLink;
+    if (read().is(symbol))
+        return true;
+    putBack();
+    makeCurrent(previous);
+    return false;
+}
+
+void ZELTPDLTokenReader::readFromText()
 {
     m_token = {};
     skipWhiteSpace();
     const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
     if (!atComment || skipComment())
         readAtPosition();
-    return m_token;
 }
 
 inline void ZELTPDLTokenReader::skipWhiteSpace()
@@ -201,6 +234,7 @@ void ZELTPDLTokenReader::readWord()
     m_position = end;
     if (isNumber) {
         m_token.kind = Token::kNumber;
+        m_token.number = ValueOfLiteral(m_token.text);
     } else if (const Token::Keyword* keyword = ZELTPDLKeywordTable.find(m_token.text)) {
         m_token.kind = Token::kKeyword;
         m_token.keyword = *keyword;
@@ -245,14 +279,22 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
+    ReadingLink& known = m_known[offset()].closing;
+    if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
+        makeCurrent(known);
+        m_position = m_current->end;
+        return true;
+    }
+
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;
-        if (m_token.is(opening))
+        if (current().is(opening))
             ++depth;
-        else if (m_token.is(closing))
+        else if (current().is(closing))
             --depth;
     }
+    known = m_currentLink;
     return true;
 }
 

@@ -2,15 +2,33 @@
 
 #include "ZELTPDLToken.h"
 
+#include <cstdint>
+#include <vector>
+
 /// Reads the tokens of a borrowed, terminated program text. What it reads depends on the text and the
-/// position alone. A malformed token raises a parser error, with the position on its first character.
+/// position alone, so each position is read once and what it gave is remembered until the next start.
+/// A malformed token raises a parser error, with the position on its first character.
 class ZELTPDLTokenReader
 {
 public:
     using Position = const wchar_t*;
 
-    /// Moves to the first character of `program`, from which lines are counted.
-    void start(const wchar_t* program) { m_program = m_position = program; }
+private:
+    /// A token with the position after it.
+    struct Reading
+    {
+        ZELTPDLToken token;
+        Position end;
+        std::uint32_t note = 0;
+    };
+    /// The index of a reading plus one.
+    using ReadingLink = std::uint32_t;
+    static constexpr ReadingLink kNotRead = 0;
+
+public:
+    /// Moves to the first character of `program`, from which lines are counted, and forgets what was
+    /// read before. The memory for what is remembered is kept for the next text.
+    void start(const wchar_t* program);
 
     Position position() const { return m_position; }
     void moveTo(Position position) { m_position = position; }
@@ -18,13 +36,40 @@ public:
     /// A line feed at the position already counts, and one that begins the program never does.
     int line() const;
 
+    ZELTPDLTokenReader() = default;
+    ZELTPDLTokenReader(const ZELTPDLTokenReader&) = delete;
+    ZELTPDLTokenReader& operator=(const ZELTPDLTokenReader&) = delete;
+
     /// Reads the next token, which becomes the current one.
-    const ZELTPDLToken& read();
-    const ZELTPDLToken& current() const { return m_token; }
-    void restore(const ZELTPDLToken& token) { m_token = token; }
+    const ZELTPDLToken& read()
+    {
+        ReadingLink& link = m_known[offset()].reading;
+        if (link == kNotRead)
+            return readAndRemember(link);
+        makeCurrent(link);
+        m_position = m_current->end;
+        return m_current->token;
+    }
+    /// Stays valid until the next read, skip or start; a read may also move it.
+    const ZELTPDLToken& current() const { return m_current->token; }
+
+    /// Free for the reader's user, to keep what it has found out about the current token until the next
+    /// start. 0 until it is set. Only for a token that has been read.
+    std::uint32_t& note() { return m_current->note; }
+
+    /// Reads the next token when it is `symbol`. Otherwise the position is put back to the start of that
+    /// token, and the current token stays.
+    bool readIf(wchar_t symbol);
 
     /// Moves back by the length of the current token's text. For a string that is two characters short.
-    void putBack() { m_position -= m_token.text.size(); }
+    void putBack() { m_position -= current().text.size(); }
+
+    /// What the next read will give, when it has been read before; else null.
+    const ZELTPDLToken* knownNext() const
+    {
+        const ReadingLink link = m_known[offset()].reading;
+        return link == kNotRead ? nullptr : &m_readings[link - 1].token;
+    }
 
     /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
     /// would change nothing.
@@ -41,6 +86,15 @@ public:
     void jumpPastParenthesis();
 
 private:
+    /// The reading of `link`, or before the first read the empty token.
+    void makeCurrent(ReadingLink link)
+    {
+        m_currentLink = link;
+        m_current = link == kNotRead ? &m_beforeFirstRead : &m_readings[link - 1];
+    }
+    /// Reads from the text, and sets `link` to what it read.
+    const ZELTPDLToken& readAndRemember(ReadingLink& link);
+    void readFromText();
     void skipWhiteSpace();
     /// False when what follows the comment is left for the next read.
     bool skipComment();
@@ -52,7 +106,24 @@ private:
     /// False when the text ends first.
     bool skipNested(wchar_t opening, wchar_t closing);
 
+    /// What is known of a position: the token that a read from there gives, and the closing token that
+    /// a skip to a closing brace or parenthesis from there ends at.
+    struct KnownPosition
+    {
+        ReadingLink reading = kNotRead;
+        ReadingLink closing = kNotRead;
+    };
+
+    std::size_t offset() const { return static_cast<std::size_t>(m_position - m_program); }
+
     Position m_program = L"";
     Position m_position = m_program;
+    /// The token that is being read from the text.
     ZELTPDLToken m_token;
+    /// By offset.
+    std::vector<KnownPosition> m_known;
+    std::vector<Reading> m_readings;
+    Reading m_beforeFirstRead{{}, m_program};
+    ReadingLink m_currentLink = kNotRead;
+    Reading* m_current = &m_beforeFirstRead;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+// How much of its thread's stack a run has taken.
+
+#include <cstdint>
+
+namespace ZeltPdl {
+
+/// The stack that a run may use. A thread of a Windows program has 1 MB unless the program asks for
+/// more, and the host has used some of it before it calls. Half of it is left to the host, to the
+/// built-ins' drawing and to the level that is begun before the budget is found spent.
+constexpr std::uintptr_t kStackBudget = 512 * 1024;
+
+/// Taken from the frame itself, which is real stack also where a sanitizer moves the locals elsewhere.
+inline std::uintptr_t StackPosition()
+{
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
+/// The stack grows towards lower addresses here, but a distance needs no direction.
+inline std::uintptr_t StackDistance(std::uintptr_t from, std::uintptr_t to)
+{
+    return from > to ? from - to : to - from;
+}
+
+} // namespace ZeltPdl
