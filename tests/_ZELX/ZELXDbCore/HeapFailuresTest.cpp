@@ -17,8 +17,9 @@ protected:
     {
         Host probe;
         probe.Load(kModule);
+        ZelxISvDb& service = Service();
         const long before = FailingHeap::AllocationCount();
-        delete Service().CreateDictionaryAccess(nullptr);
+        delete service.CreateDictionaryAccess(nullptr);
         if (FailingHeap::AllocationCount() == before)
             GTEST_SKIP() << "the module keeps a heap of its own";
     }

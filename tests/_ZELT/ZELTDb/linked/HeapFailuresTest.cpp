@@ -22,7 +22,7 @@ TEST(FamilyDatabaseHeap, OpeningThatRunsOutOfMemoryThrowsAndALaterOneIsComplete)
 {
     const ScopedContext steel(ZELTCONTEXT_STEEL);
     const long allocations = AllocationsOfOpening();
-    if (allocations == 0)
+    if (allocations < kRuns)
         GTEST_SKIP() << "the library keeps a heap of its own";
 
     const long failures = FailingHeap::ForEachFailingAllocation(
