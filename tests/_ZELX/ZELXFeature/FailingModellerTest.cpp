@@ -168,7 +168,7 @@ TEST_F(FailingMeshModeller, FailedMoveRestoresTheBodyAndInsertionErrorsReachTheC
         }
         return failure.HasFailed();
     });
-    EXPECT_TRUE(outcomes.contains(kRestored));
+    EXPECT_EQ(outcomes, (std::set<Outcome>{kRestored, kThrown}));
 }
 
 } // namespace
