@@ -11,6 +11,7 @@ namespace {
 
 KvBr::faults::Damage gNextDamage = KvBr::faults::kNoDamage;
 
+/// Gives `loop`, or its last edge, the damage.
 void Damage(KvBr::LoopData& loop, KvBr::faults::Damage damage)
 {
     if (damage == KvBr::faults::kUnclassifiedLoop) {
@@ -30,8 +31,8 @@ bool IsCurveDirection(const KvGePoint3d& start, const KvGePoint3d& end)
     return std::tie(start.x, start.y, start.z) < std::tie(end.x, end.y, end.z);
 }
 
-/// The edge of `segment`, which a loop of `type` walks from its start to its end. A hole's edges belong
-/// to the region's outside as much as to the hole, and so run the other way round, against their loop.
+/// The edge of `segment`, which a loop of `type` walks from its start to its end. A hole's edges run
+/// against their loop, the way round that the hole would run as an outline of its own.
 KvBr::EdgeData EdgeOf(KvDbSegment segment, KvBr::LoopType type, const KvDbEntityPlane& plane)
 {
     const bool runsWithLoop = type != KvBr::kLoopInterior;
