@@ -38,8 +38,6 @@ public:
     KvDbDatabase* database() const { return m_database; }
 
     bool isErased() const { return m_erased; }
-    /// Whether the object is open, for read or for write, or in no database.
-    bool isReadEnabled() const { return !m_database || isOpen(); }
     bool isWriteEnabled() const;
 
     /// Ends the latest open. Harmless for an object of a transaction, which stays open until that is over.

@@ -38,8 +38,8 @@ private:
 };
 
 /// A reinforcement object, with the attributes of its kind. Transforming, updating or overwriting one that
-/// is in a database and not open for write throws `std::logic_error`. A write of its data answers false
-/// while it is open for read only; while it is closed, whoever holds it may still set it up.
+/// is in a database and not open for write throws `std::logic_error`, and a write of its data answers false
+/// and changes nothing.
 class ZELRREINF_EXPORT ZelrObject : public ZelrStoredData<ZeltObject>
 {
 public:
@@ -92,7 +92,7 @@ public:
     void SetNetBarMode(int mode) { m_netBarMode = mode; }
 
 protected:
-    bool IsWritable() const override { return isWriteEnabled() || !isReadEnabled(); }
+    bool IsWritable() const override { return isWriteEnabled(); }
 
 private:
     void RequireWriteAccess() const;

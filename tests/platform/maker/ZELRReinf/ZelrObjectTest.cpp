@@ -21,26 +21,34 @@ protected:
     }
 };
 
-TEST_F(ZelrObjects, DataOpenForReadRefusesEveryWriteAndKeepsItsValues)
+TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
 {
     const auto bar = Add(ZELR_OBJ_BAR, Straight());
     const KvDbObjectId shape = Add(ZELR_OBJ_BAR).id;
-    ASSERT_TRUE(bar.data.Set(Steel::kDiameter, 12.0));
-    ASSERT_TRUE(bar.data.Set(Steel::kGrade, ZELTString(L"B500")));
+    {
+        const Writing writing(bar);
+        ASSERT_TRUE(writing.data.Set(Steel::kDiameter, 12.0));
+        ASSERT_TRUE(writing.data.Set(Steel::kGrade, ZELTString(L"B500")));
+    }
 
+    const auto expectRefused = [&](const char* state) {
+        const ZelrHwIData data = bar.data;
+        EXPECT_FALSE(data.Set(Steel::kDiameter, 16.0)) << state;
+        EXPECT_FALSE(data.Set(Steel::kType, 2L)) << state;
+        EXPECT_FALSE(data.Set(Steel::kGrade, ZELTString(L"B450"))) << state;
+        EXPECT_FALSE(data.Set(kBoundShape, shape)) << state;
+        EXPECT_FALSE(data.Set(kFrame, KvGeMatrix3d::translation({1, 0, 0}))) << state;
+        EXPECT_FALSE(data.SetAttrNum(Polygon::kAttribute, 5)) << state;
+        EXPECT_THROW(bar->TransformBy(KvGeMatrix3d::translation({1, 0, 0})), std::logic_error) << state;
+        EXPECT_EQ(data.Get(Steel::kDiameter), 12.0) << state;
+        EXPECT_EQ(data.Get(Steel::kGrade), L"B500") << state;
+        EXPECT_TRUE(data.Get(kBoundShape).isNull()) << state;
+        EXPECT_EQ(data.Get(kFrame), KvGeMatrix3d()) << state;
+        EXPECT_EQ(data.Count(Polygon::kAttribute), 2) << state;
+    };
+    expectRefused("closed");
     ZelrObject* reader = Opened(bar.id, KvDb::kForRead);
-    const ZelrHwIData data = reader;
-    EXPECT_FALSE(data.Set(Steel::kDiameter, 16.0));
-    EXPECT_FALSE(data.Set(Steel::kType, 2L));
-    EXPECT_FALSE(data.Set(Steel::kGrade, ZELTString(L"B450")));
-    EXPECT_FALSE(data.Set(kBoundShape, shape));
-    EXPECT_FALSE(data.Set(kFrame, KvGeMatrix3d::translation({1, 0, 0})));
-    EXPECT_FALSE(data.SetAttrNum(Polygon::kAttribute, 5));
-    EXPECT_THROW(reader->TransformBy(KvGeMatrix3d::translation({1, 0, 0})), std::logic_error);
-    EXPECT_EQ(data.Get(Steel::kDiameter), 12.0);
-    EXPECT_EQ(data.Get(Steel::kGrade), L"B500");
-    EXPECT_TRUE(data.Get(kBoundShape).isNull());
-    EXPECT_EQ(data.Count(Polygon::kAttribute), 2);
+    expectRefused("open for read");
     reader->close();
 
     ZelrObject* writer = Opened(bar.id, KvDb::kForWrite);
