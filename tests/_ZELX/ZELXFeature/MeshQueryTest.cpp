@@ -1,5 +1,7 @@
 #include "MeshFixture.h"
 
+#include "support/ModellerFailures.h"
+
 namespace {
 
 using Lines = std::vector<ZeltGe::SingleSegment3d>;
@@ -136,6 +138,33 @@ TEST_F(MeshQuery, SegmentsAreAppendedAndLastUntilTheQueryEndsOrRestarts)
         m_mesh.OnQueryStart(body, nullptr);
         EXPECT_FALSE(m_mesh.IsModifSegment(found.front()));
     }
+}
+
+TEST_F(MeshQuery, ModellerErrorWhileTheOutlineIsWalkedReachesTheCallerAndLeavesNothingShown)
+{
+    SetLevel({500, 500}, 900);
+    constexpr long kOutlineAndVertices = ZelxFeatureMeshMod::eDrawOutline | ZelxFeatureMeshMod::eDrawVertices;
+    const Lines shown = SlabOutline({Mark({500, 500, 200})});
+    ExpectShown(kOutlineAndVertices, shown);
+
+    const long failures = ModellerFailures::ForEachFailingCall([&](long n) {
+        const ModellerFailures::Failure failure(n);
+        bool thrown = false;
+        try {
+            m_mesh.OnQueryStart(&m_body, nullptr);
+        } catch (Polykern::ErrorCode) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, failure.HasFailed()) << n;
+        if (thrown) {
+            Lines found;
+            m_mesh.GetModifSegments(found);
+            EXPECT_THAT(found, testing::IsEmpty()) << n;
+        }
+        return failure.HasFailed();
+    });
+    EXPECT_GE(failures, 1);
+    ExpectShown(kOutlineAndVertices, shown);
 }
 
 } // namespace

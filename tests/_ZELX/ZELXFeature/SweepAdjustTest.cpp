@@ -207,7 +207,8 @@ TEST_F(SweepAdjust, SectionThatFailsAnswersFalseAndLeavesTheBody)
             EXPECT_THAT(ExtentsOf(body), Spans({}, {1500, 200, 300})) << n;
         return failure.HasFailed();
     });
-    EXPECT_EQ(ends, (std::set<double>{1150}));
+    // A failure inside the adjustment leaves the limit plane where it was, and the section cuts there.
+    EXPECT_EQ(ends, (std::set<double>{1000, 1150}));
 }
 
 } // namespace
