@@ -2,6 +2,8 @@
 
 #include "support/ModellerFailures.h"
 
+#include <set>
+
 namespace {
 
 using Lines = std::vector<ZeltGe::SingleSegment3d>;
@@ -29,6 +31,14 @@ protected:
         m_mesh.GetModificationFeature()->OnQueryStart(&m_body, nullptr);
         Lines found;
         EXPECT_TRUE(m_mesh.GetModifSegments(found));
+        return found;
+    }
+
+    /// What the last query left, without querying again.
+    Lines Kept()
+    {
+        Lines found;
+        m_mesh.GetModifSegments(found);
         return found;
     }
 
@@ -140,30 +150,36 @@ TEST_F(MeshQuery, SegmentsAreAppendedAndLastUntilTheQueryEndsOrRestarts)
     }
 }
 
-TEST_F(MeshQuery, ModellerErrorWhileTheOutlineIsWalkedReachesTheCallerAndLeavesNothingShown)
+TEST_F(MeshQuery, ModellerErrorOfTheOutlineReachesTheCallerAndOneOfAProjectionSkipsItsPoint)
 {
     SetLevel({500, 500}, 900);
     constexpr long kOutlineAndVertices = ZelxFeatureMeshMod::eDrawOutline | ZelxFeatureMeshMod::eDrawVertices;
     const Lines shown = SlabOutline({Mark({500, 500, 200})});
     ExpectShown(kOutlineAndVertices, shown);
 
-    const long failures = ModellerFailures::ForEachFailingCall([&](long n) {
+    enum Outcome
+    {
+        kThrownWithNothingShown,
+        kShownWithoutTheOffset,
+    };
+    std::set<Outcome> outcomes;
+    ModellerFailures::ForEachFailingCall([&](long n) {
         const ModellerFailures::Failure failure(n);
-        bool thrown = false;
         try {
             m_mesh.OnQueryStart(&m_body, nullptr);
         } catch (Polykern::ErrorCode) {
-            thrown = true;
+            EXPECT_THAT(Kept(), testing::IsEmpty()) << n;
+            outcomes.insert(kThrownWithNothingShown);
+            return true;
         }
-        EXPECT_EQ(thrown, failure.HasFailed()) << n;
-        if (thrown) {
-            Lines found;
-            m_mesh.GetModifSegments(found);
-            EXPECT_THAT(found, testing::IsEmpty()) << n;
+        if (failure.HasFailed()) {
+            EXPECT_EQ(Kept().size(), SlabOutline().size()) << n;
+            EXPECT_FALSE(m_mesh.IsModifSegment(Mark({500, 500, 200}))) << n;
+            outcomes.insert(kShownWithoutTheOffset);
         }
         return failure.HasFailed();
     });
-    EXPECT_GE(failures, 1);
+    EXPECT_EQ(outcomes, (std::set<Outcome>{kThrownWithNothingShown, kShownWithoutTheOffset}));
     ExpectShown(kOutlineAndVertices, shown);
 }
 
