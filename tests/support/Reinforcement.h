@@ -27,7 +27,7 @@ inline Points WorldPoints(ZelrHwIData bar)
     return ZelrPolygon::Of(bar).Points();
 }
 
-/// An object of the drawing, which a test reaches without opening it.
+/// An object of the drawing, which a test reads without opening it, and changes through `Writing`.
 template <class Object = ZelrObject>
 struct Placed
 {
@@ -38,6 +38,32 @@ struct Placed
     Object* operator->() const { return object; }
     operator HwIData*() const { return data.GetData(); }
     operator ZelrHwIData() const { return data; }
+};
+
+/// An object of the drawing held open for write, as a client must hold it while it changes the object's
+/// data. It closes with the end of the full expression, or of the scope, that made it.
+class Writing
+{
+public:
+    template <class Object>
+    explicit Writing(const Placed<Object>& placed) : data(placed.data)
+    {
+        EXPECT_EQ(kvdbOpenKvDbObject(m_object, placed.id, KvDb::kForWrite), Kvad::eOk);
+    }
+
+    ~Writing()
+    {
+        if (m_object)
+            m_object->close();
+    }
+
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+    const ZelrHwIData data;
+
+private:
+    KvDbObject* m_object = nullptr;
 };
 
 /// A drawing with reinforcement objects, none of which may be left open.

@@ -6,15 +6,24 @@
 
 #include <map>
 #include <memory>
+#include <new>
 
 namespace {
 
 using Registry = std::map<long, std::unique_ptr<ZelxIDictionaryAccessFactory>>;
 
-void Register(long number, std::unique_ptr<ZelxIDictionaryAccessFactory> factory)
+/// Out of memory, registers nothing.
+template <class Factory, class... Arguments>
+void Register(long number, const Arguments&... arguments)
 {
-    if (auto* registry = Singleton<Registry>())
-        registry->try_emplace(number, std::move(factory));
+    auto* registry = Singleton<Registry>();
+    if (!registry)
+        return;
+    try {
+        registry->try_emplace(number, std::make_unique<Factory>(number, arguments...));
+    } catch (const std::bad_alloc&) {
+        // The number stays unregistered.
+    }
 }
 
 ZelxIDictionaryAccessFactory* FindFactory(long number)
@@ -38,12 +47,12 @@ KvDbObjectId& ZelxDictionaryAccess::GetDictionaryId(KvDbObjectId& id, long numbe
 
 void ZelxDictionaryAccess::RegisterRootDictionary(long number, KvRxClass* rxClass)
 {
-    Register(number, std::make_unique<ZelxTDicAccRootFactory>(number, rxClass));
+    Register<ZelxTDicAccRootFactory>(number, rxClass);
 }
 
 void ZelxDictionaryAccess::RegisterSubDictionary(long number, long parentNumber, KvRxClass* rxClass)
 {
-    Register(number, std::make_unique<ZelxTDicAccSubFactory>(number, parentNumber, rxClass));
+    Register<ZelxTDicAccSubFactory>(number, parentNumber, rxClass);
 }
 
 KvRxClass* ZelxDictionaryAccess::GetClass(long number) const

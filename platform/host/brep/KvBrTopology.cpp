@@ -23,13 +23,16 @@ KvBr::ErrorStatus KvBrEdge::getCurveType(KvGe::EntityId& type) const
 {
     if (!m_data)
         return KvBr::eUninitialisedObject;
-    type = m_data->arc ? KvGe::kCircArc3d : KvGe::kLineSeg3d;
+    if (m_data->damage == KvBr::faults::kForeignCurve)
+        type = KvGe::kExternalCurve3d;
+    else
+        type = m_data->arc ? KvGe::kCircArc3d : KvGe::kLineSeg3d;
     return KvBr::eOk;
 }
 
 KvBr::ErrorStatus KvBrEdge::getCurve(KvGeCurve3d*& curve) const
 {
-    if (!m_data)
+    if (!m_data || m_data->damage == KvBr::faults::kUnreadableArc)
         return KvBr::eUninitialisedObject;
     if (m_data->arc)
         curve = new KvGeExternalCurve3d(*m_data->arc);
@@ -42,7 +45,7 @@ KvBr::ErrorStatus KvBrEdge::getOrientToCurve(bool& sameDirection) const
 {
     if (!m_data)
         return KvBr::eUninitialisedObject;
-    sameDirection = true;
+    sameDirection = m_data->runsWithCurve;
     return KvBr::eOk;
 }
 

@@ -74,8 +74,9 @@ private:
     std::shared_ptr<const KvGePoint3d> m_point;
 };
 
-/// A line segment or a circular arc. An arc runs from the first vertex to the second, counter-clockwise
-/// about its own normal. A circle is one edge with equal ends.
+/// A line segment or a circular arc, whose vertices are the ends of its curve: the first where the curve
+/// starts. An arc runs counter-clockwise about its own normal; a line from its lesser end, by x, then y,
+/// then z, to its greater one. A circle is one edge with equal ends.
 class KVBR_EXPORT KvBrEdge
 {
 public:
@@ -84,7 +85,8 @@ public:
     /// A new `KvGeExternalCurve3d`, which the caller owns, around the line segment or arc.
     KvBr::ErrorStatus getCurve(KvGeCurve3d*& curve) const;
 
-    /// Whether the edge runs as its curve does, which it always does here.
+    /// Whether the edge runs as its curve does. An arc always does; a line that runs towards its lesser end
+    /// does not.
     KvBr::ErrorStatus getOrientToCurve(bool& sameDirection) const;
 
     KvBr::ErrorStatus getVertex1(KvBrVertex& vertex) const;

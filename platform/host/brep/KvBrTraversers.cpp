@@ -62,8 +62,9 @@ KvBr::ErrorStatus KvBrLoopEdgeTraverser::getEdge(KvBrEdge& edge) const
 
 KvBr::ErrorStatus KvBrLoopEdgeTraverser::getEdgeOrientToLoop(bool& sameDirection) const
 {
-    if (done())
-        return KvBr::eUninitialisedObject;
-    sameDirection = true;
+    std::shared_ptr<const KvBr::EdgeData> edge;
+    if (const KvBr::ErrorStatus status = current(m_loop, edge); status != KvBr::eOk)
+        return status;
+    sameDirection = edge->runsWithLoop;
     return KvBr::eOk;
 }

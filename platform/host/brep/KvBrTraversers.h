@@ -48,14 +48,17 @@ private:
     std::shared_ptr<const KvBr::FaceData> m_face;
 };
 
-/// The edges come head to tail.
+/// The edges come in the order of their loop. Each runs from its first vertex to its second, or the other
+/// way when exactly one of its two orientations is reversed; so walked, each starts where the one before
+/// it ended.
 class KVBR_EXPORT KvBrLoopEdgeTraverser : public KvBrTraverser
 {
 public:
     KvBr::ErrorStatus setLoop(const KvBrLoop& loop);
     KvBr::ErrorStatus getEdge(KvBrEdge& edge) const;
 
-    /// Whether the edge runs as its loop does, which it always does here.
+    /// Whether the edge runs as its loop does. The edges of a hole are shared with the area around it and
+    /// run against the hole's loop.
     KvBr::ErrorStatus getEdgeOrientToLoop(bool& sameDirection) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "PolykernBody.h"
+#include "PolykernFaults.h"
 
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
@@ -67,6 +68,7 @@ void transformFace(Face& face, const Mapper& mapper)
 
 Body& Body::transform(const Transf3d& map)
 {
+    faults::countCall();
     if (!std::isnormal(map.determinant()) || !map.origin.isFinite())
         throw eDegenerateGeometry;
     if (isEmpty())

@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -154,16 +155,19 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
 
 Body& Body::operator+=(const Body& tool)
 {
+    faults::countCall();
     return combine(*this, tool, BooleanKind::kUnion);
 }
 
 Body& Body::operator-=(const Body& tool)
 {
+    faults::countCall();
     return combine(*this, tool, BooleanKind::kSubtraction);
 }
 
 Body& Body::operator*=(const Body& tool)
 {
+    faults::countCall();
     return combine(*this, tool, BooleanKind::kIntersection);
 }
 

@@ -1,4 +1,5 @@
 #include "PolykernBody.h"
+#include "PolykernFaults.h"
 
 #include "detail/OrientedBox.h"
 #include "detail/PlaneFrame.h"
@@ -9,6 +10,7 @@ namespace Polykern {
 /// The half-space is a block that stands on the plane and overhangs the body on every other side.
 Body& Body::operator-=(const Plane& plane)
 {
+    faults::countCall();
     if (!plane.isValid())
         throw eDegenerateGeometry;
     if (isEmpty())

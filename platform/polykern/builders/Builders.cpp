@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/CircleGeometry.h"
 #include "detail/Sweep.h"
 #include "detail/Topology.h"
@@ -63,11 +64,13 @@ Body Body::box(const Point3d& corner, const Vector3d& size)
 Body Body::extrusion(const Point3d* points, VertexDataArray vertexData, int count, const Vector3d& normal,
                      const Vector3d& vector)
 {
+    faults::countCall();
     return extrude(Profile::ofPolygon(points, vertexData, count, normal), vector);
 }
 
 Body Body::extrusion(const Body& profile, const Vector3d& vector)
 {
+    faults::countCall();
     return extrude(Profile::ofBody(profile), vector);
 }
 
@@ -78,12 +81,14 @@ Body Body::cylinder(const Line3d& axis, double radius, int approx)
 
 Body Body::cylinder(const Line3d& axis, const Vector3d& baseNormal, double radius, int approx)
 {
+    faults::countCall();
     return extrude(Profile::ofCircle({{axis.point, baseNormal}, radius}, approx), axis.direction);
 }
 
 Body Body::axisRevolution(const Point3d* points, VertexDataArray vertexData, int count,
                           const Vector3d& normal, const Line3d& axis, double angle, int approx)
 {
+    faults::countCall();
     Profile profile = Profile::ofPolygon(points, vertexData, count, normal);
     const Point3d outermost = farthestFrom(axis, profile);
     const Circle3d track({axis.project(outermost), angle < 0.0 ? -axis.direction : axis.direction},
@@ -107,6 +112,7 @@ Body Body::axisRevolution(const Point3d* points, VertexDataArray vertexData, int
 
 Face* Body::addFace(const Point3d* points, VertexDataArray vertexData, int count, const Vector3d& normal)
 {
+    faults::countCall();
     Profile profile = Profile::ofPolygon(points, vertexData, count, normal);
     profile.turnTowards(normal);
     return addProfileFace(*this, profile);
@@ -114,6 +120,7 @@ Face* Body::addFace(const Point3d* points, VertexDataArray vertexData, int count
 
 Face* Body::addFace(const Circle3d& circle, int approx)
 {
+    faults::countCall();
     return addProfileFace(*this, Profile::ofCircle(circle, approx));
 }
 

@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/CircleGeometry.h"
 #include "detail/Sweep.h"
 
@@ -199,6 +200,7 @@ Body Body::extrusionAlongPath(const Body& profile, const Body& endProfile, const
                               const Point3d& scaleCenter, double scale, double twistDegrees,
                               const MorphingMap& /*morphing*/)
 {
+    faults::countCall();
     const std::vector<Stretch> path = stretchesOf(pathPoints, pathData, pathCount, isClosed);
     const Line3d start(path.front().start, path.front().tangentAt(path.front().start));
     const bool isLoop = isClosed || (path.size() == 1 && path.front().end.isEqual(start.point));

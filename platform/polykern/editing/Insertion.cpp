@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PlanarGeometry.h"
@@ -116,6 +117,7 @@ void splitOffSecondOutline(Topology& topology, const Face& face, std::vector<Edg
 
 Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 {
+    faults::countCall();
     if (!edge || isEmpty())
         throw eBadArgument;
     const Point3d place = Line3d(edge->point(), edge->vector()).project(point);
@@ -134,6 +136,7 @@ Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 
 Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 {
+    faults::countCall();
     if (!face || isEmpty())
         throw eBadArgument;
     const Point3d place = face->plane().project(point);
@@ -154,6 +157,7 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 
 Edge* Body::addEdge(Edge* from, Edge* to)
 {
+    faults::countCall();
     if (!from || !to || isEmpty() || from->face() != to->face() || from->point().isEqual(to->point()))
         throw eBadArgument;
     Face* face = from->face();

@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -103,6 +104,7 @@ private:
 
 void Body::mergeCoplanarEntities(bool keepColorBorders, bool joinEdges)
 {
+    faults::countCall();
     if (isEmpty())
         return;
     Mesh mesh;

@@ -70,8 +70,9 @@ protected:
     Placed<> AddPull(long kind, KvDbObjectId base, long shapeNumber)
     {
         const auto pull = Add(kind);
-        pull.data.Set(Base::kLink, base);
-        pull.data.Set(Numbers::kShapeNumber, shapeNumber);
+        const Writing writing(pull);
+        writing.data.Set(Base::kLink, base);
+        writing.data.Set(Numbers::kShapeNumber, shapeNumber);
         return pull;
     }
 

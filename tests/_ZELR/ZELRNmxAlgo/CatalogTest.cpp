@@ -17,11 +17,12 @@ protected:
     Placed<> AddItem(long kind = ZELR_OBJ_BAR, const ZelrPolygon& polygon = Straight())
     {
         const auto item = Add(kind, polygon);
-        item.data.SetList(Catalog::kName, {L"Coupler", L"Anchor", L"Spacer"});
-        item.data.Set(Catalog::kSubNames[0].Element(0), L"C12");
-        item.data.Set(Catalog::kSubNames[0].Element(1), L"C16");
-        item.data.Set(Catalog::kSubNames[1].Element(0), L"A20");
-        item.data.Set(Catalog::kSubNames[2].Element(0), L"S1");
+        const Writing writing(item);
+        writing.data.SetList(Catalog::kName, {L"Coupler", L"Anchor", L"Spacer"});
+        writing.data.Set(Catalog::kSubNames[0].Element(0), L"C12");
+        writing.data.Set(Catalog::kSubNames[0].Element(1), L"C16");
+        writing.data.Set(Catalog::kSubNames[1].Element(0), L"A20");
+        writing.data.Set(Catalog::kSubNames[2].Element(0), L"S1");
         return item;
     }
 
@@ -87,12 +88,12 @@ TEST_F(CatalogItems, AnEntityHas3dDataOfItsOwn)
     const auto bar = Add(ZELR_OBJ_BAR);
     const auto entity = AddEntity(bar.id);
     Zelt3dDataService::Find()->Set3dText(bar.id, L"solid");
-    bar.data.Set(k3dData, bar.id);
+    Writing(bar).data.Set(k3dData, bar.id);
     EXPECT_TRUE(algo->Has3dData(bar));
     EXPECT_FALSE(algo->EntityHas3dData(entity.id));
     EXPECT_FALSE(algo->EntityHas3dData(bar.id));
 
-    entity.data.Set(k3dData, bar.id);
+    Writing(entity).data.Set(k3dData, bar.id);
     EXPECT_TRUE(algo->EntityHas3dData(entity.id));
     UnregisterService(L"ZELT_3D_DATA");
     EXPECT_FALSE(algo->Has3dData(bar));

@@ -81,8 +81,11 @@ TEST_F(Creation, AnObjectThatDoesNotOpenForWriteIsReplacedByANewOne)
 TEST_F(Creation, AShapeIsStraightWhateverItsSource)
 {
     const auto shape = Add(ZELR_OBJ_BAR, Angle());
-    shape.data.Set(Polygon::kCover[0], 30.0);
-    shape.data.Set(kShapeState, 1);
+    {
+        const Writing writing(shape);
+        writing.data.Set(Polygon::kCover[0], 30.0);
+        writing.data.Set(kShapeState, 1);
+    }
 
     EXPECT_EQ(algo->CreateOrUpdateShape(source, shape.id, false), shape.id);
     EXPECT_THAT(WorldPoints(shape), ArePoints({{0, 0, 0}, {1450, 0, 0}}));

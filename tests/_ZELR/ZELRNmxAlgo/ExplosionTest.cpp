@@ -67,7 +67,7 @@ protected:
 TEST_F(Explosion, ALineDistributionsShapeIsMovedBetweenTheBarsEnds)
 {
     const auto shape = Add(ZELR_OBJ_BAR, Angle());
-    SetSteel(shape);
+    SetSteel(Writing(shape).data);
     ASSERT_EQ(algo->ExplodeBar(bar, Distribution(ZELR_OBJ_RED_CONSTLINEZONE, shape.id), kThirdBar),
               HwISvAlgo::kSuccess);
 

@@ -16,9 +16,12 @@ protected:
     KvDbObjectId HangDistribution(std::optional<long> mark)
     {
         const auto distribution = Add(ZELR_OBJ_RED_CONSTLINEZONE);
-        distribution.data.SetAttrNum(Numbers::kAttribute, 1);
-        if (mark)
-            distribution.data.Set(Numbers::kMark, *mark);
+        {
+            const Writing writing(distribution);
+            writing.data.SetAttrNum(Numbers::kAttribute, 1);
+            if (mark)
+                writing.data.Set(Numbers::kMark, *mark);
+        }
         const KvDbObjectId entity = AddEntity<ZelrEnDistribution>(distribution.id).id;
         HangOnEar(entity);
         return entity;
@@ -27,8 +30,9 @@ protected:
     void AddListing(long mark, const std::vector<KvDbObjectId>& listed)
     {
         const auto listing = AddToDictionary(ZELR_OBJ_LISTING);
-        listing.data.Set(kListMark, mark);
-        listing.data.SetList(kListedObjects, listed);
+        const Writing writing(listing);
+        writing.data.Set(kListMark, mark);
+        writing.data.SetList(kListedObjects, listed);
     }
 
     const Placed<> bar = Add(ZELR_OBJ_BAR, Straight());
@@ -38,10 +42,10 @@ protected:
 
 TEST_F(Links, AnEntityAndItsObjectEachHaveTheirOwnAttachment)
 {
-    bar.data.Set(kAttachedObject, other);
+    Writing(bar).data.Set(kAttachedObject, other);
     EXPECT_EQ(algo->GetAttachedObjectIdById(bar.id), other);
     EXPECT_TRUE(algo->GetAttachedObjectIdById(entity.id).isNull());
-    entity.data.Set(kAttachedObject, bar.id);
+    Writing(entity).data.Set(kAttachedObject, bar.id);
     EXPECT_EQ(algo->GetAttachedObjectIdById(entity.id), bar.id);
 }
 
@@ -82,7 +86,7 @@ TEST_F(Links, EarsAreListedByTheMarkOfTheirDistribution)
 TEST_F(Links, OnlyASurfaceHasCompoundTabletValues)
 {
     const auto tablet = Add(ZELR_OBJ_COMPOUNDTABLET);
-    tablet.data.SetList(kTabletValues, {4, 5});
+    Writing(tablet).data.SetList(kTabletValues, {4, 5});
     const auto surface = Add(ZELR_OBJ_RE_SURFACEFAN);
     surface->AddLink(AddEntity(tablet.id).id);
     bar->AddLink(AddEntity(tablet.id).id);
@@ -95,7 +99,7 @@ TEST_F(Links, OnlyASurfaceHasCompoundTabletValues)
 
 TEST_F(Links, TheFirstListingsMarkGoesBeforeTheObjectsOwn)
 {
-    bar.data.SetList(kOwnMarks, {3, 4});
+    Writing(bar).data.SetList(kOwnMarks, {3, 4});
     AddListing(20, {other, KvDbObjectId()});
     EXPECT_EQ(algo->GetObjectMark(bar.object, 1), 4);
     EXPECT_EQ(algo->GetObjectMark(bar.object, 2), 0);
@@ -118,10 +122,10 @@ TEST_F(Links, SurfacesAreFlaggedForAnUpdateAndBarsRegistered)
         EXPECT_EQ(surface.data.Get(kUpdateRequest), 1) << kind;
     }
 
-    EXPECT_EQ(algo->SetUpdateFlag(bar), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->SetUpdateFlag(Writing(bar).data.GetData()), HwISvAlgo::kSuccess);
     EXPECT_TRUE(algo->IsBoundToShape(bar));
     StopService(ZelrShapeService::kNumber);
-    EXPECT_EQ(algo->SetUpdateFlag(bar), HwISvAlgo::kSuccess);
+    EXPECT_EQ(algo->SetUpdateFlag(Writing(bar).data.GetData()), HwISvAlgo::kSuccess);
 }
 
 using CountedValue = AlgoTest;

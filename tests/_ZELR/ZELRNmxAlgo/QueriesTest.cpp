@@ -25,8 +25,9 @@ protected:
     Placed<> AddDistribution(long kind = ZELR_OBJ_RED_CONSTLINEZONE)
     {
         const auto distribution = Add(kind);
-        distribution.data.SetList(Base::kLink, {shapeA.id, shapeB.id});
-        distribution.data.SetList(Numbers::kMark, {11, 12});
+        const Writing writing(distribution);
+        writing.data.SetList(Base::kLink, {shapeA.id, shapeB.id});
+        writing.data.SetList(Numbers::kMark, {11, 12});
         return distribution;
     }
 
@@ -41,7 +42,7 @@ TEST_F(Queries, ATabletResolvesThroughItsDistributionToTheShapeAndItsMark)
     EXPECT_EQ(BaseOf(tablet.id), Found(shapeB.id, 12));
     EXPECT_EQ(BaseOf(AddEntity(tablet.id).id), Found(shapeB.id, 12));
 
-    shapeA.data.Set(Numbers::kMark, 5);
+    Writing(shapeA).data.Set(Numbers::kMark, 5);
     EXPECT_EQ(BaseOf(AddTablet(shapeA.id, 0, 0).id), Found(shapeA.id, 5));
 }
 
@@ -62,8 +63,11 @@ TEST_F(Queries, APullGivesItsMarkAndResolvesTheFirstEntry)
     for (const auto& [kind, mark] : cases) {
         const auto pull = AddPull(kind, shapeB.id, 0);
         EXPECT_EQ(BaseOf(pull.id), Found(shapeB.id, -1));
-        pull.data.Set(Numbers::kMark, 3);
-        pull.data.Set(kSurfaceMark, 4);
+        {
+            const Writing writing(pull);
+            writing.data.Set(Numbers::kMark, 3);
+            writing.data.Set(kSurfaceMark, 4);
+        }
         EXPECT_EQ(BaseOf(pull.id), Found(shapeB.id, mark));
     }
     EXPECT_EQ(BaseOf(AddPull(ZELR_OBJ_BARPULL, AddDistribution().id, 0).id, 1), Found(shapeA.id, 11));
@@ -84,7 +88,8 @@ TEST_F(Queries, ASpatialBarResolvesTheCallersEntry)
 TEST_F(Queries, ACycleAMissingEntryAndOtherKindsHaveNoBase)
 {
     const auto first = Add(ZELR_OBJ_BARPULL);
-    first.data.Set(Base::kLink, AddEntity(AddPull(ZELR_OBJ_BARPULL, first.id, 0).id).id);
+    const KvDbObjectId secondEntity = AddEntity(AddPull(ZELR_OBJ_BARPULL, first.id, 0).id).id;
+    Writing(first).data.Set(Base::kLink, secondEntity);
     EXPECT_EQ(BaseOf(first.id), notFound);
     EXPECT_EQ(BaseOf(AddDistribution().id, 2), notFound);
     EXPECT_EQ(BaseOf(Add(ZELR_OBJ_COMPOUNDTABLET).id), notFound);
@@ -106,8 +111,11 @@ TEST_F(Queries, PullsAndTabletsHaveAShapeIndex)
 TEST_F(Queries, ADistributionNamesTheShapeOfEachZone)
 {
     const auto distribution = AddDistribution();
-    distribution.data.SetList(Base::kShape, {shapeB.id, shapeA.id});
-    distribution.data.SetList(Numbers::kShapeNumber, {3, 4});
+    {
+        const Writing writing(distribution);
+        writing.data.SetList(Base::kShape, {shapeB.id, shapeA.id});
+        writing.data.SetList(Numbers::kShapeNumber, {3, 4});
+    }
 
     KvDbObjectId shape;
     long number = 0;
@@ -125,8 +133,9 @@ TEST_F(Queries, AnAssociationMustNameTheShapeAndItsNumberInOneEntry)
 
     const auto associate = [&](const std::vector<long>& numbers) {
         const auto association = AddToDictionary(ZELR_OBJ_AS_TABLETNUMBER);
-        association.data.SetList(kAssociatedShapes, {shapeB.id, shapeA.id});
-        association.data.SetList(Numbers::kShapeNumber, numbers);
+        const Writing writing(association);
+        writing.data.SetList(kAssociatedShapes, {shapeB.id, shapeA.id});
+        writing.data.SetList(Numbers::kShapeNumber, numbers);
         return association.id;
     };
     associate({2, 1});
@@ -140,21 +149,21 @@ TEST_F(Queries, TheReferencePointFallsBackOnTheNetsDirection)
 {
     const auto nets = Add(ZELR_OBJ_RE_NET_DISTRIBUTION);
     EXPECT_EQ(algo->GetReferencePoint(nets), KvGeVector2d(0, 0));
-    nets.data.Set(NetDistribution::kDirection, {1, 2, 3});
+    Writing(nets).data.Set(NetDistribution::kDirection, {1, 2, 3});
     EXPECT_EQ(algo->GetReferencePoint(nets), KvGeVector2d(1, 2));
-    nets.data.Set(kReferencePoint, {4, 5, 6});
+    Writing(nets).data.Set(kReferencePoint, {4, 5, 6});
     EXPECT_EQ(algo->GetReferencePointById(AddEntity(nets.id).id), KvGeVector2d(4, 5));
     EXPECT_EQ(algo->GetReferencePointById(nets.id), KvGeVector2d(0, 0));
 
     const auto netLine = Add(ZELR_OBJ_RE_NETSIDE_DCONSTLINE);
-    netLine.data.SetList(kBaseLine, {{10, 10, 0}, {40, 50, 0}});
+    Writing(netLine).data.SetList(kBaseLine, {{10, 10, 0}, {40, 50, 0}});
     EXPECT_EQ(algo->GetReferencePoint(netLine), KvGeVector2d(-0.8, 0.6));
 }
 
 TEST_F(Queries, ABarIsBoundThroughAValidShapeId)
 {
     EXPECT_FALSE(algo->IsEntityBoundToShape(shapeA.id));
-    shapeA.data.Set(kBoundShape, shapeB.id);
+    Writing(shapeA).data.Set(kBoundShape, shapeB.id);
     EXPECT_TRUE(algo->IsEntityBoundToShape(shapeA.id));
     EXPECT_TRUE(algo->IsEntityBoundToShape(AddEntity(shapeA.id).id));
 }
@@ -162,8 +171,11 @@ TEST_F(Queries, ABarIsBoundThroughAValidShapeId)
 TEST_F(Queries, ClearingTheGeometryStatesNeedsWriteAccessAndTheFirstState)
 {
     const KvDbObjectId entity = AddEntity(shapeA.id).id;
-    shapeA.data.Set(kGeometryState, 1);
-    shapeA.data.Set(kShapeState, 1);
+    {
+        const Writing writing(shapeA);
+        writing.data.Set(kGeometryState, 1);
+        writing.data.Set(kShapeState, 1);
+    }
     {
         HwTElementItemManipulator<ZelrObject> reader;
         reader.SetObjectId(shapeA.id);
@@ -174,9 +186,10 @@ TEST_F(Queries, ClearingTheGeometryStatesNeedsWriteAccessAndTheFirstState)
     EXPECT_EQ(shapeA.data.Get(kGeometryState), 0);
     EXPECT_EQ(shapeA.data.Get(kShapeState), 0);
 
-    shapeB.data.Set(kShapeState, 1);
+    const Writing writing(shapeB);
+    writing.data.Set(kShapeState, 1);
     shapeB->Attributes().Remove(kGeometryState.attribute);
-    EXPECT_FALSE(algo->ClearShapeGeometryParams(shapeB));
+    EXPECT_FALSE(algo->ClearShapeGeometryParams(writing.data.GetData()));
     EXPECT_EQ(shapeB.data.Get(kShapeState), 1);
 }
 

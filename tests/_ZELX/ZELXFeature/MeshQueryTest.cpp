@@ -1,5 +1,9 @@
 #include "MeshFixture.h"
 
+#include "support/ModellerFailures.h"
+
+#include <set>
+
 namespace {
 
 using Lines = std::vector<ZeltGe::SingleSegment3d>;
@@ -27,6 +31,14 @@ protected:
         m_mesh.GetModificationFeature()->OnQueryStart(&m_body, nullptr);
         Lines found;
         EXPECT_TRUE(m_mesh.GetModifSegments(found));
+        return found;
+    }
+
+    /// What the last query left, without querying again.
+    Lines Kept()
+    {
+        Lines found;
+        m_mesh.GetModifSegments(found);
         return found;
     }
 
@@ -136,6 +148,39 @@ TEST_F(MeshQuery, SegmentsAreAppendedAndLastUntilTheQueryEndsOrRestarts)
         m_mesh.OnQueryStart(body, nullptr);
         EXPECT_FALSE(m_mesh.IsModifSegment(found.front()));
     }
+}
+
+TEST_F(MeshQuery, ModellerErrorOfTheOutlineReachesTheCallerAndOneOfAProjectionSkipsItsPoint)
+{
+    SetLevel({500, 500}, 900);
+    constexpr long kOutlineAndVertices = ZelxFeatureMeshMod::eDrawOutline | ZelxFeatureMeshMod::eDrawVertices;
+    const Lines shown = SlabOutline({Mark({500, 500, 200})});
+    ExpectShown(kOutlineAndVertices, shown);
+
+    enum Outcome
+    {
+        kThrownWithNothingShown,
+        kShownWithoutTheOffset,
+    };
+    std::set<Outcome> outcomes;
+    ModellerFailures::ForEachFailingCall([&](long n) {
+        const ModellerFailures::Failure failure(n);
+        try {
+            m_mesh.OnQueryStart(&m_body, nullptr);
+        } catch (Polykern::ErrorCode) {
+            EXPECT_THAT(Kept(), testing::IsEmpty()) << n;
+            outcomes.insert(kThrownWithNothingShown);
+            return true;
+        }
+        if (failure.HasFailed()) {
+            EXPECT_EQ(Kept().size(), SlabOutline().size()) << n;
+            EXPECT_FALSE(m_mesh.IsModifSegment(Mark({500, 500, 200}))) << n;
+            outcomes.insert(kShownWithoutTheOffset);
+        }
+        return failure.HasFailed();
+    });
+    EXPECT_EQ(outcomes, (std::set<Outcome>{kThrownWithNothingShown, kShownWithoutTheOffset}));
+    ExpectShown(kOutlineAndVertices, shown);
 }
 
 } // namespace

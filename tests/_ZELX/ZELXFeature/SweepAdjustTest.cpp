@@ -1,6 +1,10 @@
 #include "LimitPlanes.h"
 
 #include "ZelxFeatureSweep.h"
+#include "support/ModellerFailures.h"
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -187,6 +191,24 @@ TEST_F(SweepAdjust, PartnerThatThrowsIsClosedAndChangesNothing)
     EXPECT_NEAR(EndOfBeam(), kUnadjustedEnd, 1e-6);
     AskForNearestCrossing();
     EXPECT_NEAR(EndOfBeam(), 1000, 1e-6);
+}
+
+TEST_F(SweepAdjust, SectionThatFailsAnswersFalseAndLeavesTheBody)
+{
+    MeetColumnAt(1250);
+    std::set<double> ends;
+    ModellerFailures::ForEachFailingCall([&](long n) {
+        AskForNearestCrossing();
+        ZeltGe::MultiBody body = BoxSolid({0, 0, 0}, {1500, 200, 300});
+        const ModellerFailures::Failure failure(n);
+        if (m_sweep.ApplyFeature(body, nullptr, nullptr))
+            ends.insert(std::round(ExtentsOf(body).maxPoint().x));
+        else
+            EXPECT_THAT(ExtentsOf(body), Spans({}, {1500, 200, 300})) << n;
+        return failure.HasFailed();
+    });
+    // A failure inside the adjustment leaves the limit plane where it was, and the section cuts there.
+    EXPECT_EQ(ends, (std::set<double>{1000, 1150}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KvBrFaults.h"
 #include "KvBrTopology.h"
 #include "KvGeCircArc3d.h"
 
@@ -8,11 +9,15 @@
 
 namespace KvBr {
 
+/// An edge as one loop uses it. Its vertices are the ends of its curve, in the curve's own direction.
 struct EdgeData
 {
     KvGePoint3d start;
     KvGePoint3d end;
     std::optional<KvGeCircArc3d> arc; ///< None for a line.
+    bool runsWithCurve = true;
+    bool runsWithLoop = true;
+    faults::Damage damage = faults::kNoDamage;
 };
 
 struct LoopData

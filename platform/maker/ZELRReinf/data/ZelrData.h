@@ -27,13 +27,63 @@ private:
     std::map<long, std::vector<ZelrAttribute>> m_attributes;
 };
 
-/// Implements the `HwIData` of `Base` over a store.
+/// Implements the `HwIData` of `Base` over a store. While the data may not change, a write through the
+/// interface answers false and changes nothing.
 template <class Base>
 class ZELRREINF_EXPORT ZelrStoredData : public Base
 {
 public:
     HwIAttribute* GetAttribute(long attr, int index) override { return m_attributes.Find(attr, index); }
-    bool SetAttrNum(long attr, int count) override { return m_attributes.Resize(attr, count); }
+    bool SetAttrNum(long attr, int count) override
+    {
+        return IsWritable() && m_attributes.Resize(attr, count);
+    }
+
+    using Base::SetAttrValue;
+    bool SetAttrValue(long attr, long par, KvDbObjectId value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGeMatrix3d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGeMatrix2d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGeVector3d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGeVector2d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGePoint3d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const KvGePoint2d& value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, const wchar_t* value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, HwIData* value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, double value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
+    bool SetAttrValue(long attr, long par, long value, int attrIndex, int parIndex) override
+    {
+        return Write(attr, par, value, attrIndex, parIndex);
+    }
 
     bool GetAttrNum(long attr, int& count) const override
     {
@@ -44,7 +94,17 @@ public:
     ZelrAttributeStore& Attributes() { return m_attributes; }
     const ZelrAttributeStore& Attributes() const { return m_attributes; }
 
+protected:
+    /// Whether the data may change now.
+    virtual bool IsWritable() const { return true; }
+
 private:
+    template <class Value>
+    bool Write(long attr, long par, const Value& value, int attrIndex, int parIndex)
+    {
+        return IsWritable() && Base::SetAttrValue(attr, par, value, attrIndex, parIndex);
+    }
+
     ZelrAttributeStore m_attributes;
 };
 

@@ -38,7 +38,8 @@ private:
 };
 
 /// A reinforcement object, with the attributes of its kind. Transforming, updating or overwriting one that
-/// is in a database and not open for write throws `std::logic_error`.
+/// is in a database and not open for write throws `std::logic_error`, and a write of its data answers false
+/// and changes nothing.
 class ZELRREINF_EXPORT ZelrObject : public ZelrStoredData<ZeltObject>
 {
 public:
@@ -89,6 +90,9 @@ public:
     /// 1 for a bar that was exploded from a net.
     int GetNetBarMode() const { return m_netBarMode; }
     void SetNetBarMode(int mode) { m_netBarMode = mode; }
+
+protected:
+    bool IsWritable() const override { return isWriteEnabled(); }
 
 private:
     void RequireWriteAccess() const;

@@ -1,6 +1,7 @@
 #include "ZeltGeRayCast.h"
 
 #include "KvGe.h"
+#include "PolykernFaults.h"
 #include "ZeltGeEpsilon.h"
 #include "detail/FaceCrossing.h"
 
@@ -49,6 +50,7 @@ std::optional<FaceCrossing> CrossingOf(const Polykern::Line3d& line, Polykern::F
 Polykern::Face* GetIntersectedFace(const Polykern::Body& body, const Polykern::Line3d& ray,
                                    Polykern::Edge*& edge)
 {
+    Polykern::faults::countCall();
     FaceCrossing first;
     for (Polykern::Face* face = body.faceList(); face; face = face->next()) {
         const std::optional<FaceCrossing> crossing = CrossingOf(ray, *face);

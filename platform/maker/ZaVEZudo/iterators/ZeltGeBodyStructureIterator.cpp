@@ -1,6 +1,7 @@
 #include "ZeltGeBodyStructureIterator.h"
 
 #include "PolykernErrorCode.h"
+#include "PolykernFaults.h"
 #include "ZeltGeEpsilon.h"
 
 #include <utility>
@@ -64,6 +65,7 @@ void BodyStructureIterator::StandOn(Polykern::Edge* edge, Polykern::Edge* lastSk
 
 void BodyStructureIterator::EnterBody(int index)
 {
+    Polykern::faults::countCall();
     m_bodyIndex = index;
     while (GetBody() && GetBody()->PolykernBody().isEmpty())
         ++m_bodyIndex;

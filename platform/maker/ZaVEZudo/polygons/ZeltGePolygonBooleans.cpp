@@ -1,6 +1,7 @@
 #include "ZeltGePolygon.h"
 
 #include "ListIndex.h"
+#include "PolykernFaults.h"
 #include "PolykernOverlay.h"
 #include "ZeltGeFunctions.h"
 #include "detail/RegionSplitter.h"
@@ -111,6 +112,7 @@ void Append(std::vector<Polygon>& polygons, const std::vector<Polygon>& more)
 
 void Polygon::ConvertToAxMonotonePolygons(std::vector<Polygon>& polygons)
 {
+    Polykern::faults::countCall();
     std::vector<Polygon> pieces;
     for (const Polykern::OverlayRegion& region : Overlay(polygons, {}, eUnite))
         Append(pieces, SplitterOf(region).SplitIntoMonotone());
@@ -120,6 +122,7 @@ void Polygon::ConvertToAxMonotonePolygons(std::vector<Polygon>& polygons)
 void Polygon::BoolOper(std::vector<Polygon>& polygons, const std::vector<Polygon>& tools,
                        BoolOperation operation)
 {
+    Polykern::faults::countCall();
     std::vector<Polygon> pieces;
     for (const Polykern::OverlayRegion& region : Overlay(polygons, tools, operation))
         Append(pieces, SplitterOf(region).SplitAtHoles());

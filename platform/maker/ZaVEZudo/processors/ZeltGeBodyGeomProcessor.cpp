@@ -1,6 +1,7 @@
 #include "ZeltGeBodyGeomProcessor.h"
 
 #include "PolykernErrorCode.h"
+#include "PolykernFaults.h"
 #include "ZeltGeConvert.h"
 #include "ZeltGeEpsilon.h"
 #include "ZeltGeScopes.h"
@@ -74,12 +75,14 @@ void BodyGeomProcessor::Colorize(const KvGePlane& plane)
 bool BodyGeomProcessor::AddVertex(const KvGePoint3d& point, Polykern::Face* face, Body* body,
                                   Polykern::Edge*& edge)
 {
+    Polykern::faults::countCall();
     return body && m_filter.Accepts(*body) &&
            Polykern::succeeds([&] { edge = body->PolykernBody().addVertex(face, point, g_eps.LengthMM()); });
 }
 
 bool BodyGeomProcessor::AddEdge(Polykern::Edge* from, Polykern::Edge* to, Polykern::Face* face, Body* body)
 {
+    Polykern::faults::countCall();
     if (!body || !m_filter.Accepts(*body) || !from || from->face() != face)
         return false;
     return Polykern::succeeds([&] { body->PolykernBody().addEdge(from, to); });

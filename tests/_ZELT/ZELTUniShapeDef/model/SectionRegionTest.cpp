@@ -1,3 +1,4 @@
+#include "KvBrFaults.h"
 #include "KvDbRegion.h"
 #include "KvGeMatrix3d.h"
 #include "KvGePlane.h"
@@ -97,4 +98,34 @@ TEST(SectionRegion, ImportReplacesEverythingAndUsesTheGivenPlane)
 
     EXPECT_TRUE(section.isEqualTo(SectionOf({Outer(Closed({{-1, 0, -0.5}, {3, 0}, {-1, -3}}))}), KvGeTol()));
     EXPECT_EQ(section.numCustomPoints() + section.numDimLines(), 0);
+}
+
+TEST(SectionRegion, UnusableLoopOrEdgeStopsTheImportAfterTheLoopsBeforeIt)
+{
+    using enum KvBr::faults::Damage;
+    const struct
+    {
+        KvBr::faults::Damage damage;
+        int code;
+    } cases[] = {
+        {kUnclassifiedLoop, ZELTSection::kUnknownLoop},
+        {kForeignCurve, ZELTSection::kUnsupportedCurve},
+        {kUnreadableArc, ZELTSection::kUnreadableArc},
+        {kPointCircle, ZELTSection::kDegenerateCircle},
+    };
+    const std::unique_ptr<KvDbRegion> region = RegionOf(SectionOf({Outer(Square(-5, 5)), Hole(Circle(2))}));
+    for (const auto& c : cases) {
+        ZELTSection section = SectionOf({Outer(Square(8, 9))});
+        section.addCustomPoint({1, 1});
+
+        KvBr::faults::damageNextBoundary(c.damage);
+        EXPECT_EQ(section.setFromRegion(*region), c.code) << c.damage;
+
+        ASSERT_EQ(section.numContours(), 1) << c.damage;
+        EXPECT_NEAR(section.getArea(), 100, kPrecision) << c.damage;
+        EXPECT_EQ(StoredBoxOf(section), (Box{{0, 0}, {0, 0}})) << c.damage;
+        EXPECT_EQ(section.numCustomPoints(), 0) << c.damage;
+    }
+    EXPECT_NEAR(Reimported(SectionOf({Outer(Square(-5, 5)), Hole(Circle(2))})).getArea(), 100 - 4 * kPi,
+                kPrecision);
 }

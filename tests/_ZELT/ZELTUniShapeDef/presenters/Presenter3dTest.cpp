@@ -10,11 +10,14 @@
 #include "ZeLTPath.h"
 #include "support/BodyExtents.h"
 #include "support/GeometryMatchers.h"
+#include "support/ModellerFailures.h"
 #include "support/PdlScripts.h"
 #include "support/SectionShapes.h"
 #include "support/Solids.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 using namespace Shapes;
 using Polykern::Body;
@@ -514,3 +517,63 @@ TEST_F(HostSolid, FailsWhenNothingCanBeExtruded)
 }
 
 } // namespace
+
+TEST_P(EveryBuilder, ContourThatTheModellerFailsOnIsLeftOutAndOtherFailuresReachTheCaller)
+{
+    constexpr long long kSolid = 100 * 100 * 1000;
+    constexpr long long kHole = 20 * 20 * 1000;
+    Attach({Outer(Square(0, 100)), Hole(Square(10, 30))});
+    const ZeLTPath path = PathThrough(kStraight);
+    const auto build = [&](Body& result) {
+        ZeLTBody faceted;
+        KvDb3dSolid solid;
+        bool isBuilt = false;
+        switch (GetParam()) {
+        case Builder::PathBody:
+            isBuilt = m_presenter.createBody(faceted, path, kUp);
+            break;
+        case Builder::MitredBody:
+            isBuilt = m_presenter.extrudeBody(faceted, kStraight, kUp);
+            break;
+        case Builder::HostSolid:
+            isBuilt = m_presenter.createACISBody(solid, path, kUp);
+            break;
+        }
+        result = GetParam() == Builder::HostSolid ? solid.body() : *faceted.GetBody();
+        return isBuilt;
+    };
+
+    std::set<std::pair<bool, long long>> outcomes;
+    int thrown = 0;
+    ModellerFailures::ForEachFailingCall([&](long n) {
+        const ModellerFailures::Failure failure(n);
+        Body body;
+        try {
+            const bool isBuilt = build(body);
+            if (!failure.HasFailed())
+                EXPECT_EQ(std::llround(body.volume()), kSolid - kHole);
+            else
+                outcomes.insert({isBuilt, std::llround(body.volume())});
+        } catch (Polykern::ErrorCode) {
+            EXPECT_TRUE(failure.HasFailed());
+            ++thrown;
+        }
+        return failure.HasFailed();
+    });
+
+    if (GetParam() == Builder::HostSolid) {
+        EXPECT_EQ(thrown, 0); // the host reports its failures
+        for (const auto& [isBuilt, volume] : outcomes)
+            EXPECT_EQ(volume, isBuilt ? kSolid - kHole : 0);
+        return;
+    }
+    // A contour that fails contributes nothing; a hole then leaves the block whole, and the block leaves
+    // nothing for the hole to cut.
+    EXPECT_TRUE(outcomes.contains({true, kSolid}));
+    EXPECT_TRUE(outcomes.contains({true, 0}));
+    for (const auto& [isBuilt, volume] : outcomes) {
+        EXPECT_TRUE(isBuilt);
+        EXPECT_TRUE(volume == kSolid || volume == 0) << volume;
+    }
+    EXPECT_GT(thrown, 0);
+}

@@ -2,17 +2,23 @@
 #include "KvGeExternalCurve3d.h"
 #include "support/Outlines.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 using namespace Outlines;
 
 namespace {
 
+/// An edge as its loop walks it.
 struct Edge
 {
     KvGePoint3d start;
     KvGePoint3d end;
     std::optional<KvGeCircArc3d> arc;
+    bool runsWithCurve = true;
+    bool runsWithLoop = true;
 };
 
 struct Loop
@@ -44,6 +50,10 @@ Edge ReadEdge(const KvBrLoopEdgeTraverser& traverser)
     edge.getCurveType(type);
     if (type == KvGe::kCircArc3d)
         result.arc = ArcOf(edge);
+    EXPECT_EQ(edge.getOrientToCurve(result.runsWithCurve), KvBr::eOk);
+    EXPECT_EQ(traverser.getEdgeOrientToLoop(result.runsWithLoop), KvBr::eOk);
+    if (result.runsWithCurve != result.runsWithLoop)
+        std::swap(result.start, result.end);
     return result;
 }
 
@@ -87,12 +97,41 @@ TEST(KvBrTraversers, EdgesComeHeadToTailAndArcsRunAboutTheirOwnNormal)
         const Edge& edge = edges[index];
         EXPECT_EQ(edge.end, edges[(index + 1) % edges.size()].start);
         ASSERT_EQ(edge.arc.has_value(), index % 2 == 1);
+        EXPECT_TRUE(edge.runsWithLoop);
         if (edge.arc) {
+            EXPECT_TRUE(edge.runsWithCurve);
             EXPECT_EQ(edge.arc->startPoint(), edge.start);
             EXPECT_EQ(edge.arc->endPoint(), edge.end);
             EXPECT_EQ(edge.arc->normal().z, index == 1 ? 1.0 : -1.0);
         }
     }
+}
+
+TEST(KvBrTraversers, LinesRunFromTheirLesserEndAndAHoleRunsAgainstItsEdges)
+{
+    const KvDbRegion square = Region({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const KvDbRegion hole = Region({{1, 1}, {3, 1}, {3, 3, 0.5}, {1, 3}});
+    const std::vector<Loop> loops = ReadLoops(Combined(square, KvDb::kBoolSubtract, hole));
+    ASSERT_EQ(loops.size(), 2u);
+
+    for (const Loop& loop : loops) {
+        const std::vector<Edge>& edges = loop.edges;
+        ASSERT_EQ(edges.size(), 4u);
+        for (std::size_t index = 0; index < edges.size(); ++index) {
+            const Edge& edge = edges[index];
+            const bool towardsGreaterEnd =
+                std::tie(edge.start.x, edge.start.y) < std::tie(edge.end.x, edge.end.y);
+            EXPECT_EQ(edge.runsWithLoop, loop.type == KvBr::kLoopExterior) << index;
+            EXPECT_EQ(edge.runsWithCurve, edge.arc || towardsGreaterEnd == edge.runsWithLoop) << index;
+            EXPECT_EQ(edge.end, edges[(index + 1) % edges.size()].start) << index;
+        }
+    }
+
+    const std::vector<Edge>& holeEdges = loops[1].edges;
+    const auto arc = std::ranges::find_if(holeEdges, [](const Edge& edge) { return edge.arc.has_value(); });
+    ASSERT_NE(arc, holeEdges.end());
+    EXPECT_EQ(arc->arc->startPoint(), arc->end);
+    EXPECT_EQ(arc->arc->endPoint(), arc->start);
 }
 
 TEST(KvBrTraversers, ACircleIsOneEdgeButALensIsTwo)

@@ -1,0 +1,79 @@
+#include "support/FailingHeapOperators.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <new>
+
+class HwDbDatabase;
+
+namespace {
+
+/// The steps of the first request for a family's database are some ten thousand allocations; a stride
+/// gives a few hundred runs, each with the library loaded anew so that its database is still to be made.
+constexpr long kRuns = 200;
+
+using Request = HwDbDatabase* (*)();
+
+class LoadedLibrary
+{
+public:
+    LoadedLibrary() : m_handle(dlopen(ZELTDB_FILE, RTLD_NOW | RTLD_LOCAL)) {}
+    ~LoadedLibrary()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    /// `GetDatabaseInstance`, by its exported name.
+    Request DatabaseRequest() const
+    {
+        return m_handle ? reinterpret_cast<Request>(dlsym(m_handle, "_Z19GetDatabaseInstancev")) : nullptr;
+    }
+
+private:
+    void* m_handle;
+};
+
+TEST(FamilySingletonHeap, RequestThatRunsOutOfMemoryLeavesNoDatabaseAndTheNextOneMakesIt)
+{
+    long allocations = 0;
+    {
+        const LoadedLibrary library;
+        const Request request = library.DatabaseRequest();
+        ASSERT_NE(request, nullptr) << dlerror();
+        const long before = FailingHeap::AllocationCount();
+        EXPECT_NE(request(), nullptr);
+        allocations = FailingHeap::AllocationCount() - before;
+    }
+    if (allocations < kRuns)
+        GTEST_SKIP() << "the library keeps a heap of its own";
+
+    const long failures = FailingHeap::ForEachFailingAllocation(
+        [&](long n) {
+            const LoadedLibrary library;
+            const Request request = library.DatabaseRequest();
+            bool thrown = false;
+            {
+                const FailingHeap::Failure failure(n);
+                try {
+                    EXPECT_NE(request(), nullptr);
+                } catch (const std::bad_alloc&) {
+                    thrown = true;
+                }
+                if (!failure.HasFailed())
+                    return false;
+            }
+            EXPECT_TRUE(thrown) << n;
+            HwDbDatabase* const database = request();
+            EXPECT_NE(database, nullptr) << n;
+            EXPECT_EQ(request(), database) << n;
+            return true;
+        },
+        allocations / kRuns);
+    EXPECT_GE(failures, kRuns - 1);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "PdlFixture.h"
+#include "support/FailingHeapOperators.h"
+#include "support/PdlScripts.h"
+
+namespace {
+
+using FailingHeap::Failure;
+using PdlHeap = PdlFixture;
+
+constexpr double kRolledArea = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - 3.141592653589793) * 15 * 15;
+
+/// Only what a text draws allocates while it runs; the closing of the drawing after the run allocates
+/// too, and its failures are not the run's.
+TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds)
+{
+    const long before = FailingHeap::AllocationCount();
+    analyser.setDefinition(PdlScripts::kRolledI);
+    if (FailingHeap::AllocationCount() == before)
+        GTEST_SKIP() << "the library keeps a heap of its own";
+
+    const std::wstring internalError = L"Internal error while interpreting line ";
+    int reported = 0;
+    FailingHeap::ForEachFailingAllocation([&](long n) {
+        int count = 0;
+        {
+            const Failure failure(n);
+            try {
+                count = analyser.setDefinition(PdlScripts::kRolledI);
+            } catch (const std::bad_alloc&) {
+                EXPECT_TRUE(failure.HasFailed()); // in the closing, outside the run
+            }
+            if (!failure.HasFailed())
+                return false;
+        }
+        KvArray<ZELTString> errors;
+        analyser.getLastErrors(errors);
+        if (count > 0) {
+            EXPECT_EQ(count, errors.length()) << n;
+            EXPECT_EQ(std::wstring(errors.last().View()).rfind(internalError, 0), 0u) << n;
+            ++reported;
+        }
+
+        EXPECT_EQ(analyser.setDefinition(PdlScripts::kRolledI), 0) << n;
+        EXPECT_NEAR(crossSection.getArea(), kRolledArea, 1e-4) << n;
+        return true;
+    });
+    EXPECT_GT(reported, 0);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+/// An exhausted heap, made on purpose: while a failure is armed, every allocation through the global
+/// `operator new` counts itself, and the one that reaches the armed number throws `std::bad_alloc`.
+/// A test program that uses it includes "support/FailingHeapOperators.h" in exactly one of its files.
+namespace FailingHeap {
+
+/// Makes the `n`-th allocation from now fail; 0 disarms.
+void Arm(long n);
+/// Whether the armed allocation has been reached and has failed.
+bool HasFailed();
+/// How many allocations this program's `operator new` has made. Where a library does not allocate
+/// through it, as on a platform whose libraries keep their own, it does not grow while the library works.
+long AllocationCount();
+
+/// Makes the `n`-th allocation from now fail, for the life of the scope.
+class Failure
+{
+public:
+    explicit Failure(long n) { Arm(n); }
+    ~Failure() { Arm(0); }
+    Failure(const Failure&) = delete;
+    Failure& operator=(const Failure&) = delete;
+
+    bool HasFailed() const { return FailingHeap::HasFailed(); }
+};
+
+/// Runs `attempt(n)` for n = 1, 1 + stride, 1 + 2 × stride, ... until a run answers that it did not reach
+/// its failure: `attempt` sets itself up, makes a `Failure(n)`, runs the operation, checks and answers
+/// `HasFailed()`. The last run is the one that succeeds. Answers how many runs met their failure.
+template <class Attempt>
+long ForEachFailingAllocation(Attempt attempt, long stride = 1)
+{
+    constexpr long kMostRuns = 1'000'000;
+    for (long run = 0; run < kMostRuns; ++run) {
+        if (!attempt(1 + run * stride))
+            return run;
+    }
+    ADD_FAILURE() << "the operation never ran to its end";
+    return kMostRuns;
+}
+
+} // namespace FailingHeap
