@@ -2,11 +2,13 @@
 
 #include "detail/ClassicLocale.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
 #include <limits>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -15,10 +17,28 @@ bool IsDigit(wchar_t character)
     return character >= L'0' && character <= L'9';
 }
 
-const wchar_t* SkipBlanksAndSign(const wchar_t* text)
+constexpr const wchar_t* kBlanks = L" \t\n\v\f\r";
+
+/// The characters of a number after its blanks and sign, narrowed for `std::from_chars`, which reads
+/// them the same way whatever the locale.
+struct SignedDigits
 {
-    text += std::wcsspn(text, L" \t\n\v\f\r");
-    return *text == L'+' || *text == L'-' ? text + 1 : text;
+    bool negative;
+    const wchar_t* start; ///< Where the characters begin in the text.
+    std::string characters;
+};
+
+SignedDigits SplitSign(const wchar_t* text, const wchar_t* numberCharacters)
+{
+    text += std::wcsspn(text, kBlanks);
+    const bool negative = *text == L'-';
+    if (*text == L'+' || *text == L'-')
+        ++text;
+    std::string characters;
+    for (const wchar_t* character = text; *character && std::wcschr(numberCharacters, *character);
+         ++character)
+        characters += static_cast<char>(*character);
+    return {negative, text, std::move(characters)};
 }
 
 struct ReadNumber
@@ -27,17 +47,31 @@ struct ReadNumber
     const wchar_t* end;
 };
 
+/// A magnitude beyond the range of a double is infinite, or zero when its exponent is negative.
+double OutOfRange(std::string_view characters)
+{
+    const std::size_t exponent = characters.find_first_of("eE");
+    const bool tiny = exponent != std::string_view::npos && characters.substr(exponent + 1).starts_with('-');
+    return tiny ? 0.0 : std::numeric_limits<double>::infinity();
+}
+
 ReadNumber ReadDecimal(const wchar_t* text)
 {
-    const wchar_t* digits = SkipBlanksAndSign(text);
-    if (!IsDigit(digits[0]) && digits[0] != L'.')
+    const SignedDigits number = SplitSign(text, L"0123456789.eE+-");
+    const std::string& characters = number.characters;
+    if (characters.empty() || (!IsDigit(characters[0]) && characters[0] != '.'))
         return {0.0, text};
-    if (digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X'))
-        return {0.0, digits + 1};
+    if (characters.starts_with('0') && (number.start[1] == L'x' || number.start[1] == L'X'))
+        return {0.0, number.start + 1};
 
-    wchar_t* end = nullptr;
-    const double value = wcstod_l(text, &end, ClassicLocale());
-    return {value, end};
+    double magnitude = 0.0;
+    const auto [end, error] =
+        std::from_chars(characters.data(), characters.data() + characters.size(), magnitude);
+    if (end == characters.data())
+        return {0.0, text};
+    if (error == std::errc::result_out_of_range)
+        magnitude = OutOfRange({characters.data(), end});
+    return {number.negative ? -magnitude : magnitude, number.start + (end - characters.data())};
 }
 
 void AppendUtf8(std::string& bytes, char32_t code)
@@ -61,7 +95,7 @@ bool IsCharacter(char32_t code)
 
 } // namespace
 
-double _wtof(const wchar_t* text, const wchar_t** end)
+double WideToDouble(const wchar_t* text, const wchar_t** end)
 {
     const ReadNumber number = text ? ReadDecimal(text) : ReadNumber{0.0, nullptr};
     if (end)
@@ -69,26 +103,57 @@ double _wtof(const wchar_t* text, const wchar_t** end)
     return number.value;
 }
 
-long _wtol(const wchar_t* text)
+long WideToLong(const wchar_t* text)
 {
     using Limits = std::numeric_limits<std::int32_t>;
-    constexpr int kDecimal = 10;
-    const long long value = text ? wcstoll_l(text, nullptr, kDecimal, ClassicLocale()) : 0;
-    return static_cast<long>(std::clamp<long long>(value, Limits::min(), Limits::max()));
+    if (!text)
+        return 0;
+    const SignedDigits number = SplitSign(text, L"0123456789");
+    const std::string& digits = number.characters;
+    std::uint64_t magnitude = 0;
+    const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec;
+    const std::uint64_t largest = number.negative ? std::uint64_t{Limits::max()} + 1 : Limits::max();
+    if (error == std::errc::result_out_of_range || magnitude > largest)
+        magnitude = largest;
+    const auto value = static_cast<long long>(magnitude);
+    return static_cast<long>(number.negative ? -value : value);
 }
 
 bool IsCharAlpha(wchar_t character)
 {
     if ((character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z'))
         return true;
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return unicode && iswalpha_l(character, unicode) != 0;
+    return IsUnicodeLetter(character);
 }
+
+namespace {
+
+/// The character that starts at `next` and the end of its code units: a pair of UTF-16 surrogates
+/// where `wchar_t` has 16 bits.
+char32_t NextCharacter(std::wstring_view::const_iterator& next, std::wstring_view::const_iterator end)
+{
+    const auto code = static_cast<char32_t>(*next++);
+    constexpr bool kIsUtf16 = sizeof(wchar_t) == 2;
+    const bool isHighSurrogate = code >= 0xD800 && code <= 0xDBFF;
+    if (!kIsUtf16 || !isHighSurrogate || next == end)
+        return code;
+    const auto low = static_cast<char32_t>(*next);
+    if (low < 0xDC00 || low > 0xDFFF)
+        return code;
+    ++next;
+    constexpr char32_t kFirstAbovePlane0 = 0x10000;
+    constexpr int kBitsPerSurrogate = 10;
+    return kFirstAbovePlane0 + ((code - 0xD800) << kBitsPerSurrogate) + (low - 0xDC00);
+}
+
+} // namespace
 
 std::string WideToUtf8(std::wstring_view text)
 {
     std::string bytes;
-    for (const char32_t code : text)
+    for (auto next = text.begin(); next != text.end();) {
+        const char32_t code = NextCharacter(next, text.end());
         AppendUtf8(bytes, IsCharacter(code) ? code : U'\uFFFD');
+    }
     return bytes;
 }

@@ -47,7 +47,7 @@ struct KVGE_EXPORT Space3d
 
 /// A curve or surface that tells its kind.
 template <class Space>
-class KVGE_EXPORT Entity
+class KVGE_TEMPLATE_EXPORT Entity
 {
 public:
     virtual ~Entity() = default;
@@ -88,8 +88,8 @@ public:
     std::vector<Point> getSamplePoints(int count) const;
 };
 
-extern template class Curve<Space2d>;
-extern template class Curve<Space3d>;
+extern template class KVGE_EXPORT Curve<Space2d>;
+extern template class KVGE_EXPORT Curve<Space3d>;
 
 } // namespace KvGe
 

@@ -84,7 +84,7 @@ private:
     mutable std::optional<long> m_realType;
 };
 
-extern template class BasicSegment<KvGe::Space2d>;
-extern template class BasicSegment<KvGe::Space3d>;
+extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space2d>;
+extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space3d>;
 
 } // namespace ZeltGe
