@@ -88,9 +88,27 @@ void AppendUtf8(std::string& bytes, char32_t code)
         bytes += static_cast<char>(0x80 | (code >> kBitsPerTrail * trail & 0x3F));
 }
 
+constexpr bool kIsUtf16 = sizeof(wchar_t) == 2;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kSurrogateBits = 0x3FF;
+constexpr int kBitsPerSurrogate = 10;
+constexpr char32_t kFirstAbovePlane0 = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+
+bool IsHighSurrogate(char32_t code)
+{
+    return code >= kHighSurrogates && code <= kHighSurrogates + kSurrogateBits;
+}
+
+bool IsLowSurrogate(char32_t code)
+{
+    return code >= kLowSurrogates && code <= kLowSurrogates + kSurrogateBits;
+}
+
 bool IsCharacter(char32_t code)
 {
-    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+    return code < kHighSurrogates || (code > kLowSurrogates + kSurrogateBits && code <= kLastCharacter);
 }
 
 } // namespace
@@ -126,34 +144,42 @@ bool IsCharAlpha(wchar_t character)
     return IsUnicodeLetter(character);
 }
 
-namespace {
-
-/// The character that starts at `next` and the end of its code units: a pair of UTF-16 surrogates
-/// where `wchar_t` has 16 bits.
-char32_t NextCharacter(std::wstring_view::const_iterator& next, std::wstring_view::const_iterator end)
-{
-    const auto code = static_cast<char32_t>(*next++);
-    constexpr bool kIsUtf16 = sizeof(wchar_t) == 2;
-    const bool isHighSurrogate = code >= 0xD800 && code <= 0xDBFF;
-    if (!kIsUtf16 || !isHighSurrogate || next == end)
-        return code;
-    const auto low = static_cast<char32_t>(*next);
-    if (low < 0xDC00 || low > 0xDFFF)
-        return code;
-    ++next;
-    constexpr char32_t kFirstAbovePlane0 = 0x10000;
-    constexpr int kBitsPerSurrogate = 10;
-    return kFirstAbovePlane0 + ((code - 0xD800) << kBitsPerSurrogate) + (low - 0xDC00);
-}
-
-} // namespace
-
 std::string WideToUtf8(std::wstring_view text)
 {
     std::string bytes;
-    for (auto next = text.begin(); next != text.end();) {
-        const char32_t code = NextCharacter(next, text.end());
+    for (const char32_t code : WideToUtf32(text))
         AppendUtf8(bytes, IsCharacter(code) ? code : U'\uFFFD');
-    }
     return bytes;
+}
+
+std::u32string WideToUtf32(std::wstring_view text)
+{
+    std::u32string characters;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto code = static_cast<char32_t>(text[index]);
+        const bool startsPair = kIsUtf16 && IsHighSurrogate(code) && index + 1 < text.size() &&
+                                IsLowSurrogate(static_cast<char32_t>(text[index + 1]));
+        if (!startsPair) {
+            characters += code;
+            continue;
+        }
+        const auto low = static_cast<char32_t>(text[++index]);
+        characters +=
+            kFirstAbovePlane0 + ((code - kHighSurrogates) << kBitsPerSurrogate) + (low - kLowSurrogates);
+    }
+    return characters;
+}
+
+bool AppendCharacter(std::wstring& text, char32_t character)
+{
+    if (!kIsUtf16 || character < kFirstAbovePlane0) {
+        text += static_cast<wchar_t>(character);
+        return true;
+    }
+    if (character > kLastCharacter)
+        return false;
+    const char32_t above = character - kFirstAbovePlane0;
+    text += static_cast<wchar_t>(kHighSurrogates + (above >> kBitsPerSurrogate));
+    text += static_cast<wchar_t>(kLowSurrogates + (above & kSurrogateBits));
+    return true;
 }

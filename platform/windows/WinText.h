@@ -35,3 +35,11 @@ ZELWINDOWS_EXPORT bool IsCharAlpha(wchar_t character);
 
 /// `text` in UTF-8, for consoles and file names. What is no character becomes U+FFFD.
 ZELWINDOWS_EXPORT std::string WideToUtf8(std::wstring_view text);
+
+/// The characters of `text`. Where `wchar_t` has 16 bits, a pair of UTF-16 surrogates is one
+/// character; a surrogate without its partner stays as it is, so that every text comes back whole.
+ZELWINDOWS_EXPORT std::u32string WideToUtf32(std::wstring_view text);
+
+/// Appends `character` to `text`, as a pair of surrogates where `wchar_t` has 16 bits. False, with
+/// `text` as it was, when a `wchar_t` text cannot hold it.
+ZELWINDOWS_EXPORT bool AppendCharacter(std::wstring& text, char32_t character);
