@@ -42,8 +42,11 @@ private:
     Vector m_step;
 };
 
+// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
+#ifndef _WIN32
 extern template class KVGE_EXPORT LinearEnt<Space2d>;
 extern template class KVGE_EXPORT LinearEnt<Space3d>;
+#endif
 
 /// An unbounded line, at first the X axis. Its parameter is the distance from `pointOnLine`.
 template <class Space>
