@@ -2,7 +2,8 @@
 #
 # A library is made of every source file under its folder. Its headers are public, installed and
 # included by their name alone, except those in a folder named `detail`, which are included as
-# "detail/Name.h". Its export macro is NAME_EXPORT, from the generated header "Name_export.h".
+# "detail/Name.h". Its export macro is NAME_EXPORT, from the generated header "Name_export.h", which
+# also gives NAME_TEMPLATE_EXPORT for the class templates that its users instantiate themselves.
 
 include(GenerateExportHeader)
 
@@ -43,7 +44,10 @@ function(zel_add_library name)
     zel_publish_headers(${name} PUBLIC "${folder}")
 
     set(export_header "${PROJECT_BINARY_DIR}/exports/${name}_export.h")
-    generate_export_header(${name} EXPORT_FILE_NAME "${export_header}")
+    string(TOUPPER "${name}" macro)
+    # A DLL cannot export what its users instantiate, and Windows matches such types by name.
+    set(template_export "#ifdef _WIN32\n#  define ${macro}_TEMPLATE_EXPORT\n#else\n#  define ${macro}_TEMPLATE_EXPORT ${macro}_EXPORT\n#endif\n")
+    generate_export_header(${name} EXPORT_FILE_NAME "${export_header}" CUSTOM_CONTENT_FROM_VARIABLE template_export)
     target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/exports>")
     install(FILES "${export_header}" DESTINATION "${ZEL_INSTALL_INCLUDEDIR}")
 

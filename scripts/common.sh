@@ -50,3 +50,11 @@ build() {
     configure "$1"
     cmake --build --preset "$1" --parallel "$(nproc)" -- "${@:2}"
 }
+
+# prepare_windows: installs what the windows preset builds and runs with, and readies wine.
+prepare_windows() {
+    install_packages g++-mingw-w64-x86-64-posix wine64 googletest
+    export WINEDEBUG=-all
+    echo "Preparing wine"
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+}

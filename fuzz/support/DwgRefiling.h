@@ -2,6 +2,7 @@
 
 #include "Fuzzer.h"
 #include "KvDbMemoryDwgFiler.h"
+#include "WrittenBack.h"
 
 /// Reads `input` as the DWG record of `value`, and answers whether it was accepted. What is accepted must
 /// give a record that a new object reads whole and writes again as it is.
@@ -18,6 +19,8 @@ bool ReadAndRefile(FuzzInput input, Filed& value)
         return false;
     Require(source.filerStatus() == Kvad::eOk, "a reader passes on its filer's failure");
     Require(isWritten, "what was read can be written");
+    if (gWrittenBack && source.numUnreadBytes() == 0)
+        gWrittenBack(input, first.bytes());
 
     Filed refiled;
     Require(refiled.dwgInFields(&first) == Kvad::eOk, "what was written can be read");

@@ -25,10 +25,8 @@ int FormatInto(std::wstring& buffer, const wchar_t* format, va_list arguments)
 {
     va_list unread;
     va_copy(unread, arguments);
-    const locale_t former = uselocale(ClassicLocale());
     errno = 0;
-    const int length = std::vswprintf(buffer.data(), buffer.size(), format, unread);
-    uselocale(former);
+    const int length = FormatInClassicLocale(buffer.data(), buffer.size(), format, unread);
     va_end(unread);
     return length;
 }

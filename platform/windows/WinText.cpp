@@ -2,11 +2,13 @@
 
 #include "detail/ClassicLocale.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
 #include <limits>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -15,10 +17,28 @@ bool IsDigit(wchar_t character)
     return character >= L'0' && character <= L'9';
 }
 
-const wchar_t* SkipBlanksAndSign(const wchar_t* text)
+constexpr const wchar_t* kBlanks = L" \t\n\v\f\r";
+
+/// The characters of a number after its blanks and sign, narrowed for `std::from_chars`, which reads
+/// them the same way whatever the locale.
+struct SignedDigits
 {
-    text += std::wcsspn(text, L" \t\n\v\f\r");
-    return *text == L'+' || *text == L'-' ? text + 1 : text;
+    bool negative;
+    const wchar_t* start; ///< Where the characters begin in the text.
+    std::string characters;
+};
+
+SignedDigits SplitSign(const wchar_t* text, const wchar_t* numberCharacters)
+{
+    text += std::wcsspn(text, kBlanks);
+    const bool negative = *text == L'-';
+    if (*text == L'+' || *text == L'-')
+        ++text;
+    std::string characters;
+    for (const wchar_t* character = text; *character && std::wcschr(numberCharacters, *character);
+         ++character)
+        characters += static_cast<char>(*character);
+    return {negative, text, std::move(characters)};
 }
 
 struct ReadNumber
@@ -27,17 +47,31 @@ struct ReadNumber
     const wchar_t* end;
 };
 
+/// A magnitude beyond the range of a double is infinite, or zero when its exponent is negative.
+double OutOfRange(std::string_view characters)
+{
+    const std::size_t exponent = characters.find_first_of("eE");
+    const bool tiny = exponent != std::string_view::npos && characters.substr(exponent + 1).starts_with('-');
+    return tiny ? 0.0 : std::numeric_limits<double>::infinity();
+}
+
 ReadNumber ReadDecimal(const wchar_t* text)
 {
-    const wchar_t* digits = SkipBlanksAndSign(text);
-    if (!IsDigit(digits[0]) && digits[0] != L'.')
+    const SignedDigits number = SplitSign(text, L"0123456789.eE+-");
+    const std::string& characters = number.characters;
+    if (characters.empty() || (!IsDigit(characters[0]) && characters[0] != '.'))
         return {0.0, text};
-    if (digits[0] == L'0' && (digits[1] == L'x' || digits[1] == L'X'))
-        return {0.0, digits + 1};
+    if (characters.starts_with('0') && (number.start[1] == L'x' || number.start[1] == L'X'))
+        return {0.0, number.start + 1};
 
-    wchar_t* end = nullptr;
-    const double value = wcstod_l(text, &end, ClassicLocale());
-    return {value, end};
+    double magnitude = 0.0;
+    const auto [end, error] =
+        std::from_chars(characters.data(), characters.data() + characters.size(), magnitude);
+    if (end == characters.data())
+        return {0.0, text};
+    if (error == std::errc::result_out_of_range)
+        magnitude = OutOfRange({characters.data(), end});
+    return {number.negative ? -magnitude : magnitude, number.start + (end - characters.data())};
 }
 
 void AppendUtf8(std::string& bytes, char32_t code)
@@ -54,14 +88,32 @@ void AppendUtf8(std::string& bytes, char32_t code)
         bytes += static_cast<char>(0x80 | (code >> kBitsPerTrail * trail & 0x3F));
 }
 
+constexpr bool kIsUtf16 = sizeof(wchar_t) == 2;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kSurrogateBits = 0x3FF;
+constexpr int kBitsPerSurrogate = 10;
+constexpr char32_t kFirstAbovePlane0 = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+
+bool IsHighSurrogate(char32_t code)
+{
+    return code >= kHighSurrogates && code <= kHighSurrogates + kSurrogateBits;
+}
+
+bool IsLowSurrogate(char32_t code)
+{
+    return code >= kLowSurrogates && code <= kLowSurrogates + kSurrogateBits;
+}
+
 bool IsCharacter(char32_t code)
 {
-    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+    return code < kHighSurrogates || (code > kLowSurrogates + kSurrogateBits && code <= kLastCharacter);
 }
 
 } // namespace
 
-double _wtof(const wchar_t* text, const wchar_t** end)
+double WideToDouble(const wchar_t* text, const wchar_t** end)
 {
     const ReadNumber number = text ? ReadDecimal(text) : ReadNumber{0.0, nullptr};
     if (end)
@@ -69,26 +121,65 @@ double _wtof(const wchar_t* text, const wchar_t** end)
     return number.value;
 }
 
-long _wtol(const wchar_t* text)
+long WideToLong(const wchar_t* text)
 {
     using Limits = std::numeric_limits<std::int32_t>;
-    constexpr int kDecimal = 10;
-    const long long value = text ? wcstoll_l(text, nullptr, kDecimal, ClassicLocale()) : 0;
-    return static_cast<long>(std::clamp<long long>(value, Limits::min(), Limits::max()));
+    if (!text)
+        return 0;
+    const SignedDigits number = SplitSign(text, L"0123456789");
+    const std::string& digits = number.characters;
+    std::uint64_t magnitude = 0;
+    const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec;
+    const std::uint64_t largest = number.negative ? std::uint64_t{Limits::max()} + 1 : Limits::max();
+    if (error == std::errc::result_out_of_range || magnitude > largest)
+        magnitude = largest;
+    const auto value = static_cast<long long>(magnitude);
+    return static_cast<long>(number.negative ? -value : value);
 }
 
 bool IsCharAlpha(wchar_t character)
 {
     if ((character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z'))
         return true;
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return unicode && iswalpha_l(character, unicode) != 0;
+    return IsUnicodeLetter(character);
 }
 
 std::string WideToUtf8(std::wstring_view text)
 {
     std::string bytes;
-    for (const char32_t code : text)
+    for (const char32_t code : WideToUtf32(text))
         AppendUtf8(bytes, IsCharacter(code) ? code : U'\uFFFD');
     return bytes;
+}
+
+std::u32string WideToUtf32(std::wstring_view text)
+{
+    std::u32string characters;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto code = static_cast<char32_t>(text[index]);
+        const bool startsPair = kIsUtf16 && IsHighSurrogate(code) && index + 1 < text.size() &&
+                                IsLowSurrogate(static_cast<char32_t>(text[index + 1]));
+        if (!startsPair) {
+            characters += code;
+            continue;
+        }
+        const auto low = static_cast<char32_t>(text[++index]);
+        characters +=
+            kFirstAbovePlane0 + ((code - kHighSurrogates) << kBitsPerSurrogate) + (low - kLowSurrogates);
+    }
+    return characters;
+}
+
+bool AppendCharacter(std::wstring& text, char32_t character)
+{
+    if (!kIsUtf16 || character < kFirstAbovePlane0) {
+        text += static_cast<wchar_t>(character);
+        return true;
+    }
+    if (character > kLastCharacter)
+        return false;
+    const char32_t above = character - kFirstAbovePlane0;
+    text += static_cast<wchar_t>(kHighSurrogates + (above >> kBitsPerSurrogate));
+    text += static_cast<wchar_t>(kLowSurrogates + (above & kSurrogateBits));
+    return true;
 }

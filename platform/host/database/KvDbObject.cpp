@@ -8,12 +8,21 @@
 
 KVRX_DEFINE_MEMBERS(KvDbObject, KvRxObject)
 
+class KvDbObjectOpening
+{
+public:
+    static Kvad::ErrorStatus open(KvDbObject*& object, KvDbObjectId id, KvDb::OpenMode mode, bool openErased)
+    {
+        using Opener = KvDbObject::Opener;
+        const Opener opener = mode == KvDb::kForWrite ? Opener::Writer : Opener::Reader;
+        return KvDbObject::open(object, id, mode, openErased, opener);
+    }
+};
+
 Kvad::ErrorStatus kvdbOpenKvDbObject(KvDbObject*& object, KvDbObjectId id, KvDb::OpenMode mode,
                                      bool openErased)
 {
-    using Opener = KvDbObject::Opener;
-    const Opener opener = mode == KvDb::kForWrite ? Opener::Writer : Opener::Reader;
-    return KvDbObject::open(object, id, mode, openErased, opener);
+    return KvDbObjectOpening::open(object, id, mode, openErased);
 }
 
 bool KvDbObject::isWriteEnabled() const

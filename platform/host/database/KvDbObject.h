@@ -62,7 +62,7 @@ protected:
 private:
     friend class KvDbDatabase;
     friend class KvDbTransactionManager;
-    friend Kvad::ErrorStatus kvdbOpenKvDbObject(KvDbObject*&, KvDbObjectId, KvDb::OpenMode, bool);
+    friend class KvDbObjectOpening; // of kvdbOpenKvDbObject, which a DLL cannot befriend
 
     enum class Opener
     {

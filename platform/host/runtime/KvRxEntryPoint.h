@@ -21,11 +21,18 @@ enum AppRetCode
 
 } // namespace KvRx
 
+/// Exports one of the two functions by which the host knows a library.
+#ifdef _WIN32
+#define KVRX_HOST_FUNCTION __declspec(dllexport)
+#else
+#define KVRX_HOST_FUNCTION [[gnu::visibility("default")]]
+#endif
+
 extern "C" {
 
 /// Defined by every library that is built for the host: the interface version it was built with.
-[[gnu::visibility("default")]] int kvrxGetApiVersion();
+KVRX_HOST_FUNCTION int kvrxGetApiVersion();
 
 /// Defined by every module: receives the host's messages.
-[[gnu::visibility("default")]] KvRx::AppRetCode kvrxEntryPoint(KvRx::AppMsgCode message, void* packet);
+KVRX_HOST_FUNCTION KvRx::AppRetCode kvrxEntryPoint(KvRx::AppMsgCode message, void* packet);
 }

@@ -58,7 +58,7 @@ ZELTString ZeltUnit::BaseValue2Text(double value, int /*kind*/)
 std::optional<double> ZeltUnit::Text2BaseLength(const ZELTString& text)
 {
     const wchar_t* rest = nullptr;
-    const double number = _wtof(text.GetString(), &rest);
+    const double number = WideToDouble(text.GetString(), &rest);
     if (rest == text.GetString() || !std::isfinite(number))
         return std::nullopt;
 

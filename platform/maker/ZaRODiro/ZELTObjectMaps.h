@@ -37,7 +37,7 @@ public:
     const ZELTString& Num2Dic(long number) const { return m_dictionaries.NameOf(number); }
 
 private:
-    class NumberSpace
+    class ZARODIRO_EXPORT NumberSpace
     {
     public:
         void Register(const ZELTString& name, long number);

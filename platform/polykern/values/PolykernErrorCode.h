@@ -1,11 +1,12 @@
 #pragma once
 
-#include "polykernlib_export.h"
+// Handlers in every library see one type; DLLs match types by name.
+#define POLYKERN_THROWN [[gnu::visibility("default")]]
 
 namespace Polykern {
 
 /// What the modeller throws. An operation that throws leaves its operands as they were.
-enum POLYKERNLIB_EXPORT ErrorCode
+enum POLYKERN_THROWN ErrorCode
 {
     eDegenerateGeometry = 1, ///< Input without extent, crossing itself, or not finite.
     eBadArgument = 2,

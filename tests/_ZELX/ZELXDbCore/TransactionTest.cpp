@@ -1,8 +1,7 @@
 #include "DbCoreFixture.h"
 #include "ZeltISvQpx.h"
 #include "ZeltService.h"
-
-#include <dlfcn.h>
+#include "support/SharedLibrary.h"
 
 namespace {
 
@@ -55,12 +54,11 @@ protected:
     /// Calls the module's export without linking it, which would keep it from being unloaded.
     static void ResetTransService()
     {
-        void* module = dlopen("ZELXDbCore.nmx", RTLD_NOW | RTLD_NOLOAD);
+        void* module = SharedLibrary::FindLoaded("ZELXDbCore.nmx");
         ASSERT_NE(module, nullptr);
-        void* function = dlsym(module, "ResetTransService");
+        void* function = SharedLibrary::Function(module, "ResetTransService");
         ASSERT_NE(function, nullptr);
         reinterpret_cast<void (*)()>(function)();
-        dlclose(module);
     }
 };
 

@@ -2,10 +2,9 @@
 #include "ZelServices.h"
 #include "ZelxAFeature.h"
 #include "ZelxISvFeature.h"
+#include "support/SharedLibrary.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -33,7 +32,7 @@ TEST(FeatureModule, OffersItsServiceAndKeepsTheRootModuleOnlyWhileLoaded)
         EXPECT_FALSE(kvrxDynamicLinker()->isModuleLoaded(L"ZELXRoot.nmx"));
         EXPECT_FALSE(ZelxAFeature().SetType(ZelxISvFeature::eCut));
         EXPECT_EQ(GetObjectMaps(ZELTCONTEXT_FORMWORK)->Num2Srv(4).View(), L"ZELX_SRV_FEATURE");
-        EXPECT_EQ(dlopen("ZELXFeature.nmx", RTLD_NOW | RTLD_NOLOAD), nullptr);
+        EXPECT_EQ(SharedLibrary::FindLoaded("ZELXFeature.nmx"), nullptr);
     }
 }
 

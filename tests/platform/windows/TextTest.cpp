@@ -23,8 +23,8 @@ TEST(WideNumbers, ReadTheLongestDecimalPrefix)
         {L"-1000000000000000000000", -1e21, -2147483648},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(_wtof(c.text), c.real) << c.text;
-        EXPECT_EQ(_wtol(c.text), c.whole) << c.text;
+        EXPECT_EQ(WideToDouble(c.text), c.real) << c.text;
+        EXPECT_EQ(WideToLong(c.text), c.whole) << c.text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "KvDbDwgFiler.h"
 
 #include "KvutText.h"
+#include "WinText.h"
 
 #include <array>
 #include <bit>
@@ -151,9 +152,11 @@ Kvad::ErrorStatus KvDbDwgFiler::readString(wchar_t*& text)
 
     // The text grows as it is read, so that a damaged length allocates nothing.
     std::wstring characters;
-    wchar_t character = 0;
-    while (characters.size() < length && readAs<char32_t>(character) == Kvad::eOk)
-        characters.push_back(character);
+    char32_t character = 0;
+    for (std::uint32_t count = 0; count < length && readAs<char32_t>(character) == Kvad::eOk; ++count) {
+        if (!AppendCharacter(characters, character))
+            setFilerStatus(Kvad::eOutOfRange);
+    }
 
     text = nullptr;
     if (filerStatus() == Kvad::eOk)
@@ -163,10 +166,10 @@ Kvad::ErrorStatus KvDbDwgFiler::readString(wchar_t*& text)
 
 Kvad::ErrorStatus KvDbDwgFiler::writeString(const wchar_t* text)
 {
-    const std::wstring_view characters = text ? text : L"";
+    const std::u32string characters = WideToUtf32(text ? text : L"");
     writeAs<std::uint32_t>(characters.size());
-    for (const wchar_t character : characters)
-        writeUInt32(static_cast<char32_t>(character));
+    for (const char32_t character : characters)
+        writeUInt32(character);
     return filerStatus();
 }
 

@@ -47,7 +47,7 @@ struct KVGE_EXPORT Space3d
 
 /// A curve or surface that tells its kind.
 template <class Space>
-class KVGE_EXPORT Entity
+class KVGE_TEMPLATE_EXPORT Entity
 {
 public:
     virtual ~Entity() = default;
@@ -88,8 +88,11 @@ public:
     std::vector<Point> getSamplePoints(int count) const;
 };
 
-extern template class Curve<Space2d>;
-extern template class Curve<Space3d>;
+// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
+#ifndef _WIN32
+extern template class KVGE_EXPORT Curve<Space2d>;
+extern template class KVGE_EXPORT Curve<Space3d>;
+#endif
 
 } // namespace KvGe
 

@@ -68,6 +68,18 @@ bool LinearEnt<Space>::overlap(const LinearEnt& other, LineSeg<Space>& shared, c
 }
 
 template <class Space>
+typename Space::Point LinearEnt<Space>::evalPoint(double param) const
+{
+    return m_origin + m_step * param;
+}
+
+template <class Space>
+typename Space::Vector LinearEnt<Space>::firstDerivative(double /*param*/) const
+{
+    return m_step;
+}
+
+template <class Space>
 double LinearEnt<Space>::paramOf(const Point& point, const KvGeTol& /*tol*/) const
 {
     const double stepSquared = m_step.lengthSqrd();

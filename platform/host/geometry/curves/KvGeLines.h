@@ -29,8 +29,8 @@ public:
     bool overlap(const LinearEnt& other, LineSeg<Space>& shared,
                  const KvGeTol& tol = KvGeContext::gTol) const;
 
-    Point evalPoint(double param) const override { return m_origin + m_step * param; }
-    Vector firstDerivative(double /*param*/) const override { return m_step; }
+    Point evalPoint(double param) const override;
+    Vector firstDerivative(double param) const override;
     double paramOf(const Point& point, const KvGeTol& tol = KvGeContext::gTol) const override;
     void transformBy(const typename Space::Matrix& matrix) override;
 
@@ -42,12 +42,15 @@ private:
     Vector m_step;
 };
 
-extern template class LinearEnt<Space2d>;
-extern template class LinearEnt<Space3d>;
+// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
+#ifndef _WIN32
+extern template class KVGE_EXPORT LinearEnt<Space2d>;
+extern template class KVGE_EXPORT LinearEnt<Space3d>;
+#endif
 
 /// An unbounded line, at first the X axis. Its parameter is the distance from `pointOnLine`.
 template <class Space>
-class KVGE_EXPORT Line : public LinearEnt<Space>
+class KVGE_TEMPLATE_EXPORT Line : public LinearEnt<Space>
 {
 public:
     using Point = typename Space::Point;
@@ -65,7 +68,7 @@ public:
 
 /// Half a line, at first the positive X axis. Its parameter is the distance from its start.
 template <class Space>
-class KVGE_EXPORT Ray : public LinearEnt<Space>
+class KVGE_TEMPLATE_EXPORT Ray : public LinearEnt<Space>
 {
 public:
     using Point = typename Space::Point;
@@ -83,7 +86,7 @@ public:
 
 /// A line segment. Its parameter runs from 0 to 1.
 template <class Space>
-class KVGE_EXPORT LineSeg : public LinearEnt<Space>
+class KVGE_TEMPLATE_EXPORT LineSeg : public LinearEnt<Space>
 {
 public:
     using Point = typename Space::Point;

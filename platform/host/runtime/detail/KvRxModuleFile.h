@@ -2,6 +2,7 @@
 
 #include "KvRxEntryPoint.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,11 @@ public:
     /// Throws `std::runtime_error` when the file is missing, cannot be opened or is no module.
     explicit KvRxModuleFile(const wchar_t* fileName);
 
-    const std::string& path() const { return m_path; }
+    std::string path() const;
     KvRx::AppRetCode send(KvRx::AppMsgCode message) const { return m_entryPoint(message, m_handle.get()); }
 
 private:
-    std::string m_path;
-    std::unique_ptr<void, int (*)(void*)> m_handle;
+    std::filesystem::path m_path;
+    std::unique_ptr<void, void (*)(void*)> m_handle;
     decltype(&kvrxEntryPoint) m_entryPoint = nullptr;
 };

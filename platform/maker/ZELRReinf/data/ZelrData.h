@@ -30,7 +30,7 @@ private:
 /// Implements the `HwIData` of `Base` over a store. While the data may not change, a write through the
 /// interface answers false and changes nothing.
 template <class Base>
-class ZELRREINF_EXPORT ZelrStoredData : public Base
+class ZELRREINF_TEMPLATE_EXPORT ZelrStoredData : public Base
 {
 public:
     HwIAttribute* GetAttribute(long attr, int index) override { return m_attributes.Find(attr, index); }

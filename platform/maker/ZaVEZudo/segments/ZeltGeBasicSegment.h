@@ -84,7 +84,10 @@ private:
     mutable std::optional<long> m_realType;
 };
 
-extern template class BasicSegment<KvGe::Space2d>;
-extern template class BasicSegment<KvGe::Space3d>;
+// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
+#ifndef _WIN32
+extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space2d>;
+extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space3d>;
+#endif
 
 } // namespace ZeltGe

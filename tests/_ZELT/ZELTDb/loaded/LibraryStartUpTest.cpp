@@ -1,16 +1,16 @@
 #include "AfxExtension.h"
+#include "support/SharedLibrary.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 TEST(DefinitionLibrary, IsAnExtensionLibraryFromItsLoadToItsUnload)
 {
     const int before = CDynLinkLibrary::Count();
 
-    void* library = dlopen(ZELTDB_FILE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
+    void* library = SharedLibrary::Open(ZELTDB_FILE);
+    ASSERT_NE(library, nullptr);
     EXPECT_EQ(CDynLinkLibrary::Count(), before + 1);
 
-    dlclose(library);
+    SharedLibrary::Close(library);
     EXPECT_EQ(CDynLinkLibrary::Count(), before);
 }

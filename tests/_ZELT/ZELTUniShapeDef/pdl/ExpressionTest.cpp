@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -230,14 +231,14 @@ TEST_F(PdlExpression, MathematicalBuiltinsComputeWhatTheyAreNamedFor)
 TEST_F(PdlExpression, ConstantsHaveTheirValues)
 {
     ExpectNumbers({
-        {L"M_LOG2E", M_LOG2E},
-        {L"M_LOG10E", M_LOG10E},
-        {L"M_1_PI", M_1_PI},
-        {L"M_2_PI", M_2_PI},
-        {L"M_1_SQRTPI", M_2_SQRTPI / 2},
-        {L"M_2_SQRTPI", M_2_SQRTPI},
-        {L"M_SQRT2", M_SQRT2},
-        {L"M_SQRT_2", M_SQRT1_2},
+        {L"M_LOG2E", std::numbers::log2e},
+        {L"M_LOG10E", std::numbers::log10e},
+        {L"M_1_PI", std::numbers::inv_pi},
+        {L"M_2_PI", 2 * std::numbers::inv_pi},
+        {L"M_1_SQRTPI", std::numbers::inv_sqrtpi},
+        {L"M_2_SQRTPI", 2 * std::numbers::inv_sqrtpi},
+        {L"M_SQRT2", std::numbers::sqrt2},
+        {L"M_SQRT_2", std::numbers::sqrt2 / 2},
         {L"M_DEG2RAD", 0.017453292519943295},
         {L"M_RAD2DEG", 57.29577951308232},
     });

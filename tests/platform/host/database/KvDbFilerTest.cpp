@@ -45,6 +45,7 @@ TEST(KvDbDwgFiler, WritesFixedWidthsLittleEndian)
         {[](Filer& filer) { filer.writeBoolean(true); }, {1, 0, 0, 0}},
         {[](Filer& filer) { filer.writeDouble(-2.0); }, {0, 0, 0, 0, 0, 0, 0, 0xC0}},
         {[](Filer& filer) { filer.writeString(L"\u20AC"); }, {1, 0, 0, 0, 0xAC, 0x20, 0, 0}},
+        {[](Filer& filer) { filer.writeString(L"\U0001F3D7"); }, {1, 0, 0, 0, 0xD7, 0xF3, 1, 0}},
         {[](Filer& filer) { filer.writeString(nullptr); }, {0, 0, 0, 0}},
         {[](Filer& filer) { filer.writeHardPointerId(kSomeId); }, {'H', 2, 1, 0, 0, 0, 0, 0, 0}},
     };
@@ -57,7 +58,7 @@ TEST(KvDbDwgFiler, WritesFixedWidthsLittleEndian)
 
 TEST(KvDbDwgFiler, ReadsBackWholeRecordsOnly)
 {
-    const Record record{L"Tr\u00E4ger", {1.0, -2.5, 1e38}, kSomeId};
+    const Record record{L"Tr\u00E4ger \U0001F3D7", {1.0, -2.5, 1e38}, kSomeId};
 
     const Record copy = DwgRoundTrip(record);
     EXPECT_EQ(copy.text, record.text);
