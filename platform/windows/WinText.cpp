@@ -111,6 +111,12 @@ bool IsCharacter(char32_t code)
     return code < kHighSurrogates || (code > kLowSurrogates + kSurrogateBits && code <= kLastCharacter);
 }
 
+/// The character that a high and a low surrogate stand for together.
+char32_t CharacterOfPair(char32_t high, char32_t low)
+{
+    return kFirstAbovePlane0 + ((high - kHighSurrogates) << kBitsPerSurrogate) + (low - kLowSurrogates);
+}
+
 } // namespace
 
 double WideToDouble(const wchar_t* text, const wchar_t** end)
@@ -164,8 +170,7 @@ std::u32string WideToUtf32(std::wstring_view text)
             continue;
         }
         const auto low = static_cast<char32_t>(text[++index]);
-        characters +=
-            kFirstAbovePlane0 + ((code - kHighSurrogates) << kBitsPerSurrogate) + (low - kLowSurrogates);
+        characters += CharacterOfPair(code, low);
     }
     return characters;
 }
