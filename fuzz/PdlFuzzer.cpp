@@ -4,42 +4,12 @@
 #include "ZELTPDLAnalyser.h"
 #include "ZELTPDLPresenter.h"
 #include "support/Fuzzer.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
-#include <csignal>
 #include <string>
-#include <sys/time.h>
 
 namespace {
-
-/// Ends a script that loops by itself, which the language never does. The interpreter reads its text in
-/// place: once the time is up the text is overwritten, and the next token is a syntax error. A hang that
-/// reads no tokens goes on, and libFuzzer reports it.
-class Watchdog
-{
-public:
-    explicit Watchdog(std::wstring& text)
-    {
-        s_text = text;
-        std::signal(SIGVTALRM, [](int) { std::fill(s_text.begin(), s_text.end(), kIllegalCharacter); });
-        SetTimer(kMicrosecondsOfWork);
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-    ~Watchdog() { SetTimer(0); }
-
-private:
-    static constexpr wchar_t kIllegalCharacter = L'#';
-    static constexpr long kMicrosecondsOfWork = 10'000;
-
-    static void SetTimer(long microseconds)
-    {
-        const itimerval timer{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_usec = microseconds}};
-        setitimer(ITIMER_VIRTUAL, &timer, nullptr);
-    }
-
-    static inline std::span<wchar_t> s_text;
-};
 
 /// A text without `main` is run from a copy, out of the watchdog's reach. So one that may loop becomes the
 /// body of a `main`, unless it begins with its own.

@@ -106,15 +106,15 @@ bool IsLowSurrogate(char32_t code)
     return code >= kLowSurrogates && code <= kLowSurrogates + kSurrogateBits;
 }
 
-bool IsCharacter(char32_t code)
-{
-    return code < kHighSurrogates || (code > kLowSurrogates + kSurrogateBits && code <= kLastCharacter);
-}
-
-/// The character that a high and a low surrogate stand for together.
+/// The character that a pair of UTF-16 surrogates stands for.
 char32_t CharacterOfPair(char32_t high, char32_t low)
 {
     return kFirstAbovePlane0 + ((high - kHighSurrogates) << kBitsPerSurrogate) + (low - kLowSurrogates);
+}
+
+bool IsCharacter(char32_t code)
+{
+    return code < kHighSurrogates || (code > kLowSurrogates + kSurrogateBits && code <= kLastCharacter);
 }
 
 } // namespace
@@ -169,8 +169,7 @@ std::u32string WideToUtf32(std::wstring_view text)
             characters += code;
             continue;
         }
-        const auto low = static_cast<char32_t>(text[++index]);
-        characters += CharacterOfPair(code, low);
+        characters += CharacterOfPair(code, static_cast<char32_t>(text[++index]));
     }
     return characters;
 }

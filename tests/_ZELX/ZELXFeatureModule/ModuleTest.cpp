@@ -20,17 +20,22 @@ TEST(FeatureModule, CreatesNothingForOtherCodes)
         EXPECT_EQ(service->CreateFeature(type), nullptr) << type;
 }
 
+/// The root module is there, and a feature takes a type, exactly while the feature module is loaded.
+void ExpectRootAndService(bool loaded)
+{
+    EXPECT_EQ(kvrxDynamicLinker()->isModuleLoaded(L"ZELXRoot.nmx"), loaded);
+    EXPECT_EQ(ZelxAFeature().SetType(ZelxISvFeature::eCut), loaded);
+}
+
 TEST(FeatureModule, OffersItsServiceAndKeepsTheRootModuleOnlyWhileLoaded)
 {
     Host host;
     for (int round = 0; round < 2; ++round) {
         host.Load(kModule);
-        EXPECT_TRUE(kvrxDynamicLinker()->isModuleLoaded(L"ZELXRoot.nmx"));
-        EXPECT_TRUE(ZelxAFeature().SetType(ZelxISvFeature::eCut));
+        ExpectRootAndService(true);
 
         host.Unload(kModule);
-        EXPECT_FALSE(kvrxDynamicLinker()->isModuleLoaded(L"ZELXRoot.nmx"));
-        EXPECT_FALSE(ZelxAFeature().SetType(ZelxISvFeature::eCut));
+        ExpectRootAndService(false);
         EXPECT_EQ(GetObjectMaps(ZELTCONTEXT_FORMWORK)->Num2Srv(4).View(), L"ZELX_SRV_FEATURE");
         EXPECT_EQ(SharedLibrary::FindLoaded("ZELXFeature.nmx"), nullptr);
     }
