@@ -57,6 +57,7 @@ public:
             const auto [from, to] = m_borders[border];
             return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
         });
+        m_bridgesInBand.resize(m_borderBands.bandCount());
         m_isBanded = true;
     }
 
@@ -179,12 +180,32 @@ private:
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        if (std::any_of(m_bridges.begin(), m_bridges.end(), blocks))
-            return true;
+        if (!m_isBanded) {
+            return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
+                   std::any_of(m_borders.begin(), m_borders.end(), blocks);
+        }
+        const double low = std::min(from.y, to.y);
+        const double high = std::max(from.y, to.y);
+        const int lastBand = m_borderBands.bandOf(high);
+        for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
+            const std::vector<int>& bridges = m_bridgesInBand[band];
+            if (std::any_of(bridges.begin(), bridges.end(),
+                            [&](int bridge) { return blocks(m_bridges[bridge]); }))
+                return true;
+        }
+        return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
+    }
+
+    /// Files a bridge among the obstacles, under the bands of heights that it reaches.
+    void addBridge(const Point2d& from, const Point2d& to)
+    {
+        const int bridge = static_cast<int>(m_bridges.size());
+        m_bridges.emplace_back(from, to);
         if (!m_isBanded)
-            return std::any_of(m_borders.begin(), m_borders.end(), blocks);
-        return m_borderBands.anyBetween(std::min(from.y, to.y), std::max(from.y, to.y),
-                                        [&](int border) { return blocks(m_borders[border]); });
+            return;
+        const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
+        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band)
+            m_bridgesInBand[band].push_back(bridge);
     }
 
     bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
@@ -195,7 +216,7 @@ private:
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
-        m_bridges.emplace_back(from.point, to.point);
+        addBridge(from.point, to.point);
         ++m_bridgeCount;
         return true;
     }
@@ -207,6 +228,7 @@ private:
     HeightBands m_borderBands;
     bool m_isBanded = false;
     std::vector<Obstacle> m_bridges;
+    std::vector<std::vector<int>> m_bridgesInBand; ///< The bridges under each band of `m_borderBands`.
     std::size_t m_bridgeCount = 0;
 };
 
