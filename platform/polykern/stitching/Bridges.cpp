@@ -158,6 +158,8 @@ private:
         std::optional<Candidate> shortest;
         double limitSquared = std::numeric_limits<double>::infinity();
         for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
+            if (isFartherThan(m_corners[from].point, toContour, limitSquared))
+                continue;
             for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
@@ -171,6 +173,14 @@ private:
             }
         }
         return shortest;
+    }
+
+    /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
+    /// a margin for rounding.
+    static bool isFartherThan(const Point2d& point, const Contour& contour, double limitSquared)
+    {
+        const double gap = (point - contour.center).length() - contour.radius - gEpsAbs;
+        return gap > 0.0 && gap * gap > limitSquared;
     }
 
     /// Whether the way between the points crosses or touches a border or a bridge.
