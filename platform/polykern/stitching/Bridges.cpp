@@ -20,6 +20,10 @@ constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
 
+/// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
+/// distance at which it touches, for rounding.
+constexpr double kSideReach = 2.0 * gEpsAbs;
+
 /// Below this many edges of its contours, a face's edges are searched one by one.
 constexpr std::size_t kBordersWorthBanding = 64;
 
@@ -186,7 +190,12 @@ private:
     /// Whether the way between the points crosses or touches a border or a bridge.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
+        const double left = std::min(from.x, to.x) - kSideReach;
+        const double right = std::max(from.x, to.x) + kSideReach;
         const auto blocks = [&](const Obstacle& obstacle) {
+            if (std::max(obstacle.first.x, obstacle.second.x) < left ||
+                std::min(obstacle.first.x, obstacle.second.x) > right)
+                return false;
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
