@@ -7,6 +7,8 @@
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
+#include <algorithm>
+#include <limits>
 #include <queue>
 #include <set>
 #include <tuple>
@@ -19,6 +21,10 @@ namespace {
 constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
+
+/// Marks the place in the queue of bridges where the lower bounds of distant contours come in. It sorts
+/// before the bounds of the same length.
+constexpr int kLaterBounds = -2;
 
 /// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
 /// distance at which it touches, for rounding.
@@ -107,12 +113,18 @@ private:
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
-        Queue queue(std::greater<>(), lowerBounds());
+        std::vector<Candidate> laterBounds;
+        Queue queue(std::greater<>(), lowerBounds(laterBounds));
         while (m_bridgeCount + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
+            if (candidate.from == kLaterBounds) {
+                for (const Candidate& bound : laterBounds)
+                    queue.push(bound);
+                continue;
+            }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
                 continue;
             if (candidate.from != kNoCorner &&
@@ -141,15 +153,41 @@ private:
         m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
     }
 
-    std::vector<Candidate> lowerBounds() const
+    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
+    /// bounds of the others, put in `later`, wait: few of them come up before all contours are joined.
+    /// A pair lies near when its bound is no more than twice the largest gap from a contour to its nearest
+    /// neighbour; contours that overlap the ball of another, as holes overlap that of the outline, are not
+    /// counted as neighbours.
+    std::vector<Candidate> lowerBounds(std::vector<Candidate>& later) const
     {
+        const int count = static_cast<int>(m_contours.size());
         std::vector<Candidate> bounds;
-        for (int to = 1; to < std::ssize(m_contours); ++to) {
+        bounds.reserve(static_cast<std::size_t>(count) * (count - 1) / 2);
+        std::vector<double> nearestGaps(count, std::numeric_limits<double>::infinity());
+        for (int to = 1; to < count; ++to) {
             for (int from = 0; from < to; ++from) {
                 const double gap = (m_contours[to].center - m_contours[from].center).length() -
                                    m_contours[to].radius - m_contours[from].radius;
                 bounds.push_back({gap / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+                if (gap >= 0.0) {
+                    nearestGaps[from] = std::min(nearestGaps[from], gap);
+                    nearestGaps[to] = std::min(nearestGaps[to], gap);
+                }
             }
+        }
+        double largestGap = 0.0;
+        for (const double gap : nearestGaps) {
+            if (std::isfinite(gap))
+                largestGap = std::max(largestGap, gap);
+        }
+        const double reach = 2.0 * largestGap;
+        const double markerSteps = reach / kLengthStep - 1.0;
+        const auto isNear = [&](const Candidate& bound) { return bound.steps <= markerSteps; };
+        const auto firstLater = std::partition(bounds.begin(), bounds.end(), isNear);
+        if (firstLater != bounds.end()) {
+            later.assign(firstLater, bounds.end());
+            bounds.erase(firstLater, bounds.end());
+            bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
         }
         return bounds;
     }
