@@ -39,15 +39,18 @@ bool isSound(const Face& face, double tolerance)
 
 } // namespace
 
+bool isValidWithVolume(const Body& body, double volume)
+{
+    Topology& topology = Topology::of(body);
+    const std::deque<Face>& faces = topology.faces();
+    return volume > 0.0 && std::isfinite(volume) &&
+           std::all_of(faces.begin(), faces.end(),
+                       [&](const Face& face) { return isSound(face, topology.tolerance()); });
+}
+
 bool Body::isValid(int /*level*/) const
 {
-    if (isEmpty())
-        return false;
-    const std::deque<Face>& faces = m_topology->faces();
-    const double size = volume();
-    return size > 0.0 && std::isfinite(size) &&
-           std::all_of(faces.begin(), faces.end(),
-                       [&](const Face& face) { return isSound(face, m_topology->tolerance()); });
+    return !isEmpty() && isValidWithVolume(*this, volume());
 }
 
 } // namespace Polykern

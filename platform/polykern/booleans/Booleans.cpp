@@ -126,8 +126,9 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
 
     Topology::of(*result).widenTolerance(
         std::max(Topology::of(body).tolerance(), Topology::of(tool).tolerance()));
-    if (!(result->isEmpty() || result->isValid()) ||
-        !isPlausibleVolume(input, kind, result->volume(), tolerance))
+    const double volume = result->volume();
+    if (!(result->isEmpty() || isValidWithVolume(*result, volume)) ||
+        !isPlausibleVolume(input, kind, volume, tolerance))
         return false;
     body = std::move(*result);
     return true;

@@ -41,6 +41,18 @@ public:
     /// Holds every item that reaches `height`, and some that don't, in the order of their indices.
     std::span<const int> itemsAt(double height) const { return band(bandOf(height)); }
 
+    /// How many bands the heights are split into.
+    int bandCount() const { return static_cast<int>(m_bandEnds.size()) - 1; }
+
+    /// The band under which a height is filed. It grows with the height, and heights outside the range
+    /// of the items go to the first or the last band.
+    int bandOf(double height) const
+    {
+        const double position = (height - m_lowest) * m_scale;
+        const int lastBand = bandCount() - 1;
+        return position > 0.0 ? static_cast<int>(std::min<double>(lastBand, position)) : 0;
+    }
+
     /// Calls `visit` with every item that reaches into the range, and with some that don't; an item
     /// may come more than once. Stops at the first call that answers true, and says whether one did.
     template <class Visitor>
@@ -60,14 +72,6 @@ private:
     std::span<const int> band(int index) const
     {
         return std::span(m_items).subspan(m_bandEnds[index], m_bandEnds[index + 1] - m_bandEnds[index]);
-    }
-
-    /// Grows with the height, so that an item is filed under every band between those of its ends.
-    int bandOf(double height) const
-    {
-        const double position = (height - m_lowest) * m_scale;
-        const int lastBand = static_cast<int>(m_bandEnds.size()) - 2;
-        return position > 0.0 ? static_cast<int>(std::min<double>(lastBand, position)) : 0;
     }
 
     template <class Spans, class Visitor>

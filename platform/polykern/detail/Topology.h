@@ -68,4 +68,7 @@ private:
     double m_tolerance = 10.0 * kFlushTolerance;
 };
 
+/// `Body::isValid` for a body that is not empty and whose volume is already known.
+bool isValidWithVolume(const Body& body, double volume);
+
 } // namespace Polykern

@@ -7,6 +7,8 @@
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
+#include <algorithm>
+#include <limits>
 #include <queue>
 #include <set>
 #include <tuple>
@@ -19,6 +21,14 @@ namespace {
 constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
+
+/// Marks the place in the queue of bridges where the lower bounds of distant contours come in. It sorts
+/// before the bounds of the same length.
+constexpr int kLaterBounds = -2;
+
+/// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
+/// distance at which it touches, for rounding.
+constexpr double kSideReach = 2.0 * gEpsAbs;
 
 /// Below this many edges of its contours, a face's edges are searched one by one.
 constexpr std::size_t kBordersWorthBanding = 64;
@@ -57,6 +67,7 @@ public:
             const auto [from, to] = m_borders[border];
             return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
         });
+        m_bridgesInBand.resize(m_borderBands.bandCount());
         m_isBanded = true;
     }
 
@@ -102,12 +113,18 @@ private:
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
-        Queue queue(std::greater<>(), lowerBounds());
+        std::vector<Candidate> laterBounds;
+        Queue queue(std::greater<>(), lowerBounds(laterBounds));
         while (m_bridgeCount + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
+            if (candidate.from == kLaterBounds) {
+                for (const Candidate& bound : laterBounds)
+                    queue.push(bound);
+                continue;
+            }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
                 continue;
             if (candidate.from != kNoCorner &&
@@ -136,15 +153,41 @@ private:
         m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
     }
 
-    std::vector<Candidate> lowerBounds() const
+    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
+    /// bounds of the others, put in `later`, wait: few of them come up before all contours are joined.
+    /// A pair lies near when its bound is no more than twice the largest gap from a contour to its nearest
+    /// neighbour; contours that overlap the ball of another, as holes overlap that of the outline, are not
+    /// counted as neighbours.
+    std::vector<Candidate> lowerBounds(std::vector<Candidate>& later) const
     {
+        const int count = static_cast<int>(m_contours.size());
         std::vector<Candidate> bounds;
-        for (int to = 1; to < std::ssize(m_contours); ++to) {
+        bounds.reserve(static_cast<std::size_t>(count) * (count - 1) / 2);
+        std::vector<double> nearestGaps(count, std::numeric_limits<double>::infinity());
+        for (int to = 1; to < count; ++to) {
             for (int from = 0; from < to; ++from) {
                 const double gap = (m_contours[to].center - m_contours[from].center).length() -
                                    m_contours[to].radius - m_contours[from].radius;
                 bounds.push_back({gap / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+                if (gap >= 0.0) {
+                    nearestGaps[from] = std::min(nearestGaps[from], gap);
+                    nearestGaps[to] = std::min(nearestGaps[to], gap);
+                }
             }
+        }
+        double largestGap = 0.0;
+        for (const double gap : nearestGaps) {
+            if (std::isfinite(gap))
+                largestGap = std::max(largestGap, gap);
+        }
+        const double reach = 2.0 * largestGap;
+        const double markerSteps = reach / kLengthStep - 1.0;
+        const auto isNear = [&](const Candidate& bound) { return bound.steps <= markerSteps; };
+        const auto firstLater = std::partition(bounds.begin(), bounds.end(), isNear);
+        if (firstLater != bounds.end()) {
+            later.assign(firstLater, bounds.end());
+            bounds.erase(firstLater, bounds.end());
+            bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
         }
         return bounds;
     }
@@ -157,6 +200,8 @@ private:
         std::optional<Candidate> shortest;
         double limitSquared = std::numeric_limits<double>::infinity();
         for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
+            if (isFartherThan(m_corners[from].point, toContour, limitSquared))
+                continue;
             for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
@@ -172,19 +217,52 @@ private:
         return shortest;
     }
 
+    /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
+    /// a margin for rounding.
+    static bool isFartherThan(const Point2d& point, const Contour& contour, double limitSquared)
+    {
+        const double gap = (point - contour.center).length() - contour.radius - gEpsAbs;
+        return gap > 0.0 && gap * gap > limitSquared;
+    }
+
     /// Whether the way between the points crosses or touches a border or a bridge.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
+        const double left = std::min(from.x, to.x) - kSideReach;
+        const double right = std::max(from.x, to.x) + kSideReach;
         const auto blocks = [&](const Obstacle& obstacle) {
+            if (std::max(obstacle.first.x, obstacle.second.x) < left ||
+                std::min(obstacle.first.x, obstacle.second.x) > right)
+                return false;
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        if (std::any_of(m_bridges.begin(), m_bridges.end(), blocks))
-            return true;
+        if (!m_isBanded) {
+            return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
+                   std::any_of(m_borders.begin(), m_borders.end(), blocks);
+        }
+        const double low = std::min(from.y, to.y);
+        const double high = std::max(from.y, to.y);
+        const int lastBand = m_borderBands.bandOf(high);
+        for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
+            const std::vector<int>& bridges = m_bridgesInBand[band];
+            if (std::any_of(bridges.begin(), bridges.end(),
+                            [&](int bridge) { return blocks(m_bridges[bridge]); }))
+                return true;
+        }
+        return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
+    }
+
+    /// Files a bridge among the obstacles, under the bands of heights that it reaches.
+    void addBridge(const Point2d& from, const Point2d& to)
+    {
+        const int bridge = static_cast<int>(m_bridges.size());
+        m_bridges.emplace_back(from, to);
         if (!m_isBanded)
-            return std::any_of(m_borders.begin(), m_borders.end(), blocks);
-        return m_borderBands.anyBetween(std::min(from.y, to.y), std::max(from.y, to.y),
-                                        [&](int border) { return blocks(m_borders[border]); });
+            return;
+        const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
+        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band)
+            m_bridgesInBand[band].push_back(bridge);
     }
 
     bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
@@ -195,7 +273,7 @@ private:
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
-        m_bridges.emplace_back(from.point, to.point);
+        addBridge(from.point, to.point);
         ++m_bridgeCount;
         return true;
     }
@@ -207,6 +285,7 @@ private:
     HeightBands m_borderBands;
     bool m_isBanded = false;
     std::vector<Obstacle> m_bridges;
+    std::vector<std::vector<int>> m_bridgesInBand; ///< The bridges under each band of `m_borderBands`.
     std::size_t m_bridgeCount = 0;
 };
 
