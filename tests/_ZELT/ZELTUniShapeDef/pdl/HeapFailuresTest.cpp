@@ -22,18 +22,23 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
     int reported = 0;
     FailingHeap::ForEachFailingAllocation([&](long n) {
         int count = 0;
+        bool isThrown = false;
         {
             const Failure failure(n);
             try {
                 count = analyser.setDefinition(PdlScripts::kRolledI);
             } catch (const std::bad_alloc&) {
                 EXPECT_TRUE(failure.HasFailed()); // in the closing, outside the run
+                isThrown = true;
             }
             if (!failure.HasFailed())
                 return false;
         }
         KvArray<ZELTString> errors;
         analyser.getLastErrors(errors);
+        if (!isThrown) {
+            EXPECT_GT(count, 0) << n << ": a failure answered as success";
+        }
         if (count > 0) {
             EXPECT_EQ(count, errors.length()) << n;
             EXPECT_EQ(std::wstring(errors.last().View()).rfind(internalError, 0), 0u) << n;
