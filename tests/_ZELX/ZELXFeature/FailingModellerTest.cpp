@@ -77,7 +77,15 @@ TEST_F(FailingModeller, CutThatCannotBeMadeLeavesTheBody)
     const KvGePoint3d across[] = {{400, 0, 0}, {400, 1, 0}, {400, 0, 1}};
     for (const int index : {0, 1, 2})
         cut.GetData()->SetAttrValue(ZELX_ATT_HALFPLANE, ZELX_PAR_POINT, across[index], kSingleValue, index);
-    ExpectFailuresChangeNothing(cut, 2.4e7, Errors::kCaught);
+    const struct
+    {
+        double depth, volume;
+    } cases[] = {{ZelxFeatureCut::kNoDepth, 2.4e7}, {100, 5.4e7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        cut.m_depth.Set(c.depth);
+        ExpectFailuresChangeNothing(cut, c.volume, Errors::kCaught);
+    }
 }
 
 TEST_F(FailingModeller, CutWithPolylineWhoseToolOrCutFailsLeavesTheBody)

@@ -3,6 +3,8 @@
 #include "KvGeBulge.h"
 #include "ZELTSectionAnalyser.h"
 
+#include <new>
+
 namespace ZeltPdl {
 
 ContourDraft::ContourDraft(const KvGePoint2d& start, bool isHole) : m_isHole(isHole)
@@ -36,7 +38,8 @@ void ContourDraft::becomeCircle(const KvGePoint2d& centre, double radius)
 ZELTContour ContourDraft::toContour() const
 {
     ZELTContour contour;
-    contour.setPolyline(&m_polyline);
+    if (contour.setPolyline(&m_polyline) == ZELTContour::kPolylineNotCreated)
+        throw std::bad_alloc();
     contour.setIsHole(m_isHole);
     return contour;
 }

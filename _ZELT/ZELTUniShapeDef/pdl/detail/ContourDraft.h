@@ -23,6 +23,8 @@ public:
     /// Replaces the outline by two counter-clockwise half circles from the leftmost point.
     void becomeCircle(const KvGePoint2d& centre, double radius);
 
+    /// The outline as a contour. Throws `std::bad_alloc` when the contour has no room for it, as any other
+    /// allocation that fails, rather than handing back a contour without an outline.
     ZELTContour toContour() const;
 
 private:

@@ -22,18 +22,23 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
     int reported = 0;
     FailingHeap::ForEachFailingAllocation([&](long n) {
         int count = 0;
+        bool isThrown = false;
         {
             const Failure failure(n);
             try {
                 count = analyser.setDefinition(PdlScripts::kRolledI);
             } catch (const std::bad_alloc&) {
                 EXPECT_TRUE(failure.HasFailed()); // in the closing, outside the run
+                isThrown = true;
             }
             if (!failure.HasFailed())
                 return false;
         }
         KvArray<ZELTString> errors;
         analyser.getLastErrors(errors);
+        if (!isThrown) {
+            EXPECT_GT(count, 0) << n << ": a failure answered as success";
+        }
         if (count > 0) {
             EXPECT_EQ(count, errors.length()) << n;
             EXPECT_EQ(std::wstring(errors.last().View()).rfind(internalError, 0), 0u) << n;
@@ -45,6 +50,37 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
         return true;
     });
     EXPECT_GT(reported, 0);
+}
+
+/// A text without `main` is first copied into one, outside every expression: a failure there is the run's
+/// internal error alone.
+TEST_F(PdlHeap, RunWhoseTextCannotBeWrappedReportsTheInternalErrorAlone)
+{
+    const wchar_t* const text = L"Point(1, 0);";
+    const std::wstring internalError = L"Internal error while interpreting line 1";
+    int alone = 0;
+    FailingHeap::ForEachFailingAllocation([&](long n) {
+        int count = 0;
+        {
+            const Failure failure(n);
+            try {
+                count = analyser.setDefinition(text);
+            } catch (const std::bad_alloc&) {
+                EXPECT_TRUE(failure.HasFailed()); // in the closing, outside the run
+                return true;
+            }
+            if (!failure.HasFailed())
+                return false;
+        }
+        KvArray<ZELTString> errors;
+        analyser.getLastErrors(errors);
+        EXPECT_GT(count, 0) << n << ": a failure answered as success";
+        if (count == 1 && std::wstring(errors.last().View()) == internalError)
+            ++alone;
+        return true;
+    });
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(analyser.setDefinition(text), 0);
 }
 
 } // namespace

@@ -563,6 +563,7 @@ TEST_P(EveryBuilder, ContourThatTheModellerFailsOnIsLeftOutAndOtherFailuresReach
 
     if (GetParam() == Builder::HostSolid) {
         EXPECT_EQ(thrown, 0); // the host reports its failures
+        EXPECT_TRUE(outcomes.contains({false, 0}));
         for (const auto& [isBuilt, volume] : outcomes)
             EXPECT_EQ(volume, isBuilt ? kSolid - kHole : 0);
         return;
