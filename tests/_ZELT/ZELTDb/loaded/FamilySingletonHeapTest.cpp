@@ -1,6 +1,6 @@
 #include "support/FailingHeapOperators.h"
+#include "support/SharedLibrary.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <new>
@@ -18,11 +18,11 @@ using Request = HwDbDatabase* (*)();
 class LoadedLibrary
 {
 public:
-    LoadedLibrary() : m_handle(dlopen(ZELTDB_FILE, RTLD_NOW | RTLD_LOCAL)) {}
+    LoadedLibrary() : m_handle(SharedLibrary::Open(ZELTDB_FILE)) {}
     ~LoadedLibrary()
     {
         if (m_handle)
-            dlclose(m_handle);
+            SharedLibrary::Close(m_handle);
     }
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
@@ -30,7 +30,9 @@ public:
     /// `GetDatabaseInstance`, by its exported name.
     Request DatabaseRequest() const
     {
-        return m_handle ? reinterpret_cast<Request>(dlsym(m_handle, "_Z19GetDatabaseInstancev")) : nullptr;
+        return m_handle
+                   ? reinterpret_cast<Request>(SharedLibrary::Function(m_handle, "_Z19GetDatabaseInstancev"))
+                   : nullptr;
     }
 
 private:
@@ -43,7 +45,7 @@ TEST(FamilySingletonHeap, RequestThatRunsOutOfMemoryLeavesNoDatabaseAndTheNextOn
     {
         const LoadedLibrary library;
         const Request request = library.DatabaseRequest();
-        ASSERT_NE(request, nullptr) << dlerror();
+        ASSERT_NE(request, nullptr);
         const long before = FailingHeap::AllocationCount();
         EXPECT_NE(request(), nullptr);
         allocations = FailingHeap::AllocationCount() - before;
