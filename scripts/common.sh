@@ -53,7 +53,7 @@ build() {
 
 # prepare_windows: installs what the windows preset builds and runs with, and readies wine.
 prepare_windows() {
-    install_packages g++-mingw-w64-x86-64-posix wine64 googletest
+    install_packages "${kBuildPackages[@]}" g++-mingw-w64-x86-64-posix wine64 googletest
     export WINEDEBUG=-all
     echo "Preparing wine"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
