@@ -57,4 +57,6 @@ prepare_windows() {
     export WINEDEBUG=-all
     echo "Preparing wine"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    # The prefix is only ready once the processes that its start-up left behind have ended.
+    /usr/lib/wine/wineserver --wait
 }
