@@ -53,8 +53,10 @@ build() {
 
 # prepare_windows: installs what the windows preset builds and runs with, and readies wine.
 prepare_windows() {
-    install_packages g++-mingw-w64-x86-64-posix wine64 googletest
+    install_packages "${kBuildPackages[@]}" g++-mingw-w64-x86-64-posix wine64 googletest
     export WINEDEBUG=-all
     echo "Preparing wine"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    # The prefix is only ready once the processes that its start-up left behind have ended.
+    /usr/lib/wine/wineserver --wait
 }

@@ -58,7 +58,7 @@ void Param::ReadDefault(const ZELTString& text)
 {
     switch (DefaultFieldOf(m_type)) {
     case DefaultField::Double:
-        m_defDouble = _wtof(text.GetString());
+        m_defDouble = WideToDouble(text.GetString());
         break;
     case DefaultField::Long:
         m_defLong = _wtol(text.GetString());

@@ -70,7 +70,7 @@ void ReadLabelOrNumber(const Axis& axis, const ZELTString& text, double& coordin
 {
     const Label label = axis.labelNamed(text);
     if (label == ZELTSectionPoint::kValueLabel)
-        coordinate = _wtof(text.GetString());
+        coordinate = WideToDouble(text.GetString());
     axis.labelField.writeTo(flags, label);
 }
 

@@ -1,6 +1,9 @@
 #include "Definitions.h"
 #include "zelx_objList.h"
 
+#include <clocale>
+#include <string>
+
 using namespace ZeltTempl;
 
 TEST(TemplateParam, TheDataTypeDecidesHowTheDefaultIsRead)
@@ -35,6 +38,46 @@ TEST(TemplateParam, TheDataTypeDecidesHowTheDefaultIsRead)
             EXPECT_EQ(Text(param.GetDefValue()), c.shown);
         }
     }
+}
+
+namespace {
+
+/// Makes the process's locale one that writes numbers with a decimal comma, if the system has one, for
+/// as long as it lives.
+class DecimalCommaLocale
+{
+public:
+    DecimalCommaLocale() : m_former(std::setlocale(LC_ALL, nullptr))
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252"}) {
+            if (std::setlocale(LC_ALL, name)) {
+                m_isSet = true;
+                return;
+            }
+        }
+    }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+    ~DecimalCommaLocale() { std::setlocale(LC_ALL, m_former.c_str()); }
+
+    bool IsSet() const { return m_isSet; }
+
+private:
+    std::string m_former;
+    bool m_isSet = false;
+};
+
+} // namespace
+
+TEST(TemplateParam, DefaultIsReadAndShownWithAPointWhateverTheLocale)
+{
+    const DecimalCommaLocale locale;
+    if (!locale.IsSet())
+        GTEST_SKIP() << "this system has no locale with a decimal comma";
+
+    const Param param(1, D_DOUBLE, 0, L"2.5", nullptr);
+    EXPECT_EQ(param.GetDefDoubleValue(), 2.5);
+    EXPECT_EQ(Text(param.GetDefValue()), L"2.500000");
 }
 
 TEST(TemplateMngr, ANumberFindsItsFirstEntryAndAnIndexFindsThemAll)

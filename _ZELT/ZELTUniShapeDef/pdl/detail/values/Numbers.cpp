@@ -66,7 +66,7 @@ double ReadDecimal(std::wstring_view literal)
     // The quick conversion refuses a number that is out of range.
     double number = 0.0;
     const bool isInRange = std::from_chars(narrow.data(), end, number).ec == std::errc();
-    return isInRange ? number : _wtof(Digits(literal).c_str());
+    return isInRange ? number : WideToDouble(Digits(literal).c_str());
 }
 
 Digits Print(double number, std::chars_format format, int decimals)

@@ -7,7 +7,7 @@ using namespace ZeltPdl;
 
 double ZELTPDLValue::leadingNumber() const
 {
-    return isString() ? _wtof(std::get<String>(m_content).c_str()) : 0.0;
+    return isString() ? WideToDouble(std::get<String>(m_content).c_str()) : 0.0;
 }
 
 std::int32_t ZELTPDLValue::toInteger() const
