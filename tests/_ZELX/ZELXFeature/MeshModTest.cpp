@@ -4,10 +4,6 @@
 
 namespace {
 
-// A copy taken by value: a DLL exports no inline constant of its classes, and gtest takes its operands by
-// reference.
-constexpr int kFailed = ZelxFeatureMeshMod::kFailed;
-
 class MeshMod : public MeshFixture
 {
 protected:
@@ -249,11 +245,11 @@ TEST_F(MeshMod, HeightCountsFromTheTopAndStopsAboveTheBottom)
 
     const ZeltGe::MultiBody nothing;
     const DwgBytes before = DwgBytesOf(m_mesh);
-    EXPECT_EQ(m_mesh.SetVertex({100, 100}, -200.5, nullptr, &m_body), kFailed);
-    EXPECT_EQ(m_mesh.SetVertex({-5, 100}, 10, nullptr, &m_body), kFailed);
-    EXPECT_EQ(m_mesh.SetVertex({100, 100}, 10, nullptr, &nothing), kFailed);
+    EXPECT_EQ(m_mesh.SetVertex({100, 100}, -200.5, nullptr, &m_body), ZelxFeatureMeshMod::kFailed);
+    EXPECT_EQ(m_mesh.SetVertex({-5, 100}, 10, nullptr, &m_body), ZelxFeatureMeshMod::kFailed);
+    EXPECT_EQ(m_mesh.SetVertex({100, 100}, 10, nullptr, &nothing), ZelxFeatureMeshMod::kFailed);
     EXPECT_EQ(DwgBytesOf(m_mesh), before);
-    EXPECT_EQ(m_mesh.SetSegment({100, 100}, {-5, 100}, 10, nullptr, &m_body), kFailed);
+    EXPECT_EQ(m_mesh.SetSegment({100, 100}, {-5, 100}, 10, nullptr, &m_body), ZelxFeatureMeshMod::kFailed);
 }
 
 TEST_F(MeshMod, PointIsTakenFromTheTransformedPlaneIntoTheMeshPlane)
@@ -304,11 +300,11 @@ TEST_F(MeshMod, ListsDoNotOutgrowTheirFiledCounts)
 {
     ASSERT_EQ(ReadDwg(Record({{0, 0}, {10, 0}}, Segments(32767, {0, 1})), m_mesh), Kvad::eOk);
     EXPECT_EQ(SetLevel({10, 0}, {0, 0}, 1), 0);
-    EXPECT_EQ(SetLevel({10, 0}, {20, 0}, 1), kFailed);
+    EXPECT_EQ(SetLevel({10, 0}, {20, 0}, 1), ZelxFeatureMeshMod::kFailed);
 
     m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32766);
     EXPECT_EQ(SetLevel({30, 0}, 1), 32766);
-    EXPECT_EQ(SetLevel({40, 0}, 1), kFailed);
+    EXPECT_EQ(SetLevel({40, 0}, 1), ZelxFeatureMeshMod::kFailed);
     EXPECT_EQ(OffsetCount(), 32767);
 
     EXPECT_FALSE(m_mesh.SetAttrNum(ZelxAtt::kVertexOffsets, 32768));
