@@ -15,6 +15,10 @@ bool HasFailed();
 /// through it, as on a platform whose libraries keep their own, it does not grow while the library works.
 long AllocationCount();
 
+/// Why a test skips where the code under test does not allocate through this program's `operator new`.
+constexpr const char* kHeapOutOfReach =
+    "the library allocates through its own run time, which this program's operator new does not reach";
+
 /// Makes the `n`-th allocation from now fail, for the life of the scope.
 class Failure
 {

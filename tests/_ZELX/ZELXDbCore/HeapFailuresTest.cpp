@@ -21,7 +21,7 @@ protected:
         const long before = FailingHeap::AllocationCount();
         delete service.CreateDictionaryAccess(nullptr);
         if (FailingHeap::AllocationCount() == before)
-            GTEST_SKIP() << "the module keeps a heap of its own";
+            GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
     }
 
     static ZelxISvDb& Service() { return *FindService<ZelxISvDb>(L"ZELX_SRV_DBCORE"); }

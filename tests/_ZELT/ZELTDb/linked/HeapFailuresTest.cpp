@@ -23,7 +23,7 @@ TEST(FamilyDatabaseHeap, OpeningThatRunsOutOfMemoryThrowsAndALaterOneIsComplete)
     const ScopedContext steel(ZELTCONTEXT_STEEL);
     const long allocations = AllocationsOfOpening();
     if (allocations < kRuns)
-        GTEST_SKIP() << "the library keeps a heap of its own";
+        GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
     const long failures = FailingHeap::ForEachFailingAllocation(
         [&](long n) {

@@ -51,7 +51,7 @@ TEST(FamilySingletonHeap, RequestThatRunsOutOfMemoryLeavesNoDatabaseAndTheNextOn
         allocations = FailingHeap::AllocationCount() - before;
     }
     if (allocations < kRuns)
-        GTEST_SKIP() << "the library keeps a heap of its own";
+        GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
     const long failures = FailingHeap::ForEachFailingAllocation(
         [&](long n) {

@@ -16,7 +16,7 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
     const long before = FailingHeap::AllocationCount();
     analyser.setDefinition(PdlScripts::kRolledI);
     if (FailingHeap::AllocationCount() == before)
-        GTEST_SKIP() << "the library keeps a heap of its own";
+        GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
     const std::wstring internalError = L"Internal error while interpreting line ";
     int reported = 0;
@@ -57,6 +57,11 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
 TEST_F(PdlHeap, RunWhoseTextCannotBeWrappedReportsTheInternalErrorAlone)
 {
     const wchar_t* const text = L"Point(1, 0);";
+    const long before = FailingHeap::AllocationCount();
+    analyser.setDefinition(text);
+    if (FailingHeap::AllocationCount() == before)
+        GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
+
     const std::wstring internalError = L"Internal error while interpreting line 1";
     int alone = 0;
     FailingHeap::ForEachFailingAllocation([&](long n) {
