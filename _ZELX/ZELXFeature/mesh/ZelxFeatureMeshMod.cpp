@@ -15,9 +15,9 @@ constexpr short kVersionWithSegments = 2;
 } // namespace
 
 const short ZelxFeatureMeshMod::m_version = 2;
-// Defined here too, so that the library exports them to users who bind them to a reference.
-constexpr int ZelxFeatureMeshMod::kMaxCount;
-constexpr int ZelxFeatureMeshMod::kFailed;
+// Defined here too, so that a DLL exports them to users who bind them to a reference.
+constexpr int ZelxFeatureMeshMod::kMaxCount; // NOLINT(readability-redundant-declaration)
+constexpr int ZelxFeatureMeshMod::kFailed;   // NOLINT(readability-redundant-declaration)
 
 bool ZelxFeatureMeshMod::IsChangingGeom() const
 {
