@@ -5,7 +5,18 @@
 namespace {
 
 using FailingHeap::Failure;
-using PdlHeap = PdlFixture;
+
+class PdlHeap : public PdlFixture
+{
+protected:
+    /// Whether a run of `text` allocates through this program's `operator new`, where a failure can be made.
+    bool RunReachesTheFailingHeap(const wchar_t* text)
+    {
+        const long before = FailingHeap::AllocationCount();
+        analyser.setDefinition(text);
+        return FailingHeap::AllocationCount() != before;
+    }
+};
 
 constexpr double kRolledArea = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - 3.141592653589793) * 15 * 15;
 
@@ -13,9 +24,7 @@ constexpr double kRolledArea = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - 3.
 /// too, and its failures are not the run's.
 TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds)
 {
-    const long before = FailingHeap::AllocationCount();
-    analyser.setDefinition(PdlScripts::kRolledI);
-    if (FailingHeap::AllocationCount() == before)
+    if (!RunReachesTheFailingHeap(PdlScripts::kRolledI))
         GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
     const std::wstring internalError = L"Internal error while interpreting line ";
@@ -57,9 +66,7 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
 TEST_F(PdlHeap, RunWhoseTextCannotBeWrappedReportsTheInternalErrorAlone)
 {
     const wchar_t* const text = L"Point(1, 0);";
-    const long before = FailingHeap::AllocationCount();
-    analyser.setDefinition(text);
-    if (FailingHeap::AllocationCount() == before)
+    if (!RunReachesTheFailingHeap(text))
         GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
     const std::wstring internalError = L"Internal error while interpreting line 1";
