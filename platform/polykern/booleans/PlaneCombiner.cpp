@@ -49,9 +49,11 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 } // namespace
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
-    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
-      m_heightPlanes(input.mesh.points.size(), 0)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance),
+      m_result(result), m_balls{BallTree(input, BooleanOperands::kBody),
+                                BallTree(input, BooleanOperands::kTool)},
+      m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
+      m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0)
 {}
 
 bool PlaneCombiner::combine(std::span<const int> members)
@@ -156,8 +158,8 @@ bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
 void PlaneCombiner::addSection(int operand)
 {
-    const BooleanOperands::Operand& range = m_input.operands[operand];
-    for (int face = range.firstFace; face < range.endFace; ++face) {
+    m_balls[operand].facesNear(m_plane, kBallMargin * m_tolerance, m_nearFaces);
+    for (const int face : m_nearFaces) {
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;

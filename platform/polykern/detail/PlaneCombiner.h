@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PolykernOverlay.h"
+#include "detail/BallTree.h"
 #include "detail/BooleanOperands.h"
 #include "detail/PlaneFrame.h"
 
@@ -51,6 +52,8 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     Mesh& m_result;
+    std::array<BallTree, 2> m_balls;
+    std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
 
     std::span<const int> m_members;
     Plane m_plane;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "detail/BooleanOperands.h"
+#include "detail/OrientedBox.h"
+
+#include <array>
+#include <vector>
+
+namespace Polykern {
+
+/// The faces of one operand filed in a tree of boxes round their balls, so that the faces whose ball can
+/// reach a plane are found without looking at the others.
+class BallTree
+{
+public:
+    BallTree(const BooleanOperands& input, int operand);
+
+    /// Sets `faces` to every face of the operand whose ball comes within `margin` of `plane`, and to a few
+    /// that lie just beyond, in the order of their indices.
+    void facesNear(const Plane& plane, double margin, std::vector<int>& faces) const;
+
+private:
+    /// Holds the balls of `m_faces[first, end)`, and is split in two unless it is a leaf.
+    struct Node
+    {
+        OrientedBox box;
+        int first;
+        int end;
+        std::array<int, 2> children{-1, -1};
+    };
+
+    int addNode(const BooleanOperands& input, int first, int end);
+
+    std::vector<int> m_faces;
+    std::vector<Node> m_nodes;
+    mutable std::vector<int> m_pending;
+};
+
+} // namespace Polykern
