@@ -20,18 +20,20 @@ public:
     void facesNear(const Plane& plane, double margin, std::vector<int>& faces) const;
 
 private:
-    /// Holds the balls of `m_faces[first, end)`, and is split in two unless it is a leaf.
+    /// Holds the balls of the faces `first` to `end`, and is split in two unless it is a leaf.
     struct Node
     {
         OrientedBox box;
         int first;
         int end;
+        double magnitude = 0.0; ///< Of the box's corners, to allow for rounding.
         std::array<int, 2> children{-1, -1};
+
+        bool isClearOf(const Plane& plane, double margin) const;
     };
 
     int addNode(const BooleanOperands& input, int first, int end);
 
-    std::vector<int> m_faces;
     std::vector<Node> m_nodes;
     mutable std::vector<int> m_pending;
 };
