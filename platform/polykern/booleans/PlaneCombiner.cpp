@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kNoPoint = -1;
 
-/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
-/// the plane.
-constexpr double kBallMargin = 2.0;
-
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -48,10 +44,9 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 
 } // namespace
 
-PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
-    : m_input(input), m_kind(kind), m_tolerance(tolerance),
-      m_result(result), m_balls{BallTree(input, BooleanOperands::kBody),
-                                BallTree(input, BooleanOperands::kTool)},
+PlaneCombiner::PlaneCombiner(const BooleanOperands& input, const std::array<BallTree, 2>& balls,
+                             BooleanKind kind, double tolerance, Mesh& result)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_balls(balls),
       m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
       m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0)
 {}

@@ -8,6 +8,10 @@
 
 namespace Polykern {
 
+/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
+/// the plane.
+inline constexpr double kBallMargin = 2.0;
+
 /// The faces of one operand filed in a tree of boxes round their balls, so that the faces whose ball can
 /// reach a plane are found without looking at the others.
 class BallTree

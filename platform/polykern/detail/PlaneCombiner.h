@@ -18,7 +18,9 @@ class PlaneCombiner
 {
 public:
     /// `result` must begin with the points of the operands' mesh.
-    PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
+    /// `balls` holds the faces of the body and of the tool.
+    PlaneCombiner(const BooleanOperands& input, const std::array<BallTree, 2>& balls, BooleanKind kind,
+                  double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. Returns whether they differ from the body's own.
@@ -52,7 +54,7 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     Mesh& m_result;
-    std::array<BallTree, 2> m_balls;
+    const std::array<BallTree, 2>& m_balls;
     std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
 
     std::span<const int> m_members;
