@@ -10,8 +10,6 @@ namespace {
 /// A node with this many faces or fewer is not split.
 constexpr int kLeafSize = 8;
 
-constexpr int kNoNode = -1;
-
 /// Of the coordinates' size: how much a box is widened against rounding, so that it never misses a face
 /// whose own test would keep it.
 constexpr double kRoundingSlack = 1e-9;
@@ -38,50 +36,67 @@ bool BallTree::Node::isClearOf(const Plane& plane, double margin) const
     return std::abs(distance) > spread + margin + slack;
 }
 
+/// The leaves hold runs of faces in the order of their indices, and each node above joins two
+/// neighbours, so that the tree gives the faces in order. The faces of a body come in runs that lie near
+/// each other, which keeps the boxes small.
 BallTree::BallTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
-    if (range.endFace > range.firstFace)
-        addNode(input, range.firstFace, range.endFace);
+    std::vector<int> level;
+    for (int first = range.firstFace; first < range.endFace; first += kLeafSize)
+        level.push_back(addLeaf(input, first, std::min(first + kLeafSize, range.endFace)));
+    while (level.size() > 1) {
+        std::vector<int> above;
+        for (std::size_t index = 0; index + 1 < level.size(); index += 2)
+            above.push_back(addParent(level[index], level[index + 1]));
+        if (level.size() % 2 != 0)
+            above.push_back(level.back());
+        level = std::move(above);
+    }
+    m_root = level.empty() ? kNoNode : level.front();
 }
 
-/// Splits the faces in two halves of their indices, so that the leaves give them in order. The faces of a
-/// body come in runs that lie near each other, which keeps the boxes small.
-int BallTree::addNode(const BooleanOperands& input, int first, int end)
+int BallTree::addLeaf(const BooleanOperands& input, int first, int end)
 {
-    const int node = static_cast<int>(m_nodes.size());
-    m_nodes.push_back({{}, first, end});
+    Node leaf{{}, first, end};
     for (int face = first; face < end; ++face) {
         const BooleanOperands::Ball& ball = input.faces[face].ball;
         const Vector3d center = ball.center.asVector();
         const Vector3d reach{ball.radius, ball.radius, ball.radius};
-        m_nodes[node].box.add(center - reach);
-        m_nodes[node].box.add(center + reach);
+        leaf.box.add(center - reach);
+        leaf.box.add(center + reach);
     }
-    m_nodes[node].magnitude =
-        largestMagnitude(m_nodes[node].box.low) + largestMagnitude(m_nodes[node].box.high);
-    if (end - first <= kLeafSize)
-        return node;
+    return addNode(leaf);
+}
 
-    const int middle = first + (end - first) / 2;
-    const int below = addNode(input, first, middle);
-    const int above = addNode(input, middle, end);
-    m_nodes[node].children = {below, above};
-    return node;
+int BallTree::addParent(int below, int above)
+{
+    Node parent{m_nodes[below].box, m_nodes[below].first, m_nodes[above].end};
+    parent.box.add(m_nodes[above].box.low);
+    parent.box.add(m_nodes[above].box.high);
+    parent.children = {below, above};
+    return addNode(parent);
+}
+
+int BallTree::addNode(Node node)
+{
+    node.magnitude = largestMagnitude(node.box.low) + largestMagnitude(node.box.high);
+    m_nodes.push_back(node);
+    return static_cast<int>(m_nodes.size()) - 1;
 }
 
 void BallTree::facesNear(const Plane& plane, double margin, std::vector<int>& faces) const
 {
     faces.clear();
-    if (m_nodes.empty())
+    if (m_root == kNoNode)
         return;
     // The boxes measure distances along the normal, and the balls' radii in space.
     if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
-        faces.resize(m_nodes.front().end - m_nodes.front().first);
-        std::iota(faces.begin(), faces.end(), m_nodes.front().first);
+        faces.resize(m_nodes[m_root].end - m_nodes[m_root].first);
+        std::iota(faces.begin(), faces.end(), m_nodes[m_root].first);
         return;
     }
-    m_pending.assign(1, 0);
+    m_pending.assign(1, m_root);
     while (!m_pending.empty()) {
         const Node& node = m_nodes[m_pending.back()];
         m_pending.pop_back();

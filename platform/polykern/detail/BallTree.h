@@ -24,6 +24,8 @@ public:
     void facesNear(const Plane& plane, double margin, std::vector<int>& faces) const;
 
 private:
+    static constexpr int kNoNode = -1;
+
     /// Holds the balls of the faces `first` to `end`, and is split in two unless it is a leaf.
     struct Node
     {
@@ -31,14 +33,17 @@ private:
         int first;
         int end;
         double magnitude = 0.0; ///< Of the box's corners, to allow for rounding.
-        std::array<int, 2> children{-1, -1};
+        std::array<int, 2> children{kNoNode, kNoNode};
 
         bool isClearOf(const Plane& plane, double margin) const;
     };
 
-    int addNode(const BooleanOperands& input, int first, int end);
+    int addLeaf(const BooleanOperands& input, int first, int end);
+    int addParent(int below, int above);
+    int addNode(Node node);
 
     std::vector<Node> m_nodes;
+    int m_root = kNoNode;
     mutable std::vector<int> m_pending;
 };
 
