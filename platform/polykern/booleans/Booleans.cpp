@@ -84,7 +84,7 @@ private:
         for (int rank = 0; rank < std::ssize(faces); ++rank)
             ranks[faces[rank]] = rank;
 
-        PlaneCombiner combiner(m_input, m_balls, m_kind, m_tolerance, m_result);
+        PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
         std::vector<int> members;
         for (const int seed : faces) {
             if (ranks[seed] == kNotLeft)
@@ -92,19 +92,19 @@ private:
             collectMembers(seed, ranks, members);
             for (const int member : members)
                 ranks[member] = kNotLeft;
-            m_isChanged |= combiner.combine(members);
+            m_isChanged |= combiner.combine(members, m_nearFaces);
         }
     }
 
-    /// The seed and, in the order of `ranks`, the faces that are left and lie in its plane. Only those
-    /// whose ball reaches the plane are looked at.
+    /// The seed and, in the order of `ranks`, the faces that are left and lie in its plane. Only the faces
+    /// whose ball reaches the plane, which it keeps in `m_nearFaces`, are looked at.
     void collectMembers(int seed, const std::vector<int>& ranks, std::vector<int>& members)
     {
         const Plane& plane = m_input.mesh.faces[seed].plane;
         members.assign(1, seed);
-        for (const BallTree& balls : m_balls) {
-            balls.facesNear(plane, kBallMargin * m_tolerance, m_nearFaces);
-            for (const int face : m_nearFaces) {
+        for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
+            m_balls[operand].facesNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
+            for (const int face : m_nearFaces[operand]) {
                 if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
                     members.push_back(face);
             }
@@ -117,7 +117,7 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     std::array<BallTree, 2> m_balls;
-    std::vector<int> m_nearFaces;
+    std::array<std::vector<int>, 2> m_nearFaces;
     Mesh m_result;
     bool m_isChanged = false;
 };

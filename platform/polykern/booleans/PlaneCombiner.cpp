@@ -44,14 +44,13 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 
 } // namespace
 
-PlaneCombiner::PlaneCombiner(const BooleanOperands& input, const std::array<BallTree, 2>& balls,
-                             BooleanKind kind, double tolerance, Mesh& result)
-    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_balls(balls),
-      m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
-      m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0)
+PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
+      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
+      m_heightPlanes(input.mesh.points.size(), 0)
 {}
 
-bool PlaneCombiner::combine(std::span<const int> members)
+bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces)
 {
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
@@ -66,7 +65,7 @@ bool PlaneCombiner::combine(std::span<const int> members)
     }
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand])
-            addSection(operand);
+            addSection(nearFaces[operand]);
     }
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
@@ -151,10 +150,9 @@ bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 }
 
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
-void PlaneCombiner::addSection(int operand)
+void PlaneCombiner::addSection(std::span<const int> faces)
 {
-    m_balls[operand].facesNear(m_plane, kBallMargin * m_tolerance, m_nearFaces);
-    for (const int face : m_nearFaces) {
+    for (const int face : faces) {
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;

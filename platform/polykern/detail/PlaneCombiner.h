@@ -18,13 +18,13 @@ class PlaneCombiner
 {
 public:
     /// `result` must begin with the points of the operands' mesh.
-    /// `balls` holds the faces of the body and of the tool.
-    PlaneCombiner(const BooleanOperands& input, const std::array<BallTree, 2>& balls, BooleanKind kind,
-                  double tolerance, Mesh& result);
+    PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
-    /// in it. Returns whether they differ from the body's own.
-    bool combine(std::span<const int> members);
+    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces whose ball
+    /// comes within `kBallMargin` tolerances of the plane. Returns whether the faces differ from the
+    /// body's own.
+    bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
     struct Crossing
@@ -41,7 +41,7 @@ private:
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     bool measureHeights(const BooleanOperands::LoopInfo& loop);
-    void addSection(int operand);
+    void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
 
@@ -54,8 +54,6 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     Mesh& m_result;
-    const std::array<BallTree, 2>& m_balls;
-    std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
 
     std::span<const int> m_members;
     Plane m_plane;
