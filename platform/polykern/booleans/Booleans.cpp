@@ -15,12 +15,17 @@ constexpr double kToleranceFactors[] = {1.0, 10.0, 0.1, 100.0, 0.01, 3.0, 0.3, 3
 /// In tolerances: how far a face may move, and so how near it must come to the other operand to matter.
 constexpr double kReachFactor = 4.0;
 
+/// The rank of a face that seeds no plane, or no longer.
+constexpr int kNotLeft = -1;
+
 /// One try at a boolean with one tolerance.
 class Attempt
 {
 public:
     Attempt(const BooleanOperands& input, BooleanKind kind, double tolerance)
-        : m_input(input), m_kind(kind), m_tolerance(tolerance)
+        : m_input(input), m_kind(kind),
+          m_tolerance(tolerance), m_balls{BallTree(input, BooleanOperands::kBody),
+                                          BallTree(input, BooleanOperands::kTool)}
     {
         m_result.points = input.mesh.points;
         m_result.edges.reserve(2 * input.mesh.edges.size());
@@ -75,24 +80,44 @@ private:
         std::stable_sort(faces.begin(), faces.end(), [&](int one, int other) {
             return m_input.faces[one].area > m_input.faces[other].area;
         });
+        std::vector<int> ranks(m_input.faces.size(), kNotLeft);
+        for (int rank = 0; rank < std::ssize(faces); ++rank)
+            ranks[faces[rank]] = rank;
+
         PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
         std::vector<int> members;
-        while (!faces.empty()) {
-            const int seed = faces.front();
-            members.clear();
-            std::erase_if(faces, [&](int face) {
-                const bool isMember = face == seed || liesIn(m_input.mesh.faces[seed].plane, face);
-                if (isMember)
-                    members.push_back(face);
-                return isMember;
-            });
-            m_isChanged |= combiner.combine(members);
+        for (const int seed : faces) {
+            if (ranks[seed] == kNotLeft)
+                continue;
+            collectMembers(seed, ranks, members);
+            for (const int member : members)
+                ranks[member] = kNotLeft;
+            m_isChanged |= combiner.combine(members, m_nearFaces);
         }
+    }
+
+    /// The seed and, in the order of `ranks`, the faces that are left and lie in its plane. Only the faces
+    /// whose ball reaches the plane, which it keeps in `m_nearFaces`, are looked at.
+    void collectMembers(int seed, const std::vector<int>& ranks, std::vector<int>& members)
+    {
+        const Plane& plane = m_input.mesh.faces[seed].plane;
+        members.assign(1, seed);
+        for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
+            m_balls[operand].facesNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
+            for (const int face : m_nearFaces[operand]) {
+                if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
+                    members.push_back(face);
+            }
+        }
+        std::sort(members.begin() + 1, members.end(),
+                  [&](int one, int other) { return ranks[one] < ranks[other]; });
     }
 
     const BooleanOperands& m_input;
     BooleanKind m_kind;
     double m_tolerance;
+    std::array<BallTree, 2> m_balls;
+    std::array<std::vector<int>, 2> m_nearFaces;
     Mesh m_result;
     bool m_isChanged = false;
 };

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kNoPoint = -1;
 
-/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
-/// the plane.
-constexpr double kBallMargin = 2.0;
-
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -54,7 +50,7 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
       m_heightPlanes(input.mesh.points.size(), 0)
 {}
 
-bool PlaneCombiner::combine(std::span<const int> members)
+bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces)
 {
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
@@ -69,7 +65,7 @@ bool PlaneCombiner::combine(std::span<const int> members)
     }
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand])
-            addSection(operand);
+            addSection(nearFaces[operand]);
     }
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
@@ -154,10 +150,9 @@ bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 }
 
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
-void PlaneCombiner::addSection(int operand)
+void PlaneCombiner::addSection(std::span<const int> faces)
 {
-    const BooleanOperands::Operand& range = m_input.operands[operand];
-    for (int face = range.firstFace; face < range.endFace; ++face) {
+    for (const int face : faces) {
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;

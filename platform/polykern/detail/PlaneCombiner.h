@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PolykernOverlay.h"
+#include "detail/BallTree.h"
 #include "detail/BooleanOperands.h"
 #include "detail/PlaneFrame.h"
 
@@ -20,8 +21,10 @@ public:
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
-    /// in it. Returns whether they differ from the body's own.
-    bool combine(std::span<const int> members);
+    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces whose ball
+    /// comes within `kBallMargin` tolerances of the plane. Returns whether the faces differ from the
+    /// body's own.
+    bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
     struct Crossing
@@ -38,7 +41,7 @@ private:
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     bool measureHeights(const BooleanOperands::LoopInfo& loop);
-    void addSection(int operand);
+    void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
 
