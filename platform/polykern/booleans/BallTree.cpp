@@ -7,10 +7,10 @@
 namespace Polykern {
 namespace {
 
-/// A node with this many faces or fewer is not split.
-constexpr int kLeafSize = 8;
+/// A node with this many balls or fewer is not split.
+constexpr int kLeafSize = 4;
 
-/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses a face
+/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses a ball
 /// whose own test would keep it.
 constexpr double kRoundingSlack = 1e-9;
 
@@ -22,93 +22,102 @@ double largestMagnitude(const Vector3d& vector)
     return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
 }
 
-} // namespace
-
-/// Whether every ball in the node lies farther than `margin` from the plane, whose normal is a unit vector.
-bool BallTree::Node::isClearOf(const Plane& plane, double margin) const
+Vector3d magnitudes(const Vector3d& vector)
 {
-    const Vector3d middle = (box.low + box.high) * 0.5;
-    const Vector3d half = (box.high - box.low) * 0.5;
-    const double spread = std::abs(plane.normal.x) * half.x + std::abs(plane.normal.y) * half.y +
-                          std::abs(plane.normal.z) * half.z;
-    const double distance = plane.signedDistanceTo(Point3d() + middle);
-    const double slack = kRoundingSlack * (magnitude + std::abs(plane.constant));
-    return std::abs(distance) > spread + margin + slack;
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
 }
 
-/// The leaves hold runs of faces in the order of their indices, and each node above joins two
-/// neighbours, so that the tree gives the faces in order. The faces of a body come in runs that lie near
-/// each other, which keeps the boxes small.
+int leafCountFor(int count)
+{
+    return (count + kLeafSize - 1) / kLeafSize;
+}
+
+int nodeCountFor(int count)
+{
+    return 2 * leafCountFor(count) - 1;
+}
+
+} // namespace
+
 BallTree::BallTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
-    std::vector<int> level;
-    for (int first = range.firstFace; first < range.endFace; first += kLeafSize)
-        level.push_back(addLeaf(input, first, std::min(first + kLeafSize, range.endFace)));
-    while (level.size() > 1) {
-        std::vector<int> above;
-        for (std::size_t index = 0; index + 1 < level.size(); index += 2)
-            above.push_back(addParent(level[index], level[index + 1]));
-        if (level.size() % 2 != 0)
-            above.push_back(level.back());
-        level = std::move(above);
+    if (range.endFace > range.firstFace) {
+        m_nodes.reserve(nodeCountFor(range.endFace - range.firstFace));
+        addNodes(input.faces, range.firstFace, range.endFace);
     }
-    m_root = level.empty() ? kNoNode : level.front();
 }
 
-int BallTree::addLeaf(const BooleanOperands& input, int first, int end)
+BallTree::BallTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
 {
-    Node leaf{{}, first, end};
-    for (int face = first; face < end; ++face) {
-        const BooleanOperands::Ball& ball = input.faces[face].ball;
-        const Vector3d center = ball.center.asVector();
-        const Vector3d reach{ball.radius, ball.radius, ball.radius};
-        leaf.box.add(center - reach);
-        leaf.box.add(center + reach);
+    if (face.endLoop > face.firstLoop) {
+        m_nodes.reserve(nodeCountFor(face.endLoop - face.firstLoop));
+        addNodes(input.loops, face.firstLoop, face.endLoop);
     }
-    return addNode(leaf);
 }
 
-int BallTree::addParent(int below, int above)
+/// Files the balls of `items` from `first` to `end` under a new node, and answers its box. A node holds a
+/// run of balls in the order of their indices and is split in the middle, so that the tree gives the balls
+/// in order. The leaves are full but for the last. The faces of a body come in runs that lie near each other,
+/// and so do the loops of a face, which keeps the boxes small.
+template <class Items>
+OrientedBox BallTree::addNodes(const Items& items, int first, int end)
 {
-    Node parent{m_nodes[below].box, m_nodes[below].first, m_nodes[above].end};
-    parent.box.add(m_nodes[above].box.low);
-    parent.box.add(m_nodes[above].box.high);
-    parent.children = {below, above};
-    return addNode(parent);
+    const int index = static_cast<int>(m_nodes.size());
+    m_nodes.emplace_back();
+    OrientedBox box;
+    if (end - first <= kLeafSize) {
+        for (int item = first; item < end; ++item) {
+            const BooleanOperands::Ball& ball = items[item].ball;
+            const Vector3d reach{ball.radius, ball.radius, ball.radius};
+            box.add(ball.center.asVector() - reach);
+            box.add(ball.center.asVector() + reach);
+        }
+    } else {
+        const int middle = first + leafCountFor(end - first) / 2 * kLeafSize;
+        box = addNodes(items, first, middle);
+        const OrientedBox beyond = addNodes(items, middle, end);
+        box.add(beyond.low);
+        box.add(beyond.high);
+    }
+    Node& node = m_nodes[index];
+    node.middle = (box.low + box.high) * 0.5;
+    node.half = (box.high - box.low) * 0.5;
+    node.slack = kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+    node.first = first;
+    node.end = end;
+    node.next = static_cast<int>(m_nodes.size());
+    return box;
 }
 
-int BallTree::addNode(Node node)
+/// A node is passed over when every ball in it lies farther than `margin` from the plane: when the
+/// distance of the box's middle is more than the box's spread along the normal.
+void BallTree::ballsNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
-    node.magnitude = largestMagnitude(node.box.low) + largestMagnitude(node.box.high);
-    m_nodes.push_back(node);
-    return static_cast<int>(m_nodes.size()) - 1;
-}
-
-void BallTree::facesNear(const Plane& plane, double margin, std::vector<int>& faces) const
-{
-    faces.clear();
-    if (m_root == kNoNode)
+    found.clear();
+    if (m_nodes.empty())
         return;
     // The boxes measure distances along the normal, and the balls' radii in space.
     if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
-        faces.resize(m_nodes[m_root].end - m_nodes[m_root].first);
-        std::iota(faces.begin(), faces.end(), m_nodes[m_root].first);
+        found.resize(m_nodes.front().end - m_nodes.front().first);
+        std::iota(found.begin(), found.end(), m_nodes.front().first);
         return;
     }
-    m_pending.assign(1, m_root);
-    while (!m_pending.empty()) {
-        const Node& node = m_nodes[m_pending.back()];
-        m_pending.pop_back();
-        if (node.isClearOf(plane, margin))
-            continue;
-        if (node.children[0] == kNoNode) {
-            for (int face = node.first; face < node.end; ++face)
-                faces.push_back(face);
+    const Vector3d spreads = magnitudes(plane.normal);
+    const double reach = margin + kRoundingSlack * std::abs(plane.constant);
+    for (int index = 0; index < std::ssize(m_nodes);) {
+        const Node& node = m_nodes[index];
+        const double distance = plane.signedDistanceTo(Point3d() + node.middle);
+        if (std::abs(distance) > spreads % node.half + node.slack + reach) {
+            index = node.next;
             continue;
         }
-        m_pending.push_back(node.children[1]);
-        m_pending.push_back(node.children[0]);
+        const bool isLeaf = node.next == index + 1;
+        if (isLeaf) {
+            for (int ball = node.first; ball < node.end; ++ball)
+                found.push_back(ball);
+        }
+        ++index;
     }
 }
 

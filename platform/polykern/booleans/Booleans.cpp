@@ -103,7 +103,7 @@ private:
         const Plane& plane = m_input.mesh.faces[seed].plane;
         members.assign(1, seed);
         for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-            m_balls[operand].facesNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
+            m_balls[operand].ballsNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
             for (const int face : m_nearFaces[operand]) {
                 if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
                     members.push_back(face);

@@ -3,7 +3,6 @@
 #include "detail/BooleanOperands.h"
 #include "detail/OrientedBox.h"
 
-#include <array>
 #include <vector>
 
 namespace Polykern {
@@ -12,39 +11,37 @@ namespace Polykern {
 /// the plane.
 inline constexpr double kBallMargin = 2.0;
 
-/// The faces of one operand filed in a tree of boxes round their balls, so that the faces whose ball can
-/// reach a plane are found without looking at the others.
+/// The faces of one operand, or the loops of one face, filed in a tree of boxes round their balls, so that
+/// those whose ball can reach a plane are found without looking at the others.
 class BallTree
 {
 public:
+    /// Files the faces of `operand`.
     BallTree(const BooleanOperands& input, int operand);
+    /// Files the loops of `face`.
+    BallTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face);
 
-    /// Sets `faces` to every face of the operand whose ball comes within `margin` of `plane`, and to a few
-    /// that lie just beyond, in the order of their indices.
-    void facesNear(const Plane& plane, double margin, std::vector<int>& faces) const;
+    /// Sets `found` to the index of every face or loop whose ball comes within `margin` of `plane`, and of a
+    /// few that lie just beyond, in the order of the indices.
+    void ballsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
 private:
-    static constexpr int kNoNode = -1;
-
-    /// Holds the balls of the faces `first` to `end`, and is split in two unless it is a leaf.
+    /// Holds the balls `first` to `end`. The nodes are kept in the order of a walk from the root, the first
+    /// child straight after its parent, so that a walk that passes over a node goes on at `next`.
     struct Node
     {
-        OrientedBox box;
+        Vector3d middle;
+        Vector3d half;
+        double slack; ///< Allows for rounding at the box's corners.
         int first;
         int end;
-        double magnitude = 0.0; ///< Of the box's corners, to allow for rounding.
-        std::array<int, 2> children{kNoNode, kNoNode};
-
-        bool isClearOf(const Plane& plane, double margin) const;
+        int next;
     };
 
-    int addLeaf(const BooleanOperands& input, int first, int end);
-    int addParent(int below, int above);
-    int addNode(Node node);
+    template <class Items>
+    OrientedBox addNodes(const Items& items, int first, int end);
 
     std::vector<Node> m_nodes;
-    int m_root = kNoNode;
-    mutable std::vector<int> m_pending;
 };
 
 } // namespace Polykern
