@@ -5,6 +5,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/PlaneFrame.h"
 
+#include <memory>
 #include <span>
 
 namespace Polykern {
@@ -41,6 +42,7 @@ private:
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     bool measureHeights(const BooleanOperands::LoopInfo& loop);
+    std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -65,6 +67,9 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
+    std::vector<int> m_loops;                           ///< The index of each loop of the operands.
+    std::vector<std::unique_ptr<BallTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
+    std::vector<int> m_nearLoops;
     std::vector<int> m_crossedLoops; ///< Of the face being sectioned.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
