@@ -155,18 +155,18 @@ bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
     return hasPointAbove && hasPointBelow;
 }
 
-/// The loops of a face in order, or of a face with many loops those whose ball reaches the plane, found in
-/// a tree, and a few more.
+/// The loops of a face in order, or of a face with many loops those with a point near the plane, found in a
+/// tree, and a few more. A loop that is left out lies wholly on one side of the plane and has no section.
 std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& info, int face)
 {
     if (info.endLoop - info.firstLoop <= kLoopsForTree)
         return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
     if (m_loopTrees.empty())
         m_loopTrees.resize(m_input.faces.size());
-    std::unique_ptr<BallTree>& tree = m_loopTrees[face];
+    std::unique_ptr<BoxTree>& tree = m_loopTrees[face];
     if (!tree)
-        tree = std::make_unique<BallTree>(m_input, info);
-    tree->ballsNear(m_plane, kBallMargin * m_tolerance, m_nearLoops);
+        tree = std::make_unique<BoxTree>(m_input, info);
+    tree->itemsNear(m_plane, kBallMargin * m_tolerance, m_nearLoops);
     return m_nearLoops;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PolykernOverlay.h"
-#include "detail/BallTree.h"
 #include "detail/BooleanOperands.h"
+#include "detail/BoxTree.h"
 #include "detail/PlaneFrame.h"
 
 #include <memory>
@@ -22,9 +22,9 @@ public:
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
-    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces whose ball
-    /// comes within `kBallMargin` tolerances of the plane. Returns whether the faces differ from the
-    /// body's own.
+    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces with a point
+    /// within `kBallMargin` tolerances of the plane: the others lie wholly on one side of it and have no
+    /// section. Returns whether the faces differ from the body's own.
     bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
@@ -67,8 +67,8 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
-    std::vector<int> m_loops;                           ///< The index of each loop of the operands.
-    std::vector<std::unique_ptr<BallTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
+    std::vector<int> m_loops;                          ///< The index of each loop of the operands.
+    std::vector<std::unique_ptr<BoxTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
     std::vector<int> m_nearLoops;
     std::vector<int> m_crossedLoops; ///< Of the face being sectioned.
     std::vector<Crossing> m_falling;

@@ -1,4 +1,4 @@
-#include "detail/BallTree.h"
+#include "detail/BoxTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 namespace Polykern {
 namespace {
 
-/// A node with this many balls or fewer is not split.
+/// A node with this many items or fewer is not split.
 constexpr int kLeafSize = 4;
 
-/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses a ball
-/// whose own test would keep it.
+/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses an item
+/// with a point within the margin.
 constexpr double kRoundingSlack = 1e-9;
 
 /// How far the square of a plane's normal may be from 1 for the boxes to be used.
@@ -39,44 +39,48 @@ int nodeCountFor(int count)
 
 } // namespace
 
-BallTree::BallTree(const BooleanOperands& input, int operand)
+/// Adds to `box` the points of the half-edges `firstEdge` to `endEdge` of `item`.
+template <class Item>
+void addPointsOf(const Mesh& mesh, const Item& item, OrientedBox& box)
+{
+    for (int edge = item.firstEdge; edge < item.endEdge; ++edge)
+        box.add(mesh.points[mesh.edges[edge].from].asVector());
+}
+
+BoxTree::BoxTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
-    if (range.endFace > range.firstFace) {
-        m_nodes.reserve(nodeCountFor(range.endFace - range.firstFace));
-        addNodes(input.faces, range.firstFace, range.endFace);
-    }
+    if (range.endFace == range.firstFace)
+        return;
+    m_nodes.reserve(nodeCountFor(range.endFace - range.firstFace));
+    addNodes(input.mesh, input.faces, range.firstFace, range.endFace);
 }
 
-BallTree::BallTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
+BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
 {
-    if (face.endLoop > face.firstLoop) {
-        m_nodes.reserve(nodeCountFor(face.endLoop - face.firstLoop));
-        addNodes(input.loops, face.firstLoop, face.endLoop);
-    }
+    if (face.endLoop == face.firstLoop)
+        return;
+    m_nodes.reserve(nodeCountFor(face.endLoop - face.firstLoop));
+    addNodes(input.mesh, input.loops, face.firstLoop, face.endLoop);
 }
 
-/// Files the balls of `items` from `first` to `end` under a new node, and answers its box. A node holds a
-/// run of balls in the order of their indices and is split in the middle, so that the tree gives the balls
-/// in order. The leaves are full but for the last. The faces of a body come in runs that lie near each other,
-/// and so do the loops of a face, which keeps the boxes small.
+/// Files `items` from `first` to `end` under a new node, and answers its box. A node holds a run of items
+/// in the order of their indices and is split in the middle, so that the tree gives them in order. The
+/// leaves are full but for the last. The faces of a body come in runs that lie near each other, and so do
+/// the loops of a face, which keeps the boxes small.
 template <class Items>
-OrientedBox BallTree::addNodes(const Items& items, int first, int end)
+OrientedBox BoxTree::addNodes(const Mesh& mesh, const Items& items, int first, int end)
 {
     const int index = static_cast<int>(m_nodes.size());
     m_nodes.emplace_back();
     OrientedBox box;
     if (end - first <= kLeafSize) {
-        for (int item = first; item < end; ++item) {
-            const BooleanOperands::Ball& ball = items[item].ball;
-            const Vector3d reach{ball.radius, ball.radius, ball.radius};
-            box.add(ball.center.asVector() - reach);
-            box.add(ball.center.asVector() + reach);
-        }
+        for (int item = first; item < end; ++item)
+            addPointsOf(mesh, items[item], box);
     } else {
         const int middle = first + leafCountFor(end - first) / 2 * kLeafSize;
-        box = addNodes(items, first, middle);
-        const OrientedBox beyond = addNodes(items, middle, end);
+        box = addNodes(mesh, items, first, middle);
+        const OrientedBox beyond = addNodes(mesh, items, middle, end);
         box.add(beyond.low);
         box.add(beyond.high);
     }
@@ -90,14 +94,14 @@ OrientedBox BallTree::addNodes(const Items& items, int first, int end)
     return box;
 }
 
-/// A node is passed over when every ball in it lies farther than `margin` from the plane: when the
+/// A node is passed over when all that it holds lies farther than `margin` from the plane: when the
 /// distance of the box's middle is more than the box's spread along the normal.
-void BallTree::ballsNear(const Plane& plane, double margin, std::vector<int>& found) const
+void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
     found.clear();
     if (m_nodes.empty())
         return;
-    // The boxes measure distances along the normal, and the balls' radii in space.
+    // The margin is measured along a unit normal.
     if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
         found.resize(m_nodes.front().end - m_nodes.front().first);
         std::iota(found.begin(), found.end(), m_nodes.front().first);
@@ -114,8 +118,8 @@ void BallTree::ballsNear(const Plane& plane, double margin, std::vector<int>& fo
         }
         const bool isLeaf = node.next == index + 1;
         if (isLeaf) {
-            for (int ball = node.first; ball < node.end; ++ball)
-                found.push_back(ball);
+            for (int item = node.first; item < node.end; ++item)
+                found.push_back(item);
         }
         ++index;
     }
