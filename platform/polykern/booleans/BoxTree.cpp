@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Polykern {
@@ -32,66 +33,111 @@ int leafCountFor(int count)
     return (count + kLeafSize - 1) / kLeafSize;
 }
 
-int nodeCountFor(int count)
+/// The boxes round the points of the half-edges `firstEdge` to `endEdge` of `kLeafSize` items at a time,
+/// from `first` to `end`.
+template <class Items>
+std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int first, int end)
 {
-    return 2 * leafCountFor(count) - 1;
+    std::vector<OrientedBox> boxes(leafCountFor(end - first));
+    for (int item = first; item < end; ++item) {
+        OrientedBox& box = boxes[(item - first) / kLeafSize];
+        for (int edge = items[item].firstEdge; edge < items[item].endEdge; ++edge)
+            box.add(mesh.points[mesh.edges[edge].from].asVector());
+    }
+    return boxes;
+}
+
+/// The sum of the box's sides, to which the chance that a plane passes through it is in proportion.
+double breadthOf(const OrientedBox& box)
+{
+    const Vector3d size = box.high - box.low;
+    return size.x + size.y + size.z;
+}
+
+OrientedBox joined(OrientedBox box, const OrientedBox& other)
+{
+    box.add(other.low);
+    box.add(other.high);
+    return box;
 }
 
 } // namespace
 
-/// Adds to `box` the points of the half-edges `firstEdge` to `endEdge` of `item`.
-template <class Item>
-void addPointsOf(const Mesh& mesh, const Item& item, OrientedBox& box)
-{
-    for (int edge = item.firstEdge; edge < item.endEdge; ++edge)
-        box.add(mesh.points[mesh.edges[edge].from].asVector());
-}
-
 BoxTree::BoxTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
-    if (range.endFace == range.firstFace)
-        return;
-    m_nodes.reserve(nodeCountFor(range.endFace - range.firstFace));
-    addNodes(input.mesh, input.faces, range.firstFace, range.endFace);
+    if (range.endFace > range.firstFace)
+        build(range.firstFace, range.endFace,
+              leafBoxesOf(input.mesh, input.faces, range.firstFace, range.endFace));
 }
 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
 {
-    if (face.endLoop == face.firstLoop)
-        return;
-    m_nodes.reserve(nodeCountFor(face.endLoop - face.firstLoop));
-    addNodes(input.mesh, input.loops, face.firstLoop, face.endLoop);
+    if (face.endLoop > face.firstLoop)
+        build(face.firstLoop, face.endLoop,
+              leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
 }
 
-/// Files `items` from `first` to `end` under a new node, and answers its box. A node holds a run of items
-/// in the order of their indices and is split in the middle, so that the tree gives them in order. The
-/// leaves are full but for the last. The faces of a body come in runs that lie near each other, and so do
-/// the loops of a face, which keeps the boxes small.
-template <class Items>
-OrientedBox BoxTree::addNodes(const Mesh& mesh, const Items& items, int first, int end)
+void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
+{
+    m_first = first;
+    m_end = end;
+    m_nodes.reserve(2 * leafBoxes.size() - 1);
+    m_costsBelow.resize(leafBoxes.size() + 1);
+    addNodes(leafBoxes, 0, static_cast<int>(leafBoxes.size()));
+    m_costsBelow = {};
+}
+
+/// Files the leaves from `first` to `end` under a new node, and answers its box. A node holds a run of
+/// items in the order of their indices, so that the tree gives them in order. The faces of a body come in
+/// runs that lie near each other, and so do the loops of a face, which keeps the boxes small.
+OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end)
 {
     const int index = static_cast<int>(m_nodes.size());
     m_nodes.emplace_back();
     OrientedBox box;
-    if (end - first <= kLeafSize) {
-        for (int item = first; item < end; ++item)
-            addPointsOf(mesh, items[item], box);
+    if (end - first == 1) {
+        box = leafBoxes[first];
     } else {
-        const int middle = first + leafCountFor(end - first) / 2 * kLeafSize;
-        box = addNodes(mesh, items, first, middle);
-        const OrientedBox beyond = addNodes(mesh, items, middle, end);
-        box.add(beyond.low);
-        box.add(beyond.high);
+        const int middle = splitOf(leafBoxes, first, end);
+        box = joined(addNodes(leafBoxes, first, middle), addNodes(leafBoxes, middle, end));
     }
     Node& node = m_nodes[index];
     node.middle = (box.low + box.high) * 0.5;
     node.half = (box.high - box.low) * 0.5;
     node.slack = kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
-    node.first = first;
-    node.end = end;
+    node.first = m_first + first * kLeafSize;
+    node.end = std::min(m_end, m_first + end * kLeafSize);
     node.next = static_cast<int>(m_nodes.size());
     return box;
+}
+
+/// Where to split the leaves from `first` to `end`: within the middle half of them, where a plane is least
+/// likely to pass through the two parts' boxes, weighed by their leaves. Runs of faces or loops that lie
+/// apart, such as rows of holes, thus go to nodes of their own.
+int BoxTree::splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end)
+{
+    const int count = end - first;
+    const int quarter = (count + 3) / 4;
+    OrientedBox below;
+    for (int leaf = first; leaf < end - quarter; ++leaf) {
+        below = joined(below, leafBoxes[leaf]);
+        m_costsBelow[leaf + 1] = breadthOf(below) * (leaf + 1 - first);
+    }
+    OrientedBox beyond;
+    int best = first + count / 2;
+    double leastCost = std::numeric_limits<double>::infinity();
+    for (int leaf = end - 1; leaf >= first + quarter; --leaf) {
+        beyond = joined(beyond, leafBoxes[leaf]);
+        if (leaf > end - quarter)
+            continue;
+        const double cost = m_costsBelow[leaf] + breadthOf(beyond) * (end - leaf);
+        if (cost < leastCost) {
+            leastCost = cost;
+            best = leaf;
+        }
+    }
+    return best;
 }
 
 /// A node is passed over when all that it holds lies farther than `margin` from the plane: when the
@@ -103,8 +149,8 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
         return;
     // The margin is measured along a unit normal.
     if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
-        found.resize(m_nodes.front().end - m_nodes.front().first);
-        std::iota(found.begin(), found.end(), m_nodes.front().first);
+        found.resize(m_end - m_first);
+        std::iota(found.begin(), found.end(), m_first);
         return;
     }
     const Vector3d spreads = magnitudes(plane.normal);

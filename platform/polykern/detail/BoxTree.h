@@ -39,10 +39,14 @@ private:
         int next;
     };
 
-    template <class Items>
-    OrientedBox addNodes(const Mesh& mesh, const Items& items, int first, int end);
+    void build(int first, int end, const std::vector<OrientedBox>& leafBoxes);
+    OrientedBox addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end);
+    int splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end);
 
     std::vector<Node> m_nodes;
+    int m_first = 0;                  ///< The first item filed.
+    int m_end = 0;                    ///< Just past the last item filed.
+    std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
 };
 
 } // namespace Polykern
