@@ -102,8 +102,9 @@ private:
     {
         const Plane& plane = m_input.mesh.faces[seed].plane;
         members.assign(1, seed);
+        const double reach = reachOfPlane(m_input, seed, plane, m_tolerance);
         for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-            m_faceTrees[operand].itemsNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
+            m_faceTrees[operand].itemsNear(plane, reach, m_nearFaces[operand]);
             for (const int face : m_nearFaces[operand]) {
                 if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
                     members.push_back(face);

@@ -63,6 +63,17 @@ OrientedBox joined(OrientedBox box, const OrientedBox& other)
 
 } // namespace
 
+double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, double tolerance)
+{
+    double reach = kBallMargin * tolerance;
+    const BooleanOperands::FaceInfo& info = input.faces[seed];
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        const Point3d& point = input.mesh.points[input.mesh.edges[edge].from];
+        reach = std::max(reach, std::abs(plane.signedDistanceTo(point)));
+    }
+    return reach;
+}
+
 BoxTree::BoxTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];

@@ -61,6 +61,7 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
+    m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
     ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
 
@@ -166,7 +167,7 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
     std::unique_ptr<BoxTree>& tree = m_loopTrees[face];
     if (!tree)
         tree = std::make_unique<BoxTree>(m_input, info);
-    tree->itemsNear(m_plane, kBallMargin * m_tolerance, m_nearLoops);
+    tree->itemsNear(m_plane, m_reach, m_nearLoops);
     return m_nearLoops;
 }
 

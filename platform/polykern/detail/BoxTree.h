@@ -11,6 +11,11 @@ namespace Polykern {
 /// the plane.
 inline constexpr double kBallMargin = 2.0;
 
+/// How near to `plane`, the plane of the face `seed`, the faces and loops that a plane looks at must come:
+/// within `kBallMargin` tolerances, and as far as the seed's own points may lie from it, since they count
+/// as in the plane.
+double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, double tolerance);
+
 /// The faces of one operand, or the loops of one face, filed in a tree of the boxes round their points, so
 /// that those which come near a plane are found without looking at the others.
 class BoxTree

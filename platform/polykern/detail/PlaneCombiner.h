@@ -23,8 +23,8 @@ public:
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces with a point
-    /// within `kBallMargin` tolerances of the plane: the others lie wholly on one side of it and have no
-    /// section. Returns whether the faces differ from the body's own.
+    /// within `reachOfPlane` of the plane: the others lie wholly on one side of it and have no section.
+    /// Returns whether the faces differ from the body's own.
     bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
@@ -59,6 +59,7 @@ private:
 
     std::span<const int> m_members;
     Plane m_plane;
+    double m_reach = 0.0; ///< How near the plane a loop must come to be looked at.
     PlaneFrame m_frame;
     OverlayInput m_overlay;
     std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
