@@ -42,7 +42,7 @@ std::size_t ZELTPDLInterpreter::readCallArguments()
 void ZELTPDLInterpreter::nameParameters()
 {
     for (std::size_t index = 0; !m_reader.read().is(L')'); ++index) {
-        m_variables.nameArgument(index, token().text);
+        m_variables.nameArgument(index, token().text, placeOfCurrentName().declaration);
         if (!m_reader.read().is(L','))
             break;
     }

@@ -11,33 +11,35 @@
 
 using namespace ZeltPdl;
 
-/// What a name calls is looked up once for each place in the text: the functions do not change while
-/// a text runs.
-inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
-{
-    std::uint32_t& note = m_reader.note();
-    if (note == kNotLookedUp)
-        lookUpCallee(note);
-    return m_namePlaces[note - 1];
-}
-
+/// A parameter list may hold any token, even the empty one, which calls nothing.
 void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
 {
     const std::wstring_view name = token().text;
-    m_namePlaces.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
+    NamePlace& place = m_namePlaces.emplace_back();
+    if (!name.empty()) {
+        place.builtin = ZELTPDLBuiltinTable::find(name);
+        place.function = m_functions.find(name);
+    }
     note = static_cast<std::uint32_t>(m_namePlaces.size());
 }
 
-/// A place remembers what it found until the names of the variables change: a loop in one call finds
-/// each of its variables once.
-inline ZELTPDLInterpreter::Value* ZELTPDLInterpreter::findVariableOfCurrentName()
+/// A place remembers what it found until the layout of the variables changes: a loop finds each of its
+/// variables once, and so does a function called again and again.
+inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::resolveCurrentName()
 {
     NamePlace& place = placeOfCurrentName();
-    if (place.layout != m_variables.layout()) {
-        place.variable = m_variables.find(token().text);
-        place.layout = m_variables.layout();
-    }
-    return place.variable;
+    if (place.layout != m_variables.layout())
+        resolve(place);
+    return place;
+}
+
+void ZELTPDLInterpreter::resolve(NamePlace& place)
+{
+    const std::wstring_view name = token().text;
+    place.variable = m_variables.locate(name);
+    place.constant =
+        place.variable.area == ZELTPDLVariables::Slot::kNowhere ? m_owner.constants().find(name) : nullptr;
+    place.layout = m_variables.layout();
 }
 
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
@@ -94,9 +96,9 @@ std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValu
 {
     if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
         return std::nullopt;
-    const std::wstring_view name = token().text;
-    const Target target{findVariableOfCurrentName()};
-    if (!target.variable && !m_owner.constants().find(name))
+    const NamePlace& place = resolveCurrentName();
+    const Target target{m_variables.at(place.variable)};
+    if (!target.variable && !place.constant)
         return std::nullopt;
     if (!m_reader.readIf(L'='))
         return std::nullopt;
@@ -219,10 +221,11 @@ void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
         RaiseParserError(Error::kSyntax);
     }
 
-    if (const Value* variable = findVariableOfCurrentName())
+    const NamePlace& resolved = resolveCurrentName();
+    if (const Value* variable = m_variables.at(resolved.variable))
         value.set(variable->toNumber());
-    else if (const double* constant = m_owner.constants().find(name))
-        value.set(*constant);
+    else if (resolved.constant)
+        value.set(*resolved.constant);
     else
         RaiseParserError(Error::kNotAVariable, name);
 }

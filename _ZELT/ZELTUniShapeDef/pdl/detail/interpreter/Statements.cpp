@@ -47,7 +47,7 @@ void ZELTPDLInterpreter::executeKeyword(Token::Keyword keyword)
 {
     switch (keyword) {
     case Token::kVar:
-        return readDeclaration(&ZELTPDLVariables::declareLocal);
+        return readLocalDeclaration();
     case Token::kIf:
         return executeIf();
     case Token::kElse:
@@ -134,14 +134,26 @@ bool ZELTPDLInterpreter::evaluateForClause()
     return value.isTrue();
 }
 
+template <class Declare>
 void ZELTPDLInterpreter::readDeclaration(Declare declare)
 {
     do {
         if (!m_reader.read().isName())
             RaiseParserError(Error::kSemicolonExpected);
-        (m_variables.*declare)(token().text);
+        declare();
     } while (m_reader.read().is(L','));
     require(L';', Error::kSemicolonExpected);
+}
+
+void ZELTPDLInterpreter::readGlobalDeclaration()
+{
+    readDeclaration([this] { m_variables.declareGlobal(token().text); });
+}
+
+/// A place that declares a local remembers the layout it led to.
+void ZELTPDLInterpreter::readLocalDeclaration()
+{
+    readDeclaration([this] { m_variables.declareLocal(token().text, placeOfCurrentName().declaration); });
 }
 
 /// The first token is taken for a "{", so a body without braces is skipped with the rest of its block.

@@ -71,7 +71,7 @@ void ZELTPDLInterpreter::prescan()
     m_functions.clear();
     while (!m_reader.read().isEndOfText()) {
         if (token().keyword == Token::kVar)
-            readDeclaration(&ZELTPDLVariables::declareGlobal);
+            readGlobalDeclaration();
         else if (token().kind == Token::kIdentifier)
             recordIfFunction();
         else if (token().is(L'{'))

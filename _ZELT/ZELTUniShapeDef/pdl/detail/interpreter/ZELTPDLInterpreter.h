@@ -45,7 +45,6 @@ private:
     using Token = ZELTPDLToken;
     using Error = ZELTPDLParserError;
     using Value = ZELTPDLValue;
-    using Declare = void (ZELTPDLVariables::*)(std::wstring_view);
     using Level = void (ZELTPDLInterpreter::*)(Value&);
 
     /// Raises a syntax error when the run has used more of the stack than it may. Every recursion that
@@ -82,6 +81,10 @@ private:
     void executeWhile();
     void executeDo();
     void executeFor();
+    void readGlobalDeclaration();
+    void readLocalDeclaration();
+    /// Hands each name of the list to `declare`.
+    template <class Declare>
     void readDeclaration(Declare declare);
     void skipBody();
 
@@ -118,21 +121,28 @@ private:
     [[gnu::noinline]] void applyArithmetic(Value& left);
 
     /// What is known of a name at one place in the text: what it calls among the built-ins and the
-    /// functions, if anything, and the variable it stood for when the variables were last so.
+    /// functions, if anything; the variable or the constant it stood for in the layout of the variables
+    /// when it was last met; and, where it declares or names a local, the step that took.
     struct NamePlace
     {
         ZELTPDLBuiltin builtin = nullptr;
         const ZELTPDLFunction* function = nullptr;
         ZELTPDLVariables::Layout layout = ZELTPDLVariables::kNoLayout;
-        Value* variable = nullptr;
+        ZELTPDLVariables::Slot variable;
+        /// Only where there is no variable. The constants do not change while a text runs.
+        const double* constant = nullptr;
+        ZELTPDLVariables::LayoutStep declaration;
     };
     static constexpr std::uint32_t kNotLookedUp = 0;
     /// For the current token, which is a name. Valid until the next read.
     NamePlace& placeOfCurrentName();
     /// Kept out of line, so that a name looked up before costs next to nothing.
     [[gnu::noinline]] void lookUpCallee(std::uint32_t& note);
+    /// The place of the current token, which is a name, with what it stands for in the layout of now.
+    NamePlace& resolveCurrentName();
+    [[gnu::noinline]] void resolve(NamePlace& place);
     /// What `ZELTPDLVariables::find` gives for the current token, which is a name.
-    Value* findVariableOfCurrentName();
+    Value* findVariableOfCurrentName() { return m_variables.at(resolveCurrentName().variable); }
 
     /// Where an assignment stores its value: null for a constant.
     struct Target
@@ -156,3 +166,13 @@ private:
     std::uintptr_t m_stackBase = 0;
     KvArray<ZELTString>* m_errors = nullptr;
 };
+
+/// What a name calls is looked up once for each place in the text: the functions do not change while
+/// a text runs.
+inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
+{
+    std::uint32_t& note = m_reader.note();
+    if (note == kNotLookedUp)
+        lookUpCallee(note);
+    return m_namePlaces[note - 1];
+}
