@@ -45,7 +45,6 @@ private:
     using Token = ZELTPDLToken;
     using Error = ZELTPDLParserError;
     using Value = ZELTPDLValue;
-    using Level = void (ZELTPDLInterpreter::*)(Value&);
 
     /// Raises a syntax error when the run has used more of the stack than it may. Every recursion that
     /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
@@ -94,19 +93,21 @@ private:
     /// The same into `value`, which is cleared first. Nothing else may hold on to `value` meanwhile.
     void evaluate(Value& value);
 
-    /// The levels of precedence, lowest first. Each starts at the current token, reads one beyond its end
-    /// and fills a fresh value. They take the value to fill, as returning one would need more stack. The
-    /// levels from the relation down are built into their callers, so that a lone operand, the commonest
-    /// expression, costs one call and one frame instead of six.
+    /// The assignment, the loosest level of precedence. It and each level below start at the current
+    /// token, read one beyond their end and fill a fresh value. They take the value to fill, as returning
+    /// one would need more stack.
     void evaluateAssignment(Value& value);
-    [[gnu::always_inline]] void evaluateRelation(Value& value);
-    [[gnu::always_inline]] void evaluateSum(Value& sum);
-    [[gnu::always_inline]] void evaluateProduct(Value& product);
+    /// The operand at the current token with the operators after it that bind more tightly than `floor`,
+    /// climbed in one loop: a lone operand, the commonest expression, costs one step.
+    [[gnu::always_inline]] void evaluateOperations(Value& value, Token::Binding floor);
     [[gnu::always_inline]] void evaluateSigned(Value& value);
     [[gnu::always_inline]] void evaluateOperand(Value& value);
+    [[gnu::always_inline]] void evaluateName(Value& value);
     void evaluateParenthesised(Value& value);
-    void evaluateAtom(Value& value);
-    void evaluateName(std::wstring_view name, Value& value);
+    void evaluateOtherAtom(Value& value);
+    /// A call of a built-in or of a user function, whose value is that of the name at the current token.
+    [[gnu::noinline]] void evaluateCall(ZELTPDLBuiltin builtin, const ZELTPDLFunction* function,
+                                        Value& value);
 
     // The steps that need a value of their own. They stay out of line, so that the frames of the
     // recursion that passes by them, which may be thousands deep, hold no values.
@@ -115,9 +116,9 @@ private:
     [[gnu::noinline]] void evaluateForEffect();
     /// An expression, which may be empty, and its ";". True when it has a value that is true.
     [[gnu::noinline]] bool evaluateForClause();
+    /// Reads the comparison or shift at the current token and the operand after it, and applies it.
     [[gnu::noinline]] void relateToRightOperand(Value& value);
-    /// Reads the operator at the current token and the operand after it, and applies it to `left`.
-    template <Level EvaluateRight>
+    /// Reads the arithmetic operator at the current token and the operand after it, and applies it.
     [[gnu::noinline]] void applyArithmetic(Value& left);
 
     /// What is known of a name at one place in the text: what it calls among the built-ins and the
@@ -144,14 +145,11 @@ private:
     /// What `ZELTPDLVariables::find` gives for the current token, which is a name.
     Value* findVariableOfCurrentName() { return m_variables.at(resolveCurrentName().variable); }
 
-    /// Where an assignment stores its value: null for a constant.
-    struct Target
-    {
-        Value* variable = nullptr;
-    };
-    std::optional<Target> skipToAssignedValue();
-    bool mayBeBeforeEquals() const;
-    void assign(Target target, const Value& value);
+    /// Whether the current token may be a name that is assigned to.
+    bool mayBeAssignment() const;
+    /// Evaluates the assignment to the name at the current token and answers true. Where that name is
+    /// not assigned to, nothing is read and the answer is false.
+    [[gnu::noinline]] bool evaluateIfAssignment(Value& value);
 
     ZELTPDLContext& m_owner;
     ZELTPDLTokenReader m_reader;

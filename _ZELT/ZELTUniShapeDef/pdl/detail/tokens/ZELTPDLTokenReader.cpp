@@ -70,6 +70,17 @@ bool IsBrace(wchar_t character)
     return character == L'{' || character == L'}';
 }
 
+Token::Binding BindingOf(const Token& token)
+{
+    if (token.isRelation() || token.isEmpty())
+        return Token::kComparison;
+    if (token.is(L'+') || token.is(L'-'))
+        return Token::kSum;
+    if (token.is(L'*') || token.is(L'/') || token.is(L'%'))
+        return Token::kProduct;
+    return Token::kNotBinary;
+}
+
 const wchar_t* SkipBlanks(const wchar_t* text)
 {
     while (kBlanks.contains(*text))
@@ -126,6 +137,7 @@ void ZELTPDLTokenReader::readFromText()
     const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
     if (!atComment || skipComment())
         readAtPosition();
+    m_token.binding = BindingOf(m_token);
 }
 
 inline void ZELTPDLTokenReader::skipWhiteSpace()
