@@ -107,7 +107,8 @@ void ZELTPDLTokenReader::start(const wchar_t* program)
     const std::size_t positionCount = std::wcslen(program) + 1;
     m_known.assign(positionCount, {});
     m_readings.clear();
-    m_readings.reserve(positionCount / kCharactersPerToken);
+    m_readings.reserve(positionCount / kCharactersPerToken + 1);
+    m_readings.push_back({{}, program});
     makeCurrent(kNotRead);
 }
 
@@ -115,14 +116,14 @@ const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
 {
     readFromText();
     m_readings.push_back({m_token, m_position});
-    link = static_cast<ReadingLink>(m_readings.size());
+    link = static_cast<ReadingLink>(m_readings.size() - 1);
     makeCurrent(link);
     return current();
 }
 
 bool ZELTPDLTokenReader::readIf(wchar_t symbol)
 {
-    const ReadingLink previous = m_currentLink;
+    const ReadingLink previous = currentLink();
     if (read().is(symbol))
         return true;
     putBack();
@@ -292,7 +293,7 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
     ReadingLink& known = m_known[offset()].closing;
-    if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
+    if (known != kNotRead && m_readings[known].token.is(closing)) {
         makeCurrent(known);
         m_position = m_current->end;
         return true;
@@ -306,7 +307,7 @@ bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
         else if (current().is(closing))
             --depth;
     }
-    known = m_currentLink;
+    known = currentLink();
     return true;
 }
 

@@ -21,7 +21,8 @@ private:
         Position end;
         std::uint32_t note = 0;
     };
-    /// The index of a reading plus one.
+    /// The index of a reading. The first reading, 0, is the empty token before the first read, which
+    /// no position gives.
     using ReadingLink = std::uint32_t;
     static constexpr ReadingLink kNotRead = 0;
 
@@ -36,7 +37,11 @@ public:
     /// A line feed at the position already counts, and one that begins the program never does.
     int line() const;
 
-    ZELTPDLTokenReader() = default;
+    ZELTPDLTokenReader()
+    {
+        m_readings.push_back({{}, m_program});
+        makeCurrent(kNotRead);
+    }
     ZELTPDLTokenReader(const ZELTPDLTokenReader&) = delete;
     ZELTPDLTokenReader& operator=(const ZELTPDLTokenReader&) = delete;
 
@@ -68,7 +73,7 @@ public:
     const ZELTPDLToken* knownNext() const
     {
         const ReadingLink link = m_known[offset()].reading;
-        return link == kNotRead ? nullptr : &m_readings[link - 1].token;
+        return link == kNotRead ? nullptr : &m_readings[link].token;
     }
 
     /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
@@ -86,12 +91,8 @@ public:
     void jumpPastParenthesis();
 
 private:
-    /// The reading of `link`, or before the first read the empty token.
-    void makeCurrent(ReadingLink link)
-    {
-        m_currentLink = link;
-        m_current = link == kNotRead ? &m_beforeFirstRead : &m_readings[link - 1];
-    }
+    void makeCurrent(ReadingLink link) { m_current = &m_readings[link]; }
+    ReadingLink currentLink() const { return static_cast<ReadingLink>(m_current - m_readings.data()); }
     /// Reads from the text, and sets `link` to what it read.
     const ZELTPDLToken& readAndRemember(ReadingLink& link);
     void readFromText();
@@ -123,7 +124,5 @@ private:
     /// By offset.
     std::vector<KnownPosition> m_known;
     std::vector<Reading> m_readings;
-    Reading m_beforeFirstRead{{}, m_program};
-    ReadingLink m_currentLink = kNotRead;
-    Reading* m_current = &m_beforeFirstRead;
+    Reading* m_current = nullptr;
 };
