@@ -58,10 +58,12 @@ void ZELTPDLVariables::take(LayoutStep& step)
 void ZELTPDLVariables::enterCall(std::size_t argumentCount)
 {
     const Frame frame{m_locals.size(), m_layout};
-    for (; argumentCount > 0; --argumentCount) {
-        pushLocal({}, m_heldArguments.back());
-        m_heldArguments.pop_back();
-    }
+    if (m_locals.size() + argumentCount > kMaxLocals)
+        RaiseParserError(Error::kTooManyLocals);
+    const auto firstHeld = m_heldArguments.end() - static_cast<std::ptrdiff_t>(argumentCount);
+    for (auto held = m_heldArguments.end(); held != firstHeld;)
+        m_locals.emplace_back(std::wstring_view(), *--held);
+    m_heldArguments.erase(firstHeld, m_heldArguments.end());
     if (m_frames.size() == kMaxCalls)
         RaiseParserError(Error::kTooManyCalls);
     m_frames.push_back(frame);

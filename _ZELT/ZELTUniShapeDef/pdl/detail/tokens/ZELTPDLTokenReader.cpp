@@ -121,7 +121,7 @@ const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
     return current();
 }
 
-bool ZELTPDLTokenReader::readIf(wchar_t symbol)
+bool ZELTPDLTokenReader::readNewIf(wchar_t symbol)
 {
     const ReadingLink previous = currentLink();
     if (read().is(symbol))

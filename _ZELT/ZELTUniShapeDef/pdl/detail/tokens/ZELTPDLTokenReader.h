@@ -64,7 +64,20 @@ public:
 
     /// Reads the next token when it is `symbol`. Otherwise the position is put back to the start of that
     /// token, and the current token stays.
-    bool readIf(wchar_t symbol);
+    bool readIf(wchar_t symbol)
+    {
+        const ReadingLink link = m_known[offset()].reading;
+        if (link == kNotRead)
+            return readNewIf(symbol);
+        const Reading& next = m_readings[link];
+        if (!next.token.is(symbol)) {
+            m_position = next.end - next.token.text.size();
+            return false;
+        }
+        makeCurrent(link);
+        m_position = next.end;
+        return true;
+    }
 
     /// Moves back by the length of the current token's text. For a string that is two characters short.
     void putBack() { m_position -= current().text.size(); }
@@ -95,6 +108,8 @@ private:
     ReadingLink currentLink() const { return static_cast<ReadingLink>(m_current - m_readings.data()); }
     /// Reads from the text, and sets `link` to what it read.
     const ZELTPDLToken& readAndRemember(ReadingLink& link);
+    /// `readIf` where the next token has not been read before.
+    bool readNewIf(wchar_t symbol);
     void readFromText();
     void skipWhiteSpace();
     /// False when what follows the comment is left for the next read.
