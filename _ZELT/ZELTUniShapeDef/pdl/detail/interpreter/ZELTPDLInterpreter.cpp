@@ -31,7 +31,7 @@ void ZELTPDLInterpreter::report(const ZELTString& message)
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.
-    m_stackBase = StackPosition();
+    m_lowestStack = LowestWithinBudget(StackPosition());
     try {
         if (runMain(text))
             return true;

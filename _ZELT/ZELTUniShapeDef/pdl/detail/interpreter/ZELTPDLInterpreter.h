@@ -50,7 +50,7 @@ private:
     /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
     void checkStackDepth() const
     {
-        if (ZeltPdl::StackDistance(m_stackBase, ZeltPdl::StackPosition()) > ZeltPdl::kStackBudget)
+        if (ZeltPdl::IsBeyondBudget(ZeltPdl::StackPosition(), m_lowestStack))
             ZeltPdl::RaiseParserError(Error::kSyntax);
     }
 
@@ -160,8 +160,8 @@ private:
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;
-    /// Where the stack stood when the run began.
-    std::uintptr_t m_stackBase = 0;
+    /// The lowest position within the budget around where the stack stood when the run began.
+    std::uintptr_t m_lowestStack = 0;
     KvArray<ZELTString>* m_errors = nullptr;
 };
 
