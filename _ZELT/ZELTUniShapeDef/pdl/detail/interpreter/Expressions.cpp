@@ -201,7 +201,7 @@ inline void ZELTPDLInterpreter::evaluateName(Value& value)
         RaiseParserError(Error::kNotAVariable, token().text);
 }
 
-void ZELTPDLInterpreter::evaluateCall(ZELTPDLBuiltin builtin, const ZELTPDLFunction* function, Value& value)
+void ZELTPDLInterpreter::evaluateCall(ZELTPDLBuiltin builtin, ZELTPDLFunction* function, Value& value)
 {
     try {
         if (builtin)

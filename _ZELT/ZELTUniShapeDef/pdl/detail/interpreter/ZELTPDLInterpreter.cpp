@@ -56,7 +56,7 @@ bool ZELTPDLInterpreter::runMain(const wchar_t* program)
     m_variables.reset();
     prescan();
 
-    const ZELTPDLFunction* main = m_functions.find(L"main");
+    ZELTPDLFunction* main = m_functions.find(L"main");
     if (!main)
         return false;
 
@@ -69,6 +69,7 @@ bool ZELTPDLInterpreter::runMain(const wchar_t* program)
 void ZELTPDLInterpreter::prescan()
 {
     m_functions.clear();
+    m_parameterNames.clear();
     while (!m_reader.read().isEndOfText()) {
         if (token().keyword == Token::kVar)
             readGlobalDeclaration();
@@ -83,7 +84,9 @@ void ZELTPDLInterpreter::recordIfFunction()
 {
     const std::wstring_view name = token().text;
     if (m_reader.read().is(L'(')) {
-        m_functions.add(name, {m_reader.position()});
+        ZELTPDLFunction function;
+        function.parameters = m_reader.position();
+        m_functions.add(name, function);
         m_reader.jumpPastParenthesis();
     } else {
         m_reader.putBack();

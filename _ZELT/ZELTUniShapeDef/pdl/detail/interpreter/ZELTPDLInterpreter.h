@@ -16,7 +16,16 @@ class ZELTPDLContext;
 struct ZELTPDLFunction
 {
     /// Just after the "(" of the definition.
-    ZELTPDLTokenReader::Position parameters;
+    ZELTPDLTokenReader::Position parameters = nullptr;
+
+    /// What naming the parameters found, once it has succeeded: the position after their ")", and
+    /// where their names stand among the interpreter's parameter names.
+    ZELTPDLTokenReader::Position afterParameters = nullptr;
+    std::uint32_t firstName = 0;
+    std::uint32_t nameCount = 0;
+    /// The layout of the frame before and after the last naming. A call that enters with the same
+    /// layout, which has the same number of arguments, names the same slots again.
+    ZELTPDLVariables::LayoutStep naming;
 };
 
 /// Runs PDL straight from its characters. The global slots and the result cell outlive a run.
@@ -68,9 +77,12 @@ private:
     void recordIfFunction();
 
     // Calls.cpp
-    void call(const ZELTPDLFunction& function);
+    void call(ZELTPDLFunction& function);
     std::size_t readCallArguments();
-    void nameParameters();
+    /// Reads the list from the current position the first time it is met with a layout, and leaves the
+    /// position after its ")".
+    void nameParameters(ZELTPDLFunction& function);
+    void readParameterNames(ZELTPDLFunction& function);
 
     // Statements.cpp
     void executeBody();
@@ -106,8 +118,7 @@ private:
     void evaluateParenthesised(Value& value);
     void evaluateOtherAtom(Value& value);
     /// A call of a built-in or of a user function, whose value is that of the name at the current token.
-    [[gnu::noinline]] void evaluateCall(ZELTPDLBuiltin builtin, const ZELTPDLFunction* function,
-                                        Value& value);
+    [[gnu::noinline]] void evaluateCall(ZELTPDLBuiltin builtin, ZELTPDLFunction* function, Value& value);
 
     // The steps that need a value of their own. They stay out of line, so that the frames of the
     // recursion that passes by them, which may be thousands deep, hold no values.
@@ -127,7 +138,7 @@ private:
     struct NamePlace
     {
         ZELTPDLBuiltin builtin = nullptr;
-        const ZELTPDLFunction* function = nullptr;
+        ZELTPDLFunction* function = nullptr;
         ZELTPDLVariables::Layout layout = ZELTPDLVariables::kNoLayout;
         ZELTPDLVariables::Slot variable;
         /// Only where there is no variable. The constants do not change while a text runs.
@@ -155,6 +166,8 @@ private:
     ZELTPDLTokenReader m_reader;
     ZELTPDLVariables m_variables;
     ZeltPdl::NameTable<ZELTPDLFunction> m_functions;
+    /// The parameters of the functions named so far, each function's together.
+    std::vector<std::wstring_view> m_parameterNames;
     /// By the note of a name's token, less one.
     std::vector<NamePlace> m_namePlaces;
     /// The value of the last `return`, which is the value of every call.

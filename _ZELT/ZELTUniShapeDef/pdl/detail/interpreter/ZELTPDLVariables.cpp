@@ -79,6 +79,14 @@ void ZELTPDLVariables::nameArgument(std::size_t index, std::wstring_view name, L
     take(step);
 }
 
+void ZELTPDLVariables::nameArguments(std::span<const std::wstring_view> names, Layout layout)
+{
+    auto slot = m_locals.end();
+    for (const std::wstring_view name : names)
+        (--slot)->name = name;
+    m_layout = layout;
+}
+
 void ZELTPDLVariables::leaveCall()
 {
     m_locals.erase(m_locals.begin() + static_cast<std::ptrdiff_t>(m_frameBase), m_locals.end());

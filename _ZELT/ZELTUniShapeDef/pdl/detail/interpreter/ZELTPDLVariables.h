@@ -3,6 +3,7 @@
 #include "pdl/detail/values/ZELTPDLValue.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 template <class Name>
@@ -62,6 +63,9 @@ public:
     void enterCall(std::size_t argumentCount);
     /// Names an argument of the call just entered.
     void nameArgument(std::size_t index, std::wstring_view name, LayoutStep& step);
+    /// Names the arguments of the call just entered from the top, as a naming that led to `layout` did
+    /// before. There must be no more names than arguments.
+    void nameArguments(std::span<const std::wstring_view> names, Layout layout);
     void leaveCall();
 
     /// The latest local of the current call with this name, or else the first global, or else nowhere.
