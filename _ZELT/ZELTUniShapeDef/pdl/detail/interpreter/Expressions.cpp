@@ -49,17 +49,6 @@ ZELTPDLValue ZELTPDLInterpreter::evaluate()
     return value;
 }
 
-void ZELTPDLInterpreter::evaluate(Value& value)
-{
-    value.clear();
-    if (m_reader.read().isEmpty()) {
-        value.set(L"");
-    } else if (!token().is(L';')) {
-        evaluateAssignment(value);
-        m_reader.putBack();
-    }
-}
-
 bool ZELTPDLInterpreter::evaluateCondition()
 {
     return evaluate().isTrue();
@@ -142,11 +131,19 @@ void ZELTPDLInterpreter::applyArithmetic(Value& left)
     Calculate(left, symbol, right);
 }
 
+/// The signs are the operators of a sum.
 inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 {
+    if (token().binding == Token::kSum)
+        evaluateSignedOperand(value);
+    else
+        evaluateOperand(value);
+}
+
+void ZELTPDLInterpreter::evaluateSignedOperand(Value& value)
+{
     const bool isNegated = token().is(L'-');
-    if (isNegated || token().is(L'+'))
-        m_reader.read();
+    m_reader.read();
     evaluateOperand(value);
     if (isNegated)
         Negate(value);
@@ -155,13 +152,12 @@ inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 /// Before a ")" the operand is empty, which is what makes "f()" work.
 inline void ZELTPDLInterpreter::evaluateOperand(Value& value)
 {
-    if (token().is(L')'))
-        return;
-
     if (token().kind == Token::kIdentifier)
         evaluateName(value);
     else if (token().kind == Token::kNumber)
         value.set(token().number);
+    else if (token().is(L')'))
+        return;
     else if (token().is(L'('))
         evaluateParenthesised(value);
     else

@@ -12,19 +12,27 @@ void ZELTPDLInterpreter::executeBody()
     bool inBlock = false;
     do {
         const Token& first = m_reader.read();
-        if (first.is(L'}') || first.keyword == Token::kEnd)
-            return;
-        if (first.keyword == Token::kReturn) {
-            executeReturn();
-            return;
-        }
-
-        if (first.is(L'{'))
-            inBlock = true;
-        else if (first.kind == Token::kIdentifier)
+        switch (first.kind) {
+        case Token::kIdentifier:
             executeExpression();
-        else if (first.kind == Token::kKeyword)
+            break;
+        case Token::kBlock:
+            if (first.is(L'}'))
+                return;
+            inBlock = true;
+            break;
+        case Token::kKeyword:
+            if (first.keyword == Token::kEnd)
+                return;
+            if (first.keyword == Token::kReturn) {
+                executeReturn();
+                return;
+            }
             executeKeyword(first.keyword);
+            break;
+        default:
+            break;
+        }
     } while (inBlock && !token().isEndOfText());
 }
 

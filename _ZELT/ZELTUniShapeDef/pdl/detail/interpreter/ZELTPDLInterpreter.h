@@ -113,6 +113,7 @@ private:
     /// climbed in one loop: a lone operand, the commonest expression, costs one step.
     [[gnu::always_inline]] void evaluateOperations(Value& value, Token::Binding floor);
     [[gnu::always_inline]] void evaluateSigned(Value& value);
+    void evaluateSignedOperand(Value& value);
     [[gnu::always_inline]] void evaluateOperand(Value& value);
     [[gnu::always_inline]] void evaluateName(Value& value);
     void evaluateParenthesised(Value& value);
@@ -186,4 +187,15 @@ inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
     if (note == kNotLookedUp)
         lookUpCallee(note);
     return m_namePlaces[note - 1];
+}
+
+inline void ZELTPDLInterpreter::evaluate(Value& value)
+{
+    value.clear();
+    if (m_reader.read().isEmpty()) {
+        value.set(L"");
+    } else if (!token().is(L';')) {
+        evaluateAssignment(value);
+        m_reader.putBack();
+    }
 }
