@@ -278,13 +278,13 @@ wchar_t ZELTPDLTokenReader::readCharacterLiteral()
     return character;
 }
 
-void ZELTPDLTokenReader::skipToClosingBrace()
+void ZELTPDLTokenReader::skipToNewClosingBrace()
 {
     if (!skipNested(L'{', L'}'))
         RaiseParserError(Error::kUnbalancedBraces);
 }
 
-void ZELTPDLTokenReader::skipToClosingParenthesis()
+void ZELTPDLTokenReader::skipToNewClosingParenthesis()
 {
     if (!skipNested(L'(', L')'))
         RaiseParserError(Error::kUnbalancedParentheses);
@@ -293,12 +293,6 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
     ReadingLink& known = m_known[offset()].closing;
-    if (known != kNotRead && m_readings[known].token.is(closing)) {
-        makeCurrent(known);
-        m_position = m_current->end;
-        return true;
-    }
-
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;

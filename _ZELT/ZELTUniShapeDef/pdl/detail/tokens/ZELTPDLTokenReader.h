@@ -97,8 +97,16 @@ public:
     wchar_t readCharacterLiteral();
 
     /// Read tokens up to and including the one that closes a brace or a parenthesis that is open.
-    void skipToClosingBrace();
-    void skipToClosingParenthesis();
+    void skipToClosingBrace()
+    {
+        if (!skipToKnownClosing(L'}'))
+            skipToNewClosingBrace();
+    }
+    void skipToClosingParenthesis()
+    {
+        if (!skipToKnownClosing(L')'))
+            skipToNewClosingParenthesis();
+    }
 
     /// Moves by characters past the next ")" outside a string, whatever was opened before it.
     void jumpPastParenthesis();
@@ -121,6 +129,18 @@ private:
     void takeSymbol(wchar_t symbol, std::size_t length = 1);
     /// False when the text ends first.
     bool skipNested(wchar_t opening, wchar_t closing);
+    /// False, with nothing read, when no skip from the position has yet ended at `closing`.
+    bool skipToKnownClosing(wchar_t closing)
+    {
+        const ReadingLink known = m_known[offset()].closing;
+        if (known == kNotRead || !m_readings[known].token.is(closing))
+            return false;
+        makeCurrent(known);
+        m_position = m_current->end;
+        return true;
+    }
+    void skipToNewClosingBrace();
+    void skipToNewClosingParenthesis();
 
     /// What is known of a position: the token that a read from there gives, and the closing token that
     /// a skip to a closing brace or parenthesis from there ends at.
