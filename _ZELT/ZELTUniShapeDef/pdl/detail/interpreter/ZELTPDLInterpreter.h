@@ -9,8 +9,6 @@
 #include "pdl/detail/builtins/ZELTPDLBuiltinTable.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
 
-#include <optional>
-
 class ZELTPDLContext;
 
 struct ZELTPDLFunction
@@ -154,8 +152,6 @@ private:
     /// The place of the current token, which is a name, with what it stands for in the layout of now.
     NamePlace& resolveCurrentName();
     [[gnu::noinline]] void resolve(NamePlace& place);
-    /// What `ZELTPDLVariables::find` gives for the current token, which is a name.
-    Value* findVariableOfCurrentName() { return m_variables.at(resolveCurrentName().variable); }
 
     /// Whether the current token may be a name that is assigned to.
     bool mayBeAssignment() const;

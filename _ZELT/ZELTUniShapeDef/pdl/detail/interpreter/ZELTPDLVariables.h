@@ -20,7 +20,7 @@ struct ZELTPDLVariable
 class ZELTPDLVariables
 {
 public:
-    /// Stands for the names that `find` sees now. Two frames of one layout see the same names in the same
+    /// Stands for the names that `locate` sees now. Two frames of one layout see the same names in the same
     /// slots of their own. The end of a call brings back the layout from before the call.
     using Layout = std::uint64_t;
     static constexpr Layout kNoLayout = 0;
@@ -35,7 +35,7 @@ public:
         Layout to = kNoLayout;
     };
 
-    /// Where `find` finds a name: a local by its place in the current frame, which holds in every frame
+    /// Where `locate` finds a name: a local by its place in the current frame, which holds in every frame
     /// of the same layout, or a global.
     struct Slot
     {
@@ -82,7 +82,6 @@ public:
             return nullptr;
         }
     }
-    ZELTPDLValue* find(std::wstring_view name) { return at(locate(name)); }
 
 private:
     void pushLocal(std::wstring_view name, const ZELTPDLValue& value);
