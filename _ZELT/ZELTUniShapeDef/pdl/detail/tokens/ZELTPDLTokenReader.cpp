@@ -70,6 +70,17 @@ bool IsBrace(wchar_t character)
     return character == L'{' || character == L'}';
 }
 
+Token::Binding BindingOf(const Token& token)
+{
+    if (token.isRelation() || token.isEmpty())
+        return Token::kComparison;
+    if (token.is(L'+') || token.is(L'-'))
+        return Token::kSum;
+    if (token.is(L'*') || token.is(L'/') || token.is(L'%'))
+        return Token::kProduct;
+    return Token::kNotBinary;
+}
+
 const wchar_t* SkipBlanks(const wchar_t* text)
 {
     while (kBlanks.contains(*text))
@@ -96,7 +107,8 @@ void ZELTPDLTokenReader::start(const wchar_t* program)
     const std::size_t positionCount = std::wcslen(program) + 1;
     m_known.assign(positionCount, {});
     m_readings.clear();
-    m_readings.reserve(positionCount / kCharactersPerToken);
+    m_readings.reserve(positionCount / kCharactersPerToken + 1);
+    m_readings.push_back({{}, program});
     makeCurrent(kNotRead);
 }
 
@@ -104,14 +116,14 @@ const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
 {
     readFromText();
     m_readings.push_back({m_token, m_position});
-    link = static_cast<ReadingLink>(m_readings.size());
+    link = static_cast<ReadingLink>(m_readings.size() - 1);
     makeCurrent(link);
     return current();
 }
 
-bool ZELTPDLTokenReader::readIf(wchar_t symbol)
+bool ZELTPDLTokenReader::readNewIf(wchar_t symbol)
 {
-    const ReadingLink previous = m_currentLink;
+    const ReadingLink previous = currentLink();
     if (read().is(symbol))
         return true;
     putBack();
@@ -126,6 +138,7 @@ void ZELTPDLTokenReader::readFromText()
     const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
     if (!atComment || skipComment())
         readAtPosition();
+    m_token.binding = BindingOf(m_token);
 }
 
 inline void ZELTPDLTokenReader::skipWhiteSpace()
@@ -265,13 +278,13 @@ wchar_t ZELTPDLTokenReader::readCharacterLiteral()
     return character;
 }
 
-void ZELTPDLTokenReader::skipToClosingBrace()
+void ZELTPDLTokenReader::skipToNewClosingBrace()
 {
     if (!skipNested(L'{', L'}'))
         RaiseParserError(Error::kUnbalancedBraces);
 }
 
-void ZELTPDLTokenReader::skipToClosingParenthesis()
+void ZELTPDLTokenReader::skipToNewClosingParenthesis()
 {
     if (!skipNested(L'(', L')'))
         RaiseParserError(Error::kUnbalancedParentheses);
@@ -280,12 +293,6 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
     ReadingLink& known = m_known[offset()].closing;
-    if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
-        makeCurrent(known);
-        m_position = m_current->end;
-        return true;
-    }
-
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;
@@ -294,7 +301,7 @@ bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
         else if (current().is(closing))
             --depth;
     }
-    known = m_currentLink;
+    known = currentLink();
     return true;
 }
 
