@@ -65,7 +65,19 @@ bool ZELTBaseContour::getBoundaries(int segment, KvGePoint2d& maxCorner, KvGePoi
 
 bool ZELTBaseContour::getBoundaries(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
 {
-    return getBoundaries(0, -1, maxCorner, minCorner);
+    if (!m_boundaries || numVerts() == 0)
+        return getBoundaries(0, -1, maxCorner, minCorner);
+
+    maxCorner = m_boundaries->maxCorner;
+    minCorner = m_boundaries->minCorner;
+    return true;
+}
+
+void ZELTBaseContour::keepBoundaries()
+{
+    Corners box;
+    if (!m_boundaries && getBoundaries(box.maxCorner, box.minCorner))
+        m_boundaries = box;
 }
 
 void ZELTBaseContour::getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const

@@ -3,6 +3,9 @@
 #include "KvGeMatrix2d.h"
 #include "model/detail/Vertices.h"
 
+#include <bit>
+#include <cstdint>
+
 using namespace ZeltShape;
 
 namespace {
@@ -12,6 +15,26 @@ void CopyOutline(const KvDbPolyline& source, KvDbPolyline& target)
     SetVertices(target, VerticesOf(&source));
     target.setClosed(source.isClosed());
     target.setElevation(source.elevation());
+}
+
+bool IsSameBits(double first, double second)
+{
+    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
+}
+
+/// Moves every vertex to where `move` puts it, and answers whether any coordinate changed by as much as a
+/// bit: a point moved onto itself may still turn a -0.0 into a 0.0.
+template <class Move>
+bool MoveVertices(KvDbPolyline& polyline, Move move)
+{
+    bool changed = false;
+    for (int index = 0; index < VertexCount(polyline); ++index) {
+        const KvGePoint2d point = PointAt(polyline, index);
+        const KvGePoint2d moved = move(point);
+        changed = changed || !IsSameBits(point.x, moved.x) || !IsSameBits(point.y, moved.y);
+        polyline.setPointAt(index, moved);
+    }
+    return changed;
 }
 
 } // namespace
@@ -32,11 +55,13 @@ ZELTBaseContour& ZELTBaseContour::operator=(const ZELTBaseContour& other)
         assignPolyline(*other.m_polyline);
     else
         m_polyline.reset();
+    m_boundaries = other.m_boundaries;
     return *this;
 }
 
 KvDbPolyline& ZELTBaseContour::ownPolyline()
 {
+    forgetBoundaries();
     if (!m_polyline)
         m_polyline = std::make_unique<KvDbPolyline>();
     return *m_polyline;
@@ -85,20 +110,21 @@ double ZELTBaseContour::getSignedArea() const
 
 void ZELTBaseContour::transformBy(const KvGeMatrix2d& matrix)
 {
-    for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, matrix * PointAt(*m_polyline, index));
+    if (m_polyline && MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return matrix * point; }))
+        forgetBoundaries();
 }
 
 void ZELTBaseContour::transformBy(const KvGeMatrix3d& matrix)
 {
     if (m_polyline)
         m_polyline->transformBy(matrix);
+    forgetBoundaries();
 }
 
 void ZELTBaseContour::scaleBy(double factor)
 {
-    for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, PointAt(*m_polyline, index) * factor);
+    if (m_polyline && MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return point * factor; }))
+        forgetBoundaries();
 }
 
 void ZELTBaseContour::reverse()
@@ -111,5 +137,5 @@ void ZELTBaseContour::reverse()
     for (std::size_t index = forward.size() - 1; index > 0; --index)
         backward.push_back({forward[index].point, -forward[index - 1].bulge});
     backward.push_back({forward.front().point, forward.back().bulge});
-    SetVertices(*m_polyline, backward);
+    SetVertices(ownPolyline(), backward);
 }

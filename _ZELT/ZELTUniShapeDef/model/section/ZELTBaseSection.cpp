@@ -102,6 +102,12 @@ void ZELTBaseSection::getGeomExtents(KvDbExtents& extents) const
     }
 }
 
+void ZELTBaseSection::keepBoundaries()
+{
+    for (ZELTBaseContour& contour : m_contours)
+        contour.keepBoundaries();
+}
+
 void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)
 {
     TransformAll(matrix, m_contours, m_customPoints, m_dimLines);

@@ -101,6 +101,9 @@ protected:
     /// Appends the side extensions of all contours to those of `target`, unsorted and unchecked.
     void generateSideExtensions(bool alongY, bool atMax, ZELTBaseSection& target) const;
 
+    /// Has every contour keep its box, so that the next boxes of the section cost a look each.
+    void keepBoundaries();
+
     std::vector<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;

@@ -210,5 +210,7 @@ void ZELTCrossSection::finishPlacing()
 
 void ZELTCrossSection::updateCorners()
 {
+    for (ZELTBaseSection& section : m_sections)
+        section.keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }

@@ -163,5 +163,6 @@ void ZELTSection::simplify(bool restricted)
 
 void ZELTSection::updateCorners()
 {
+    keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }

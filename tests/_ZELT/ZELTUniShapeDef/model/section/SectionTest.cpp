@@ -2,6 +2,7 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Shapes;
@@ -133,6 +134,23 @@ TEST(Section, MeasuresAndQueriesSeeHoles)
     EXPECT_EQ(section.removeInternalContours(), 2);
     EXPECT_FALSE(section.hasHoles());
     EXPECT_FALSE(section.hasArcs());
+}
+
+TEST(Section, BoxesAreThoseOfThePlacedContoursToTheSignOfAZero)
+{
+    const ZELTContour contour = Outer(Closed({{-0.0, -0.0}, {5, -0.0}, {5, 5}, {-0.0, 5}}));
+    const ZELTSection section = SectionOf({contour});
+    const ZELTCrossSection crossSection = CrossSectionOf({section});
+
+    ZELTSection handedOut;
+    ASSERT_TRUE(crossSection.getSectionAt(0, handedOut));
+    const OutlineVertex placedCorner = OutlineOf(ContoursOf(handedOut).front()).front();
+    for (const Box& box : {ExtentsOf(contour), StoredBoxOf(contour)})
+        EXPECT_TRUE(std::signbit(box[1].x) && std::signbit(box[1].y));
+    for (const Box& box : {StoredBoxOf(section), StoredBoxOf(crossSection), StoredBoxOf(handedOut)}) {
+        EXPECT_EQ(std::signbit(box[1].x), std::signbit(placedCorner.x));
+        EXPECT_EQ(std::signbit(box[1].y), std::signbit(placedCorner.y));
+    }
 }
 
 TEST(Section, StoredBoxFollowsItsOwnOperationsButNotTransforms)
