@@ -10,9 +10,13 @@ using namespace ZeltShape;
 
 namespace {
 
+/// Vertex by vertex, without a list in between.
 void CopyOutline(const KvDbPolyline& source, KvDbPolyline& target)
 {
-    SetVertices(target, VerticesOf(&source));
+    target.reset(/*reuse=*/false, 0);
+    const int count = VertexCount(source);
+    for (int index = 0; index < count; ++index)
+        AppendVertex(target, PointAt(source, index), BulgeAt(source, index));
     target.setClosed(source.isClosed());
     target.setElevation(source.elevation());
 }
