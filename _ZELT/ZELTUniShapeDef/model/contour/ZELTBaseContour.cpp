@@ -26,17 +26,25 @@ bool IsSameBits(double first, double second)
     return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
 }
 
+bool IsSameBits(const KvGePoint2d& first, const KvGePoint2d& second)
+{
+    return IsSameBits(first.x, second.x) && IsSameBits(first.y, second.y);
+}
+
 /// Moves every vertex to where `move` puts it, and answers whether any coordinate changed by as much as a
 /// bit: a point moved onto itself may still turn a -0.0 into a 0.0.
 template <class Move>
 bool MoveVertices(KvDbPolyline& polyline, Move move)
 {
     bool changed = false;
-    for (int index = 0; index < VertexCount(polyline); ++index) {
+    const int count = VertexCount(polyline);
+    for (int index = 0; index < count; ++index) {
         const KvGePoint2d point = PointAt(polyline, index);
         const KvGePoint2d moved = move(point);
-        changed = changed || !IsSameBits(point.x, moved.x) || !IsSameBits(point.y, moved.y);
-        polyline.setPointAt(index, moved);
+        if (!IsSameBits(point, moved)) {
+            polyline.setPointAt(index, moved);
+            changed = true;
+        }
     }
     return changed;
 }
