@@ -29,9 +29,10 @@ void AddSegment(const KvDbPolyline& polyline, int segment, const KvGePoint2d& st
 {
     box.addPoint(KvGe::to3d(end));
 
+    const double bulge = BulgeAt(polyline, segment);
     KvGeCircArc2d arc;
-    if (polyline.getArcSegAt(segment, arc) == Kvad::eOk)
-        AddAxisExtremes(arc, {start, BulgeAt(polyline, segment)}, end, box);
+    if (bulge != 0.0 && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
+        AddAxisExtremes(arc, {start, bulge}, end, box);
 }
 
 } // namespace
