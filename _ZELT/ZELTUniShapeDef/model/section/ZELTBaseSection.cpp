@@ -4,12 +4,28 @@
 #include "model/detail/Placement.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace ZeltShape;
 
 namespace {
+
+bool IsSameBits(double first, double second)
+{
+    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
+}
+
+/// Exactly the normal of a new polyline.
+bool IsUpright(const KvGeVector3d& normal)
+{
+    const KvGeVector3d& upright = KvGeVector3d::kZAxis;
+    return IsSameBits(normal.x, upright.x) && IsSameBits(normal.y, upright.y) &&
+           IsSameBits(normal.z, upright.z);
+}
 
 template <class Point>
 bool IsPipe(const std::vector<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
@@ -106,6 +122,14 @@ void ZELTBaseSection::keepBoundaries()
 {
     for (ZELTBaseContour& contour : m_contours)
         contour.keepBoundaries();
+}
+
+ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
+{
+    const ZELTBaseContour& original = contour;
+    if (original.m_polyline && !IsUpright(original.m_polyline->normal()))
+        return ZELTBaseContour(original);
+    return std::move(contour);
 }
 
 void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)
