@@ -132,6 +132,14 @@ ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
     return std::move(contour);
 }
 
+ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
+{
+    ZELTBaseSection taken = std::move(section);
+    for (ZELTBaseContour& contour : taken.m_contours)
+        contour = takenOver(std::move(contour));
+    return taken;
+}
+
 void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)
 {
     TransformAll(matrix, m_contours, m_customPoints, m_dimLines);

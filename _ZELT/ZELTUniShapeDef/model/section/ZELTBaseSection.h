@@ -104,9 +104,11 @@ protected:
     /// Has every contour keep its box, so that the next boxes of the section cost a look each.
     void keepBoundaries();
 
-    /// What a copy of `contour` would be, made by taking the outline over where that gives the same: a
-    /// copy has the vertices, the closed flag and the elevation of the outline, but its own upright normal.
+    /// What a copy of `contour` or `section` would be, made by taking the outlines over where that gives
+    /// the same: a copy has the vertices, the closed flag and the elevation of an outline, but its own
+    /// upright normal.
     static ZELTBaseContour takenOver(ZELTBaseContour&& contour);
+    static ZELTBaseSection takenOver(ZELTBaseSection&& section);
 
     std::vector<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;

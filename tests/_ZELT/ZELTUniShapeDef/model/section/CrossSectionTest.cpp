@@ -75,6 +75,28 @@ TEST(CrossSection, SectionArrivesPlacedWithItsAnnotations)
     EXPECT_FALSE(crossSection.getValidation());
 }
 
+TEST(CrossSection, SectionTakenOverArrivesAsACopyWould)
+{
+    const auto tilted = [] {
+        ZELTSection section = SectionOf({Outer(Square(0, 10)), Hole(Square(2, 8))});
+        section.transformBy(KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kXAxis, KvGePoint3d::kOrigin));
+        section.setOffset({1, 2});
+        return section;
+    };
+    const ZELTSection original = tilted();
+    ZELTCrossSection copied;
+    copied.addSection(original);
+    ZELTCrossSection taken;
+    taken.addSection(tilted());
+    ASSERT_TRUE(taken == copied);
+
+    // A copy lies in the cross section's own plane, whatever plane its original had.
+    const KvGeMatrix3d lift = KvGeMatrix3d::translation({0, 0, 5});
+    copied.transformBy(lift);
+    taken.transformBy(lift);
+    EXPECT_TRUE(taken == copied);
+}
+
 TEST(CrossSection, CanBeAddedToItselfWithoutItsOwnPoints)
 {
     ZELTCrossSection crossSection = CrossSectionOf({SquareSection(1, 2), SquareSection(3, 4)});
