@@ -3,6 +3,7 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Shapes;
 using enum ZELTSectionPoint::eOffsetLabel;
@@ -75,23 +76,34 @@ TEST(CrossSection, SectionArrivesPlacedWithItsAnnotations)
     EXPECT_FALSE(crossSection.getValidation());
 }
 
-TEST(CrossSection, SectionTakenOverArrivesAsACopyWould)
+TEST(CrossSection, OutlinesTakenOverArriveAsCopiesWould)
 {
-    const auto tilted = [] {
-        ZELTSection section = SectionOf({Outer(Square(0, 10)), Hole(Square(2, 8))});
-        section.transformBy(KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kXAxis, KvGePoint3d::kOrigin));
-        section.setOffset({1, 2});
-        return section;
-    };
-    const ZELTSection original = tilted();
-    ZELTCrossSection copied;
-    copied.addSection(original);
-    ZELTCrossSection taken;
-    taken.addSection(tilted());
-    ASSERT_TRUE(taken == copied);
-
-    // A copy lies in the cross section's own plane, whatever plane its original had.
+    // A copy lies in the plane of what holds it, whatever plane its original had; a lift shows the plane.
+    const KvGeMatrix3d tilt = KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kXAxis, KvGePoint3d::kOrigin);
     const KvGeMatrix3d lift = KvGeMatrix3d::translation({0, 0, 5});
+    const auto tilted = [&](ZELTContour contour) {
+        contour.transformBy(tilt);
+        contour.setOffset({1, 2});
+        return contour;
+    };
+
+    const ZELTContour original = tilted(Outer(Square(0, 10)));
+    ZELTSection copiedSection;
+    copiedSection.addContour(original);
+    ZELTSection takenSection;
+    takenSection.addContour(tilted(Outer(Square(0, 10))));
+    for (ZELTSection* section : {&copiedSection, &takenSection}) {
+        section->addContour(Hole(Square(2, 8)));
+        section->transformBy(lift);
+    }
+    ASSERT_EQ(ContoursOf(takenSection), ContoursOf(copiedSection));
+
+    copiedSection.transformBy(tilt);
+    takenSection.transformBy(tilt);
+    ZELTCrossSection copied;
+    copied.addSection(copiedSection);
+    ZELTCrossSection taken;
+    taken.addSection(std::move(takenSection));
     copied.transformBy(lift);
     taken.transformBy(lift);
     EXPECT_TRUE(taken == copied);

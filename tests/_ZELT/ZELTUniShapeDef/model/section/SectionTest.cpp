@@ -1,5 +1,4 @@
 #include "KvGeMatrix2d.h"
-#include "KvGeMatrix3d.h"
 #include "support/SectionShapes.h"
 
 #include <algorithm>
@@ -30,28 +29,6 @@ TEST(Section, ContourArrivesTurnedThenMoved)
     EXPECT_EQ(section.setContourAt(0, contour), ZELTSection::kDone);
     EXPECT_EQ(ContoursOf(section), (std::vector{Outer(Square(30, 35)), placed}));
     EXPECT_EQ(StoredBoxOf(section), (Box{{35, 35}, {7, 1}}));
-}
-
-TEST(Section, ContourTakenOverArrivesAsACopyWould)
-{
-    const auto tilted = [] {
-        ZELTContour contour = Outer(Square(0, 10));
-        contour.transformBy(KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kXAxis, KvGePoint3d::kOrigin));
-        contour.setOffset({1, 2});
-        return contour;
-    };
-    const ZELTContour original = tilted();
-    ZELTSection copied;
-    copied.addContour(original);
-    ZELTSection taken;
-    taken.addContour(tilted());
-    ASSERT_EQ(ContoursOf(taken), ContoursOf(copied));
-
-    // A copy lies in the section's own plane, whatever plane its original had.
-    const KvGeMatrix3d lift = KvGeMatrix3d::translation({0, 0, 5});
-    copied.transformBy(lift);
-    taken.transformBy(lift);
-    EXPECT_EQ(ContoursOf(taken), ContoursOf(copied));
 }
 
 TEST(Section, RefusedContourStaysWithTheCaller)
