@@ -1,10 +1,8 @@
 #include "ZELTBaseContour.h"
 
 #include "KvGeMatrix2d.h"
+#include "model/detail/SameBits.h"
 #include "model/detail/Vertices.h"
-
-#include <bit>
-#include <cstdint>
 
 using namespace ZeltShape;
 
@@ -18,17 +16,9 @@ void CopyOutline(const KvDbPolyline& source, KvDbPolyline& target)
     for (int index = 0; index < count; ++index)
         AppendVertex(target, PointAt(source, index), BulgeAt(source, index));
     target.setClosed(source.isClosed());
-    target.setElevation(source.elevation());
-}
-
-bool IsSameBits(double first, double second)
-{
-    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
-}
-
-bool IsSameBits(const KvGePoint2d& first, const KvGePoint2d& second)
-{
-    return IsSameBits(first.x, second.x) && IsSameBits(first.y, second.y);
+    // Giving an upright plane the elevation it has already would only make it anew.
+    if (!IsUpright(target.normal()) || !IsSameBits(target.elevation(), source.elevation()))
+        target.setElevation(source.elevation());
 }
 
 /// Moves every vertex to where `move` puts it, and answers whether any coordinate changed by as much as a

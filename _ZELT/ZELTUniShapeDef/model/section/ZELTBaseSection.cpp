@@ -2,10 +2,9 @@
 
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
+#include "model/detail/SameBits.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -13,19 +12,6 @@
 using namespace ZeltShape;
 
 namespace {
-
-bool IsSameBits(double first, double second)
-{
-    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
-}
-
-/// Exactly the normal of a new polyline.
-bool IsUpright(const KvGeVector3d& normal)
-{
-    const KvGeVector3d& upright = KvGeVector3d::kZAxis;
-    return IsSameBits(normal.x, upright.x) && IsSameBits(normal.y, upright.y) &&
-           IsSameBits(normal.z, upright.z);
-}
 
 template <class Point>
 bool IsPipe(const std::vector<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
