@@ -25,7 +25,8 @@ inline bool IsSameBits(const KvGePoint2d& first, const KvGePoint2d& second)
 inline bool IsUpright(const KvGeVector3d& normal)
 {
     const KvGeVector3d& upright = KvGeVector3d::kZAxis;
-    return IsSameBits(normal.x, upright.x) && IsSameBits(normal.y, upright.y) && IsSameBits(normal.z, upright.z);
+    return IsSameBits(normal.x, upright.x) && IsSameBits(normal.y, upright.y) &&
+           IsSameBits(normal.z, upright.z);
 }
 
 } // namespace ZeltShape

@@ -36,7 +36,7 @@ public:
     /// be valid with it. Answer a ChangeResult.
     int addContour(const ZELTContour& contour);
     int setContourAt(int index, const ZELTContour& contour);
-    /// The same, but while validation is off the outline is taken over from `contour`, not copied.
+    /// The same, but while validation is off the outline may be taken over from `contour` rather than copied.
     int addContour(ZELTContour&& contour);
 
     /// While validation is on, refuses to leave nothing but holes.
