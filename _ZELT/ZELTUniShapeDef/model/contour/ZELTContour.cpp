@@ -29,6 +29,7 @@ int ZELTContour::setPolyline(const KvDbPolyline* polyline)
 {
     if (!polyline || polyline->numVerts() == 0) {
         m_polyline.reset();
+        forgetBoundaries();
         updateCorners();
         return kPolylineTaken;
     }
@@ -84,5 +85,6 @@ void ZELTContour::simplify(bool restricted)
 
 void ZELTContour::updateCorners()
 {
+    keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }
