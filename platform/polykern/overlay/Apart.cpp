@@ -1,11 +1,13 @@
 #include "PolykernOverlay.h"
 
+#include "detail/HeightBands.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -20,8 +22,7 @@ struct Extent
 {
     Point2d low;
     Point2d high;
-    int run;      ///< Among the candidates, or `kNoRun`.
-    bool isLoop;  ///< The widened box of a candidate, else a segment.
+    int run;      ///< The candidate that it is a part of, or `kNoRun`.
     Point2d from; ///< Of a segment.
     Point2d to;
 
@@ -57,18 +58,9 @@ Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int ru
 {
     const Point2d& from = graph.points[segment.from];
     const Point2d& to = graph.points[segment.to];
-    Extent extent{from, from, run, false, from, to};
+    Extent extent{from, from, run, from, to};
     extent.add(to);
     return extent;
-}
-
-/// The candidate into whose widened box the segment of another reaches, if one of the two is such a box.
-int crowdedRun(const Extent& one, const Extent& other)
-{
-    if (one.isLoop == other.isLoop || one.run == other.run || !one.overlaps(other))
-        return kNoRun;
-    const Extent& loop = one.isLoop ? one : other;
-    return loop.isReachedBy(one.isLoop ? other : one) ? loop.run : kNoRun;
 }
 
 /// Whether the run is a closed loop of at least three straight segments of one weight.
@@ -98,20 +90,21 @@ bool areRunsInOrder(const OverlayInput& graph)
     return true;
 }
 
-/// Marks the candidates whose box, widened by the margin, meets a segment that isn't theirs.
-void markCrowded(std::vector<Extent> extents, std::vector<char>& isCrowded)
+/// Marks the candidates into whose widened box a segment that isn't theirs reaches. The boxes are filed
+/// under bands of heights, so that each segment meets only those at its heights.
+void markCrowded(const OverlayInput& graph, const std::vector<Extent>& boxes, const std::vector<int>& runOf,
+                 std::vector<char>& isCrowded)
 {
-    std::sort(extents.begin(), extents.end(),
-              [](const Extent& one, const Extent& other) { return one.low.x < other.low.x; });
-    std::vector<const Extent*> open;
-    for (const Extent& extent : extents) {
-        std::erase_if(open, [&](const Extent* other) { return other->high.x < extent.low.x; });
-        for (const Extent* other : open) {
-            const int run = crowdedRun(extent, *other);
-            if (run != kNoRun)
+    const HeightBands bands(static_cast<int>(boxes.size()),
+                            [&](int run) { return std::pair(boxes[run].low.y, boxes[run].high.y); });
+    for (int segment = 0; segment < std::ssize(graph.segments); ++segment) {
+        const Extent extent = extentOf(graph, graph.segments[segment], runOf[segment]);
+        bands.anyBetween(extent.low.y, extent.high.y, [&](int run) {
+            const Extent& box = boxes[run];
+            if (run != extent.run && !isCrowded[run] && box.overlaps(extent) && box.isReachedBy(extent))
                 isCrowded[run] = true;
-        }
-        open.push_back(&extent);
+            return false;
+        });
     }
 }
 
@@ -201,24 +194,20 @@ void PlanarOverlay::setApartLoops(double tolerance)
     std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
 
     const double margin = kApartMargin * tolerance;
-    std::vector<Extent> extents;
-    extents.reserve(m_graph.segments.size() + candidates.size());
     std::vector<int> runOf(m_graph.segments.size(), kNoRun);
-    for (int run = 0; run < std::ssize(candidates); ++run)
-        std::fill(runOf.begin() + candidates[run].first, runOf.begin() + candidates[run].end, run);
-    for (int segment = 0; segment < std::ssize(m_graph.segments); ++segment)
-        extents.push_back(extentOf(m_graph, m_graph.segments[segment], runOf[segment]));
+    std::vector<Extent> boxes;
+    boxes.reserve(candidates.size());
     for (int run = 0; run < std::ssize(candidates); ++run) {
-        Extent loop = extents[candidates[run].first];
+        std::fill(runOf.begin() + candidates[run].first, runOf.begin() + candidates[run].end, run);
+        Extent box = extentOf(m_graph, m_graph.segments[candidates[run].first], run);
         for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
-            loop.add(extents[segment].to);
-        loop.isLoop = true;
-        loop.low = loop.low - Point2d{margin, margin};
-        loop.high = loop.high + Point2d{margin, margin};
-        extents.push_back(loop);
+            box.add(m_graph.points[m_graph.segments[segment].to]);
+        box.low = box.low - Point2d{margin, margin};
+        box.high = box.high + Point2d{margin, margin};
+        boxes.push_back(box);
     }
     std::vector<char> isCrowded(candidates.size());
-    markCrowded(std::move(extents), isCrowded);
+    markCrowded(m_graph, boxes, runOf, isCrowded);
 
     std::vector<Point2d> corners;
     std::vector<char> isApart(m_graph.segments.size());
