@@ -1,6 +1,5 @@
 #include "PolykernOverlay.h"
 
-#include "detail/HeightBands.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
 
@@ -22,7 +21,7 @@ struct Extent
 {
     Point2d low;
     Point2d high;
-    int run;      ///< The candidate that it is a part of, or `kNoRun`.
+    int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
     Point2d from; ///< Of a segment.
     Point2d to;
 
@@ -90,21 +89,45 @@ bool areRunsInOrder(const OverlayInput& graph)
     return true;
 }
 
-/// Marks the candidates into whose widened box a segment that isn't theirs reaches. The boxes are filed
-/// under bands of heights, so that each segment meets only those at its heights.
-void markCrowded(const OverlayInput& graph, const std::vector<Extent>& boxes, const std::vector<int>& runOf,
+/// Whether a segment of `run` reaches into the box.
+bool reachesInto(const OverlayInput& graph, const OverlayRun& run, const Extent& box)
+{
+    for (int segment = run.first; segment < run.end; ++segment) {
+        const Extent extent = extentOf(graph, graph.segments[segment], kNoRun);
+        if (box.overlaps(extent) && box.isReachedBy(extent))
+            return true;
+    }
+    return false;
+}
+
+/// Marks the candidates into whose widened box a segment that isn't theirs reaches. A sweep along x pairs
+/// the boxes that overlap, those of the candidates and those of the other segments; only where two
+/// candidates' boxes overlap are their segments looked at.
+void markCrowded(const OverlayInput& graph, std::span<const OverlayRun> candidates, std::vector<Extent> boxes,
                  std::vector<char>& isCrowded)
 {
-    const HeightBands bands(static_cast<int>(boxes.size()),
-                            [&](int run) { return std::pair(boxes[run].low.y, boxes[run].high.y); });
-    for (int segment = 0; segment < std::ssize(graph.segments); ++segment) {
-        const Extent extent = extentOf(graph, graph.segments[segment], runOf[segment]);
-        bands.anyBetween(extent.low.y, extent.high.y, [&](int run) {
-            const Extent& box = boxes[run];
-            if (run != extent.run && !isCrowded[run] && box.overlaps(extent) && box.isReachedBy(extent))
-                isCrowded[run] = true;
-            return false;
-        });
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Extent& one, const Extent& other) { return one.low.x < other.low.x; });
+    const auto crowd = [&](const Extent& loop, const Extent& other) {
+        if (isCrowded[loop.run])
+            return;
+        if (other.run == kNoRun)
+            isCrowded[loop.run] = loop.isReachedBy(other);
+        else
+            isCrowded[loop.run] = reachesInto(graph, candidates[other.run], loop);
+    };
+    std::vector<const Extent*> open;
+    for (const Extent& box : boxes) {
+        std::erase_if(open, [&](const Extent* other) { return other->high.x < box.low.x; });
+        for (const Extent* other : open) {
+            if (!box.overlaps(*other))
+                continue;
+            if (box.run != kNoRun)
+                crowd(box, *other);
+            if (other->run != kNoRun)
+                crowd(*other, box);
+        }
+        open.push_back(&box);
     }
 }
 
@@ -194,11 +217,11 @@ void PlanarOverlay::setApartLoops(double tolerance)
     std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
 
     const double margin = kApartMargin * tolerance;
-    std::vector<int> runOf(m_graph.segments.size(), kNoRun);
+    std::vector<char> isCandidate(m_graph.segments.size());
     std::vector<Extent> boxes;
-    boxes.reserve(candidates.size());
     for (int run = 0; run < std::ssize(candidates); ++run) {
-        std::fill(runOf.begin() + candidates[run].first, runOf.begin() + candidates[run].end, run);
+        std::fill(isCandidate.begin() + candidates[run].first, isCandidate.begin() + candidates[run].end,
+                  true);
         Extent box = extentOf(m_graph, m_graph.segments[candidates[run].first], run);
         for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
             box.add(m_graph.points[m_graph.segments[segment].to]);
@@ -206,8 +229,12 @@ void PlanarOverlay::setApartLoops(double tolerance)
         box.high = box.high + Point2d{margin, margin};
         boxes.push_back(box);
     }
+    for (int segment = 0; segment < std::ssize(m_graph.segments); ++segment) {
+        if (!isCandidate[segment])
+            boxes.push_back(extentOf(m_graph, m_graph.segments[segment], kNoRun));
+    }
     std::vector<char> isCrowded(candidates.size());
-    markCrowded(m_graph, boxes, runOf, isCrowded);
+    markCrowded(m_graph, candidates, std::move(boxes), isCrowded);
 
     std::vector<Point2d> corners;
     std::vector<char> isApart(m_graph.segments.size());
