@@ -4,6 +4,7 @@
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -171,10 +172,33 @@ std::optional<bool> runsCounterClockwiseIfConvex(std::span<const Point2d> corner
     return leftTurns == count;
 }
 
-/// Whether the noding would leave the loop as it is: no corner lies within the tolerance of another, or of
-/// a side that doesn't end in it. Only the corners within reach along x are looked at.
+/// Whether every side of a convex loop is longer than `reach`, and farther than that from the corners
+/// before and after it. Round a convex loop the distance from the line of a side grows and then shrinks, so
+/// those two are the corners nearest to it that it doesn't end in, and no corner then lies within `reach`
+/// of another or of a side that doesn't end in it.
+bool keepsCornersApart(std::span<const Point2d> corners, double reach)
+{
+    const std::size_t count = corners.size();
+    for (std::size_t from = 0; from < count; ++from) {
+        const Point2d& start = corners[from];
+        const Point2d side = corners[(from + 1) % count] - start;
+        const double reachTimesLength = reach * side.length();
+        if (side.lengthSquared() <= reach * reach ||
+            std::abs(side.cross(corners[(from + count - 1) % count] - start)) <= reachTimesLength ||
+            std::abs(side.cross(corners[(from + 2) % count] - start)) <= reachTimesLength)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the noding would leave a convex loop as it is: no corner lies within the tolerance of another,
+/// or of a side that doesn't end in it. Unless the corners are plainly apart, only those within reach along
+/// x are looked at.
 bool isNodedAlready(std::span<const Point2d> corners, double tolerance)
 {
+    if (keepsCornersApart(corners, kApartMargin * tolerance))
+        return true;
+
     std::vector<int> byX(corners.size());
     std::iota(byX.begin(), byX.end(), 0);
     std::sort(byX.begin(), byX.end(), [&](int one, int other) { return corners[one].x < corners[other].x; });
