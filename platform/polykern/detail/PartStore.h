@@ -54,7 +54,8 @@ public:
     using const_iterator = Iterator<const PartStore, const Part>;
 
     PartStore() = default;
-    PartStore(const PartStore& other)
+    /// Delegates, so that the parts copied so far are destroyed if a copy throws.
+    PartStore(const PartStore& other) : PartStore()
     {
         for (const Part& part : other)
             emplace_back(part);
