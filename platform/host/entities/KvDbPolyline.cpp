@@ -7,6 +7,11 @@
 
 KVRX_DEFINE_MEMBERS(KvDbPolyline, KvDbCurve)
 
+KvDbPolyline::KvDbPolyline(unsigned int reservedVertices)
+{
+    m_vertices.reserve(reservedVertices);
+}
+
 unsigned int KvDbPolyline::numVerts() const
 {
     return static_cast<unsigned int>(m_vertices.size());

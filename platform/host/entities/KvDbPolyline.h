@@ -30,6 +30,8 @@ public:
     };
 
     KvDbPolyline() = default;
+    /// Takes room for `reservedVertices` vertices at once. The polyline is empty.
+    explicit KvDbPolyline(unsigned int reservedVertices);
 
     unsigned int numVerts() const;
 
