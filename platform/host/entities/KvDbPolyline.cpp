@@ -12,11 +12,6 @@ KvDbPolyline::KvDbPolyline(unsigned int reservedVertices)
     m_vertices.reserve(reservedVertices);
 }
 
-unsigned int KvDbPolyline::numVerts() const
-{
-    return static_cast<unsigned int>(m_vertices.size());
-}
-
 Kvad::ErrorStatus KvDbPolyline::addVertexAt(unsigned int index, const KvGePoint2d& point, double bulge,
                                             double, double, int)
 {

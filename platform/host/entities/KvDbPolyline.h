@@ -33,7 +33,7 @@ public:
     /// Takes room for `reservedVertices` vertices at once. The polyline is empty.
     explicit KvDbPolyline(unsigned int reservedVertices);
 
-    unsigned int numVerts() const;
+    unsigned int numVerts() const { return static_cast<unsigned int>(m_vertices.size()); }
 
     /// Inserts a vertex before `index`, or at the end. Widths and identifiers are not kept.
     Kvad::ErrorStatus addVertexAt(unsigned int index, const KvGePoint2d& point, double bulge = 0.0,
