@@ -4,6 +4,8 @@
 #include "model/detail/SameBits.h"
 #include "model/detail/Vertices.h"
 
+#include <cmath>
+
 using namespace ZeltShape;
 
 namespace {
@@ -37,6 +39,27 @@ bool MoveVertices(KvDbPolyline& polyline, Move move)
         }
     }
     return changed;
+}
+
+/// A finite coordinate other than -0.0 comes out of a move by the identity as it went in: it is multiplied
+/// by 1 and has zeros of either sign added to it. The additions turn a -0.0 into a 0.0.
+bool IsKeptByIdentity(double coordinate)
+{
+    return std::isfinite(coordinate) && !(coordinate == 0.0 && std::signbit(coordinate));
+}
+
+/// Whether moving the vertices by `matrix` would leave every one as it is, told without moving any.
+bool LeavesVerticesAsTheyAre(const KvGeMatrix2d& matrix, const KvDbPolyline& polyline)
+{
+    if (!(matrix == KvGeMatrix2d::kIdentity))
+        return false;
+    const int count = VertexCount(polyline);
+    for (int index = 0; index < count; ++index) {
+        const KvGePoint2d point = PointAt(polyline, index);
+        if (!IsKeptByIdentity(point.x) || !IsKeptByIdentity(point.y))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -112,7 +135,9 @@ double ZELTBaseContour::getSignedArea() const
 
 void ZELTBaseContour::transformBy(const KvGeMatrix2d& matrix)
 {
-    if (m_polyline && MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return matrix * point; }))
+    if (!m_polyline || LeavesVerticesAsTheyAre(matrix, *m_polyline))
+        return;
+    if (MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return matrix * point; }))
         forgetBoundaries();
 }
 

@@ -35,7 +35,7 @@ int ZELTContour::setPolyline(const KvDbPolyline* polyline)
     }
 
     if (!m_polyline)
-        m_polyline.reset(new (std::nothrow) KvDbPolyline);
+        m_polyline.reset(new (std::nothrow) KvDbPolyline(polyline->numVerts()));
     if (!m_polyline) {
         updateCorners();
         return kPolylineNotCreated;

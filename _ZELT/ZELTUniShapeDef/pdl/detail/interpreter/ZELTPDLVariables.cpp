@@ -10,12 +10,15 @@ namespace {
 constexpr std::size_t kMaxGlobals = 100;
 constexpr std::size_t kMaxLocals = 200;
 constexpr std::size_t kMaxCalls = 100;
+/// Room for the globals of most texts, taken at once and kept for the next run.
+constexpr std::size_t kUsualGlobals = 16;
 
 } // namespace
 
 void ZELTPDLVariables::reset()
 {
     m_globalCount = 0;
+    m_globals.reserve(kUsualGlobals);
     m_locals.clear();
     m_locals.reserve(kMaxLocals);
     m_frames.clear();

@@ -118,15 +118,15 @@ private:
     const ZELTPDLToken& readAndRemember(ReadingLink& link);
     /// `readIf` where the next token has not been read before.
     bool readNewIf(wchar_t symbol);
-    void readFromText();
+    void readFromText(ZELTPDLToken& token);
     void skipWhiteSpace();
     /// False when what follows the comment is left for the next read.
     bool skipComment();
-    void readAtPosition();
-    void readRelation();
-    void readString();
-    void readWord();
-    void takeSymbol(wchar_t symbol, std::size_t length = 1);
+    void readAtPosition(ZELTPDLToken& token);
+    void readRelation(ZELTPDLToken& token);
+    void readString(ZELTPDLToken& token);
+    void readWord(ZELTPDLToken& token);
+    void takeSymbol(ZELTPDLToken& token, wchar_t symbol, std::size_t length = 1);
     /// False when the text ends first.
     bool skipNested(wchar_t opening, wchar_t closing);
     /// False, with nothing read, when no skip from the position has yet ended at `closing`.
@@ -154,8 +154,6 @@ private:
 
     Position m_program = L"";
     Position m_position = m_program;
-    /// The token that is being read from the text.
-    ZELTPDLToken m_token;
     /// By offset.
     std::vector<KnownPosition> m_known;
     std::vector<Reading> m_readings;

@@ -164,6 +164,21 @@ TEST(Section, BoxesAreThoseOfThePlacedContoursToTheSignOfAZero)
     }
 }
 
+TEST(Section, PlacingByNothingTurnsANegativeZeroIntoZeroAndKeepsEveryOtherBit)
+{
+    const double tiny = 1e-300;
+    const ZELTContour contour = Outer(Closed({{-0.0, tiny}, {5, -0.0}, {5, 0.1}, {tiny, 0.1}}));
+    const ZELTSection section = SectionOf({contour});
+
+    const auto placed = OutlineOf(ContoursOf(section).front());
+    ASSERT_EQ(placed.size(), 5U);
+    EXPECT_FALSE(std::signbit(placed[0].x));
+    EXPECT_FALSE(std::signbit(placed[1].y));
+    EXPECT_EQ(placed[0].y, tiny);
+    EXPECT_EQ(placed[2].y, 0.1);
+    EXPECT_EQ(placed[3].x, tiny);
+}
+
 TEST(Section, StoredBoxFollowsItsOwnOperationsButNotTransforms)
 {
     ZELTSection section = SectionOf({Outer(Square(0, 10)), Hole(Square(2, 8))});
