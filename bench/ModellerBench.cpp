@@ -4,11 +4,48 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 using namespace Solids;
 
 constexpr int kFacets = 32;
+
+/// How many copies of a body are made at a time while timing is paused.
+constexpr int kCopiesAtATime = 8;
+
+/// Copies of a body for the passes to come, made and dropped while timing is paused, so that what a pass
+/// measures is the operation alone.
+class Copies
+{
+public:
+    Copies(benchmark::State& state, const Body& body) : m_state(state), m_body(body) { refill(); }
+
+    /// The next fresh copy; it stays valid until the next call.
+    Body& next()
+    {
+        if (m_next == std::ssize(m_copies)) {
+            m_state.PauseTiming();
+            refill();
+            m_state.ResumeTiming();
+        }
+        return m_copies[m_next++];
+    }
+
+private:
+    void refill()
+    {
+        m_copies.assign(kCopiesAtATime, m_body);
+        m_next = 0;
+    }
+
+    benchmark::State& m_state;
+    const Body& m_body;
+    std::vector<Body> m_copies;
+    std::ptrdiff_t m_next = 0;
+};
 
 /// Applies `operation` to a copy of `body` with each of the tools in turn.
 void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const Body&),
@@ -19,8 +56,9 @@ void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const 
     for (Body& tool : tools)
         tool.transform(placement);
 
+    Copies copies(state, body);
     for (auto _ : state) {
-        Body result = body;
+        Body& result = copies.next();
         for (const Body& tool : tools)
             (result.*operation)(tool);
         benchmark::DoNotOptimize(result);

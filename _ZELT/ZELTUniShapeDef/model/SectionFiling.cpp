@@ -78,10 +78,12 @@ Kvad::ErrorStatus ZELTBaseContour::dwgInFields(KvDbDwgFiler* filer)
     if (status != Kvad::eOk)
         return status;
 
-    if (vertices.empty())
+    if (vertices.empty()) {
         m_polyline.reset();
-    else
+        forgetBoundaries();
+    } else {
         SetVertices(ownPolyline(), vertices);
+    }
     return Kvad::eOk;
 }
 

@@ -7,9 +7,9 @@
 
 KVRX_DEFINE_MEMBERS(KvDbPolyline, KvDbCurve)
 
-unsigned int KvDbPolyline::numVerts() const
+KvDbPolyline::KvDbPolyline(unsigned int reservedVertices)
 {
-    return static_cast<unsigned int>(m_vertices.size());
+    m_vertices.reserve(reservedVertices);
 }
 
 Kvad::ErrorStatus KvDbPolyline::addVertexAt(unsigned int index, const KvGePoint2d& point, double bulge,
@@ -34,43 +34,11 @@ void KvDbPolyline::reset(bool reuse, unsigned int vertexCount)
     m_vertices.resize(reuse ? std::min(vertexCount, numVerts()) : 0);
 }
 
-Kvad::ErrorStatus KvDbPolyline::getPointAt(unsigned int index, KvGePoint2d& point) const
-{
-    if (index >= numVerts())
-        return Kvad::eOutOfRange;
-    point = m_vertices[index].point;
-    return Kvad::eOk;
-}
-
 Kvad::ErrorStatus KvDbPolyline::getPointAt(unsigned int index, KvGePoint3d& point) const
 {
     if (index >= numVerts())
         return Kvad::eOutOfRange;
     point = m_plane.toWorld(m_vertices[index].point);
-    return Kvad::eOk;
-}
-
-Kvad::ErrorStatus KvDbPolyline::setPointAt(unsigned int index, const KvGePoint2d& point)
-{
-    if (index >= numVerts())
-        return Kvad::eOutOfRange;
-    m_vertices[index].point = point;
-    return Kvad::eOk;
-}
-
-Kvad::ErrorStatus KvDbPolyline::getBulgeAt(unsigned int index, double& bulge) const
-{
-    if (index >= numVerts())
-        return Kvad::eOutOfRange;
-    bulge = m_vertices[index].bulge;
-    return Kvad::eOk;
-}
-
-Kvad::ErrorStatus KvDbPolyline::setBulgeAt(unsigned int index, double bulge)
-{
-    if (index >= numVerts())
-        return Kvad::eOutOfRange;
-    m_vertices[index].bulge = bulge;
     return Kvad::eOk;
 }
 

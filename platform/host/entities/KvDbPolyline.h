@@ -30,8 +30,10 @@ public:
     };
 
     KvDbPolyline() = default;
+    /// Takes room for `reservedVertices` vertices at once. The polyline is empty.
+    explicit KvDbPolyline(unsigned int reservedVertices);
 
-    unsigned int numVerts() const;
+    unsigned int numVerts() const { return static_cast<unsigned int>(m_vertices.size()); }
 
     /// Inserts a vertex before `index`, or at the end. Widths and identifiers are not kept.
     Kvad::ErrorStatus addVertexAt(unsigned int index, const KvGePoint2d& point, double bulge = 0.0,
@@ -41,11 +43,23 @@ public:
     /// Keeps the first `vertexCount` vertices when `reuse` is set, and none otherwise.
     void reset(bool reuse, unsigned int vertexCount);
 
-    Kvad::ErrorStatus getPointAt(unsigned int index, KvGePoint2d& point) const;
+    Kvad::ErrorStatus getPointAt(unsigned int index, KvGePoint2d& point) const
+    {
+        return readVertex(index, point, &KvDbVertex::point);
+    }
     Kvad::ErrorStatus getPointAt(unsigned int index, KvGePoint3d& point) const;
-    Kvad::ErrorStatus setPointAt(unsigned int index, const KvGePoint2d& point);
-    Kvad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
-    Kvad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
+    Kvad::ErrorStatus setPointAt(unsigned int index, const KvGePoint2d& point)
+    {
+        return writeVertex(index, point, &KvDbVertex::point);
+    }
+    Kvad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const
+    {
+        return readVertex(index, bulge, &KvDbVertex::bulge);
+    }
+    Kvad::ErrorStatus setBulgeAt(unsigned int index, double bulge)
+    {
+        return writeVertex(index, bulge, &KvDbVertex::bulge);
+    }
 
     /// True when any vertex has a bulge, even one that no segment uses.
     bool hasBulges() const;
@@ -104,6 +118,24 @@ private:
         unsigned int segment;
         double fraction;
     };
+
+    /// The accessors of the vertices are in line, as every walk over a polyline passes by them.
+    template <class Field>
+    Kvad::ErrorStatus readVertex(unsigned int index, Field& value, Field KvDbVertex::*field) const
+    {
+        if (index >= numVerts())
+            return Kvad::eOutOfRange;
+        value = m_vertices[index].*field;
+        return Kvad::eOk;
+    }
+    template <class Field>
+    Kvad::ErrorStatus writeVertex(unsigned int index, const Field& value, Field KvDbVertex::*field)
+    {
+        if (index >= numVerts())
+            return Kvad::eOutOfRange;
+        m_vertices[index].*field = value;
+        return Kvad::eOk;
+    }
 
     unsigned int segmentCount() const;
     KvDbSegment segmentAt(unsigned int index) const { return KvDbSegment::leaving(m_vertices, index); }

@@ -7,7 +7,7 @@ namespace {
 
 /// Turns a pointer into another topology into the one to its copy in `store`.
 template <class Part>
-void redirect(Part*& part, std::deque<Part>& store)
+void redirect(Part*& part, PartStore<Part>& store)
 {
     if (part)
         part = &store[Topology::indexOf(part)];

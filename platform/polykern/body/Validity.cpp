@@ -42,7 +42,7 @@ bool isSound(const Face& face, double tolerance)
 bool isValidWithVolume(const Body& body, double volume)
 {
     Topology& topology = Topology::of(body);
-    const std::deque<Face>& faces = topology.faces();
+    const PartStore<Face>& faces = topology.faces();
     return volume > 0.0 && std::isfinite(volume) &&
            std::all_of(faces.begin(), faces.end(),
                        [&](const Face& face) { return isSound(face, topology.tolerance()); });

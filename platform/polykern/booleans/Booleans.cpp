@@ -56,7 +56,7 @@ private:
             const bool isBodyFace = info.operand == BooleanOperands::kBody;
             const bool isKept = isInResult(m_kind, isBodyFace, !isBodyFace);
             if (isKept)
-                m_result.addFace(*info.face, m_input.operands[info.operand].firstPoint);
+                m_result.addFaceOf(m_input.mesh, index, info.firstEdge, info.endEdge);
             m_isChanged |= isKept != isBodyFace;
         }
         return near;

@@ -101,6 +101,7 @@ void PlaneCombiner::forgetPoints()
     m_resultPoints.clear();
     m_overlay.points.clear();
     m_overlay.segments.clear();
+    m_overlay.apartLoops.clear();
 }
 
 /// A new point of the overlay. One that the result lacks is added to it only when a face comes to use it.
@@ -119,15 +120,23 @@ int PlaneCombiner::pointFor(int meshPoint)
     return m_overlayPoints[meshPoint];
 }
 
+/// The loops of a face with holes may be set apart from the rest, as most of them lie far from the other
+/// operand's faces.
 void PlaneCombiner::addMember(int face)
 {
     const BooleanOperands::FaceInfo& info = m_input.faces[face];
     OverlayWeights weights{};
     weights[kCover + info.operand] = 1;
     weights[kSource + info.operand] = face + 1;
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
-        m_overlay.segments.push_back(
-            {pointFor(m_input.mesh.edges[edge].from), pointFor(m_input.mesh.endOf(edge)), weights, edge});
+    const bool hasHoles = info.endLoop - info.firstLoop > 1;
+    for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+        const int first = static_cast<int>(m_overlay.segments.size());
+        for (int edge = m_input.loops[loop].firstEdge; edge < m_input.loops[loop].endEdge; ++edge) {
+            m_overlay.segments.push_back(
+                {pointFor(m_input.mesh.edges[edge].from), pointFor(m_input.mesh.endOf(edge)), weights, edge});
+        }
+        if (hasHoles)
+            m_overlay.apartLoops.push_back({first, static_cast<int>(m_overlay.segments.size())});
     }
 }
 

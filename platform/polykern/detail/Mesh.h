@@ -44,6 +44,9 @@ struct Mesh
     void closeLoop(int first);
     /// Adds a body's face without its bridges. The body's points begin at `firstPoint`.
     void addFace(const Face& face, int firstPoint);
+    /// Adds face `face` of `source`, whose half-edges run from `firstEdge` up to `endEdge`, over the same
+    /// points.
+    void addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge);
     /// Turns the last face over. Its half-edges begin at `firstEdge`.
     void reverseLastFace(int firstEdge);
 

@@ -5,7 +5,7 @@
 namespace Polykern {
 
 /// Splits and merges the segments until they meet only at their ends, and no two run along each other.
-/// Arcs come out monotone in x and y.
-void nodeSegments(OverlayInput& graph, double tolerance);
+/// Arcs come out monotone in x and y. Returns whether it cut segments where they cross.
+bool nodeSegments(OverlayInput& graph, double tolerance);
 
 } // namespace Polykern

@@ -40,8 +40,9 @@ void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
 }
 
 /// Joins points and splits edges until every half-edge has an opposite. Of points that are joined the one
-/// with the lowest index stays. Returns the largest gap that it was ready to close.
-double weld(Mesh& mesh, double tolerance);
+/// with the lowest index stays. Returns the largest gap that it was ready to close, and leaves the
+/// half-edges of the welded mesh in `groups`, as `groupEdges` gives them.
+double weld(Mesh& mesh, double tolerance, std::vector<KeyedEdge>& groups);
 
 /// Closes each gap that lies in the plane of a face beside it by moving that face's border. Two faces that
 /// meet at a very flat angle leave such a gap, as they disagree widely on the line in which they meet.
@@ -49,6 +50,8 @@ void absorbFlatGaps(Mesh& mesh, double tolerance);
 
 /// For each half-edge of a welded mesh its partner. Where more than two meet, partners enclose material.
 std::vector<int> pairEdges(const Mesh& mesh);
+/// The same for the half-edges that `groupEdges` gave for the mesh as it stands.
+std::vector<int> pairEdges(const Mesh& mesh, std::span<const KeyedEdge> groups);
 
 /// Removes the shells that are on average no thicker than `tolerance`, and those that closing a `gap` may
 /// have turned inside out. Refuses a sheet without thickness that hangs on a solid.

@@ -2,7 +2,7 @@
 
 #include "PolykernBody.h"
 
-#include <deque>
+#include "detail/PartStore.h"
 
 namespace Polykern {
 
@@ -26,8 +26,8 @@ public:
     /// The topology of a body that is not empty.
     static Topology& of(const Body& body) { return *body.m_topology; }
 
-    std::deque<Vertex>& vertices() { return m_vertices; }
-    std::deque<Face>& faces() { return m_faces; }
+    PartStore<Vertex>& vertices() { return m_vertices; }
+    PartStore<Face>& faces() { return m_faces; }
     std::size_t edgeCapacity() const { return m_edges.size(); }
 
     /// How far a vertex may lie off the plane of its face. It grows when a boolean has to close gaps.
@@ -62,9 +62,9 @@ public:
     static void reverseLoop(Face* face);
 
 private:
-    std::deque<Vertex> m_vertices;
-    std::deque<Edge> m_edges;
-    std::deque<Face> m_faces;
+    PartStore<Vertex> m_vertices;
+    PartStore<Edge> m_edges;
+    PartStore<Face> m_faces;
     double m_tolerance = 10.0 * kFlushTolerance;
 };
 

@@ -214,8 +214,9 @@ std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 
 } // namespace
 
-void nodeSegments(OverlayInput& graph, double tolerance)
+bool nodeSegments(OverlayInput& graph, double tolerance)
 {
+    bool hasCrossings = false;
     applyCuts(graph, cutsAtExtremes(graph, tolerance));
     clusterPoints(graph, tolerance);
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -229,8 +230,9 @@ void nodeSegments(OverlayInput& graph, double tolerance)
         }
         const std::vector<Cut> crossings = cutsAtCrossings(graph, tolerance);
         if (crossings.empty())
-            return;
+            return hasCrossings;
         applyCuts(graph, crossings);
+        hasCrossings = true;
         clusterPoints(graph, tolerance);
     }
     throw eInconsistentGeometry;

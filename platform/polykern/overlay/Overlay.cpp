@@ -1,7 +1,6 @@
 #include "PolykernOverlay.h"
 
 #include "detail/OverlayArcs.h"
-#include "detail/OverlayNoding.h"
 
 #include <algorithm>
 
@@ -50,13 +49,17 @@ void OverlayInput::addLoop(std::span<const Point2d> corners, const OverlayWeight
 PlanarOverlay::PlanarOverlay(OverlayInput input, double tolerance) : m_graph(std::move(input))
 {
     requireSound(m_graph, tolerance);
-    nodeSegments(m_graph, tolerance);
+    setApartLoops(tolerance);
+    node(tolerance);
     findWindings(linkHalfEdges());
+    windApartLoops();
 }
 
 bool PlanarOverlay::hasCell(const CellFilter& isPicked) const
 {
-    return std::any_of(m_windings.begin(), m_windings.end(), std::cref(isPicked));
+    return std::any_of(m_windings.begin(), m_windings.end(), std::cref(isPicked)) ||
+           std::any_of(m_apartLoops.begin(), m_apartLoops.end(),
+                       [&](const ApartLoop& loop) { return isPicked(loop.inside); });
 }
 
 int PlanarOverlay::startOf(int halfEdge) const

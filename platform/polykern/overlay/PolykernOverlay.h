@@ -27,12 +27,24 @@ struct OverlaySegment
     double bulge = 0.0;      ///< As in `Arc2d`.
 };
 
+/// The segments from `first` up to `end`.
+struct OverlayRun
+{
+    int first = 0;
+    int end = 0;
+};
+
 /// Directed segments, straight or circular, that form closed loops in every channel. They may cross, touch
 /// and overlap.
 struct POLYKERNLIB_EXPORT OverlayInput
 {
     std::vector<Point2d> points;
     std::vector<OverlaySegment> segments;
+    /// Runs of the segments, in order and apart, that each close a loop and may lie clear of all others,
+    /// such as the holes of a face far from where it changes. A loop that does, and that is convex,
+    /// straight and meets itself nowhere but at its corners, is passed over by the work on the others.
+    /// Cells and borders come out the same whatever the runs.
+    std::vector<OverlayRun> apartLoops;
 
     int addPoint(const Point2d& point);
     /// Adds a closed polygon; `tags`, as far as they go, are those of the edges that start at its corners.
@@ -99,10 +111,27 @@ private:
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
 
+    /// A loop set apart, with the windings just outside and just inside it.
+    struct ApartLoop
+    {
+        OverlayRun run; ///< In `m_apartSegments`.
+        bool runsCounterClockwise = false;
+        OverlayWeights outside{};
+        OverlayWeights inside{};
+    };
+
+    void setApartLoops(double tolerance);
+    void node(double tolerance);
+    void windApartLoops();
+    OverlayLoop borderOf(const ApartLoop& loop, bool isInsidePicked) const;
+    void addApartBorders(std::vector<OverlayLoop>& borders, const CellFilter& isPicked) const;
+
     OverlayInput m_graph;
     std::vector<int> m_next;                ///< For each half-edge the next round the cell on its left.
     std::vector<int> m_cycles;              ///< For each half-edge the cycle that it is a part of.
     std::vector<OverlayWeights> m_windings; ///< For each cycle those of the cell on its left.
+    std::vector<OverlaySegment> m_apartSegments;
+    std::vector<ApartLoop> m_apartLoops;
 };
 
 } // namespace Polykern

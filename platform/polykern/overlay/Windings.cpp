@@ -146,6 +146,19 @@ OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands
     return windings;
 }
 
+/// A loop set apart lies in one cell of the others, and adds its weights inside itself.
+void PlanarOverlay::windApartLoops()
+{
+    if (m_apartLoops.empty())
+        return;
+    const HeightBands bands = heightBandsOf(m_graph);
+    for (ApartLoop& loop : m_apartLoops) {
+        loop.outside = windingsLeftOf(m_apartSegments[loop.run.first].from, &bands);
+        loop.inside = loop.outside;
+        addTimes(loop.inside, m_apartSegments[loop.run.first].weights, loop.runsCounterClockwise ? 1 : -1);
+    }
+}
+
 /// Gives `windings` to the cell left of `halfEdge`, and from there theirs to all cells of its component.
 void PlanarOverlay::spreadWindings(int halfEdge, const OverlayWeights& windings)
 {

@@ -119,8 +119,9 @@ Body assemble(const Mesh& mesh, const std::vector<int>& partners)
 
 Body stitch(Mesh& mesh, double tolerance)
 {
-    const double gap = weld(mesh, tolerance);
-    std::vector<int> partners = pairEdges(mesh);
+    std::vector<KeyedEdge> groups;
+    const double gap = weld(mesh, tolerance, groups);
+    std::vector<int> partners = pairEdges(mesh, groups);
     dropFilms(mesh, partners, tolerance, gap);
     dropStraightVertices(mesh, partners, tolerance);
     Body body = assemble(mesh, partners);

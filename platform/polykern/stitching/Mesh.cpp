@@ -63,6 +63,17 @@ void Mesh::addFace(const Face& face, int firstPoint)
         addContour(*this, contour, firstPoint);
 }
 
+void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
+{
+    faces.push_back(source.faces[face]);
+    const int shift = edgeCount() - firstEdge;
+    const int newFace = static_cast<int>(faces.size()) - 1;
+    for (int edge = firstEdge; edge < endEdge; ++edge) {
+        const HalfEdge& copied = source.edges[edge];
+        edges.push_back({copied.from, copied.next + shift, copied.prev + shift, newFace, copied.marks});
+    }
+}
+
 void Mesh::reverseLastFace(int firstEdge)
 {
     faces.back().plane = -faces.back().plane;

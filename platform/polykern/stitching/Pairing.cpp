@@ -126,8 +126,13 @@ std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
 
 std::vector<int> pairEdges(const Mesh& mesh)
 {
+    return pairEdges(mesh, groupEdges(mesh));
+}
+
+std::vector<int> pairEdges(const Mesh& mesh, std::span<const KeyedEdge> groups)
+{
     std::vector<int> partners(mesh.edges.size());
-    forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
+    forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
         if (forwardExcess(group) != 0)
             throw eInconsistentGeometry;
         if (group.size() > 2) {

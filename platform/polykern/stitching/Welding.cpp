@@ -36,11 +36,13 @@ void joinPoints(Mesh& mesh, const std::vector<char>& isCandidate, double radius)
     removeSpikes(mesh);
 }
 
-/// The half-edges between two points that don't have as many running one way as the other.
-std::vector<int> openEdges(const Mesh& mesh)
+/// The half-edges between two points that don't have as many running one way as the other. Leaves the
+/// half-edges in `groups`, as `groupEdges` gives them.
+std::vector<int> openEdges(const Mesh& mesh, std::vector<KeyedEdge>& groups)
 {
     std::vector<int> open;
-    forEachGroup(groupEdges(mesh), [&](std::span<const KeyedEdge> group) {
+    groups = groupEdges(mesh);
+    forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
         if (forwardExcess(group) == 0)
             return;
         for (const KeyedEdge& member : group)
@@ -71,7 +73,7 @@ void splitAtEachOthersEnds(Mesh& mesh, const std::vector<int>& edges, double rad
 
 } // namespace
 
-double weld(Mesh& mesh, double tolerance)
+double weld(Mesh& mesh, double tolerance, std::vector<KeyedEdge>& groups)
 {
     std::vector<char> isUsed(mesh.points.size());
     for (const Mesh::HalfEdge& edge : mesh.edges)
@@ -79,21 +81,21 @@ double weld(Mesh& mesh, double tolerance)
     double radius = kWeldFactor * tolerance;
     joinPoints(mesh, isUsed, radius);
 
-    std::vector<int> open = openEdges(mesh);
+    std::vector<int> open = openEdges(mesh, groups);
     for (const double factor : kGapFactors) {
         if (open.empty())
             break;
         radius = factor * tolerance;
         if (factor > kWeldFactor) {
             joinPoints(mesh, endsOf(mesh, open), radius);
-            open = openEdges(mesh);
+            open = openEdges(mesh, groups);
         }
         splitAtEachOthersEnds(mesh, open, radius);
-        open = openEdges(mesh);
+        open = openEdges(mesh, groups);
         if (!open.empty() && factor > kWeldFactor) {
             absorbFlatGaps(mesh, radius);
             removeSpikes(mesh);
-            open = openEdges(mesh);
+            open = openEdges(mesh, groups);
         }
     }
     if (!open.empty())

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace Polykern {
 namespace {
@@ -91,6 +94,73 @@ TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
             taggedStarts.push_back(edge.point.x);
     }
     EXPECT_EQ(taggedStarts, (std::vector{0.0, 6.0}));
+}
+
+Outline Octagon(double x, double y, double radius)
+{
+    Outline corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double angle = corner * 0.785398163397448;
+        corners.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+    }
+    return corners;
+}
+
+using BorderEdge = std::tuple<int, int, OverlayWeights, double, double>;
+
+/// Every edge of every border, in order, as the overlay gives them for two filters.
+std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
+{
+    std::vector<BorderEdge> edges;
+    const auto addLoop = [&](const OverlayLoop& loop) {
+        for (const OverlayEdge& edge : loop)
+            edges.emplace_back(edge.pointIndex, edge.tag, edge.windings, edge.point.x, edge.point.y);
+        edges.emplace_back(-1, 0, OverlayWeights{}, 0.0, 0.0);
+    };
+    const auto isInEither = [](const OverlayWeights& windings) { return windings[0] > 0 || windings[1] > 0; };
+    for (const PlanarOverlay::CellFilter& filter :
+         {PlanarOverlay::CellFilter(IsInFirstOnly), PlanarOverlay::CellFilter(isInEither)}) {
+        for (const OverlayRegion& region : overlay.regions(filter)) {
+            addLoop(region.outline);
+            std::for_each(region.holes.begin(), region.holes.end(), addLoop);
+        }
+    }
+    return edges;
+}
+
+TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
+{
+    const struct
+    {
+        const char* name;
+        Outline hole;
+        Outline tool;
+    } cases[] = {
+        {"clear of the tool", Octagon(20, 20, 5), Rectangle(50, 50, 60, 60)},
+        {"inside the tool", Octagon(55, 55, 2), Rectangle(50, 50, 60, 60)},
+        {"round the tool", Octagon(55, 55, 9), Rectangle(54, 54, 56, 56)},
+        {"crossed by the tool", Octagon(52, 52, 5), Rectangle(50, 50, 60, 60)},
+        {"crossing the outline", Octagon(99, 20, 5), Rectangle(50, 50, 60, 60)},
+        {"nearly touching the tool", Octagon(40, 55, 10 - 2e-5), Rectangle(50, 50, 60, 60)},
+        {"not convex", {{10, 10}, {20, 10}, {20, 20}, {15, 15}, {10, 20}}, Rectangle(50, 50, 60, 60)},
+        {"with corners that the noding joins",
+         {{10, 10}, {20, 10}, {20, 20}, {20 - 5e-6, 20}, {10, 20}},
+         Rectangle(50, 50, 60, 60)},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 100, 100), {1, 0}, std::vector{1, 2, 3, 4});
+        for (const Outline& hole : {Octagon(80, 80, 5), row.hole, Octagon(80, 20, 5)}) {
+            const int first = static_cast<int>(input.segments.size());
+            input.addLoop(Outline(hole.rbegin(), hole.rend()), {1, 0}, std::vector{5, 6, 7});
+            input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
+        }
+        input.addLoop(row.tool, {0, 1});
+        OverlayInput together = input;
+        together.apartLoops.clear();
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+            << row.name;
+    }
 }
 
 TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)

@@ -22,16 +22,17 @@ void AddAxisExtremes(const KvGeCircArc2d& arc, const Vertex& start, const KvGePo
     }
 }
 
-void AddSegment(const KvDbPolyline& polyline, int segment, KvDbExtents& box)
+/// Grows `box`, which holds the start of the segment already, by the rest of it. A point that the box
+/// holds already changes nothing, not even the sign of a zero, so each vertex needs adding only once.
+void AddSegment(const KvDbPolyline& polyline, int segment, const KvGePoint2d& start, const KvGePoint2d& end,
+                KvDbExtents& box)
 {
-    const Vertex start = VertexAt(polyline, segment);
-    const KvGePoint2d end = PointAt(polyline, segment + 1);
-    box.addPoint(KvGe::to3d(start.point));
     box.addPoint(KvGe::to3d(end));
 
+    const double bulge = BulgeAt(polyline, segment);
     KvGeCircArc2d arc;
-    if (polyline.segType(segment) == KvDbPolyline::kArc && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
-        AddAxisExtremes(arc, start, end, box);
+    if (bulge != 0.0 && polyline.getArcSegAt(segment, arc) == Kvad::eOk)
+        AddAxisExtremes(arc, {start, bulge}, end, box);
 }
 
 } // namespace
@@ -49,9 +50,18 @@ bool ZELTBaseContour::getBoundaries(int first, int last, KvGePoint2d& maxCorner,
 
     KvDbExtents box;
     ZELTCyclicIndex segment(first, segmentCount);
+    const int firstSegment = segment.value();
     const int lastSegment = ZELTCyclicIndex(last, segmentCount).value();
+    KvGePoint2d start;
     do {
-        AddSegment(*m_polyline, segment.value(), box);
+        // The walk starts afresh at its first segment and where it wraps round to the first vertex.
+        if (segment == firstSegment || segment == 0) {
+            start = PointAt(*m_polyline, segment.value());
+            box.addPoint(KvGe::to3d(start));
+        }
+        const KvGePoint2d end = PointAt(*m_polyline, segment.value() + 1);
+        AddSegment(*m_polyline, segment.value(), start, end, box);
+        start = end;
     } while (segment++ != lastSegment);
 
     GetCorners(box, maxCorner, minCorner);
@@ -65,7 +75,19 @@ bool ZELTBaseContour::getBoundaries(int segment, KvGePoint2d& maxCorner, KvGePoi
 
 bool ZELTBaseContour::getBoundaries(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const
 {
-    return getBoundaries(0, -1, maxCorner, minCorner);
+    if (!m_boundaries || numVerts() == 0)
+        return getBoundaries(0, -1, maxCorner, minCorner);
+
+    maxCorner = m_boundaries->maxCorner;
+    minCorner = m_boundaries->minCorner;
+    return true;
+}
+
+void ZELTBaseContour::keepBoundaries()
+{
+    Corners box;
+    if (!m_boundaries && getBoundaries(box.maxCorner, box.minCorner))
+        m_boundaries = box;
 }
 
 void ZELTBaseContour::getGeomExtents(KvGePoint2d& maxCorner, KvGePoint2d& minCorner) const

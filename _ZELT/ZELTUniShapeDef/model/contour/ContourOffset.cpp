@@ -167,6 +167,7 @@ void ZELTBaseContour::enlargeBy(double distance)
     const Box box = BoxOf(*m_polyline);
     if (growth < 0.0 && 2.0 * std::abs(growth) >= box.shorterSide) {
         m_polyline.reset();
+        forgetBoundaries();
         return;
     }
 
@@ -177,5 +178,5 @@ void ZELTBaseContour::enlargeBy(double distance)
         return;
 
     Grow(outline, box, growth);
-    SetVertices(*m_polyline, outline);
+    SetVertices(ownPolyline(), outline);
 }

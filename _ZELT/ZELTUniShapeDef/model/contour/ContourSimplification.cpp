@@ -108,10 +108,10 @@ void ZELTBaseContour::simplify(bool restricted)
 
         if (fillet->exceedsQuarterCircle()) {
             if (!restricted)
-                Chamfer(*m_polyline, *fillet);
+                Chamfer(ownPolyline(), *fillet);
         } else if (const std::optional<KvGePoint2d> corner = SharpCornerOf(*fillet)) {
             if (!restricted || IsReentrant(*fillet, *corner, counterClockwise))
-                Sharpen(*m_polyline, *fillet, *corner);
+                Sharpen(ownPolyline(), *fillet, *corner);
         }
     }
 }

@@ -1,17 +1,65 @@
 #include "ZELTBaseContour.h"
 
 #include "KvGeMatrix2d.h"
+#include "model/detail/SameBits.h"
 #include "model/detail/Vertices.h"
+
+#include <cmath>
 
 using namespace ZeltShape;
 
 namespace {
 
+/// Vertex by vertex, without a list in between.
 void CopyOutline(const KvDbPolyline& source, KvDbPolyline& target)
 {
-    SetVertices(target, VerticesOf(&source));
+    target.reset(/*reuse=*/false, 0);
+    const int count = VertexCount(source);
+    for (int index = 0; index < count; ++index)
+        AppendVertex(target, PointAt(source, index), BulgeAt(source, index));
     target.setClosed(source.isClosed());
-    target.setElevation(source.elevation());
+    // Giving an upright plane the elevation it has already would only make it anew.
+    if (!IsUpright(target.normal()) || !IsSameBits(target.elevation(), source.elevation()))
+        target.setElevation(source.elevation());
+}
+
+/// Moves every vertex to where `move` puts it, and answers whether any coordinate changed by as much as a
+/// bit: a point moved onto itself may still turn a -0.0 into a 0.0.
+template <class Move>
+bool MoveVertices(KvDbPolyline& polyline, Move move)
+{
+    bool changed = false;
+    const int count = VertexCount(polyline);
+    for (int index = 0; index < count; ++index) {
+        const KvGePoint2d point = PointAt(polyline, index);
+        const KvGePoint2d moved = move(point);
+        if (!IsSameBits(point, moved)) {
+            polyline.setPointAt(index, moved);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+/// A finite coordinate other than -0.0 comes out of a move by the identity as it went in: it is multiplied
+/// by 1 and has zeros of either sign added to it. The additions turn a -0.0 into a 0.0.
+bool IsKeptByIdentity(double coordinate)
+{
+    return std::isfinite(coordinate) && !(coordinate == 0.0 && std::signbit(coordinate));
+}
+
+/// Whether moving the vertices by `matrix` would leave every one as it is, told without moving any.
+bool LeavesVerticesAsTheyAre(const KvGeMatrix2d& matrix, const KvDbPolyline& polyline)
+{
+    if (!(matrix == KvGeMatrix2d::kIdentity))
+        return false;
+    const int count = VertexCount(polyline);
+    for (int index = 0; index < count; ++index) {
+        const KvGePoint2d point = PointAt(polyline, index);
+        if (!IsKeptByIdentity(point.x) || !IsKeptByIdentity(point.y))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -32,11 +80,13 @@ ZELTBaseContour& ZELTBaseContour::operator=(const ZELTBaseContour& other)
         assignPolyline(*other.m_polyline);
     else
         m_polyline.reset();
+    m_boundaries = other.m_boundaries;
     return *this;
 }
 
 KvDbPolyline& ZELTBaseContour::ownPolyline()
 {
+    forgetBoundaries();
     if (!m_polyline)
         m_polyline = std::make_unique<KvDbPolyline>();
     return *m_polyline;
@@ -85,20 +135,23 @@ double ZELTBaseContour::getSignedArea() const
 
 void ZELTBaseContour::transformBy(const KvGeMatrix2d& matrix)
 {
-    for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, matrix * PointAt(*m_polyline, index));
+    if (!m_polyline || LeavesVerticesAsTheyAre(matrix, *m_polyline))
+        return;
+    if (MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return matrix * point; }))
+        forgetBoundaries();
 }
 
 void ZELTBaseContour::transformBy(const KvGeMatrix3d& matrix)
 {
     if (m_polyline)
         m_polyline->transformBy(matrix);
+    forgetBoundaries();
 }
 
 void ZELTBaseContour::scaleBy(double factor)
 {
-    for (int index = 0; index < numVerts(); ++index)
-        m_polyline->setPointAt(index, PointAt(*m_polyline, index) * factor);
+    if (m_polyline && MoveVertices(*m_polyline, [&](const KvGePoint2d& point) { return point * factor; }))
+        forgetBoundaries();
 }
 
 void ZELTBaseContour::reverse()
@@ -111,5 +164,5 @@ void ZELTBaseContour::reverse()
     for (std::size_t index = forward.size() - 1; index > 0; --index)
         backward.push_back({forward[index].point, -forward[index - 1].bulge});
     backward.push_back({forward.front().point, forward.back().bulge});
-    SetVertices(*m_polyline, backward);
+    SetVertices(ownPolyline(), backward);
 }

@@ -7,6 +7,7 @@
 #include "ZELTUniShapeDef_export.h"
 
 #include <memory>
+#include <optional>
 
 class KvDbDwgFiler;
 class KvDbExtents;
@@ -173,6 +174,12 @@ protected:
     /// Takes the vertices, the closed flag and the elevation of `source`.
     void assignPolyline(const KvDbPolyline& source);
 
+    /// Measures the box of all segments, unless it is kept already, and keeps it until a vertex changes.
+    /// Whoever changes the polyline otherwise than through the operations of this class must call
+    /// forgetBoundaries.
+    void keepBoundaries();
+    void forgetBoundaries() { m_boundaries.reset(); }
+
     bool m_isHole = false;
     std::unique_ptr<KvDbPolyline> m_polyline;
     bool m_validation = false;
@@ -180,6 +187,15 @@ protected:
 private:
     friend class ZELTBaseSection;
 
-    /// Creates the polyline if there is none yet.
+    struct Corners
+    {
+        KvGePoint2d maxCorner;
+        KvGePoint2d minCorner;
+    };
+
+    /// The polyline to change, created if there is none yet. The kept box is forgotten.
     KvDbPolyline& ownPolyline();
+
+    /// The box of all segments as last measured, while the vertices are still those it was measured on.
+    std::optional<Corners> m_boundaries;
 };

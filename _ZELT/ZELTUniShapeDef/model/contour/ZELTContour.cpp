@@ -29,12 +29,13 @@ int ZELTContour::setPolyline(const KvDbPolyline* polyline)
 {
     if (!polyline || polyline->numVerts() == 0) {
         m_polyline.reset();
+        forgetBoundaries();
         updateCorners();
         return kPolylineTaken;
     }
 
     if (!m_polyline)
-        m_polyline.reset(new (std::nothrow) KvDbPolyline);
+        m_polyline.reset(new (std::nothrow) KvDbPolyline(polyline->numVerts()));
     if (!m_polyline) {
         updateCorners();
         return kPolylineNotCreated;
@@ -84,5 +85,6 @@ void ZELTContour::simplify(bool restricted)
 
 void ZELTContour::updateCorners()
 {
+    keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }

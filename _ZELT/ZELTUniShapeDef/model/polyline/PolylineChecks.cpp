@@ -153,9 +153,10 @@ bool ZELTBaseContour::closeContour(bool straight)
     if (numVerts() < 2 || isReallyClosed())
         return false;
 
+    KvDbPolyline& polyline = ownPolyline();
     if (straight)
-        m_polyline->setBulgeAt(numVerts() - 1, 0.0);
-    AppendVertex(*m_polyline, PointAt(*m_polyline, 0));
+        polyline.setBulgeAt(numVerts() - 1, 0.0);
+    AppendVertex(polyline, PointAt(polyline, 0));
     return true;
 }
 

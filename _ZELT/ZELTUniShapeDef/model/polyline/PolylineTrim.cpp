@@ -135,5 +135,5 @@ bool ZELTBaseContour::trimPolyline(KvDbPolyline& polyline, double start, double 
 
 bool ZELTBaseContour::trimContour(double start, double end, bool extendArcs)
 {
-    return m_polyline && trimPolyline(*m_polyline, start, end, extendArcs);
+    return m_polyline && trimPolyline(ownPolyline(), start, end, extendArcs);
 }

@@ -2,10 +2,12 @@
 
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
+#include "model/detail/SameBits.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace ZeltShape;
 
@@ -100,6 +102,28 @@ void ZELTBaseSection::getGeomExtents(KvDbExtents& extents) const
         contour.getGeomExtents(contourExtents);
         extents.addExt(contourExtents);
     }
+}
+
+void ZELTBaseSection::keepBoundaries()
+{
+    for (ZELTBaseContour& contour : m_contours)
+        contour.keepBoundaries();
+}
+
+ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
+{
+    const ZELTBaseContour& original = contour;
+    if (original.m_polyline && !IsUpright(original.m_polyline->normal()))
+        return ZELTBaseContour(original);
+    return std::move(contour);
+}
+
+ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
+{
+    ZELTBaseSection taken = std::move(section);
+    for (ZELTBaseContour& contour : taken.m_contours)
+        contour = takenOver(std::move(contour));
+    return taken;
 }
 
 void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)

@@ -101,6 +101,15 @@ protected:
     /// Appends the side extensions of all contours to those of `target`, unsorted and unchecked.
     void generateSideExtensions(bool alongY, bool atMax, ZELTBaseSection& target) const;
 
+    /// Has every contour keep its box, so that the next boxes of the section cost a look each.
+    void keepBoundaries();
+
+    /// What a copy of `contour` or `section` would be, made by taking the outlines over where that gives
+    /// the same: a copy has the vertices, the closed flag and the elevation of an outline, but its own
+    /// upright normal.
+    static ZELTBaseContour takenOver(ZELTBaseContour&& contour);
+    static ZELTBaseSection takenOver(ZELTBaseSection&& section);
+
     std::vector<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;

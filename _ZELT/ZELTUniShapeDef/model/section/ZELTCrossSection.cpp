@@ -48,6 +48,14 @@ int ZELTCrossSection::addSection(const ZELTSection& section)
     return ZELTBaseSection::kDone;
 }
 
+int ZELTCrossSection::addSection(ZELTSection&& section)
+{
+    const KvGeMatrix2d placement = PlacementBy(section);
+    m_sections.push_back(Placed(ZELTBaseSection::takenOver(std::move(section)), placement));
+    finishPlacing();
+    return ZELTBaseSection::kDone;
+}
+
 int ZELTCrossSection::addSection(const ZELTCrossSection& crossSection)
 {
     // A copy, since `crossSection` may be this very one.
@@ -210,5 +218,7 @@ void ZELTCrossSection::finishPlacing()
 
 void ZELTCrossSection::updateCorners()
 {
+    for (ZELTBaseSection& section : m_sections)
+        section.keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }

@@ -23,6 +23,8 @@ public:
     /// cross section only the sections are taken. Answer a ZELTBaseSection::ChangeResult.
     int addSection(const ZELTSection& section);
     int addSection(const ZELTCrossSection& crossSection);
+    /// The same, but the outlines may be taken over from `section` rather than copied.
+    int addSection(ZELTSection&& section);
     int setSectionAt(int index, const ZELTSection& section);
 
     bool removeSectionAt(int index);

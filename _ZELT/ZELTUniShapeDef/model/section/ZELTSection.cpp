@@ -45,17 +45,27 @@ bool ZELTSection::operator==(const ZELTSection& other) const
 
 int ZELTSection::addContour(const ZELTContour& contour)
 {
-    return putContour(contour, numContours());
+    return putContour(Placed<ZELTBaseContour>(contour, contour), numContours());
+}
+
+int ZELTSection::addContour(ZELTContour&& contour)
+{
+    // A refusal leaves the contour with the caller.
+    if (m_validation)
+        return addContour(static_cast<const ZELTContour&>(contour));
+
+    const KvGeMatrix2d placement = PlacementBy(contour);
+    return putContour(Placed(takenOver(std::move(contour)), placement), numContours());
 }
 
 int ZELTSection::setContourAt(int index, const ZELTContour& contour)
 {
-    return HasIndex(m_contours, index) ? putContour(contour, index) : kBadIndex;
+    return HasIndex(m_contours, index) ? putContour(Placed<ZELTBaseContour>(contour, contour), index)
+                                       : kBadIndex;
 }
 
-int ZELTSection::putContour(const ZELTContour& contour, int index)
+int ZELTSection::putContour(ZELTBaseContour placed, int index)
 {
-    ZELTBaseContour placed = Placed<ZELTBaseContour>(contour, contour);
     const int validity = m_validation ? isContourValid(&placed, index) : kDone;
     if (validity != kDone)
         return validity;
@@ -163,5 +173,6 @@ void ZELTSection::simplify(bool restricted)
 
 void ZELTSection::updateCorners()
 {
+    keepBoundaries();
     getGeomExtents(m_maxCorner, m_minCorner);
 }

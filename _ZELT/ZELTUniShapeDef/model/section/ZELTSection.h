@@ -36,6 +36,8 @@ public:
     /// be valid with it. Answer a ChangeResult.
     int addContour(const ZELTContour& contour);
     int setContourAt(int index, const ZELTContour& contour);
+    /// The same, but while validation is off the outline may be taken over from `contour` rather than copied.
+    int addContour(ZELTContour&& contour);
 
     /// While validation is on, refuses to leave nothing but holes.
     bool removeContourAt(int index);
@@ -75,8 +77,8 @@ public:
     Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const;
 
 private:
-    /// Replaces the contour at `index`, or adds one when there is no such index.
-    int putContour(const ZELTContour& contour, int index);
+    /// Puts `placed` in place of the contour at `index`, or adds it when there is no such index.
+    int putContour(ZELTBaseContour placed, int index);
     void sortContours();
     void updateCorners();
 };

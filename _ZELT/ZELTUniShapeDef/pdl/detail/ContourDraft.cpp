@@ -6,8 +6,15 @@
 #include <new>
 
 namespace ZeltPdl {
+namespace {
 
-ContourDraft::ContourDraft(const KvGePoint2d& start, bool isHole) : m_isHole(isHole)
+/// Room for the vertices of most drawn contours, taken at once.
+constexpr unsigned int kUsualVertexCount = 32;
+
+} // namespace
+
+ContourDraft::ContourDraft(const KvGePoint2d& start, bool isHole)
+    : m_polyline(kUsualVertexCount), m_isHole(isHole)
 {
     m_polyline.addVertexAt(0, start);
 }

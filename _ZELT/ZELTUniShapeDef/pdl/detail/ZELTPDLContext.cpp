@@ -1,5 +1,7 @@
 #include "ZELTPDLContext.h"
 
+#include <utility>
+
 void ZELTPDLContext::beginDrawing(ZELTCrossSection* crossSection)
 {
     m_openContour.reset();
@@ -100,6 +102,6 @@ void ZELTPDLContext::closeSection()
 {
     closeContour();
     if (m_openSection)
-        m_crossSection->addSection(*m_openSection);
+        m_crossSection->addSection(std::move(*m_openSection));
     m_openSection.reset();
 }

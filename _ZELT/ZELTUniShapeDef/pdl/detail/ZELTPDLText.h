@@ -15,7 +15,17 @@ template <std::size_t Capacity>
 class BoundedText
 {
 public:
-    explicit BoundedText(std::wstring_view text = {}) noexcept { append(text); }
+    BoundedText() noexcept { m_characters[0] = L'\0'; }
+    explicit BoundedText(std::wstring_view text) noexcept { append(text); }
+    /// A copy takes the characters in use alone, which in a short text is much less than its room.
+    BoundedText(const BoundedText& other) noexcept { *this = other; }
+    BoundedText& operator=(const BoundedText& other) noexcept
+    {
+        m_length = other.m_length;
+        for (std::size_t index = 0; index <= m_length; ++index)
+            m_characters[index] = other.m_characters[index];
+        return *this;
+    }
 
     std::wstring_view view() const { return {m_characters.data(), m_length}; }
     const wchar_t* c_str() const { return m_characters.data(); }

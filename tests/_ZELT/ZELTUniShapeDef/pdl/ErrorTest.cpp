@@ -72,6 +72,7 @@ TEST_F(PdlError, EachMistakeHasItsMessage)
         {L"f() { } main() { f; }", L"parentheses expected <Missed _T('(')>"},
         {L"f(a b) { } main() { f(1); }", L"parentheses expected <Missed_T(')')>"},
         {L"main() { f(1); }\nf(a, b) { }", L"parameter error", 2},
+        {L"main() { f(1, 2); f(1); }\nf(a, b) { }", L"parameter error", 2},
         {L"do { } Axis(0);", L"while expected <_T('do') without while>"},
         {L"do { return 1; } while (0);", L"while expected <_T('do') without while>"},
         {L"Axis('ab');", L"closing quote expected"},

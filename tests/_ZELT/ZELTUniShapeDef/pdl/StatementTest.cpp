@@ -80,6 +80,10 @@ TEST_F(PdlStatement, APlaceInTheTextNamesWhatIsVisibleEachTimeItRuns)
          L"Point(f(), 0); }",
          {5}},
         {L"f(a) { return a; } main() { Point(f(1, 2), 0); Point(f(3), 0); }", {1, 3}},
+        {L"f(c) { var r; if (c) { var r; r = 1; } r = r + 10; return r; } "
+         L"main() { Point(f(1), 0); Point(f(0), 0); Point(f(1), 0); }",
+         {11, 10, 11}},
+        {L"f(n) { var t; t = n; if (n > 0) { f(n - 1); } Point(t, 0); } main() { f(2); }", {0, 1, 2}},
     });
 }
 

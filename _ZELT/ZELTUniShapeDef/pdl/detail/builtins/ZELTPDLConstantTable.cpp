@@ -75,17 +75,21 @@ const NameTable<double> kDefaults = {
 
 } // namespace
 
-ZELTPDLConstantTable::ZELTPDLConstantTable() : m_constants(kDefaults) {}
+const double* ZELTPDLConstantTable::find(std::wstring_view name) const
+{
+    const double* constant = m_changed.find(name);
+    return constant ? constant : kDefaults.find(name);
+}
 
 bool ZELTPDLConstantTable::set(std::wstring_view name, double value)
 {
     if (name.empty())
         return true;
 
-    double* constant = m_constants.find(name);
-    if (constant)
+    if (double* constant = m_changed.find(name)) {
         *constant = value;
-    else
-        m_constants.add(name, value);
-    return constant != nullptr;
+        return true;
+    }
+    m_changed.add(name, value);
+    return kDefaults.find(name) != nullptr;
 }

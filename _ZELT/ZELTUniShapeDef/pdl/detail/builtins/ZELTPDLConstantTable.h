@@ -78,16 +78,16 @@ enum PointOffset : int
 class ZELTPDLConstantTable
 {
 public:
-    /// Holds the mathematical constants and the names of the built-ins' flags.
-    ZELTPDLConstantTable();
-
-    /// Null when there is none.
-    const double* find(std::wstring_view name) const { return m_constants.find(name); }
+    /// Null when there is none. The mathematical constants and the names of the built-ins' flags are
+    /// there from the start. Valid until a constant is set that was not set before.
+    const double* find(std::wstring_view name) const;
 
     /// True when the constant was there. A new one takes the first 32 characters of `name`.
     /// The empty name counts as being there, and no text can read it.
     bool set(std::wstring_view name, double value);
 
 private:
-    ZeltPdl::NameTable<double> m_constants;
+    /// The constants that have been set, which hide the defaults of their names. The defaults are shared
+    /// by every table, so that a new one costs next to nothing.
+    ZeltPdl::NameTable<double> m_changed;
 };

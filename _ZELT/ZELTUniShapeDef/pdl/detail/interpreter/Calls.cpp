@@ -10,13 +10,13 @@ constexpr std::size_t kMaxArguments = 31;
 
 } // namespace
 
-void ZELTPDLInterpreter::call(const ZELTPDLFunction& function)
+void ZELTPDLInterpreter::call(ZELTPDLFunction& function)
 {
     m_variables.enterCall(readCallArguments());
     const auto afterCall = m_reader.position();
 
     m_reader.moveTo(function.parameters);
-    nameParameters();
+    nameParameters(function);
     executeBody();
 
     m_reader.moveTo(afterCall);
@@ -39,14 +39,39 @@ std::size_t ZELTPDLInterpreter::readCallArguments()
     return count;
 }
 
-void ZELTPDLInterpreter::nameParameters()
+/// The list is the same tokens every time, so a naming that succeeded from a layout does the same again.
+void ZELTPDLInterpreter::nameParameters(ZELTPDLFunction& function)
 {
+    if (function.naming.from == m_variables.layout()) {
+        const auto first = m_parameterNames.begin() + function.firstName;
+        m_variables.nameArguments({first, first + function.nameCount}, function.naming.to);
+        m_reader.moveTo(function.afterParameters);
+        return;
+    }
+
+    const ZELTPDLVariables::Layout entry = m_variables.layout();
+    readParameterNames(function);
+    function.naming = {entry, m_variables.layout()};
+}
+
+void ZELTPDLInterpreter::readParameterNames(ZELTPDLFunction& function)
+{
+    const bool isFirstNaming = !function.afterParameters;
+    const auto firstName = static_cast<std::uint32_t>(m_parameterNames.size());
     for (std::size_t index = 0; !m_reader.read().is(L')'); ++index) {
-        m_variables.nameArgument(index, token().text);
+        m_variables.nameArgument(index, token().text, placeOfCurrentName().declaration);
+        if (isFirstNaming)
+            m_parameterNames.push_back(token().text);
         if (!m_reader.read().is(L','))
             break;
     }
     require(L')', Error::kParenthesesExpected, L"Missed_T(')')");
+
+    if (isFirstNaming) {
+        function.afterParameters = m_reader.position();
+        function.firstName = firstName;
+        function.nameCount = static_cast<std::uint32_t>(m_parameterNames.size()) - firstName;
+    }
 }
 
 void ZELTPDLInterpreter::beginArguments()

@@ -1,4 +1,4 @@
-// The evaluation of expressions, by recursive descent.
+// The evaluation of expressions: assignments by recursion, and the operators by how tightly they bind.
 
 #include "ZELTPDLInterpreter.h"
 
@@ -11,33 +11,35 @@
 
 using namespace ZeltPdl;
 
-/// What a name calls is looked up once for each place in the text: the functions do not change while
-/// a text runs.
-inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::placeOfCurrentName()
-{
-    std::uint32_t& note = m_reader.note();
-    if (note == kNotLookedUp)
-        lookUpCallee(note);
-    return m_namePlaces[note - 1];
-}
-
+/// A parameter list may hold any token, even the empty one, which calls nothing.
 void ZELTPDLInterpreter::lookUpCallee(std::uint32_t& note)
 {
     const std::wstring_view name = token().text;
-    m_namePlaces.push_back({ZELTPDLBuiltinTable::find(name), m_functions.find(name)});
+    NamePlace& place = m_namePlaces.emplace_back();
+    if (!name.empty()) {
+        place.builtin = ZELTPDLBuiltinTable::find(name);
+        place.function = m_functions.find(name);
+    }
     note = static_cast<std::uint32_t>(m_namePlaces.size());
 }
 
-/// A place remembers what it found until the names of the variables change: a loop in one call finds
-/// each of its variables once.
-inline ZELTPDLInterpreter::Value* ZELTPDLInterpreter::findVariableOfCurrentName()
+/// A place remembers what it found until the layout of the variables changes: a loop finds each of its
+/// variables once, and so does a function called again and again.
+inline ZELTPDLInterpreter::NamePlace& ZELTPDLInterpreter::resolveCurrentName()
 {
     NamePlace& place = placeOfCurrentName();
-    if (place.layout != m_variables.layout()) {
-        place.variable = m_variables.find(token().text);
-        place.layout = m_variables.layout();
-    }
-    return place.variable;
+    if (place.layout != m_variables.layout())
+        resolve(place);
+    return place;
+}
+
+void ZELTPDLInterpreter::resolve(NamePlace& place)
+{
+    const std::wstring_view name = token().text;
+    place.variable = m_variables.locate(name);
+    place.constant =
+        place.variable.area == ZELTPDLVariables::Slot::kNowhere ? m_owner.constants().find(name) : nullptr;
+    place.layout = m_variables.layout();
 }
 
 ZELTPDLValue ZELTPDLInterpreter::evaluate()
@@ -45,17 +47,6 @@ ZELTPDLValue ZELTPDLInterpreter::evaluate()
     Value value;
     evaluate(value);
     return value;
-}
-
-void ZELTPDLInterpreter::evaluate(Value& value)
-{
-    value.clear();
-    if (m_reader.read().isEmpty()) {
-        value.set(L"");
-    } else if (!token().is(L';')) {
-        evaluateAssignment(value);
-        m_reader.putBack();
-    }
 }
 
 bool ZELTPDLInterpreter::evaluateCondition()
@@ -71,96 +62,88 @@ void ZELTPDLInterpreter::evaluateForEffect()
 void ZELTPDLInterpreter::evaluateAssignment(Value& value)
 {
     checkStackDepth();
-    if (const std::optional<Target> target = skipToAssignedValue()) {
-        evaluateAssignment(value);
-        assign(*target, value);
-    } else {
-        evaluateRelation(value);
-    }
+    if (!mayBeAssignment() || !evaluateIfAssignment(value))
+        evaluateOperations(value, Token::kNotBinary);
 }
 
 /// A token read before answers for certain; reading one only to find out could raise an error here that
 /// belongs to a later place.
-inline bool ZELTPDLInterpreter::mayBeBeforeEquals() const
+inline bool ZELTPDLInterpreter::mayBeAssignment() const
 {
+    if (token().kind != Token::kIdentifier)
+        return false;
     if (const Token* next = m_reader.knownNext())
         return next->is(L'=');
     return !m_reader.isBeforePunctuation();
 }
 
-/// Reads past a known name and the "=" after it. Where there are none, the current token stays.
-/// The value that follows cannot change what the name stands for: its calls open frames of their own.
-std::optional<ZELTPDLInterpreter::Target> ZELTPDLInterpreter::skipToAssignedValue()
+/// The value cannot change what the name stands for: its calls open frames of their own.
+bool ZELTPDLInterpreter::evaluateIfAssignment(Value& value)
 {
-    if (token().kind != Token::kIdentifier || !mayBeBeforeEquals())
-        return std::nullopt;
-    const std::wstring_view name = token().text;
-    const Target target{findVariableOfCurrentName()};
-    if (!target.variable && !m_owner.constants().find(name))
-        return std::nullopt;
+    const NamePlace& place = resolveCurrentName();
+    Value* const variable = m_variables.at(place.variable);
+    if (!variable && !place.constant)
+        return false;
     if (!m_reader.readIf(L'='))
-        return std::nullopt;
+        return false;
 
     m_reader.read();
-    return target;
-}
-
-void ZELTPDLInterpreter::assign(Target target, const Value& value)
-{
-    if (target.variable)
-        *target.variable = value;
+    evaluateAssignment(value);
+    if (variable)
+        *variable = value;
     else
         report(L"Can't assign to constant!");
+    return true;
 }
 
-/// Takes one operator at most. The empty token counts as one that drops its right operand.
-inline void ZELTPDLInterpreter::evaluateRelation(Value& value)
+/// A comparison or shift is taken once at most; one after it is left to the caller.
+inline void ZELTPDLInterpreter::evaluateOperations(Value& value, Token::Binding floor)
 {
-    evaluateSum(value);
-    if (token().isRelation() || token().isEmpty())
-        relateToRightOperand(value);
+    evaluateSigned(value);
+    while (token().binding > floor) {
+        if (token().binding == Token::kComparison) {
+            relateToRightOperand(value);
+            return;
+        }
+        applyArithmetic(value);
+    }
 }
 
+/// The empty token counts as an operator that drops its right operand.
 void ZELTPDLInterpreter::relateToRightOperand(Value& value)
 {
     const bool isRelation = token().isRelation();
     const auto relation = static_cast<Token::Relation>(token().symbol);
     m_reader.read();
     Value right;
-    evaluateSum(right);
+    evaluateOperations(right, Token::kComparison);
     if (isRelation)
         Relate(value, relation, right);
 }
 
-template <ZELTPDLInterpreter::Level EvaluateRight>
 void ZELTPDLInterpreter::applyArithmetic(Value& left)
 {
     const wchar_t symbol = token().symbol;
+    const Token::Binding binding = token().binding;
     m_reader.read();
     Value right;
-    (this->*EvaluateRight)(right);
+    evaluateOperations(right, binding);
     Calculate(left, symbol, right);
 }
 
-inline void ZELTPDLInterpreter::evaluateSum(Value& sum)
-{
-    evaluateProduct(sum);
-    while (token().is(L'+') || token().is(L'-'))
-        applyArithmetic<&ZELTPDLInterpreter::evaluateProduct>(sum);
-}
-
-inline void ZELTPDLInterpreter::evaluateProduct(Value& product)
-{
-    evaluateSigned(product);
-    while (token().is(L'*') || token().is(L'/') || token().is(L'%'))
-        applyArithmetic<&ZELTPDLInterpreter::evaluateSigned>(product);
-}
-
+/// The signs are the operators of a sum.
 inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 {
+    if (token().binding == Token::kSum)
+        evaluateSignedOperand(value);
+    else
+        evaluateOperand(value);
+}
+
+void ZELTPDLInterpreter::evaluateSignedOperand(Value& value)
+{
     const bool isNegated = token().is(L'-');
-    if (isNegated || token().is(L'+'))
-        m_reader.read();
+    m_reader.read();
     evaluateOperand(value);
     if (isNegated)
         Negate(value);
@@ -169,13 +152,16 @@ inline void ZELTPDLInterpreter::evaluateSigned(Value& value)
 /// Before a ")" the operand is empty, which is what makes "f()" work.
 inline void ZELTPDLInterpreter::evaluateOperand(Value& value)
 {
-    if (token().is(L')'))
+    if (token().kind == Token::kIdentifier)
+        evaluateName(value);
+    else if (token().kind == Token::kNumber)
+        value.set(token().number);
+    else if (token().is(L')'))
         return;
-
-    if (token().is(L'('))
+    else if (token().is(L'('))
         evaluateParenthesised(value);
     else
-        evaluateAtom(value);
+        evaluateOtherAtom(value);
     m_reader.read();
 }
 
@@ -186,43 +172,39 @@ void ZELTPDLInterpreter::evaluateParenthesised(Value& value)
     require(L')', Error::kParenthesesExpected);
 }
 
-void ZELTPDLInterpreter::evaluateAtom(Value& value)
+void ZELTPDLInterpreter::evaluateOtherAtom(Value& value)
 {
-    switch (token().kind) {
-    case Token::kIdentifier:
-        return evaluateName(token().text, value);
-    case Token::kNumber:
-        return value.set(token().number);
-    case Token::kString:
+    if (token().kind == Token::kString)
         return value.set(token().text);
-    default:
-        require(L'\'', Error::kSyntax);
-        return value.set(static_cast<double>(m_reader.readCharacterLiteral()));
-    }
+    require(L'\'', Error::kSyntax);
+    value.set(static_cast<double>(m_reader.readCharacterLiteral()));
 }
 
 /// A variable is read as a number, whatever it holds. Only a user function can yield a string.
-void ZELTPDLInterpreter::evaluateName(std::wstring_view name, Value& value)
+inline void ZELTPDLInterpreter::evaluateName(Value& value)
 {
-    const NamePlace& place = placeOfCurrentName();
-    const ZELTPDLBuiltin builtin = place.builtin;
-    const ZELTPDLFunction* function = place.function;
+    NamePlace& place = placeOfCurrentName();
+    if (place.builtin || place.function)
+        return evaluateCall(place.builtin, place.function, value);
+
+    if (place.layout != m_variables.layout())
+        resolve(place);
+    if (const Value* variable = m_variables.at(place.variable))
+        value.set(variable->toNumber());
+    else if (place.constant)
+        value.set(*place.constant);
+    else
+        RaiseParserError(Error::kNotAVariable, token().text);
+}
+
+void ZELTPDLInterpreter::evaluateCall(ZELTPDLBuiltin builtin, ZELTPDLFunction* function, Value& value)
+{
     try {
         if (builtin)
             return value.set(builtin(m_owner));
-        if (function) {
-            call(*function);
-            value = m_result;
-            return;
-        }
+        call(*function);
+        value = m_result;
     } catch (const std::exception&) {
         RaiseParserError(Error::kSyntax);
     }
-
-    if (const Value* variable = findVariableOfCurrentName())
-        value.set(variable->toNumber());
-    else if (const double* constant = m_owner.constants().find(name))
-        value.set(*constant);
-    else
-        RaiseParserError(Error::kNotAVariable, name);
 }

@@ -17,10 +17,18 @@ inline std::uintptr_t StackPosition()
     return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
-/// The stack grows towards lower addresses here, but a distance needs no direction.
-inline std::uintptr_t StackDistance(std::uintptr_t from, std::uintptr_t to)
+/// The lowest position within the budget of a run whose stack begins at `base`. The stack grows towards
+/// lower addresses here, but the test below needs no direction.
+inline std::uintptr_t LowestWithinBudget(std::uintptr_t base)
 {
-    return from > to ? from - to : to - from;
+    return base - kStackBudget;
+}
+
+/// Whether `position` lies more than the budget away from the base, on either side, in one comparison:
+/// below the lowest position the difference wraps round to a large number.
+inline bool IsBeyondBudget(std::uintptr_t position, std::uintptr_t lowest)
+{
+    return position - lowest > 2 * kStackBudget;
 }
 
 } // namespace ZeltPdl

@@ -12,19 +12,27 @@ void ZELTPDLInterpreter::executeBody()
     bool inBlock = false;
     do {
         const Token& first = m_reader.read();
-        if (first.is(L'}') || first.keyword == Token::kEnd)
-            return;
-        if (first.keyword == Token::kReturn) {
-            executeReturn();
-            return;
-        }
-
-        if (first.is(L'{'))
-            inBlock = true;
-        else if (first.kind == Token::kIdentifier)
+        switch (first.kind) {
+        case Token::kIdentifier:
             executeExpression();
-        else if (first.kind == Token::kKeyword)
+            break;
+        case Token::kBlock:
+            if (first.is(L'}'))
+                return;
+            inBlock = true;
+            break;
+        case Token::kKeyword:
+            if (first.keyword == Token::kEnd)
+                return;
+            if (first.keyword == Token::kReturn) {
+                executeReturn();
+                return;
+            }
             executeKeyword(first.keyword);
+            break;
+        default:
+            break;
+        }
     } while (inBlock && !token().isEndOfText());
 }
 
@@ -47,7 +55,7 @@ void ZELTPDLInterpreter::executeKeyword(Token::Keyword keyword)
 {
     switch (keyword) {
     case Token::kVar:
-        return readDeclaration(&ZELTPDLVariables::declareLocal);
+        return readLocalDeclaration();
     case Token::kIf:
         return executeIf();
     case Token::kElse:
@@ -134,14 +142,26 @@ bool ZELTPDLInterpreter::evaluateForClause()
     return value.isTrue();
 }
 
+template <class Declare>
 void ZELTPDLInterpreter::readDeclaration(Declare declare)
 {
     do {
         if (!m_reader.read().isName())
             RaiseParserError(Error::kSemicolonExpected);
-        (m_variables.*declare)(token().text);
+        declare();
     } while (m_reader.read().is(L','));
     require(L';', Error::kSemicolonExpected);
+}
+
+void ZELTPDLInterpreter::readGlobalDeclaration()
+{
+    readDeclaration([this] { m_variables.declareGlobal(token().text); });
+}
+
+/// A place that declares a local remembers the layout it led to.
+void ZELTPDLInterpreter::readLocalDeclaration()
+{
+    readDeclaration([this] { m_variables.declareLocal(token().text, placeOfCurrentName().declaration); });
 }
 
 /// The first token is taken for a "{", so a body without braces is skipped with the rest of its block.

@@ -31,7 +31,7 @@ void ZELTPDLInterpreter::report(const ZELTString& message)
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.
-    m_stackBase = StackPosition();
+    m_lowestStack = LowestWithinBudget(StackPosition());
     try {
         if (runMain(text))
             return true;
@@ -56,7 +56,7 @@ bool ZELTPDLInterpreter::runMain(const wchar_t* program)
     m_variables.reset();
     prescan();
 
-    const ZELTPDLFunction* main = m_functions.find(L"main");
+    ZELTPDLFunction* main = m_functions.find(L"main");
     if (!main)
         return false;
 
@@ -69,9 +69,10 @@ bool ZELTPDLInterpreter::runMain(const wchar_t* program)
 void ZELTPDLInterpreter::prescan()
 {
     m_functions.clear();
+    m_parameterNames.clear();
     while (!m_reader.read().isEndOfText()) {
         if (token().keyword == Token::kVar)
-            readDeclaration(&ZELTPDLVariables::declareGlobal);
+            readGlobalDeclaration();
         else if (token().kind == Token::kIdentifier)
             recordIfFunction();
         else if (token().is(L'{'))
@@ -83,7 +84,9 @@ void ZELTPDLInterpreter::recordIfFunction()
 {
     const std::wstring_view name = token().text;
     if (m_reader.read().is(L'(')) {
-        m_functions.add(name, {m_reader.position()});
+        ZELTPDLFunction function;
+        function.parameters = m_reader.position();
+        m_functions.add(name, function);
         m_reader.jumpPastParenthesis();
     } else {
         m_reader.putBack();

@@ -5,7 +5,7 @@
 
 struct ZELTPDLToken
 {
-    enum Kind : std::int16_t
+    enum Kind : std::int8_t
     {
         kDelimiter = 0,
         kIdentifier = 1,
@@ -15,7 +15,7 @@ struct ZELTPDLToken
         kBlock = 6,
     };
 
-    enum Keyword : std::int16_t
+    enum Keyword : std::int8_t
     {
         kNoKeyword = 0,
         kVar = 1,
@@ -42,6 +42,15 @@ struct ZELTPDLToken
         kShiftRight = 8,
     };
 
+    /// How tightly a binary operator binds, loosest first.
+    enum Binding : std::uint8_t
+    {
+        kNotBinary = 0,
+        kComparison = 1,
+        kSum = 2,
+        kProduct = 3,
+    };
+
     /// The token of an empty line, of white space after a comment and of the end of the text.
     bool isEmpty() const { return kind == kDelimiter && text.empty(); }
     bool isEndOfText() const { return keyword == kEndOfText; }
@@ -51,6 +60,8 @@ struct ZELTPDLToken
 
     Kind kind = kDelimiter;
     Keyword keyword = kNoKeyword;
+    /// The empty token binds as a comparison that drops its right operand.
+    Binding binding = kNotBinary;
     /// The character of a delimiter or a brace, or a `Relation`. 0 for every other token.
     wchar_t symbol = 0;
     /// As it stands in the program; a string's without its quotes.

@@ -1,11 +1,12 @@
 #include "ZELTPDLTokenReader.h"
 
 #include "WinText.h"
-#include "pdl/detail/NameTable.h"
 #include "pdl/detail/ZELTPDLErrors.h"
+#include "pdl/detail/ZELTPDLText.h"
 #include "pdl/detail/values/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 
 using namespace ZeltPdl;
@@ -19,11 +20,6 @@ constexpr wchar_t kCtrlZ = 26;
 /// About what the texts of sections have, with their indents and comments: room for the tokens of most
 /// texts is then taken at once, and seldom much more than they need.
 constexpr std::size_t kCharactersPerToken = 3;
-
-const NameTable<Token::Keyword> ZELTPDLKeywordTable = {
-    {L"if", Token::kIf},       {L"else", Token::kElse}, {L"for", Token::kFor},       {L"do", Token::kDo},
-    {L"while", Token::kWhile}, {L"var", Token::kVar},   {L"return", Token::kReturn}, {L"end", Token::kEnd},
-};
 
 /// A set of the characters with codes below 64, among which is all the punctuation that matters here.
 class LowCharacters
@@ -48,10 +44,52 @@ private:
 constexpr LowCharacters kBlanks(L" \t\r");
 
 /// Braces and double quotes do not end a word: "else{" is one name.
-bool EndsWord(wchar_t character)
+class WordEnds
 {
-    constexpr LowCharacters kPunctuation(L" !;,+-<>'/*%=()\t\n\r");
-    return kPunctuation.contains(character) || character == L'^' || character == L'\0';
+public:
+    constexpr WordEnds()
+    {
+        for (const wchar_t character : std::wstring_view(L" !;,+-<>'/*%=()^\t\n\r\0", 20))
+            m_ends[character] = true;
+    }
+
+    /// Told by a table, as the characters of every word pass by here.
+    constexpr bool contains(wchar_t character) const
+    {
+        return static_cast<std::uint32_t>(character) < kSize && m_ends[character];
+    }
+
+private:
+    static constexpr std::uint32_t kSize = 128;
+    std::array<bool, kSize> m_ends{};
+};
+
+constexpr WordEnds kWordEnds;
+
+/// The keywords are few and short, so the first letter leaves one or two to compare with.
+Token::Keyword KeywordOf(std::wstring_view word)
+{
+    const auto keywordIf = [word](std::wstring_view keyword, Token::Keyword value) {
+        return IsSameName(word, keyword) ? value : Token::kNoKeyword;
+    };
+    switch (word.front()) {
+    case L'd':
+        return keywordIf(L"do", Token::kDo);
+    case L'e':
+        return word.size() == 3 ? keywordIf(L"end", Token::kEnd) : keywordIf(L"else", Token::kElse);
+    case L'f':
+        return keywordIf(L"for", Token::kFor);
+    case L'i':
+        return keywordIf(L"if", Token::kIf);
+    case L'r':
+        return keywordIf(L"return", Token::kReturn);
+    case L'v':
+        return keywordIf(L"var", Token::kVar);
+    case L'w':
+        return keywordIf(L"while", Token::kWhile);
+    default:
+        return Token::kNoKeyword;
+    }
 }
 
 bool EndsText(wchar_t character)
@@ -68,6 +106,22 @@ bool IsLetter(wchar_t character)
 bool IsBrace(wchar_t character)
 {
     return character == L'{' || character == L'}';
+}
+
+Token::Binding BindingOfSymbol(wchar_t symbol)
+{
+    switch (symbol) {
+    case L'+':
+    case L'-':
+        return Token::kSum;
+    case L'*':
+    case L'/':
+    case L'%':
+        return Token::kProduct;
+    default:
+        return symbol >= Token::kLess && symbol <= Token::kShiftRight ? Token::kComparison
+                                                                      : Token::kNotBinary;
+    }
 }
 
 const wchar_t* SkipBlanks(const wchar_t* text)
@@ -96,22 +150,25 @@ void ZELTPDLTokenReader::start(const wchar_t* program)
     const std::size_t positionCount = std::wcslen(program) + 1;
     m_known.assign(positionCount, {});
     m_readings.clear();
-    m_readings.reserve(positionCount / kCharactersPerToken);
+    m_readings.reserve(positionCount / kCharactersPerToken + 1);
+    m_readings.push_back({{}, program});
     makeCurrent(kNotRead);
 }
 
+/// The token is read in its place among the readings.
 const Token& ZELTPDLTokenReader::readAndRemember(ReadingLink& link)
 {
-    readFromText();
-    m_readings.push_back({m_token, m_position});
-    link = static_cast<ReadingLink>(m_readings.size());
-    makeCurrent(link);
-    return current();
+    Reading& reading = m_readings.emplace_back();
+    readFromText(reading.token);
+    reading.end = m_position;
+    link = static_cast<ReadingLink>(m_readings.size() - 1);
+    m_current = &reading;
+    return reading.token;
 }
 
-bool ZELTPDLTokenReader::readIf(wchar_t symbol)
+bool ZELTPDLTokenReader::readNewIf(wchar_t symbol)
 {
-    const ReadingLink previous = m_currentLink;
+    const ReadingLink previous = currentLink();
     if (read().is(symbol))
         return true;
     putBack();
@@ -119,13 +176,14 @@ bool ZELTPDLTokenReader::readIf(wchar_t symbol)
     return false;
 }
 
-void ZELTPDLTokenReader::readFromText()
+/// A token binds as the empty one until it is read as something else.
+inline void ZELTPDLTokenReader::readFromText(Token& token)
 {
-    m_token = {};
+    token.binding = Token::kComparison;
     skipWhiteSpace();
     const bool atComment = m_position[0] == L'/' && m_position[1] == L'*';
     if (!atComment || skipComment())
-        readAtPosition();
+        readAtPosition(token);
 }
 
 inline void ZELTPDLTokenReader::skipWhiteSpace()
@@ -145,24 +203,24 @@ bool ZELTPDLTokenReader::skipComment()
     return !kBlanks.contains(*m_position) && !IsBrace(*m_position) && !EndsText(*m_position);
 }
 
-inline void ZELTPDLTokenReader::readAtPosition()
+inline void ZELTPDLTokenReader::readAtPosition(Token& token)
 {
     switch (*m_position) {
     case L'\n':
         return;
     case L'\0':
     case kCtrlZ:
-        m_token.keyword = Token::kEndOfText;
+        token.keyword = Token::kEndOfText;
         return;
     case L'{':
     case L'}':
-        m_token.kind = Token::kBlock;
-        return takeSymbol(*m_position);
+        token.kind = Token::kBlock;
+        return takeSymbol(token, *m_position);
     case L'!':
     case L'<':
     case L'>':
     case L'=':
-        return readRelation();
+        return readRelation(token);
     case L'+':
     case L'-':
     case L'*':
@@ -174,79 +232,80 @@ inline void ZELTPDLTokenReader::readAtPosition()
     case L')':
     case L',':
     case L'\'':
-        return takeSymbol(*m_position);
+        return takeSymbol(token, *m_position);
     case L'"':
-        return readString();
+        return readString(token);
     default:
-        return readWord();
+        return readWord(token);
     }
 }
 
-void ZELTPDLTokenReader::readRelation()
+void ZELTPDLTokenReader::readRelation(Token& token)
 {
     const bool beforeEquals = m_position[1] == L'=';
     const bool doubled = m_position[1] == m_position[0];
     switch (*m_position) {
     case L'<':
         if (beforeEquals || doubled)
-            return takeSymbol(doubled ? Token::kShiftLeft : Token::kLessOrEqual, 2);
-        return takeSymbol(Token::kLess);
+            return takeSymbol(token, doubled ? Token::kShiftLeft : Token::kLessOrEqual, 2);
+        return takeSymbol(token, Token::kLess);
     case L'>':
         if (beforeEquals || doubled)
-            return takeSymbol(doubled ? Token::kShiftRight : Token::kGreaterOrEqual, 2);
-        return takeSymbol(Token::kGreater);
+            return takeSymbol(token, doubled ? Token::kShiftRight : Token::kGreaterOrEqual, 2);
+        return takeSymbol(token, Token::kGreater);
     case L'=':
-        return doubled ? takeSymbol(Token::kEqual, 2) : takeSymbol(L'=');
+        return doubled ? takeSymbol(token, Token::kEqual, 2) : takeSymbol(token, L'=');
     default:
         if (!beforeEquals)
             RaiseParserError(Error::kSyntax);
-        return takeSymbol(Token::kNotEqual, 2);
+        return takeSymbol(token, Token::kNotEqual, 2);
     }
 }
 
-void ZELTPDLTokenReader::readString()
+void ZELTPDLTokenReader::readString(Token& token)
 {
     const wchar_t* end = EndOfString(m_position);
     if (*end != L'"')
         RaiseParserError(Error::kSyntax,
                          *end == L'\n' ? L"Line feed inside string constant" : L"String not closed");
 
-    m_token.kind = Token::kString;
-    m_token.text = {m_position + 1, end};
-    if (m_token.text.size() > kMaxTokenLength)
+    token.kind = Token::kString;
+    token.binding = Token::kNotBinary;
+    token.text = {m_position + 1, end};
+    if (token.text.size() > kMaxTokenLength)
         RaiseParserError(Error::kSyntax, L"String too long");
     m_position = end + 1;
 }
 
-void ZELTPDLTokenReader::readWord()
+void ZELTPDLTokenReader::readWord(Token& token)
 {
     const bool isNumber = IsDigit(*m_position);
     if (!isNumber && !IsLetter(*m_position))
         RaiseParserError(Error::kSyntax);
 
     const wchar_t* end = m_position + 1;
-    while (!EndsWord(*end))
+    while (!kWordEnds.contains(*end))
         ++end;
-    m_token.text = {m_position, end};
-    if (m_token.text.size() > (isNumber ? kMaxTokenLength : kMaxNameLength))
+    token.text = {m_position, end};
+    if (token.text.size() > (isNumber ? kMaxTokenLength : kMaxNameLength))
         RaiseParserError(Error::kSyntax, isNumber ? L"Number too long" : L"Name too long");
 
     m_position = end;
+    token.binding = Token::kNotBinary;
     if (isNumber) {
-        m_token.kind = Token::kNumber;
-        m_token.number = ValueOfLiteral(m_token.text);
-    } else if (const Token::Keyword* keyword = ZELTPDLKeywordTable.find(m_token.text)) {
-        m_token.kind = Token::kKeyword;
-        m_token.keyword = *keyword;
+        token.kind = Token::kNumber;
+        token.number = ValueOfLiteral(token.text);
     } else {
-        m_token.kind = Token::kIdentifier;
+        token.keyword = KeywordOf(token.text);
+        token.kind = token.keyword == Token::kNoKeyword ? Token::kIdentifier : Token::kKeyword;
     }
 }
 
-void ZELTPDLTokenReader::takeSymbol(wchar_t symbol, std::size_t length)
+void ZELTPDLTokenReader::takeSymbol(Token& token, wchar_t symbol, std::size_t length)
 {
-    m_token.symbol = symbol;
-    m_token.text = {m_position, length};
+    token.symbol = symbol;
+    token.binding = BindingOfSymbol(symbol);
+    token.text = {m_position, length};
     m_position += length;
 }
 
@@ -265,13 +324,13 @@ wchar_t ZELTPDLTokenReader::readCharacterLiteral()
     return character;
 }
 
-void ZELTPDLTokenReader::skipToClosingBrace()
+void ZELTPDLTokenReader::skipToNewClosingBrace()
 {
     if (!skipNested(L'{', L'}'))
         RaiseParserError(Error::kUnbalancedBraces);
 }
 
-void ZELTPDLTokenReader::skipToClosingParenthesis()
+void ZELTPDLTokenReader::skipToNewClosingParenthesis()
 {
     if (!skipNested(L'(', L')'))
         RaiseParserError(Error::kUnbalancedParentheses);
@@ -280,12 +339,6 @@ void ZELTPDLTokenReader::skipToClosingParenthesis()
 bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
 {
     ReadingLink& known = m_known[offset()].closing;
-    if (known != kNotRead && m_readings[known - 1].token.is(closing)) {
-        makeCurrent(known);
-        m_position = m_current->end;
-        return true;
-    }
-
     for (int depth = 1; depth > 0;) {
         if (read().isEndOfText())
             return false;
@@ -294,7 +347,7 @@ bool ZELTPDLTokenReader::skipNested(wchar_t opening, wchar_t closing)
         else if (current().is(closing))
             --depth;
     }
-    known = m_currentLink;
+    known = currentLink();
     return true;
 }
 

@@ -21,7 +21,8 @@ private:
         Position end;
         std::uint32_t note = 0;
     };
-    /// The index of a reading plus one.
+    /// The index of a reading. The first reading, 0, is the empty token before the first read, which
+    /// no position gives.
     using ReadingLink = std::uint32_t;
     static constexpr ReadingLink kNotRead = 0;
 
@@ -36,7 +37,11 @@ public:
     /// A line feed at the position already counts, and one that begins the program never does.
     int line() const;
 
-    ZELTPDLTokenReader() = default;
+    ZELTPDLTokenReader()
+    {
+        m_readings.push_back({{}, m_program});
+        makeCurrent(kNotRead);
+    }
     ZELTPDLTokenReader(const ZELTPDLTokenReader&) = delete;
     ZELTPDLTokenReader& operator=(const ZELTPDLTokenReader&) = delete;
 
@@ -59,7 +64,20 @@ public:
 
     /// Reads the next token when it is `symbol`. Otherwise the position is put back to the start of that
     /// token, and the current token stays.
-    bool readIf(wchar_t symbol);
+    bool readIf(wchar_t symbol)
+    {
+        const ReadingLink link = m_known[offset()].reading;
+        if (link == kNotRead)
+            return readNewIf(symbol);
+        const Reading& next = m_readings[link];
+        if (!next.token.is(symbol)) {
+            m_position = next.end - next.token.text.size();
+            return false;
+        }
+        makeCurrent(link);
+        m_position = next.end;
+        return true;
+    }
 
     /// Moves back by the length of the current token's text. For a string that is two characters short.
     void putBack() { m_position -= current().text.size(); }
@@ -68,7 +86,7 @@ public:
     const ZELTPDLToken* knownNext() const
     {
         const ReadingLink link = m_known[offset()].reading;
-        return link == kNotRead ? nullptr : &m_readings[link - 1].token;
+        return link == kNotRead ? nullptr : &m_readings[link].token;
     }
 
     /// A cheap look ahead. When true, the next token is not "=", and reading it and putting it back
@@ -79,32 +97,50 @@ public:
     wchar_t readCharacterLiteral();
 
     /// Read tokens up to and including the one that closes a brace or a parenthesis that is open.
-    void skipToClosingBrace();
-    void skipToClosingParenthesis();
+    void skipToClosingBrace()
+    {
+        if (!skipToKnownClosing(L'}'))
+            skipToNewClosingBrace();
+    }
+    void skipToClosingParenthesis()
+    {
+        if (!skipToKnownClosing(L')'))
+            skipToNewClosingParenthesis();
+    }
 
     /// Moves by characters past the next ")" outside a string, whatever was opened before it.
     void jumpPastParenthesis();
 
 private:
-    /// The reading of `link`, or before the first read the empty token.
-    void makeCurrent(ReadingLink link)
-    {
-        m_currentLink = link;
-        m_current = link == kNotRead ? &m_beforeFirstRead : &m_readings[link - 1];
-    }
+    void makeCurrent(ReadingLink link) { m_current = &m_readings[link]; }
+    ReadingLink currentLink() const { return static_cast<ReadingLink>(m_current - m_readings.data()); }
     /// Reads from the text, and sets `link` to what it read.
     const ZELTPDLToken& readAndRemember(ReadingLink& link);
-    void readFromText();
+    /// `readIf` where the next token has not been read before.
+    bool readNewIf(wchar_t symbol);
+    void readFromText(ZELTPDLToken& token);
     void skipWhiteSpace();
     /// False when what follows the comment is left for the next read.
     bool skipComment();
-    void readAtPosition();
-    void readRelation();
-    void readString();
-    void readWord();
-    void takeSymbol(wchar_t symbol, std::size_t length = 1);
+    void readAtPosition(ZELTPDLToken& token);
+    void readRelation(ZELTPDLToken& token);
+    void readString(ZELTPDLToken& token);
+    void readWord(ZELTPDLToken& token);
+    void takeSymbol(ZELTPDLToken& token, wchar_t symbol, std::size_t length = 1);
     /// False when the text ends first.
     bool skipNested(wchar_t opening, wchar_t closing);
+    /// False, with nothing read, when no skip from the position has yet ended at `closing`.
+    bool skipToKnownClosing(wchar_t closing)
+    {
+        const ReadingLink known = m_known[offset()].closing;
+        if (known == kNotRead || !m_readings[known].token.is(closing))
+            return false;
+        makeCurrent(known);
+        m_position = m_current->end;
+        return true;
+    }
+    void skipToNewClosingBrace();
+    void skipToNewClosingParenthesis();
 
     /// What is known of a position: the token that a read from there gives, and the closing token that
     /// a skip to a closing brace or parenthesis from there ends at.
@@ -118,12 +154,8 @@ private:
 
     Position m_program = L"";
     Position m_position = m_program;
-    /// The token that is being read from the text.
-    ZELTPDLToken m_token;
     /// By offset.
     std::vector<KnownPosition> m_known;
     std::vector<Reading> m_readings;
-    Reading m_beforeFirstRead{{}, m_program};
-    ReadingLink m_currentLink = kNotRead;
-    Reading* m_current = &m_beforeFirstRead;
+    Reading* m_current = nullptr;
 };

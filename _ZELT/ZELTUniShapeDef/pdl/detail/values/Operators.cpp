@@ -3,8 +3,6 @@
 #include "Numbers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <compare>
 
 namespace ZeltPdl {
 namespace {
@@ -16,25 +14,6 @@ std::partial_ordering OrderOf(const ZELTPDLValue& left, const ZELTPDLValue& righ
     if (left.isString() && right.isString())
         return left.toText().view() <=> right.toText().view();
     return left.toNumber() <=> right.toNumber();
-}
-
-/// "<=" and ">=" are negations, and so hold for what is not a number.
-bool Holds(Token::Relation comparison, std::partial_ordering order)
-{
-    switch (comparison) {
-    case Token::kLess:
-        return std::is_lt(order);
-    case Token::kLessOrEqual:
-        return !std::is_gt(order);
-    case Token::kGreater:
-        return std::is_gt(order);
-    case Token::kGreaterOrEqual:
-        return !std::is_lt(order);
-    case Token::kEqual:
-        return std::is_eq(order);
-    default:
-        return !std::is_eq(order);
-    }
 }
 
 ZELTPDLValue ShiftBits(std::int32_t bits, bool leftward, std::int32_t count)
@@ -64,25 +43,9 @@ ZELTPDLValue Join(String text, const String& tail)
     return ZELTPDLValue(text.view());
 }
 
-double Arithmetic(double left, wchar_t symbol, double right)
-{
-    switch (symbol) {
-    case L'+':
-        return left + right;
-    case L'-':
-        return left - right;
-    case L'*':
-        return left * right;
-    case L'/':
-        return left / right;
-    default:
-        return std::fmod(left, right);
-    }
-}
-
 } // namespace
 
-void Calculate(ZELTPDLValue& left, wchar_t symbol, const ZELTPDLValue& right)
+void CalculateMixed(ZELTPDLValue& left, wchar_t symbol, const ZELTPDLValue& right)
 {
     if (left.isNumber() && right.hasValue())
         left.set(Arithmetic(left.toNumber(), symbol, right.toNumber()));
@@ -100,7 +63,7 @@ void Negate(ZELTPDLValue& operand)
         operand.clear();
 }
 
-void Relate(ZELTPDLValue& left, Token::Relation relation, const ZELTPDLValue& right)
+void RelateMixed(ZELTPDLValue& left, Token::Relation relation, const ZELTPDLValue& right)
 {
     const bool hasOperands = left.hasValue() && right.hasValue();
     if (relation != Token::kShiftLeft && relation != Token::kShiftRight)

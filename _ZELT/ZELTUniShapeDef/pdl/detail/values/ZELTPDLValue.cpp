@@ -24,7 +24,7 @@ String ZELTPDLValue::toText() const
     return isString() ? std::get<String>(m_content) : String();
 }
 
-bool ZELTPDLValue::isTrue() const
+bool ZELTPDLValue::isTrueOtherwise() const
 {
-    return isString() ? !std::get<String>(m_content).view().empty() : toNumber() != 0.0;
+    return isString() && !std::get<String>(m_content).view().empty();
 }

@@ -28,10 +28,11 @@ public:
     /// A number is written with 15 significant digits: "0.5", "5.e-002". No value is the empty text.
     ZeltPdl::String toText() const;
     /// False for 0, for the empty string and for no value.
-    bool isTrue() const;
+    bool isTrue() const { return isNumber() ? std::get<double>(m_content) != 0.0 : isTrueOtherwise(); }
 
 private:
     double leadingNumber() const;
+    bool isTrueOtherwise() const;
 
     std::variant<std::monostate, double, ZeltPdl::String> m_content;
 };

@@ -1,6 +1,9 @@
+#include "KvDbMemoryDwgFiler.h"
 #include "KvGeMatrix2d.h"
 #include "KvGeMatrix3d.h"
 #include "support/SectionShapes.h"
+
+#include <functional>
 
 using namespace Shapes;
 
@@ -44,6 +47,49 @@ TEST(Contour, BoundariesOfASegmentRangeWrapAround)
     ASSERT_TRUE(contour.getBoundaries(2, max, min));
     EXPECT_EQ(BoxOf(max, min), (Box{{4, 5.5}, {1, 4}}));
     EXPECT_FALSE(ZELTBaseContour().getBoundaries(max, min));
+}
+
+TEST(Contour, BoxFollowsEveryChangeOfTheOutline)
+{
+    const Outline closed = RolledI();
+    const Outline open = {{0, 0}, {4, 0, 0.5}, {4, 4}, {1, 5}};
+    KvDbMemoryDwgFiler record;
+    Outer(Circle(2, 7, 7)).ZELTBaseContour::dwgOutFields(&record);
+    KvGeMatrix2d mirror;
+    mirror(0, 0) = -1.0;
+
+    const struct
+    {
+        const char* change;
+        const Outline& outline;
+        std::function<void(ZELTContour&)> apply;
+    } cases[] = {
+        {"2D transform", closed, [&](ZELTContour& contour) { contour.transformBy(mirror); }},
+        {"3D transform", closed,
+         [](ZELTContour& contour) {
+             contour.transformBy(KvGeMatrix3d::translation({1, 2, 0}));
+         }},
+        {"scaling", closed, [](ZELTContour& contour) { contour.scaleBy(2); }},
+        {"reversal", open, [](ZELTContour& contour) { contour.reverse(); }},
+        {"enlarging", closed, [](ZELTContour& contour) { contour.enlargeBy(10); }},
+        {"shrinking to nothing", closed, [](ZELTContour& contour) { contour.enlargeBy(-200); }},
+        {"simplifying", closed, [](ZELTContour& contour) { contour.simplify(false); }},
+        {"closing", open, [](ZELTContour& contour) { contour.closeContour(true); }},
+        {"trimming", open, [](ZELTContour& contour) { contour.trimContour(1, 12, false); }},
+        {"reading", closed, [&](ZELTContour& contour) { contour.ZELTBaseContour::dwgInFields(&record); }},
+        {"assigning", closed, [](ZELTContour& contour) { contour = Outer(Square(1, 2)); }},
+        {"emptying", closed, [](ZELTContour& contour) { contour.setPolyline(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ZELTContour contour = Outer(c.outline);
+        ASSERT_EQ(ExtentsOf(contour), ExtentsOf(Outer(c.outline)));
+
+        c.apply(contour);
+        const Outline changed = OutlineOf(contour);
+        ASSERT_NE(changed, c.outline);
+        EXPECT_EQ(ExtentsOf(contour), ExtentsOf(Outer(changed)));
+    }
 }
 
 TEST(Contour, ReversalHandsEachBulgeToTheOtherEndNegated)

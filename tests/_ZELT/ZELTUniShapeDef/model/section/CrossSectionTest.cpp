@@ -3,6 +3,7 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Shapes;
 using enum ZELTSectionPoint::eOffsetLabel;
@@ -73,6 +74,39 @@ TEST(CrossSection, SectionArrivesPlacedWithItsAnnotations)
     EXPECT_TRUE(section == expected);
     EXPECT_EQ(StoredBoxOf(section), (Box{{7, 7}, {5, 5}}));
     EXPECT_FALSE(crossSection.getValidation());
+}
+
+TEST(CrossSection, OutlinesTakenOverArriveAsCopiesWould)
+{
+    // A copy lies in the plane of what holds it, whatever plane its original had; a lift shows the plane.
+    const KvGeMatrix3d tilt = KvGeMatrix3d::rotation(kPi / 2, KvGeVector3d::kXAxis, KvGePoint3d::kOrigin);
+    const KvGeMatrix3d lift = KvGeMatrix3d::translation({0, 0, 5});
+    const auto tilted = [&](ZELTContour contour) {
+        contour.transformBy(tilt);
+        contour.setOffset({1, 2});
+        return contour;
+    };
+
+    const ZELTContour original = tilted(Outer(Square(0, 10)));
+    ZELTSection copiedSection;
+    copiedSection.addContour(original);
+    ZELTSection takenSection;
+    takenSection.addContour(tilted(Outer(Square(0, 10))));
+    for (ZELTSection* section : {&copiedSection, &takenSection}) {
+        section->addContour(Hole(Square(2, 8)));
+        section->transformBy(lift);
+    }
+    ASSERT_EQ(ContoursOf(takenSection), ContoursOf(copiedSection));
+
+    copiedSection.transformBy(tilt);
+    takenSection.transformBy(tilt);
+    ZELTCrossSection copied;
+    copied.addSection(copiedSection);
+    ZELTCrossSection taken;
+    taken.addSection(std::move(takenSection));
+    copied.transformBy(lift);
+    taken.transformBy(lift);
+    EXPECT_TRUE(taken == copied);
 }
 
 TEST(CrossSection, CanBeAddedToItselfWithoutItsOwnPoints)

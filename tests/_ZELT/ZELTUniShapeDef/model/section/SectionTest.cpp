@@ -2,7 +2,9 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace Shapes;
 
@@ -27,6 +29,16 @@ TEST(Section, ContourArrivesTurnedThenMoved)
     EXPECT_EQ(section.setContourAt(0, contour), ZELTSection::kDone);
     EXPECT_EQ(ContoursOf(section), (std::vector{Outer(Square(30, 35)), placed}));
     EXPECT_EQ(StoredBoxOf(section), (Box{{35, 35}, {7, 1}}));
+}
+
+TEST(Section, RefusedContourStaysWithTheCaller)
+{
+    ZELTSection section(/*validation=*/true);
+    ZELTContour hole = Hole(Square(0, 1));
+
+    EXPECT_EQ(section.addContour(std::move(hole)), ZELTSection::kNoOuterContour);
+    // NOLINTNEXTLINE(bugprone-use-after-move): a refusal takes nothing.
+    EXPECT_EQ(OutlineOf(hole), Square(0, 1));
 }
 
 TEST(Section, MadeFromABaseItHasItsGeometryAndFreshParameters)
@@ -133,6 +145,38 @@ TEST(Section, MeasuresAndQueriesSeeHoles)
     EXPECT_EQ(section.removeInternalContours(), 2);
     EXPECT_FALSE(section.hasHoles());
     EXPECT_FALSE(section.hasArcs());
+}
+
+TEST(Section, BoxesAreThoseOfThePlacedContoursToTheSignOfAZero)
+{
+    const ZELTContour contour = Outer(Closed({{-0.0, -0.0}, {5, -0.0}, {5, 5}, {-0.0, 5}}));
+    const ZELTSection section = SectionOf({contour});
+    const ZELTCrossSection crossSection = CrossSectionOf({section});
+
+    ZELTSection handedOut;
+    ASSERT_TRUE(crossSection.getSectionAt(0, handedOut));
+    const OutlineVertex placedCorner = OutlineOf(ContoursOf(handedOut).front()).front();
+    for (const Box& box : {ExtentsOf(contour), StoredBoxOf(contour)})
+        EXPECT_TRUE(std::signbit(box[1].x) && std::signbit(box[1].y));
+    for (const Box& box : {StoredBoxOf(section), StoredBoxOf(crossSection), StoredBoxOf(handedOut)}) {
+        EXPECT_EQ(std::signbit(box[1].x), std::signbit(placedCorner.x));
+        EXPECT_EQ(std::signbit(box[1].y), std::signbit(placedCorner.y));
+    }
+}
+
+TEST(Section, PlacingByNothingTurnsANegativeZeroIntoZeroAndKeepsEveryOtherBit)
+{
+    const double tiny = 1e-300;
+    const ZELTContour contour = Outer(Closed({{-0.0, tiny}, {5, -0.0}, {5, 0.1}, {tiny, 0.1}}));
+    const ZELTSection section = SectionOf({contour});
+
+    const auto placed = OutlineOf(ContoursOf(section).front());
+    ASSERT_EQ(placed.size(), 5U);
+    EXPECT_FALSE(std::signbit(placed[0].x));
+    EXPECT_FALSE(std::signbit(placed[1].y));
+    EXPECT_EQ(placed[0].y, tiny);
+    EXPECT_EQ(placed[2].y, 0.1);
+    EXPECT_EQ(placed[3].x, tiny);
 }
 
 TEST(Section, StoredBoxFollowsItsOwnOperationsButNotTransforms)

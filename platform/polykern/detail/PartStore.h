@@ -1,0 +1,121 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace Polykern {
+
+/// The parts of one kind that a body owns, in the order in which they were added. As in a deque, a part
+/// never moves once it is made; the memory comes in blocks that double in size, so that a large body takes
+/// few of them and a small one little room.
+template <class Part>
+class PartStore
+{
+public:
+    template <class Store, class Value>
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Part;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Value*;
+        using reference = Value&;
+
+        Iterator() = default;
+        Iterator(Store* store, std::size_t index) : m_store(store), m_index(index) {}
+
+        reference operator*() const { return (*m_store)[m_index]; }
+        pointer operator->() const { return &(*m_store)[m_index]; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        Store* m_store = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    using iterator = Iterator<PartStore, Part>;
+    using const_iterator = Iterator<const PartStore, const Part>;
+
+    PartStore() = default;
+    /// Delegates, so that the parts copied so far are destroyed if a copy throws.
+    PartStore(const PartStore& other) : PartStore()
+    {
+        for (const Part& part : other)
+            emplace_back(part);
+    }
+    PartStore& operator=(const PartStore&) = delete;
+    ~PartStore()
+    {
+        for (Part& part : *this)
+            part.~Part();
+    }
+
+    template <class... Arguments>
+    Part& emplace_back(Arguments&&... arguments)
+    {
+        const auto [block, offset] = placeOf(m_size);
+        if (block == m_blocks.size())
+            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(kFirstBlockSize << block));
+        Part* part = new (&m_blocks[block][offset]) Part(std::forward<Arguments>(arguments)...);
+        ++m_size;
+        return *part;
+    }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    Part& operator[](std::size_t index) { return *partAt(index); }
+    const Part& operator[](std::size_t index) const { return *partAt(index); }
+    Part& front() { return (*this)[0]; }
+    const Part& front() const { return (*this)[0]; }
+    Part& back() { return (*this)[m_size - 1]; }
+    const Part& back() const { return (*this)[m_size - 1]; }
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, m_size}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+private:
+    static constexpr std::size_t kFirstBlockSize = 8;
+
+    struct Slot
+    {
+        alignas(Part) std::byte bytes[sizeof(Part)];
+    };
+
+    /// Block k holds the parts from 8 (2^k - 1) on, 8 2^k of them.
+    static std::pair<std::size_t, std::size_t> placeOf(std::size_t index)
+    {
+        const std::size_t block = std::bit_width(index / kFirstBlockSize + 1) - 1;
+        return {block, index - kFirstBlockSize * ((std::size_t{1} << block) - 1)};
+    }
+
+    Part* partAt(std::size_t index) const
+    {
+        const auto [block, offset] = placeOf(index);
+        return std::launder(reinterpret_cast<Part*>(m_blocks[block][offset].bytes));
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    std::size_t m_size = 0;
+};
+
+} // namespace Polykern

@@ -1,0 +1,310 @@
+#include "PolykernOverlay.h"
+
+#include "detail/OverlayNoding.h"
+#include "detail/PlanarGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// In tolerances: how far a loop must stay from everything else to be set apart. Points this far apart
+/// are neither joined nor put on each other's segments.
+constexpr double kApartMargin = 2.0;
+
+constexpr int kNoRun = -1;
+
+struct Extent
+{
+    Point2d low;
+    Point2d high;
+    int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
+    Point2d from; ///< Of a segment.
+    Point2d to;
+
+    void add(const Point2d& point)
+    {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+
+    bool overlaps(const Extent& other) const
+    {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+               other.low.y <= high.y;
+    }
+
+    /// Whether a segment whose box overlaps this box reaches into it: unless the box lies wholly to one
+    /// side of the segment's line, it does.
+    bool isReachedBy(const Extent& segment) const
+    {
+        const Point2d step = segment.to - segment.from;
+        int left = 0;
+        int right = 0;
+        for (const Point2d& corner : {low, high, Point2d{low.x, high.y}, Point2d{high.x, low.y}}) {
+            const double side = step.cross(corner - segment.from);
+            left += side > 0.0 ? 1 : 0;
+            right += side < 0.0 ? 1 : 0;
+        }
+        return left != 4 && right != 4;
+    }
+};
+
+Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int run)
+{
+    const Point2d& from = graph.points[segment.from];
+    const Point2d& to = graph.points[segment.to];
+    Extent extent{from, from, run, from, to};
+    extent.add(to);
+    return extent;
+}
+
+/// Whether the run is a closed loop of at least three straight segments of one weight.
+bool isLoopOfOneWeight(const OverlayInput& graph, const OverlayRun& run)
+{
+    if (run.end - run.first < 3)
+        return false;
+    const OverlayWeights& weights = graph.segments[run.first].weights;
+    for (int segment = run.first; segment < run.end; ++segment) {
+        const OverlaySegment& current = graph.segments[segment];
+        const int next = segment + 1 < run.end ? segment + 1 : run.first;
+        if (current.bulge != 0.0 || current.weights != weights || current.to != graph.segments[next].from)
+            return false;
+    }
+    return weights != OverlayWeights{};
+}
+
+/// Whether the runs come in order, apart from each other, and within the segments.
+bool areRunsInOrder(const OverlayInput& graph)
+{
+    int end = 0;
+    for (const OverlayRun& run : graph.apartLoops) {
+        if (run.first < end || run.end > std::ssize(graph.segments))
+            return false;
+        end = run.end;
+    }
+    return true;
+}
+
+/// Whether a segment of `run` reaches into the box.
+bool reachesInto(const OverlayInput& graph, const OverlayRun& run, const Extent& box)
+{
+    for (int segment = run.first; segment < run.end; ++segment) {
+        const Extent extent = extentOf(graph, graph.segments[segment], kNoRun);
+        if (box.overlaps(extent) && box.isReachedBy(extent))
+            return true;
+    }
+    return false;
+}
+
+/// Marks the candidates into whose widened box a segment that isn't theirs reaches. A sweep along x pairs
+/// the boxes that overlap, those of the candidates and those of the other segments; only where two
+/// candidates' boxes overlap are their segments looked at.
+void markCrowded(const OverlayInput& graph, std::span<const OverlayRun> candidates, std::vector<Extent> boxes,
+                 std::vector<char>& isCrowded)
+{
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Extent& one, const Extent& other) { return one.low.x < other.low.x; });
+    const auto crowd = [&](const Extent& loop, const Extent& other) {
+        if (isCrowded[loop.run])
+            return;
+        if (other.run == kNoRun)
+            isCrowded[loop.run] = loop.isReachedBy(other);
+        else
+            isCrowded[loop.run] = reachesInto(graph, candidates[other.run], loop);
+    };
+    std::vector<const Extent*> open;
+    for (const Extent& box : boxes) {
+        std::erase_if(open, [&](const Extent* other) { return other->high.x < box.low.x; });
+        for (const Extent* other : open) {
+            if (!box.overlaps(*other))
+                continue;
+            if (box.run != kNoRun)
+                crowd(box, *other);
+            if (other->run != kNoRun)
+                crowd(*other, box);
+        }
+        open.push_back(&box);
+    }
+}
+
+/// How often the sign of a coordinate of the sides changes on the way round; sides along which it stays
+/// the same are passed over.
+template <class Coordinate>
+int signChanges(std::span<const Point2d> corners, Coordinate coordinateOf)
+{
+    int changes = 0;
+    double lastStep = 0.0;
+    double firstStep = 0.0;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const double step = coordinateOf(corners[(corner + 1) % corners.size()] - corners[corner]);
+        if (step == 0.0)
+            continue;
+        changes += step * lastStep < 0.0 ? 1 : 0;
+        lastStep = step;
+        firstStep = firstStep == 0.0 ? step : firstStep;
+    }
+    return changes + (firstStep * lastStep < 0.0 ? 1 : 0);
+}
+
+/// Whether the loop turns strictly the same way at every corner and goes round once, and if so, whether
+/// it runs counter-clockwise.
+std::optional<bool> runsCounterClockwiseIfConvex(std::span<const Point2d> corners)
+{
+    const int count = static_cast<int>(corners.size());
+    int leftTurns = 0;
+    int rightTurns = 0;
+    for (int corner = 0; corner < count; ++corner) {
+        const Point2d& before = corners[(corner + count - 1) % count];
+        const Point2d& after = corners[(corner + 1) % count];
+        const double turn = (corners[corner] - before).cross(after - corners[corner]);
+        leftTurns += turn > 0.0 ? 1 : 0;
+        rightTurns += turn < 0.0 ? 1 : 0;
+    }
+    const bool goesRoundOnce = signChanges(corners, [](const Point2d& step) { return step.x; }) <= 2 &&
+                               signChanges(corners, [](const Point2d& step) { return step.y; }) <= 2;
+    if ((leftTurns != count && rightTurns != count) || !goesRoundOnce)
+        return std::nullopt;
+    return leftTurns == count;
+}
+
+/// Whether every side of a convex loop is longer than `reach`, and farther than that from the corners
+/// before and after it. Round a convex loop the distance from the line of a side grows and then shrinks, so
+/// those two are the corners nearest to it that it doesn't end in, and no corner then lies within `reach`
+/// of another or of a side that doesn't end in it.
+bool keepsCornersApart(std::span<const Point2d> corners, double reach)
+{
+    const std::size_t count = corners.size();
+    for (std::size_t from = 0; from < count; ++from) {
+        const Point2d& start = corners[from];
+        const Point2d side = corners[(from + 1) % count] - start;
+        const double reachTimesLength = reach * side.length();
+        if (side.lengthSquared() <= reach * reach ||
+            std::abs(side.cross(corners[(from + count - 1) % count] - start)) <= reachTimesLength ||
+            std::abs(side.cross(corners[(from + 2) % count] - start)) <= reachTimesLength)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the noding would leave a convex loop as it is: no corner lies within the tolerance of another,
+/// or of a side that doesn't end in it. Unless the corners are plainly apart, only those within reach along
+/// x are looked at.
+bool isNodedAlready(std::span<const Point2d> corners, double tolerance)
+{
+    if (keepsCornersApart(corners, kApartMargin * tolerance))
+        return true;
+
+    std::vector<int> byX(corners.size());
+    std::iota(byX.begin(), byX.end(), 0);
+    std::sort(byX.begin(), byX.end(), [&](int one, int other) { return corners[one].x < corners[other].x; });
+    const auto firstReaching = [&](double x) {
+        return std::lower_bound(byX.begin(), byX.end(), x,
+                                [&](int corner, double least) { return corners[corner].x < least; });
+    };
+
+    for (auto corner = byX.begin(); corner != byX.end(); ++corner) {
+        const Point2d& place = corners[*corner];
+        for (auto other = corner + 1; other != byX.end() && corners[*other].x <= place.x + tolerance;
+             ++other) {
+            if ((corners[*other] - place).lengthSquared() <= tolerance * tolerance)
+                return false;
+        }
+    }
+    for (std::size_t from = 0; from < corners.size(); ++from) {
+        const std::size_t to = (from + 1) % corners.size();
+        const double reach = std::max(corners[from].x, corners[to].x) + tolerance;
+        for (auto corner = firstReaching(std::min(corners[from].x, corners[to].x) - tolerance);
+             corner != byX.end() && corners[*corner].x <= reach; ++corner) {
+            if (*corner != static_cast<int>(from) && *corner != static_cast<int>(to) &&
+                fractionOnSegment(corners[from], corners[to], corners[*corner], tolerance))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+/// Moves out of the graph the candidates that noding would leave as they are and that lie clear of every
+/// other segment, farther than the noding reaches. Such a loop lies in one cell of the others.
+void PlanarOverlay::setApartLoops(double tolerance)
+{
+    std::vector<OverlayRun> candidates;
+    std::swap(candidates, m_graph.apartLoops);
+    if (candidates.empty() || !areRunsInOrder(m_graph))
+        return;
+    std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
+
+    const double margin = kApartMargin * tolerance;
+    std::vector<char> isCandidate(m_graph.segments.size());
+    std::vector<Extent> boxes;
+    for (int run = 0; run < std::ssize(candidates); ++run) {
+        std::fill(isCandidate.begin() + candidates[run].first, isCandidate.begin() + candidates[run].end,
+                  true);
+        Extent box = extentOf(m_graph, m_graph.segments[candidates[run].first], run);
+        for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
+            box.add(m_graph.points[m_graph.segments[segment].to]);
+        box.low = box.low - Point2d{margin, margin};
+        box.high = box.high + Point2d{margin, margin};
+        boxes.push_back(box);
+    }
+    for (int segment = 0; segment < std::ssize(m_graph.segments); ++segment) {
+        if (!isCandidate[segment])
+            boxes.push_back(extentOf(m_graph, m_graph.segments[segment], kNoRun));
+    }
+    std::vector<char> isCrowded(candidates.size());
+    markCrowded(m_graph, candidates, std::move(boxes), isCrowded);
+
+    std::vector<Point2d> corners;
+    std::vector<char> isApart(m_graph.segments.size());
+    for (int run = 0; run < std::ssize(candidates); ++run) {
+        if (isCrowded[run])
+            continue;
+        corners.clear();
+        for (int segment = candidates[run].first; segment < candidates[run].end; ++segment)
+            corners.push_back(m_graph.points[m_graph.segments[segment].from]);
+        const std::optional<bool> isCounterClockwise = runsCounterClockwiseIfConvex(corners);
+        if (!isCounterClockwise || !isNodedAlready(corners, tolerance))
+            continue;
+        const int first = static_cast<int>(m_apartSegments.size());
+        m_apartSegments.insert(m_apartSegments.end(), m_graph.segments.begin() + candidates[run].first,
+                               m_graph.segments.begin() + candidates[run].end);
+        m_apartLoops.push_back({{first, static_cast<int>(m_apartSegments.size())}, *isCounterClockwise});
+        std::fill(isApart.begin() + candidates[run].first, isApart.begin() + candidates[run].end, true);
+    }
+    if (m_apartLoops.empty())
+        return;
+    std::size_t kept = 0;
+    for (std::size_t segment = 0; segment < m_graph.segments.size(); ++segment) {
+        if (!isApart[segment])
+            m_graph.segments[kept++] = m_graph.segments[segment];
+    }
+    m_graph.segments.resize(kept);
+}
+
+/// Which crossings are found first depends on all segments, those set apart too. So once the others
+/// cross, every segment is noded as one.
+void PlanarOverlay::node(double tolerance)
+{
+    if (m_apartLoops.empty()) {
+        nodeSegments(m_graph, tolerance);
+        return;
+    }
+    const std::size_t pointCount = m_graph.points.size();
+    std::vector<OverlaySegment> unnoded = m_graph.segments;
+    if (!nodeSegments(m_graph, tolerance))
+        return;
+    m_graph.points.resize(pointCount);
+    m_graph.segments = std::move(unnoded);
+    m_graph.segments.insert(m_graph.segments.end(), m_apartSegments.begin(), m_apartSegments.end());
+    m_apartSegments.clear();
+    m_apartLoops.clear();
+    nodeSegments(m_graph, tolerance);
+}
+
+} // namespace Polykern
