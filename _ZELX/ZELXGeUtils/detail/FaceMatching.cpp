@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 using Polykern::Edge;
 using Polykern::Face;
@@ -153,23 +155,76 @@ bool LandsOn(const ContourSignature& hole, const KvGeMatrix3d& transform, const 
     return hole.size() == target.size() && std::ranges::all_of(hole, startsAtCornerOfTarget);
 }
 
-bool HolesCoincide(const FaceSignature& faceA, const FaceSignature& faceB, const KvGeMatrix3d& bToA)
+/// The corners of a face's holes sorted along x, so that the holes with a corner near a point are found
+/// without looking at the others.
+class HoleCorners
+{
+public:
+    explicit HoleCorners(const std::vector<ContourSignature>& holes)
+    {
+        for (std::size_t hole = 0; hole < holes.size(); ++hole) {
+            for (const FaceSignatureEntry& side : holes[hole])
+                m_corners.push_back({side.start, hole});
+        }
+        std::ranges::sort(m_corners, {}, [](const Corner& corner) { return corner.place.x; });
+    }
+
+    /// Whether `test` answers true for a hole that has a corner within the hole tolerance of `point`. A
+    /// hole may be tested more than once.
+    template <class Test>
+    bool anyNear(const KvGePoint3d& point, Test test) const
+    {
+        // Twice the tolerance, so that no rounding of the distance can pass over a corner.
+        const double reach = 2.0 * kHoleTolerance;
+        auto corner = std::ranges::lower_bound(m_corners, point.x - reach, {},
+                                               [](const Corner& each) { return each.place.x; });
+        for (; corner != m_corners.end() && corner->place.x <= point.x + reach; ++corner) {
+            if (corner->place.distanceTo(point) < kHoleTolerance && test(corner->hole))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Corner
+    {
+        KvGePoint3d place;
+        std::size_t hole;
+    };
+
+    std::vector<Corner> m_corners;
+};
+
+bool HolesCoincide(const FaceSignature& faceA, const HoleCorners& cornersOfA, const FaceSignature& faceB,
+                   const KvGeMatrix3d& bToA)
 {
     const auto landsOnHoleOfA = [&](const ContourSignature& hole) {
-        return std::ranges::any_of(
-            faceA.holes, [&](const ContourSignature& target) { return LandsOn(hole, bToA, target); });
+        const auto landsOn = [&](const ContourSignature& target) { return LandsOn(hole, bToA, target); };
+        if (hole.empty())
+            return std::ranges::any_of(faceA.holes, landsOn);
+        return cornersOfA.anyNear(bToA * hole.front().start,
+                                  [&](std::size_t target) { return landsOn(faceA.holes[target]); });
     };
     return faceA.holes.size() == faceB.holes.size() && std::ranges::all_of(faceB.holes, landsOnHoleOfA);
 }
 
-/// Fills `transforms` with every way in which B can be laid on A, outline on outline and hole on hole.
-bool AreFacesEqual(const Face& faceA, const Face& faceB, std::vector<KvGeMatrix3d>& transforms)
+/// A face's signature, and the corners of its holes filed for the faces that are laid on it.
+struct SignedFace
 {
-    transforms.clear();
-    const FaceSignature signatureA = BuildFaceSignature(faceA);
-    const FaceSignature signatureB = BuildFaceSignature(faceB);
+    explicit SignedFace(const Face& face) : signature(BuildFaceSignature(face)), holeCorners(signature.holes)
+    {}
+
+    FaceSignature signature;
+    HoleCorners holeCorners;
+};
+
+/// Adds to `transforms` every way in which B can be laid on A, outline on outline and hole on hole.
+void AddTransformsBetween(const SignedFace& faceA, const FaceSignature& signatureB,
+                          std::set<KvGeMatrix3d, MatrixLess>& transforms)
+{
+    const FaceSignature& signatureA = faceA.signature;
     if (signatureA.outline.size() != signatureB.outline.size() || signatureA.outline.size() < 2)
-        return false;
+        return;
 
     const KvGeMatrix3d outOfFrameB = FrameOfSide(signatureB, 0).inverse();
     for (size_t shift = 0; shift < signatureA.outline.size(); ++shift) {
@@ -177,10 +232,9 @@ bool AreFacesEqual(const Face& faceA, const Face& faceB, std::vector<KvGeMatrix3
             continue;
 
         const KvGeMatrix3d transform = FrameOfSide(signatureA, shift) * outOfFrameB;
-        if (HolesCoincide(signatureA, signatureB, transform))
-            transforms.push_back(transform);
+        if (HolesCoincide(signatureA, faceA.holeCorners, signatureB, transform))
+            transforms.insert(transform);
     }
-    return !transforms.empty();
 }
 
 } // namespace
@@ -196,13 +250,16 @@ std::vector<KvGeMatrix3d> TransformsBetweenFaces(const ZeltGe::MultiBody& bodyA,
     const std::ptrdiff_t place = PlaceOfRarest(groupsA);
     const FaceGroup& facesA = std::next(groupsA.begin(), place)->second;
     const FaceGroup& facesB = std::next(groupsB.begin(), place)->second;
+    std::vector<SignedFace> signedA;
+    std::ranges::transform(facesA, std::back_inserter(signedA),
+                           [](const Face* face) { return SignedFace(*face); });
+    std::vector<FaceSignature> signaturesB;
+    std::ranges::transform(facesB, std::back_inserter(signaturesB),
+                           [](const Face* face) { return BuildFaceSignature(*face); });
     std::set<KvGeMatrix3d, MatrixLess> candidates;
-    for (const Face* faceA : facesA) {
-        for (const Face* faceB : facesB) {
-            std::vector<KvGeMatrix3d> transforms;
-            if (AreFacesEqual(*faceA, *faceB, transforms))
-                candidates.insert(transforms.begin(), transforms.end());
-        }
+    for (const SignedFace& faceA : signedA) {
+        for (const FaceSignature& signatureB : signaturesB)
+            AddTransformsBetween(faceA, signatureB, candidates);
     }
     return {candidates.begin(), candidates.end()};
 }

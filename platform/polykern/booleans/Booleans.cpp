@@ -24,8 +24,8 @@ class Attempt
 public:
     Attempt(const BooleanOperands& input, BooleanKind kind, double tolerance)
         : m_input(input), m_kind(kind),
-          m_tolerance(tolerance), m_balls{BallTree(input, BooleanOperands::kBody),
-                                          BallTree(input, BooleanOperands::kTool)}
+          m_tolerance(tolerance), m_faceTrees{BoxTree(input, BooleanOperands::kBody),
+                                              BoxTree(input, BooleanOperands::kTool)}
     {
         m_result.points = input.mesh.points;
         m_result.edges.reserve(2 * input.mesh.edges.size());
@@ -97,13 +97,14 @@ private:
     }
 
     /// The seed and, in the order of `ranks`, the faces that are left and lie in its plane. Only the faces
-    /// whose ball reaches the plane, which it keeps in `m_nearFaces`, are looked at.
+    /// that come near the plane, which it keeps in `m_nearFaces`, are looked at.
     void collectMembers(int seed, const std::vector<int>& ranks, std::vector<int>& members)
     {
         const Plane& plane = m_input.mesh.faces[seed].plane;
         members.assign(1, seed);
+        const double reach = reachOfPlane(m_input, seed, plane, m_tolerance);
         for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-            m_balls[operand].facesNear(plane, kBallMargin * m_tolerance, m_nearFaces[operand]);
+            m_faceTrees[operand].itemsNear(plane, reach, m_nearFaces[operand]);
             for (const int face : m_nearFaces[operand]) {
                 if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
                     members.push_back(face);
@@ -116,7 +117,7 @@ private:
     const BooleanOperands& m_input;
     BooleanKind m_kind;
     double m_tolerance;
-    std::array<BallTree, 2> m_balls;
+    std::array<BoxTree, 2> m_faceTrees;
     std::array<std::vector<int>, 2> m_nearFaces;
     Mesh m_result;
     bool m_isChanged = false;

@@ -1,12 +1,16 @@
 #include "detail/PlaneCombiner.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace Polykern {
 namespace {
 
 constexpr int kNoPoint = -1;
+
+/// A face with more loops than this files them in a tree, so that a plane looks only at those near it.
+constexpr int kLoopsForTree = 64;
 
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
@@ -47,14 +51,17 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
       m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
-      m_heightPlanes(input.mesh.points.size(), 0)
-{}
+      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size())
+{
+    std::iota(m_loops.begin(), m_loops.end(), 0);
+}
 
 bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces)
 {
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
+    m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
     ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
 
@@ -158,6 +165,21 @@ bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
     return hasPointAbove && hasPointBelow;
 }
 
+/// The loops of a face in order, or of a face with many loops those with a point near the plane, found in a
+/// tree, and a few more. A loop that is left out lies wholly on one side of the plane and has no section.
+std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& info, int face)
+{
+    if (info.endLoop - info.firstLoop <= kLoopsForTree)
+        return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
+    if (m_loopTrees.empty())
+        m_loopTrees.resize(m_input.faces.size());
+    std::unique_ptr<BoxTree>& tree = m_loopTrees[face];
+    if (!tree)
+        tree = std::make_unique<BoxTree>(m_input, info);
+    tree->itemsNear(m_plane, m_reach, m_nearLoops);
+    return m_nearLoops;
+}
+
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
 void PlaneCombiner::addSection(std::span<const int> faces)
 {
@@ -166,7 +188,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         if (isClear(info.ball))
             continue;
         m_crossedLoops.clear();
-        for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+        for (const int loop : loopsNear(info, face)) {
             if (isClear(m_input.loops[loop].ball))
                 continue;
             if (measureHeights(m_input.loops[loop]))

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "PolykernOverlay.h"
-#include "detail/BallTree.h"
 #include "detail/BooleanOperands.h"
+#include "detail/BoxTree.h"
 #include "detail/PlaneFrame.h"
 
+#include <memory>
 #include <span>
 
 namespace Polykern {
@@ -21,9 +22,9 @@ public:
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
-    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces whose ball
-    /// comes within `kBallMargin` tolerances of the plane. Returns whether the faces differ from the
-    /// body's own.
+    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces with a point
+    /// within `reachOfPlane` of the plane: the others lie wholly on one side of it and have no section.
+    /// Returns whether the faces differ from the body's own.
     bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
@@ -41,6 +42,7 @@ private:
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     bool measureHeights(const BooleanOperands::LoopInfo& loop);
+    std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -57,6 +59,7 @@ private:
 
     std::span<const int> m_members;
     Plane m_plane;
+    double m_reach = 0.0; ///< How near the plane a loop must come to be looked at.
     PlaneFrame m_frame;
     OverlayInput m_overlay;
     std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
@@ -65,6 +68,9 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
+    std::vector<int> m_loops;                          ///< The index of each loop of the operands.
+    std::vector<std::unique_ptr<BoxTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
+    std::vector<int> m_nearLoops;
     std::vector<int> m_crossedLoops; ///< Of the face being sectioned.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;

@@ -1,0 +1,185 @@
+#include "detail/BoxTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace Polykern {
+namespace {
+
+/// A node with this many items or fewer is not split.
+constexpr int kLeafSize = 4;
+
+/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses an item
+/// with a point within the margin.
+constexpr double kRoundingSlack = 1e-9;
+
+/// How far the square of a plane's normal may be from 1 for the boxes to be used.
+constexpr double kUnitSlack = 1e-9;
+
+double largestMagnitude(const Vector3d& vector)
+{
+    return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+}
+
+Vector3d magnitudes(const Vector3d& vector)
+{
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+}
+
+int leafCountFor(int count)
+{
+    return (count + kLeafSize - 1) / kLeafSize;
+}
+
+/// The boxes round the points of the half-edges `firstEdge` to `endEdge` of `kLeafSize` items at a time,
+/// from `first` to `end`.
+template <class Items>
+std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int first, int end)
+{
+    std::vector<OrientedBox> boxes(leafCountFor(end - first));
+    for (int item = first; item < end; ++item) {
+        OrientedBox& box = boxes[(item - first) / kLeafSize];
+        for (int edge = items[item].firstEdge; edge < items[item].endEdge; ++edge)
+            box.add(mesh.points[mesh.edges[edge].from].asVector());
+    }
+    return boxes;
+}
+
+/// The sum of the box's sides, to which the chance that a plane passes through it is in proportion.
+double breadthOf(const OrientedBox& box)
+{
+    const Vector3d size = box.high - box.low;
+    return size.x + size.y + size.z;
+}
+
+OrientedBox joined(OrientedBox box, const OrientedBox& other)
+{
+    box.add(other.low);
+    box.add(other.high);
+    return box;
+}
+
+} // namespace
+
+double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, double tolerance)
+{
+    double reach = kBallMargin * tolerance;
+    const BooleanOperands::FaceInfo& info = input.faces[seed];
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
+        const Point3d& point = input.mesh.points[input.mesh.edges[edge].from];
+        reach = std::max(reach, std::abs(plane.signedDistanceTo(point)));
+    }
+    return reach;
+}
+
+BoxTree::BoxTree(const BooleanOperands& input, int operand)
+{
+    const BooleanOperands::Operand& range = input.operands[operand];
+    if (range.endFace > range.firstFace)
+        build(range.firstFace, range.endFace,
+              leafBoxesOf(input.mesh, input.faces, range.firstFace, range.endFace));
+}
+
+BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
+{
+    if (face.endLoop > face.firstLoop)
+        build(face.firstLoop, face.endLoop,
+              leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
+}
+
+void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
+{
+    m_first = first;
+    m_end = end;
+    m_nodes.reserve(2 * leafBoxes.size() - 1);
+    m_costsBelow.resize(leafBoxes.size() + 1);
+    addNodes(leafBoxes, 0, static_cast<int>(leafBoxes.size()));
+    m_costsBelow = {};
+}
+
+/// Files the leaves from `first` to `end` under a new node, and answers its box. A node holds a run of
+/// items in the order of their indices, so that the tree gives them in order. The faces of a body come in
+/// runs that lie near each other, and so do the loops of a face, which keeps the boxes small.
+OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end)
+{
+    const int index = static_cast<int>(m_nodes.size());
+    m_nodes.emplace_back();
+    OrientedBox box;
+    if (end - first == 1) {
+        box = leafBoxes[first];
+    } else {
+        const int middle = splitOf(leafBoxes, first, end);
+        box = joined(addNodes(leafBoxes, first, middle), addNodes(leafBoxes, middle, end));
+    }
+    Node& node = m_nodes[index];
+    node.middle = (box.low + box.high) * 0.5;
+    node.half = (box.high - box.low) * 0.5;
+    node.slack = kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+    node.first = m_first + first * kLeafSize;
+    node.end = std::min(m_end, m_first + end * kLeafSize);
+    node.next = static_cast<int>(m_nodes.size());
+    return box;
+}
+
+/// Where to split the leaves from `first` to `end`: within the middle half of them, where a plane is least
+/// likely to pass through the two parts' boxes, weighed by their leaves. Runs of faces or loops that lie
+/// apart, such as rows of holes, thus go to nodes of their own.
+int BoxTree::splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end)
+{
+    const int count = end - first;
+    const int quarter = (count + 3) / 4;
+    OrientedBox below;
+    for (int leaf = first; leaf < end - quarter; ++leaf) {
+        below = joined(below, leafBoxes[leaf]);
+        m_costsBelow[leaf + 1] = breadthOf(below) * (leaf + 1 - first);
+    }
+    OrientedBox beyond;
+    int best = first + count / 2;
+    double leastCost = std::numeric_limits<double>::infinity();
+    for (int leaf = end - 1; leaf >= first + quarter; --leaf) {
+        beyond = joined(beyond, leafBoxes[leaf]);
+        if (leaf > end - quarter)
+            continue;
+        const double cost = m_costsBelow[leaf] + breadthOf(beyond) * (end - leaf);
+        if (cost < leastCost) {
+            leastCost = cost;
+            best = leaf;
+        }
+    }
+    return best;
+}
+
+/// A node is passed over when all that it holds lies farther than `margin` from the plane: when the
+/// distance of the box's middle is more than the box's spread along the normal.
+void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const
+{
+    found.clear();
+    if (m_nodes.empty())
+        return;
+    // The margin is measured along a unit normal.
+    if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
+        found.resize(m_end - m_first);
+        std::iota(found.begin(), found.end(), m_first);
+        return;
+    }
+    const Vector3d spreads = magnitudes(plane.normal);
+    const double reach = margin + kRoundingSlack * std::abs(plane.constant);
+    for (int index = 0; index < std::ssize(m_nodes);) {
+        const Node& node = m_nodes[index];
+        const double distance = plane.signedDistanceTo(Point3d() + node.middle);
+        if (std::abs(distance) > spreads % node.half + node.slack + reach) {
+            index = node.next;
+            continue;
+        }
+        const bool isLeaf = node.next == index + 1;
+        if (isLeaf) {
+            for (int item = node.first; item < node.end; ++item)
+                found.push_back(item);
+        }
+        ++index;
+    }
+}
+
+} // namespace Polykern

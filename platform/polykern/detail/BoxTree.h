@@ -1,0 +1,57 @@
+#pragma once
+
+#include "detail/BooleanOperands.h"
+#include "detail/OrientedBox.h"
+
+#include <vector>
+
+namespace Polykern {
+
+/// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
+/// the plane.
+inline constexpr double kBallMargin = 2.0;
+
+/// How near to `plane`, the plane of the face `seed`, the faces and loops that a plane looks at must come:
+/// within `kBallMargin` tolerances, and as far as the seed's own points may lie from it, since they count
+/// as in the plane.
+double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, double tolerance);
+
+/// The faces of one operand, or the loops of one face, filed in a tree of the boxes round their points, so
+/// that those which come near a plane are found without looking at the others.
+class BoxTree
+{
+public:
+    /// Files the faces of `operand`.
+    BoxTree(const BooleanOperands& input, int operand);
+    /// Files the loops of `face`.
+    BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face);
+
+    /// Sets `found` to the index of every face or loop that has a point within `margin` of `plane`, and of a
+    /// few more, in the order of the indices. Those that it leaves out lie wholly on one side of the plane,
+    /// farther than `margin`, though their balls may reach it.
+    void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
+
+private:
+    /// Holds the items `first` to `end`. The nodes are kept in the order of a walk from the root, the first
+    /// child straight after its parent, so that a walk that passes over a node goes on at `next`.
+    struct Node
+    {
+        Vector3d middle;
+        Vector3d half;
+        double slack; ///< Allows for rounding at the box's corners.
+        int first;
+        int end;
+        int next;
+    };
+
+    void build(int first, int end, const std::vector<OrientedBox>& leafBoxes);
+    OrientedBox addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end);
+    int splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end);
+
+    std::vector<Node> m_nodes;
+    int m_first = 0;                  ///< The first item filed.
+    int m_end = 0;                    ///< Just past the last item filed.
+    std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
+};
+
+} // namespace Polykern
