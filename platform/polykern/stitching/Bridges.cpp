@@ -113,16 +113,18 @@ private:
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
-        std::vector<Candidate> laterBounds;
-        Queue queue(std::greater<>(), lowerBounds(laterBounds));
+        const double markerSteps = markerStepsOfNearBounds();
+        Queue queue(std::greater<>(), nearBounds(markerSteps));
         while (m_bridgeCount + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
             if (candidate.from == kLaterBounds) {
-                for (const Candidate& bound : laterBounds)
-                    queue.push(bound);
+                forEachBound([&](const Candidate& bound) {
+                    if (!isNear(bound, markerSteps))
+                        queue.push(bound);
+                });
                 continue;
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
@@ -153,23 +155,34 @@ private:
         m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
     }
 
-    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
-    /// bounds of the others, put in `later`, wait: few of them come up before all contours are joined.
-    /// A pair lies near when its bound is no more than twice the largest gap from a contour to its nearest
-    /// neighbour; contours that overlap the ball of another, as holes overlap that of the outline, are not
-    /// counted as neighbours.
-    std::vector<Candidate> lowerBounds(std::vector<Candidate>& later) const
+    /// Calls `visit` with the lower bound of the distance of each pair of contours.
+    template <class Visitor>
+    void forEachBound(Visitor visit) const
     {
         const int count = static_cast<int>(m_contours.size());
-        std::vector<Candidate> bounds;
-        bounds.reserve(static_cast<std::size_t>(count) * (count - 1) / 2);
+        for (int to = 1; to < count; ++to) {
+            for (int from = 0; from < to; ++from)
+                visit(Candidate{gapBetween(from, to) / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+        }
+    }
+
+    /// The gap between the balls of two contours, `from` < `to`; negative where they overlap.
+    double gapBetween(int from, int to) const
+    {
+        return (m_contours[to].center - m_contours[from].center).length() - m_contours[to].radius -
+               m_contours[from].radius;
+    }
+
+    /// The bound, in steps, up to which a pair of contours lies near: twice the largest gap from a contour
+    /// to its nearest neighbour. Contours that overlap the ball of another, as holes overlap that of the
+    /// outline, are not counted as neighbours.
+    double markerStepsOfNearBounds() const
+    {
+        const int count = static_cast<int>(m_contours.size());
         std::vector<double> nearestGaps(count, std::numeric_limits<double>::infinity());
         for (int to = 1; to < count; ++to) {
             for (int from = 0; from < to; ++from) {
-                const double gap = (m_contours[to].center - m_contours[from].center).length() -
-                                   m_contours[to].radius - m_contours[from].radius;
-                bounds.push_back({gap / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
-                if (gap >= 0.0) {
+                if (const double gap = gapBetween(from, to); gap >= 0.0) {
                     nearestGaps[from] = std::min(nearestGaps[from], gap);
                     nearestGaps[to] = std::min(nearestGaps[to], gap);
                 }
@@ -180,15 +193,27 @@ private:
             if (std::isfinite(gap))
                 largestGap = std::max(largestGap, gap);
         }
-        const double reach = 2.0 * largestGap;
-        const double markerSteps = reach / kLengthStep - 1.0;
-        const auto isNear = [&](const Candidate& bound) { return bound.steps <= markerSteps; };
-        const auto firstLater = std::partition(bounds.begin(), bounds.end(), isNear);
-        if (firstLater != bounds.end()) {
-            later.assign(firstLater, bounds.end());
-            bounds.erase(firstLater, bounds.end());
+        return 2.0 * largestGap / kLengthStep - 1.0;
+    }
+
+    static bool isNear(const Candidate& bound, double markerSteps) { return bound.steps <= markerSteps; }
+
+    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
+    /// bounds of the others wait: few of them come up before all contours are joined, so they are made
+    /// only when the marker does. Bounds of the same length may come up in any order, since each only lets
+    /// the bridges of its own pair in.
+    std::vector<Candidate> nearBounds(double markerSteps) const
+    {
+        std::vector<Candidate> bounds;
+        bool hasLater = false;
+        forEachBound([&](const Candidate& bound) {
+            if (isNear(bound, markerSteps))
+                bounds.push_back(bound);
+            else
+                hasLater = true;
+        });
+        if (hasLater)
             bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
-        }
         return bounds;
     }
 
