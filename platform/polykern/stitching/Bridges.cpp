@@ -22,6 +22,8 @@ constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
 
+constexpr int kNoBridge = -1;
+
 /// Marks the place in the queue of bridges where the lower bounds of distant contours come in. It sorts
 /// before the bounds of the same length.
 constexpr int kLaterBounds = -2;
@@ -67,7 +69,7 @@ public:
             const auto [from, to] = m_borders[border];
             return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
         });
-        m_bridgesInBand.resize(m_borderBands.bandCount());
+        m_lastBridgeInBand.assign(m_borderBands.bandCount(), kNoBridge);
         m_isBanded = true;
     }
 
@@ -109,6 +111,14 @@ private:
     };
 
     using Obstacle = std::pair<Point2d, Point2d>;
+
+    /// A bridge filed under a band, and the one filed there before it.
+    struct FiledBridge
+    {
+        int bridge;
+        int before;
+    };
+
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
@@ -270,10 +280,11 @@ private:
         const double high = std::max(from.y, to.y);
         const int lastBand = m_borderBands.bandOf(high);
         for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
-            const std::vector<int>& bridges = m_bridgesInBand[band];
-            if (std::any_of(bridges.begin(), bridges.end(),
-                            [&](int bridge) { return blocks(m_bridges[bridge]); }))
-                return true;
+            for (int filed = m_lastBridgeInBand[band]; filed != kNoBridge;
+                 filed = m_filedBridges[filed].before) {
+                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                    return true;
+            }
         }
         return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
     }
@@ -286,8 +297,10 @@ private:
         if (!m_isBanded)
             return;
         const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
-        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band)
-            m_bridgesInBand[band].push_back(bridge);
+        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band) {
+            m_filedBridges.push_back({bridge, m_lastBridgeInBand[band]});
+            m_lastBridgeInBand[band] = static_cast<int>(m_filedBridges.size()) - 1;
+        }
     }
 
     bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
@@ -310,7 +323,10 @@ private:
     HeightBands m_borderBands;
     bool m_isBanded = false;
     std::vector<Obstacle> m_bridges;
-    std::vector<std::vector<int>> m_bridgesInBand; ///< The bridges under each band of `m_borderBands`.
+    /// The bridges under each band of `m_borderBands`, the last filed first, as chains in one store: a
+    /// band of a long bridge costs no allocation of its own.
+    std::vector<FiledBridge> m_filedBridges;
+    std::vector<int> m_lastBridgeInBand; ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
     std::size_t m_bridgeCount = 0;
 };
 
