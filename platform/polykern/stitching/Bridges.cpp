@@ -22,6 +22,8 @@ constexpr double kLengthStep = 1.0 / 8192.0;
 
 constexpr int kNoCorner = -1;
 
+constexpr int kNoBridge = -1;
+
 /// Marks the place in the queue of bridges where the lower bounds of distant contours come in. It sorts
 /// before the bounds of the same length.
 constexpr int kLaterBounds = -2;
@@ -67,7 +69,7 @@ public:
             const auto [from, to] = m_borders[border];
             return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
         });
-        m_bridgesInBand.resize(m_borderBands.bandCount());
+        m_lastBridgeInBand.assign(m_borderBands.bandCount(), kNoBridge);
         m_isBanded = true;
     }
 
@@ -109,20 +111,30 @@ private:
     };
 
     using Obstacle = std::pair<Point2d, Point2d>;
+
+    /// A bridge filed under a band, and the one filed there before it.
+    struct FiledBridge
+    {
+        int bridge;
+        int before;
+    };
+
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
-        std::vector<Candidate> laterBounds;
-        Queue queue(std::greater<>(), lowerBounds(laterBounds));
+        const double markerSteps = markerStepsOfNearBounds();
+        Queue queue(std::greater<>(), nearBounds(markerSteps));
         while (m_bridgeCount + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
             if (candidate.from == kLaterBounds) {
-                for (const Candidate& bound : laterBounds)
-                    queue.push(bound);
+                forEachBound([&](const Candidate& bound) {
+                    if (!isNear(bound, markerSteps))
+                        queue.push(bound);
+                });
                 continue;
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
@@ -153,23 +165,34 @@ private:
         m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
     }
 
-    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
-    /// bounds of the others, put in `later`, wait: few of them come up before all contours are joined.
-    /// A pair lies near when its bound is no more than twice the largest gap from a contour to its nearest
-    /// neighbour; contours that overlap the ball of another, as holes overlap that of the outline, are not
-    /// counted as neighbours.
-    std::vector<Candidate> lowerBounds(std::vector<Candidate>& later) const
+    /// Calls `visit` with the lower bound of the distance of each pair of contours.
+    template <class Visitor>
+    void forEachBound(Visitor visit) const
     {
         const int count = static_cast<int>(m_contours.size());
-        std::vector<Candidate> bounds;
-        bounds.reserve(static_cast<std::size_t>(count) * (count - 1) / 2);
+        for (int to = 1; to < count; ++to) {
+            for (int from = 0; from < to; ++from)
+                visit(Candidate{gapBetween(from, to) / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+        }
+    }
+
+    /// The gap between the balls of two contours, `from` < `to`; negative where they overlap.
+    double gapBetween(int from, int to) const
+    {
+        return (m_contours[to].center - m_contours[from].center).length() - m_contours[to].radius -
+               m_contours[from].radius;
+    }
+
+    /// The bound, in steps, up to which a pair of contours lies near: twice the largest gap from a contour
+    /// to its nearest neighbour. Contours that overlap the ball of another, as holes overlap that of the
+    /// outline, are not counted as neighbours.
+    double markerStepsOfNearBounds() const
+    {
+        const int count = static_cast<int>(m_contours.size());
         std::vector<double> nearestGaps(count, std::numeric_limits<double>::infinity());
         for (int to = 1; to < count; ++to) {
             for (int from = 0; from < to; ++from) {
-                const double gap = (m_contours[to].center - m_contours[from].center).length() -
-                                   m_contours[to].radius - m_contours[from].radius;
-                bounds.push_back({gap / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
-                if (gap >= 0.0) {
+                if (const double gap = gapBetween(from, to); gap >= 0.0) {
                     nearestGaps[from] = std::min(nearestGaps[from], gap);
                     nearestGaps[to] = std::min(nearestGaps[to], gap);
                 }
@@ -180,15 +203,27 @@ private:
             if (std::isfinite(gap))
                 largestGap = std::max(largestGap, gap);
         }
-        const double reach = 2.0 * largestGap;
-        const double markerSteps = reach / kLengthStep - 1.0;
-        const auto isNear = [&](const Candidate& bound) { return bound.steps <= markerSteps; };
-        const auto firstLater = std::partition(bounds.begin(), bounds.end(), isNear);
-        if (firstLater != bounds.end()) {
-            later.assign(firstLater, bounds.end());
-            bounds.erase(firstLater, bounds.end());
+        return 2.0 * largestGap / kLengthStep - 1.0;
+    }
+
+    static bool isNear(const Candidate& bound, double markerSteps) { return bound.steps <= markerSteps; }
+
+    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
+    /// bounds of the others wait: few of them come up before all contours are joined, so they are made
+    /// only when the marker does. Bounds of the same length may come up in any order, since each only lets
+    /// the bridges of its own pair in.
+    std::vector<Candidate> nearBounds(double markerSteps) const
+    {
+        std::vector<Candidate> bounds;
+        bool hasLater = false;
+        forEachBound([&](const Candidate& bound) {
+            if (isNear(bound, markerSteps))
+                bounds.push_back(bound);
+            else
+                hasLater = true;
+        });
+        if (hasLater)
             bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
-        }
         return bounds;
     }
 
@@ -245,10 +280,11 @@ private:
         const double high = std::max(from.y, to.y);
         const int lastBand = m_borderBands.bandOf(high);
         for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
-            const std::vector<int>& bridges = m_bridgesInBand[band];
-            if (std::any_of(bridges.begin(), bridges.end(),
-                            [&](int bridge) { return blocks(m_bridges[bridge]); }))
-                return true;
+            for (int filed = m_lastBridgeInBand[band]; filed != kNoBridge;
+                 filed = m_filedBridges[filed].before) {
+                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                    return true;
+            }
         }
         return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
     }
@@ -261,8 +297,10 @@ private:
         if (!m_isBanded)
             return;
         const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
-        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band)
-            m_bridgesInBand[band].push_back(bridge);
+        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band) {
+            m_filedBridges.push_back({bridge, m_lastBridgeInBand[band]});
+            m_lastBridgeInBand[band] = static_cast<int>(m_filedBridges.size()) - 1;
+        }
     }
 
     bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
@@ -285,7 +323,10 @@ private:
     HeightBands m_borderBands;
     bool m_isBanded = false;
     std::vector<Obstacle> m_bridges;
-    std::vector<std::vector<int>> m_bridgesInBand; ///< The bridges under each band of `m_borderBands`.
+    /// The bridges under each band of `m_borderBands`, the last filed first, as chains in one store: a
+    /// band of a long bridge costs no allocation of its own.
+    std::vector<FiledBridge> m_filedBridges;
+    std::vector<int> m_lastBridgeInBand; ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
     std::size_t m_bridgeCount = 0;
 };
 
