@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <string_view>
 
 using namespace ZeltPdl;
 using Token = ZELTPDLToken;
@@ -43,13 +44,14 @@ private:
 
 constexpr LowCharacters kBlanks(L" \t\r");
 
-/// Braces and double quotes do not end a word: "else{" is one name.
+/// Braces and double quotes do not end a word: "else{" is one name. The end of the text does.
 class WordEnds
 {
 public:
     constexpr WordEnds()
     {
-        for (const wchar_t character : std::wstring_view(L" !;,+-<>'/*%=()^\t\n\r\0", 20))
+        using namespace std::string_view_literals;
+        for (const wchar_t character : L" !;,+-<>'/*%=()^\t\n\r\0"sv)
             m_ends[character] = true;
     }
 
