@@ -191,6 +191,58 @@ bool keepsCornersApart(std::span<const Point2d> corners, double reach)
     return true;
 }
 
+/// The corners sorted along x, so that those within reach of a place along x are found at once.
+class CornersByX
+{
+public:
+    explicit CornersByX(std::span<const Point2d> corners) : m_corners(corners), m_order(corners.size())
+    {
+        std::iota(m_order.begin(), m_order.end(), 0);
+        std::sort(m_order.begin(), m_order.end(),
+                  [&](int one, int other) { return corners[one].x < corners[other].x; });
+    }
+
+    /// Whether two corners lie within the tolerance of each other.
+    bool hasCornersTogether(double tolerance) const
+    {
+        for (auto corner = m_order.begin(); corner != m_order.end(); ++corner) {
+            const Point2d& place = m_corners[*corner];
+            for (auto other = corner + 1;
+                 other != m_order.end() && m_corners[*other].x <= place.x + tolerance; ++other) {
+                if ((m_corners[*other] - place).lengthSquared() <= tolerance * tolerance)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether a corner lies within the tolerance of a side that doesn't end in it.
+    bool hasCornerOnASide(double tolerance) const
+    {
+        for (std::size_t from = 0; from < m_corners.size(); ++from) {
+            const std::size_t to = (from + 1) % m_corners.size();
+            const double reach = std::max(m_corners[from].x, m_corners[to].x) + tolerance;
+            for (auto corner = firstReaching(std::min(m_corners[from].x, m_corners[to].x) - tolerance);
+                 corner != m_order.end() && m_corners[*corner].x <= reach; ++corner) {
+                if (*corner != static_cast<int>(from) && *corner != static_cast<int>(to) &&
+                    fractionOnSegment(m_corners[from], m_corners[to], m_corners[*corner], tolerance))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<int>::const_iterator firstReaching(double x) const
+    {
+        return std::lower_bound(m_order.begin(), m_order.end(), x,
+                                [&](int corner, double least) { return m_corners[corner].x < least; });
+    }
+
+    std::span<const Point2d> m_corners;
+    std::vector<int> m_order;
+};
+
 /// Whether the noding would leave a convex loop as it is: no corner lies within the tolerance of another,
 /// or of a side that doesn't end in it. Unless the corners are plainly apart, only those within reach along
 /// x are looked at.
@@ -198,34 +250,51 @@ bool isNodedAlready(std::span<const Point2d> corners, double tolerance)
 {
     if (keepsCornersApart(corners, kApartMargin * tolerance))
         return true;
+    const CornersByX byX(corners);
+    return !byX.hasCornersTogether(tolerance) && !byX.hasCornerOnASide(tolerance);
+}
 
-    std::vector<int> byX(corners.size());
-    std::iota(byX.begin(), byX.end(), 0);
-    std::sort(byX.begin(), byX.end(), [&](int one, int other) { return corners[one].x < corners[other].x; });
-    const auto firstReaching = [&](double x) {
-        return std::lower_bound(byX.begin(), byX.end(), x,
-                                [&](int corner, double least) { return corners[corner].x < least; });
-    };
+/// The box of each candidate, widened by `margin`, and that of each segment that belongs to none. Marks
+/// the segments of the candidates in `isCandidate`.
+std::vector<Extent> boxesOf(const OverlayInput& graph, std::span<const OverlayRun> candidates, double margin,
+                            std::vector<char>& isCandidate)
+{
+    std::vector<Extent> boxes;
+    for (int run = 0; run < std::ssize(candidates); ++run) {
+        std::fill(isCandidate.begin() + candidates[run].first, isCandidate.begin() + candidates[run].end,
+                  true);
+        Extent box = extentOf(graph, graph.segments[candidates[run].first], run);
+        for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
+            box.add(graph.points[graph.segments[segment].to]);
+        box.low = box.low - Point2d{margin, margin};
+        box.high = box.high + Point2d{margin, margin};
+        boxes.push_back(box);
+    }
+    for (int segment = 0; segment < std::ssize(graph.segments); ++segment) {
+        if (!isCandidate[segment])
+            boxes.push_back(extentOf(graph, graph.segments[segment], kNoRun));
+    }
+    return boxes;
+}
 
-    for (auto corner = byX.begin(); corner != byX.end(); ++corner) {
-        const Point2d& place = corners[*corner];
-        for (auto other = corner + 1; other != byX.end() && corners[*other].x <= place.x + tolerance;
-             ++other) {
-            if ((corners[*other] - place).lengthSquared() <= tolerance * tolerance)
-                return false;
-        }
+/// Whether each candidate has a segment that isn't its own within `margin`.
+std::vector<char> crowdedOf(const OverlayInput& graph, std::span<const OverlayRun> candidates, double margin)
+{
+    std::vector<char> isCandidate(graph.segments.size());
+    std::vector<char> isCrowded(candidates.size());
+    markCrowded(graph, candidates, boxesOf(graph, candidates, margin, isCandidate), isCrowded);
+    return isCrowded;
+}
+
+/// Drops the segments marked in `isApart`, keeping the order of the rest.
+void dropSegments(std::vector<OverlaySegment>& segments, const std::vector<char>& isApart)
+{
+    std::size_t kept = 0;
+    for (std::size_t segment = 0; segment < segments.size(); ++segment) {
+        if (!isApart[segment])
+            segments[kept++] = segments[segment];
     }
-    for (std::size_t from = 0; from < corners.size(); ++from) {
-        const std::size_t to = (from + 1) % corners.size();
-        const double reach = std::max(corners[from].x, corners[to].x) + tolerance;
-        for (auto corner = firstReaching(std::min(corners[from].x, corners[to].x) - tolerance);
-             corner != byX.end() && corners[*corner].x <= reach; ++corner) {
-            if (*corner != static_cast<int>(from) && *corner != static_cast<int>(to) &&
-                fractionOnSegment(corners[from], corners[to], corners[*corner], tolerance))
-                return false;
-        }
-    }
-    return true;
+    segments.resize(kept);
 }
 
 } // namespace
@@ -240,25 +309,7 @@ void PlanarOverlay::setApartLoops(double tolerance)
         return;
     std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
 
-    const double margin = kApartMargin * tolerance;
-    std::vector<char> isCandidate(m_graph.segments.size());
-    std::vector<Extent> boxes;
-    for (int run = 0; run < std::ssize(candidates); ++run) {
-        std::fill(isCandidate.begin() + candidates[run].first, isCandidate.begin() + candidates[run].end,
-                  true);
-        Extent box = extentOf(m_graph, m_graph.segments[candidates[run].first], run);
-        for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
-            box.add(m_graph.points[m_graph.segments[segment].to]);
-        box.low = box.low - Point2d{margin, margin};
-        box.high = box.high + Point2d{margin, margin};
-        boxes.push_back(box);
-    }
-    for (int segment = 0; segment < std::ssize(m_graph.segments); ++segment) {
-        if (!isCandidate[segment])
-            boxes.push_back(extentOf(m_graph, m_graph.segments[segment], kNoRun));
-    }
-    std::vector<char> isCrowded(candidates.size());
-    markCrowded(m_graph, candidates, std::move(boxes), isCrowded);
+    const std::vector<char> isCrowded = crowdedOf(m_graph, candidates, kApartMargin * tolerance);
 
     std::vector<Point2d> corners;
     std::vector<char> isApart(m_graph.segments.size());
@@ -277,14 +328,8 @@ void PlanarOverlay::setApartLoops(double tolerance)
         m_apartLoops.push_back({{first, static_cast<int>(m_apartSegments.size())}, *isCounterClockwise});
         std::fill(isApart.begin() + candidates[run].first, isApart.begin() + candidates[run].end, true);
     }
-    if (m_apartLoops.empty())
-        return;
-    std::size_t kept = 0;
-    for (std::size_t segment = 0; segment < m_graph.segments.size(); ++segment) {
-        if (!isApart[segment])
-            m_graph.segments[kept++] = m_graph.segments[segment];
-    }
-    m_graph.segments.resize(kept);
+    if (!m_apartLoops.empty())
+        dropSegments(m_graph.segments, isApart);
 }
 
 /// Which crossings are found first depends on all segments, those set apart too. So once the others
