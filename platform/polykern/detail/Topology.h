@@ -68,7 +68,17 @@ private:
     double m_tolerance = 10.0 * kFlushTolerance;
 };
 
-/// `Body::isValid` for a body that is not empty and whose volume is already known.
-bool isValidWithVolume(const Body& body, double volume);
+/// The volume of a body and the soundness of its faces, found in one walk round each face.
+struct BodyCheck
+{
+    double volume;      ///< As `Body::volume` gives it, to the bit.
+    bool areFacesSound; ///< Each face is closed, paired up, flat within the tolerance and counter-clockwise.
+
+    /// `Body::isValid`.
+    bool isValid() const;
+};
+
+/// Checks a body that is not empty.
+BodyCheck checkBody(const Body& body);
 
 } // namespace Polykern
