@@ -104,7 +104,7 @@ Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
 
 Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
 {
-    const int index = m_edges.empty() ? 0 : m_edges.back().m_index + 1;
+    const int index = static_cast<int>(m_edges.size());
     Edge& edge = m_edges.emplace_back();
     edge.m_index = index;
     edge.m_vertex = start;
