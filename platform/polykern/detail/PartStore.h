@@ -70,10 +70,10 @@ public:
     template <class... Arguments>
     Part& emplace_back(Arguments&&... arguments)
     {
-        const auto [block, offset] = placeOf(m_size);
-        if (block == m_blocks.size())
-            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(kFirstBlockSize << block));
-        Part* part = new (&m_blocks[block][offset]) Part(std::forward<Arguments>(arguments)...);
+        if (m_free == m_freeEnd)
+            addBlock();
+        Part* part = new (m_free->bytes) Part(std::forward<Arguments>(arguments)...);
+        ++m_free;
         ++m_size;
         return *part;
     }
@@ -114,8 +114,19 @@ private:
         return std::launder(reinterpret_cast<Part*>(m_blocks[block][offset].bytes));
     }
 
+    /// Called when the last block is full; the new one is twice its size.
+    void addBlock()
+    {
+        const std::size_t size = kFirstBlockSize << m_blocks.size();
+        m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(size));
+        m_free = m_blocks.back().get();
+        m_freeEnd = m_free + size;
+    }
+
     std::vector<std::unique_ptr<Slot[]>> m_blocks;
     std::size_t m_size = 0;
+    Slot* m_free = nullptr;    ///< Where the next part goes.
+    Slot* m_freeEnd = nullptr; ///< Just past the room of the last block.
 };
 
 } // namespace Polykern
