@@ -71,8 +71,10 @@ private:
 /// The volume of a body and the soundness of its faces, found in one walk round each face.
 struct BodyCheck
 {
-    double volume;      ///< As `Body::volume` gives it, to the bit.
-    bool areFacesSound; ///< Each face is closed, paired up, flat within the tolerance and counter-clockwise.
+    /// As `Body::volume` gives it, to the bit.
+    double volume;
+    /// Each face is linked and paired up, flat within the tolerance and counter-clockwise.
+    bool areFacesSound;
 
     /// `Body::isValid`.
     bool isValid() const;
