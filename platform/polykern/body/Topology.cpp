@@ -127,18 +127,6 @@ Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)
     return forth;
 }
 
-void Topology::link(Edge* edge, Edge* next)
-{
-    edge->m_next = next;
-    next->m_prev = edge;
-}
-
-void Topology::pair(Edge* edge, Edge* partner)
-{
-    edge->m_partner = partner;
-    partner->m_partner = edge;
-}
-
 void Topology::setLoop(Face* face, Edge* loop)
 {
     for (Edge* edge : EdgeLoop(loop))

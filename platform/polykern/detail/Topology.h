@@ -49,8 +49,16 @@ public:
         return part->m_index;
     }
 
-    static void link(Edge* edge, Edge* next);
-    static void pair(Edge* edge, Edge* partner);
+    static void link(Edge* edge, Edge* next)
+    {
+        edge->m_next = next;
+        next->m_prev = edge;
+    }
+    static void pair(Edge* edge, Edge* partner)
+    {
+        edge->m_partner = partner;
+        partner->m_partner = edge;
+    }
     /// Makes `loop` the face's, starting at the first true corner from there on.
     static void setLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
