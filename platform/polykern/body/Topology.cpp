@@ -104,7 +104,7 @@ Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
 
 Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
 {
-    const int index = m_edges.empty() ? 0 : m_edges.back().m_index + 1;
+    const int index = static_cast<int>(m_edges.size());
     Edge& edge = m_edges.emplace_back();
     edge.m_index = index;
     edge.m_vertex = start;
@@ -125,18 +125,6 @@ Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)
     link(forth, to);
     link(back, from);
     return forth;
-}
-
-void Topology::link(Edge* edge, Edge* next)
-{
-    edge->m_next = next;
-    next->m_prev = edge;
-}
-
-void Topology::pair(Edge* edge, Edge* partner)
-{
-    edge->m_partner = partner;
-    partner->m_partner = edge;
 }
 
 void Topology::setLoop(Face* face, Edge* loop)

@@ -8,6 +8,14 @@
 namespace Polykern {
 namespace {
 
+/// What one walk round a face finds.
+struct FaceWalk
+{
+    Vector3d areaVector;    ///< As `areaVector` gives it.
+    double largestDistance; ///< As `largestDistance` gives it for the face's own plane.
+    bool areEdgesSound;     ///< Each half-edge lies in the face's loop and is paired up.
+};
+
 bool isPairedUp(const Edge& edge)
 {
     const Edge* partner = edge.partner();
@@ -15,10 +23,27 @@ bool isPairedUp(const Edge& edge)
            partner->isBridge() == edge.isBridge() && (!edge.isBridge() || partner->face() == edge.face());
 }
 
-/// A sliver as narrow as the tolerance has no reliable sense of rotation, and passes with either.
-bool runsCounterClockwise(const Face& face, double tolerance)
+/// Sums the area vector in the order of `areaVector`, so that it comes out the same to the bit.
+FaceWalk walkRound(const Face& face)
 {
-    const double area = face.area();
+    const Edge* first = face.edgeLoop();
+    const Plane& plane = face.plane();
+    Vector3d doubled;
+    FaceWalk walk{{}, 0.0, true};
+    for (const Edge* edge : EdgeLoop(face)) {
+        walk.areEdgesSound =
+            walk.areEdgesSound && edge->face() == &face && edge->next()->prev() == edge && isPairedUp(*edge);
+        walk.largestDistance =
+            std::max(walk.largestDistance, std::abs(plane.signedDistanceTo(edge->point())));
+        doubled += (edge->point() - first->point()).cross(edge->vector());
+    }
+    walk.areaVector = doubled / 2.0;
+    return walk;
+}
+
+/// A sliver as narrow as the tolerance has no reliable sense of rotation, and passes with either.
+bool runsCounterClockwise(const Face& face, double area, double tolerance)
+{
     if (area > 0.0)
         return true;
     double perimeter = 0.0;
@@ -27,30 +52,35 @@ bool runsCounterClockwise(const Face& face, double tolerance)
     return area > -tolerance * perimeter;
 }
 
-bool isSound(const Face& face, double tolerance)
+bool isSound(const Face& face, const FaceWalk& walk, double tolerance)
 {
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->face() != &face || edge->next()->prev() != edge || !isPairedUp(*edge))
-            return false;
-    }
-    return face.plane().isValid() && largestDistance(face, face.plane()) <= tolerance &&
-           runsCounterClockwise(face, tolerance);
+    return walk.areEdgesSound && face.plane().isValid() && walk.largestDistance <= tolerance &&
+           runsCounterClockwise(face, walk.areaVector % face.plane().normal, tolerance);
 }
 
 } // namespace
 
-bool isValidWithVolume(const Body& body, double volume)
+BodyCheck checkBody(const Body& body)
 {
     Topology& topology = Topology::of(body);
-    const PartStore<Face>& faces = topology.faces();
-    return volume > 0.0 && std::isfinite(volume) &&
-           std::all_of(faces.begin(), faces.end(),
-                       [&](const Face& face) { return isSound(face, topology.tolerance()); });
+    const Point3d apex = body.vertexList()->point();
+    BodyCheck check{0.0, true};
+    for (const Face& face : topology.faces()) {
+        const FaceWalk walk = walkRound(face);
+        check.volume += walk.areaVector % (face.edgeLoop()->point() - apex) / 3.0;
+        check.areFacesSound = check.areFacesSound && isSound(face, walk, topology.tolerance());
+    }
+    return check;
+}
+
+bool BodyCheck::isValid() const
+{
+    return volume > 0.0 && std::isfinite(volume) && areFacesSound;
 }
 
 bool Body::isValid(int /*level*/) const
 {
-    return !isEmpty() && isValidWithVolume(*this, volume());
+    return !isEmpty() && checkBody(*this).isValid();
 }
 
 } // namespace Polykern

@@ -152,9 +152,9 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
 
     Topology::of(*result).widenTolerance(
         std::max(Topology::of(body).tolerance(), Topology::of(tool).tolerance()));
-    const double volume = result->volume();
-    if (!(result->isEmpty() || isValidWithVolume(*result, volume)) ||
-        !isPlausibleVolume(input, kind, volume, tolerance))
+    const bool isEmpty = result->isEmpty();
+    const BodyCheck check = isEmpty ? BodyCheck{0.0, true} : checkBody(*result);
+    if (!(isEmpty || check.isValid()) || !isPlausibleVolume(input, kind, check.volume, tolerance))
         return false;
     body = std::move(*result);
     return true;

@@ -2,6 +2,7 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
+#include "detail/Topology.h"
 
 namespace Polykern {
 namespace {
@@ -31,6 +32,18 @@ void measureLoops(BooleanOperands& input)
     }
     info.endLoop = static_cast<int>(input.loops.size());
     info.ball = ballRound(faceBox);
+}
+
+/// Room for all parts of both bodies at once. Their half-edges that are left unused or make bridges
+/// don't enter the mesh, so the room for half-edges may be more than is used.
+void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
+{
+    const Topology& bodyParts = Topology::of(body);
+    const Topology& toolParts = Topology::of(tool);
+    input.mesh.points.reserve(body.vertexCount() + tool.vertexCount());
+    input.mesh.faces.reserve(body.faceCount() + tool.faceCount());
+    input.faces.reserve(body.faceCount() + tool.faceCount());
+    input.mesh.edges.reserve(bodyParts.edgeCapacity() + toolParts.edgeCapacity());
 }
 
 void addOperand(BooleanOperands& input, const Body& body, int index)
@@ -102,6 +115,7 @@ void measureClearances(BooleanOperands& input)
 
 BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 {
+    reserveRoom(*this, body, tool);
     addOperand(*this, body, kBody);
     addOperand(*this, tool, kTool);
     measureClearances(*this);

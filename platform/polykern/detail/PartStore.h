@@ -70,10 +70,10 @@ public:
     template <class... Arguments>
     Part& emplace_back(Arguments&&... arguments)
     {
-        const auto [block, offset] = placeOf(m_size);
-        if (block == m_blocks.size())
-            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(kFirstBlockSize << block));
-        Part* part = new (&m_blocks[block][offset]) Part(std::forward<Arguments>(arguments)...);
+        if (m_free == m_freeEnd)
+            addBlock();
+        Part* part = new (m_free->bytes) Part(std::forward<Arguments>(arguments)...);
+        ++m_free;
         ++m_size;
         return *part;
     }
@@ -85,8 +85,9 @@ public:
     const Part& operator[](std::size_t index) const { return *partAt(index); }
     Part& front() { return (*this)[0]; }
     const Part& front() const { return (*this)[0]; }
-    Part& back() { return (*this)[m_size - 1]; }
-    const Part& back() const { return (*this)[m_size - 1]; }
+    /// The last part lies just before the place of the next.
+    Part& back() { return *std::launder(reinterpret_cast<Part*>(m_free[-1].bytes)); }
+    const Part& back() const { return *std::launder(reinterpret_cast<const Part*>(m_free[-1].bytes)); }
 
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, m_size}; }
@@ -114,8 +115,19 @@ private:
         return std::launder(reinterpret_cast<Part*>(m_blocks[block][offset].bytes));
     }
 
+    /// Called when the last block is full; the new one is twice its size.
+    void addBlock()
+    {
+        const std::size_t size = kFirstBlockSize << m_blocks.size();
+        m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(size));
+        m_free = m_blocks.back().get();
+        m_freeEnd = m_free + size;
+    }
+
     std::vector<std::unique_ptr<Slot[]>> m_blocks;
     std::size_t m_size = 0;
+    Slot* m_free = nullptr;    ///< Where the next part goes.
+    Slot* m_freeEnd = nullptr; ///< Just past the room of the last block.
 };
 
 } // namespace Polykern

@@ -49,8 +49,16 @@ public:
         return part->m_index;
     }
 
-    static void link(Edge* edge, Edge* next);
-    static void pair(Edge* edge, Edge* partner);
+    static void link(Edge* edge, Edge* next)
+    {
+        edge->m_next = next;
+        next->m_prev = edge;
+    }
+    static void pair(Edge* edge, Edge* partner)
+    {
+        edge->m_partner = partner;
+        partner->m_partner = edge;
+    }
     /// Makes `loop` the face's, starting at the first true corner from there on.
     static void setLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
@@ -68,7 +76,19 @@ private:
     double m_tolerance = 10.0 * kFlushTolerance;
 };
 
-/// `Body::isValid` for a body that is not empty and whose volume is already known.
-bool isValidWithVolume(const Body& body, double volume);
+/// The volume of a body and the soundness of its faces, found in one walk round each face.
+struct BodyCheck
+{
+    /// As `Body::volume` gives it, to the bit.
+    double volume;
+    /// Each face is linked and paired up, flat within the tolerance and counter-clockwise.
+    bool areFacesSound;
+
+    /// `Body::isValid`.
+    bool isValid() const;
+};
+
+/// Checks a body that is not empty.
+BodyCheck checkBody(const Body& body);
 
 } // namespace Polykern

@@ -11,18 +11,22 @@ struct ShellSize
     double area = 0.0;
 };
 
-DisjointSets shellsOfFaces(const Mesh& mesh, const std::vector<int>& partners)
+/// For each face the first face of its shell.
+std::vector<int> shellsOfFaces(const Mesh& mesh, const std::vector<int>& partners)
 {
     DisjointSets shells(mesh.faces.size());
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
         if (mesh.isLive(edge) && edge < partners[edge])
             shells.join(mesh.edges[edge].face, mesh.edges[partners[edge]].face);
     }
-    return shells;
+    std::vector<int> shellOf(mesh.faces.size());
+    for (std::size_t face = 0; face < shellOf.size(); ++face)
+        shellOf[face] = shells.find(static_cast<int>(face));
+    return shellOf;
 }
 
 /// The size of each shell, at the index of its first face.
-std::vector<ShellSize> measure(const Mesh& mesh, DisjointSets& shells)
+std::vector<ShellSize> measure(const Mesh& mesh, const std::vector<int>& shellOf)
 {
     std::vector<ShellSize> sizes(mesh.faces.size());
     std::vector<const Point3d*> hubs(mesh.faces.size());
@@ -31,7 +35,7 @@ std::vector<ShellSize> measure(const Mesh& mesh, DisjointSets& shells)
             continue;
         const int face = mesh.edges[edge].face;
         const Point3d& start = mesh.points[mesh.edges[edge].from];
-        ShellSize& size = sizes[shells.find(face)];
+        ShellSize& size = sizes[shellOf[face]];
         if (!hubs[face])
             hubs[face] = &start;
         if (!size.apex)
@@ -41,6 +45,19 @@ std::vector<ShellSize> measure(const Mesh& mesh, DisjointSets& shells)
         size.volume += fan % (start - *size.apex) / 3.0;
     }
     return sizes;
+}
+
+/// Whether each shell is on average no thicker than `tolerance`, and not turned inside out by more than
+/// closing a `gap` may do.
+std::vector<char> findFilms(const std::vector<ShellSize>& sizes, double tolerance, double gap)
+{
+    std::vector<char> isFilm(sizes.size());
+    for (std::size_t shell = 0; shell < sizes.size(); ++shell) {
+        const double area = std::abs(sizes[shell].area);
+        const double doubledVolume = 2.0 * sizes[shell].volume;
+        isFilm[shell] = doubledVolume <= tolerance * area && doubledVolume >= -gap * area;
+    }
+    return isFilm;
 }
 
 /// Whether the loop of `first` lies back to back with one other, all the way round.
@@ -60,14 +77,12 @@ bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first
 
 void dropFilms(Mesh& mesh, const std::vector<int>& partners, double tolerance, double gap)
 {
-    DisjointSets shells = shellsOfFaces(mesh, partners);
-    const std::vector<ShellSize> sizes = measure(mesh, shells);
+    const std::vector<int> shellOf = shellsOfFaces(mesh, partners);
+    const std::vector<char> isFilm = findFilms(measure(mesh, shellOf), tolerance, gap);
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
         if (!mesh.isLive(edge))
             continue;
-        const ShellSize& size = sizes[shells.find(mesh.edges[edge].face)];
-        const double area = std::abs(size.area);
-        if (2.0 * size.volume <= tolerance * area && 2.0 * size.volume >= -gap * area)
+        if (isFilm[shellOf[mesh.edges[edge].face]])
             mesh.edges[edge].face = Mesh::kRemoved;
         else if (isDoubleSheet(mesh, partners, edge))
             throw eInconsistentGeometry;

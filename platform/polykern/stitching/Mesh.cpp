@@ -68,9 +68,10 @@ void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
     faces.push_back(source.faces[face]);
     const int shift = edgeCount() - firstEdge;
     const int newFace = static_cast<int>(faces.size()) - 1;
+    edges.resize(edges.size() + (endEdge - firstEdge));
     for (int edge = firstEdge; edge < endEdge; ++edge) {
         const HalfEdge& copied = source.edges[edge];
-        edges.push_back({copied.from, copied.next + shift, copied.prev + shift, newFace, copied.marks});
+        edges[edge + shift] = {copied.from, copied.next + shift, copied.prev + shift, newFace, copied.marks};
     }
 }
 
