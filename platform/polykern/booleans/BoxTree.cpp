@@ -166,14 +166,6 @@ BoxTree::Extent BoxTree::extentOf(const OrientedBox& box)
             kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high))};
 }
 
-/// Whether all that the box holds lies farther than `reach` from the plane: whether the distance of the
-/// box's middle is more than the box's spread along the normal.
-bool BoxTree::Extent::isFarFrom(const Plane& plane, const Vector3d& spreads, double reach) const
-{
-    const double distance = plane.signedDistanceTo(Point3d() + middle);
-    return std::abs(distance) > spreads % half + slack + reach;
-}
-
 /// A node is passed over when all that it holds lies farther than `margin` from the plane, and so is an
 /// item of a leaf.
 void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const

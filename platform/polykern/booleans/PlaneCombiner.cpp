@@ -70,6 +70,8 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
         addMember(face);
         hasMembers[m_input.faces[face].operand] = true;
     }
+    // The result's faces in the plane lie on the members.
+    m_overlay.focus = {0, static_cast<int>(m_overlay.segments.size())};
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand])
             addSection(nearFaces[operand]);
@@ -102,6 +104,7 @@ void PlaneCombiner::forgetPoints()
     m_overlay.points.clear();
     m_overlay.segments.clear();
     m_overlay.apartLoops.clear();
+    m_overlay.focus = {};
 }
 
 /// A new point of the overlay. One that the result lacks is added to it only when a face comes to use it.

@@ -3,6 +3,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/OrientedBox.h"
 
+#include <cmath>
 #include <vector>
 
 namespace Polykern {
@@ -39,8 +40,12 @@ private:
         Vector3d half;
         double slack; ///< Allows for rounding at the box's corners.
 
-        /// `spreads` holds the magnitudes of the plane's normal.
-        bool isFarFrom(const Plane& plane, const Vector3d& spreads, double reach) const;
+        /// Whether all that the box holds lies farther than `reach` from the plane: whether the distance of
+        /// the box's middle is more than the box's spread along the normal, whose magnitudes `spreads` holds.
+        bool isFarFrom(const Plane& plane, const Vector3d& spreads, double reach) const
+        {
+            return std::abs(plane.signedDistanceTo(Point3d() + middle)) > spreads % half + slack + reach;
+        }
     };
 
     /// Holds the items `first` to `end`. The nodes are kept in the order of a walk from the root, the first

@@ -163,6 +163,55 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
     }
 }
 
+/// Every edge of the borders of the cells in the first channel's loops, in order.
+std::vector<BorderEdge> BordersInFirstOf(const PlanarOverlay& overlay)
+{
+    std::vector<BorderEdge> edges;
+    const auto addLoop = [&](const OverlayLoop& loop) {
+        for (const OverlayEdge& edge : loop)
+            edges.emplace_back(edge.pointIndex, edge.tag, edge.windings, edge.point.x, edge.point.y);
+        edges.emplace_back(-1, 0, OverlayWeights{}, 0.0, 0.0);
+    };
+    const auto isInBoth = [](const OverlayWeights& windings) { return windings[0] > 0 && windings[1] != 0; };
+    for (const PlanarOverlay::CellFilter& filter :
+         {PlanarOverlay::CellFilter(IsInFirstOnly), PlanarOverlay::CellFilter(isInBoth)}) {
+        for (const OverlayRegion& region : overlay.regions(filter)) {
+            addLoop(region.outline);
+            std::for_each(region.holes.begin(), region.holes.end(), addLoop);
+        }
+    }
+    return edges;
+}
+
+TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Outline> others;
+    } cases[] = {
+        {"a loop far round the focus", {Rectangle(-100, -100, 300, 200)}},
+        {"loops that cross far from it", {Rectangle(100, 100, 120, 120), Rectangle(110, 110, 130, 130)}},
+        {"a loop that crosses it", {Rectangle(5, 5, 15, 15), Rectangle(100, 100, 120, 120)}},
+        {"a strip that reaches into it", {Rectangle(8, 2, 150, 4), Rectangle(150 + 1e-5, 0, 160, 10)}},
+        {"a loop just clear of it", {Rectangle(10 + 3e-5, 0, 20, 10), Octagon(20 + 3e-5, 5, 2)}},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+        input.focus = {0, static_cast<int>(input.segments.size())};
+        for (int column = 0; column < 8; ++column)
+            input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+        for (const Outline& other : row.others)
+            input.addLoop(other, {0, 1});
+        OverlayInput whole = input;
+        whole.focus = {};
+        EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
+                  BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
+            << row.name;
+    }
+}
+
 TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
 {
     OverlayInput input;
