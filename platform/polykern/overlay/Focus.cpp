@@ -69,7 +69,8 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 /// Marks the segments that reach into the box of the focus, widened by `margin`, and then, until no more
 /// come, those that reach into the box of all that are marked. The others lie farther than the margin from
 /// each marked one. Answers how many are marked.
-int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin, std::vector<char>& isNear)
+int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
+                    std::vector<char>& isNear)
 {
     Box near;
     for (int segment = focus.first; segment < focus.end; ++segment)
@@ -120,7 +121,8 @@ std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
         return std::nullopt;
 
     std::vector<char> isNear;
-    if (isAllInFocus(m_graph, focus) || markNearOfFocus(m_graph, focus, kApartMargin * tolerance, isNear) == count)
+    if (isAllInFocus(m_graph, focus) ||
+        markNearOfFocus(m_graph, focus, kApartMargin * tolerance, isNear) == count)
         return std::nullopt;
 
     std::optional<OverlayInput> whole = m_graph;
