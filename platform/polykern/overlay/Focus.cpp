@@ -11,7 +11,7 @@ namespace Polykern {
 namespace {
 
 /// Below this many segments the work saved does not pay for finding what lies far from the focus.
-constexpr int kLeastSegmentsToFocus = 48;
+constexpr int kLeastSegmentsToFocus = 32;
 
 constexpr double kFar = std::numeric_limits<double>::infinity();
 
