@@ -108,8 +108,9 @@ Outline Octagon(double x, double y, double radius)
 
 using BorderEdge = std::tuple<int, int, OverlayWeights, double, double>;
 
-/// Every edge of every border, in order, as the overlay gives them for two filters.
-std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
+/// Every edge of every border, in order, as the overlay gives them for each filter.
+std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay,
+                                  const std::vector<PlanarOverlay::CellFilter>& filters)
 {
     std::vector<BorderEdge> edges;
     const auto addLoop = [&](const OverlayLoop& loop) {
@@ -117,15 +118,20 @@ std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
             edges.emplace_back(edge.pointIndex, edge.tag, edge.windings, edge.point.x, edge.point.y);
         edges.emplace_back(-1, 0, OverlayWeights{}, 0.0, 0.0);
     };
-    const auto isInEither = [](const OverlayWeights& windings) { return windings[0] > 0 || windings[1] > 0; };
-    for (const PlanarOverlay::CellFilter& filter :
-         {PlanarOverlay::CellFilter(IsInFirstOnly), PlanarOverlay::CellFilter(isInEither)}) {
+    for (const PlanarOverlay::CellFilter& filter : filters) {
         for (const OverlayRegion& region : overlay.regions(filter)) {
             addLoop(region.outline);
             std::for_each(region.holes.begin(), region.holes.end(), addLoop);
         }
     }
     return edges;
+}
+
+/// The borders of the cells in the first channel only, and of those in the first or the second.
+std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
+{
+    const auto isInEither = [](const OverlayWeights& windings) { return windings[0] > 0 || windings[1] > 0; };
+    return BordersOf(overlay, {IsInFirstOnly, isInEither});
 }
 
 TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
@@ -163,24 +169,11 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
     }
 }
 
-/// Every edge of the borders of the cells in the first channel's loops, in order.
+/// The borders of the cells in the first channel's loops, in the second's or not.
 std::vector<BorderEdge> BordersInFirstOf(const PlanarOverlay& overlay)
 {
-    std::vector<BorderEdge> edges;
-    const auto addLoop = [&](const OverlayLoop& loop) {
-        for (const OverlayEdge& edge : loop)
-            edges.emplace_back(edge.pointIndex, edge.tag, edge.windings, edge.point.x, edge.point.y);
-        edges.emplace_back(-1, 0, OverlayWeights{}, 0.0, 0.0);
-    };
     const auto isInBoth = [](const OverlayWeights& windings) { return windings[0] > 0 && windings[1] != 0; };
-    for (const PlanarOverlay::CellFilter& filter :
-         {PlanarOverlay::CellFilter(IsInFirstOnly), PlanarOverlay::CellFilter(isInBoth)}) {
-        for (const OverlayRegion& region : overlay.regions(filter)) {
-            addLoop(region.outline);
-            std::for_each(region.holes.begin(), region.holes.end(), addLoop);
-        }
-    }
-    return edges;
+    return BordersOf(overlay, {IsInFirstOnly, isInBoth});
 }
 
 TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
