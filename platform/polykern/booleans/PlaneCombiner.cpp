@@ -154,18 +154,21 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 /// plane, in order; each ends where the next begins, and the last where the first begins.
 void PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 {
-    bool isLastAbove = false;
-    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
+    const auto isAbove = [&](int edge) {
         const int point = m_input.mesh.edges[edge].from;
         if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
             const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
             m_heights[point] = isInPlane ? 0.0 : height;
         }
-        const bool isAbove = m_heights[point] > 0.0;
-        if (edge > loop.firstEdge && isAbove != isLastAbove)
+        return m_heights[point] > 0.0;
+    };
+    bool isLastAbove = isAbove(loop.firstEdge);
+    for (int edge = loop.firstEdge + 1; edge < loop.endEdge; ++edge) {
+        const bool isNextAbove = isAbove(edge);
+        if (isNextAbove != isLastAbove)
             m_crossingEdges.push_back(edge - 1);
-        isLastAbove = isAbove;
+        isLastAbove = isNextAbove;
     }
     const int last = loop.endEdge - 1;
     if ((m_heights[m_input.mesh.endOf(last)] > 0.0) != isLastAbove)
