@@ -33,14 +33,16 @@ int leafCountFor(int count)
     return (count + kLeafSize - 1) / kLeafSize;
 }
 
-/// The box round the points of the half-edges `firstEdge` to `endEdge` of each item from `first` to `end`.
+/// The boxes round the points of the half-edges `firstEdge` to `endEdge` of `kLeafSize` items at a time,
+/// from `first` to `end`.
 template <class Items>
-std::vector<OrientedBox> itemBoxesOf(const Mesh& mesh, const Items& items, int first, int end)
+std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int first, int end)
 {
-    std::vector<OrientedBox> boxes(end - first);
+    std::vector<OrientedBox> boxes(leafCountFor(end - first));
     for (int item = first; item < end; ++item) {
+        OrientedBox& box = boxes[(item - first) / kLeafSize];
         for (int edge = items[item].firstEdge; edge < items[item].endEdge; ++edge)
-            boxes[item - first].add(mesh.points[mesh.edges[edge].from].asVector());
+            box.add(mesh.points[mesh.edges[edge].from].asVector());
     }
     return boxes;
 }
@@ -57,15 +59,6 @@ OrientedBox joined(OrientedBox box, const OrientedBox& other)
     box.add(other.low);
     box.add(other.high);
     return box;
-}
-
-/// The boxes round `kLeafSize` items at a time.
-std::vector<OrientedBox> leafBoxesOf(const std::vector<OrientedBox>& itemBoxes)
-{
-    std::vector<OrientedBox> boxes(leafCountFor(static_cast<int>(itemBoxes.size())));
-    for (std::size_t item = 0; item < itemBoxes.size(); ++item)
-        boxes[item / kLeafSize] = joined(boxes[item / kLeafSize], itemBoxes[item]);
-    return boxes;
 }
 
 } // namespace
@@ -86,24 +79,20 @@ BoxTree::BoxTree(const BooleanOperands& input, int operand)
     const BooleanOperands::Operand& range = input.operands[operand];
     if (range.endFace > range.firstFace)
         build(range.firstFace, range.endFace,
-              itemBoxesOf(input.mesh, input.faces, range.firstFace, range.endFace));
+              leafBoxesOf(input.mesh, input.faces, range.firstFace, range.endFace));
 }
 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
 {
     if (face.endLoop > face.firstLoop)
         build(face.firstLoop, face.endLoop,
-              itemBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
+              leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
 }
 
-void BoxTree::build(int first, int end, const std::vector<OrientedBox>& itemBoxes)
+void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
 {
     m_first = first;
     m_end = end;
-    m_items.reserve(itemBoxes.size());
-    for (const OrientedBox& box : itemBoxes)
-        m_items.push_back(extentOf(box));
-    const std::vector<OrientedBox> leafBoxes = leafBoxesOf(itemBoxes);
     m_nodes.reserve(2 * leafBoxes.size() - 1);
     m_costsBelow.resize(leafBoxes.size() + 1);
     addNodes(leafBoxes, 0, static_cast<int>(leafBoxes.size()));
@@ -125,7 +114,9 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
         box = joined(addNodes(leafBoxes, first, middle), addNodes(leafBoxes, middle, end));
     }
     Node& node = m_nodes[index];
-    node.extent = extentOf(box);
+    node.middle = (box.low + box.high) * 0.5;
+    node.half = (box.high - box.low) * 0.5;
+    node.slack = kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
     node.first = m_first + first * kLeafSize;
     node.end = std::min(m_end, m_first + end * kLeafSize);
     node.next = static_cast<int>(m_nodes.size());
@@ -160,14 +151,8 @@ int BoxTree::splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int e
     return best;
 }
 
-BoxTree::Extent BoxTree::extentOf(const OrientedBox& box)
-{
-    return {(box.low + box.high) * 0.5, (box.high - box.low) * 0.5,
-            kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high))};
-}
-
-/// A node is passed over when all that it holds lies farther than `margin` from the plane, and so is an
-/// item of a leaf.
+/// A node is passed over when all that it holds lies farther than `margin` from the plane: when the
+/// distance of the box's middle is more than the box's spread along the normal.
 void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
     found.clear();
@@ -183,16 +168,15 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
     const double reach = margin + kRoundingSlack * std::abs(plane.constant);
     for (int index = 0; index < std::ssize(m_nodes);) {
         const Node& node = m_nodes[index];
-        if (node.extent.isFarFrom(plane, spreads, reach)) {
+        const double distance = plane.signedDistanceTo(Point3d() + node.middle);
+        if (std::abs(distance) > spreads % node.half + node.slack + reach) {
             index = node.next;
             continue;
         }
         const bool isLeaf = node.next == index + 1;
         if (isLeaf) {
-            for (int item = node.first; item < node.end; ++item) {
-                if (!m_items[item - m_first].isFarFrom(plane, spreads, reach))
-                    found.push_back(item);
-            }
+            for (int item = node.first; item < node.end; ++item)
+                found.push_back(item);
         }
         ++index;
     }

@@ -3,7 +3,6 @@
 #include "detail/BooleanOperands.h"
 #include "detail/OrientedBox.h"
 
-#include <cmath>
 #include <vector>
 
 namespace Polykern {
@@ -28,43 +27,28 @@ public:
     BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face);
 
     /// Sets `found` to the index of every face or loop that has a point within `margin` of `plane`, and of a
-    /// few more whose boxes reach it, in the order of the indices. Those that it leaves out lie wholly on one
-    /// side of the plane, farther than `margin`, though their balls may reach it.
+    /// few more, in the order of the indices. Those that it leaves out lie wholly on one side of the plane,
+    /// farther than `margin`, though their balls may reach it.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
 private:
-    /// A box by its middle and its half size.
-    struct Extent
-    {
-        Vector3d middle;
-        Vector3d half;
-        double slack; ///< Allows for rounding at the box's corners.
-
-        /// Whether all that the box holds lies farther than `reach` from the plane: whether the distance of
-        /// the box's middle is more than the box's spread along the normal, whose magnitudes `spreads` holds.
-        bool isFarFrom(const Plane& plane, const Vector3d& spreads, double reach) const
-        {
-            return std::abs(plane.signedDistanceTo(Point3d() + middle)) > spreads % half + slack + reach;
-        }
-    };
-
     /// Holds the items `first` to `end`. The nodes are kept in the order of a walk from the root, the first
     /// child straight after its parent, so that a walk that passes over a node goes on at `next`.
     struct Node
     {
-        Extent extent;
+        Vector3d middle;
+        Vector3d half;
+        double slack; ///< Allows for rounding at the box's corners.
         int first;
         int end;
         int next;
     };
 
-    static Extent extentOf(const OrientedBox& box);
-    void build(int first, int end, const std::vector<OrientedBox>& itemBoxes);
+    void build(int first, int end, const std::vector<OrientedBox>& leafBoxes);
     OrientedBox addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end);
     int splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end);
 
     std::vector<Node> m_nodes;
-    std::vector<Extent> m_items;      ///< The box of each item filed, from the first.
     int m_first = 0;                  ///< The first item filed.
     int m_end = 0;                    ///< Just past the last item filed.
     std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
