@@ -70,6 +70,8 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
         addMember(face);
         hasMembers[m_input.faces[face].operand] = true;
     }
+    // The result's faces in the plane lie on the members.
+    m_overlay.focus = {0, static_cast<int>(m_overlay.segments.size())};
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand])
             addSection(nearFaces[operand]);
@@ -102,6 +104,7 @@ void PlaneCombiner::forgetPoints()
     m_overlay.points.clear();
     m_overlay.segments.clear();
     m_overlay.apartLoops.clear();
+    m_overlay.focus = {};
 }
 
 /// A new point of the overlay. One that the result lacks is added to it only when a face comes to use it.
@@ -147,22 +150,29 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 }
 
 /// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-/// Each point is measured once for each plane. Returns whether the loop has points on both sides, and so
-/// edges that pass through the plane.
-bool PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
+/// Each point is measured once for each plane. Adds to `m_crossingEdges` the edges that pass through the
+/// plane, in order; each ends where the next begins, and the last where the first begins.
+void PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
 {
-    bool hasPointAbove = false;
-    bool hasPointBelow = false;
-    for (int edge = loop.firstEdge; edge < loop.endEdge; ++edge) {
+    const auto isAbove = [&](int edge) {
         const int point = m_input.mesh.edges[edge].from;
         if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
             const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
             m_heights[point] = isInPlane ? 0.0 : height;
         }
-        (m_heights[point] > 0.0 ? hasPointAbove : hasPointBelow) = true;
+        return m_heights[point] > 0.0;
+    };
+    bool isLastAbove = isAbove(loop.firstEdge);
+    for (int edge = loop.firstEdge + 1; edge < loop.endEdge; ++edge) {
+        const bool isNextAbove = isAbove(edge);
+        if (isNextAbove != isLastAbove)
+            m_crossingEdges.push_back(edge - 1);
+        isLastAbove = isNextAbove;
     }
-    return hasPointAbove && hasPointBelow;
+    const int last = loop.endEdge - 1;
+    if ((m_heights[m_input.mesh.endOf(last)] > 0.0) != isLastAbove)
+        m_crossingEdges.push_back(last);
 }
 
 /// The loops of a face in order, or of a face with many loops those with a point near the plane, found in a
@@ -187,36 +197,30 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;
-        m_crossedLoops.clear();
+        m_crossingEdges.clear();
         for (const int loop : loopsNear(info, face)) {
-            if (isClear(m_input.loops[loop].ball))
-                continue;
-            if (measureHeights(m_input.loops[loop]))
-                m_crossedLoops.push_back(loop);
+            if (!isClear(m_input.loops[loop].ball))
+                measureHeights(m_input.loops[loop]);
         }
-        if (!m_crossedLoops.empty())
+        if (!m_crossingEdges.empty())
             addSectionOfFace(info);
     }
 }
 
-/// The section runs through a face from where its border falls through the plane to where it rises. Only
-/// the loops in `m_crossedLoops` reach through the plane.
+/// The section runs through a face from where its border falls through the plane to where it rises, at the
+/// edges in `m_crossingEdges`.
 void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
 {
     const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
     const Point2d direction{line % m_frame.xAxis, line % m_frame.yAxis};
     m_falling.clear();
     m_rising.clear();
-    for (const int loop : m_crossedLoops) {
-        for (int edge = m_input.loops[loop].firstEdge; edge < m_input.loops[loop].endEdge; ++edge) {
-            const int from = m_input.mesh.edges[edge].from;
-            const int to = m_input.mesh.endOf(edge);
-            const bool endsAbove = m_heights[to] > 0.0;
-            if ((m_heights[from] > 0.0) == endsAbove)
-                continue;
-            const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
-            (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
-        }
+    for (const int edge : m_crossingEdges) {
+        const int from = m_input.mesh.edges[edge].from;
+        const int to = m_input.mesh.endOf(edge);
+        const bool endsAbove = m_heights[to] > 0.0;
+        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
+        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
     }
     if (m_falling.size() > 1) {
         std::sort(m_falling.begin(), m_falling.end());

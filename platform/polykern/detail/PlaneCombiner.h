@@ -41,7 +41,7 @@ private:
     void forgetPoints();
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
-    bool measureHeights(const BooleanOperands::LoopInfo& loop);
+    void measureHeights(const BooleanOperands::LoopInfo& loop);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
@@ -71,7 +71,7 @@ private:
     std::vector<int> m_loops;                          ///< The index of each loop of the operands.
     std::vector<std::unique_ptr<BoxTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
     std::vector<int> m_nearLoops;
-    std::vector<int> m_crossedLoops; ///< Of the face being sectioned.
+    std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
 };

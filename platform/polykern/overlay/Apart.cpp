@@ -12,10 +12,6 @@
 namespace Polykern {
 namespace {
 
-/// In tolerances: how far a loop must stay from everything else to be set apart. Points this far apart
-/// are neither joined nor put on each other's segments.
-constexpr double kApartMargin = 2.0;
-
 constexpr int kNoRun = -1;
 
 struct Extent
@@ -333,23 +329,21 @@ void PlanarOverlay::setApartLoops(double tolerance)
 }
 
 /// Which crossings are found first depends on all segments, those set apart too. So once the others
-/// cross, every segment is noded as one.
-void PlanarOverlay::node(double tolerance)
+/// cross, every segment is noded as one. Returns whether segments crossed.
+bool PlanarOverlay::node(double tolerance)
 {
-    if (m_apartLoops.empty()) {
-        nodeSegments(m_graph, tolerance);
-        return;
-    }
+    if (m_apartLoops.empty())
+        return nodeSegments(m_graph, tolerance);
     const std::size_t pointCount = m_graph.points.size();
     std::vector<OverlaySegment> unnoded = m_graph.segments;
     if (!nodeSegments(m_graph, tolerance))
-        return;
+        return false;
     m_graph.points.resize(pointCount);
     m_graph.segments = std::move(unnoded);
     m_graph.segments.insert(m_graph.segments.end(), m_apartSegments.begin(), m_apartSegments.end());
     m_apartSegments.clear();
     m_apartLoops.clear();
-    nodeSegments(m_graph, tolerance);
+    return nodeSegments(m_graph, tolerance);
 }
 
 } // namespace Polykern

@@ -46,11 +46,21 @@ void OverlayInput::addLoop(std::span<const Point2d> corners, const OverlayWeight
     }
 }
 
+/// Which crossings are found first depends on all segments, those set aside too. So where the others cross,
+/// the overlay is worked out again from all.
 PlanarOverlay::PlanarOverlay(OverlayInput input, double tolerance) : m_graph(std::move(input))
 {
     requireSound(m_graph, tolerance);
+    std::optional<OverlayInput> whole = setFarSegmentsAside(tolerance);
     setApartLoops(tolerance);
-    node(tolerance);
+    if (node(tolerance) && whole) {
+        m_graph = std::move(*whole);
+        m_apartSegments.clear();
+        m_apartLoops.clear();
+        m_farSegments.clear();
+        setApartLoops(tolerance);
+        node(tolerance);
+    }
     findWindings(linkHalfEdges());
     windApartLoops();
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct POLYKERNLIB_EXPORT OverlayInput
     /// straight and meets itself nowhere but at its corners, is passed over by the work on the others.
     /// Cells and borders come out the same whatever the runs.
     std::vector<OverlayRun> apartLoops;
+    /// Segments in whose box lies every cell that the caller will pick, such as the faces that lie in a
+    /// plane among the sections of others; none if empty. Segments that lie clear of all that reaches into
+    /// that box, farther than the noding reaches, may then be left out of the work but for the windings,
+    /// and cells outside the box may come out whole where those would cut them.
+    OverlayRun focus;
 
     int addPoint(const Point2d& point);
     /// Adds a closed polygon; `tags`, as far as they go, are those of the edges that start at its corners.
@@ -120,8 +126,10 @@ private:
         OverlayWeights inside{};
     };
 
+    std::optional<OverlayInput> setFarSegmentsAside(double tolerance);
+    void addFarWindings(OverlayWeights& windings, int point) const;
     void setApartLoops(double tolerance);
-    void node(double tolerance);
+    bool node(double tolerance);
     void windApartLoops();
     OverlayLoop borderOf(const ApartLoop& loop, bool isInsidePicked) const;
     void addApartBorders(std::vector<OverlayLoop>& borders, const CellFilter& isPicked) const;
@@ -132,6 +140,7 @@ private:
     std::vector<OverlayWeights> m_windings; ///< For each cycle those of the cell on its left.
     std::vector<OverlaySegment> m_apartSegments;
     std::vector<ApartLoop> m_apartLoops;
+    std::vector<OverlaySegment> m_farSegments; ///< Left out of the work but for the windings, as they came.
 };
 
 } // namespace Polykern

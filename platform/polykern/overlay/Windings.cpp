@@ -139,10 +139,11 @@ OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands
     };
     if (!bands) {
         std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
-        return windings;
+    } else {
+        for (const int segment : bands->itemsAt(m_graph.points[point].y))
+            addStep(m_graph.segments[segment]);
     }
-    for (const int segment : bands->itemsAt(m_graph.points[point].y))
-        addStep(m_graph.segments[segment]);
+    addFarWindings(windings, point);
     return windings;
 }
 

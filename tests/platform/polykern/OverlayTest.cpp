@@ -108,8 +108,9 @@ Outline Octagon(double x, double y, double radius)
 
 using BorderEdge = std::tuple<int, int, OverlayWeights, double, double>;
 
-/// Every edge of every border, in order, as the overlay gives them for two filters.
-std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
+/// Every edge of every border, in order, as the overlay gives them for each filter.
+std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay,
+                                  const std::vector<PlanarOverlay::CellFilter>& filters)
 {
     std::vector<BorderEdge> edges;
     const auto addLoop = [&](const OverlayLoop& loop) {
@@ -117,15 +118,20 @@ std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
             edges.emplace_back(edge.pointIndex, edge.tag, edge.windings, edge.point.x, edge.point.y);
         edges.emplace_back(-1, 0, OverlayWeights{}, 0.0, 0.0);
     };
-    const auto isInEither = [](const OverlayWeights& windings) { return windings[0] > 0 || windings[1] > 0; };
-    for (const PlanarOverlay::CellFilter& filter :
-         {PlanarOverlay::CellFilter(IsInFirstOnly), PlanarOverlay::CellFilter(isInEither)}) {
+    for (const PlanarOverlay::CellFilter& filter : filters) {
         for (const OverlayRegion& region : overlay.regions(filter)) {
             addLoop(region.outline);
             std::for_each(region.holes.begin(), region.holes.end(), addLoop);
         }
     }
     return edges;
+}
+
+/// The borders of the cells in the first channel only, and of those in the first or the second.
+std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
+{
+    const auto isInEither = [](const OverlayWeights& windings) { return windings[0] > 0 || windings[1] > 0; };
+    return BordersOf(overlay, {IsInFirstOnly, isInEither});
 }
 
 TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
@@ -159,6 +165,42 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
         OverlayInput together = input;
         together.apartLoops.clear();
         EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+            << row.name;
+    }
+}
+
+/// The borders of the cells in the first channel's loops, in the second's or not.
+std::vector<BorderEdge> BordersInFirstOf(const PlanarOverlay& overlay)
+{
+    const auto isInBoth = [](const OverlayWeights& windings) { return windings[0] > 0 && windings[1] != 0; };
+    return BordersOf(overlay, {IsInFirstOnly, isInBoth});
+}
+
+TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Outline> others;
+    } cases[] = {
+        {"a loop far round the focus", {Rectangle(-100, -100, 300, 200)}},
+        {"loops that cross far from it", {Rectangle(100, 100, 120, 120), Rectangle(110, 110, 130, 130)}},
+        {"a loop that crosses it", {Rectangle(5, 5, 15, 15), Rectangle(100, 100, 120, 120)}},
+        {"a strip that reaches into it", {Rectangle(8, 2, 150, 4), Rectangle(150 + 1e-5, 0, 160, 10)}},
+        {"a loop just clear of it", {Rectangle(10 + 3e-5, 0, 20, 10), Octagon(20 + 3e-5, 5, 2)}},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+        input.focus = {0, static_cast<int>(input.segments.size())};
+        for (int column = 0; column < 8; ++column)
+            input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+        for (const Outline& other : row.others)
+            input.addLoop(other, {0, 1});
+        OverlayInput whole = input;
+        whole.focus = {};
+        EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
+                  BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
             << row.name;
     }
 }

@@ -1,0 +1,154 @@
+#include "PolykernOverlay.h"
+
+#include "detail/OverlayArcs.h"
+#include "detail/OverlayNoding.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// Below this many segments the work saved does not pay for finding what lies far from the focus.
+constexpr int kLeastSegmentsToFocus = 32;
+
+constexpr double kFar = std::numeric_limits<double>::infinity();
+
+struct Box
+{
+    Point2d low{kFar, kFar};
+    Point2d high{-kFar, -kFar};
+
+    void add(const Point2d& point)
+    {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+
+    void add(const Box& other)
+    {
+        add(other.low);
+        add(other.high);
+    }
+
+    bool holds(const Point2d& point) const
+    {
+        return low.x <= point.x && point.x <= high.x && low.y <= point.y && point.y <= high.y;
+    }
+
+    bool overlaps(const Box& other) const
+    {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+               other.low.y <= high.y;
+    }
+};
+
+/// The box round a segment, arcs with their bulge, widened by `margin`.
+Box boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin)
+{
+    const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
+    Box box;
+    box.add(graph.points[segment.from]);
+    box.add(graph.points[segment.to]);
+    box.low = box.low - Point2d{reach, reach};
+    box.high = box.high + Point2d{reach, reach};
+    return box;
+}
+
+/// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
+bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
+{
+    Box box;
+    for (int segment = focus.first; segment < focus.end; ++segment)
+        box.add(graph.points[graph.segments[segment].from]);
+    return std::all_of(graph.segments.begin(), graph.segments.end(),
+                       [&](const OverlaySegment& segment) { return box.holds(graph.points[segment.from]); });
+}
+
+/// Marks the segments that reach into the box of the focus, widened by `margin`, and then, until no more
+/// come, those that reach into the box of all that are marked. The others lie farther than the margin from
+/// each marked one. Answers how many are marked.
+int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
+                    std::vector<char>& isNear)
+{
+    Box near;
+    for (int segment = focus.first; segment < focus.end; ++segment)
+        near.add(boxOf(graph, graph.segments[segment], margin));
+    isNear.assign(graph.segments.size(), false);
+    int count = 0;
+    for (int marked = -1; marked != count;) {
+        marked = count;
+        Box grown = near;
+        for (std::size_t segment = 0; segment < graph.segments.size(); ++segment) {
+            if (isNear[segment])
+                continue;
+            const Box box = boxOf(graph, graph.segments[segment], margin);
+            if (!near.overlaps(box))
+                continue;
+            isNear[segment] = true;
+            grown.add(box);
+            ++count;
+        }
+        near = grown;
+    }
+    return count;
+}
+
+/// Keeps the runs that lie wholly among the segments kept, renumbered.
+void renumberRuns(std::vector<OverlayRun>& runs, const std::vector<char>& isKept)
+{
+    std::vector<int> kept(isKept.size() + 1);
+    for (std::size_t segment = 0; segment < isKept.size(); ++segment)
+        kept[segment + 1] = kept[segment] + (isKept[segment] ? 1 : 0);
+    std::erase_if(runs, [&](const OverlayRun& run) {
+        return run.end > std::ssize(isKept) || kept[run.end] - kept[run.first] != run.end - run.first;
+    });
+    for (OverlayRun& run : runs)
+        run = {kept[run.first], kept[run.end]};
+}
+
+} // namespace
+
+/// Moves out of the graph the segments that lie clear of the focus and of all that comes near it. Those
+/// form closed loops of their own, as each segment of a loop touches the next, and the noding would leave
+/// them to themselves. Returns the graph as it came if it set any aside.
+std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
+{
+    const OverlayRun focus = std::exchange(m_graph.focus, OverlayRun{});
+    const int count = static_cast<int>(m_graph.segments.size());
+    if (focus.end <= focus.first || focus.first < 0 || focus.end > count || count < kLeastSegmentsToFocus)
+        return std::nullopt;
+
+    std::vector<char> isNear;
+    if (isAllInFocus(m_graph, focus) ||
+        markNearOfFocus(m_graph, focus, kApartMargin * tolerance, isNear) == count)
+        return std::nullopt;
+
+    std::optional<OverlayInput> whole = m_graph;
+    std::size_t kept = 0;
+    for (int segment = 0; segment < count; ++segment) {
+        if (isNear[segment])
+            m_graph.segments[kept++] = m_graph.segments[segment];
+        else
+            m_farSegments.push_back(m_graph.segments[segment]);
+    }
+    m_graph.segments.resize(kept);
+    renumberRuns(m_graph.apartLoops, isNear);
+    return whole;
+}
+
+/// What the segments set aside add to the windings left of a point. Noding them would have moved their
+/// points no farther than the tolerance, and the point lies farther from them than that.
+void PlanarOverlay::addFarWindings(OverlayWeights& windings, int point) const
+{
+    for (const OverlaySegment& segment : m_farSegments) {
+        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
+        if (step == 0)
+            continue;
+        for (std::size_t channel = 0; channel < windings.size(); ++channel)
+            windings[channel] += step * segment.weights[channel];
+    }
+}
+
+} // namespace Polykern
