@@ -35,6 +35,16 @@ constexpr double kSideReach = 2.0 * gEpsAbs;
 /// Below this many edges of its contours, a face's edges are searched one by one.
 constexpr std::size_t kBordersWorthBanding = 64;
 
+/// From this many contours on, the pairs of contours near each other are found by a sweep along x.
+constexpr std::size_t kContoursWorthSweeping = 64;
+
+/// A contour whose ball is this many times as wide as the middle one, as the outline's is, is paired with
+/// every other one and not swept.
+constexpr double kWideBallFactor = 4.0;
+
+/// Widens the windows of the sweep, so that rounding loses no pair.
+constexpr double kSweepMargin = 1e-3;
+
 bool isLone(const Edge* corner)
 {
     return corner->next() == corner;
@@ -123,6 +133,8 @@ private:
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
+        if (isSwept())
+            sortForSweep();
         const double markerSteps = markerStepsOfNearBounds();
         Queue queue(std::greater<>(), nearBounds(markerSteps));
         while (m_bridgeCount + 1 < m_contours.size()) {
@@ -172,8 +184,13 @@ private:
         const int count = static_cast<int>(m_contours.size());
         for (int to = 1; to < count; ++to) {
             for (int from = 0; from < to; ++from)
-                visit(Candidate{gapBetween(from, to) / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to});
+                visit(boundOf(from, to));
         }
+    }
+
+    Candidate boundOf(int from, int to) const
+    {
+        return {gapBetween(from, to) / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to};
     }
 
     /// The gap between the balls of two contours, `from` < `to`; negative where they overlap.
@@ -188,15 +205,18 @@ private:
     /// outline, are not counted as neighbours.
     double markerStepsOfNearBounds() const
     {
-        const int count = static_cast<int>(m_contours.size());
-        std::vector<double> nearestGaps(count, std::numeric_limits<double>::infinity());
-        for (int to = 1; to < count; ++to) {
-            for (int from = 0; from < to; ++from) {
-                if (const double gap = gapBetween(from, to); gap >= 0.0) {
-                    nearestGaps[from] = std::min(nearestGaps[from], gap);
-                    nearestGaps[to] = std::min(nearestGaps[to], gap);
-                }
+        std::vector<double> nearestGaps(m_contours.size(), std::numeric_limits<double>::infinity());
+        const auto takeGap = [&](int from, int to) {
+            if (const double gap = gapBetween(from, to); gap >= 0.0) {
+                nearestGaps[from] = std::min(nearestGaps[from], gap);
+                nearestGaps[to] = std::min(nearestGaps[to], gap);
             }
+        };
+        if (isSwept()) {
+            forEachWidePair(takeGap);
+            sweepForNearest(nearestGaps, takeGap);
+        } else {
+            forEachBound([&](const Candidate& bound) { takeGap(bound.fromContour, bound.toContour); });
         }
         double largestGap = 0.0;
         for (const double gap : nearestGaps) {
@@ -216,15 +236,121 @@ private:
     {
         std::vector<Candidate> bounds;
         bool hasLater = false;
-        forEachBound([&](const Candidate& bound) {
-            if (isNear(bound, markerSteps))
-                bounds.push_back(bound);
-            else
-                hasLater = true;
-        });
+        if (isSwept()) {
+            const auto takeBound = [&](int from, int to) {
+                const Candidate bound = boundOf(from, to);
+                if (isNear(bound, markerSteps))
+                    bounds.push_back(bound);
+            };
+            forEachWidePair(takeBound);
+            sweepWithin((markerSteps + 1.0) * kLengthStep, takeBound);
+            const std::size_t count = m_contours.size();
+            hasLater = bounds.size() < count * (count - 1) / 2;
+        } else {
+            forEachBound([&](const Candidate& bound) {
+                if (isNear(bound, markerSteps))
+                    bounds.push_back(bound);
+                else
+                    hasLater = true;
+            });
+        }
         if (hasLater)
             bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
         return bounds;
+    }
+
+    /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
+    bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }
+
+    /// Sorts the contours for the sweep, once: those with wide balls apart, the others by the x of their
+    /// centres.
+    void sortForSweep()
+    {
+        if (!m_narrowByX.empty() || !m_wideContours.empty())
+            return;
+        std::vector<double> radii;
+        radii.reserve(m_contours.size());
+        for (const Contour& contour : m_contours)
+            radii.push_back(contour.radius);
+        const auto middle = radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2);
+        std::nth_element(radii.begin(), middle, radii.end());
+        const double wideRadius = kWideBallFactor * *middle;
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (m_contours[contour].radius > wideRadius) {
+                m_wideContours.push_back(contour);
+            } else {
+                m_narrowByX.push_back(contour);
+                m_narrowRadius = std::max(m_narrowRadius, m_contours[contour].radius);
+            }
+        }
+        std::sort(m_narrowByX.begin(), m_narrowByX.end(),
+                  [&](int one, int other) { return m_contours[one].center.x < m_contours[other].center.x; });
+    }
+
+    /// Calls `visit(from, to)`, `from` < `to`, with each pair of contours of which one at least is wide.
+    template <class Visitor>
+    void forEachWidePair(Visitor visit) const
+    {
+        std::vector<char> isWide(m_contours.size(), false);
+        for (const int wide : m_wideContours)
+            isWide[wide] = true;
+        for (const int wide : m_wideContours) {
+            for (int other = 0; other < std::ssize(m_contours); ++other) {
+                if (other != wide && !(isWide[other] && other < wide))
+                    visit(std::min(wide, other), std::max(wide, other));
+            }
+        }
+    }
+
+    /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours whose gap may be at most
+    /// `reach`, and some more.
+    template <class Visitor>
+    void sweepWithin(double reach, Visitor visit) const
+    {
+        const double window = reach + 2.0 * m_narrowRadius + kSweepMargin;
+        for (std::size_t first = 0; first < m_narrowByX.size(); ++first) {
+            const int one = m_narrowByX[first];
+            const Point2d& center = m_contours[one].center;
+            for (std::size_t second = first + 1; second < m_narrowByX.size(); ++second) {
+                const int other = m_narrowByX[second];
+                const Point2d& otherCenter = m_contours[other].center;
+                if (otherCenter.x - center.x > window)
+                    break;
+                if (std::abs(otherCenter.y - center.y) <= window)
+                    visit(std::min(one, other), std::max(one, other));
+            }
+        }
+    }
+
+    /// Calls `visit(from, to)`, `from` < `to`, with the pairs of narrow contours that may bring a contour
+    /// its nearest gap among those in `nearestGaps`, which the visits make smaller. Each contour looks to
+    /// both sides until the gap along x alone exceeds the nearest that it has.
+    template <class Visitor>
+    void sweepForNearest(const std::vector<double>& nearestGaps, Visitor visit) const
+    {
+        const auto isBeyond = [&](int one, int other) {
+            const Point2d offset = m_contours[other].center - m_contours[one].center;
+            const double reach = m_contours[one].radius + m_narrowRadius + kSweepMargin;
+            return std::abs(offset.x) - reach > nearestGaps[one];
+        };
+        const auto isAside = [&](int one, int other) {
+            const Point2d offset = m_contours[other].center - m_contours[one].center;
+            const double reach = m_contours[one].radius + m_narrowRadius + kSweepMargin;
+            return std::abs(offset.y) - reach > nearestGaps[one];
+        };
+        const int count = static_cast<int>(m_narrowByX.size());
+        for (int first = 0; first < count; ++first) {
+            const int one = m_narrowByX[first];
+            for (const int step : {1, -1}) {
+                for (int second = first + step; second >= 0 && second < count; second += step) {
+                    const int other = m_narrowByX[second];
+                    if (isBeyond(one, other))
+                        break;
+                    if (!isAside(one, other))
+                        visit(std::min(one, other), std::max(one, other));
+                }
+            }
+        }
     }
 
     /// The next longer bridge between the same two contours.
@@ -328,6 +454,9 @@ private:
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInBand; ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
     std::size_t m_bridgeCount = 0;
+    std::vector<int> m_narrowByX; ///< The contours without wide balls, by the x of their centres.
+    std::vector<int> m_wideContours;
+    double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
 };
 
 } // namespace

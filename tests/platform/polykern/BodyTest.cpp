@@ -27,6 +27,40 @@ TEST(Body, HolesHangOnTheShortestBridgesInEveryPlacement)
     }
 }
 
+/// A slab pierced by 70 square holes of 10 in a line along y, 5 apart and 30 from the sides; `isAcross`
+/// lays the line along x instead.
+Body SlabWithLineOfHoles(bool isAcross)
+{
+    const auto place = [&](double along, double aside, double height) {
+        return isAcross ? Point3d(along, aside, height) : Point3d(aside, along, height);
+    };
+    constexpr int kHoles = 70;
+    Body slab = Placed(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), Placement(2));
+    for (int hole = 0; hole < kHoles; ++hole) {
+        const double start = 30 + 15 * hole;
+        slab -= Placed(Box(place(start, 45, 0), place(start + 10, 55, 10)), Placement(2));
+    }
+    return slab;
+}
+
+TEST(Body, ManyHolesInALineHangOnTheirNeighbours)
+{
+    // Each hole hangs on the next by a bridge of 5; the first or the last reaches a corner of the slab,
+    // from (30, 45) to (0, 0), 54.1 away. Each bridge is two half-edges, on the top and the bottom face.
+    std::multiset<long> expected;
+    for (int bridge = 0; bridge < 4 * 69; ++bridge)
+        expected.insert(5);
+    for (int bridge = 0; bridge < 4; ++bridge)
+        expected.insert(54);
+    for (const bool isAcross : {false, true}) {
+        const Body slab = SlabWithLineOfHoles(isAcross);
+        std::multiset<long> lengths;
+        for (const Edge* bridge : EdgesWhere(slab, &Edge::isBridge))
+            lengths.insert(std::lround(bridge->vector().length()));
+        EXPECT_EQ(lengths, expected) << (isAcross ? "along x" : "along y");
+    }
+}
+
 TEST(Body, AFaceKnowsItsContours)
 {
     const Body slab = PiercedSlab();
