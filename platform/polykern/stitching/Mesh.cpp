@@ -39,12 +39,6 @@ int Mesh::addPointsOf(const Body& body)
     return first;
 }
 
-void Mesh::addEdge(int from, const EdgeMarks* marks)
-{
-    const int index = edgeCount();
-    edges.push_back({from, index + 1, index - 1, static_cast<int>(faces.size()) - 1, marks});
-}
-
 void Mesh::closeLoop(int first)
 {
     edges.back().next = first;
