@@ -31,7 +31,8 @@ void measureLoops(BooleanOperands& input)
         first = end;
     }
     info.endLoop = static_cast<int>(input.loops.size());
-    info.ball = ballRound(faceBox);
+    // The box of a face with one loop is that loop's, so the ball is the same.
+    info.ball = info.endLoop - info.firstLoop == 1 ? input.loops.back().ball : ballRound(faceBox);
 }
 
 /// Room for all parts of both bodies at once. Their half-edges that are left unused or make bridges

@@ -39,7 +39,11 @@ struct Mesh
     int addPointsOf(const Body& body);
 
     /// Appends to the open loop of the last face.
-    void addEdge(int from, const EdgeMarks* marks);
+    void addEdge(int from, const EdgeMarks* marks)
+    {
+        const int index = edgeCount();
+        edges.push_back({from, index + 1, index - 1, static_cast<int>(faces.size()) - 1, marks});
+    }
     /// Closes the loop that began with the half-edge `first`.
     void closeLoop(int first);
     /// Adds a body's face without its bridges. The body's points begin at `firstPoint`.

@@ -33,7 +33,9 @@ template <class Visitor>
 void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
 {
     for (std::size_t first = 0, end = 0; first < edges.size(); first = end) {
-        while (end < edges.size() && edges[end].key == edges[first].key)
+        const std::uint64_t key = edges[first].key;
+        end = first + 1;
+        while (end < edges.size() && edges[end].key == key)
             ++end;
         visit(edges.subspan(first, end - first));
     }

@@ -47,10 +47,13 @@ void settleMarks(Edge& edge)
     EdgeMarks& partnerMarks = Topology::marksOf(edge.partner());
     marks.isApprox = partnerMarks.isApprox = isSeam(edge);
 
-    const Circle3d rim = marks.isApprox ? Circle3d() : rimOf(edge);
-    const bool runsClockwise = (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0;
-    marks.circle = runsClockwise ? rim.reversed() : rim;
-    partnerMarks.circle = marks.circle.reversed();
+    // A seam has no circle, and the default circle has no axis to turn.
+    Circle3d& rim = marks.circle;
+    rim = marks.isApprox ? Circle3d() : rimOf(edge);
+    if (!marks.isApprox && (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0)
+        rim.axis.direction = -rim.axis.direction;
+    partnerMarks.circle = rim;
+    partnerMarks.circle.axis.direction = -rim.axis.direction;
 }
 
 } // namespace Polykern

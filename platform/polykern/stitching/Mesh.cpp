@@ -6,21 +6,20 @@
 namespace Polykern {
 namespace {
 
-bool hasBridge(const Face& face)
-{
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge())
-            return true;
-    }
-    return false;
-}
-
+/// Appends a loop of the last face: the `count` half-edges of `contour`, in order.
 template <class Edges>
-void addContour(Mesh& mesh, const Edges& contour, int firstPoint)
+void addContour(Mesh& mesh, const Edges& contour, int count, int firstPoint)
 {
     const int first = mesh.edgeCount();
-    for (const Edge* edge : contour)
-        mesh.addEdge(firstPoint + Topology::indexOf(edge->vertex()), &edge->marks());
+    const int face = static_cast<int>(mesh.faces.size()) - 1;
+    mesh.edges.resize(mesh.edges.size() + count);
+    Mesh::HalfEdge* added = mesh.edges.data() + first;
+    int index = first;
+    for (const Edge* edge : contour) {
+        *added++ = {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, face,
+                    &edge->marks()};
+        ++index;
+    }
     mesh.closeLoop(first);
 }
 
@@ -40,12 +39,6 @@ int Mesh::addPointsOf(const Body& body)
     return first;
 }
 
-void Mesh::addEdge(int from, const EdgeMarks* marks)
-{
-    const int index = edgeCount();
-    edges.push_back({from, index + 1, index - 1, static_cast<int>(faces.size()) - 1, marks});
-}
-
 void Mesh::closeLoop(int first)
 {
     edges.back().next = first;
@@ -55,12 +48,16 @@ void Mesh::closeLoop(int first)
 void Mesh::addFace(const Face& face, int firstPoint)
 {
     faces.push_back({face.plane(), face.color(), face.surface()});
-    if (!hasBridge(face)) {
-        addContour(*this, EdgeLoop(face), firstPoint);
-        return;
+    int count = 0;
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge()) {
+            for (const std::vector<Edge*>& contour : face.contours())
+                addContour(*this, contour, static_cast<int>(contour.size()), firstPoint);
+            return;
+        }
+        ++count;
     }
-    for (const std::vector<Edge*>& contour : face.contours())
-        addContour(*this, contour, firstPoint);
+    addContour(*this, EdgeLoop(face), count, firstPoint);
 }
 
 void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)

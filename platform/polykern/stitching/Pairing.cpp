@@ -104,6 +104,7 @@ std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
     }
     std::partial_sum(runEnds.begin(), runEnds.end(), runEnds.begin());
 
+    const std::uint64_t pointCount = mesh.points.size();
     std::vector<KeyedEdge> keyed(runEnds.back());
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
         if (!mesh.isLive(edge))
@@ -111,7 +112,7 @@ std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
         const int from = mesh.edges[edge].from;
         const int to = mesh.endOf(edge);
         const std::uint64_t lower = std::min(from, to);
-        keyed[runEnds[lower]++] = {lower * mesh.points.size() + std::max(from, to), edge, from < to};
+        keyed[runEnds[lower]++] = {lower * pointCount + std::max(from, to), edge, from < to};
     }
 
     int runStart = 0;

@@ -11,19 +11,23 @@ constexpr double kGapFactors[] = {kWeldFactor, kWeldFactor, 8.0, 32.0, 128.0};
 /// Removes the half-edges without length, and those that the next one runs straight back along.
 void removeSpikes(Mesh& mesh)
 {
-    for (int start = 0; start < mesh.edgeCount(); ++start) {
+    const int edgeCount = mesh.edgeCount();
+    for (int start = 0; start < edgeCount; ++start) {
         int edge = start;
         while (mesh.isLive(edge)) {
-            const Mesh::HalfEdge current = mesh.edges[edge];
-            if (current.from == mesh.endOf(edge)) {
+            const Mesh::HalfEdge& current = mesh.edges[edge];
+            const int from = current.from;
+            const int next = current.next;
+            const int before = current.prev;
+            if (from == mesh.edges[next].from) {
                 mesh.remove(edge);
-            } else if (current.from == mesh.endOf(current.next)) {
-                mesh.remove(current.next);
+            } else if (from == mesh.endOf(next)) {
+                mesh.remove(next);
                 mesh.remove(edge);
             } else {
                 break;
             }
-            edge = current.prev;
+            edge = before;
         }
     }
 }
