@@ -79,8 +79,9 @@ std::vector<Box> boxesOf(const OverlayInput& graph, double margin)
 /// Marks the segments that reach into the box of the focus, widened by `margin`, and then, until no more
 /// come, those that reach into the box of all that are marked. The others lie farther than the margin from
 /// each marked one. Each box is made once, and the box of the marked grows as soon as one is marked, so
-/// that a chain of segments each near the last is mostly marked in one pass; which are marked does not
-/// depend on the order. Answers how many are marked.
+/// that a chain of loops each near the last, added in the order of the chain, is marked in one pass; one
+/// added against it still takes a pass a loop. Which are marked does not depend on the order. Answers how
+/// many are marked.
 int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
                     std::vector<char>& isNear)
 {
