@@ -149,10 +149,11 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
     return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
 }
 
-/// Points in the plane, among them all that the members have brought, get the height 0 and count as below it.
-/// Each point is measured once for each plane. Adds to `m_crossingEdges` the edges that pass through the
-/// plane, in order; each ends where the next begins, and the last where the first begins.
-void PlaneCombiner::measureHeights(const BooleanOperands::LoopInfo& loop)
+/// Adds to `m_crossingEdges`, in the loop's order, its edges that pass through the plane; the edges of a
+/// loop follow each other in the mesh, the last ending where the first begins. On the way it measures the
+/// height of each point over the plane, once for each plane: points in the plane, among them all that the
+/// members have brought, get the height 0 and count as below it.
+void PlaneCombiner::addCrossingEdges(const BooleanOperands::LoopInfo& loop)
 {
     const auto isAbove = [&](int edge) {
         const int point = m_input.mesh.edges[edge].from;
@@ -200,7 +201,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         m_crossingEdges.clear();
         for (const int loop : loopsNear(info, face)) {
             if (!isClear(m_input.loops[loop].ball))
-                measureHeights(m_input.loops[loop]);
+                addCrossingEdges(m_input.loops[loop]);
         }
         if (!m_crossingEdges.empty())
             addSectionOfFace(info);

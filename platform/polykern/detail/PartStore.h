@@ -85,7 +85,7 @@ public:
     const Part& operator[](std::size_t index) const { return *partAt(index); }
     Part& front() { return (*this)[0]; }
     const Part& front() const { return (*this)[0]; }
-    /// The last part lies just before the place of the next.
+    /// Not on an empty store. The last part lies just before the place of the next.
     Part& back() { return *std::launder(reinterpret_cast<Part*>(m_free[-1].bytes)); }
     const Part& back() const { return *std::launder(reinterpret_cast<const Part*>(m_free[-1].bytes)); }
 

@@ -41,7 +41,7 @@ private:
     void forgetPoints();
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
-    void measureHeights(const BooleanOperands::LoopInfo& loop);
+    void addCrossingEdges(const BooleanOperands::LoopInfo& loop);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);

@@ -66,31 +66,40 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
                        [&](const OverlaySegment& segment) { return box.holds(graph.points[segment.from]); });
 }
 
+/// The box round each segment, widened by `margin`.
+std::vector<Box> boxesOf(const OverlayInput& graph, double margin)
+{
+    std::vector<Box> boxes;
+    boxes.reserve(graph.segments.size());
+    for (const OverlaySegment& segment : graph.segments)
+        boxes.push_back(boxOf(graph, segment, margin));
+    return boxes;
+}
+
 /// Marks the segments that reach into the box of the focus, widened by `margin`, and then, until no more
 /// come, those that reach into the box of all that are marked. The others lie farther than the margin from
-/// each marked one. Answers how many are marked.
+/// each marked one. Each box is made once, and the box of the marked grows as soon as one is marked, so
+/// that a chain of loops each near the last, added in the order of the chain, is marked in one pass; one
+/// added against it still takes a pass a loop. Which are marked does not depend on the order. Answers how
+/// many are marked.
 int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
                     std::vector<char>& isNear)
 {
+    const std::vector<Box> boxes = boxesOf(graph, margin);
     Box near;
     for (int segment = focus.first; segment < focus.end; ++segment)
-        near.add(boxOf(graph, graph.segments[segment], margin));
-    isNear.assign(graph.segments.size(), false);
+        near.add(boxes[segment]);
+    isNear.assign(boxes.size(), false);
     int count = 0;
     for (int marked = -1; marked != count;) {
         marked = count;
-        Box grown = near;
-        for (std::size_t segment = 0; segment < graph.segments.size(); ++segment) {
-            if (isNear[segment])
-                continue;
-            const Box box = boxOf(graph, graph.segments[segment], margin);
-            if (!near.overlaps(box))
+        for (std::size_t segment = 0; segment < boxes.size(); ++segment) {
+            if (isNear[segment] || !near.overlaps(boxes[segment]))
                 continue;
             isNear[segment] = true;
-            grown.add(box);
+            near.add(boxes[segment]);
             ++count;
         }
-        near = grown;
     }
     return count;
 }
@@ -112,7 +121,8 @@ void renumberRuns(std::vector<OverlayRun>& runs, const std::vector<char>& isKept
 
 /// Moves out of the graph the segments that lie clear of the focus and of all that comes near it. Those
 /// form closed loops of their own, as each segment of a loop touches the next, and the noding would leave
-/// them to themselves. Returns the graph as it came if it set any aside.
+/// them to themselves. The focus is used up either way. Returns the graph as it came, but for the focus, if
+/// it set any aside.
 std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
 {
     const OverlayRun focus = std::exchange(m_graph.focus, OverlayRun{});

@@ -328,15 +328,11 @@ private:
     template <class Visitor>
     void sweepForNearest(const std::vector<double>& nearestGaps, Visitor visit) const
     {
-        const auto isBeyond = [&](int one, int other) {
+        // Along x and along y, the least gap that `other`'s ball may leave to `one`'s.
+        const auto leastGaps = [&](int one, int other) {
             const Point2d offset = m_contours[other].center - m_contours[one].center;
             const double reach = m_contours[one].radius + m_narrowRadius + kSweepMargin;
-            return std::abs(offset.x) - reach > nearestGaps[one];
-        };
-        const auto isAside = [&](int one, int other) {
-            const Point2d offset = m_contours[other].center - m_contours[one].center;
-            const double reach = m_contours[one].radius + m_narrowRadius + kSweepMargin;
-            return std::abs(offset.y) - reach > nearestGaps[one];
+            return Point2d{std::abs(offset.x) - reach, std::abs(offset.y) - reach};
         };
         const int count = static_cast<int>(m_narrowByX.size());
         for (int first = 0; first < count; ++first) {
@@ -344,9 +340,10 @@ private:
             for (const int step : {1, -1}) {
                 for (int second = first + step; second >= 0 && second < count; second += step) {
                     const int other = m_narrowByX[second];
-                    if (isBeyond(one, other))
+                    const Point2d gaps = leastGaps(one, other);
+                    if (gaps.x > nearestGaps[one])
                         break;
-                    if (!isAside(one, other))
+                    if (gaps.y <= nearestGaps[one])
                         visit(std::min(one, other), std::max(one, other));
                 }
             }

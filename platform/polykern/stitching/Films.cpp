@@ -48,7 +48,7 @@ std::vector<ShellSize> measure(const Mesh& mesh, const std::vector<int>& shellOf
 }
 
 /// Whether each shell is on average no thicker than `tolerance`, and not turned inside out by more than
-/// closing a `gap` may do.
+/// closing a `gap` may do, at the index of its first face.
 std::vector<char> findFilms(const std::vector<ShellSize>& sizes, double tolerance, double gap)
 {
     std::vector<char> isFilm(sizes.size());

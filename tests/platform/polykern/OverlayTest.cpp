@@ -205,6 +205,46 @@ TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
     }
 }
 
+/// A circle of two half-circle arcs, counter-clockwise.
+void AddCircle(OverlayInput& input, Point2d center, double radius, const OverlayWeights& weights)
+{
+    input.addLoop(Outline{{center.x + radius, center.y}, {center.x - radius, center.y}}, weights);
+    input.segments.end()[-2].bulge = 1.0;
+    input.segments.end()[-1].bulge = 1.0;
+}
+
+TEST(PlanarOverlay, ArcsAndLoopsSetApartLeaveTheCellsInTheFocusAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        double bulge; ///< Of the side of a rectangle 2 clear of the focus, that faces it.
+    } cases[] = {
+        {"an arc that bulges across it", 1.0},
+        {"an arc that bulges to within 1 of it", 0.2},
+        {"an arc that bulges away from it", -1.0},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+        input.focus = {0, static_cast<int>(input.segments.size())};
+        for (int column = 0; column < 8; ++column) {
+            const int first = static_cast<int>(input.segments.size());
+            input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+            input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
+        }
+        AddCircle(input, {-50, 5}, 3, {0, 1});
+        AddCircle(input, {-50, 5}, 4, {0, 1});
+        input.addLoop(Rectangle(12, 0, 40, 10), {0, 1});
+        input.segments.back().bulge = row.bulge;
+        OverlayInput whole = input;
+        whole.focus = {};
+        EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
+                  BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
+            << row.name;
+    }
+}
+
 TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
 {
     OverlayInput input;
