@@ -1,5 +1,6 @@
 #include "PolykernOverlay.h"
 
+#include "detail/FlatBox.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
 
@@ -14,25 +15,12 @@ namespace {
 
 constexpr int kNoRun = -1;
 
-struct Extent
+/// The box of a segment, with the segment itself, or the widened box of a candidate loop.
+struct Extent : FlatBox
 {
-    Point2d low;
-    Point2d high;
     int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
     Point2d from; ///< Of a segment.
     Point2d to;
-
-    void add(const Point2d& point)
-    {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-
-    bool overlaps(const Extent& other) const
-    {
-        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
-               other.low.y <= high.y;
-    }
 
     /// Whether a segment whose box overlaps this box reaches into it: unless the box lies wholly to one
     /// side of the segment's line, it does.
@@ -54,7 +42,7 @@ Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int ru
 {
     const Point2d& from = graph.points[segment.from];
     const Point2d& to = graph.points[segment.to];
-    Extent extent{from, from, run, from, to};
+    Extent extent{{from, from}, run, from, to};
     extent.add(to);
     return extent;
 }
@@ -262,8 +250,7 @@ std::vector<Extent> boxesOf(const OverlayInput& graph, std::span<const OverlayRu
         Extent box = extentOf(graph, graph.segments[candidates[run].first], run);
         for (int segment = candidates[run].first + 1; segment < candidates[run].end; ++segment)
             box.add(graph.points[graph.segments[segment].to]);
-        box.low = box.low - Point2d{margin, margin};
-        box.high = box.high + Point2d{margin, margin};
+        box.widen(margin);
         boxes.push_back(box);
     }
     for (int segment = 0; segment < std::ssize(graph.segments); ++segment) {

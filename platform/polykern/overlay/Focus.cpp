@@ -1,10 +1,10 @@
 #include "PolykernOverlay.h"
 
+#include "detail/FlatBox.h"
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace Polykern {
@@ -13,53 +13,21 @@ namespace {
 /// Below this many segments the work saved does not pay for finding what lies far from the focus.
 constexpr int kLeastSegmentsToFocus = 32;
 
-constexpr double kFar = std::numeric_limits<double>::infinity();
-
-struct Box
-{
-    Point2d low{kFar, kFar};
-    Point2d high{-kFar, -kFar};
-
-    void add(const Point2d& point)
-    {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-
-    void add(const Box& other)
-    {
-        add(other.low);
-        add(other.high);
-    }
-
-    bool holds(const Point2d& point) const
-    {
-        return low.x <= point.x && point.x <= high.x && low.y <= point.y && point.y <= high.y;
-    }
-
-    bool overlaps(const Box& other) const
-    {
-        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
-               other.low.y <= high.y;
-    }
-};
-
 /// The box round a segment, arcs with their bulge, widened by `margin`.
-Box boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin)
+FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin)
 {
     const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
-    Box box;
+    FlatBox box;
     box.add(graph.points[segment.from]);
     box.add(graph.points[segment.to]);
-    box.low = box.low - Point2d{reach, reach};
-    box.high = box.high + Point2d{reach, reach};
+    box.widen(reach);
     return box;
 }
 
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 {
-    Box box;
+    FlatBox box;
     for (int segment = focus.first; segment < focus.end; ++segment)
         box.add(graph.points[graph.segments[segment].from]);
     return std::all_of(graph.segments.begin(), graph.segments.end(),
@@ -67,9 +35,9 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 }
 
 /// The box round each segment, widened by `margin`.
-std::vector<Box> boxesOf(const OverlayInput& graph, double margin)
+std::vector<FlatBox> boxesOf(const OverlayInput& graph, double margin)
 {
-    std::vector<Box> boxes;
+    std::vector<FlatBox> boxes;
     boxes.reserve(graph.segments.size());
     for (const OverlaySegment& segment : graph.segments)
         boxes.push_back(boxOf(graph, segment, margin));
@@ -85,8 +53,8 @@ std::vector<Box> boxesOf(const OverlayInput& graph, double margin)
 int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
                     std::vector<char>& isNear)
 {
-    const std::vector<Box> boxes = boxesOf(graph, margin);
-    Box near;
+    const std::vector<FlatBox> boxes = boxesOf(graph, margin);
+    FlatBox near;
     for (int segment = focus.first; segment < focus.end; ++segment)
         near.add(boxes[segment]);
     isNear.assign(boxes.size(), false);
