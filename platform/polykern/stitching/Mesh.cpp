@@ -6,21 +6,78 @@
 namespace Polykern {
 namespace {
 
-/// Appends a loop of the last face: the `count` half-edges of `contour`, in order.
+/// Appends a loop of the last face: the half-edges of `contour`, in order.
 template <class Edges>
-void addContour(Mesh& mesh, const Edges& contour, int count, int firstPoint)
+void addContour(Mesh& mesh, const Edges& contour, int firstPoint)
 {
     const int first = mesh.edgeCount();
     const int face = static_cast<int>(mesh.faces.size()) - 1;
-    mesh.edges.resize(mesh.edges.size() + count);
-    Mesh::HalfEdge* added = mesh.edges.data() + first;
-    int index = first;
     for (const Edge* edge : contour) {
-        *added++ = {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, face,
-                    &edge->marks()};
-        ++index;
+        const int index = mesh.edgeCount();
+        mesh.edges.push_back(
+            {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, face, &edge->marks()});
     }
     mesh.closeLoop(first);
+}
+
+/// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
+/// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
+/// number for each contour when a bridge first leads into it. These are the numbers and the orders of
+/// `Face::contours`, which drops the contours without half-edges.
+template <class Visitor>
+void forEachContourEdge(const Face& face, Visitor visit)
+{
+    struct OpenContour
+    {
+        int number;
+        const Edge* exit;
+    };
+    std::vector<OpenContour> open{{0, nullptr}};
+    int contourCount = 1;
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (!edge->isBridge())
+            visit(*edge, open.back().number);
+        else if (edge == open.back().exit)
+            open.pop_back();
+        else
+            open.push_back({contourCount++, edge->partner()});
+    }
+}
+
+/// Appends each contour of a face with bridges as a loop of the last face, in the order of
+/// `Face::contours`, without making the contours: one walk counts their half-edges, and a second writes
+/// each half-edge in its place.
+void addContours(Mesh& mesh, const Face& face, int firstPoint)
+{
+    std::vector<int> ends;
+    forEachContourEdge(face, [&](const Edge&, int contour) {
+        if (contour >= std::ssize(ends))
+            ends.resize(contour + 1);
+        ++ends[contour];
+    });
+    const int first = mesh.edgeCount();
+    int next = first;
+    for (int& end : ends) {
+        const int count = end;
+        end = next;
+        next += count;
+    }
+    mesh.edges.resize(next);
+
+    const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
+    forEachContourEdge(face, [&](const Edge& edge, int contour) {
+        const int index = ends[contour]++;
+        mesh.edges[index] = {firstPoint + Topology::indexOf(edge.vertex()), index + 1, index - 1, faceIndex,
+                             &edge.marks()};
+    });
+    int start = first;
+    for (const int end : ends) {
+        if (end > start) {
+            mesh.edges[end - 1].next = start;
+            mesh.edges[start].prev = end - 1;
+        }
+        start = end;
+    }
 }
 
 } // namespace
@@ -48,16 +105,13 @@ void Mesh::closeLoop(int first)
 void Mesh::addFace(const Face& face, int firstPoint)
 {
     faces.push_back({face.plane(), face.color(), face.surface()});
-    int count = 0;
     for (const Edge* edge : EdgeLoop(face)) {
         if (edge->isBridge()) {
-            for (const std::vector<Edge*>& contour : face.contours())
-                addContour(*this, contour, static_cast<int>(contour.size()), firstPoint);
+            addContours(*this, face, firstPoint);
             return;
         }
-        ++count;
     }
-    addContour(*this, EdgeLoop(face), count, firstPoint);
+    addContour(*this, EdgeLoop(face), firstPoint);
 }
 
 void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
@@ -65,10 +119,11 @@ void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
     faces.push_back(source.faces[face]);
     const int shift = edgeCount() - firstEdge;
     const int newFace = static_cast<int>(faces.size()) - 1;
-    edges.resize(edges.size() + (endEdge - firstEdge));
-    for (int edge = firstEdge; edge < endEdge; ++edge) {
-        const HalfEdge& copied = source.edges[edge];
-        edges[edge + shift] = {copied.from, copied.next + shift, copied.prev + shift, newFace, copied.marks};
+    edges.insert(edges.end(), source.edges.begin() + firstEdge, source.edges.begin() + endEdge);
+    for (auto copied = edges.end() - (endEdge - firstEdge); copied != edges.end(); ++copied) {
+        copied->next += shift;
+        copied->prev += shift;
+        copied->face = newFace;
     }
 }
 
