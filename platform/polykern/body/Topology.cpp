@@ -75,18 +75,6 @@ Topology& Topology::of(Body& body)
     return *body.m_topology;
 }
 
-Vertex* Topology::addVertex(const Point3d& point)
-{
-    Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
-    Vertex& vertex = m_vertices.emplace_back();
-    vertex.m_point = point;
-    if (last) {
-        vertex.m_index = last->m_index + 1;
-        last->m_next = &vertex;
-    }
-    return &vertex;
-}
-
 Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
 {
     Face* last = m_faces.empty() ? nullptr : &m_faces.back();
@@ -100,18 +88,6 @@ Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
         last->m_next = &face;
     }
     return &face;
-}
-
-Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
-{
-    const int index = static_cast<int>(m_edges.size());
-    Edge& edge = m_edges.emplace_back();
-    edge.m_index = index;
-    edge.m_vertex = start;
-    edge.m_face = face;
-    edge.m_marks = marks;
-    link(&edge, &edge);
-    return &edge;
 }
 
 Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)

@@ -76,6 +76,32 @@ private:
     double m_tolerance = 10.0 * kFlushTolerance;
 };
 
+// Inline, for they are called once for each vertex and half-edge of every body that is built.
+
+inline Vertex* Topology::addVertex(const Point3d& point)
+{
+    Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
+    Vertex& vertex = m_vertices.emplace_back();
+    vertex.m_point = point;
+    if (last) {
+        vertex.m_index = last->m_index + 1;
+        last->m_next = &vertex;
+    }
+    return &vertex;
+}
+
+inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
+{
+    const int index = static_cast<int>(m_edges.size());
+    Edge& edge = m_edges.emplace_back();
+    edge.m_index = index;
+    edge.m_vertex = start;
+    edge.m_face = face;
+    edge.m_marks = marks;
+    link(&edge, &edge);
+    return &edge;
+}
+
 /// The volume of a body and the soundness of its faces, found in one walk round each face.
 struct BodyCheck
 {
