@@ -92,6 +92,27 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
                              mesh.points[mesh.edges[edge].from], tolerance);
 }
 
+/// Runs up to this length `std::sort` orders by insertion, which keeps equal keys in their order.
+constexpr std::size_t kLongestInsertionRun = 16;
+
+/// Orders the half-edges by their keys as `std::sort` does; the short runs round most points are ordered
+/// by insertion in place, without its call.
+void sortByKey(std::span<KeyedEdge> run)
+{
+    if (run.size() > kLongestInsertionRun) {
+        std::sort(run.begin(), run.end(),
+                  [](const KeyedEdge& one, const KeyedEdge& other) { return one.key < other.key; });
+        return;
+    }
+    for (std::size_t next = 1; next < run.size(); ++next) {
+        const KeyedEdge moved = run[next];
+        std::size_t place = next;
+        for (; place > 0 && moved.key < run[place - 1].key; --place)
+            run[place] = run[place - 1];
+        run[place] = moved;
+    }
+}
+
 } // namespace
 
 std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
@@ -118,8 +139,7 @@ std::vector<KeyedEdge> groupEdges(const Mesh& mesh)
     int runStart = 0;
     for (const int runEnd : runEnds) {
         if (runEnd - runStart > 2)
-            std::sort(keyed.begin() + runStart, keyed.begin() + runEnd,
-                      [](const KeyedEdge& one, const KeyedEdge& other) { return one.key < other.key; });
+            sortByKey(std::span(keyed).subspan(runStart, runEnd - runStart));
         runStart = runEnd;
     }
     return keyed;
