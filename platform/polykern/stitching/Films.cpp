@@ -25,24 +25,33 @@ std::vector<int> shellsOfFaces(const Mesh& mesh, const std::vector<int>& partner
     return shellOf;
 }
 
-/// The size of each shell, at the index of its first face.
+/// The size of each shell, at the index of its first face. The half-edges of a face mostly follow each
+/// other, so what belongs to the face is looked up only where they pass to another.
 std::vector<ShellSize> measure(const Mesh& mesh, const std::vector<int>& shellOf)
 {
     std::vector<ShellSize> sizes(mesh.faces.size());
     std::vector<const Point3d*> hubs(mesh.faces.size());
+    int face = -1;
+    const Point3d* hub = nullptr;
+    const Vector3d* normal = nullptr;
+    ShellSize* size = nullptr;
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
         if (!mesh.isLive(edge))
             continue;
-        const int face = mesh.edges[edge].face;
         const Point3d& start = mesh.points[mesh.edges[edge].from];
-        ShellSize& size = sizes[shellOf[face]];
-        if (!hubs[face])
-            hubs[face] = &start;
-        if (!size.apex)
-            size.apex = &start;
-        const Vector3d fan = (start - *hubs[face]).cross(mesh.points[mesh.endOf(edge)] - start) / 2.0;
-        size.area += fan % mesh.faces[face].plane.normal;
-        size.volume += fan % (start - *size.apex) / 3.0;
+        if (mesh.edges[edge].face != face) {
+            face = mesh.edges[edge].face;
+            if (!hubs[face])
+                hubs[face] = &start;
+            hub = hubs[face];
+            normal = &mesh.faces[face].plane.normal;
+            size = &sizes[shellOf[face]];
+            if (!size->apex)
+                size->apex = &start;
+        }
+        const Vector3d fan = (start - *hub).cross(mesh.points[mesh.endOf(edge)] - start) / 2.0;
+        size->area += fan % *normal;
+        size->volume += fan % (start - *size->apex) / 3.0;
     }
     return sizes;
 }

@@ -6,18 +6,23 @@
 namespace Polykern {
 namespace {
 
-/// Appends a loop of the last face: the half-edges of `contour`, in order.
-template <class Edges>
-void addContour(Mesh& mesh, const Edges& contour, int firstPoint)
+/// Appends the loop of a face without bridges as a loop of the last face. Appends nothing and returns
+/// false if the loop meets a bridge.
+bool addLoopWithoutBridges(Mesh& mesh, const Face& face, int firstPoint)
 {
     const int first = mesh.edgeCount();
-    const int face = static_cast<int>(mesh.faces.size()) - 1;
-    for (const Edge* edge : contour) {
+    const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge()) {
+            mesh.edges.resize(first);
+            return false;
+        }
         const int index = mesh.edgeCount();
-        mesh.edges.push_back(
-            {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, face, &edge->marks()});
+        mesh.edges.push_back({firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, faceIndex,
+                              &edge->marks()});
     }
     mesh.closeLoop(first);
+    return true;
 }
 
 /// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
@@ -105,13 +110,8 @@ void Mesh::closeLoop(int first)
 void Mesh::addFace(const Face& face, int firstPoint)
 {
     faces.push_back({face.plane(), face.color(), face.surface()});
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge()) {
-            addContours(*this, face, firstPoint);
-            return;
-        }
-    }
-    addContour(*this, EdgeLoop(face), firstPoint);
+    if (!addLoopWithoutBridges(*this, face, firstPoint))
+        addContours(*this, face, firstPoint);
 }
 
 void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
