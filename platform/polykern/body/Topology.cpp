@@ -39,7 +39,8 @@ Edge* firstCorner(Edge* outline)
 
     Edge* edge = outline;
     do {
-        if (turnsBetween(incoming, edge) && turnsBetween(edge->prev(), edge))
+        // Unless the half-edge just before is a bridge, it is the one that came in, and turns alike.
+        if (turnsBetween(incoming, edge) && (edge->prev() == incoming || turnsBetween(edge->prev(), edge)))
             break;
         incoming = edge;
         edge = nextPastBridges(edge);
