@@ -47,6 +47,9 @@ private:
         // A coarser attempt reworks every face, or old films would be welded into double sheets.
         const bool reworksAll = m_tolerance > kFlushTolerance;
         std::vector<int> near;
+        // The run of kept faces that is yet to be copied.
+        int firstKept = 0;
+        int endKept = 0;
         for (int index = 0; index < std::ssize(m_input.faces); ++index) {
             const BooleanOperands::FaceInfo& info = m_input.faces[index];
             if (reworksAll || info.clearance <= kReachFactor * m_tolerance) {
@@ -55,11 +58,26 @@ private:
             }
             const bool isBodyFace = info.operand == BooleanOperands::kBody;
             const bool isKept = isInResult(m_kind, isBodyFace, !isBodyFace);
-            if (isKept)
-                m_result.addFaceOf(m_input.mesh, index, info.firstEdge, info.endEdge);
+            if (isKept) {
+                if (index != endKept) {
+                    keepFaces(firstKept, endKept);
+                    firstKept = index;
+                }
+                endKept = index + 1;
+            }
             m_isChanged |= isKept != isBodyFace;
         }
+        keepFaces(firstKept, endKept);
         return near;
+    }
+
+    /// Copies the faces from `first` up to `end` into the result as they stand. Their half-edges follow
+    /// each other in the mesh of the operands.
+    void keepFaces(int first, int end)
+    {
+        if (end > first)
+            m_result.addFacesOf(m_input.mesh, first, end, m_input.faces[first].firstEdge,
+                                m_input.faces[end - 1].endEdge);
     }
 
     bool liesIn(const Plane& plane, int face) const

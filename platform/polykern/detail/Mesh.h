@@ -48,9 +48,9 @@ struct Mesh
     void closeLoop(int first);
     /// Adds a body's face without its bridges. The body's points begin at `firstPoint`.
     void addFace(const Face& face, int firstPoint);
-    /// Adds face `face` of `source`, whose half-edges run from `firstEdge` up to `endEdge`, over the same
-    /// points.
-    void addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge);
+    /// Adds the faces of `source` from `firstFace` up to `endFace`, whose half-edges, all live, run from
+    /// `firstEdge` up to `endEdge`, over the same points.
+    void addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge);
     /// Turns the last face over. Its half-edges begin at `firstEdge`.
     void reverseLastFace(int firstEdge);
 

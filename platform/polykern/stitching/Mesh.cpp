@@ -114,16 +114,16 @@ void Mesh::addFace(const Face& face, int firstPoint)
         addContours(*this, face, firstPoint);
 }
 
-void Mesh::addFaceOf(const Mesh& source, int face, int firstEdge, int endEdge)
+void Mesh::addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge)
 {
-    faces.push_back(source.faces[face]);
-    const int shift = edgeCount() - firstEdge;
-    const int newFace = static_cast<int>(faces.size()) - 1;
+    const int edgeShift = edgeCount() - firstEdge;
+    const int faceShift = static_cast<int>(faces.size()) - firstFace;
+    faces.insert(faces.end(), source.faces.begin() + firstFace, source.faces.begin() + endFace);
     edges.insert(edges.end(), source.edges.begin() + firstEdge, source.edges.begin() + endEdge);
     for (auto copied = edges.end() - (endEdge - firstEdge); copied != edges.end(); ++copied) {
-        copied->next += shift;
-        copied->prev += shift;
-        copied->face = newFace;
+        copied->next += edgeShift;
+        copied->prev += edgeShift;
+        copied->face += faceShift;
     }
 }
 
