@@ -11,18 +11,42 @@ struct ShellSize
     double area = 0.0;
 };
 
-/// For each face the first face of its shell.
-std::vector<int> shellsOfFaces(const Mesh& mesh, const std::vector<int>& partners)
+/// Whether the loop of `first` lies back to back with one other, all the way round.
+bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first)
 {
-    DisjointSets shells(mesh.faces.size());
+    int edge = first;
+    do {
+        const int next = mesh.edges[edge].next;
+        if (mesh.edges[partners[next]].next != partners[edge])
+            return false;
+        edge = next;
+    } while (edge != first);
+    return true;
+}
+
+/// How the faces of a paired mesh hang together.
+struct Shells
+{
+    std::vector<int> shellOf;      ///< For each face the first face of its shell.
+    std::vector<int> doubleSheets; ///< The faces with a loop that lies back to back with one other.
+};
+
+Shells findShells(const Mesh& mesh, const std::vector<int>& partners)
+{
+    DisjointSets sets(mesh.faces.size());
+    Shells shells;
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
-        if (mesh.isLive(edge) && edge < partners[edge])
-            shells.join(mesh.edges[edge].face, mesh.edges[partners[edge]].face);
+        if (!mesh.isLive(edge))
+            continue;
+        if (edge < partners[edge])
+            sets.join(mesh.edges[edge].face, mesh.edges[partners[edge]].face);
+        if (isDoubleSheet(mesh, partners, edge))
+            shells.doubleSheets.push_back(mesh.edges[edge].face);
     }
-    std::vector<int> shellOf(mesh.faces.size());
-    for (std::size_t face = 0; face < shellOf.size(); ++face)
-        shellOf[face] = shells.find(static_cast<int>(face));
-    return shellOf;
+    shells.shellOf.resize(mesh.faces.size());
+    for (std::size_t face = 0; face < shells.shellOf.size(); ++face)
+        shells.shellOf[face] = sets.find(static_cast<int>(face));
+    return shells;
 }
 
 /// The size of each shell, at the index of its first face. The half-edges of a face mostly follow each
@@ -69,32 +93,26 @@ std::vector<char> findFilms(const std::vector<ShellSize>& sizes, double toleranc
     return isFilm;
 }
 
-/// Whether the loop of `first` lies back to back with one other, all the way round.
-bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first)
-{
-    int edge = first;
-    do {
-        const int next = mesh.edges[edge].next;
-        if (mesh.edges[partners[next]].next != partners[edge])
-            return false;
-        edge = next;
-    } while (edge != first);
-    return true;
-}
-
 } // namespace
 
 void dropFilms(Mesh& mesh, const std::vector<int>& partners, double tolerance, double gap)
 {
-    const std::vector<int> shellOf = shellsOfFaces(mesh, partners);
-    const std::vector<char> isFilm = findFilms(measure(mesh, shellOf), tolerance, gap);
-    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
-        if (!mesh.isLive(edge))
-            continue;
-        if (isFilm[shellOf[mesh.edges[edge].face]])
-            mesh.edges[edge].face = Mesh::kRemoved;
-        else if (isDoubleSheet(mesh, partners, edge))
+    const Shells shells = findShells(mesh, partners);
+    const std::vector<char> isFilm = findFilms(measure(mesh, shells.shellOf), tolerance, gap);
+    const auto isOnFilm = [&](int face) { return isFilm[shells.shellOf[face]]; };
+    for (const int face : shells.doubleSheets) {
+        if (!isOnFilm(face))
             throw eInconsistentGeometry;
+    }
+    // Most meshes have no films, and their half-edges need no second walk.
+    bool hasFilms = false;
+    for (int face = 0; face < std::ssize(mesh.faces) && !hasFilms; ++face)
+        hasFilms = isOnFilm(face);
+    if (!hasFilms)
+        return;
+    for (Mesh::HalfEdge& edge : mesh.edges) {
+        if (edge.face != Mesh::kRemoved && isOnFilm(edge.face))
+            edge.face = Mesh::kRemoved;
     }
 }
 
