@@ -67,12 +67,18 @@ public:
             part.~Part();
     }
 
+    /// Makes a part at the end. Without arguments the part is default-initialised, not cleared first: each
+    /// member of a body's parts has an initialiser of its own.
     template <class... Arguments>
     Part& emplace_back(Arguments&&... arguments)
     {
         if (m_free == m_freeEnd)
             addBlock();
-        Part* part = new (m_free->bytes) Part(std::forward<Arguments>(arguments)...);
+        Part* part = nullptr;
+        if constexpr (sizeof...(Arguments) == 0)
+            part = new (m_free->bytes) Part;
+        else
+            part = new (m_free->bytes) Part(std::forward<Arguments>(arguments)...);
         ++m_free;
         ++m_size;
         return *part;
