@@ -28,6 +28,12 @@ inline int forwardExcess(std::span<const KeyedEdge> group)
     return excess;
 }
 
+/// Whether the group is two half-edges that run opposite ways, as nearly all groups are.
+inline bool isOppositePair(std::span<const KeyedEdge> group)
+{
+    return group.size() == 2 && group[0].isForward != group[1].isForward;
+}
+
 /// Calls `visit` with each run of equal keys.
 template <class Visitor>
 void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)

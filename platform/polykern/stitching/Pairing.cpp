@@ -154,14 +154,14 @@ std::vector<int> pairEdges(const Mesh& mesh, std::span<const KeyedEdge> groups)
 {
     std::vector<int> partners(mesh.edges.size());
     forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
-        if (forwardExcess(group) != 0)
-            throw eInconsistentGeometry;
-        if (group.size() > 2) {
-            pairAcrossMaterial(mesh, group, partners);
-        } else {
+        if (isOppositePair(group)) {
             partners[group[0].edge] = group[1].edge;
             partners[group[1].edge] = group[0].edge;
+            return;
         }
+        if (forwardExcess(group) != 0)
+            throw eInconsistentGeometry;
+        pairAcrossMaterial(mesh, group, partners);
     });
     return partners;
 }

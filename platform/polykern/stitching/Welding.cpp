@@ -47,7 +47,7 @@ std::vector<int> openEdges(const Mesh& mesh, std::vector<KeyedEdge>& groups)
     std::vector<int> open;
     groups = groupEdges(mesh);
     forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
-        if (forwardExcess(group) == 0)
+        if (isOppositePair(group) || forwardExcess(group) == 0)
             return;
         for (const KeyedEdge& member : group)
             open.push_back(member.edge);
