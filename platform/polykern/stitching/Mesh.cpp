@@ -54,29 +54,31 @@ void forEachContourEdge(const Face& face, Visitor visit)
 /// each half-edge in its place.
 void addContours(Mesh& mesh, const Face& face, int firstPoint)
 {
-    std::vector<int> ends;
+    // For each contour first the number of its half-edges, then the place of its next half-edge.
+    std::vector<int> places;
     forEachContourEdge(face, [&](const Edge&, int contour) {
-        if (contour >= std::ssize(ends))
-            ends.resize(contour + 1);
-        ++ends[contour];
+        if (contour >= std::ssize(places))
+            places.resize(contour + 1);
+        ++places[contour];
     });
     const int first = mesh.edgeCount();
-    int next = first;
-    for (int& end : ends) {
-        const int count = end;
-        end = next;
-        next += count;
+    int start = first;
+    for (int& place : places) {
+        const int count = place;
+        place = start;
+        start += count;
     }
-    mesh.edges.resize(next);
+    mesh.edges.resize(start);
 
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
     forEachContourEdge(face, [&](const Edge& edge, int contour) {
-        const int index = ends[contour]++;
+        const int index = places[contour]++;
         mesh.edges[index] = {firstPoint + Topology::indexOf(edge.vertex()), index + 1, index - 1, faceIndex,
                              &edge.marks()};
     });
-    int start = first;
-    for (const int end : ends) {
+    // Each place is now the end of its contour, and the start of the next.
+    start = first;
+    for (const int end : places) {
         if (end > start) {
             mesh.edges[end - 1].next = start;
             mesh.edges[start].prev = end - 1;
