@@ -119,13 +119,13 @@ void markCrowded(const OverlayInput& graph, std::span<const OverlayRun> candidat
 /// How often the sign of a coordinate of the sides changes on the way round; sides along which it stays
 /// the same are passed over.
 template <class Coordinate>
-int signChanges(std::span<const Point2d> corners, Coordinate coordinateOf)
+int signChanges(std::span<const Point2d> sides, Coordinate coordinateOf)
 {
     int changes = 0;
     double lastStep = 0.0;
     double firstStep = 0.0;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const double step = coordinateOf(corners[(corner + 1) % corners.size()] - corners[corner]);
+    for (const Point2d& side : sides) {
+        const double step = coordinateOf(side);
         if (step == 0.0)
             continue;
         changes += step * lastStep < 0.0 ? 1 : 0;
@@ -136,40 +136,42 @@ int signChanges(std::span<const Point2d> corners, Coordinate coordinateOf)
 }
 
 /// Whether the loop turns strictly the same way at every corner and goes round once, and if so, whether
-/// it runs counter-clockwise.
-std::optional<bool> runsCounterClockwiseIfConvex(std::span<const Point2d> corners)
+/// it runs counter-clockwise. `sides` holds the step from each corner to the next.
+std::optional<bool> runsCounterClockwiseIfConvex(std::span<const Point2d> sides)
 {
-    const int count = static_cast<int>(corners.size());
+    const int count = static_cast<int>(sides.size());
     int leftTurns = 0;
     int rightTurns = 0;
-    for (int corner = 0; corner < count; ++corner) {
-        const Point2d& before = corners[(corner + count - 1) % count];
-        const Point2d& after = corners[(corner + 1) % count];
-        const double turn = (corners[corner] - before).cross(after - corners[corner]);
+    const Point2d* before = &sides.back();
+    for (const Point2d& side : sides) {
+        const double turn = before->cross(side);
         leftTurns += turn > 0.0 ? 1 : 0;
         rightTurns += turn < 0.0 ? 1 : 0;
+        before = &side;
     }
-    const bool goesRoundOnce = signChanges(corners, [](const Point2d& step) { return step.x; }) <= 2 &&
-                               signChanges(corners, [](const Point2d& step) { return step.y; }) <= 2;
+    const bool goesRoundOnce = signChanges(sides, [](const Point2d& step) { return step.x; }) <= 2 &&
+                               signChanges(sides, [](const Point2d& step) { return step.y; }) <= 2;
     if ((leftTurns != count && rightTurns != count) || !goesRoundOnce)
         return std::nullopt;
     return leftTurns == count;
 }
 
 /// Whether every side of a convex loop is longer than `reach`, and farther than that from the corners
-/// before and after it. Round a convex loop the distance from the line of a side grows and then shrinks, so
-/// those two are the corners nearest to it that it doesn't end in, and no corner then lies within `reach`
-/// of another or of a side that doesn't end in it.
-bool keepsCornersApart(std::span<const Point2d> corners, double reach)
+/// before and after it; `sides` holds the step from each corner to the next. Round a convex loop the distance
+/// from the line of a side grows and then shrinks, so those two are the corners nearest to it that it doesn't
+/// end in, and no corner then lies within `reach` of another or of a side that doesn't end in it.
+bool keepsCornersApart(std::span<const Point2d> corners, std::span<const Point2d> sides, double reach)
 {
     const std::size_t count = corners.size();
     for (std::size_t from = 0; from < count; ++from) {
         const Point2d& start = corners[from];
-        const Point2d side = corners[(from + 1) % count] - start;
+        const Point2d& side = sides[from];
+        const Point2d& before = corners[from == 0 ? count - 1 : from - 1];
+        const Point2d& afterNext = corners[(from + 2) % count];
         const double reachTimesLength = reach * side.length();
         if (side.lengthSquared() <= reach * reach ||
-            std::abs(side.cross(corners[(from + count - 1) % count] - start)) <= reachTimesLength ||
-            std::abs(side.cross(corners[(from + 2) % count] - start)) <= reachTimesLength)
+            std::abs(side.cross(before - start)) <= reachTimesLength ||
+            std::abs(side.cross(afterNext - start)) <= reachTimesLength)
             return false;
     }
     return true;
@@ -230,9 +232,9 @@ private:
 /// Whether the noding would leave a convex loop as it is: no corner lies within the tolerance of another,
 /// or of a side that doesn't end in it. Unless the corners are plainly apart, only those within reach along
 /// x are looked at.
-bool isNodedAlready(std::span<const Point2d> corners, double tolerance)
+bool isNodedAlready(std::span<const Point2d> corners, std::span<const Point2d> sides, double tolerance)
 {
-    if (keepsCornersApart(corners, kApartMargin * tolerance))
+    if (keepsCornersApart(corners, sides, kApartMargin * tolerance))
         return true;
     const CornersByX byX(corners);
     return !byX.hasCornersTogether(tolerance) && !byX.hasCornerOnASide(tolerance);
@@ -269,21 +271,25 @@ std::vector<char> crowdedOf(const OverlayInput& graph, std::span<const OverlayRu
     return isCrowded;
 }
 
-/// Drops the segments marked in `isApart`, keeping the order of the rest.
-void dropSegments(std::vector<OverlaySegment>& segments, const std::vector<char>& isApart)
+/// The corners of a loop whose segments each start where the last ends, and the step along each segment.
+void cornersOf(const OverlayInput& graph, const OverlayRun& run, std::vector<Point2d>& corners,
+               std::vector<Point2d>& sides)
 {
-    std::size_t kept = 0;
-    for (std::size_t segment = 0; segment < segments.size(); ++segment) {
-        if (!isApart[segment])
-            segments[kept++] = segments[segment];
+    corners.clear();
+    sides.clear();
+    for (int segment = run.first; segment < run.end; ++segment) {
+        const Point2d& from = graph.points[graph.segments[segment].from];
+        corners.push_back(from);
+        sides.push_back(graph.points[graph.segments[segment].to] - from);
     }
-    segments.resize(kept);
 }
 
 } // namespace
 
 /// Moves out of the graph the candidates that noding would leave as they are and that lie clear of every
-/// other segment, farther than the noding reaches. Such a loop lies in one cell of the others.
+/// other segment, farther than the noding reaches. Such a loop lies in one cell of the others. As most
+/// segments go apart on a big face with many holes, `m_apartSegments` takes them all over as they came,
+/// and only the rest are copied back.
 void PlanarOverlay::setApartLoops(double tolerance)
 {
     std::vector<OverlayRun> candidates;
@@ -295,24 +301,29 @@ void PlanarOverlay::setApartLoops(double tolerance)
     const std::vector<char> isCrowded = crowdedOf(m_graph, candidates, kApartMargin * tolerance);
 
     std::vector<Point2d> corners;
+    std::vector<Point2d> sides;
     std::vector<char> isApart(m_graph.segments.size());
+    int apartCount = 0;
     for (int run = 0; run < std::ssize(candidates); ++run) {
         if (isCrowded[run])
             continue;
-        corners.clear();
-        for (int segment = candidates[run].first; segment < candidates[run].end; ++segment)
-            corners.push_back(m_graph.points[m_graph.segments[segment].from]);
-        const std::optional<bool> isCounterClockwise = runsCounterClockwiseIfConvex(corners);
-        if (!isCounterClockwise || !isNodedAlready(corners, tolerance))
+        cornersOf(m_graph, candidates[run], corners, sides);
+        const std::optional<bool> isCounterClockwise = runsCounterClockwiseIfConvex(sides);
+        if (!isCounterClockwise || !isNodedAlready(corners, sides, tolerance))
             continue;
-        const int first = static_cast<int>(m_apartSegments.size());
-        m_apartSegments.insert(m_apartSegments.end(), m_graph.segments.begin() + candidates[run].first,
-                               m_graph.segments.begin() + candidates[run].end);
-        m_apartLoops.push_back({{first, static_cast<int>(m_apartSegments.size())}, *isCounterClockwise});
+        m_apartLoops.push_back({candidates[run], *isCounterClockwise});
         std::fill(isApart.begin() + candidates[run].first, isApart.begin() + candidates[run].end, true);
+        apartCount += candidates[run].end - candidates[run].first;
     }
-    if (!m_apartLoops.empty())
-        dropSegments(m_graph.segments, isApart);
+    if (m_apartLoops.empty())
+        return;
+    m_apartSegments = std::move(m_graph.segments);
+    m_graph.segments.clear();
+    m_graph.segments.reserve(m_apartSegments.size() - apartCount);
+    for (std::size_t segment = 0; segment < m_apartSegments.size(); ++segment) {
+        if (!isApart[segment])
+            m_graph.segments.push_back(m_apartSegments[segment]);
+    }
 }
 
 /// Which crossings are found first depends on all segments, those set apart too. So once the others
@@ -327,7 +338,10 @@ bool PlanarOverlay::node(double tolerance)
         return false;
     m_graph.points.resize(pointCount);
     m_graph.segments = std::move(unnoded);
-    m_graph.segments.insert(m_graph.segments.end(), m_apartSegments.begin(), m_apartSegments.end());
+    for (const ApartLoop& loop : m_apartLoops) {
+        m_graph.segments.insert(m_graph.segments.end(), m_apartSegments.begin() + loop.run.first,
+                                m_apartSegments.begin() + loop.run.end);
+    }
     m_apartSegments.clear();
     m_apartLoops.clear();
     return nodeSegments(m_graph, tolerance);

@@ -107,17 +107,21 @@ std::vector<OverlayLoop> PlanarOverlay::traceBorders(const CellFilter& isPicked)
         return next;
     };
 
+    // Each border is traced into one buffer and then copied out, so that it is allocated once.
     std::vector<OverlayLoop> loops;
     std::vector<char> isTraced(m_next.size());
+    OverlayLoop traced;
+    traced.reserve(m_next.size());
     for (int first = 0; first < std::ssize(m_next); ++first) {
         if (isTraced[first] || !isBorder(first))
             continue;
-        OverlayLoop& loop = loops.emplace_back();
+        traced.clear();
         for (int halfEdge = first; !isTraced[halfEdge]; halfEdge = nextBorder(halfEdge)) {
             isTraced[halfEdge] = true;
-            loop.push_back({pointOf(halfEdge), startOf(halfEdge), m_graph.segments[halfEdge / 2].tag,
-                            m_windings[m_cycles[halfEdge]], arcAlong(halfEdge).bulge});
+            traced.push_back({pointOf(halfEdge), startOf(halfEdge), m_graph.segments[halfEdge / 2].tag,
+                              m_windings[m_cycles[halfEdge]], arcAlong(halfEdge).bulge});
         }
+        loops.emplace_back(traced.begin(), traced.end());
     }
     addApartBorders(loops, isPicked);
     return loops;

@@ -27,6 +27,8 @@ FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double m
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 {
+    if (focus.first == 0 && focus.end == std::ssize(graph.segments))
+        return true;
     FlatBox box;
     for (int segment = focus.first; segment < focus.end; ++segment)
         box.add(graph.points[graph.segments[segment].from]);
@@ -91,7 +93,7 @@ void renumberRuns(std::vector<OverlayRun>& runs, const std::vector<char>& isKept
 /// form closed loops of their own, as each segment of a loop touches the next, and the noding would leave
 /// them to themselves. The focus is used up either way. Returns the graph as it came, but for the focus, if
 /// it set any aside.
-std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
+std::optional<PlanarOverlay::WholeGraph> PlanarOverlay::setFarSegmentsAside(double tolerance)
 {
     const OverlayRun focus = std::exchange(m_graph.focus, OverlayRun{});
     const int count = static_cast<int>(m_graph.segments.size());
@@ -99,11 +101,13 @@ std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
         return std::nullopt;
 
     std::vector<char> isNear;
-    if (isAllInFocus(m_graph, focus) ||
-        markNearOfFocus(m_graph, focus, kApartMargin * tolerance, isNear) == count)
+    const int nearCount = isAllInFocus(m_graph, focus)
+                              ? count
+                              : markNearOfFocus(m_graph, focus, kApartMargin * tolerance, isNear);
+    if (nearCount == count)
         return std::nullopt;
 
-    std::optional<OverlayInput> whole = m_graph;
+    m_farSegments.reserve(count - nearCount);
     std::size_t kept = 0;
     for (int segment = 0; segment < count; ++segment) {
         if (isNear[segment])
@@ -112,8 +116,9 @@ std::optional<OverlayInput> PlanarOverlay::setFarSegmentsAside(double tolerance)
             m_farSegments.push_back(m_graph.segments[segment]);
     }
     m_graph.segments.resize(kept);
+    std::vector<OverlayRun> apartLoops = m_graph.apartLoops;
     renumberRuns(m_graph.apartLoops, isNear);
-    return whole;
+    return WholeGraph{m_graph.points.size(), std::move(isNear), m_graph.segments, std::move(apartLoops)};
 }
 
 /// What the segments set aside add to the windings left of a point. Noding them would have moved their

@@ -51,13 +51,10 @@ void OverlayInput::addLoop(std::span<const Point2d> corners, const OverlayWeight
 PlanarOverlay::PlanarOverlay(OverlayInput input, double tolerance) : m_graph(std::move(input))
 {
     requireSound(m_graph, tolerance);
-    std::optional<OverlayInput> whole = setFarSegmentsAside(tolerance);
+    std::optional<WholeGraph> whole = setFarSegmentsAside(tolerance);
     setApartLoops(tolerance);
     if (node(tolerance) && whole) {
-        m_graph = std::move(*whole);
-        m_apartSegments.clear();
-        m_apartLoops.clear();
-        m_farSegments.clear();
+        restore(std::move(*whole));
         setApartLoops(tolerance);
         node(tolerance);
     }
@@ -65,23 +62,26 @@ PlanarOverlay::PlanarOverlay(OverlayInput input, double tolerance) : m_graph(std
     windApartLoops();
 }
 
+/// Puts back all that was set aside or apart, and drops the points that noding added.
+void PlanarOverlay::restore(WholeGraph whole)
+{
+    m_graph.points.resize(whole.pointCount);
+    m_graph.segments.clear();
+    auto near = whole.near.begin();
+    auto far = m_farSegments.begin();
+    for (const char isNear : whole.isNear)
+        m_graph.segments.push_back(isNear ? *near++ : *far++);
+    m_graph.apartLoops = std::move(whole.apartLoops);
+    m_apartSegments.clear();
+    m_apartLoops.clear();
+    m_farSegments.clear();
+}
+
 bool PlanarOverlay::hasCell(const CellFilter& isPicked) const
 {
     return std::any_of(m_windings.begin(), m_windings.end(), std::cref(isPicked)) ||
            std::any_of(m_apartLoops.begin(), m_apartLoops.end(),
                        [&](const ApartLoop& loop) { return isPicked(loop.inside); });
-}
-
-int PlanarOverlay::startOf(int halfEdge) const
-{
-    const OverlaySegment& segment = m_graph.segments[halfEdge / 2];
-    return halfEdge % 2 == 0 ? segment.from : segment.to;
-}
-
-Arc2d PlanarOverlay::arcAlong(int halfEdge) const
-{
-    const double bulge = m_graph.segments[halfEdge / 2].bulge;
-    return {pointOf(halfEdge), pointOf(halfEdge ^ 1), halfEdge % 2 == 0 ? bulge : -bulge};
 }
 
 } // namespace Polykern

@@ -105,10 +105,18 @@ public:
 
 private:
     // Segment n has the half-edges 2n, which runs its way, and 2n + 1.
-    int startOf(int halfEdge) const;
+    int startOf(int halfEdge) const
+    {
+        const OverlaySegment& segment = m_graph.segments[halfEdge / 2];
+        return halfEdge % 2 == 0 ? segment.from : segment.to;
+    }
     const Point2d& pointOf(int halfEdge) const { return m_graph.points[startOf(halfEdge)]; }
 
-    Arc2d arcAlong(int halfEdge) const;
+    Arc2d arcAlong(int halfEdge) const
+    {
+        const double bulge = m_graph.segments[halfEdge / 2].bulge;
+        return {pointOf(halfEdge), pointOf(halfEdge ^ 1), halfEdge % 2 == 0 ? bulge : -bulge};
+    }
 
     std::vector<int> linkHalfEdges();
     void findWindings(const std::vector<int>& topmostHalfEdges);
@@ -126,7 +134,18 @@ private:
         OverlayWeights inside{};
     };
 
-    std::optional<OverlayInput> setFarSegmentsAside(double tolerance);
+    /// What it takes to put the graph back as it came, but for the focus, once segments are set aside.
+    /// The points are only ever added to, and the segments set aside are kept as they came.
+    struct WholeGraph
+    {
+        std::size_t pointCount = 0;
+        std::vector<char> isNear;           ///< For each segment, whether it was kept.
+        std::vector<OverlaySegment> near;   ///< The segments kept, before noding.
+        std::vector<OverlayRun> apartLoops; ///< As they came.
+    };
+
+    std::optional<WholeGraph> setFarSegmentsAside(double tolerance);
+    void restore(WholeGraph whole);
     void addFarWindings(OverlayWeights& windings, int point) const;
     void setApartLoops(double tolerance);
     bool node(double tolerance);
@@ -135,10 +154,10 @@ private:
     void addApartBorders(std::vector<OverlayLoop>& borders, const CellFilter& isPicked) const;
 
     OverlayInput m_graph;
-    std::vector<int> m_next;                ///< For each half-edge the next round the cell on its left.
-    std::vector<int> m_cycles;              ///< For each half-edge the cycle that it is a part of.
-    std::vector<OverlayWeights> m_windings; ///< For each cycle those of the cell on its left.
-    std::vector<OverlaySegment> m_apartSegments;
+    std::vector<int> m_next;                     ///< For each half-edge the next round the cell on its left.
+    std::vector<int> m_cycles;                   ///< For each half-edge the cycle that it is a part of.
+    std::vector<OverlayWeights> m_windings;      ///< For each cycle those of the cell on its left.
+    std::vector<OverlaySegment> m_apartSegments; ///< All that came, where any loop is set apart.
     std::vector<ApartLoop> m_apartLoops;
     std::vector<OverlaySegment> m_farSegments; ///< Left out of the work but for the windings, as they came.
 };

@@ -102,6 +102,7 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
 void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
+    m_windings.reserve(m_next.size());
     struct Start
     {
         Point2d point;

@@ -245,6 +245,27 @@ TEST(PlanarOverlay, ArcsAndLoopsSetApartLeaveTheCellsInTheFocusAsTheyAre)
     }
 }
 
+TEST(PlanarOverlay, WhereTheFocusIsCrossedAllThatWasSetAsideOrApartIsNodedAgain)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+    input.focus = {0, static_cast<int>(input.segments.size())};
+    input.addLoop(Rectangle(5, 5, 15, 15), {0, 1});
+    input.addLoop(Rectangle(8, -5, 100, 40), {0, 1});
+    for (int column = 0; column < 5; ++column) {
+        const Outline hole = Octagon(30 + 15 * column, 20, 4);
+        const int first = static_cast<int>(input.segments.size());
+        input.addLoop(Outline(hole.rbegin(), hole.rend()), {0, 1});
+        input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
+    }
+    input.addLoop(Rectangle(300, 300, 320, 320), {0, 1});
+    input.addLoop(Rectangle(310, 310, 330, 330), {0, 1});
+    OverlayInput whole = input;
+    whole.focus = {};
+    whole.apartLoops.clear();
+    EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(whole, kTolerance)));
+}
+
 TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
 {
     OverlayInput input;
