@@ -163,6 +163,70 @@ TEST(Booleans, RandomBoxesAgreeWithAVoxelGrid)
     }
 }
 
+/// A bar of 20000 by 1000 by 200 with 71 through holes and a pocket: a row of 52 holes that no plane below
+/// meets, one at the middle, two near it that reach just into and just short of the tools, 16 far away that
+/// reach past both of its long sides, and the pocket beside it, within the bar, between the far ones.
+Body PerforatedBar()
+{
+    Body bar = Box({0, 0, 0}, {20000, 1000, 200});
+    const auto drill = [&](double x, double lowY, double highY) {
+        bar -= Box({x - 25, lowY, -10}, {x + 25, highY, 210});
+    };
+    for (int hole = 0; hole < 52; ++hole)
+        drill(300.0 + 300.0 * hole, 125, 175);
+    drill(10000, 475, 525);
+    drill(10115, 445, 495);
+    drill(9874, 445, 495);
+    for (int hole = 0; hole < 8; ++hole) {
+        drill(1000.0 + 1000.0 * hole, 460, 640);
+        drill(12000.0 + 1000.0 * hole, 460, 640);
+    }
+    bar -= Box({9975, 575, 50}, {10025, 625, 150});
+    return bar;
+}
+
+constexpr double kPerforatedBarVolume = 4e9 - (55 * 50 * 50 + 16 * 50 * 180) * 200.0 - 50 * 50 * 100;
+
+struct BarCase
+{
+    const char* name;
+    char operation;
+    Body tool;
+    double volume;
+};
+
+/// The tools lie flush with a long side of the middle hole or of the pocket. The faces of the bar meet
+/// their plane in long lines, on which the nearest crossing lies 1 beyond a tool's end, 10 within it, or
+/// some 2000 away; round the pocket the section of the bar is a loop far from the tool.
+std::vector<BarCase> BarCases()
+{
+    return {
+        {"added below the hole, near holes at both ends", '+', Box({9900, 440, -100}, {10100, 475, 300}),
+         kPerforatedBarVolume + 200 * 35 * 200 + 10 * 30 * 200},
+        {"added above the hole, the next far away", '+', Box({9900, 525, -100}, {10100, 560, 300}),
+         kPerforatedBarVolume + 200 * 35 * 200},
+        {"taken away below the hole", '-', Box({9900, 440, 50}, {10100, 475, 150}),
+         kPerforatedBarVolume - 200 * 35 * 100 + 10 * 30 * 100},
+        {"taken away beside the pocket", '-', Box({9900, 540, 60}, {10100, 575, 140}),
+         kPerforatedBarVolume - 200 * 35 * 80},
+    };
+}
+
+TEST(Booleans, ToolsFlushInLongSectionsMeetEveryCrossing)
+{
+    const Body bar = PerforatedBar();
+    ASSERT_NEAR(bar.volume(), kPerforatedBarVolume, 1e-6 * kPerforatedBarVolume);
+    for (const BarCase& row : BarCases()) {
+        for (unsigned seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            const Body result = Combined(Placed(bar.copy(), Placement(seed)), row.operation,
+                                         Placed(row.tool.copy(), Placement(seed)));
+            EXPECT_TRUE(result.isValid());
+            EXPECT_NEAR(result.volume(), row.volume, 1e-6 * row.volume);
+        }
+    }
+}
+
 TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
 {
     const Body first = Body::cylinder({{-500, 0, 0}, {1000, 0, 0}}, 100, 32);
