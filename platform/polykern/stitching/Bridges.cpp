@@ -50,6 +50,13 @@ bool isLone(const Edge* corner)
     return corner->next() == corner;
 }
 
+/// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
+/// first corners.
+auto orderOf(const Point3d& point)
+{
+    return std::tie(point.x, point.y, point.z);
+}
+
 /// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs.
 Edge* slotTowards(Edge* corner, const Point3d& target)
 {
@@ -70,7 +77,7 @@ public:
     BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
         : m_topology(topology)
     {
-        const PlaneFrame frame(face.plane(), loops.front()->point());
+        const PlaneFrame frame(face.plane(), Point3d());
         for (Edge* loop : loops)
             addContour(loop, frame);
         if (m_borders.size() < kBordersWorthBanding)
@@ -106,6 +113,10 @@ private:
         double radius;
     };
 
+    /// A bridge between two corners, or the lower bound of a pair of contours, or the marker. Of equal
+    /// length, the marker comes first, then the bounds, then the bridges by their ends: the lower of each,
+    /// then the higher, in the order of points. Only bridges between the very same points fall back on
+    /// the order of the corners.
     struct Candidate
     {
         double steps;
@@ -113,10 +124,18 @@ private:
         int to;
         int fromContour;
         int toContour;
+        const Point3d* lowEnd = nullptr;
+        const Point3d* highEnd = nullptr;
 
         bool operator>(const Candidate& other) const
         {
-            return std::tie(steps, from, to) > std::tie(other.steps, other.from, other.to);
+            if (steps != other.steps)
+                return steps > other.steps;
+            if (from < 0 || other.from < 0)
+                return from > other.from;
+            return std::tuple_cat(orderOf(*lowEnd), orderOf(*highEnd), std::tie(from, to)) >
+                   std::tuple_cat(orderOf(*other.lowEnd), orderOf(*other.highEnd),
+                                  std::tie(other.from, other.to));
         }
     };
 
@@ -364,15 +383,37 @@ private:
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
                     continue;
-                const Candidate candidate{std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5), from, to,
-                                          previous.fromContour, previous.toContour};
+                const Candidate candidate = candidateBetween(from, to, lengthSquared, previous);
                 if (candidate > previous && (!shortest || *shortest > candidate)) {
                     shortest = candidate;
-                    limitSquared = lengthSquared;
+                    limitSquared = longestSquaredOf(candidate.steps);
                 }
             }
         }
         return shortest;
+    }
+
+    /// The bridge between two corners of the pair of contours of `pair`.
+    Candidate candidateBetween(int from, int to, double lengthSquared, const Candidate& pair) const
+    {
+        const Point3d* fromPoint = &m_corners[from].edge->point();
+        const Point3d* toPoint = &m_corners[to].edge->point();
+        if (orderOf(*toPoint) < orderOf(*fromPoint))
+            std::swap(fromPoint, toPoint);
+        return {std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5),
+                from,
+                to,
+                pair.fromContour,
+                pair.toContour,
+                fromPoint,
+                toPoint};
+    }
+
+    /// The square of a length beyond which no bridge rounds to `steps`, with a margin for rounding.
+    static double longestSquaredOf(double steps)
+    {
+        const double longest = (steps + 0.5) * kLengthStep;
+        return longest * longest * (1.0 + 1e-12);
     }
 
     /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
