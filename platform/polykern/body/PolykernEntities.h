@@ -4,6 +4,7 @@
 #include "PolykernSurface.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 /// The parts of a body, which owns them. They keep their addresses when the body is moved, transformed
@@ -13,6 +14,7 @@ namespace Polykern {
 class Edge;
 class Face;
 class Topology;
+struct BridgeRecord;
 
 class Vertex
 {
@@ -130,6 +132,8 @@ private:
     Face* m_next = nullptr;
     Color m_color = 0;
     int m_index = 0;
+    /// What the last bridging of its contours left for the next, if anything.
+    std::shared_ptr<const BridgeRecord> m_bridgeRecord;
 };
 
 inline const Plane& Edge::plane() const

@@ -5,9 +5,18 @@
 namespace Polykern {
 
 /// Makes the loop of `face` from its contours, each given by one half-edge: the one with the largest area
-/// is the outline, and the others are joined to it by the shortest bridges. A vertex that lies alone in
-/// the face is given as a half-edge that is its own next.
-void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours);
+/// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,
+/// those between lower points are taken, so the bridges depend neither on the order of the contours nor
+/// on the corner at which each is given. A vertex that lies alone in the face is given as a half-edge
+/// that is its own next.
+///
+/// `earlier`, if given, is a face that this one continues, as a face of a boolean's result continues one
+/// of its operand's. Where `face` has all the contours that `earlier` was last bridged from, to the bit,
+/// and a few more, the bridges between those contours are taken over and only those of the others are
+/// searched for. The bridges are the very ones that searching them all gives: where that can't be shown
+/// on the way, as where a new contour blocks a bridge or joins its ends sooner, they are all searched.
+void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
+                    const Face* earlier = nullptr);
 
 /// The reverse: takes the bridges out of `face` and returns its contours.
 std::vector<Edge*> unbridge(Topology& topology, const Face* face);

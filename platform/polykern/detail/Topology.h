@@ -65,6 +65,13 @@ public:
     static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
+    /// What `bridgeContours` left on the face for the next face that continues it, or null. It says what
+    /// it was made from, so it may be out of date.
+    static const BridgeRecord* bridgeRecordOf(const Face* face) { return face->m_bridgeRecord.get(); }
+    static void setBridgeRecord(Face* face, std::shared_ptr<const BridgeRecord> record)
+    {
+        face->m_bridgeRecord = std::move(record);
+    }
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
     static void reverseLoop(Face* face);

@@ -8,13 +8,32 @@
 #include "detail/PlaneFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <queue>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace Polykern {
+
+/// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
+/// the contours' corners, contour after contour, and the bridges between them, counted over all
+/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
+/// candidate turned down was blocked or joined contours already joined, as more contours would still
+/// block it or join them.
+struct BridgeRecord
+{
+    Plane plane;
+    std::vector<Point3d> corners;
+    std::vector<int> contourEnds; ///< Where the corners of each contour end.
+    std::vector<std::pair<int, int>> bridges;
+};
+
 namespace {
 
 /// Lengths are compared in steps of this size, so that rounding doesn't choose among equal bridges.
@@ -45,6 +64,15 @@ constexpr double kWideBallFactor = 4.0;
 /// Widens the windows of the sweep, so that rounding loses no pair.
 constexpr double kSweepMargin = 1e-3;
 
+/// From this many contours on, a face keeps a record of its bridges for the next face that continues it.
+constexpr std::size_t kContoursWorthRecording = 64;
+
+/// A face that continues a recorded one and has more contours than this besides bridges them afresh: the
+/// pairs with a new contour are all searched.
+constexpr std::size_t kMostAddedContours = 16;
+
+constexpr int kNoContour = -1;
+
 bool isLone(const Edge* corner)
 {
     return corner->next() == corner;
@@ -69,8 +97,22 @@ Edge* slotTowards(Edge* corner, const Point3d& target)
     return slot;
 }
 
+/// Where a face has a contour of a record: which of its contours, and how many corners on from its first
+/// the record's first lies.
+struct KeptContour
+{
+    int contour;
+    int rotation;
+};
+
 /// Joins contours like the points of a minimum spanning tree. A pair of contours enters the queue with a
 /// lower bound of its distance, and its corners are searched only if that bound comes up.
+///
+/// Where the face keeps the contours of a record and gains others, the record's bridges can be taken
+/// over: the new contours only add obstacles and join contours sooner, so every candidate between kept
+/// contours that the record's bridging turned down is turned down again. Only the pairs with a new
+/// contour are searched, and the kept bridges come up at their turns among their candidates; where one
+/// of them is blocked or joins contours already joined, the bridges differ from the record's.
 class BridgeBuilder
 {
 public:
@@ -80,6 +122,8 @@ public:
         const PlaneFrame frame(face.plane(), Point3d());
         for (Edge* loop : loops)
             addContour(loop, frame);
+        m_made.reserve(m_contours.size());
+        m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
         if (m_borders.size() < kBordersWorthBanding)
             return;
         m_borderBands = HeightBands(static_cast<int>(m_borders.size()), [&](int border) {
@@ -94,8 +138,45 @@ public:
     void run()
     {
         DisjointSets joined(m_contours.size());
-        if (!joinAll(joined, true) && !joinAll(joined, false))
+        if (joinAll(joined, true))
+            return;
+        m_isRecordable = false;
+        if (!joinAll(joined, false))
             throw eInconsistentGeometry;
+    }
+
+    /// Bridges the contours as `run` does, taking over the bridges of `record`, whose contours lie at
+    /// `kept`. Returns false, and leaves the contours as they came, where the bridges would differ.
+    bool runAfter(const BridgeRecord& record, const std::vector<KeptContour>& kept)
+    {
+        if (m_hasLone)
+            return false;
+        m_isKept.assign(m_contours.size(), false);
+        for (const KeptContour& place : kept)
+            m_isKept[place.contour] = true;
+        if (!planAfter(keptBridges(record, kept)))
+            return false;
+        if (connectPlanned())
+            return true;
+        takeOutBridges();
+        return false;
+    }
+
+    /// What a later bridging of these contours and more can take over, or null.
+    std::shared_ptr<const BridgeRecord> record(const Plane& plane) const
+    {
+        if (!m_isRecordable)
+            return nullptr;
+        auto record = std::make_shared<BridgeRecord>();
+        record->plane = plane;
+        record->corners.reserve(m_corners.size());
+        for (const Corner& corner : m_corners)
+            record->corners.push_back(corner.edge->point());
+        record->contourEnds.reserve(m_contours.size());
+        for (const Contour& contour : m_contours)
+            record->contourEnds.push_back(contour.endCorner);
+        record->bridges = m_made;
+        return record;
     }
 
 private:
@@ -156,7 +237,7 @@ private:
             sortForSweep();
         const double markerSteps = markerStepsOfNearBounds();
         Queue queue(std::greater<>(), nearBounds(markerSteps));
-        while (m_bridgeCount + 1 < m_contours.size()) {
+        while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
@@ -170,8 +251,7 @@ private:
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
                 continue;
-            if (candidate.from != kNoCorner &&
-                tryToBuild(m_corners[candidate.from], m_corners[candidate.to], needsClearView))
+            if (candidate.from != kNoCorner && tryToBuild(candidate, needsClearView))
                 joined.join(candidate.fromContour, candidate.toContour);
             else if (const std::optional<Candidate> next = shortestAfter(candidate))
                 queue.push(*next);
@@ -179,20 +259,121 @@ private:
         return true;
     }
 
+    /// The bridges of `record`, whose contours lie at `kept`, as candidates between the face's corners.
+    std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept) const
+    {
+        std::vector<int> corners(record.corners.size());
+        std::vector<int> contours(record.corners.size());
+        int recordFirst = 0;
+        for (std::size_t contour = 0; contour < kept.size(); ++contour) {
+            const Contour& own = m_contours[kept[contour].contour];
+            const int count = own.endCorner - own.firstCorner;
+            for (int corner = recordFirst; corner < record.contourEnds[contour]; ++corner) {
+                corners[corner] = own.firstCorner + (corner - recordFirst + kept[contour].rotation) % count;
+                contours[corner] = kept[contour].contour;
+            }
+            recordFirst = record.contourEnds[contour];
+        }
+        std::vector<Candidate> bridges;
+        bridges.reserve(record.bridges.size());
+        for (auto [from, to] : record.bridges) {
+            if (contours[from] > contours[to])
+                std::swap(from, to);
+            const double lengthSquared =
+                (m_corners[corners[to]].point - m_corners[corners[from]].point).lengthSquared();
+            bridges.push_back(
+                candidateBetween(corners[from], corners[to], lengthSquared, contours[from], contours[to]));
+        }
+        return bridges;
+    }
+
+    /// Plans the bridges as `joinAll` makes them with a clear view, but for their slots: `kept` are the
+    /// bridges between kept contours, whose pairs are not searched. Returns false where one of them would
+    /// not be made.
+    bool planAfter(std::vector<Candidate> kept)
+    {
+        forEachOpenPair([&](int from, int to) { kept.push_back(boundOf(from, to)); });
+        Queue queue(std::greater<>(), std::move(kept));
+        DisjointSets joined(m_contours.size());
+        while (m_made.size() + 1 < m_contours.size()) {
+            if (queue.empty())
+                return false;
+            const Candidate candidate = queue.top();
+            queue.pop();
+            const bool isKeptBridge = m_isKept[candidate.fromContour] && m_isKept[candidate.toContour];
+            if (joined.find(candidate.fromContour) == joined.find(candidate.toContour)) {
+                if (isKeptBridge)
+                    return false;
+                continue;
+            }
+            if (candidate.from != kNoCorner &&
+                !isBlocked(m_corners[candidate.from].point, m_corners[candidate.to].point)) {
+                joined.join(candidate.fromContour, candidate.toContour);
+                takeBridge(candidate);
+            } else if (isKeptBridge) {
+                return false;
+            } else if (const std::optional<Candidate> next = shortestAfter(candidate)) {
+                queue.push(*next);
+            }
+        }
+        return true;
+    }
+
+    /// Calls `visit(from, to)`, `from` < `to`, with each pair of contours of which one at least is not kept.
+    template <class Visitor>
+    void forEachOpenPair(Visitor visit) const
+    {
+        for (int open = 0; open < std::ssize(m_contours); ++open) {
+            if (m_isKept[open])
+                continue;
+            for (int other = 0; other < std::ssize(m_contours); ++other) {
+                if (other != open && (m_isKept[other] || other > open))
+                    visit(std::min(open, other), std::max(open, other));
+            }
+        }
+    }
+
+    /// Makes the planned bridges in their order. Returns false where one of them finds no slot.
+    bool connectPlanned()
+    {
+        for (const auto& [from, to] : m_made) {
+            Edge* fromSlot = slotTowards(m_corners[from].edge, m_corners[to].edge->point());
+            Edge* toSlot = slotTowards(m_corners[to].edge, m_corners[from].edge->point());
+            if (!fromSlot || !toSlot)
+                return false;
+            connectCorners(m_topology, fromSlot, toSlot, true);
+        }
+        return true;
+    }
+
+    /// Links the corners of each contour again as they came, leaving the bridges made unused.
+    void takeOutBridges()
+    {
+        for (const Contour& contour : m_contours) {
+            for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner) {
+                const int next = corner + 1 < contour.endCorner ? corner + 1 : contour.firstCorner;
+                Topology::link(m_corners[corner].edge, m_corners[next].edge);
+            }
+        }
+    }
+
     void addContour(Edge* loop, const PlaneFrame& frame)
     {
         const int first = static_cast<int>(m_corners.size());
+        m_hasLone = m_hasLone || isLone(loop);
         Point2d sum;
         for (Edge* edge : EdgeLoop(loop)) {
             m_corners.push_back({frame.flatten(edge->point()), edge});
-            m_borders.emplace_back(m_corners.back().point, frame.flatten(edge->endPoint()));
             sum = sum + m_corners.back().point;
         }
         const int end = static_cast<int>(m_corners.size());
         const Point2d center = sum * (1.0 / (end - first));
         double radiusSquared = 0.0;
-        for (int corner = first; corner < end; ++corner)
+        for (int corner = first; corner < end; ++corner) {
+            const int next = corner + 1 < end ? corner + 1 : first;
+            m_borders.emplace_back(m_corners[corner].point, m_corners[next].point);
             radiusSquared = std::max(radiusSquared, (m_corners[corner].point - center).lengthSquared());
+        }
         m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
     }
 
@@ -383,7 +564,8 @@ private:
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
                     continue;
-                const Candidate candidate = candidateBetween(from, to, lengthSquared, previous);
+                const Candidate candidate =
+                    candidateBetween(from, to, lengthSquared, previous.fromContour, previous.toContour);
                 if (candidate > previous && (!shortest || *shortest > candidate)) {
                     shortest = candidate;
                     limitSquared = longestSquaredOf(candidate.steps);
@@ -393,8 +575,8 @@ private:
         return shortest;
     }
 
-    /// The bridge between two corners of the pair of contours of `pair`.
-    Candidate candidateBetween(int from, int to, double lengthSquared, const Candidate& pair) const
+    /// The bridge between corners `from` of contour `fromContour` and `to` of `toContour`.
+    Candidate candidateBetween(int from, int to, double lengthSquared, int fromContour, int toContour) const
     {
         const Point3d* fromPoint = &m_corners[from].edge->point();
         const Point3d* toPoint = &m_corners[to].edge->point();
@@ -403,8 +585,8 @@ private:
         return {std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5),
                 from,
                 to,
-                pair.fromContour,
-                pair.toContour,
+                fromContour,
+                toContour,
                 fromPoint,
                 toPoint};
     }
@@ -467,17 +649,30 @@ private:
         }
     }
 
-    bool tryToBuild(Corner& from, Corner& to, bool needsClearView)
+    /// A candidate without a slot at a corner is turned down; unless it is blocked too, more contours
+    /// might not turn it down, and the bridges are not recorded.
+    bool tryToBuild(const Candidate& candidate, bool needsClearView)
     {
+        Corner& from = m_corners[candidate.from];
+        Corner& to = m_corners[candidate.to];
         Edge* fromSlot = needsClearView ? slotTowards(from.edge, to.edge->point()) : from.edge;
         Edge* toSlot = needsClearView ? slotTowards(to.edge, from.edge->point()) : to.edge;
-        if (needsClearView && (!fromSlot || !toSlot || isBlocked(from.point, to.point)))
+        if (!fromSlot || !toSlot) {
+            m_isRecordable = m_isRecordable && isBlocked(from.point, to.point);
+            return false;
+        }
+        if (needsClearView && isBlocked(from.point, to.point))
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
-        addBridge(from.point, to.point);
-        ++m_bridgeCount;
+        takeBridge(candidate);
         return true;
+    }
+
+    void takeBridge(const Candidate& candidate)
+    {
+        addBridge(m_corners[candidate.from].point, m_corners[candidate.to].point);
+        m_made.emplace_back(candidate.from, candidate.to);
     }
 
     Topology& m_topology;
@@ -490,12 +685,118 @@ private:
     /// The bridges under each band of `m_borderBands`, the last filed first, as chains in one store: a
     /// band of a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
-    std::vector<int> m_lastBridgeInBand; ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
-    std::size_t m_bridgeCount = 0;
+    std::vector<int> m_lastBridgeInBand;     ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
+    std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
+    bool m_hasLone = false;
+    /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
+    /// `BridgeRecord`.
+    bool m_isRecordable = false;
+    std::vector<char> m_isKept;   ///< For each contour, whether the bridges between such are taken over.
     std::vector<int> m_narrowByX; ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
     double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
 };
+
+bool isSameBits(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool isSameBits(const Plane& one, const Plane& other)
+{
+    return isSameBits(one.normal.x, other.normal.x) && isSameBits(one.normal.y, other.normal.y) &&
+           isSameBits(one.normal.z, other.normal.z) && isSameBits(one.constant, other.constant);
+}
+
+/// A point as its bits, to be found again to the bit.
+struct PointBits
+{
+    std::uint64_t x;
+    std::uint64_t y;
+    std::uint64_t z;
+
+    explicit PointBits(const Point3d& point)
+        : x(std::bit_cast<std::uint64_t>(point.x)), y(std::bit_cast<std::uint64_t>(point.y)),
+          z(std::bit_cast<std::uint64_t>(point.z))
+    {}
+
+    bool operator==(const PointBits& other) const = default;
+};
+
+struct PointBitsHash
+{
+    std::size_t operator()(const PointBits& bits) const
+    {
+        return std::hash<std::uint64_t>()(bits.x ^ (bits.y * 0x9e3779b97f4a7c15ULL) ^ (bits.z << 1));
+    }
+};
+
+/// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
+bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contour)
+{
+    const int first = contour == 0 ? 0 : record.contourEnds[contour - 1];
+    const Edge* edge = start;
+    for (int corner = first; corner < record.contourEnds[contour]; ++corner, edge = edge->next()) {
+        if ((corner > first && edge == start) ||
+            !(PointBits(edge->point()) == PointBits(record.corners[corner])))
+            return false;
+    }
+    return edge == start;
+}
+
+/// Where the face has each contour of the record, each found by its first corner. Nothing unless it has
+/// them all, to the bit, and a few more at most.
+std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
+                                                 const std::vector<Edge*>& contours)
+{
+    const std::size_t count = record.contourEnds.size();
+    if (contours.size() < count || contours.size() > count + kMostAddedContours)
+        return std::nullopt;
+    std::unordered_map<PointBits, int, PointBitsHash> byFirstCorner;
+    byFirstCorner.reserve(count);
+    for (std::size_t contour = 0; contour < count; ++contour) {
+        const int first = contour == 0 ? 0 : record.contourEnds[contour - 1];
+        if (!byFirstCorner.emplace(PointBits(record.corners[first]), static_cast<int>(contour)).second)
+            return std::nullopt;
+    }
+    std::vector<KeptContour> kept(count, {kNoContour, 0});
+    std::size_t found = 0;
+    for (int contour = 0; contour < std::ssize(contours); ++contour) {
+        int rotation = 0;
+        for (const Edge* edge : EdgeLoop(contours[contour])) {
+            const auto match = byFirstCorner.find(PointBits(edge->point()));
+            if (match != byFirstCorner.end()) {
+                KeptContour& place = kept[match->second];
+                if (place.contour == kNoContour && isRecordedContour(edge, record, match->second)) {
+                    place = {contour, rotation};
+                    ++found;
+                }
+                break;
+            }
+            ++rotation;
+        }
+    }
+    if (found < count)
+        return std::nullopt;
+    return kept;
+}
+
+/// Bridges the contours, taking over what `earlier` records where it can, and returns what a later
+/// bridging may take over.
+std::shared_ptr<const BridgeRecord> bridgeAll(Topology& topology, const Face& face,
+                                              const std::vector<Edge*>& contours, const BridgeRecord* earlier)
+{
+    if (earlier && isSameBits(earlier->plane, face.plane())) {
+        if (const std::optional<std::vector<KeptContour>> kept = findKept(*earlier, contours)) {
+            BridgeBuilder builder(topology, face, contours);
+            if (builder.runAfter(*earlier, *kept))
+                return builder.record(face.plane());
+        }
+    }
+    BridgeBuilder builder(topology, face, contours);
+    builder.run();
+    return builder.record(face.plane());
+}
 
 } // namespace
 
@@ -524,7 +825,7 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
     return forth;
 }
 
-void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours)
+void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier)
 {
     Edge* outline = contours.front();
     if (contours.size() > 1) {
@@ -536,8 +837,10 @@ void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& co
                 outline = loop;
             }
         }
-        BridgeBuilder(topology, *face, contours).run();
     }
+    const BridgeRecord* record = earlier ? Topology::bridgeRecordOf(earlier) : nullptr;
+    Topology::setBridgeRecord(face,
+                              contours.size() > 1 ? bridgeAll(topology, *face, contours, record) : nullptr);
     Topology::setLoop(face, outline);
 }
 

@@ -111,7 +111,7 @@ void Mesh::closeLoop(int first)
 
 void Mesh::addFace(const Face& face, int firstPoint)
 {
-    faces.push_back({face.plane(), face.color(), face.surface()});
+    faces.push_back({face.plane(), face.color(), face.surface(), &face});
     if (!addLoopWithoutBridges(*this, face, firstPoint))
         addContours(*this, face, firstPoint);
 }

@@ -1,9 +1,12 @@
 #include "SolidChecks.h"
 
+#include "detail/Topology.h"
+
 #include <algorithm>
 #include <array>
 #include <random>
 #include <tuple>
+#include <utility>
 
 namespace Solids {
 namespace {
@@ -38,7 +41,8 @@ Body SquareTool(int row, int column, int firstCorner)
 {
     const double left = kPitch * column + 40.0;
     const double bottom = kPitch * row + 40.0;
-    std::vector<Point3d> base{{left, bottom, 0}, {left + 20, bottom, 0}, {left + 20, bottom + 20, 0}, {left, bottom + 20, 0}};
+    std::vector<Point3d> base{
+        {left, bottom, 0}, {left + 20, bottom, 0}, {left + 20, bottom + 20, 0}, {left, bottom + 20, 0}};
     std::rotate(base.begin(), base.begin() + firstCorner, base.end());
     return Prism(base, {0, 0, kThickness});
 }
@@ -67,8 +71,128 @@ TEST(Bridges, DependNeitherOnTheOrderOfTheContoursNorOnTheirFirstCorners)
         const std::vector<Bridge> bridges = TopBridges(GridOfHoles(side, 0));
         ASSERT_EQ(bridges.size(), static_cast<std::size_t>(side * side));
         for (unsigned seed = 1; seed <= 3; ++seed)
-            EXPECT_EQ(TopBridges(GridOfHoles(side, seed)), bridges) << side << " by " << side << ", seed " << seed;
+            EXPECT_EQ(TopBridges(GridOfHoles(side, seed)), bridges)
+                << side << " by " << side << ", seed " << seed;
     }
+}
+
+/// Whether the bodies have the same faces with the same loops: half-edge for half-edge from the first,
+/// the same points to the bit and bridges in the same places.
+testing::AssertionResult HaveTheSameLoops(const Body& body, const Body& other)
+{
+    if (body.faceCount() != other.faceCount())
+        return testing::AssertionFailure() << body.faceCount() << " faces for " << other.faceCount();
+    int index = 0;
+    for (const Face *face = body.faceList(), *otherFace = other.faceList(); face;
+         face = face->next(), otherFace = otherFace->next(), ++index) {
+        const std::vector<Edge*> edges = face->edges();
+        const std::vector<Edge*> otherEdges = otherFace->edges();
+        if (edges.size() != otherEdges.size())
+            return testing::AssertionFailure()
+                   << "face " << index << " has " << edges.size() << " half-edges for " << otherEdges.size();
+        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+            const Point3d& point = edges[edge]->point();
+            const Point3d& otherPoint = otherEdges[edge]->point();
+            if (std::tie(point.x, point.y, point.z) != std::tie(otherPoint.x, otherPoint.y, otherPoint.z) ||
+                edges[edge]->isBridge() != otherEdges[edge]->isBridge())
+                return testing::AssertionFailure() << "face " << index << " differs at half-edge " << edge;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+Body RoundTool(const Point3d& center, double radius, int sides)
+{
+    return Body::cylinder({{center.x, center.y, 0.0}, {0, 0, kThickness}}, radius, sides);
+}
+
+/// A slab that loses one hole after the other, beside a copy whose faces forget how they were bridged
+/// before each hole, so that all their bridges are searched afresh.
+class DrilledSlab
+{
+public:
+    DrilledSlab(double width, double depth)
+        : m_width(width), m_depth(depth), m_body(Box({0, 0, 0}, {width, depth, kThickness})),
+          m_fresh(m_body.copy())
+    {}
+
+    void drill(const Body& tool)
+    {
+        m_body -= tool;
+        for (Face& face : Topology::of(std::as_const(m_fresh)).faces())
+            Topology::setBridgeRecord(&face, nullptr);
+        m_fresh -= tool;
+    }
+
+    /// The ends of the first bridge of the top face between two holes.
+    std::pair<Point3d, Point3d> bridgeBetweenHoles() const
+    {
+        const auto isOnOutline = [&](const Point3d& point) {
+            return point.x == 0.0 || point.y == 0.0 || point.x == m_width || point.y == m_depth;
+        };
+        for (const Edge* edge : FaceAtHeight(m_body, kThickness)->edges()) {
+            if (edge->isBridge() && !isOnOutline(edge->point()) && !isOnOutline(edge->endPoint()))
+                return {edge->point(), edge->endPoint()};
+        }
+        return {};
+    }
+
+    const Body& body() const { return m_body; }
+    const Body& fresh() const { return m_fresh; }
+
+private:
+    double m_width;
+    double m_depth;
+    Body m_body;
+    Body m_fresh;
+};
+
+constexpr double kGridPitch = 1000.0;
+
+/// Drills round holes on a grid of `side` by `side` from `corner` on, checking the bridges on the way.
+void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
+{
+    for (int hole = 0; hole < side * side; ++hole) {
+        const int row = hole / side;
+        const int column = hole % side;
+        const Vector3d offset(kGridPitch * column, kGridPitch * row, 0);
+        slab.drill(RoundTool(corner + offset, 100.0, 8));
+        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "hole " << hole;
+    }
+    ASSERT_NE(Topology::bridgeRecordOf(FaceAtHeight(slab.body(), kThickness)), nullptr);
+}
+
+TEST(Bridges, OfAFaceThatGainsHolesAreThoseOfBridgingItAfresh)
+{
+    // 81 holes, so that the faces keep what their bridging found.
+    DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 9);
+
+    // A hole on an old bridge or beside it joins its ends sooner; one across two holes merges them.
+    const auto besideABridge = [&](double offset) {
+        const auto [from, to] = slab.bridgeBetweenHoles();
+        const Vector3d side = Vector3d(-(to - from).y, (to - from).x, 0.0).normalize();
+        return from + (to - from) * 0.5 + side * offset;
+    };
+    slab.drill(RoundTool(besideABridge(0.0), 5.0, 8));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "on a bridge";
+    slab.drill(RoundTool(besideABridge(60.0), 20.0, 8));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside a bridge";
+    slab.drill(RoundTool({kGridPitch, 0.5 * kGridPitch, 0.0}, 0.55 * kGridPitch, 24));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "across two holes";
+}
+
+TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
+{
+    // A hole 3300 from a grid of 64 hangs on it by a long bridge. A slit across that bridge blocks it,
+    // but its corners lie too far away to join the hole to the grid sooner.
+    DrilledSlab slab(40 * kGridPitch, 40 * kGridPitch);
+    DrillGrid(slab, {16.5 * kGridPitch, 16.5 * kGridPitch, 0}, 8);
+    slab.drill(RoundTool({26.7 * kGridPitch, 20.5 * kGridPitch, 0}, 100.0, 8));
+    ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+    slab.drill(
+        Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
 }
 
 } // namespace
