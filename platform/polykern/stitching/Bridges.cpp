@@ -146,7 +146,8 @@ public:
     }
 
     /// Bridges the contours as `run` does, taking over the bridges of `record`, whose contours lie at
-    /// `kept`. Returns false, and leaves the contours as they came, where the bridges would differ.
+    /// `kept`. Returns false where the bridges would differ, with the contours as they came and the
+    /// builder ready to `run`.
     bool runAfter(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
         if (m_hasLone)
@@ -154,11 +155,12 @@ public:
         m_isKept.assign(m_contours.size(), false);
         for (const KeptContour& place : kept)
             m_isKept[place.contour] = true;
-        if (!planAfter(keptBridges(record, kept)))
-            return false;
-        if (connectPlanned())
+        const bool isPlanned = planAfter(keptBridges(record, kept));
+        if (isPlanned && connectPlanned())
             return true;
-        takeOutBridges();
+        if (isPlanned)
+            takeOutBridges();
+        forgetBridges();
         return false;
     }
 
@@ -281,8 +283,8 @@ private:
                 std::swap(from, to);
             const double lengthSquared =
                 (m_corners[corners[to]].point - m_corners[corners[from]].point).lengthSquared();
-            bridges.push_back(
-                candidateBetween(corners[from], corners[to], lengthSquared, contours[from], contours[to]));
+            bridges.push_back(candidateBetween(corners[from], corners[to], stepsOf(lengthSquared),
+                                               contours[from], contours[to]));
         }
         return bridges;
     }
@@ -344,6 +346,15 @@ private:
             connectCorners(m_topology, fromSlot, toSlot, true);
         }
         return true;
+    }
+
+    /// Forgets the bridges planned or made, as obstacles too.
+    void forgetBridges()
+    {
+        m_made.clear();
+        m_bridges.clear();
+        m_filedBridges.clear();
+        std::fill(m_lastBridgeInBand.begin(), m_lastBridgeInBand.end(), kNoBridge);
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -564,8 +575,11 @@ private:
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
                     continue;
+                const double steps = stepsOf(lengthSquared);
+                if (steps < previous.steps || (shortest && steps > shortest->steps))
+                    continue;
                 const Candidate candidate =
-                    candidateBetween(from, to, lengthSquared, previous.fromContour, previous.toContour);
+                    candidateBetween(from, to, steps, previous.fromContour, previous.toContour);
                 if (candidate > previous && (!shortest || *shortest > candidate)) {
                     shortest = candidate;
                     limitSquared = longestSquaredOf(candidate.steps);
@@ -575,20 +589,19 @@ private:
         return shortest;
     }
 
-    /// The bridge between corners `from` of contour `fromContour` and `to` of `toContour`.
-    Candidate candidateBetween(int from, int to, double lengthSquared, int fromContour, int toContour) const
+    /// The bridge of so many steps between corners `from` of contour `fromContour` and `to` of `toContour`.
+    Candidate candidateBetween(int from, int to, double steps, int fromContour, int toContour) const
     {
         const Point3d* fromPoint = &m_corners[from].edge->point();
         const Point3d* toPoint = &m_corners[to].edge->point();
         if (orderOf(*toPoint) < orderOf(*fromPoint))
             std::swap(fromPoint, toPoint);
-        return {std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5),
-                from,
-                to,
-                fromContour,
-                toContour,
-                fromPoint,
-                toPoint};
+        return {steps, from, to, fromContour, toContour, fromPoint, toPoint};
+    }
+
+    static double stepsOf(double lengthSquared)
+    {
+        return std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5);
     }
 
     /// The square of a length beyond which no bridge rounds to `steps`, with a margin for rounding.
@@ -786,15 +799,12 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
 std::shared_ptr<const BridgeRecord> bridgeAll(Topology& topology, const Face& face,
                                               const std::vector<Edge*>& contours, const BridgeRecord* earlier)
 {
-    if (earlier && isSameBits(earlier->plane, face.plane())) {
-        if (const std::optional<std::vector<KeptContour>> kept = findKept(*earlier, contours)) {
-            BridgeBuilder builder(topology, face, contours);
-            if (builder.runAfter(*earlier, *kept))
-                return builder.record(face.plane());
-        }
-    }
     BridgeBuilder builder(topology, face, contours);
-    builder.run();
+    std::optional<std::vector<KeptContour>> kept;
+    if (earlier && isSameBits(earlier->plane, face.plane()))
+        kept = findKept(*earlier, contours);
+    if (!kept || !builder.runAfter(*earlier, *kept))
+        builder.run();
     return builder.record(face.plane());
 }
 
