@@ -236,6 +236,93 @@ TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
     EXPECT_NEAR(Combined(first, '+', second).volume(), 2000.0 * FacetedArea(100, 32) - common, 1e-3);
 }
 
+/// The corners of a regular polygon at height 0, counterclockwise.
+std::vector<Point3d> RegularPolygon(const Point3d& center, double radius, int sides, double turn)
+{
+    std::vector<Point3d> corners;
+    for (int side = 0; side < sides; ++side) {
+        const double angle = turn + 2.0 * kPi * side / sides;
+        corners.push_back(center + Vector3d(std::cos(angle), std::sin(angle), 0.0) * radius);
+    }
+    return corners;
+}
+
+double AreaOf(const std::vector<Point3d>& polygon)
+{
+    double area = 0.0;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Point3d& from = polygon[index];
+        const Point3d& to = polygon[(index + 1) % polygon.size()];
+        area += (from.x * to.y - to.x * from.y) / 2.0;
+    }
+    return area;
+}
+
+/// What of a convex polygon lies to the left of each edge of another, counterclockwise one.
+std::vector<Point3d> ClippedBy(std::vector<Point3d> polygon, const std::vector<Point3d>& clip)
+{
+    for (std::size_t index = 0; index < clip.size() && !polygon.empty(); ++index) {
+        const Point3d& start = clip[index];
+        const Vector3d along = clip[(index + 1) % clip.size()] - start;
+        const auto sideOf = [&](const Point3d& point) {
+            const Vector3d offset = point - start;
+            return along.x * offset.y - along.y * offset.x;
+        };
+        std::vector<Point3d> kept;
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+            const Point3d& from = polygon[corner];
+            const Point3d& to = polygon[(corner + 1) % polygon.size()];
+            if (sideOf(from) >= 0.0)
+                kept.push_back(from);
+            if ((sideOf(from) < 0.0) != (sideOf(to) < 0.0))
+                kept.push_back(from + (to - from) * (sideOf(from) / (sideOf(from) - sideOf(to))));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+// A slab with a many-sided hole, less a prism of twelve sides, so that the sides of each cut the other's
+// loops at many angles and offsets, through corners, near them and only just touching them.
+TEST(Booleans, ManySidedHolesCutAtManyAnglesKeepTheirArea)
+{
+    const Point3d center(500, 500, 0);
+    const std::vector<Point3d> hole = RegularPolygon(center, 100, 40, 0.0);
+    const double toolRadius = 60.0;
+    const double apothem = toolRadius * std::cos(kPi / 12.0);
+    const struct
+    {
+        Point3d center;
+        double turn;
+    } placements[] = {
+        {center, 0.0},
+        {center + Vector3d(100 + toolRadius, 0, 0), kPi},            // a corner on a corner of the hole
+        {center + Vector3d(100 + apothem, 0, 0), kPi / 12.0},        // a side just touching a corner
+        {center + Vector3d(100 + apothem - 1e-3, 0, 0), kPi / 12.0}, // a side near a corner
+        {center + Vector3d(100 * std::cos(kPi / 20.0) + apothem, 0, 0), kPi / 12.0}, // through two corners
+    };
+    const auto expectArea = [&](const Point3d& toolCenter, double turn) {
+        const std::vector<Point3d> tool = RegularPolygon(toolCenter, toolRadius, 12, turn);
+        Body slab = Box({0, 0, 0}, {1000, 1000, 200});
+        slab -= Prism(RegularPolygon(center + Vector3d(0, 0, -10), 100, 40, 0.0), {0, 0, 220});
+        Body toolBody =
+            Prism(RegularPolygon(toolCenter + Vector3d(0, 0, -50), toolRadius, 12, turn), {0, 0, 300});
+        slab -= toolBody;
+        const double area = 1e6 - AreaOf(hole) - AreaOf(tool) + AreaOf(ClippedBy(hole, tool));
+        EXPECT_TRUE(slab.isValid()) << toolCenter.x << ", " << toolCenter.y << " turned " << turn;
+        EXPECT_NEAR(slab.volume(), 200.0 * area, 1e-3)
+            << toolCenter.x << ", " << toolCenter.y << " turned " << turn;
+    };
+    for (const auto& placement : placements)
+        expectArea(placement.center, placement.turn);
+    for (int step = 0; step < 24; ++step) {
+        const double angle = 2.0 * kPi * step / 24.0;
+        const Point3d toolCenter =
+            center + Vector3d(std::cos(angle), std::sin(angle), 0.0) * (30.0 + 5.0 * step);
+        expectArea(toolCenter, 0.07 * step);
+    }
+}
+
 TEST(Booleans, AToolThatTakesNothingLeavesTheVeryBody)
 {
     Body wall = Wall();
