@@ -42,23 +42,12 @@ std::vector<Edge*> Face::edges() const
 
 std::vector<std::vector<Edge*>> Face::contours() const
 {
-    struct OpenContour
-    {
-        std::size_t index;
-        const Edge* exit;
-    };
-    std::vector<std::vector<Edge*>> found(1);
-    std::vector<OpenContour> open{{0, nullptr}};
-    for (Edge* edge : EdgeLoop(m_edgeLoop)) {
-        if (!edge->isBridge()) {
-            found[open.back().index].push_back(edge);
-        } else if (edge == open.back().exit) {
-            open.pop_back();
-        } else {
-            open.push_back({found.size(), edge->partner()});
-            found.emplace_back();
-        }
-    }
+    std::vector<std::vector<Edge*>> found;
+    forEachContourEdge(*this, [&](Edge* edge, int contour) {
+        if (contour >= std::ssize(found))
+            found.resize(contour + 1);
+        found[contour].push_back(edge);
+    });
     std::erase_if(found, [](const std::vector<Edge*>& contour) { return contour.empty(); });
     return found;
 }

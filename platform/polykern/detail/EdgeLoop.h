@@ -2,6 +2,8 @@
 
 #include "PolykernEntities.h"
 
+#include <vector>
+
 namespace Polykern {
 
 /// The half-edges of one loop as a range. The loop must not change during the walk.
@@ -27,6 +29,30 @@ public:
 private:
     Edge* m_first;
 };
+
+/// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
+/// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
+/// number for each contour when a bridge first leads into it. A contour without half-edges of its own, as
+/// a lone vertex, has a number but no visit.
+template <class Visitor>
+void forEachContourEdge(const Face& face, Visitor visit)
+{
+    struct OpenContour
+    {
+        int number;
+        const Edge* exit;
+    };
+    std::vector<OpenContour> open{{0, nullptr}};
+    int contourCount = 1;
+    for (Edge* edge : EdgeLoop(face)) {
+        if (!edge->isBridge())
+            visit(edge, open.back().number);
+        else if (edge == open.back().exit)
+            open.pop_back();
+        else
+            open.push_back({contourCount++, edge->partner()});
+    }
+}
 
 /// The vector about which the loop runs counter-clockwise, as long as its area is large.
 inline Vector3d areaVector(Edge* loop)

@@ -25,38 +25,14 @@ bool addLoopWithoutBridges(Mesh& mesh, const Face& face, int firstPoint)
     return true;
 }
 
-/// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
-/// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
-/// number for each contour when a bridge first leads into it. These are the numbers and the orders of
-/// `Face::contours`, which drops the contours without half-edges.
-template <class Visitor>
-void forEachContourEdge(const Face& face, Visitor visit)
-{
-    struct OpenContour
-    {
-        int number;
-        const Edge* exit;
-    };
-    std::vector<OpenContour> open{{0, nullptr}};
-    int contourCount = 1;
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (!edge->isBridge())
-            visit(*edge, open.back().number);
-        else if (edge == open.back().exit)
-            open.pop_back();
-        else
-            open.push_back({contourCount++, edge->partner()});
-    }
-}
-
 /// Appends each contour of a face with bridges as a loop of the last face, in the order of
-/// `Face::contours`, without making the contours: one walk counts their half-edges, and a second writes
-/// each half-edge in its place.
+/// `Face::contours`, which drops the contours without half-edges, without making the contours: one walk
+/// counts their half-edges, and a second writes each half-edge in its place.
 void addContours(Mesh& mesh, const Face& face, int firstPoint)
 {
     // For each contour first the number of its half-edges, then the place of its next half-edge.
     std::vector<int> places;
-    forEachContourEdge(face, [&](const Edge&, int contour) {
+    forEachContourEdge(face, [&](const Edge*, int contour) {
         if (contour >= std::ssize(places))
             places.resize(contour + 1);
         ++places[contour];
@@ -71,10 +47,10 @@ void addContours(Mesh& mesh, const Face& face, int firstPoint)
     mesh.edges.resize(start);
 
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
-    forEachContourEdge(face, [&](const Edge& edge, int contour) {
+    forEachContourEdge(face, [&](const Edge* edge, int contour) {
         const int index = places[contour]++;
-        mesh.edges[index] = {firstPoint + Topology::indexOf(edge.vertex()), index + 1, index - 1, faceIndex,
-                             &edge.marks()};
+        mesh.edges[index] = {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, faceIndex,
+                             &edge->marks()};
     });
     // Each place is now the end of its contour, and the start of the next.
     start = first;
