@@ -91,8 +91,8 @@ void renumberRuns(std::vector<OverlayRun>& runs, const std::vector<char>& isKept
 
 /// Moves out of the graph the segments that lie clear of the focus and of all that comes near it. Those
 /// form closed loops of their own, as each segment of a loop touches the next, and the noding would leave
-/// them to themselves. The focus is used up either way. Returns the graph as it came, but for the focus, if
-/// it set any aside.
+/// them to themselves. The focus is used up either way. Returns what `restore` needs to put the graph back
+/// as it came, but for the focus, if it set any aside.
 std::optional<PlanarOverlay::WholeGraph> PlanarOverlay::setFarSegmentsAside(double tolerance)
 {
     const OverlayRun focus = std::exchange(m_graph.focus, OverlayRun{});
