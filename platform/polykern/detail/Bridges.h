@@ -11,10 +11,12 @@ namespace Polykern {
 /// that is its own next.
 ///
 /// `earlier`, if given, is a face that this one continues, as a face of a boolean's result continues one
-/// of its operand's. Where `face` has all the contours that `earlier` was last bridged from, to the bit,
-/// and a few more, the bridges between those contours are taken over and only those of the others are
-/// searched for. The bridges are the very ones that searching them all gives: where that can't be shown
-/// on the way, as where a new contour blocks a bridge or joins its ends sooner, they are all searched.
+/// of its operand's; it is only read during the call. Where `face` lies in the plane of `earlier` and
+/// has all the contours that `earlier` was last bridged from, both to the bit, and a few more, the
+/// bridges between those contours are taken over and only those of the others are searched for. The
+/// bridges are the very ones that searching them all gives: where that can't be shown on the way, as
+/// where a new contour blocks a bridge or joins its ends sooner, they are all searched. Only a face of
+/// many contours and no lone vertices may keep what the next such call needs; others keep nothing.
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
                     const Face* earlier = nullptr);
 
