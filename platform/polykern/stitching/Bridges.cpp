@@ -32,6 +32,9 @@ struct BridgeRecord
     std::vector<Point3d> corners;
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
     std::vector<std::pair<int, int>> bridges;
+
+    /// Where the corners of contour `contour` begin.
+    int firstCornerOf(int contour) const { return contour == 0 ? 0 : contourEnds[contour - 1]; }
 };
 
 namespace {
@@ -63,6 +66,13 @@ constexpr double kWideBallFactor = 4.0;
 
 /// Widens the windows of the sweep, so that rounding loses no pair.
 constexpr double kSweepMargin = 1e-3;
+
+/// Of a square of a length: how far rounding may have moved it.
+constexpr double kLengthRounding = 1e-12;
+
+/// Spreads the bits of one coordinate over those of the others in a point's hash: odd, with its bits
+/// evenly mixed.
+constexpr std::uint64_t kHashSpreader = 0x9e3779b97f4a7c15ULL;
 
 /// From this many contours on, a face keeps a record of its bridges for the next face that continues it.
 constexpr std::size_t kContoursWorthRecording = 64;
@@ -266,15 +276,14 @@ private:
     {
         std::vector<int> corners(record.corners.size());
         std::vector<int> contours(record.corners.size());
-        int recordFirst = 0;
-        for (std::size_t contour = 0; contour < kept.size(); ++contour) {
+        for (int contour = 0; contour < std::ssize(kept); ++contour) {
             const Contour& own = m_contours[kept[contour].contour];
             const int count = own.endCorner - own.firstCorner;
+            const int recordFirst = record.firstCornerOf(contour);
             for (int corner = recordFirst; corner < record.contourEnds[contour]; ++corner) {
                 corners[corner] = own.firstCorner + (corner - recordFirst + kept[contour].rotation) % count;
                 contours[corner] = kept[contour].contour;
             }
-            recordFirst = record.contourEnds[contour];
         }
         std::vector<Candidate> bridges;
         bridges.reserve(record.bridges.size());
@@ -608,7 +617,7 @@ private:
     static double longestSquaredOf(double steps)
     {
         const double longest = (steps + 0.5) * kLengthStep;
-        return longest * longest * (1.0 + 1e-12);
+        return longest * longest * (1.0 + kLengthRounding);
     }
 
     /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
@@ -740,14 +749,14 @@ struct PointBitsHash
 {
     std::size_t operator()(const PointBits& bits) const
     {
-        return std::hash<std::uint64_t>()(bits.x ^ (bits.y * 0x9e3779b97f4a7c15ULL) ^ (bits.z << 1));
+        return std::hash<std::uint64_t>()(bits.x ^ (bits.y * kHashSpreader) ^ (bits.z << 1));
     }
 };
 
 /// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
 bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contour)
 {
-    const int first = contour == 0 ? 0 : record.contourEnds[contour - 1];
+    const int first = record.firstCornerOf(contour);
     const Edge* edge = start;
     for (int corner = first; corner < record.contourEnds[contour]; ++corner, edge = edge->next()) {
         if ((corner > first && edge == start) ||
@@ -767,9 +776,8 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
         return std::nullopt;
     std::unordered_map<PointBits, int, PointBitsHash> byFirstCorner;
     byFirstCorner.reserve(count);
-    for (std::size_t contour = 0; contour < count; ++contour) {
-        const int first = contour == 0 ? 0 : record.contourEnds[contour - 1];
-        if (!byFirstCorner.emplace(PointBits(record.corners[first]), static_cast<int>(contour)).second)
+    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour) {
+        if (!byFirstCorner.emplace(PointBits(record.corners[record.firstCornerOf(contour)]), contour).second)
             return std::nullopt;
     }
     std::vector<KeptContour> kept(count, {kNoContour, 0});
