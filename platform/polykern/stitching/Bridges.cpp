@@ -1,9 +1,9 @@
 #include "detail/Bridges.h"
 
+#include "detail/CellGrid.h"
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
-#include "detail/HeightBands.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
@@ -55,7 +55,10 @@ constexpr int kLaterBounds = -2;
 constexpr double kSideReach = 2.0 * gEpsAbs;
 
 /// Below this many edges of its contours, a face's edges are searched one by one.
-constexpr std::size_t kBordersWorthBanding = 64;
+constexpr std::size_t kBordersWorthFiling = 64;
+
+/// The edges of a contour are filed in runs of this many that follow each other, under the box of each run.
+constexpr int kBordersPerRun = 8;
 
 /// From this many contours on, the pairs of contours near each other are found by a sweep along x.
 constexpr std::size_t kContoursWorthSweeping = 64;
@@ -134,14 +137,9 @@ public:
             addContour(loop, frame);
         m_made.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
-        if (m_borders.size() < kBordersWorthBanding)
+        if (m_borders.size() < kBordersWorthFiling)
             return;
-        m_borderBands = HeightBands(static_cast<int>(m_borders.size()), [&](int border) {
-            const auto [from, to] = m_borders[border];
-            return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
-        });
-        m_lastBridgeInBand.assign(m_borderBands.bandCount(), kNoBridge);
-        m_isBanded = true;
+        fileBorders();
     }
 
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
@@ -234,7 +232,7 @@ private:
 
     using Obstacle = std::pair<Point2d, Point2d>;
 
-    /// A bridge filed under a band, and the one filed there before it.
+    /// A bridge filed under a cell, and the one filed there before it.
     struct FiledBridge
     {
         int bridge;
@@ -363,7 +361,7 @@ private:
         m_made.clear();
         m_bridges.clear();
         m_filedBridges.clear();
-        std::fill(m_lastBridgeInBand.begin(), m_lastBridgeInBand.end(), kNoBridge);
+        std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -628,47 +626,84 @@ private:
         return gap > 0.0 && gap * gap > limitSquared;
     }
 
+    /// The box that an obstacle must reach into to block a way, as far as its heights go: an obstacle that
+    /// lies wholly more than `gEpsAbs` above or below a way can neither cross nor touch it.
+    static FlatBox reachOf(const Obstacle& obstacle)
+    {
+        FlatBox box;
+        box.add(obstacle.first);
+        box.add(obstacle.second);
+        box.low.y -= gEpsAbs;
+        box.high.y += gEpsAbs;
+        return box;
+    }
+
+    /// Files the contours' edges under the cells of a grid, a run of them at a time.
+    void fileBorders()
+    {
+        std::vector<FlatBox> reaches;
+        for (const Contour& contour : m_contours) {
+            for (int first = contour.firstCorner; first < contour.endCorner; first += kBordersPerRun) {
+                const int end = std::min(first + kBordersPerRun, contour.endCorner);
+                m_borderRuns.emplace_back(first, end);
+                FlatBox& reach = reaches.emplace_back();
+                for (int border = first; border < end; ++border)
+                    reach.add(reachOf(m_borders[border]));
+            }
+        }
+        m_borderCells = CellGrid(reaches);
+        m_runReaches = std::move(reaches);
+        m_lastBridgeInCell.assign(m_borderCells.cellCount(), kNoBridge);
+        m_isFiled = true;
+    }
+
     /// Whether the way between the points crosses or touches a border or a bridge.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
-        const double left = std::min(from.x, to.x) - kSideReach;
-        const double right = std::max(from.x, to.x) + kSideReach;
+        FlatBox way;
+        way.add(from);
+        way.add(to);
+        way.low.x -= kSideReach;
+        way.high.x += kSideReach;
         const auto blocks = [&](const Obstacle& obstacle) {
-            if (std::max(obstacle.first.x, obstacle.second.x) < left ||
-                std::min(obstacle.first.x, obstacle.second.x) > right)
+            if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
+                std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
                 return false;
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        if (!m_isBanded) {
+        if (!m_isFiled) {
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    std::any_of(m_borders.begin(), m_borders.end(), blocks);
         }
-        const double low = std::min(from.y, to.y);
-        const double high = std::max(from.y, to.y);
-        const int lastBand = m_borderBands.bandOf(high);
-        for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
-            for (int filed = m_lastBridgeInBand[band]; filed != kNoBridge;
-                 filed = m_filedBridges[filed].before) {
-                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
-                    return true;
+        const CellGrid::Cells cells = m_borderCells.cellsOf(way);
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                for (int filed = m_lastBridgeInCell[m_borderCells.indexOf(column, row)]; filed != kNoBridge;
+                     filed = m_filedBridges[filed].before) {
+                    if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                        return true;
+                }
             }
         }
-        return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
+        return m_borderCells.anyIn(way, [&](int run) {
+            const auto [first, end] = m_borderRuns[run];
+            return m_runReaches[run].overlaps(way) &&
+                   std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+        });
     }
 
-    /// Files a bridge among the obstacles, under the bands of heights that it reaches.
+    /// Files a bridge among the obstacles, under the cells that it reaches into.
     void addBridge(const Point2d& from, const Point2d& to)
     {
         const int bridge = static_cast<int>(m_bridges.size());
         m_bridges.emplace_back(from, to);
-        if (!m_isBanded)
+        if (!m_isFiled)
             return;
-        const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
-        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band) {
-            m_filedBridges.push_back({bridge, m_lastBridgeInBand[band]});
-            m_lastBridgeInBand[band] = static_cast<int>(m_filedBridges.size()) - 1;
-        }
+        m_borderCells.forEachCell(m_borderCells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
+            m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
+            m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+        });
     }
 
     /// A candidate without a slot at a corner is turned down; unless it is blocked too, more contours
@@ -700,14 +735,17 @@ private:
     Topology& m_topology;
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
-    std::vector<Obstacle> m_borders; ///< The contours' edges, filed in `m_borderBands`.
-    HeightBands m_borderBands;
-    bool m_isBanded = false;
+    std::vector<Obstacle> m_borders; ///< The contours' edges, in the order of their first corners.
+    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under their boxes.
+    std::vector<std::pair<int, int>> m_borderRuns;
+    std::vector<FlatBox> m_runReaches; ///< For each run, what `reachOf` gives for all its borders.
+    CellGrid m_borderCells;
+    bool m_isFiled = false;
     std::vector<Obstacle> m_bridges;
-    /// The bridges under each band of `m_borderBands`, the last filed first, as chains in one store: a
-    /// band of a long bridge costs no allocation of its own.
+    /// The bridges under each cell of `m_borderCells`, the last filed first, as chains in one store: a
+    /// cell of a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
-    std::vector<int> m_lastBridgeInBand;     ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
+    std::vector<int> m_lastBridgeInCell;     ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     bool m_hasLone = false;
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
