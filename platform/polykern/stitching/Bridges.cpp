@@ -194,6 +194,9 @@ private:
     {
         Point2d point;
         Edge* edge;
+        /// While `shortestAfter` searches a pair of contours: how far at least the corner lies from every
+        /// corner of the other one.
+        double gap = 0.0;
     };
 
     struct Contour
@@ -568,17 +571,23 @@ private:
         }
     }
 
-    /// The next longer bridge between the same two contours.
-    std::optional<Candidate> shortestAfter(const Candidate& previous) const
+    /// The next longer bridge between the same two contours. Which pairs of corners are looked at first
+    /// doesn't matter, as the candidates are strictly ordered; the corners nearest the other contour come
+    /// first, so that the bound soon passes over the others.
+    std::optional<Candidate> shortestAfter(const Candidate& previous)
     {
         const Contour& fromContour = m_contours[previous.fromContour];
         const Contour& toContour = m_contours[previous.toContour];
+        measureGaps(fromContour, toContour);
+        measureGaps(toContour, fromContour);
         std::optional<Candidate> shortest;
         double limitSquared = std::numeric_limits<double>::infinity();
-        for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
-            if (isFartherThan(m_corners[from].point, toContour, limitSquared))
-                continue;
+        const auto searchFrom = [&](int from) {
+            if (isBeyond(m_corners[from].gap, limitSquared))
+                return;
             for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
+                if (isBeyond(m_corners[to].gap, limitSquared))
+                    continue;
                 const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
                 if (lengthSquared > limitSquared || lengthSquared == 0.0)
                     continue;
@@ -592,9 +601,31 @@ private:
                     limitSquared = longestSquaredOf(candidate.steps);
                 }
             }
+        };
+        int nearest = fromContour.firstCorner;
+        for (int from = fromContour.firstCorner + 1; from < fromContour.endCorner; ++from) {
+            if (m_corners[from].gap < m_corners[nearest].gap)
+                nearest = from;
+        }
+        searchFrom(nearest);
+        for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
+            if (from != nearest)
+                searchFrom(from);
         }
         return shortest;
     }
+
+    /// Sets the gap of each corner of `contour` to how far at least it lies from every corner of `other`,
+    /// less a margin for rounding; negative where it lies in the other's ball.
+    void measureGaps(const Contour& contour, const Contour& other)
+    {
+        for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
+            m_corners[corner].gap =
+                (m_corners[corner].point - other.center).length() - other.radius - gEpsAbs;
+    }
+
+    /// Whether what is at least `gap` away lies farther than the root of `limitSquared`.
+    static bool isBeyond(double gap, double limitSquared) { return gap > 0.0 && gap * gap > limitSquared; }
 
     /// The bridge of so many steps between corners `from` of contour `fromContour` and `to` of `toContour`.
     Candidate candidateBetween(int from, int to, double steps, int fromContour, int toContour) const
@@ -616,14 +647,6 @@ private:
     {
         const double longest = (steps + 0.5) * kLengthStep;
         return longest * longest * (1.0 + kLengthRounding);
-    }
-
-    /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
-    /// a margin for rounding.
-    static bool isFartherThan(const Point2d& point, const Contour& contour, double limitSquared)
-    {
-        const double gap = (point - contour.center).length() - contour.radius - gEpsAbs;
-        return gap > 0.0 && gap * gap > limitSquared;
     }
 
     /// The box that an obstacle must reach into to block a way, as far as its heights go: an obstacle that
