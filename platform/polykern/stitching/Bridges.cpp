@@ -133,6 +133,7 @@ public:
         : m_topology(topology)
     {
         const PlaneFrame frame(face.plane(), Point3d());
+        reserveRoom(loops);
         for (Edge* loop : loops)
             addContour(loop, frame);
         m_made.reserve(m_contours.size());
@@ -376,6 +377,18 @@ private:
                 Topology::link(m_corners[corner].edge, m_corners[next].edge);
             }
         }
+    }
+
+    void reserveRoom(const std::vector<Edge*>& loops)
+    {
+        std::size_t cornerCount = 0;
+        for (Edge* loop : loops) {
+            for ([[maybe_unused]] const Edge* edge : EdgeLoop(loop))
+                ++cornerCount;
+        }
+        m_corners.reserve(cornerCount);
+        m_borders.reserve(cornerCount);
+        m_contours.reserve(loops.size());
     }
 
     void addContour(Edge* loop, const PlaneFrame& frame)
