@@ -593,39 +593,59 @@ private:
         const Contour& toContour = m_contours[previous.toContour];
         measureGaps(fromContour, toContour);
         measureGaps(toContour, fromContour);
-        std::optional<Candidate> shortest;
-        double limitSquared = std::numeric_limits<double>::infinity();
-        const auto searchFrom = [&](int from) {
-            if (isBeyond(m_corners[from].gap, limitSquared))
-                return;
-            for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
-                if (isBeyond(m_corners[to].gap, limitSquared))
-                    continue;
-                const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
-                if (lengthSquared > limitSquared || lengthSquared == 0.0)
-                    continue;
-                const double steps = stepsOf(lengthSquared);
-                if (steps < previous.steps || (shortest && steps > shortest->steps))
-                    continue;
-                const Candidate candidate =
-                    candidateBetween(from, to, steps, previous.fromContour, previous.toContour);
-                if (candidate > previous && (!shortest || *shortest > candidate)) {
-                    shortest = candidate;
-                    limitSquared = longestSquaredOf(candidate.steps);
-                }
-            }
-        };
-        int nearest = fromContour.firstCorner;
-        for (int from = fromContour.firstCorner + 1; from < fromContour.endCorner; ++from) {
-            if (m_corners[from].gap < m_corners[nearest].gap)
-                nearest = from;
-        }
-        searchFrom(nearest);
+        NextBridge next(previous);
+        const int nearest = nearestCorner(fromContour);
+        searchFrom(nearest, toContour, next);
         for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
             if (from != nearest)
-                searchFrom(from);
+                searchFrom(from, toContour, next);
         }
-        return shortest;
+        return next.shortest;
+    }
+
+    /// What a search for the next longer bridge after `previous` has found so far.
+    struct NextBridge
+    {
+        explicit NextBridge(const Candidate& after) : previous(after) {}
+
+        const Candidate& previous;
+        std::optional<Candidate> shortest;
+        /// The square of a length beyond which no bridge can come before `shortest`.
+        double limitSquared = std::numeric_limits<double>::infinity();
+    };
+
+    /// Looks for the next bridge among those from corner `from` to `toContour`.
+    void searchFrom(int from, const Contour& toContour, NextBridge& next) const
+    {
+        if (isBeyond(m_corners[from].gap, next.limitSquared))
+            return;
+        for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
+            if (isBeyond(m_corners[to].gap, next.limitSquared))
+                continue;
+            const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+            if (lengthSquared > next.limitSquared || lengthSquared == 0.0)
+                continue;
+            const double steps = stepsOf(lengthSquared);
+            if (steps < next.previous.steps || (next.shortest && steps > next.shortest->steps))
+                continue;
+            const Candidate candidate =
+                candidateBetween(from, to, steps, next.previous.fromContour, next.previous.toContour);
+            if (candidate > next.previous && (!next.shortest || *next.shortest > candidate)) {
+                next.shortest = candidate;
+                next.limitSquared = longestSquaredOf(candidate.steps);
+            }
+        }
+    }
+
+    /// The corner of `contour` with the least gap.
+    int nearestCorner(const Contour& contour) const
+    {
+        int nearest = contour.firstCorner;
+        for (int corner = contour.firstCorner + 1; corner < contour.endCorner; ++corner) {
+            if (m_corners[corner].gap < m_corners[nearest].gap)
+                nearest = corner;
+        }
+        return nearest;
     }
 
     /// Sets the gap of each corner of `contour` to how far at least it lies from every corner of `other`,

@@ -22,6 +22,7 @@ std::vector<FlatBox> ScatteredBoxes(std::mt19937& random, int count)
     std::uniform_real_distribution<double> place(-500.0, 500.0);
     std::uniform_real_distribution<double> step(-20.0, 20.0);
     std::vector<FlatBox> boxes;
+    boxes.reserve(count);
     for (int item = 0; item < count; ++item) {
         const Point2d start{place(random), place(random)};
         const int kind = item % 5;
@@ -66,16 +67,21 @@ TEST(CellGrid, VisitsEveryItemWhoseBoxOverlapsTheOneAskedFor)
     }
 }
 
+/// Forty boxes of 5 at a pitch of 10 along a level or an upright line.
+std::vector<FlatBox> BoxesOnALine(bool isUpright)
+{
+    const auto place = [&](double along) { return isUpright ? Point2d{3.0, along} : Point2d{along, 3.0}; };
+    std::vector<FlatBox> boxes;
+    boxes.reserve(40);
+    for (int item = 0; item < 40; ++item)
+        boxes.push_back(BoxOf(place(10.0 * item), place(10.0 * item + 5.0)));
+    return boxes;
+}
+
 TEST(CellGrid, FilesBoxesThatAllLieOnOneLine)
 {
     for (const bool isUpright : {false, true}) {
-        std::vector<FlatBox> boxes;
-        for (int item = 0; item < 40; ++item) {
-            const Point2d start = isUpright ? Point2d{3.0, 10.0 * item} : Point2d{10.0 * item, 3.0};
-            const Point2d end = isUpright ? Point2d{3.0, 10.0 * item + 5.0} : Point2d{10.0 * item + 5.0, 3.0};
-            boxes.push_back(BoxOf(start, end));
-        }
-        const CellGrid grid(boxes);
+        const CellGrid grid(BoxesOnALine(isUpright));
         const FlatBox asked =
             isUpright ? BoxOf({0.0, 102.0}, {9.0, 211.0}) : BoxOf({102.0, 0.0}, {211.0, 9.0});
         const std::set<int> visited = Visited(grid, asked);
