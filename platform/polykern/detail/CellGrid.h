@@ -98,8 +98,8 @@ private:
         if (!(height > 0.0))
             m_columnCount = width > 0.0 ? count : 1;
         else if (width > 0.0)
-            m_columnCount =
-                std::clamp(static_cast<int>(std::lround(std::sqrt(count * width / height))), 1, count);
+            m_columnCount = static_cast<int>(
+                std::clamp(std::round(std::sqrt(count * width / height)), 1.0, static_cast<double>(count)));
         m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
         m_low = bounds.low;
         m_columnScale = width > 0.0 ? m_columnCount / width : 0.0;
