@@ -245,6 +245,17 @@ private:
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
+    /// What a search for the next longer bridge after `previous` has found so far.
+    struct NextBridge
+    {
+        explicit NextBridge(const Candidate& after) : previous(after) {}
+
+        const Candidate& previous;
+        std::optional<Candidate> shortest;
+        /// The square of a length beyond which no bridge can come before `shortest`.
+        double limitSquared = std::numeric_limits<double>::infinity();
+    };
+
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
         if (isSwept())
@@ -379,6 +390,7 @@ private:
         }
     }
 
+    /// Room for the corners and edges of all the contours at once.
     void reserveRoom(const std::vector<Edge*>& loops)
     {
         std::size_t cornerCount = 0;
@@ -602,17 +614,6 @@ private:
         }
         return next.shortest;
     }
-
-    /// What a search for the next longer bridge after `previous` has found so far.
-    struct NextBridge
-    {
-        explicit NextBridge(const Candidate& after) : previous(after) {}
-
-        const Candidate& previous;
-        std::optional<Candidate> shortest;
-        /// The square of a length beyond which no bridge can come before `shortest`.
-        double limitSquared = std::numeric_limits<double>::infinity();
-    };
 
     /// Looks for the next bridge among those from corner `from` to `toContour`.
     void searchFrom(int from, const Contour& toContour, NextBridge& next) const
