@@ -58,7 +58,7 @@ constexpr double kSideReach = 2.0 * gEpsAbs;
 constexpr std::size_t kBordersWorthFiling = 64;
 
 /// The edges of a contour are filed in runs of this many that follow each other, under the box of each run.
-constexpr int kBordersPerRun = 8;
+constexpr int kBordersPerRun = 16;
 
 /// From this many contours on, the pairs of contours near each other are found by a sweep along x.
 constexpr std::size_t kContoursWorthSweeping = 64;
