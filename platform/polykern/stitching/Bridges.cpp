@@ -1,9 +1,9 @@
 #include "detail/Bridges.h"
 
+#include "detail/CellGrid.h"
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
-#include "detail/HeightBands.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
@@ -55,7 +55,10 @@ constexpr int kLaterBounds = -2;
 constexpr double kSideReach = 2.0 * gEpsAbs;
 
 /// Below this many edges of its contours, a face's edges are searched one by one.
-constexpr std::size_t kBordersWorthBanding = 64;
+constexpr std::size_t kBordersWorthFiling = 64;
+
+/// The edges of a contour are filed in runs of this many that follow each other, under the box of each run.
+constexpr int kBordersPerRun = 16;
 
 /// From this many contours on, the pairs of contours near each other are found by a sweep along x.
 constexpr std::size_t kContoursWorthSweeping = 64;
@@ -130,18 +133,14 @@ public:
         : m_topology(topology)
     {
         const PlaneFrame frame(face.plane(), Point3d());
+        reserveRoom(loops);
         for (Edge* loop : loops)
             addContour(loop, frame);
         m_made.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
-        if (m_borders.size() < kBordersWorthBanding)
+        if (m_borders.size() < kBordersWorthFiling)
             return;
-        m_borderBands = HeightBands(static_cast<int>(m_borders.size()), [&](int border) {
-            const auto [from, to] = m_borders[border];
-            return std::pair(std::min(from.y, to.y) - gEpsAbs, std::max(from.y, to.y) + gEpsAbs);
-        });
-        m_lastBridgeInBand.assign(m_borderBands.bandCount(), kNoBridge);
-        m_isBanded = true;
+        fileBorders();
     }
 
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
@@ -196,6 +195,9 @@ private:
     {
         Point2d point;
         Edge* edge;
+        /// While `shortestAfter` searches a pair of contours: how far at least the corner lies from every
+        /// corner of the other one.
+        double gap = 0.0;
     };
 
     struct Contour
@@ -234,7 +236,7 @@ private:
 
     using Obstacle = std::pair<Point2d, Point2d>;
 
-    /// A bridge filed under a band, and the one filed there before it.
+    /// A bridge filed under a cell, and the one filed there before it.
     struct FiledBridge
     {
         int bridge;
@@ -242,6 +244,17 @@ private:
     };
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
+
+    /// What a search for the next longer bridge after `previous` has found so far.
+    struct NextBridge
+    {
+        explicit NextBridge(const Candidate& after) : previous(after) {}
+
+        const Candidate& previous;
+        std::optional<Candidate> shortest;
+        /// The square of a length beyond which no bridge can come before `shortest`.
+        double limitSquared = std::numeric_limits<double>::infinity();
+    };
 
     bool joinAll(DisjointSets& joined, bool needsClearView)
     {
@@ -363,7 +376,7 @@ private:
         m_made.clear();
         m_bridges.clear();
         m_filedBridges.clear();
-        std::fill(m_lastBridgeInBand.begin(), m_lastBridgeInBand.end(), kNoBridge);
+        std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -375,6 +388,19 @@ private:
                 Topology::link(m_corners[corner].edge, m_corners[next].edge);
             }
         }
+    }
+
+    /// Room for the corners and edges of all the contours at once.
+    void reserveRoom(const std::vector<Edge*>& loops)
+    {
+        std::size_t cornerCount = 0;
+        for (Edge* loop : loops) {
+            for ([[maybe_unused]] const Edge* edge : EdgeLoop(loop))
+                ++cornerCount;
+        }
+        m_corners.reserve(cornerCount);
+        m_borders.reserve(cornerCount);
+        m_contours.reserve(loops.size());
     }
 
     void addContour(Edge* loop, const PlaneFrame& frame)
@@ -570,33 +596,70 @@ private:
         }
     }
 
-    /// The next longer bridge between the same two contours.
-    std::optional<Candidate> shortestAfter(const Candidate& previous) const
+    /// The next longer bridge between the same two contours. Which pairs of corners are looked at first
+    /// doesn't matter, as the candidates are strictly ordered; the corners nearest the other contour come
+    /// first, so that the bound soon passes over the others.
+    std::optional<Candidate> shortestAfter(const Candidate& previous)
     {
         const Contour& fromContour = m_contours[previous.fromContour];
         const Contour& toContour = m_contours[previous.toContour];
-        std::optional<Candidate> shortest;
-        double limitSquared = std::numeric_limits<double>::infinity();
+        measureGaps(fromContour, toContour);
+        measureGaps(toContour, fromContour);
+        NextBridge next(previous);
+        const int nearest = nearestCorner(fromContour);
+        searchFrom(nearest, toContour, next);
         for (int from = fromContour.firstCorner; from < fromContour.endCorner; ++from) {
-            if (isFartherThan(m_corners[from].point, toContour, limitSquared))
+            if (from != nearest)
+                searchFrom(from, toContour, next);
+        }
+        return next.shortest;
+    }
+
+    /// Looks for the next bridge among those from corner `from` to `toContour`.
+    void searchFrom(int from, const Contour& toContour, NextBridge& next) const
+    {
+        if (isBeyond(m_corners[from].gap, next.limitSquared))
+            return;
+        for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
+            if (isBeyond(m_corners[to].gap, next.limitSquared))
                 continue;
-            for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
-                const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
-                if (lengthSquared > limitSquared || lengthSquared == 0.0)
-                    continue;
-                const double steps = stepsOf(lengthSquared);
-                if (steps < previous.steps || (shortest && steps > shortest->steps))
-                    continue;
-                const Candidate candidate =
-                    candidateBetween(from, to, steps, previous.fromContour, previous.toContour);
-                if (candidate > previous && (!shortest || *shortest > candidate)) {
-                    shortest = candidate;
-                    limitSquared = longestSquaredOf(candidate.steps);
-                }
+            const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+            if (lengthSquared > next.limitSquared || lengthSquared == 0.0)
+                continue;
+            const double steps = stepsOf(lengthSquared);
+            if (steps < next.previous.steps || (next.shortest && steps > next.shortest->steps))
+                continue;
+            const Candidate candidate =
+                candidateBetween(from, to, steps, next.previous.fromContour, next.previous.toContour);
+            if (candidate > next.previous && (!next.shortest || *next.shortest > candidate)) {
+                next.shortest = candidate;
+                next.limitSquared = longestSquaredOf(candidate.steps);
             }
         }
-        return shortest;
     }
+
+    /// The corner of `contour` with the least gap.
+    int nearestCorner(const Contour& contour) const
+    {
+        int nearest = contour.firstCorner;
+        for (int corner = contour.firstCorner + 1; corner < contour.endCorner; ++corner) {
+            if (m_corners[corner].gap < m_corners[nearest].gap)
+                nearest = corner;
+        }
+        return nearest;
+    }
+
+    /// Sets the gap of each corner of `contour` to how far at least it lies from every corner of `other`,
+    /// less a margin for rounding; negative where it lies in the other's ball.
+    void measureGaps(const Contour& contour, const Contour& other)
+    {
+        for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
+            m_corners[corner].gap =
+                (m_corners[corner].point - other.center).length() - other.radius - gEpsAbs;
+    }
+
+    /// Whether what is at least `gap` away lies farther than the root of `limitSquared`.
+    static bool isBeyond(double gap, double limitSquared) { return gap > 0.0 && gap * gap > limitSquared; }
 
     /// The bridge of so many steps between corners `from` of contour `fromContour` and `to` of `toContour`.
     Candidate candidateBetween(int from, int to, double steps, int fromContour, int toContour) const
@@ -620,55 +683,84 @@ private:
         return longest * longest * (1.0 + kLengthRounding);
     }
 
-    /// Whether every corner of `contour` lies farther from `point` than the root of `limitSquared`, with
-    /// a margin for rounding.
-    static bool isFartherThan(const Point2d& point, const Contour& contour, double limitSquared)
+    /// The box that an obstacle must reach into to block a way, as far as its heights go: an obstacle that
+    /// lies wholly more than `gEpsAbs` above or below a way can neither cross nor touch it.
+    static FlatBox reachOf(const Obstacle& obstacle)
     {
-        const double gap = (point - contour.center).length() - contour.radius - gEpsAbs;
-        return gap > 0.0 && gap * gap > limitSquared;
+        FlatBox box;
+        box.add(obstacle.first);
+        box.add(obstacle.second);
+        box.low.y -= gEpsAbs;
+        box.high.y += gEpsAbs;
+        return box;
+    }
+
+    /// Files the contours' edges under the cells of a grid, a run of them at a time.
+    void fileBorders()
+    {
+        std::vector<FlatBox> reaches;
+        for (const Contour& contour : m_contours) {
+            for (int first = contour.firstCorner; first < contour.endCorner; first += kBordersPerRun) {
+                const int end = std::min(first + kBordersPerRun, contour.endCorner);
+                m_borderRuns.emplace_back(first, end);
+                FlatBox& reach = reaches.emplace_back();
+                for (int border = first; border < end; ++border)
+                    reach.add(reachOf(m_borders[border]));
+            }
+        }
+        m_borderCells = CellGrid(reaches);
+        m_runReaches = std::move(reaches);
+        m_lastBridgeInCell.assign(m_borderCells.cellCount(), kNoBridge);
+        m_isFiled = true;
     }
 
     /// Whether the way between the points crosses or touches a border or a bridge.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
-        const double left = std::min(from.x, to.x) - kSideReach;
-        const double right = std::max(from.x, to.x) + kSideReach;
+        FlatBox way;
+        way.add(from);
+        way.add(to);
+        way.low.x -= kSideReach;
+        way.high.x += kSideReach;
         const auto blocks = [&](const Obstacle& obstacle) {
-            if (std::max(obstacle.first.x, obstacle.second.x) < left ||
-                std::min(obstacle.first.x, obstacle.second.x) > right)
+            if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
+                std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
                 return false;
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        if (!m_isBanded) {
+        if (!m_isFiled) {
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    std::any_of(m_borders.begin(), m_borders.end(), blocks);
         }
-        const double low = std::min(from.y, to.y);
-        const double high = std::max(from.y, to.y);
-        const int lastBand = m_borderBands.bandOf(high);
-        for (int band = m_borderBands.bandOf(low); band <= lastBand; ++band) {
-            for (int filed = m_lastBridgeInBand[band]; filed != kNoBridge;
-                 filed = m_filedBridges[filed].before) {
-                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
-                    return true;
+        const CellGrid::Cells cells = m_borderCells.cellsOf(way);
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                for (int filed = m_lastBridgeInCell[m_borderCells.indexOf(column, row)]; filed != kNoBridge;
+                     filed = m_filedBridges[filed].before) {
+                    if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                        return true;
+                }
             }
         }
-        return m_borderBands.anyBetween(low, high, [&](int border) { return blocks(m_borders[border]); });
+        return m_borderCells.anyIn(way, [&](int run) {
+            const auto [first, end] = m_borderRuns[run];
+            return m_runReaches[run].overlaps(way) &&
+                   std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+        });
     }
 
-    /// Files a bridge among the obstacles, under the bands of heights that it reaches.
+    /// Files a bridge among the obstacles, under the cells that it reaches into.
     void addBridge(const Point2d& from, const Point2d& to)
     {
         const int bridge = static_cast<int>(m_bridges.size());
         m_bridges.emplace_back(from, to);
-        if (!m_isBanded)
+        if (!m_isFiled)
             return;
-        const int lastBand = m_borderBands.bandOf(std::max(from.y, to.y) + gEpsAbs);
-        for (int band = m_borderBands.bandOf(std::min(from.y, to.y) - gEpsAbs); band <= lastBand; ++band) {
-            m_filedBridges.push_back({bridge, m_lastBridgeInBand[band]});
-            m_lastBridgeInBand[band] = static_cast<int>(m_filedBridges.size()) - 1;
-        }
+        m_borderCells.forEachCell(m_borderCells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
+            m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
+            m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+        });
     }
 
     /// A candidate without a slot at a corner is turned down; unless it is blocked too, more contours
@@ -700,14 +792,17 @@ private:
     Topology& m_topology;
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
-    std::vector<Obstacle> m_borders; ///< The contours' edges, filed in `m_borderBands`.
-    HeightBands m_borderBands;
-    bool m_isBanded = false;
+    std::vector<Obstacle> m_borders; ///< The contours' edges, in the order of their first corners.
+    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under their boxes.
+    std::vector<std::pair<int, int>> m_borderRuns;
+    std::vector<FlatBox> m_runReaches; ///< For each run, what `reachOf` gives for all its borders.
+    CellGrid m_borderCells;
+    bool m_isFiled = false;
     std::vector<Obstacle> m_bridges;
-    /// The bridges under each band of `m_borderBands`, the last filed first, as chains in one store: a
-    /// band of a long bridge costs no allocation of its own.
+    /// The bridges under each cell of `m_borderCells`, the last filed first, as chains in one store: a
+    /// cell of a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
-    std::vector<int> m_lastBridgeInBand;     ///< The last of `m_filedBridges` in each band, or `kNoBridge`.
+    std::vector<int> m_lastBridgeInCell;     ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     bool m_hasLone = false;
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
