@@ -708,8 +708,7 @@ private:
                     reach.add(reachOf(m_borders[border]));
             }
         }
-        m_borderCells = CellGrid(reaches);
-        m_runReaches = std::move(reaches);
+        m_borderCells = CellGrid(std::move(reaches));
         m_lastBridgeInCell.assign(m_borderCells.cellCount(), kNoBridge);
         m_isFiled = true;
     }
@@ -733,20 +732,23 @@ private:
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    std::any_of(m_borders.begin(), m_borders.end(), blocks);
         }
-        const CellGrid::Cells cells = m_borderCells.cellsOf(way);
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-                for (int filed = m_lastBridgeInCell[m_borderCells.indexOf(column, row)]; filed != kNoBridge;
-                     filed = m_filedBridges[filed].before) {
-                    if (blocks(m_bridges[m_filedBridges[filed].bridge]))
-                        return true;
-                }
-            }
-        }
-        return m_borderCells.anyIn(way, [&](int run) {
+        return isBlockedByFiledBridge(way, blocks) || m_borderCells.anyIn(way, [&](int run) {
             const auto [first, end] = m_borderRuns[run];
-            return m_runReaches[run].overlaps(way) &&
-                   std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+            return std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+        });
+    }
+
+    /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
+    template <class Test>
+    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
+    {
+        return m_borderCells.anyCell(m_borderCells.cellsOf(way), [&](int cell) {
+            for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge;
+                 filed = m_filedBridges[filed].before) {
+                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                    return true;
+            }
+            return false;
         });
     }
 
@@ -793,9 +795,9 @@ private:
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
     std::vector<Obstacle> m_borders; ///< The contours' edges, in the order of their first corners.
-    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under their boxes.
+    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under what `reachOf`
+    /// gives for all their borders.
     std::vector<std::pair<int, int>> m_borderRuns;
-    std::vector<FlatBox> m_runReaches; ///< For each run, what `reachOf` gives for all its borders.
     CellGrid m_borderCells;
     bool m_isFiled = false;
     std::vector<Obstacle> m_bridges;

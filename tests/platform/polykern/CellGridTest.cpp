@@ -67,6 +67,15 @@ TEST(CellGrid, VisitsEveryItemWhoseBoxOverlapsTheOneAskedFor)
     }
 }
 
+TEST(CellGrid, VisitsNoItemWhoseBoxMissesTheOneAskedFor)
+{
+    // All in one cell: a box beside the one asked for, one that touches it at a corner, one inside it.
+    const std::vector<FlatBox> boxes{BoxOf({0.0, 0.0}, {1.0, 1.0}), BoxOf({2.0, 2.0}, {3.0, 3.0}),
+                                     BoxOf({2.2, 2.2}, {2.4, 2.4})};
+    EXPECT_EQ(Visited(CellGrid(boxes), BoxOf({1.5, 1.5}, {2.0, 2.0})), (std::set<int>{1}));
+    EXPECT_EQ(Visited(CellGrid(boxes), BoxOf({2.1, 2.1}, {2.9, 2.9})), (std::set<int>{1, 2}));
+}
+
 /// Forty boxes of 5 at a pitch of 10 along a level or an upright line.
 std::vector<FlatBox> BoxesOnALine(bool isUpright)
 {
