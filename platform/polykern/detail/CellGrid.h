@@ -101,12 +101,19 @@ private:
         if (!(height > 0.0))
             m_columnCount = width > 0.0 ? count : 1;
         else if (width > 0.0)
-            m_columnCount = static_cast<int>(
-                std::clamp(std::round(std::sqrt(count * width / height)), 1.0, static_cast<double>(count)));
+            m_columnCount = columnsForSquares(count, width, height);
         m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
         m_low = bounds.low;
         m_columnScale = width > 0.0 ? m_columnCount / width : 0.0;
         m_rowScale = height > 0.0 ? m_rowCount / height : 0.0;
+    }
+
+    /// How many columns about `count` cells need to be about square over bounds of `width` by `height`, both
+    /// more than 0: from 1 to `count`, and 1 where both sides are infinite, as the ratio is then no number.
+    static int columnsForSquares(int count, double width, double height)
+    {
+        const double columns = std::round(std::sqrt(count * width / height));
+        return columns >= 1.0 ? static_cast<int>(std::min(columns, static_cast<double>(count))) : 1;
     }
 
     /// Files the items under their cells, cell after cell, in the order of the items.

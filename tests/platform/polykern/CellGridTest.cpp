@@ -99,6 +99,19 @@ TEST(CellGrid, FilesBoxesThatAllLieOnOneLine)
     }
 }
 
+TEST(CellGrid, FilesBoxesThatReachToInfinity)
+{
+    // Bounds infinite both ways leave no finite shape to make the cells square to.
+    constexpr double kFar = FlatBox::kFar;
+    for (const Point2d& far : {Point2d{kFar, kFar}, Point2d{-kFar, kFar}}) {
+        std::vector<FlatBox> boxes(8, BoxOf({0.0, 0.0}, {1.0, 1.0}));
+        boxes.push_back(BoxOf({2.0, 2.0}, far));
+        const CellGrid grid(boxes);
+        EXPECT_EQ(Visited(grid, BoxOf({0.5, 0.5}, {0.5, 0.5})), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(Visited(grid, BoxOf(far, far)), (std::set<int>{8}));
+    }
+}
+
 TEST(CellGrid, StopsAtTheFirstItemThatAnswersTrue)
 {
     const std::vector<FlatBox> boxes(12, BoxOf({0.0, 0.0}, {1.0, 1.0}));
