@@ -597,8 +597,8 @@ private:
     }
 
     /// The next longer bridge between the same two contours. Which pairs of corners are looked at first
-    /// doesn't matter, as the candidates are strictly ordered; the corners nearest the other contour come
-    /// first, so that the bound soon passes over the others.
+    /// doesn't matter, as the candidates are strictly ordered; the corner of the first contour nearest the
+    /// second comes first, so that the bound on the length soon passes over the corners that lie farther.
     std::optional<Candidate> shortestAfter(const Candidate& previous)
     {
         const Contour& fromContour = m_contours[previous.fromContour];
@@ -683,8 +683,9 @@ private:
         return longest * longest * (1.0 + kLengthRounding);
     }
 
-    /// The box that an obstacle must reach into to block a way, as far as its heights go: an obstacle that
-    /// lies wholly more than `gEpsAbs` above or below a way can neither cross nor touch it.
+    /// The box of an obstacle, taller by `gEpsAbs` above and below: an obstacle that lies wholly farther
+    /// above or below a way can neither cross nor touch it, so it may block the way only where this box
+    /// overlaps `wayOf`'s.
     static FlatBox reachOf(const Obstacle& obstacle)
     {
         FlatBox box;
@@ -713,14 +714,21 @@ private:
         m_isFiled = true;
     }
 
-    /// Whether the way between the points crosses or touches a border or a bridge.
-    bool isBlocked(const Point2d& from, const Point2d& to) const
+    /// The box of the way between the points, wider by `kSideReach` to either side.
+    static FlatBox wayOf(const Point2d& from, const Point2d& to)
     {
         FlatBox way;
         way.add(from);
         way.add(to);
         way.low.x -= kSideReach;
         way.high.x += kSideReach;
+        return way;
+    }
+
+    /// Whether the way between the points crosses or touches a border or a bridge.
+    bool isBlocked(const Point2d& from, const Point2d& to) const
+    {
+        const FlatBox way = wayOf(from, to);
         const auto blocks = [&](const Obstacle& obstacle) {
             if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
                 std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
