@@ -84,6 +84,7 @@ public:
 private:
     static constexpr int kItemsPerCell = 4;
 
+    /// The box round all of `boxes`.
     static FlatBox boundsOf(std::span<const FlatBox> boxes)
     {
         FlatBox bounds;
@@ -97,10 +98,11 @@ private:
     {
         const double width = bounds.high.x - bounds.low.x;
         const double height = bounds.high.y - bounds.low.y;
-        m_columnCount = 1;
-        if (!(height > 0.0))
-            m_columnCount = width > 0.0 ? count : 1;
-        else if (width > 0.0)
+        if (!(width > 0.0))
+            m_columnCount = 1;
+        else if (!(height > 0.0))
+            m_columnCount = count;
+        else
             m_columnCount = columnsForSquares(count, width, height);
         m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
         m_low = bounds.low;
