@@ -6,14 +6,15 @@
 #include <cmath>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
 
 /// Items that each cover a box in a plane, filed under the cells of a grid of rows and columns over all
 /// their boxes, so that those which reach into a given box are found without looking at the others. The
-/// cells are about square whatever the shape of the bounds, so that few items share a cell however they
-/// are spread and turned in the plane.
+/// cells are about square, as far as the sides of the bounds allow, so that few items share a cell however
+/// they are spread and turned in the plane.
 class CellGrid
 {
 public:
@@ -82,6 +83,7 @@ public:
     }
 
 private:
+    /// There are about a quarter as many cells as items.
     static constexpr int kItemsPerCell = 4;
 
     /// The box round all of `boxes`.
