@@ -6,13 +6,15 @@
 #include <cmath>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
 
 /// Items that each cover a box in a plane, filed under the cells of a grid of rows and columns over all
-/// their boxes, so that those which reach into a given box are found without looking at the others. Unlike
-/// bands of heights alone, the cells stay small however the items are spread and turned in the plane.
+/// their boxes, so that those which reach into a given box are found without looking at the others. The
+/// cells are about square, as far as the sides of the bounds allow, so that few items share a cell however
+/// they are spread and turned in the plane.
 class CellGrid
 {
 public:
@@ -28,17 +30,103 @@ public:
     /// Holds nothing.
     CellGrid() = default;
 
-    /// Files each item under the cells that its box reaches into.
-    explicit CellGrid(std::span<const FlatBox> boxes)
+    /// Files each item, by its index in `boxes`, under the cells that its box reaches into.
+    explicit CellGrid(std::vector<FlatBox> boxes) : m_boxes(std::move(boxes))
+    {
+        placeCells(boundsOf(m_boxes), std::max(1, static_cast<int>(m_boxes.size()) / kItemsPerCell));
+        fileItems();
+    }
+
+    /// The cells are numbered from 0 to one less than this.
+    int cellCount() const { return m_columnCount * m_rowCount; }
+
+    /// The cells that a box reaches into. A box beyond the grid's bounds reaches the cells at its edge.
+    Cells cellsOf(const FlatBox& box) const
+    {
+        return {columnOf(box.low.x), columnOf(box.high.x), rowOf(box.low.y), rowOf(box.high.y)};
+    }
+
+    /// Calls `test(cell)` with the number of each of the cells, up to the first call that answers true, and
+    /// says whether one did.
+    template <class Test>
+    bool anyCell(const Cells& cells, Test test) const
+    {
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                if (test(row * m_columnCount + column))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// Calls `visit(cell)` with the number of each of the cells.
+    template <class Visitor>
+    void forEachCell(const Cells& cells, Visitor visit) const
+    {
+        anyCell(cells, [&](int cell) {
+            visit(cell);
+            return false;
+        });
+    }
+
+    /// Calls `visit(item)` with each item whose box overlaps `box`, touching included; an item may come
+    /// more than once. Stops at the first call that answers true, and says whether one did.
+    template <class Visitor>
+    bool anyIn(const FlatBox& box, Visitor visit) const
+    {
+        return anyCell(cellsOf(box), [&](int cell) {
+            const std::span<const int> items = itemsIn(cell);
+            return std::any_of(items.begin(), items.end(),
+                               [&](int item) { return m_boxes[item].overlaps(box) && visit(item); });
+        });
+    }
+
+private:
+    /// There are about a quarter as many cells as items.
+    static constexpr int kItemsPerCell = 4;
+
+    /// The box round all of `boxes`.
+    static FlatBox boundsOf(std::span<const FlatBox> boxes)
     {
         FlatBox bounds;
         for (const FlatBox& box : boxes)
             bounds.add(box);
-        placeCells(bounds, std::max(1, static_cast<int>(boxes.size()) / kItemsPerCell));
+        return bounds;
+    }
+
+    /// About `count` square cells over `bounds`, in as many rows and columns as its sides allow.
+    void placeCells(const FlatBox& bounds, int count)
+    {
+        const double width = bounds.high.x - bounds.low.x;
+        const double height = bounds.high.y - bounds.low.y;
+        if (!(width > 0.0))
+            m_columnCount = 1;
+        else if (!(height > 0.0))
+            m_columnCount = count;
+        else
+            m_columnCount = columnsForSquares(count, width, height);
+        m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
+        m_low = bounds.low;
+        m_columnScale = width > 0.0 ? m_columnCount / width : 0.0;
+        m_rowScale = height > 0.0 ? m_rowCount / height : 0.0;
+    }
+
+    /// How many columns about `count` cells need to be about square over bounds of `width` by `height`, both
+    /// more than 0: from 1 to `count`, and 1 where both sides are infinite, as the ratio is then no number.
+    static int columnsForSquares(int count, double width, double height)
+    {
+        const double columns = std::round(std::sqrt(count * width / height));
+        return columns >= 1.0 ? static_cast<int>(std::min(columns, static_cast<double>(count))) : 1;
+    }
+
+    /// Files the items under their cells, cell after cell, in the order of the items.
+    void fileItems()
+    {
         std::vector<Cells> reaches;
-        reaches.reserve(boxes.size());
+        reaches.reserve(m_boxes.size());
         m_cellEnds.assign(cellCount() + 1, 0);
-        for (const FlatBox& box : boxes) {
+        for (const FlatBox& box : m_boxes) {
             reaches.push_back(cellsOf(box));
             forEachCell(reaches.back(), [&](int cell) { ++m_cellEnds[cell + 1]; });
         }
@@ -49,77 +137,22 @@ public:
             forEachCell(reaches[item], [&](int cell) { m_items[filled[cell]++] = item; });
     }
 
-    int cellCount() const { return m_columnCount * m_rowCount; }
-
-    /// The index of the cell in `column` and `row`, from 0 to `cellCount`.
-    int indexOf(int column, int row) const { return row * m_columnCount + column; }
-
-    /// The cells that a box reaches into. A box beyond the grid's bounds reaches the cells at its edge.
-    Cells cellsOf(const FlatBox& box) const
-    {
-        return {columnOf(box.low.x), columnOf(box.high.x), rowOf(box.low.y), rowOf(box.high.y)};
-    }
-
-    /// Calls `visit(cell)` with the index of each of the cells.
-    template <class Visitor>
-    void forEachCell(const Cells& cells, Visitor visit) const
-    {
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column)
-                visit(indexOf(column, row));
-        }
-    }
-
-    /// Calls `visit` with every item whose box overlaps `box`, and with some whose box doesn't; an item may
-    /// come more than once. Stops at the first call that answers true, and says whether one did.
-    template <class Visitor>
-    bool anyIn(const FlatBox& box, Visitor visit) const
-    {
-        const Cells cells = cellsOf(box);
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-                const std::span<const int> items = cell(indexOf(column, row));
-                if (std::any_of(items.begin(), items.end(), visit))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static constexpr int kItemsPerCell = 4;
-
-    /// About `count` square cells over `bounds`, in as many rows and columns as its sides allow.
-    void placeCells(const FlatBox& bounds, int count)
-    {
-        const double width = bounds.high.x - bounds.low.x;
-        const double height = bounds.high.y - bounds.low.y;
-        m_columnCount = 1;
-        if (!(height > 0.0))
-            m_columnCount = width > 0.0 ? count : 1;
-        else if (width > 0.0)
-            m_columnCount = static_cast<int>(
-                std::clamp(std::round(std::sqrt(count * width / height)), 1.0, static_cast<double>(count)));
-        m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
-        m_low = bounds.low;
-        m_columnScale = width > 0.0 ? m_columnCount / width : 0.0;
-        m_rowScale = height > 0.0 ? m_rowCount / height : 0.0;
-    }
-
     /// Grows with `x`; places beyond the bounds go to the first or the last column.
-    int columnOf(double x) const { return indexOf((x - m_low.x) * m_columnScale, m_columnCount); }
-    int rowOf(double y) const { return indexOf((y - m_low.y) * m_rowScale, m_rowCount); }
+    int columnOf(double x) const { return clampedIndex((x - m_low.x) * m_columnScale, m_columnCount); }
+    int rowOf(double y) const { return clampedIndex((y - m_low.y) * m_rowScale, m_rowCount); }
 
-    static int indexOf(double position, int count)
+    /// The whole part of `position`, kept from 0 to `count` - 1; 0 where it is not a number.
+    static int clampedIndex(double position, int count)
     {
         return position > 0.0 ? static_cast<int>(std::min<double>(count - 1, position)) : 0;
     }
 
-    std::span<const int> cell(int index) const
+    std::span<const int> itemsIn(int cell) const
     {
-        return std::span(m_items).subspan(m_cellEnds[index], m_cellEnds[index + 1] - m_cellEnds[index]);
+        return std::span(m_items).subspan(m_cellEnds[cell], m_cellEnds[cell + 1] - m_cellEnds[cell]);
     }
 
+    std::vector<FlatBox> m_boxes;
     Point2d m_low;
     double m_columnScale = 0.0;
     double m_rowScale = 0.0;

@@ -597,8 +597,8 @@ private:
     }
 
     /// The next longer bridge between the same two contours. Which pairs of corners are looked at first
-    /// doesn't matter, as the candidates are strictly ordered; the corners nearest the other contour come
-    /// first, so that the bound soon passes over the others.
+    /// doesn't matter, as the candidates are strictly ordered; the corner of the first contour nearest the
+    /// second comes first, so that the bound on the length soon passes over the corners that lie farther.
     std::optional<Candidate> shortestAfter(const Candidate& previous)
     {
         const Contour& fromContour = m_contours[previous.fromContour];
@@ -683,8 +683,9 @@ private:
         return longest * longest * (1.0 + kLengthRounding);
     }
 
-    /// The box that an obstacle must reach into to block a way, as far as its heights go: an obstacle that
-    /// lies wholly more than `gEpsAbs` above or below a way can neither cross nor touch it.
+    /// The box of an obstacle, taller by `gEpsAbs` above and below: an obstacle that lies wholly farther
+    /// above or below a way can neither cross nor touch it, so it may block the way only where this box
+    /// overlaps `wayOf`'s.
     static FlatBox reachOf(const Obstacle& obstacle)
     {
         FlatBox box;
@@ -708,20 +709,26 @@ private:
                     reach.add(reachOf(m_borders[border]));
             }
         }
-        m_borderCells = CellGrid(reaches);
-        m_runReaches = std::move(reaches);
+        m_borderCells = CellGrid(std::move(reaches));
         m_lastBridgeInCell.assign(m_borderCells.cellCount(), kNoBridge);
         m_isFiled = true;
     }
 
-    /// Whether the way between the points crosses or touches a border or a bridge.
-    bool isBlocked(const Point2d& from, const Point2d& to) const
+    /// The box of the way between the points, wider by `kSideReach` to either side.
+    static FlatBox wayOf(const Point2d& from, const Point2d& to)
     {
         FlatBox way;
         way.add(from);
         way.add(to);
         way.low.x -= kSideReach;
         way.high.x += kSideReach;
+        return way;
+    }
+
+    /// Whether the way between the points crosses or touches a border or a bridge.
+    bool isBlocked(const Point2d& from, const Point2d& to) const
+    {
+        const FlatBox way = wayOf(from, to);
         const auto blocks = [&](const Obstacle& obstacle) {
             if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
                 std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
@@ -733,20 +740,23 @@ private:
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    std::any_of(m_borders.begin(), m_borders.end(), blocks);
         }
-        const CellGrid::Cells cells = m_borderCells.cellsOf(way);
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-                for (int filed = m_lastBridgeInCell[m_borderCells.indexOf(column, row)]; filed != kNoBridge;
-                     filed = m_filedBridges[filed].before) {
-                    if (blocks(m_bridges[m_filedBridges[filed].bridge]))
-                        return true;
-                }
-            }
-        }
-        return m_borderCells.anyIn(way, [&](int run) {
+        return isBlockedByFiledBridge(way, blocks) || m_borderCells.anyIn(way, [&](int run) {
             const auto [first, end] = m_borderRuns[run];
-            return m_runReaches[run].overlaps(way) &&
-                   std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+            return std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+        });
+    }
+
+    /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
+    template <class Test>
+    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
+    {
+        return m_borderCells.anyCell(m_borderCells.cellsOf(way), [&](int cell) {
+            for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge;
+                 filed = m_filedBridges[filed].before) {
+                if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                    return true;
+            }
+            return false;
         });
     }
 
@@ -793,9 +803,9 @@ private:
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
     std::vector<Obstacle> m_borders; ///< The contours' edges, in the order of their first corners.
-    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under their boxes.
+    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under what `reachOf`
+    /// gives for all their borders.
     std::vector<std::pair<int, int>> m_borderRuns;
-    std::vector<FlatBox> m_runReaches; ///< For each run, what `reachOf` gives for all its borders.
     CellGrid m_borderCells;
     bool m_isFiled = false;
     std::vector<Obstacle> m_bridges;

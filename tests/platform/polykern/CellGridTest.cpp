@@ -67,6 +67,15 @@ TEST(CellGrid, VisitsEveryItemWhoseBoxOverlapsTheOneAskedFor)
     }
 }
 
+TEST(CellGrid, VisitsNoItemWhoseBoxMissesTheOneAskedFor)
+{
+    // All in one cell: a box beside the one asked for, one that touches it at a corner, one inside it.
+    const std::vector<FlatBox> boxes{BoxOf({0.0, 0.0}, {1.0, 1.0}), BoxOf({2.0, 2.0}, {3.0, 3.0}),
+                                     BoxOf({2.2, 2.2}, {2.4, 2.4})};
+    EXPECT_EQ(Visited(CellGrid(boxes), BoxOf({1.5, 1.5}, {2.0, 2.0})), (std::set<int>{1}));
+    EXPECT_EQ(Visited(CellGrid(boxes), BoxOf({2.1, 2.1}, {2.9, 2.9})), (std::set<int>{1, 2}));
+}
+
 /// Forty boxes of 5 at a pitch of 10 along a level or an upright line.
 std::vector<FlatBox> BoxesOnALine(bool isUpright)
 {
@@ -87,6 +96,19 @@ TEST(CellGrid, FilesBoxesThatAllLieOnOneLine)
         const std::set<int> visited = Visited(grid, asked);
         for (int item = 10; item <= 21; ++item)
             EXPECT_TRUE(visited.count(item)) << (isUpright ? "upright, " : "level, ") << item;
+    }
+}
+
+TEST(CellGrid, FilesBoxesThatReachToInfinity)
+{
+    // Bounds infinite both ways leave no finite shape to make the cells square to.
+    constexpr double kFar = FlatBox::kFar;
+    for (const Point2d& far : {Point2d{kFar, kFar}, Point2d{-kFar, kFar}}) {
+        std::vector<FlatBox> boxes(8, BoxOf({0.0, 0.0}, {1.0, 1.0}));
+        boxes.push_back(BoxOf({2.0, 2.0}, far));
+        const CellGrid grid(boxes);
+        EXPECT_EQ(Visited(grid, BoxOf({0.5, 0.5}, {0.5, 0.5})), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(Visited(grid, BoxOf(far, far)), (std::set<int>{8}));
     }
 }
 
