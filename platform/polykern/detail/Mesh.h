@@ -47,7 +47,8 @@ struct Mesh
     }
     /// Closes the loop that began with the half-edge `first`.
     void closeLoop(int first);
-    /// Adds a body's face without its bridges. The body's points begin at `firstPoint`.
+    /// Adds a body's face without its bridges, as the face that it continues. The body's points begin at
+    /// `firstPoint`.
     void addFace(const Face& face, int firstPoint);
     /// Adds the faces of `source` from `firstFace` up to `endFace`, whose half-edges, all live, run from
     /// `firstEdge` up to `endEdge`, over the same points.

@@ -99,6 +99,7 @@ public:
     /// the segments don't settle; in the last case another tolerance may succeed.
     PlanarOverlay(OverlayInput input, double tolerance);
 
+    /// Whether `isPicked` picks any cell.
     bool hasCell(const CellFilter& isPicked) const;
     /// The picked cells, neighbours merged.
     std::vector<OverlayRegion> regions(const CellFilter& isPicked) const;

@@ -92,11 +92,11 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
                              mesh.points[mesh.edges[edge].from], tolerance);
 }
 
-/// Runs up to this length `std::sort` orders by insertion, which keeps equal keys in their order.
+/// Longer runs than this are left to `std::sort`.
 constexpr std::size_t kLongestInsertionRun = 16;
 
-/// Orders the half-edges by their keys as `std::sort` does; the short runs round most points are ordered
-/// by insertion in place, without its call.
+/// Orders the half-edges by their keys. The short runs round most points are ordered by insertion in
+/// place, which keeps half-edges of equal keys in the order they came; a longer run may not keep it.
 void sortByKey(std::span<KeyedEdge> run)
 {
     if (run.size() > kLongestInsertionRun) {
