@@ -66,7 +66,8 @@ Body GridOfHoles(int side, unsigned seed)
 
 TEST(Bridges, DependNeitherOnTheOrderOfTheContoursNorOnTheirFirstCorners)
 {
-    // A few holes are searched one by one; from 64 contours on, they are swept and banded.
+    // The edges of a few holes are searched one by one; from 64 contours on, the contours are swept and
+    // their edges filed in a grid.
     for (const int side : {3, 8}) {
         const std::vector<Bridge> bridges = TopBridges(GridOfHoles(side, 0));
         ASSERT_EQ(bridges.size(), static_cast<std::size_t>(side * side));
@@ -184,8 +185,8 @@ TEST(Bridges, OfAFaceThatGainsHolesAreThoseOfBridgingItAfresh)
 
 TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
 {
-    // A hole 3300 from a grid of 64 hangs on it by a long bridge. A slit across that bridge blocks it,
-    // but its corners lie too far away to join the hole to the grid sooner.
+    // A hole whose centre lies 3200 from the nearest of a grid of 64 hangs on it by a long bridge. A slit
+    // across that bridge blocks it, but its corners lie too far away to join the hole to the grid sooner.
     DrilledSlab slab(40 * kGridPitch, 40 * kGridPitch);
     DrillGrid(slab, {16.5 * kGridPitch, 16.5 * kGridPitch, 0}, 8);
     slab.drill(RoundTool({26.7 * kGridPitch, 20.5 * kGridPitch, 0}, 100.0, 8));
