@@ -1,10 +1,10 @@
 #pragma once
 
 #include "detail/FlatBox.h"
+#include "detail/SlotFiling.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -120,37 +120,22 @@ private:
         return columns >= 1.0 ? static_cast<int>(std::min(columns, static_cast<double>(count))) : 1;
     }
 
-    /// Files the items under their cells, cell after cell, in the order of the items.
+    /// Files the items under the cells that their boxes reach into.
     void fileItems()
     {
         std::vector<Cells> reaches;
         reaches.reserve(m_boxes.size());
-        m_cellEnds.assign(cellCount() + 1, 0);
-        for (const FlatBox& box : m_boxes) {
+        for (const FlatBox& box : m_boxes)
             reaches.push_back(cellsOf(box));
-            forEachCell(reaches.back(), [&](int cell) { ++m_cellEnds[cell + 1]; });
-        }
-        std::partial_sum(m_cellEnds.begin(), m_cellEnds.end(), m_cellEnds.begin());
-        m_items.resize(m_cellEnds.back());
-        std::vector<int> filled(m_cellEnds.begin(), m_cellEnds.end() - 1);
-        for (int item = 0; item < std::ssize(reaches); ++item)
-            forEachCell(reaches[item], [&](int cell) { m_items[filled[cell]++] = item; });
+        m_filing = SlotFiling(cellCount(), static_cast<int>(reaches.size()),
+                              [&](int item, auto visit) { forEachCell(reaches[item], visit); });
     }
 
     /// Grows with `x`; places beyond the bounds go to the first or the last column.
     int columnOf(double x) const { return clampedIndex((x - m_low.x) * m_columnScale, m_columnCount); }
     int rowOf(double y) const { return clampedIndex((y - m_low.y) * m_rowScale, m_rowCount); }
 
-    /// The whole part of `position`, kept from 0 to `count` - 1; 0 where it is not a number.
-    static int clampedIndex(double position, int count)
-    {
-        return position > 0.0 ? static_cast<int>(std::min<double>(count - 1, position)) : 0;
-    }
-
-    std::span<const int> itemsIn(int cell) const
-    {
-        return std::span(m_items).subspan(m_cellEnds[cell], m_cellEnds[cell + 1] - m_cellEnds[cell]);
-    }
+    std::span<const int> itemsIn(int cell) const { return m_filing.itemsIn(cell); }
 
     std::vector<FlatBox> m_boxes;
     Point2d m_low;
@@ -158,8 +143,7 @@ private:
     double m_rowScale = 0.0;
     int m_columnCount = 1;
     int m_rowCount = 1;
-    std::vector<int> m_cellEnds{0, 0};
-    std::vector<int> m_items;
+    SlotFiling m_filing;
 };
 
 } // namespace Polykern
