@@ -60,3 +60,8 @@ prepare_windows() {
     # The prefix is only ready once the processes that its start-up left behind have ended.
     /usr/lib/wine/wineserver --wait
 }
+
+# run_windows PROGRAM [ARGUMENT...]: runs a Windows program under wine64 the way the tests run.
+run_windows() {
+    cmake/toolchains/wine64-run.sh /usr/lib/wine/wine64 "$@"
+}
