@@ -3,8 +3,8 @@
 #
 # Now and then wine fails to start a process before any of the program has run: the address that
 # it keeps for the data every process shares is already taken, and it reports "failed to map the
-# shared user data". Such a start is tried again, up to three times in all. Whatever the program
-# itself does, its output and its exit status included, is passed on as it is.
+# shared user data". Such a start is reported and tried again, up to three times in all. Whatever
+# the program itself does, its output and its exit status included, is passed on as it is.
 set -u
 
 readonly kWine=$1
@@ -26,4 +26,5 @@ for ((attempt = 1; ; ++attempt)); do
         cat "$errors" >&2
         exit "$status"
     fi
+    echo "wine64-run.sh: wine could not start $1 (attempt $attempt of $kAttempts); trying again" >&2
 done
