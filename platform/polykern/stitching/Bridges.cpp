@@ -21,22 +21,6 @@
 
 namespace Polykern {
 
-/// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
-/// the contours' corners, contour after contour, and the bridges between them, counted over all
-/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
-/// candidate turned down was blocked or joined contours already joined, as more contours would still
-/// block it or join them.
-struct BridgeRecord
-{
-    Plane plane;
-    std::vector<Point3d> corners;
-    std::vector<int> contourEnds; ///< Where the corners of each contour end.
-    std::vector<std::pair<int, int>> bridges;
-
-    /// Where the corners of contour `contour` begin.
-    int firstCornerOf(int contour) const { return contour == 0 ? 0 : contourEnds[contour - 1]; }
-};
-
 namespace {
 
 /// Lengths are compared in steps of this size, so that rounding doesn't choose among equal bridges.
@@ -165,8 +149,10 @@ public:
         for (const KeptContour& place : kept)
             m_isKept[place.contour] = true;
         const bool isPlanned = planAfter(keptBridges(record, kept));
-        if (isPlanned && connectPlanned())
+        if (isPlanned && connectPlanned()) {
+            m_takenOverCount = record.bridges.size();
             return true;
+        }
         if (isPlanned)
             takeOutBridges();
         forgetBridges();
@@ -187,6 +173,7 @@ public:
         for (const Contour& contour : m_contours)
             record->contourEnds.push_back(contour.endCorner);
         record->bridges = m_made;
+        record->takenOverCount = m_takenOverCount;
         return record;
     }
 
@@ -818,8 +805,9 @@ private:
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
     /// `BridgeRecord`.
     bool m_isRecordable = false;
-    std::vector<char> m_isKept;   ///< For each contour, whether the bridges between such are taken over.
-    std::vector<int> m_narrowByX; ///< The contours without wide balls, by the x of their centres.
+    std::vector<char> m_isKept;       ///< For each contour, whether the bridges between such are taken over.
+    std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
+    std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
     double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
 };

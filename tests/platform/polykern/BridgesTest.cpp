@@ -1,5 +1,6 @@
 #include "SolidChecks.h"
 
+#include "detail/Bridges.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -194,6 +195,50 @@ TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
     slab.drill(
         Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
     EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+}
+
+/// What the face at `height` keeps for the next bridging, or null.
+const BridgeRecord* RecordAt(const Body& body, double height)
+{
+    return Topology::bridgeRecordOf(FaceAtHeight(body, height));
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreTakenOverFromTheFaceBefore)
+{
+    // The last hole of the grid comes to faces of 64 contours, the outline and 63 holes, and none of its
+    // bridges blocks theirs.
+    DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    for (const double height : {0.0, kThickness}) {
+        EXPECT_EQ(RecordAt(slab.body(), height)->takenOverCount, 63u) << "at " << height;
+        EXPECT_EQ(RecordAt(slab.fresh(), height)->takenOverCount, 0u) << "at " << height;
+    }
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
+{
+    // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
+    // opening to one side. A small hole beside the corner has its shortest bridge from there, which is
+    // planned from the corner's first passage. On one of the big faces, which see the corner mirrored,
+    // that passage opens away from the new hole: the bridge has no slot there, though nothing blocks it,
+    // so that face is bridged afresh, and keeps nothing as more contours might not turn the bridge down.
+    // The other face takes over the 65 bridges of its 66 contours.
+    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
+    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+        DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+        slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
+        slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+        ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+
+        slab.drill(RoundTool(corner + side, 30.0, 8));
+        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
+        const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
+        const BridgeRecord* top = RecordAt(slab.body(), kThickness);
+        ASSERT_NE(bottom == nullptr, top == nullptr) << "beside " << side.x;
+        EXPECT_EQ((bottom ? bottom : top)->takenOverCount, 65u) << "beside " << side.x;
+        EXPECT_EQ(RecordAt(slab.fresh(), 0.0) == nullptr, bottom == nullptr) << "beside " << side.x;
+    }
 }
 
 } // namespace
