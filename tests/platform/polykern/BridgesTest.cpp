@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -238,6 +239,39 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
         ASSERT_NE(bottom == nullptr, top == nullptr) << "beside " << side.x;
         EXPECT_EQ((bottom ? bottom : top)->takenOverCount, 65u) << "beside " << side.x;
         EXPECT_EQ(RecordAt(slab.fresh(), 0.0) == nullptr, bottom == nullptr) << "beside " << side.x;
+    }
+}
+
+/// The length of a bridge.
+double LengthOf(const Bridge& bridge)
+{
+    return std::hypot(bridge[3] - bridge[0], bridge[4] - bridge[1], bridge[5] - bridge[2]);
+}
+
+TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
+{
+    // Two grids of 8 by 8 square holes, 200 wide at a pitch of 1000, lie 6000 apart in the middle of a
+    // slab 40000 wide, much farther apart than neighbouring holes. The holes of each grid are joined by 63
+    // bridges of 800; the grids by one of 6000, the lowest of 16 as short; the outline by the shortest way
+    // from one of its corners to a hole. The copy bridged afresh searches the pairs of far contours.
+    constexpr double kSlabSide = 40 * kGridPitch;
+    DrilledSlab slab(kSlabSide, kSlabSide);
+    for (const double left : {10000.0, 23200.0}) {
+        for (int hole = 0; hole < 64; ++hole) {
+            const Point3d low{left + kGridPitch * (hole % 8), 16 * kGridPitch + kGridPitch * (hole / 8), 0};
+            slab.drill(Box(low, low + Vector3d(200, 200, kThickness)));
+        }
+    }
+    const Bridge betweenGrids{17200, 16000, kThickness, 23200, 16000, kThickness};
+    const Bridge toOutline{30400, 16000, kThickness, kSlabSide, 0, kThickness};
+    for (const Body* body : {&slab.body(), &slab.fresh()}) {
+        const std::vector<Bridge> bridges = TopBridges(*body);
+        ASSERT_EQ(bridges.size(), 128u);
+        EXPECT_EQ(std::count_if(bridges.begin(), bridges.end(),
+                                [](const Bridge& bridge) { return LengthOf(bridge) == 800.0; }),
+                  126);
+        EXPECT_NE(std::find(bridges.begin(), bridges.end(), betweenGrids), bridges.end());
+        EXPECT_NE(std::find(bridges.begin(), bridges.end(), toOutline), bridges.end());
     }
 }
 
