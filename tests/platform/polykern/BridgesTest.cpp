@@ -216,6 +216,22 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreTakenOverFromTheFaceBefore)
     }
 }
 
+/// Whether one of the big faces of `slab` was bridged afresh, as its copy was, and so keeps nothing, while
+/// the other took over `takenOverCount` bridges.
+testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std::size_t takenOverCount)
+{
+    const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
+    const BridgeRecord* top = RecordAt(slab.body(), kThickness);
+    if ((bottom == nullptr) == (top == nullptr))
+        return testing::AssertionFailure() << (bottom ? "both faces keep records" : "neither face keeps one");
+    if ((RecordAt(slab.fresh(), 0.0) == nullptr) != (bottom == nullptr))
+        return testing::AssertionFailure() << "the copy keeps a record on the other face";
+    const std::size_t count = (bottom ? bottom : top)->takenOverCount;
+    if (count != takenOverCount)
+        return testing::AssertionFailure() << count << " bridges taken over for " << takenOverCount;
+    return testing::AssertionSuccess();
+}
+
 TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
 {
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
@@ -234,11 +250,7 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
         EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
-        const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
-        const BridgeRecord* top = RecordAt(slab.body(), kThickness);
-        ASSERT_NE(bottom == nullptr, top == nullptr) << "beside " << side.x;
-        EXPECT_EQ((bottom ? bottom : top)->takenOverCount, 65u) << "beside " << side.x;
-        EXPECT_EQ(RecordAt(slab.fresh(), 0.0) == nullptr, bottom == nullptr) << "beside " << side.x;
+        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
     }
 }
 
@@ -248,31 +260,51 @@ double LengthOf(const Bridge& bridge)
     return std::hypot(bridge[3] - bridge[0], bridge[4] - bridge[1], bridge[5] - bridge[2]);
 }
 
-TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
+/// Drills 8 by 8 square holes, 200 wide at a pitch of 1000, from `corner` on.
+void DrillSquares(DrilledSlab& slab, const Point3d& corner)
 {
-    // Two grids of 8 by 8 square holes, 200 wide at a pitch of 1000, lie 6000 apart in the middle of a
-    // slab 40000 wide, much farther apart than neighbouring holes. The holes of each grid are joined by 63
-    // bridges of 800; the grids by one of 6000, the lowest of 16 as short; the outline by the shortest way
-    // from one of its corners to a hole. The copy bridged afresh searches the pairs of far contours.
-    constexpr double kSlabSide = 40 * kGridPitch;
-    DrilledSlab slab(kSlabSide, kSlabSide);
-    for (const double left : {10000.0, 23200.0}) {
-        for (int hole = 0; hole < 64; ++hole) {
-            const Point3d low{left + kGridPitch * (hole % 8), 16 * kGridPitch + kGridPitch * (hole / 8), 0};
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const Point3d low = corner + Vector3d(kGridPitch * column, kGridPitch * row, 0);
             slab.drill(Box(low, low + Vector3d(200, 200, kThickness)));
         }
     }
+}
+
+constexpr double kWideSlab = 40 * kGridPitch;
+
+/// Whether the top face of `body` has the bridges of the grids of squares that
+/// `JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem` drills.
+testing::AssertionResult HasTheBridgesOfTwoGrids(const Body& body)
+{
+    const std::vector<Bridge> bridges = TopBridges(body);
+    if (bridges.size() != 128)
+        return testing::AssertionFailure() << bridges.size() << " bridges";
+    const auto shortCount = std::count_if(bridges.begin(), bridges.end(),
+                                          [](const Bridge& bridge) { return LengthOf(bridge) == 800.0; });
+    if (shortCount != 126)
+        return testing::AssertionFailure() << shortCount << " bridges of 800";
     const Bridge betweenGrids{17200, 16000, kThickness, 23200, 16000, kThickness};
-    const Bridge toOutline{30400, 16000, kThickness, kSlabSide, 0, kThickness};
-    for (const Body* body : {&slab.body(), &slab.fresh()}) {
-        const std::vector<Bridge> bridges = TopBridges(*body);
-        ASSERT_EQ(bridges.size(), 128u);
-        EXPECT_EQ(std::count_if(bridges.begin(), bridges.end(),
-                                [](const Bridge& bridge) { return LengthOf(bridge) == 800.0; }),
-                  126);
-        EXPECT_NE(std::find(bridges.begin(), bridges.end(), betweenGrids), bridges.end());
-        EXPECT_NE(std::find(bridges.begin(), bridges.end(), toOutline), bridges.end());
+    const Bridge toOutline{30400, 16000, kThickness, kWideSlab, 0, kThickness};
+    for (const Bridge& expected : {betweenGrids, toOutline}) {
+        if (std::find(bridges.begin(), bridges.end(), expected) == bridges.end())
+            return testing::AssertionFailure()
+                   << "no bridge from x " << expected[0] << " to x " << expected[3];
     }
+    return testing::AssertionSuccess();
+}
+
+TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
+{
+    // Two grids of 8 by 8 square holes lie 6000 apart in the middle of a slab 40000 wide, much farther
+    // apart than neighbouring holes. The holes of each grid are joined by 63 bridges of 800; the grids by
+    // one of 6000, the lowest of 16 as short; the outline by the shortest way from one of its corners to a
+    // hole. The copy bridged afresh searches the pairs of far contours.
+    DrilledSlab slab(kWideSlab, kWideSlab);
+    DrillSquares(slab, {10000, 16000, 0});
+    DrillSquares(slab, {23200, 16000, 0});
+    EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.body()));
+    EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
 }
 
 } // namespace
