@@ -2,7 +2,29 @@
 
 #include "detail/Topology.h"
 
+#include <utility>
+#include <vector>
+
 namespace Polykern {
+
+/// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
+/// the contours' corners, contour after contour, and the bridges between them, counted over all
+/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
+/// candidate turned down was blocked or joined contours already joined, as more contours would still
+/// block it or join them.
+struct BridgeRecord
+{
+    Plane plane;
+    std::vector<Point3d> corners;
+    std::vector<int> contourEnds; ///< Where the corners of each contour end.
+    std::vector<std::pair<int, int>> bridges;
+    /// How many of the bridges were taken over from the record of the face that this one continues;
+    /// none where all were searched.
+    std::size_t takenOverCount = 0;
+
+    /// Where the corners of contour `contour` begin.
+    int firstCornerOf(int contour) const { return contour == 0 ? 0 : contourEnds[contour - 1]; }
+};
 
 /// Makes the loop of `face` from its contours, each given by one half-edge: the one with the largest area
 /// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,

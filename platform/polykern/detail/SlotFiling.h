@@ -9,6 +9,8 @@ namespace Polykern {
 
 /// Items filed under numbered slots, such as the bands or cells of a search, each item under the slots
 /// that it reaches. The items of a slot lie next to each other in one store, in the order of their indices.
+/// The store is counted in `std::size_t`: items that each reach many slots may file more than an `int`
+/// counts.
 class SlotFiling
 {
 public:
@@ -25,7 +27,7 @@ public:
             forEachSlotOf(item, [&](int slot) { ++m_slotEnds[slot + 1]; });
         std::partial_sum(m_slotEnds.begin(), m_slotEnds.end(), m_slotEnds.begin());
         m_items.resize(m_slotEnds.back());
-        std::vector<int> filled(m_slotEnds.begin(), m_slotEnds.end() - 1);
+        std::vector<std::size_t> filled(m_slotEnds.begin(), m_slotEnds.end() - 1);
         for (int item = 0; item < itemCount; ++item)
             forEachSlotOf(item, [&](int slot) { m_items[filled[slot]++] = item; });
     }
@@ -38,7 +40,7 @@ public:
     }
 
 private:
-    std::vector<int> m_slotEnds{0, 0};
+    std::vector<std::size_t> m_slotEnds{0, 0};
     std::vector<int> m_items;
 };
 

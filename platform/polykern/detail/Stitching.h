@@ -16,7 +16,7 @@ struct KeyedEdge
     bool isForward; ///< From the lower point index to the higher.
 };
 
-/// All live half-edges, those between the same two points next to each other.
+/// All live half-edges, those between the same two points next to each other in the order of their indices.
 std::vector<KeyedEdge> groupEdges(const Mesh& mesh);
 
 /// How many more of the half-edges run forward than back.

@@ -21,22 +21,6 @@
 
 namespace Polykern {
 
-/// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
-/// the contours' corners, contour after contour, and the bridges between them, counted over all
-/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
-/// candidate turned down was blocked or joined contours already joined, as more contours would still
-/// block it or join them.
-struct BridgeRecord
-{
-    Plane plane;
-    std::vector<Point3d> corners;
-    std::vector<int> contourEnds; ///< Where the corners of each contour end.
-    std::vector<std::pair<int, int>> bridges;
-
-    /// Where the corners of contour `contour` begin.
-    int firstCornerOf(int contour) const { return contour == 0 ? 0 : contourEnds[contour - 1]; }
-};
-
 namespace {
 
 /// Lengths are compared in steps of this size, so that rounding doesn't choose among equal bridges.
@@ -165,8 +149,10 @@ public:
         for (const KeptContour& place : kept)
             m_isKept[place.contour] = true;
         const bool isPlanned = planAfter(keptBridges(record, kept));
-        if (isPlanned && connectPlanned())
+        if (isPlanned && connectPlanned()) {
+            m_takenOverCount = record.bridges.size();
             return true;
+        }
         if (isPlanned)
             takeOutBridges();
         forgetBridges();
@@ -187,6 +173,7 @@ public:
         for (const Contour& contour : m_contours)
             record->contourEnds.push_back(contour.endCorner);
         record->bridges = m_made;
+        record->takenOverCount = m_takenOverCount;
         return record;
     }
 
@@ -268,10 +255,7 @@ private:
             const Candidate candidate = queue.top();
             queue.pop();
             if (candidate.from == kLaterBounds) {
-                forEachBound([&](const Candidate& bound) {
-                    if (!isNear(bound, markerSteps))
-                        queue.push(bound);
-                });
+                pushLaterBounds(queue, candidate.steps, joined);
                 continue;
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
@@ -476,8 +460,8 @@ private:
 
     /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
     /// bounds of the others wait: few of them come up before all contours are joined, so they are made
-    /// only when the marker does. Bounds of the same length may come up in any order, since each only lets
-    /// the bridges of its own pair in.
+    /// only when the marker does, by `pushLaterBounds`. Bounds of the same length may come up in any order,
+    /// since each only lets the bridges of its own pair in.
     std::vector<Candidate> nearBounds(double markerSteps) const
     {
         std::vector<Candidate> bounds;
@@ -489,7 +473,7 @@ private:
                     bounds.push_back(bound);
             };
             forEachWidePair(takeBound);
-            sweepWithin((markerSteps + 1.0) * kLengthStep, takeBound);
+            sweepWithin(lengthOfSteps(markerSteps), takeBound);
             const std::size_t count = m_contours.size();
             hasLater = bounds.size() < count * (count - 1) / 2;
         } else {
@@ -501,9 +485,50 @@ private:
             });
         }
         if (hasLater)
-            bounds.push_back({markerSteps, kLaterBounds, kLaterBounds, 0, 0});
+            bounds.push_back(markerAt(markerSteps));
         return bounds;
     }
+
+    /// Pushes the bounds beyond the marker at `markerSteps`. Of a swept face only those of the pairs not yet
+    /// joined that lie up to about twice as far come in, and the others wait behind a marker there: most
+    /// contours are joined by then, often all but the wide ones, whose pairs cost no sweep.
+    void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
+    {
+        if (!isSwept()) {
+            forEachBound([&](const Candidate& bound) {
+                if (!isNear(bound, markerSteps))
+                    queue.push(bound);
+            });
+            return;
+        }
+        const double reach = 2.0 * lengthOfSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
+        const double reachSteps = reach / kLengthStep - 1.0;
+        const auto takeBound = [&](int from, int to) {
+            if (joined.find(from) == joined.find(to))
+                return;
+            const Candidate bound = boundOf(from, to);
+            if (!isNear(bound, markerSteps) && isNear(bound, reachSteps))
+                queue.push(bound);
+        };
+        forEachWidePair(takeBound);
+        if (!areNarrowJoined(joined))
+            sweepWithin(reach, takeBound);
+        if (reach < m_centerSpread)
+            queue.push(markerAt(reachSteps));
+    }
+
+    /// Whether the contours without wide balls are all joined to each other.
+    bool areNarrowJoined(DisjointSets& joined) const
+    {
+        return std::all_of(m_narrowByX.begin(), m_narrowByX.end(), [&](int contour) {
+            return joined.find(contour) == joined.find(m_narrowByX.front());
+        });
+    }
+
+    /// The length up to which the bounds of so many steps reach.
+    static double lengthOfSteps(double steps) { return (steps + 1.0) * kLengthStep; }
+
+    static Candidate markerAt(double steps) { return {steps, kLaterBounds, kLaterBounds, 0, 0}; }
 
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }
@@ -521,7 +546,9 @@ private:
         const auto middle = radii.begin() + static_cast<std::ptrdiff_t>(radii.size() / 2);
         std::nth_element(radii.begin(), middle, radii.end());
         const double wideRadius = kWideBallFactor * *middle;
+        FlatBox centers;
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            centers.add(m_contours[contour].center);
             if (m_contours[contour].radius > wideRadius) {
                 m_wideContours.push_back(contour);
             } else {
@@ -531,6 +558,7 @@ private:
         }
         std::sort(m_narrowByX.begin(), m_narrowByX.end(),
                   [&](int one, int other) { return m_contours[one].center.x < m_contours[other].center.x; });
+        m_centerSpread = (centers.high - centers.low).length();
     }
 
     /// Calls `visit(from, to)`, `from` < `to`, with each pair of contours of which one at least is wide.
@@ -818,10 +846,13 @@ private:
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
     /// `BridgeRecord`.
     bool m_isRecordable = false;
-    std::vector<char> m_isKept;   ///< For each contour, whether the bridges between such are taken over.
-    std::vector<int> m_narrowByX; ///< The contours without wide balls, by the x of their centres.
+    std::vector<char> m_isKept;       ///< For each contour, whether the bridges between such are taken over.
+    std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
+    std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
     double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
+    /// How far apart the centres of two contours lie at most: no gap between their balls is wider.
+    double m_centerSpread = 0.0;
 };
 
 bool isSameBits(double one, double other)

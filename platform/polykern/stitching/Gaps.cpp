@@ -27,13 +27,14 @@ std::multimap<int, int> surplusEdges(const Mesh& mesh)
 }
 
 /// As many surplus half-edges leave each point as reach it, so they fall into simple cycles.
+/// Where several leave the point reached, the walk goes on along the one filed first.
 std::vector<Gap> findGaps(const Mesh& mesh)
 {
     std::multimap<int, int> waiting = surplusEdges(mesh);
     std::vector<Gap> gaps;
     Gap walk;
     while (!waiting.empty()) {
-        const auto step = walk.empty() ? waiting.begin() : waiting.find(mesh.endOf(walk.back()));
+        const auto step = walk.empty() ? waiting.begin() : waiting.lower_bound(mesh.endOf(walk.back()));
         walk.push_back(waiting.extract(step).mapped());
         const int reached = mesh.endOf(walk.back());
         const auto cycle = std::find_if(walk.begin(), walk.end(),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 
 namespace Polykern {
 namespace {
@@ -23,7 +24,8 @@ const Vector3d& normalOf(const Mesh& mesh, int edge)
     return mesh.faces[mesh.edges[edge].face].plane.normal;
 }
 
-/// The faces in their order round the edge, beginning with one whose half-edge runs forward.
+/// The faces in their order round the edge, beginning with one whose half-edge runs forward. Faces at the
+/// same angle come in the order of their half-edges' indices.
 std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> group, double backwardBias)
 {
     const int first =
@@ -36,8 +38,9 @@ std::vector<Blade> sortRoundEdge(const Mesh& mesh, std::span<const KeyedEdge> gr
             normalOf(mesh, first).angleAbout(normal, axis) + (side.isForward ? 0.0 : backwardBias);
         blades.push_back({angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle, side});
     }
-    std::sort(blades.begin(), blades.end(),
-              [](const Blade& one, const Blade& other) { return one.angle < other.angle; });
+    std::sort(blades.begin(), blades.end(), [](const Blade& one, const Blade& other) {
+        return std::tie(one.angle, one.side.edge) < std::tie(other.angle, other.side.edge);
+    });
     return blades;
 }
 
@@ -95,13 +98,14 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
 /// Longer runs than this are left to `std::sort`.
 constexpr std::size_t kLongestInsertionRun = 16;
 
-/// Orders the half-edges by their keys. The short runs round most points are ordered by insertion in
-/// place, which keeps half-edges of equal keys in the order they came; a longer run may not keep it.
+/// Orders the half-edges by their keys, and those of equal keys by their indices, the order in which a
+/// run comes. The short runs round most points are ordered by insertion in place, which keeps that order.
 void sortByKey(std::span<KeyedEdge> run)
 {
     if (run.size() > kLongestInsertionRun) {
-        std::sort(run.begin(), run.end(),
-                  [](const KeyedEdge& one, const KeyedEdge& other) { return one.key < other.key; });
+        std::sort(run.begin(), run.end(), [](const KeyedEdge& one, const KeyedEdge& other) {
+            return std::tie(one.key, one.edge) < std::tie(other.key, other.edge);
+        });
         return;
     }
     for (std::size_t next = 1; next < run.size(); ++next) {

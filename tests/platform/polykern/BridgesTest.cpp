@@ -1,9 +1,11 @@
 #include "SolidChecks.h"
 
+#include "detail/Bridges.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -194,6 +196,115 @@ TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
     slab.drill(
         Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
     EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+}
+
+/// What the face at `height` keeps for the next bridging, or null.
+const BridgeRecord* RecordAt(const Body& body, double height)
+{
+    return Topology::bridgeRecordOf(FaceAtHeight(body, height));
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreTakenOverFromTheFaceBefore)
+{
+    // The last hole of the grid comes to faces of 64 contours, the outline and 63 holes, and none of its
+    // bridges blocks theirs.
+    DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    for (const double height : {0.0, kThickness}) {
+        EXPECT_EQ(RecordAt(slab.body(), height)->takenOverCount, 63u) << "at " << height;
+        EXPECT_EQ(RecordAt(slab.fresh(), height)->takenOverCount, 0u) << "at " << height;
+    }
+}
+
+/// Whether one of the big faces of `slab` was bridged afresh, as its copy was, and so keeps nothing, while
+/// the other took over `takenOverCount` bridges.
+testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std::size_t takenOverCount)
+{
+    const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
+    const BridgeRecord* top = RecordAt(slab.body(), kThickness);
+    if ((bottom == nullptr) == (top == nullptr))
+        return testing::AssertionFailure() << (bottom ? "both faces keep records" : "neither face keeps one");
+    if ((RecordAt(slab.fresh(), 0.0) == nullptr) != (bottom == nullptr))
+        return testing::AssertionFailure() << "the copy keeps a record on the other face";
+    const std::size_t count = (bottom ? bottom : top)->takenOverCount;
+    if (count != takenOverCount)
+        return testing::AssertionFailure() << count << " bridges taken over for " << takenOverCount;
+    return testing::AssertionSuccess();
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
+{
+    // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
+    // opening to one side. A small hole beside the corner has its shortest bridge from there, which is
+    // planned from the corner's first passage. On one of the big faces, which see the corner mirrored,
+    // that passage opens away from the new hole: the bridge has no slot there, though nothing blocks it,
+    // so that face is bridged afresh, and keeps nothing as more contours might not turn the bridge down.
+    // The other face takes over the 65 bridges of its 66 contours.
+    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
+    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+        DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+        slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
+        slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+        ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+
+        slab.drill(RoundTool(corner + side, 30.0, 8));
+        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
+        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
+    }
+}
+
+/// The length of a bridge.
+double LengthOf(const Bridge& bridge)
+{
+    return std::hypot(bridge[3] - bridge[0], bridge[4] - bridge[1], bridge[5] - bridge[2]);
+}
+
+/// Drills 8 by 8 square holes, 200 wide at a pitch of 1000, from `corner` on.
+void DrillSquares(DrilledSlab& slab, const Point3d& corner)
+{
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const Point3d low = corner + Vector3d(kGridPitch * column, kGridPitch * row, 0);
+            slab.drill(Box(low, low + Vector3d(200, 200, kThickness)));
+        }
+    }
+}
+
+constexpr double kWideSlab = 40 * kGridPitch;
+
+/// Whether the top face of `body` has the bridges of the grids of squares that
+/// `JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem` drills.
+testing::AssertionResult HasTheBridgesOfTwoGrids(const Body& body)
+{
+    const std::vector<Bridge> bridges = TopBridges(body);
+    if (bridges.size() != 128)
+        return testing::AssertionFailure() << bridges.size() << " bridges";
+    const auto shortCount = std::count_if(bridges.begin(), bridges.end(),
+                                          [](const Bridge& bridge) { return LengthOf(bridge) == 800.0; });
+    if (shortCount != 126)
+        return testing::AssertionFailure() << shortCount << " bridges of 800";
+    const Bridge betweenGrids{17200, 16000, kThickness, 23200, 16000, kThickness};
+    const Bridge toOutline{30400, 16000, kThickness, kWideSlab, 0, kThickness};
+    for (const Bridge& expected : {betweenGrids, toOutline}) {
+        if (std::find(bridges.begin(), bridges.end(), expected) == bridges.end())
+            return testing::AssertionFailure()
+                   << "no bridge from x " << expected[0] << " to x " << expected[3];
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
+{
+    // Two grids of 8 by 8 square holes lie 6000 apart in the middle of a slab 40000 wide, much farther
+    // apart than neighbouring holes. The holes of each grid are joined by 63 bridges of 800; the grids by
+    // one of 6000, the lowest of 16 as short; the outline by the shortest way from one of its corners to a
+    // hole. The copy bridged afresh searches the pairs of far contours.
+    DrilledSlab slab(kWideSlab, kWideSlab);
+    DrillSquares(slab, {10000, 16000, 0});
+    DrillSquares(slab, {23200, 16000, 0});
+    EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.body()));
+    EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
 }
 
 } // namespace
