@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <functional>
 #include <iterator>
-#include <map>
-#include <set>
+#include <span>
 #include <vector>
 
 using Polykern::Edge;
@@ -21,8 +22,35 @@ constexpr double kTurnTolerance = 1e-6;
 /// How far the corners of two holes that count as one may lie apart.
 constexpr double kHoleTolerance = 1.0;
 
-using FaceGroup = std::vector<const Face*>;
-using FaceGroups = std::map<DoubleWithEps, FaceGroup>;
+/// Faces whose areas are chained by steps within the tolerance, in the order they were met, and the
+/// smallest of their areas.
+struct FaceGroup
+{
+    DoubleWithEps area;
+    std::vector<const Face*> faces;
+};
+
+/// From the smallest area up.
+using FaceGroups = std::vector<FaceGroup>;
+
+/// Orders `items` by `valueOf`, exactly, and hands each run of them whose neighbours' values are near each
+/// other to `takeRun`, which may reorder the run. Values chained by steps within the tolerance fall into one
+/// run, whatever order the items came in.
+template <class Item, class ValueOf, class AreNear, class TakeRun>
+void ForEachRunOfNearValues(std::span<Item> items, ValueOf valueOf, AreNear areNear, TakeRun takeRun)
+{
+    const auto value = [&](const Item& item) { return std::invoke(valueOf, item); };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& one, const Item& other) { return value(one) < value(other); });
+    auto runStart = items.begin();
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const auto next = item + 1;
+        if (next == items.end() || !areNear(value(*item), value(*next))) {
+            takeRun(std::span<Item>(runStart, next));
+            runStart = next;
+        }
+    }
+}
 
 /// One straight side of a face's contour, and the turn at its end.
 struct FaceSignatureEntry
@@ -47,38 +75,74 @@ struct FaceSignature
     std::vector<ContourSignature> holes;
 };
 
-struct MatrixLess
+/// A candidate transform, and how many were found before it.
+struct Candidate
 {
-    bool operator()(const KvGeMatrix3d& left, const KvGeMatrix3d& right) const
-    {
-        constexpr int kSize = 4;
-        for (int row = 0; row < kSize; ++row) {
-            for (int column = 0; column < kSize; ++column) {
-                if (std::abs(left(row, column) - right(row, column)) > FLT_EPSILON)
-                    return left(row, column) < right(row, column);
-            }
-        }
-        return false;
-    }
+    KvGeMatrix3d transform;
+    std::size_t order;
 };
 
-/// Facets of curved surfaces are left out.
+constexpr int kMatrixSize = 4;
+constexpr int kMatrixEntries = kMatrixSize * kMatrixSize;
+
+/// Entry by entry, row by row, the candidates are gathered into runs whose entries lie within the
+/// single-precision epsilon of their neighbours'; each run of the last entry is one transform, the first
+/// found of it. The transforms come in the order of their runs, and so in the order of their entries.
+void AppendDistinct(std::span<Candidate> candidates, int entry, std::vector<KvGeMatrix3d>& distinct)
+{
+    if (entry == kMatrixEntries) {
+        distinct.push_back(std::ranges::min(candidates, {}, &Candidate::order).transform);
+        return;
+    }
+    const int row = entry / kMatrixSize;
+    const int column = entry % kMatrixSize;
+    ForEachRunOfNearValues(
+        candidates, [&](const Candidate& candidate) { return candidate.transform(row, column); },
+        [](double one, double other) { return std::abs(one - other) <= FLT_EPSILON; },
+        [&](std::span<Candidate> run) { AppendDistinct(run, entry + 1, distinct); });
+}
+
+std::vector<KvGeMatrix3d> DistinctTransforms(std::vector<Candidate> candidates)
+{
+    std::vector<KvGeMatrix3d> distinct;
+    AppendDistinct(candidates, 0, distinct);
+    return distinct;
+}
+
+/// Facets of curved surfaces are left out. Areas chained by steps within the tolerance make one group.
 FaceGroups CollectFacesByArea(const ZeltGe::MultiBody& multiBody)
 {
-    FaceGroups groups;
+    struct MetFace
+    {
+        double area;
+        std::size_t order;
+        const Face* face;
+    };
+    std::vector<MetFace> met;
     for (const ZeltGe::Body& body : multiBody.Bodies()) {
         for (const Face* face = body.PolykernBody().faceList(); face; face = face->next()) {
             if (std::ranges::none_of(face->edges(), &Edge::isApprox))
-                groups[DoubleWithEps(face->area(), kRelativeSizeTolerance, true)].push_back(face);
+                met.push_back({face->area(), met.size(), face});
         }
     }
+
+    const auto tolerantArea = [](double area) { return DoubleWithEps(area, kRelativeSizeTolerance, true); };
+    FaceGroups groups;
+    ForEachRunOfNearValues(
+        std::span(met), &MetFace::area,
+        [&](double one, double other) { return tolerantArea(one) == tolerantArea(other); },
+        [&](std::span<MetFace> run) {
+            FaceGroup& group = groups.emplace_back(FaceGroup{tolerantArea(run.front().area), {}});
+            std::ranges::sort(run, {}, &MetFace::order);
+            std::ranges::transform(run, std::back_inserter(group.faces), &MetFace::face);
+        });
     return groups;
 }
 
 bool HaveEqualGroups(const FaceGroups& one, const FaceGroups& other)
 {
-    return std::ranges::equal(one, other, [](const auto& group, const auto& otherGroup) {
-        return group.first == otherGroup.first && group.second.size() == otherGroup.second.size();
+    return std::ranges::equal(one, other, [](const FaceGroup& group, const FaceGroup& otherGroup) {
+        return group.area == otherGroup.area && group.faces.size() == otherGroup.faces.size();
     });
 }
 
@@ -86,8 +150,8 @@ bool HaveEqualGroups(const FaceGroups& one, const FaceGroups& other)
 std::ptrdiff_t PlaceOfRarest(const FaceGroups& groups)
 {
     const auto rarest =
-        std::min_element(groups.rbegin(), groups.rend(), [](const auto& one, const auto& other) {
-            return one.second.size() < other.second.size();
+        std::min_element(groups.rbegin(), groups.rend(), [](const FaceGroup& one, const FaceGroup& other) {
+            return one.faces.size() < other.faces.size();
         });
     return std::distance(rarest, groups.rend()) - 1;
 }
@@ -220,7 +284,7 @@ struct SignedFace
 
 /// Adds to `transforms` every way in which B can be laid on A, outline on outline and hole on hole.
 void AddTransformsBetween(const SignedFace& faceA, const FaceSignature& signatureB,
-                          std::set<KvGeMatrix3d, MatrixLess>& transforms)
+                          std::vector<Candidate>& transforms)
 {
     const FaceSignature& signatureA = faceA.signature;
     if (signatureA.outline.size() != signatureB.outline.size() || signatureA.outline.size() < 2)
@@ -233,7 +297,7 @@ void AddTransformsBetween(const SignedFace& faceA, const FaceSignature& signatur
 
         const KvGeMatrix3d transform = FrameOfSide(signatureA, shift) * outOfFrameB;
         if (HolesCoincide(signatureA, faceA.holeCorners, signatureB, transform))
-            transforms.insert(transform);
+            transforms.push_back({transform, transforms.size()});
     }
 }
 
@@ -248,20 +312,20 @@ std::vector<KvGeMatrix3d> TransformsBetweenFaces(const ZeltGe::MultiBody& bodyA,
         return {};
 
     const std::ptrdiff_t place = PlaceOfRarest(groupsA);
-    const FaceGroup& facesA = std::next(groupsA.begin(), place)->second;
-    const FaceGroup& facesB = std::next(groupsB.begin(), place)->second;
+    const std::vector<const Face*>& facesA = groupsA[place].faces;
+    const std::vector<const Face*>& facesB = groupsB[place].faces;
     std::vector<SignedFace> signedA;
     std::ranges::transform(facesA, std::back_inserter(signedA),
                            [](const Face* face) { return SignedFace(*face); });
     std::vector<FaceSignature> signaturesB;
     std::ranges::transform(facesB, std::back_inserter(signaturesB),
                            [](const Face* face) { return BuildFaceSignature(*face); });
-    std::set<KvGeMatrix3d, MatrixLess> candidates;
+    std::vector<Candidate> candidates;
     for (const SignedFace& faceA : signedA) {
         for (const FaceSignature& signatureB : signaturesB)
             AddTransformsBetween(faceA, signatureB, candidates);
     }
-    return {candidates.begin(), candidates.end()};
+    return DistinctTransforms(std::move(candidates));
 }
 
 } // namespace ZelxGe::detail

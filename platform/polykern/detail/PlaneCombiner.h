@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <span>
+#include <tuple>
 
 namespace Polykern {
 
@@ -28,12 +29,16 @@ public:
     bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
 
 private:
+    /// Crossings at the same position come in the order of their points.
     struct Crossing
     {
         double position; ///< Along the line in which the face meets the plane.
         int point;       ///< Of the overlay.
 
-        bool operator<(const Crossing& other) const { return position < other.position; }
+        bool operator<(const Crossing& other) const
+        {
+            return std::tie(position, point) < std::tie(other.position, other.point);
+        }
     };
 
     int pointFor(int meshPoint);

@@ -6,6 +6,7 @@
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace Polykern {
@@ -26,8 +27,6 @@ struct PointOnSegment
 {
     double fraction;
     int point;
-
-    bool operator<(const PointOnSegment& other) const { return fraction < other.fraction; }
 };
 
 /// Some points of an array in sweep order, to find quickly those near a point or a segment.
@@ -61,7 +60,8 @@ public:
         return sets;
     }
 
-    /// Fills `found` with the points on the segment between two others, in order.
+    /// Fills `found` with the points on the segment between two others, in order. Points at the same
+    /// fraction come in sweep order, and those at the same place in it in the order of their indices.
     void findBetween(int from, int to, std::vector<PointOnSegment>& found) const
     {
         findAlong(from, to, 0.0, found, [&](const Point& point) {
@@ -88,10 +88,23 @@ public:
                 found.push_back({*fraction, stop->point});
         }
         if (found.size() > 1)
-            std::sort(found.begin(), found.end());
+            std::sort(
+                found.begin(), found.end(),
+                [&](const PointOnSegment& one, const PointOnSegment& other) { return isBefore(one, other); });
     }
 
 private:
+    bool isBefore(const PointOnSegment& one, const PointOnSegment& other) const
+    {
+        if (one.fraction != other.fraction)
+            return one.fraction < other.fraction;
+        const double position = sweepPosition(m_points[one.point]);
+        const double otherPosition = sweepPosition(m_points[other.point]);
+        return std::tie(position, one.point) < std::tie(otherPosition, other.point);
+    }
+
+    /// Stops at the same position may come in any order: neither the clusters nor the points found along a
+    /// segment depend on it.
     struct Stop
     {
         double position;

@@ -16,7 +16,8 @@ constexpr double kCollinearFraction = 1e-3;
 /// An arc that turns back by less than this part of the tolerance counts as monotone.
 constexpr double kOvershootFraction = 0.5;
 
-/// The interval that a segment covers along the sweep.
+/// The interval that a segment covers along the sweep. Spans that begin at the same place are taken in the
+/// order of their segments.
 struct SweepSpan
 {
     double low;
@@ -161,8 +162,9 @@ std::vector<SweepSpan> sortedSpans(const OverlayInput& graph, double tolerance)
         spans.push_back(
             {std::min(start, end) - margin, std::max(start, end) + margin, index, arc.bulge == 0.0});
     }
-    std::sort(spans.begin(), spans.end(),
-              [](const SweepSpan& first, const SweepSpan& second) { return first.low < second.low; });
+    std::sort(spans.begin(), spans.end(), [](const SweepSpan& first, const SweepSpan& second) {
+        return std::tie(first.low, first.segment) < std::tie(second.low, second.segment);
+    });
     return spans;
 }
 
@@ -194,7 +196,8 @@ void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance,
     }
 }
 
-/// Adds the crossings to the graph's points.
+/// Adds the crossings to the graph's points. Cuts at the same fraction come in the order of their segments,
+/// then of their points.
 std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 {
     const std::vector<SweepSpan> spans = sortedSpans(graph, tolerance);
@@ -207,8 +210,10 @@ std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
                 cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
         }
     }
-    std::sort(cuts.begin(), cuts.end(),
-              [](const Cut& first, const Cut& second) { return first.place < second.place; });
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& first, const Cut& second) {
+        return std::tie(first.place.fraction, first.segment, first.place.point) <
+               std::tie(second.place.fraction, second.segment, second.place.point);
+    });
     return cuts;
 }
 

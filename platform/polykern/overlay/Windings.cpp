@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNoCycle = -1;
 
-/// A half-edge as it leaves its point.
+/// A half-edge as it leaves its point. Spokes along the same chord come in the order of their half-edges.
 struct Spoke
 {
     int point;
@@ -20,7 +20,7 @@ struct Spoke
 
     bool operator<(const Spoke& other) const
     {
-        return std::tie(point, heading) < std::tie(other.point, other.heading);
+        return std::tie(point, heading, halfEdge) < std::tie(other.point, other.heading, other.halfEdge);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -94,6 +95,33 @@ TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
             taggedStarts.push_back(edge.point.x);
     }
     EXPECT_EQ(taggedStarts, (std::vector{0.0, 6.0}));
+}
+
+TEST(PlanarOverlay, CornersAtOneFractionOfASideCutItInSweepOrderWhateverTheirIndices)
+{
+    // Both lie within the tolerance of the bottom side, at its middle, yet farther than it from each other.
+    const double offset = 0.6 * kTolerance;
+    const Outline above = {{5, offset}, {7, -1}, {6, -1}};
+    const Outline below = {{5, -offset}, {4, -1}, {3, -1}};
+    // The sweep runs up and to the right, so the corner below comes first along the side.
+    using Place = std::pair<double, double>;
+    const std::vector<Place> expected = {{0, 0}, {5, -offset}, {5, offset}, {10, 0}, {10, 10}, {0, 10}};
+    for (const bool isAboveFirst : {true, false}) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0});
+        for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
+            input.addLoop(corners, {0, 0, 1});
+        const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+        ASSERT_EQ(regions.size(), 1U) << isAboveFirst;
+
+        std::vector<Place> outline;
+        for (const OverlayEdge& edge : regions[0].outline)
+            outline.emplace_back(edge.point.x, edge.point.y);
+        const auto lowerLeft = std::find(outline.begin(), outline.end(), Place{0, 0});
+        ASSERT_NE(lowerLeft, outline.end()) << isAboveFirst;
+        std::rotate(outline.begin(), lowerLeft, outline.end());
+        EXPECT_EQ(outline, expected) << isAboveFirst;
+    }
 }
 
 Outline Octagon(double x, double y, double radius)

@@ -98,6 +98,35 @@ TEST(BodyComparator, HoleTooSmallForTheVolumeTestStillDecidesTheTurn)
     }
 }
 
+/// A prism of height 300 on a quadrilateral whose sides, from the first corner on, are 1000, 1000.44,
+/// 1001.12 and 531.8 long: the areas of the first three sides lie within a thousandth of the next, though
+/// not the first and the third. The faces come in the order of the corners, from `start` on.
+MultiBody SidesOfChainedAreas(int start)
+{
+    const std::vector<Polykern::Point3d> corners = {{0, 0, 0}, {1000, 0, 0}, {600, 917, 0}, {-285, 449, 0}};
+    std::vector<Polykern::Point3d> base;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        base.push_back(corners[(start + corner) % corners.size()]);
+    const Polykern::Vector3d height(0, 0, 300);
+    return MultiBody(
+        Polykern::Body::extrusion(base.data(), nullptr, static_cast<int>(base.size()), height, height));
+}
+
+TEST(BodyComparator, AreasChainedWithinTheToleranceGroupAlikeInAnyOrder)
+{
+    const KvGeMatrix3d turn = TurnAndMove(KvGe::kHalfPi, {0, 0, 1}, {3000, 0, 0});
+    for (int startA = 0; startA < 4; ++startA) {
+        const MultiBody bodyA = SidesOfChainedAreas(startA);
+        for (int startB = 0; startB < 4; ++startB) {
+            const MultiBody bodyB = Transformed(SidesOfChainedAreas(startB), turn);
+            BodyComparator comparator(&bodyA, {}, &bodyB, {});
+            ASSERT_TRUE(comparator.AreEqual()) << startA << " " << startB;
+            EXPECT_THAT(comparator.GetB2ATransform() * turn * KvGePoint3d(600, 917, 300), IsAt(600, 917, 300))
+                << startA << " " << startB;
+        }
+    }
+}
+
 TEST(BodyComparator, TellsBodiesApart)
 {
     const MultiBody box = Block({100, 200, 300});
