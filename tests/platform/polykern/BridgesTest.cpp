@@ -307,5 +307,22 @@ TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
 }
 
+TEST(Bridges, JoinWideHolesFarBeyondTheOthersByTheShortestBridgeToThem)
+{
+    // Two holes of 2000 by 1900, 1000 apart, lie 14800 to the right of a grid of 8 by 8 square holes,
+    // farther than the grid is wide, and nearer to it than to any corner of the outline. Their shortest
+    // bridge to the grid runs from the lower left corner of the nearer one to the nearest corner of the
+    // grid's right column.
+    DrilledSlab slab(kWideSlab, kWideSlab);
+    DrillSquares(slab, {10000, 16000, 0});
+    slab.drill(Box({32000, 18750, 0}, {34000, 20650, kThickness}));
+    slab.drill(Box({35000, 18750, 0}, {37000, 20650, kThickness}));
+    const Bridge toGrid{17200, 19000, kThickness, 32000, 18750, kThickness};
+    for (const Body* body : {&slab.body(), &slab.fresh()}) {
+        const std::vector<Bridge> bridges = TopBridges(*body);
+        EXPECT_NE(std::find(bridges.begin(), bridges.end(), toGrid), bridges.end());
+    }
+}
+
 } // namespace
 } // namespace Solids
