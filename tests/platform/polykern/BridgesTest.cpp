@@ -232,6 +232,15 @@ testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std:
     return testing::AssertionSuccess();
 }
 
+/// Drills a grid of 8 by 8 round holes, and two square holes, 400 wide, that touch at `corner`, the one
+/// below and to the left of it, the other above and to the right.
+void DrillGridAndTouchingSquares(DrilledSlab& slab, const Point3d& corner)
+{
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
+    slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+}
+
 TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
 {
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
@@ -243,14 +252,30 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
-        slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
-        slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+        DrillGridAndTouchingSquares(slab, corner);
         ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
         EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
         EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
+    }
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotAfterOthersAreMade)
+{
+    // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
+    // square, which hangs on it by a shorter bridge. On the face that is bridged afresh, that bridge is
+    // made before the one without a slot is found, and taken out again.
+    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
+    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+        DrillGridAndTouchingSquares(slab, corner);
+        slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8));
+        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside the far corner";
+
+        slab.drill(RoundTool(corner + side, 30.0, 8));
+        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
+        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 66)) << "beside " << side.x;
     }
 }
 
