@@ -420,8 +420,15 @@ private:
 
     Candidate boundOf(int from, int to) const
     {
-        return {gapBetween(from, to) / kLengthStep - 1.0, kNoCorner, kNoCorner, from, to};
+        return {boundStepsOf(gapBetween(from, to)), kNoCorner, kNoCorner, from, to};
     }
+
+    /// The steps of the lower bound of the bridges across a gap of `gap` between two balls: a step short,
+    /// for rounding.
+    static double boundStepsOf(double gap) { return gap / kLengthStep - 1.0; }
+
+    /// The widest gap whose bound has at most `steps`: the inverse of `boundStepsOf`.
+    static double gapOfBoundSteps(double steps) { return (steps + 1.0) * kLengthStep; }
 
     /// The gap between the balls of two contours, `from` < `to`; negative where they overlap.
     double gapBetween(int from, int to) const
@@ -453,10 +460,11 @@ private:
             if (std::isfinite(gap))
                 largestGap = std::max(largestGap, gap);
         }
-        return 2.0 * largestGap / kLengthStep - 1.0;
+        return boundStepsOf(2.0 * largestGap);
     }
 
-    static bool isNear(const Candidate& bound, double markerSteps) { return bound.steps <= markerSteps; }
+    /// Whether `bound` has at most `steps`: the bounds that a marker at `steps` lets in have more.
+    static bool isWithin(const Candidate& bound, double steps) { return bound.steps <= steps; }
 
     /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
     /// bounds of the others wait: few of them come up before all contours are joined, so they are made
@@ -469,16 +477,16 @@ private:
         if (isSwept()) {
             const auto takeBound = [&](int from, int to) {
                 const Candidate bound = boundOf(from, to);
-                if (isNear(bound, markerSteps))
+                if (isWithin(bound, markerSteps))
                     bounds.push_back(bound);
             };
             forEachWidePair(takeBound);
-            sweepWithin(lengthOfSteps(markerSteps), takeBound);
+            sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
             const std::size_t count = m_contours.size();
             hasLater = bounds.size() < count * (count - 1) / 2;
         } else {
             forEachBound([&](const Candidate& bound) {
-                if (isNear(bound, markerSteps))
+                if (isWithin(bound, markerSteps))
                     bounds.push_back(bound);
                 else
                     hasLater = true;
@@ -489,25 +497,27 @@ private:
         return bounds;
     }
 
-    /// Pushes the bounds beyond the marker at `markerSteps`. Of a swept face only those of the pairs not yet
-    /// joined that lie up to about twice as far come in, and the others wait behind a marker there: most
-    /// contours are joined by then, often all but the wide ones, whose pairs cost no sweep.
+    /// Pushes the bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
+    /// swept face gets a band: the bounds of the pairs not yet joined whose gaps reach up to twice the
+    /// marker's and the width of the widest narrow ball, and, while a pair may lie farther apart, a marker
+    /// there for the next band. Most contours are joined by then, often all but the wide ones, whose pairs
+    /// cost no sweep; the narrow pairs are not swept once all narrow contours are joined.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
             forEachBound([&](const Candidate& bound) {
-                if (!isNear(bound, markerSteps))
+                if (!isWithin(bound, markerSteps))
                     queue.push(bound);
             });
             return;
         }
-        const double reach = 2.0 * lengthOfSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
-        const double reachSteps = reach / kLengthStep - 1.0;
+        const double reach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
+        const double reachSteps = boundStepsOf(reach);
         const auto takeBound = [&](int from, int to) {
             if (joined.find(from) == joined.find(to))
                 return;
             const Candidate bound = boundOf(from, to);
-            if (!isNear(bound, markerSteps) && isNear(bound, reachSteps))
+            if (!isWithin(bound, markerSteps) && isWithin(bound, reachSteps))
                 queue.push(bound);
         };
         forEachWidePair(takeBound);
@@ -525,16 +535,14 @@ private:
         });
     }
 
-    /// The length up to which the bounds of so many steps reach.
-    static double lengthOfSteps(double steps) { return (steps + 1.0) * kLengthStep; }
-
+    /// The marker behind which the bounds of more than `steps` wait.
     static Candidate markerAt(double steps) { return {steps, kLaterBounds, kLaterBounds, 0, 0}; }
 
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }
 
     /// Sorts the contours for the sweep, once: those with wide balls apart, the others by the x of their
-    /// centres.
+    /// centres. Measures the spread of all the centres, up to which the bands of later bounds reach.
     void sortForSweep()
     {
         if (!m_narrowByX.empty() || !m_wideContours.empty())
@@ -851,7 +859,8 @@ private:
     std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
     double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
-    /// How far apart the centres of two contours lie at most: no gap between their balls is wider.
+    /// The diagonal of the box of all the contours' centres, wide ones too: no two centres lie farther
+    /// apart, so no gap between two balls is wider.
     double m_centerSpread = 0.0;
 };
 

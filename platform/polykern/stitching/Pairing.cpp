@@ -98,8 +98,9 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
 /// Longer runs than this are left to `std::sort`.
 constexpr std::size_t kLongestInsertionRun = 16;
 
-/// Orders the half-edges by their keys, and those of equal keys by their indices, the order in which a
-/// run comes. The short runs round most points are ordered by insertion in place, which keeps that order.
+/// Orders the half-edges of `run`, which come in the order of their indices, by their keys, and those of
+/// equal keys by their indices. The short runs round most points are ordered by insertion in place, which
+/// keeps the order that they came in.
 void sortByKey(std::span<KeyedEdge> run)
 {
     if (run.size() > kLongestInsertionRun) {

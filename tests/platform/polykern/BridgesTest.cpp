@@ -232,6 +232,15 @@ testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std:
     return testing::AssertionSuccess();
 }
 
+/// Drills a grid of 8 by 8 round holes, and two square holes, 400 wide, that touch at `corner`, the one
+/// below and to the left of it, the other above and to the right.
+void DrillGridAndTouchingSquares(DrilledSlab& slab, const Point3d& corner)
+{
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
+    slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+}
+
 TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
 {
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
@@ -243,14 +252,30 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
-        slab.drill(Box(corner + Vector3d(-400, -400, 0), corner + Vector3d(0, 0, kThickness)));
-        slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
+        DrillGridAndTouchingSquares(slab, corner);
         ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
         EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
         EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
+    }
+}
+
+TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotAfterOthersAreMade)
+{
+    // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
+    // square, which hangs on it by a shorter bridge. On the face that is bridged afresh, that bridge is
+    // made before the one without a slot is found, and taken out again.
+    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
+    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+        DrillGridAndTouchingSquares(slab, corner);
+        slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8));
+        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside the far corner";
+
+        slab.drill(RoundTool(corner + side, 30.0, 8));
+        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
+        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 66)) << "beside " << side.x;
     }
 }
 
@@ -305,6 +330,23 @@ TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
     DrillSquares(slab, {23200, 16000, 0});
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.body()));
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
+}
+
+TEST(Bridges, JoinWideHolesFarBeyondTheOthersByTheShortestBridgeToThem)
+{
+    // Two holes of 2000 by 1900, 1000 apart, lie 14800 to the right of a grid of 8 by 8 square holes,
+    // farther than the grid is wide, and nearer to it than to any corner of the outline. Their shortest
+    // bridge to the grid runs from the lower left corner of the nearer one to the nearest corner of the
+    // grid's right column.
+    DrilledSlab slab(kWideSlab, kWideSlab);
+    DrillSquares(slab, {10000, 16000, 0});
+    slab.drill(Box({32000, 18750, 0}, {34000, 20650, kThickness}));
+    slab.drill(Box({35000, 18750, 0}, {37000, 20650, kThickness}));
+    const Bridge toGrid{17200, 19000, kThickness, 32000, 18750, kThickness};
+    for (const Body* body : {&slab.body(), &slab.fresh()}) {
+        const std::vector<Bridge> bridges = TopBridges(*body);
+        EXPECT_NE(std::find(bridges.begin(), bridges.end(), toGrid), bridges.end());
+    }
 }
 
 } // namespace
