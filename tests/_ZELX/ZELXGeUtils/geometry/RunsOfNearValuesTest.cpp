@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using ZelxGe::detail::ForEachRunOfNearValues;
@@ -27,6 +28,22 @@ TEST(RunsOfNearValues, ChainsNeighboursWithinTheToleranceInAnyOrder)
     EXPECT_EQ(RunsOf({1.016, 2.0, 1.0, 1.008}), expected);
     EXPECT_EQ(RunsOf({2.0, 1.008, 1.016, 1.0}), expected);
     EXPECT_EQ(RunsOf({}), Runs{});
+}
+
+TEST(RunsOfNearValues, SetsNotANumberApartAfterAllNumbers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const std::vector<double>& values :
+         {std::vector{1.008, nan, 1.0}, std::vector{nan, 1.008, nan, 1.0}}) {
+        const std::vector<std::vector<double>> runs = RunsOf(values);
+        ASSERT_GE(runs.size(), 2U);
+        EXPECT_EQ(runs.front(), (std::vector{1.0, 1.008}));
+        for (auto run = runs.begin() + 1; run != runs.end(); ++run) {
+            ASSERT_EQ(run->size(), 1U);
+            EXPECT_TRUE(std::isnan(run->front()));
+        }
+        EXPECT_EQ(runs.size(), values.size() - 1);
+    }
 }
 
 } // namespace
