@@ -124,6 +124,38 @@ TEST(PlanarOverlay, CornersAtOneFractionOfASideCutItInSweepOrderWhateverTheirInd
     }
 }
 
+TEST(PlanarOverlay, ManyPairsOfCornersAtOneFractionEachCutASideInSweepOrder)
+{
+    // Beyond a handful of points found on one side, sorting them by fraction alone no longer keeps the order
+    // of the sweep in which they were found; each pair's lower corner must still come first.
+    const double offset = 0.6 * kTolerance;
+    using Place = std::pair<double, double>;
+    for (const bool isAboveFirst : {true, false}) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 20, 10), {1, 0});
+        std::vector<Place> expected = {{0, 0}};
+        for (int corner = 1; corner < 20; ++corner) {
+            const double x = corner;
+            const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
+            const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
+            for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
+                input.addLoop(corners, {0, 0, 1});
+            expected.insert(expected.end(), {{x, -offset}, {x, offset}});
+        }
+        expected.insert(expected.end(), {{20, 0}, {20, 10}, {0, 10}});
+        const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+        ASSERT_EQ(regions.size(), 1U) << isAboveFirst;
+
+        std::vector<Place> outline;
+        for (const OverlayEdge& edge : regions[0].outline)
+            outline.emplace_back(edge.point.x, edge.point.y);
+        const auto lowerLeft = std::find(outline.begin(), outline.end(), Place{0, 0});
+        ASSERT_NE(lowerLeft, outline.end()) << isAboveFirst;
+        std::rotate(outline.begin(), lowerLeft, outline.end());
+        EXPECT_EQ(outline, expected) << isAboveFirst;
+    }
+}
+
 Outline Octagon(double x, double y, double radius)
 {
     Outline corners;
