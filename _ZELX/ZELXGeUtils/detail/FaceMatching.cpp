@@ -30,7 +30,7 @@ struct FaceGroup
     std::vector<const Face*> faces;
 };
 
-/// From the smallest area up.
+/// From the smallest area up; a face whose area is no number makes a group of its own, after all others.
 using FaceGroups = std::vector<FaceGroup>;
 
 /// One straight side of a face's contour, and the turn at its end.
@@ -83,6 +83,7 @@ void AppendDistinct(std::span<Candidate> candidates, int entry, std::vector<KvGe
         [&](std::span<Candidate> run) { AppendDistinct(run, entry + 1, distinct); });
 }
 
+/// One transform of each run of candidates that agree in every entry, as `AppendDistinct` gathers them.
 std::vector<KvGeMatrix3d> DistinctTransforms(std::vector<Candidate> candidates)
 {
     std::vector<KvGeMatrix3d> distinct;
@@ -120,6 +121,7 @@ FaceGroups CollectFacesByArea(const ZeltGe::MultiBody& multiBody)
     return groups;
 }
 
+/// Whether the groups pair off in order, each pair with near smallest areas and as many faces.
 bool HaveEqualGroups(const FaceGroups& one, const FaceGroups& other)
 {
     return std::ranges::equal(one, other, [](const FaceGroup& group, const FaceGroup& otherGroup) {
