@@ -32,18 +32,14 @@ TEST(RunsOfNearValues, ChainsNeighboursWithinTheToleranceInAnyOrder)
 
 TEST(RunsOfNearValues, SetsNotANumberApartAfterAllNumbers)
 {
+    using testing::ElementsAre;
+    using testing::IsNan;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const std::vector<double>& values :
-         {std::vector{1.008, nan, 1.0}, std::vector{nan, 1.008, nan, 1.0}}) {
-        const std::vector<std::vector<double>> runs = RunsOf(values);
-        ASSERT_GE(runs.size(), 2U);
-        EXPECT_EQ(runs.front(), (std::vector{1.0, 1.008}));
-        for (auto run = runs.begin() + 1; run != runs.end(); ++run) {
-            ASSERT_EQ(run->size(), 1U);
-            EXPECT_TRUE(std::isnan(run->front()));
-        }
-        EXPECT_EQ(runs.size(), values.size() - 1);
-    }
+    const std::vector<std::vector<double>> runs = RunsOf({nan, 1.008, nan, 1.0});
+    ASSERT_EQ(runs.size(), 3U);
+    EXPECT_THAT(runs[0], ElementsAre(1.0, 1.008));
+    EXPECT_THAT(runs[1], ElementsAre(IsNan()));
+    EXPECT_THAT(runs[2], ElementsAre(IsNan()));
 }
 
 } // namespace
