@@ -2,11 +2,11 @@
 
 #include "ListIndex.h"
 #include "ZelxGeDoubleWithEps.h"
+#include "detail/RunsOfNearValues.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <functional>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -30,27 +30,8 @@ struct FaceGroup
     std::vector<const Face*> faces;
 };
 
-/// From the smallest area up.
+/// From the smallest area up; a face whose area is no number makes a group of its own, after all others.
 using FaceGroups = std::vector<FaceGroup>;
-
-/// Orders `items` by `valueOf`, exactly, and hands each run of them whose neighbours' values are near each
-/// other to `takeRun`, which may reorder the run. Values chained by steps within the tolerance fall into one
-/// run, whatever order the items came in.
-template <class Item, class ValueOf, class AreNear, class TakeRun>
-void ForEachRunOfNearValues(std::span<Item> items, ValueOf valueOf, AreNear areNear, TakeRun takeRun)
-{
-    const auto value = [&](const Item& item) { return std::invoke(valueOf, item); };
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const Item& one, const Item& other) { return value(one) < value(other); });
-    auto runStart = items.begin();
-    for (auto item = items.begin(); item != items.end(); ++item) {
-        const auto next = item + 1;
-        if (next == items.end() || !areNear(value(*item), value(*next))) {
-            takeRun(std::span<Item>(runStart, next));
-            runStart = next;
-        }
-    }
-}
 
 /// One straight side of a face's contour, and the turn at its end.
 struct FaceSignatureEntry
@@ -102,6 +83,7 @@ void AppendDistinct(std::span<Candidate> candidates, int entry, std::vector<KvGe
         [&](std::span<Candidate> run) { AppendDistinct(run, entry + 1, distinct); });
 }
 
+/// One transform of each run of candidates that agree in every entry, as `AppendDistinct` gathers them.
 std::vector<KvGeMatrix3d> DistinctTransforms(std::vector<Candidate> candidates)
 {
     std::vector<KvGeMatrix3d> distinct;
@@ -139,6 +121,7 @@ FaceGroups CollectFacesByArea(const ZeltGe::MultiBody& multiBody)
     return groups;
 }
 
+/// Whether the groups pair off in order, each pair with near smallest areas and as many faces.
 bool HaveEqualGroups(const FaceGroups& one, const FaceGroups& other)
 {
     return std::ranges::equal(one, other, [](const FaceGroup& group, const FaceGroup& otherGroup) {

@@ -97,6 +97,25 @@ TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
     EXPECT_EQ(taggedStarts, (std::vector{0.0, 6.0}));
 }
 
+using Place = std::pair<double, double>;
+
+/// The corners of the one region that lies in the first loop only, from the origin on; none unless there is
+/// one such region and the origin is a corner of it.
+std::vector<Place> OutlineFromOrigin(const OverlayInput& input)
+{
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+    if (regions.size() != 1)
+        return {};
+    std::vector<Place> outline;
+    for (const OverlayEdge& edge : regions[0].outline)
+        outline.emplace_back(edge.point.x, edge.point.y);
+    const auto origin = std::find(outline.begin(), outline.end(), Place{0, 0});
+    if (origin == outline.end())
+        return {};
+    std::rotate(outline.begin(), origin, outline.end());
+    return outline;
+}
+
 TEST(PlanarOverlay, CornersAtOneFractionOfASideCutItInSweepOrderWhateverTheirIndices)
 {
     // Both lie within the tolerance of the bottom side, at its middle, yet farther than it from each other.
@@ -104,23 +123,35 @@ TEST(PlanarOverlay, CornersAtOneFractionOfASideCutItInSweepOrderWhateverTheirInd
     const Outline above = {{5, offset}, {7, -1}, {6, -1}};
     const Outline below = {{5, -offset}, {4, -1}, {3, -1}};
     // The sweep runs up and to the right, so the corner below comes first along the side.
-    using Place = std::pair<double, double>;
     const std::vector<Place> expected = {{0, 0}, {5, -offset}, {5, offset}, {10, 0}, {10, 10}, {0, 10}};
     for (const bool isAboveFirst : {true, false}) {
         OverlayInput input;
         input.addLoop(Rectangle(0, 0, 10, 10), {1, 0});
         for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
             input.addLoop(corners, {0, 0, 1});
-        const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
-        ASSERT_EQ(regions.size(), 1U) << isAboveFirst;
+        EXPECT_EQ(OutlineFromOrigin(input), expected) << isAboveFirst;
+    }
+}
 
-        std::vector<Place> outline;
-        for (const OverlayEdge& edge : regions[0].outline)
-            outline.emplace_back(edge.point.x, edge.point.y);
-        const auto lowerLeft = std::find(outline.begin(), outline.end(), Place{0, 0});
-        ASSERT_NE(lowerLeft, outline.end()) << isAboveFirst;
-        std::rotate(outline.begin(), lowerLeft, outline.end());
-        EXPECT_EQ(outline, expected) << isAboveFirst;
+TEST(PlanarOverlay, ManyPairsOfCornersAtOneFractionEachCutASideInSweepOrder)
+{
+    // Beyond a handful of points found on one side, sorting them by fraction alone no longer keeps the order
+    // of the sweep in which they were found; each pair's lower corner must still come first.
+    const double offset = 0.6 * kTolerance;
+    for (const bool isAboveFirst : {true, false}) {
+        OverlayInput input;
+        input.addLoop(Rectangle(0, 0, 20, 10), {1, 0});
+        std::vector<Place> expected = {{0, 0}};
+        for (int corner = 1; corner < 20; ++corner) {
+            const double x = corner;
+            const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
+            const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
+            for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
+                input.addLoop(corners, {0, 0, 1});
+            expected.insert(expected.end(), {{x, -offset}, {x, offset}});
+        }
+        expected.insert(expected.end(), {{20, 0}, {20, 10}, {0, 10}});
+        EXPECT_EQ(OutlineFromOrigin(input), expected) << isAboveFirst;
     }
 }
 
