@@ -11,36 +11,41 @@ struct ShellSize
     double area = 0.0;
 };
 
-/// Whether the loop of `first` lies back to back with one other, all the way round.
-bool isDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first)
+/// Whether the loop of `first` lies back to back with one other, all the way round. Marks each half-edge of
+/// the loop as walked.
+bool walkIsDoubleSheet(const Mesh& mesh, const std::vector<int>& partners, int first,
+                       std::vector<char>& isWalked)
 {
+    bool isBackToBack = true;
     int edge = first;
     do {
+        isWalked[edge] = 1;
         const int next = mesh.edges[edge].next;
-        if (mesh.edges[partners[next]].next != partners[edge])
-            return false;
+        isBackToBack = isBackToBack && mesh.edges[partners[next]].next == partners[edge];
         edge = next;
     } while (edge != first);
-    return true;
+    return isBackToBack;
 }
 
 /// How the faces of a paired mesh hang together.
 struct Shells
 {
-    std::vector<int> shellOf;      ///< For each face the first face of its shell.
-    std::vector<int> doubleSheets; ///< The faces with a loop that lies back to back with one other.
+    std::vector<int> shellOf; ///< For each face the first face of its shell.
+    std::vector<int>
+        doubleSheets; ///< The faces with a loop that lies back to back with one other, once a loop.
 };
 
 Shells findShells(const Mesh& mesh, const std::vector<int>& partners)
 {
     DisjointSets sets(mesh.faces.size());
     Shells shells;
+    std::vector<char> isWalked(mesh.edges.size());
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
         if (!mesh.isLive(edge))
             continue;
         if (edge < partners[edge])
             sets.join(mesh.edges[edge].face, mesh.edges[partners[edge]].face);
-        if (isDoubleSheet(mesh, partners, edge))
+        if (!isWalked[edge] && walkIsDoubleSheet(mesh, partners, edge, isWalked))
             shells.doubleSheets.push_back(mesh.edges[edge].face);
     }
     shells.shellOf.resize(mesh.faces.size());
