@@ -44,7 +44,7 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.points.reserve(body.vertexCount() + tool.vertexCount());
     input.mesh.faces.reserve(body.faceCount() + tool.faceCount());
     input.faces.reserve(body.faceCount() + tool.faceCount());
-    input.mesh.edges.reserve(bodyParts.edgeCapacity() + toolParts.edgeCapacity());
+    input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
 void addOperand(BooleanOperands& input, const Body& body, int index)

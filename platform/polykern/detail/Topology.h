@@ -28,7 +28,9 @@ public:
 
     PartStore<Vertex>& vertices() { return m_vertices; }
     PartStore<Face>& faces() { return m_faces; }
-    std::size_t edgeCapacity() const { return m_edges.size(); }
+    /// How many half-edges the store holds, those that edits took out of their loops included: every
+    /// half-edge's index is below it.
+    std::size_t storedEdgeCount() const { return m_edges.size(); }
 
     /// How far a vertex may lie off the plane of its face. It grows when a boolean has to close gaps.
     double tolerance() const { return m_tolerance; }

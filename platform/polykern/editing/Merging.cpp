@@ -14,7 +14,7 @@ class FaceMerger
 public:
     FaceMerger(const Body& body, bool keepColorBorders)
         : m_keepColorBorders(keepColorBorders), m_seeds(body.faceCount()), m_patches(body.faceCount()),
-          m_isTraced(Topology::of(body).edgeCapacity())
+          m_isTraced(Topology::of(body).storedEdgeCount())
     {
         for (const Face* face : largestFirst(body)) {
             if (!seedOf(face))
