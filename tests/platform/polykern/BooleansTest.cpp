@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace Solids {
 namespace {
@@ -344,6 +346,75 @@ TEST(Booleans, AProfileIsNoOperand)
     Body wall = Wall();
     EXPECT_THROW(wall -= profile, ErrorCode);
     EXPECT_TRUE(IsSolid(wall, kWallVolume, 6));
+}
+
+/// A cube of 10 whose top face is moved 20 down, through the bottom one: closed, but inside out.
+Body InsideOutCube(const Point3d& low)
+{
+    Body cube = Box(low, low + Vector3d(10, 10, 10));
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> below;
+    for (const Edge* edge : FaceAtHeight(cube, low.z + 10)->edges()) {
+        vertices.push_back(edge->vertex());
+        below.push_back(edge->point() - Vector3d(0, 0, 20));
+    }
+    cube.moveVertices(vertices, below);
+    return cube;
+}
+
+/// Each face with the points of its loop, to the bit, and where its bridges are.
+using LoopsOfFaces =
+    std::vector<std::tuple<const Face*, std::vector<std::array<double, 3>>, std::vector<bool>>>;
+
+LoopsOfFaces LoopsOf(const Body& body)
+{
+    LoopsOfFaces loops;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        auto& [which, points, bridges] =
+            loops.emplace_back(face, std::vector<std::array<double, 3>>{}, std::vector<bool>{});
+        for (const Edge* edge : face->edges()) {
+            points.push_back({edge->point().x, edge->point().y, edge->point().z});
+            bridges.push_back(edge->isBridge());
+        }
+    }
+    return loops;
+}
+
+TEST(Booleans, OneThatFailsAtEveryToleranceLeavesTheBodyAsItWas)
+{
+    // No tolerance makes a plausible solid of an inside-out operand, so every attempt fails.
+    Body drilledWall = Wall();
+    drilledWall -= Box({1000, 0, 1000}, {2000, 200, 2000});
+    const struct
+    {
+        const char* name;
+        Body body;
+        Body tool;
+    } cases[] = {
+        {"inside-out tool", drilledWall, InsideOutCube({1500, -5, 500})},
+        {"inside-out body", InsideOutCube({0, 0, 0}), Box({5, -1, -15}, {6, 11, 15})},
+    };
+    for (const auto& row : cases) {
+        for (const char operation : {'-', '+', '*'}) {
+            Body body = row.body;
+            const LoopsOfFaces before = LoopsOf(body);
+            EXPECT_THROW(operation == '-'   ? body -= row.tool
+                         : operation == '+' ? body += row.tool
+                                            : body *= row.tool,
+                         ErrorCode)
+                << row.name << " " << operation;
+            EXPECT_EQ(LoopsOf(body), before) << row.name << " " << operation;
+        }
+    }
+}
+
+// Shows that an inside-out tool clear of the body's faces is taken: the body gains it as a second lump.
+TEST(Booleans, DISABLED_AnInsideOutToolClearOfTheBodysFacesIsRefused)
+{
+    Body wall = Wall();
+    const LoopsOfFaces before = LoopsOf(wall);
+    EXPECT_THROW(wall -= InsideOutCube({1500, 95, 500}), ErrorCode);
+    EXPECT_EQ(LoopsOf(wall), before);
 }
 
 TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
