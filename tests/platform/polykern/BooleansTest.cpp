@@ -2,7 +2,7 @@
 
 #include <array>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Solids {
@@ -362,21 +362,14 @@ Body InsideOutCube(const Point3d& low)
     return cube;
 }
 
-/// Each face with the points of its loop, to the bit, and where its bridges are.
-using LoopsOfFaces =
-    std::vector<std::tuple<const Face*, std::vector<std::array<double, 3>>, std::vector<bool>>>;
+/// Each face with its loop.
+using LoopsOfFaces = std::vector<std::pair<const Face*, std::vector<LoopCorner>>>;
 
 LoopsOfFaces LoopsOf(const Body& body)
 {
     LoopsOfFaces loops;
-    for (const Face* face = body.faceList(); face; face = face->next()) {
-        auto& [which, points, bridges] =
-            loops.emplace_back(face, std::vector<std::array<double, 3>>{}, std::vector<bool>{});
-        for (const Edge* edge : face->edges()) {
-            points.push_back({edge->point().x, edge->point().y, edge->point().z});
-            bridges.push_back(edge->isBridge());
-        }
-    }
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.emplace_back(face, LoopOf(*face));
     return loops;
 }
 
