@@ -451,7 +451,7 @@ TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
     EXPECT_THROW(PlanarOverlay(input, kTolerance), ErrorCode);
 }
 
-TEST(PlanarOverlay, RefusesAToleranceBelowZeroAndSegmentsWithoutTheirPoints)
+TEST(PlanarOverlay, RefusesANegativeToleranceMissingPointsAndPickingTheOutside)
 {
     OverlayInput input;
     input.addLoop(Rectangle(0, 0, 1, 1), {1});
@@ -462,6 +462,8 @@ TEST(PlanarOverlay, RefusesAToleranceBelowZeroAndSegmentsWithoutTheirPoints)
         unknown.segments[1].to = unknown.segments[2].from = missing;
         EXPECT_THROW(PlanarOverlay(unknown, kTolerance), ErrorCode) << missing;
     }
+    const PlanarOverlay overlay(input, kTolerance);
+    EXPECT_THROW(overlay.regions([](const OverlayWeights& windings) { return windings[0] == 0; }), ErrorCode);
 }
 
 } // namespace
