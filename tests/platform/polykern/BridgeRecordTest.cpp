@@ -23,8 +23,10 @@ Body Pin(double x, double y, double radius)
 Body SlabWithAGridOfHoles()
 {
     Body slab = Box({0, 0, 0}, {kSlabSide, kSlabSide, kThickness});
-    for (int hole = 0; hole < kGridSide * kGridSide; ++hole)
-        slab -= Pin(500 + kPitch * (hole % kGridSide), 500 + kPitch * (hole / kGridSide), 100);
+    for (int row = 0; row < kGridSide; ++row) {
+        for (int column = 0; column < kGridSide; ++column)
+            slab -= Pin(500 + kPitch * column, 500 + kPitch * row, 100);
+    }
     return slab;
 }
 
@@ -69,6 +71,19 @@ std::vector<std::vector<LoopCorner>> AllLoops(const Body& body)
     return loops;
 }
 
+/// For each face with holes, how many bridges it took over; none where it keeps no record.
+std::vector<std::size_t> TakenOverCounts(const Body& body)
+{
+    std::vector<std::size_t> counts;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (face->contours().size() > 1) {
+            const BridgeRecord* record = Topology::bridgeRecordOf(face);
+            counts.push_back(record ? record->takenOverCount : 0);
+        }
+    }
+    return counts;
+}
+
 TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAsTakenOver)
 {
     // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges; every
@@ -98,15 +113,7 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
         body -= tool;
         fresh -= tool;
         EXPECT_EQ(AllLoops(body), AllLoops(fresh)) << row.name;
-        int bigFaceCount = 0;
-        for (const Face* face = body.faceList(); face; face = face->next()) {
-            if (face->contours().size() < 2)
-                continue;
-            ++bigFaceCount;
-            const BridgeRecord* record = Topology::bridgeRecordOf(face);
-            EXPECT_EQ(record ? record->takenOverCount : 0u, row.takenOverCount) << row.name;
-        }
-        EXPECT_EQ(bigFaceCount, 2) << row.name;
+        EXPECT_EQ(TakenOverCounts(body), std::vector<std::size_t>(2, row.takenOverCount)) << row.name;
     }
 }
 
