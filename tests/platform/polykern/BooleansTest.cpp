@@ -1,12 +1,15 @@
 #include "SolidChecks.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Solids {
 namespace {
 
-Body Combined(Body body, char operation, const Body& tool)
+void Combine(Body& body, char operation, const Body& tool)
 {
     if (operation == '+')
         body += tool;
@@ -14,6 +17,11 @@ Body Combined(Body body, char operation, const Body& tool)
         body -= tool;
     else
         body *= tool;
+}
+
+Body Combined(Body body, char operation, const Body& tool)
+{
+    Combine(body, operation, tool);
     return body;
 }
 
@@ -344,6 +352,90 @@ TEST(Booleans, AProfileIsNoOperand)
     Body wall = Wall();
     EXPECT_THROW(wall -= profile, ErrorCode);
     EXPECT_TRUE(IsSolid(wall, kWallVolume, 6));
+}
+
+/// A cube of 10 whose top corners are moved by `move`.
+Body CubeWithTopMoved(const Point3d& low, const std::function<Point3d(const Point3d&)>& move)
+{
+    Body cube = Box(low, low + Vector3d(10, 10, 10));
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> moved;
+    for (const Edge* edge : FaceAtHeight(cube, low.z + 10)->edges()) {
+        vertices.push_back(edge->vertex());
+        moved.push_back(move(edge->point()));
+    }
+    cube.moveVertices(vertices, moved);
+    return cube;
+}
+
+/// A cube whose top face is moved 20 down, through the bottom one: closed, but inside out.
+Body InsideOutCube(const Point3d& low)
+{
+    return CubeWithTopMoved(low, [](const Point3d& corner) { return corner - Vector3d(0, 0, 20); });
+}
+
+/// Each face with its loop.
+using LoopsOfFaces = std::vector<std::pair<const Face*, std::vector<LoopCorner>>>;
+
+LoopsOfFaces LoopsOf(const Body& body)
+{
+    LoopsOfFaces loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.emplace_back(face, LoopOf(*face));
+    return loops;
+}
+
+TEST(Booleans, OneThatFailsAtEveryToleranceLeavesTheBodyAsItWas)
+{
+    // No tolerance makes a plausible solid of an inside-out operand, so every attempt fails.
+    Body drilledWall = Wall();
+    drilledWall -= Box({1000, 0, 1000}, {2000, 200, 2000});
+    const struct
+    {
+        const char* name;
+        Body body;
+        Body tool;
+    } cases[] = {
+        {"inside-out tool across a face", drilledWall, InsideOutCube({1500, -5, 500})},
+        {"inside-out body", InsideOutCube({0, 0, 0}), Box({5, -1, -15}, {6, 11, 15})},
+    };
+    for (const auto& row : cases) {
+        for (const char operation : {'-', '+', '*'}) {
+            Body body = row.body;
+            const LoopsOfFaces before = LoopsOf(body);
+            EXPECT_THROW(Combine(body, operation, row.tool), ErrorCode) << row.name << " " << operation;
+            EXPECT_EQ(LoopsOf(body), before) << row.name << " " << operation;
+        }
+    }
+    // A cut is a subtraction too.
+    Body cube = InsideOutCube({0, 0, 0});
+    const LoopsOfFaces before = LoopsOf(cube);
+    EXPECT_THROW(cube -= Plane({0, 0, -5}, Vector3d::kZDir), ErrorCode);
+    EXPECT_EQ(LoopsOf(cube), before) << "cut";
+}
+
+// Shows that operands that are no solids are taken, and the results pass as solids.
+TEST(Booleans, DISABLED_OperandsWithoutAPositiveVolumeAreRefused)
+{
+    // A cube whose top face is turned over, which meets itself and has no volume, gains a slot as a solid
+    // of 20; the wall gains an inside-out cube inside it as a second lump.
+    const Body twistedCube = CubeWithTopMoved(
+        {0, 0, 0}, [](const Point3d& corner) { return Point3d(10 - corner.x, corner.y, 10); });
+    const struct
+    {
+        const char* name;
+        Body body;
+        Body tool;
+    } cases[] = {
+        {"twisted body", twistedCube, Box({2, -1, -5}, {3, 11, 15})},
+        {"inside-out tool inside the body", Wall(), InsideOutCube({1500, 95, 500})},
+    };
+    for (const auto& row : cases) {
+        Body body = row.body;
+        const LoopsOfFaces before = LoopsOf(body);
+        EXPECT_THROW(body -= row.tool, ErrorCode) << row.name;
+        EXPECT_EQ(LoopsOf(body), before) << row.name;
+    }
 }
 
 TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)

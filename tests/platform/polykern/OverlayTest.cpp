@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -228,6 +229,102 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
     }
 }
 
+/// A square of 100 in the first channel with a hole and a square of 10 in the second; `addHoles` adds the
+/// other holes, in the first channel too, and the runs of segments to set apart.
+OverlayInput SquareWithHoles(const std::function<void(OverlayInput&)>& addHoles)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 100, 100), {1, 0}, std::vector{1, 2, 3, 4});
+    const Outline hole = Octagon(80, 80, 5);
+    input.addLoop(Outline(hole.rbegin(), hole.rend()), {1, 0});
+    addHoles(input);
+    input.addLoop(Rectangle(50, 50, 60, 60), {0, 1});
+    return input;
+}
+
+/// Adds a hole, clockwise, and a run of its segments; the run reaches `extra` segments beyond them.
+void AddHoleSetApart(OverlayInput& input, const Outline& hole, int extra = 0)
+{
+    const int first = static_cast<int>(input.segments.size());
+    input.addLoop(Outline(hole.rbegin(), hole.rend()), {1, 0});
+    input.apartLoops.push_back({first, static_cast<int>(input.segments.size()) + extra});
+}
+
+TEST(PlanarOverlay, RunsThatAreNoLoopsOfTheirOwnOrNotPlainlyApartChangeNothing)
+{
+    // Tight corners of 2e-5 lie within the margin of the noding but farther than its tolerance.
+    const Outline tightSquare{{20, 20}, {30, 20}, {30, 30 - 2e-5}, {30 - 2e-5, 30}, {20, 30}};
+    const Outline chamferedSquare{{20, 20}, {30, 20}, {30, 30 - 3e-6}, {30 - 3e-6, 30}, {20, 30}};
+    const Outline sliver{{20, 20}, {30, 20}, {25, 20 + 5e-6}};
+    const Outline star{{30, 20}, {22, 26}, {25, 16}, {28, 26}, {20, 20}};
+    const struct
+    {
+        const char* name;
+        std::function<void(OverlayInput&)> addHoles;
+    } cases[] = {
+        {"a run of two segments",
+         [](OverlayInput& input) {
+             AddHoleSetApart(input, Octagon(20, 20, 5));
+             input.apartLoops.back().end = input.apartLoops.back().first + 2;
+         }},
+        {"a run across two loops",
+         [](OverlayInput& input) {
+             AddHoleSetApart(input, Octagon(20, 20, 5));
+             AddHoleSetApart(input, Octagon(20, 40, 5));
+             input.apartLoops = {{input.apartLoops[0].first + 4, input.apartLoops[1].first + 4}};
+         }},
+        {"a loop with an arc",
+         [](OverlayInput& input) {
+             AddHoleSetApart(input, Rectangle(20, 20, 30, 30));
+             input.segments.back().bulge = 0.5;
+         }},
+        {"a loop that winds twice", [&](OverlayInput& input) { AddHoleSetApart(input, star); }},
+        {"a loop with corners within the margin",
+         [&](OverlayInput& input) { AddHoleSetApart(input, tightSquare); }},
+        {"a loop with corners that the noding joins",
+         [&](OverlayInput& input) { AddHoleSetApart(input, chamferedSquare); }},
+        {"a loop with a corner on a side", [&](OverlayInput& input) { AddHoleSetApart(input, sliver); }},
+    };
+    for (const auto& row : cases) {
+        const OverlayInput input = SquareWithHoles(row.addHoles);
+        OverlayInput together = input;
+        together.apartLoops.clear();
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+            << row.name;
+    }
+}
+
+// Shows that runs out of order or outside the segments are taken: the check of their order sees none.
+TEST(PlanarOverlay, DISABLED_RunsOutOfOrderOrOutsideTheSegmentsChangeNothing)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(OverlayInput&)> addHoles; ///< After all other loops.
+    } cases[] = {
+        {"runs out of order",
+         [](OverlayInput& input) {
+             AddHoleSetApart(input, Octagon(20, 20, 5));
+             AddHoleSetApart(input, Octagon(20, 40, 5));
+             std::swap(input.apartLoops[0], input.apartLoops[1]);
+         }},
+        {"a run past the last segment",
+         [](OverlayInput& input) { AddHoleSetApart(input, Octagon(20, 20, 5), 4); }},
+        {"a run before the first segment",
+         [](OverlayInput& input) {
+             input.apartLoops.push_back({-8, 0});
+         }},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input = SquareWithHoles([](OverlayInput&) {});
+        row.addHoles(input);
+        OverlayInput together = input;
+        together.apartLoops.clear();
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+            << row.name;
+    }
+}
+
 /// The borders of the cells in the first channel's loops, in the second's or not.
 std::vector<BorderEdge> BordersInFirstOf(const PlanarOverlay& overlay)
 {
@@ -261,6 +358,24 @@ TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
                   BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
             << row.name;
+    }
+}
+
+TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+    for (int column = 0; column < 8; ++column)
+        input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+    input.addLoop(Rectangle(5, 5, 15, 15), {0, 1});
+    const int count = static_cast<int>(input.segments.size());
+    const std::vector<BorderEdge> whole = BordersInFirstOf(PlanarOverlay(input, kTolerance));
+    for (const OverlayRun focus :
+         {OverlayRun{0, count}, OverlayRun{4, 2}, OverlayRun{-4, 4}, OverlayRun{0, count + 4}}) {
+        OverlayInput focused = input;
+        focused.focus = focus;
+        EXPECT_EQ(BordersInFirstOf(PlanarOverlay(focused, kTolerance)), whole)
+            << focus.first << " to " << focus.end;
     }
 }
 
@@ -334,6 +449,21 @@ TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
     EXPECT_THROW(PlanarOverlay(open, kTolerance), ErrorCode);
     input.points[2].x = std::numeric_limits<double>::infinity();
     EXPECT_THROW(PlanarOverlay(input, kTolerance), ErrorCode);
+}
+
+TEST(PlanarOverlay, RefusesANegativeToleranceMissingPointsAndPickingTheOutside)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 1, 1), {1});
+    for (const double tolerance : {-kTolerance, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(PlanarOverlay(input, tolerance), ErrorCode) << tolerance;
+    for (const int missing : {-1, 4}) {
+        OverlayInput unknown = input;
+        unknown.segments[1].to = unknown.segments[2].from = missing;
+        EXPECT_THROW(PlanarOverlay(unknown, kTolerance), ErrorCode) << missing;
+    }
+    const PlanarOverlay overlay(input, kTolerance);
+    EXPECT_THROW(overlay.regions([](const OverlayWeights& windings) { return windings[0] == 0; }), ErrorCode);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace Solids {
 
 inline testing::AssertionResult IsSolid(const Body& body, double volume, int faceCount)
@@ -27,6 +30,18 @@ inline void ExpectCurvedEdges(const Body& body, std::size_t seamCount, std::size
         ASSERT_NEAR(spoke.length(), chord->circle().radius, 1e-6);
         ASSERT_GT(spoke.cross(chord->vector()) % chord->circle().axis.direction, 0.0);
     }
+}
+
+/// A corner of a loop: its point, to the bit, and whether the half-edge from it is a bridge.
+using LoopCorner = std::array<double, 4>;
+
+/// The loop of `face` from its first half-edge on.
+inline std::vector<LoopCorner> LoopOf(const Face& face)
+{
+    std::vector<LoopCorner> corners;
+    for (const Edge* edge : face.edges())
+        corners.push_back({edge->point().x, edge->point().y, edge->point().z, edge->isBridge() ? 1.0 : 0.0});
+    return corners;
 }
 
 inline Face* FaceAtHeight(const Body& body, double height)

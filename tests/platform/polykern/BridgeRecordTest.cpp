@@ -1,0 +1,121 @@
+#include "SolidChecks.h"
+
+#include "detail/Bridges.h"
+#include "detail/Topology.h"
+
+#include <utility>
+
+namespace Solids {
+namespace {
+
+constexpr double kPitch = 1000.0;
+constexpr double kThickness = 10.0;
+constexpr double kSlabSide = 9000.0;
+constexpr int kGridSide = 8;
+
+Body Pin(double x, double y, double radius)
+{
+    return Body::cylinder({{x, y, 0.0}, {0, 0, kThickness}}, radius, 8);
+}
+
+/// A slab with 8 by 8 round holes, whose big faces have enough contours to keep how they were bridged.
+/// The band above the top row of holes is clear of bridges.
+Body SlabWithAGridOfHoles()
+{
+    Body slab = Box({0, 0, 0}, {kSlabSide, kSlabSide, kThickness});
+    for (int row = 0; row < kGridSide; ++row) {
+        for (int column = 0; column < kGridSide; ++column)
+            slab -= Pin(500 + kPitch * column, 500 + kPitch * row, 100);
+    }
+    return slab;
+}
+
+/// The middle of the first bridge of the top face that joins two holes.
+Point3d MiddleOfABridgeBetweenHoles(const Body& slab)
+{
+    const auto isOnOutline = [](const Point3d& point) {
+        return point.x == 0.0 || point.y == 0.0 || point.x == kSlabSide || point.y == kSlabSide;
+    };
+    for (const Edge* edge : FaceAtHeight(slab, kThickness)->edges()) {
+        if (edge->isBridge() && !isOnOutline(edge->point()) && !isOnOutline(edge->endPoint()))
+            return edge->point() + edge->vector() / 2.0;
+    }
+    ADD_FAILURE() << "no bridge between holes";
+    return {};
+}
+
+/// Pins at a pitch of 500 along the band above the holes, united into one tool.
+Body RowOfPins(int count)
+{
+    Body pins;
+    for (int pin = 0; pin < count; ++pin)
+        pins += Pin(400 + 500.0 * pin, 8600, 20);
+    return pins;
+}
+
+/// The same body, but that its faces have forgotten how they were bridged, so that its next boolean
+/// searches all their bridges.
+Body Forgetful(Body body)
+{
+    for (Face& face : Topology::of(std::as_const(body)).faces())
+        Topology::setBridgeRecord(&face, nullptr);
+    return body;
+}
+
+/// The loop of each face, in the order of the faces.
+std::vector<std::vector<LoopCorner>> AllLoops(const Body& body)
+{
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
+/// For each face with holes, how many bridges it took over; none where it keeps no record.
+std::vector<std::size_t> TakenOverCounts(const Body& body)
+{
+    std::vector<std::size_t> counts;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (face->contours().size() > 1) {
+            const BridgeRecord* record = Topology::bridgeRecordOf(face);
+            counts.push_back(record ? record->takenOverCount : 0);
+        }
+    }
+    return counts;
+}
+
+TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAsTakenOver)
+{
+    // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges; every
+    // other change makes the face search them all, and the bridges come out as where it does so anyway.
+    const Body slab = SlabWithAGridOfHoles();
+    const Transf3d turn =
+        Transf3d::rotation({{kSlabSide / 2, kSlabSide / 2, 0}, Vector3d(1, 2, 3).normalize()}, 0.7);
+    const Point3d onABridge = MiddleOfABridgeBetweenHoles(slab);
+    const struct
+    {
+        const char* name;
+        Body tool;
+        Transf3d placement; ///< Of the slab and the tool alike.
+        std::size_t takenOverCount;
+    } cases[] = {
+        {"a hole clear of the bridges", Pin(8600, 8600, 50), {}, 64},
+        {"a hole on a bridge", Pin(onABridge.x, onABridge.y, 5), {}, 0},
+        {"a tool across two holes", Box({500, 450, 0}, {1500, 550, kThickness}), {}, 0},
+        {"a tool that widens a hole", Box({550, 450, 0}, {700, 550, kThickness}), {}, 0},
+        {"many holes at once", RowOfPins(17), {}, 0},
+        {"a hole clear of the bridges in a turned slab", Pin(8600, 8600, 50), turn, 0},
+    };
+    for (const auto& row : cases) {
+        Body body = Placed(slab, row.placement);
+        Body fresh = Forgetful(body);
+        const Body tool = Placed(row.tool, row.placement);
+        body -= tool;
+        fresh -= tool;
+        EXPECT_EQ(AllLoops(body), AllLoops(fresh)) << row.name;
+        EXPECT_EQ(TakenOverCounts(body), std::vector<std::size_t>(2, row.takenOverCount)) << row.name;
+    }
+}
+
+} // namespace
+} // namespace Solids
