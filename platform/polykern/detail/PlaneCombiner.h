@@ -6,6 +6,7 @@
 #include "detail/PlaneFrame.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -44,6 +45,8 @@ private:
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
+    bool haveEqualAreas(std::span<const int> members) const;
+    std::optional<bool> combineCoveringMembers() const;
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdges(const BooleanOperands::LoopInfo& loop);

@@ -38,6 +38,10 @@ Body Wall()
 std::vector<WallCase> WallCases()
 {
     const Body diamond = Prism({{1000, 0, 0}, {1100, 100, 0}, {1000, 200, 0}, {900, 100, 0}}, {0, 0, 3000});
+    // Its step lies in the plane of the wall's top and has the same area, but the wall's top lies inside it.
+    const Body stepped =
+        Prism({{0, 0, -1}, {10000, 0, -1}, {10000, 0, 3000}, {5000, 0, 3000}, {5000, 0, 4000}, {0, 0, 4000}},
+              {0, 200, 0});
     return {
         {"window", '-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10, 0, 1},
         {"door", '-', Box({1000, 0, 0}, {2000, 200, 2000}), kWallVolume - 4e8, 10, 2, 1},
@@ -56,6 +60,7 @@ std::vector<WallCase> WallCases()
         {"itself added", '+', Wall(), kWallVolume, 6, 2, 1},
         {"crossing", '*', Box({1000, -500, 0}, {1200, 500, 3000}), 1.2e8, 6, 2, 1},
         {"enclosed", '*', Box({-1, -1, -1}, {6000, 300, 4000}), kWallVolume, 6, 2, 1},
+        {"enclosed beside an equal face", '*', stepped, kWallVolume, 6, 2, 1},
         {"face contact", '*', Box({0, 200, 0}, {5000, 400, 3000}), 0.0, 0, 0, 0},
     };
 }
