@@ -62,7 +62,7 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
 
-bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces)
+bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
 {
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
@@ -86,8 +86,10 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
         }
     }
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-        if (hasMembers[1 - operand])
-            addSection(nearFaces[operand]);
+        if (hasMembers[1 - operand]) {
+            faceTrees.facesNear(operand, m_plane, m_reach, m_nearFaces);
+            addSection(m_nearFaces);
+        }
     }
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);

@@ -241,6 +241,24 @@ TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
     EXPECT_NEAR(Combined(first, '+', second).volume(), 2000.0 * FacetedArea(100, 32) - common, 1e-3);
 }
 
+TEST(Booleans, CoaxialManySidedCylindersShareTheirSides)
+{
+    // So many sides that the faces lying in one plane are found among many directions.
+    constexpr int kSides = 100;
+    const double section = FacetedArea(100, kSides);
+    const Body first = Body::cylinder({{0, 0, 0}, {0, 0, 1000}}, 100, kSides);
+    const Body second = Body::cylinder({{0, 0, 500}, {0, 0, 1000}}, 100, kSides);
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Transf3d placement = Placement(seed);
+        for (const auto& [operation, length] : {std::pair{'-', 500.0}, {'+', 1500.0}, {'*', 500.0}}) {
+            SCOPED_TRACE(operation);
+            const Body result = Combined(Placed(first, placement), operation, Placed(second, placement));
+            EXPECT_TRUE(IsSolid(result, section * length, kSides + 2));
+        }
+    }
+}
+
 /// The corners of a regular polygon at height 0, counterclockwise.
 std::vector<Point3d> RegularPolygon(const Point3d& center, double radius, int sides, double turn)
 {
