@@ -1,4 +1,5 @@
 #include "PolykernFaults.h"
+#include "detail/FacesByDirection.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -23,9 +24,7 @@ class Attempt
 {
 public:
     Attempt(const BooleanOperands& input, BooleanKind kind, double tolerance)
-        : m_input(input), m_kind(kind),
-          m_tolerance(tolerance), m_faceTrees{BoxTree(input, BooleanOperands::kBody),
-                                              BoxTree(input, BooleanOperands::kTool)}
+        : m_input(input), m_kind(kind), m_tolerance(tolerance), m_faceTrees(input)
     {
         m_result.points = input.mesh.points;
         m_result.edges.reserve(2 * input.mesh.edges.size());
@@ -102,31 +101,30 @@ private:
         for (int rank = 0; rank < std::ssize(faces); ++rank)
             ranks[faces[rank]] = rank;
 
+        const FacesByDirection directions(m_input, faces);
         PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
         std::vector<int> members;
         for (const int seed : faces) {
             if (ranks[seed] == kNotLeft)
                 continue;
-            collectMembers(seed, ranks, members);
+            collectMembers(directions, seed, ranks, members);
             for (const int member : members)
                 ranks[member] = kNotLeft;
-            m_isChanged |= combiner.combine(members, m_nearFaces);
+            m_isChanged |= combiner.combine(members, m_faceTrees);
         }
     }
 
     /// The seed and, in the order of `ranks`, the faces that are left and lie in its plane. Only the faces
-    /// that come near the plane, which it keeps in `m_nearFaces`, are looked at.
-    void collectMembers(int seed, const std::vector<int>& ranks, std::vector<int>& members)
+    /// that `directions` finds near the plane are looked at.
+    void collectMembers(const FacesByDirection& directions, int seed, const std::vector<int>& ranks,
+                        std::vector<int>& members)
     {
         const Plane& plane = m_input.mesh.faces[seed].plane;
         members.assign(1, seed);
-        const double reach = reachOfPlane(m_input, seed, plane, m_tolerance);
-        for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-            m_faceTrees[operand].itemsNear(plane, reach, m_nearFaces[operand]);
-            for (const int face : m_nearFaces[operand]) {
-                if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
-                    members.push_back(face);
-            }
+        directions.facesNear(plane, m_tolerance, m_candidates);
+        for (const int face : m_candidates) {
+            if (face != seed && ranks[face] != kNotLeft && liesIn(plane, face))
+                members.push_back(face);
         }
         std::sort(members.begin() + 1, members.end(),
                   [&](int one, int other) { return ranks[one] < ranks[other]; });
@@ -135,8 +133,8 @@ private:
     const BooleanOperands& m_input;
     BooleanKind m_kind;
     double m_tolerance;
-    std::array<BoxTree, 2> m_faceTrees;
-    std::array<std::vector<int>, 2> m_nearFaces;
+    FaceTrees m_faceTrees;
+    std::vector<int> m_candidates; ///< Faces that may lie in the plane being combined.
     Mesh m_result;
     bool m_isChanged = false;
 };

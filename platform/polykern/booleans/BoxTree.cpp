@@ -182,4 +182,12 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
     }
 }
 
+void FaceTrees::facesNear(int operand, const Plane& plane, double margin, std::vector<int>& found)
+{
+    std::optional<BoxTree>& tree = m_trees[operand];
+    if (!tree)
+        tree.emplace(m_input, operand);
+    tree->itemsNear(plane, margin, found);
+}
+
 } // namespace Polykern

@@ -1,13 +1,19 @@
 #include "detail/PlaneCombiner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace Polykern {
 namespace {
 
 constexpr int kNoPoint = -1;
+
+/// How much the areas of the members of the two operands may differ, relative to the larger, for each to be
+/// taken to cover the other before the overlay tells.
+constexpr double kRelativeAreaDifference = 1e-6;
 
 /// A face with more loops than this files them in a tree, so that a plane looks only at those near it.
 constexpr int kLoopsForTree = 64;
@@ -56,7 +62,7 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
 
-bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces)
+bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
 {
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
@@ -72,9 +78,18 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
     }
     // The result's faces in the plane lie on the members.
     m_overlay.focus = {0, static_cast<int>(m_overlay.segments.size())};
+    // As where a body meets a copy of itself, the sections of the other operand's faces need not be found.
+    if (hasMembers[BooleanOperands::kBody] && hasMembers[BooleanOperands::kTool] && haveEqualAreas(members)) {
+        if (const std::optional<bool> isChanged = combineCoveringMembers()) {
+            forgetPoints();
+            return *isChanged;
+        }
+    }
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
-        if (hasMembers[1 - operand])
-            addSection(nearFaces[operand]);
+        if (hasMembers[1 - operand]) {
+            faceTrees.facesNear(operand, m_plane, m_reach, m_nearFaces);
+            addSection(m_nearFaces);
+        }
     }
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
@@ -88,6 +103,37 @@ bool PlaneCombiner::combine(std::span<const int> members, const std::array<std::
             addFace(region, facing > 0);
     }
     forgetPoints();
+    return overlay.hasCell([&](const OverlayWeights& cell) {
+        return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
+    });
+}
+
+/// Whether the members of the body and those of the tool have the same area, as where each covers the
+/// other.
+bool PlaneCombiner::haveEqualAreas(std::span<const int> members) const
+{
+    std::array<double, 2> areas{};
+    for (const int face : members)
+        areas[m_input.faces[face].operand] += m_input.faces[face].area;
+    const auto [body, tool] = areas;
+    return std::abs(body - tool) <= kRelativeAreaDifference * std::max(body, tool);
+}
+
+/// What `combine` answers, from the members alone, where the members of each operand cover all that those
+/// of the other cover and the result has no face in the plane: the sections then decide nothing, as they
+/// only tell the sides of an operand where it has no face. Nothing where either may not hold.
+std::optional<bool> PlaneCombiner::combineCoveringMembers() const
+{
+    const PlanarOverlay overlay(m_overlay, m_tolerance);
+    // Faces of one operand that look opposite ways cancel in its cover, but never in its source.
+    const auto lacksCover = [](const OverlayWeights& cell) {
+        const bool isOnMember =
+            cell[kCover] != 0 || cell[kCover + 1] != 0 || cell[kSource] != 0 || cell[kSource + 1] != 0;
+        return isOnMember && (cell[kCover] == 0 || cell[kCover + 1] == 0);
+    };
+    const auto isFace = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) != 0; };
+    if (overlay.hasCell(lacksCover) || overlay.hasCell(isFace))
+        return std::nullopt;
     return overlay.hasCell([&](const OverlayWeights& cell) {
         return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
     });

@@ -3,6 +3,8 @@
 #include "detail/BooleanOperands.h"
 #include "detail/OrientedBox.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Polykern {
@@ -52,6 +54,21 @@ private:
     int m_first = 0;                  ///< The first item filed.
     int m_end = 0;                    ///< Just past the last item filed.
     std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
+};
+
+/// The trees of the faces of both operands, each made when it is first asked for: where every plane has
+/// members of both operands that cover each other, none is.
+class FaceTrees
+{
+public:
+    explicit FaceTrees(const BooleanOperands& input) : m_input(input) {}
+
+    /// `BoxTree::itemsNear` for the faces of `operand`.
+    void facesNear(int operand, const Plane& plane, double margin, std::vector<int>& found);
+
+private:
+    const BooleanOperands& m_input;
+    std::array<std::optional<BoxTree>, 2> m_trees;
 };
 
 } // namespace Polykern

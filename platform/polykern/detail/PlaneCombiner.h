@@ -6,6 +6,7 @@
 #include "detail/PlaneFrame.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -23,10 +24,10 @@ public:
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
-    /// in it. `nearFaces` holds, for the body and for the tool, in order, at least the faces with a point
-    /// within `reachOfPlane` of the plane: the others lie wholly on one side of it and have no section.
-    /// Returns whether the faces differ from the body's own.
-    bool combine(std::span<const int> members, const std::array<std::vector<int>, 2>& nearFaces);
+    /// in it. The sections are those of the faces that `faceTrees` finds within `reachOfPlane` of the
+    /// plane: the others lie wholly on one side of it and have none. Returns whether the faces differ from
+    /// the body's own.
+    bool combine(std::span<const int> members, FaceTrees& faceTrees);
 
 private:
     /// Crossings at the same position come in the order of their points.
@@ -44,6 +45,8 @@ private:
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
+    bool haveEqualAreas(std::span<const int> members) const;
+    std::optional<bool> combineCoveringMembers() const;
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdges(const BooleanOperands::LoopInfo& loop);
@@ -75,6 +78,7 @@ private:
     int m_planeCount = 0;
     std::vector<int> m_loops;                          ///< The index of each loop of the operands.
     std::vector<std::unique_ptr<BoxTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
+    std::vector<int> m_nearFaces;                      ///< Of the operand being sectioned.
     std::vector<int> m_nearLoops;
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;

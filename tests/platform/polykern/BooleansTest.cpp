@@ -46,6 +46,10 @@ Body Wall()
 std::vector<WallCase> WallCases()
 {
     const Body diamond = Prism({{1000, 0, 0}, {1100, 100, 0}, {1000, 200, 0}, {900, 100, 0}}, {0, 0, 3000});
+    // Its step lies in the plane of the wall's top and has the same area, but the wall's top lies inside it.
+    const Body stepped =
+        Prism({{0, 0, -1}, {10000, 0, -1}, {10000, 0, 3000}, {5000, 0, 3000}, {5000, 0, 4000}, {0, 0, 4000}},
+              {0, 200, 0});
     return {
         {"window", '-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10, 0, 1},
         {"door", '-', Box({1000, 0, 0}, {2000, 200, 2000}), kWallVolume - 4e8, 10, 2, 1},
@@ -64,6 +68,7 @@ std::vector<WallCase> WallCases()
         {"itself added", '+', Wall(), kWallVolume, 6, 2, 1},
         {"crossing", '*', Box({1000, -500, 0}, {1200, 500, 3000}), 1.2e8, 6, 2, 1},
         {"enclosed", '*', Box({-1, -1, -1}, {6000, 300, 4000}), kWallVolume, 6, 2, 1},
+        {"enclosed beside an equal face", '*', stepped, kWallVolume, 6, 2, 1},
         {"face contact", '*', Box({0, 200, 0}, {5000, 400, 3000}), 0.0, 0, 0, 0},
     };
 }
@@ -242,6 +247,24 @@ TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
     const double common = Combined(first, '*', second).volume();
     EXPECT_NEAR(common, 16e6 / 3.0, 0.01 * common);
     EXPECT_NEAR(Combined(first, '+', second).volume(), 2000.0 * FacetedArea(100, 32) - common, 1e-3);
+}
+
+TEST(Booleans, CoaxialManySidedCylindersShareTheirSides)
+{
+    // So many sides that the faces lying in one plane are found among many directions.
+    constexpr int kSides = 100;
+    const double section = FacetedArea(100, kSides);
+    const Body first = Body::cylinder({{0, 0, 0}, {0, 0, 1000}}, 100, kSides);
+    const Body second = Body::cylinder({{0, 0, 500}, {0, 0, 1000}}, 100, kSides);
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Transf3d placement = Placement(seed);
+        for (const auto& [operation, length] : {std::pair{'-', 500.0}, {'+', 1500.0}, {'*', 500.0}}) {
+            SCOPED_TRACE(operation);
+            const Body result = Combined(Placed(first, placement), operation, Placed(second, placement));
+            EXPECT_TRUE(IsSolid(result, section * length, kSides + 2));
+        }
+    }
 }
 
 /// The corners of a regular polygon at height 0, counterclockwise.
