@@ -62,11 +62,11 @@ bool isLoopOfOneWeight(const OverlayInput& graph, const OverlayRun& run)
     return weights != OverlayWeights{};
 }
 
-/// Whether the runs come in order, apart from each other, and within the segments.
-bool areRunsInOrder(const OverlayInput& graph)
+/// Whether the runs come in order, apart from each other, and within the graph's segments.
+bool areRunsInOrder(const OverlayInput& graph, std::span<const OverlayRun> runs)
 {
     int end = 0;
-    for (const OverlayRun& run : graph.apartLoops) {
+    for (const OverlayRun& run : runs) {
         if (run.first < end || run.end > std::ssize(graph.segments))
             return false;
         end = run.end;
@@ -294,7 +294,7 @@ void PlanarOverlay::setApartLoops(double tolerance)
 {
     std::vector<OverlayRun> candidates;
     std::swap(candidates, m_graph.apartLoops);
-    if (candidates.empty() || !areRunsInOrder(m_graph))
+    if (candidates.empty() || !areRunsInOrder(m_graph, candidates))
         return;
     std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
 

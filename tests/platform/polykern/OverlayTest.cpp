@@ -294,8 +294,7 @@ TEST(PlanarOverlay, RunsThatAreNoLoopsOfTheirOwnOrNotPlainlyApartChangeNothing)
     }
 }
 
-// Shows that runs out of order or outside the segments are taken: the check of their order sees none.
-TEST(PlanarOverlay, DISABLED_RunsOutOfOrderOrOutsideTheSegmentsChangeNothing)
+TEST(PlanarOverlay, RunsOutOfOrderOrOutsideTheSegmentsChangeNothing)
 {
     const struct
     {
