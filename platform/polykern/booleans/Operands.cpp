@@ -70,7 +70,7 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
     operand.endPoint = static_cast<int>(input.mesh.points.size());
     operand.endFace = static_cast<int>(input.faces.size());
     operand.endEdge = input.mesh.edgeCount();
-    if (!std::isfinite(operand.volume))
+    if (!std::isfinite(operand.volume) || operand.volume <= 0.0)
         throw eInvalidBody;
 }
 

@@ -68,7 +68,8 @@ struct BooleanOperands
         double area = 0.0;
     };
 
-    /// Neither body may be empty. Throws `eInvalidBody` if one is not closed.
+    /// Neither body may be empty. Throws `eInvalidBody` if one is not closed or holds no volume, as a body
+    /// turned inside out does.
     BooleanOperands(const Body& body, const Body& tool);
 
     Mesh mesh;

@@ -408,9 +408,9 @@ LoopsOfFaces LoopsOf(const Body& body)
     return loops;
 }
 
-TEST(Booleans, OneThatFailsAtEveryToleranceLeavesTheBodyAsItWas)
+TEST(Booleans, OneThatFailsLeavesTheBodyAsItWas)
 {
-    // No tolerance makes a plausible solid of an inside-out operand, so every attempt fails.
+    // An inside-out operand is refused.
     Body drilledWall = Wall();
     drilledWall -= Box({1000, 0, 1000}, {2000, 200, 2000});
     const struct
@@ -437,8 +437,7 @@ TEST(Booleans, OneThatFailsAtEveryToleranceLeavesTheBodyAsItWas)
     EXPECT_EQ(LoopsOf(cube), before) << "cut";
 }
 
-// Shows that operands that are no solids are taken, and the results pass as solids.
-TEST(Booleans, DISABLED_OperandsWithoutAPositiveVolumeAreRefused)
+TEST(Booleans, OperandsWithoutAPositiveVolumeAreRefused)
 {
     // A cube whose top face is turned over, which meets itself and has no volume, gains a slot as a solid
     // of 20; the wall gains an inside-out cube inside it as a second lump.
