@@ -63,7 +63,7 @@ FacesByDirection::FacesByDirection(const BooleanOperands& input, std::span<const
         const Vector3d& normal = input.mesh.faces[face].plane.normal;
         if (m_directions.empty() || m_directions.back().cell != cell)
             m_directions.push_back(
-                {cell, normal, firstPointOf(face), 0.0, 0.0, m_faces.size(), m_faces.size()});
+                {cell, normal, firstPointOf(face), 0.0, 0.0, 0.0, m_faces.size(), m_faces.size()});
         Direction& direction = m_directions.back();
         const Vector3d offset = firstPointOf(face) - direction.origin;
         direction.radius = std::max(direction.radius, offset.length());
@@ -71,8 +71,12 @@ FacesByDirection::FacesByDirection(const BooleanOperands& input, std::span<const
         m_faces.push_back({direction.normal % offset, face});
         ++direction.end;
     }
-    for (const Direction& direction : m_directions)
+    for (Direction& direction : m_directions) {
         std::sort(m_faces.begin() + direction.first, m_faces.begin() + direction.end);
+        // For unit vectors, the square of their difference is 2 less twice their product.
+        const double farthest = kFarthestParallel + direction.spread;
+        direction.leastAgreement = 1.0 - farthest * farthest / 2.0;
+    }
 }
 
 void FacesByDirection::facesNear(const Plane& plane, double reach, std::vector<int>& found) const
@@ -127,13 +131,11 @@ void FacesByDirection::addNearOfCellsRound(const Vector3d& normal, const Plane& 
 void FacesByDirection::addNearOf(const Direction& direction, const Plane& plane, double reach,
                                  std::vector<int>& found) const
 {
-    // For unit vectors, the square of their difference is 2 less twice their product.
     const double agreement = plane.normal % direction.normal;
-    const double sign = agreement < 0.0 ? -1.0 : 1.0;
-    const double farthest = kFarthestParallel + direction.spread;
-    const double differenceSquared = std::max(0.0, 2.0 - 2.0 * sign * agreement);
-    if (differenceSquared > farthest * farthest)
+    if (std::abs(agreement) < direction.leastAgreement)
         return;
+    const double sign = agreement < 0.0 ? -1.0 : 1.0;
+    const double differenceSquared = std::max(0.0, 2.0 - 2.0 * sign * agreement);
     const double originHeight = plane.signedDistanceTo(direction.origin);
     const double slack =
         kRoundingSlack * (largestMagnitude(direction.origin) + direction.radius + std::abs(plane.constant));

@@ -35,10 +35,13 @@ private:
     struct Direction
     {
         std::int64_t cell;
-        Vector3d normal;   ///< Of its first face.
-        Point3d origin;    ///< The first point of its first face.
-        double radius;     ///< How far from the origin the first point of any of its faces lies.
-        double spread;     ///< How far from `normal` the normal of any of its faces lies.
+        Vector3d normal; ///< Of its first face.
+        Point3d origin;  ///< The first point of its first face.
+        double radius;   ///< How far from the origin the first point of any of its faces lies.
+        double spread;   ///< How far from `normal` the normal of any of its faces lies.
+        /// How much at least a plane's unit normal must agree with `normal`, one way or the other, for any
+        /// of its faces to lie in the plane.
+        double leastAgreement;
         std::size_t first; ///< Its faces in `m_faces`, by their heights.
         std::size_t end;
     };
