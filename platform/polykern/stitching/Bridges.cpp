@@ -4,6 +4,7 @@
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
+#include "detail/PairsAcrossGroups.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
@@ -501,7 +502,8 @@ private:
     /// swept face gets a band: the bounds of the pairs not yet joined whose gaps reach up to twice the
     /// marker's and the width of the widest narrow ball, and, while a pair may lie farther apart, a marker
     /// there for the next band. Most contours are joined by then, often all but the wide ones, whose pairs
-    /// cost no sweep; the narrow pairs are not swept once all narrow contours are joined.
+    /// cost no sweep; of the narrow pairs, only those across components are swept, so that the pairs
+    /// within large groups of contours long joined cost nothing however far the band reaches.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
@@ -521,18 +523,23 @@ private:
                 queue.push(bound);
         };
         forEachWidePair(takeBound);
-        if (!areNarrowJoined(joined))
-            sweepWithin(reach, takeBound);
+        sweepAcrossComponents(reach, joined, takeBound);
         if (reach < m_centerSpread)
             queue.push(markerAt(reachSteps));
     }
 
-    /// Whether the contours without wide balls are all joined to each other.
-    bool areNarrowJoined(DisjointSets& joined) const
+    /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours not yet joined whose gap
+    /// may be at most `reach`, and some more. The pairs within a component are passed over as a whole.
+    template <class Visitor>
+    void sweepAcrossComponents(double reach, DisjointSets& joined, Visitor visit) const
     {
-        return std::all_of(m_narrowByX.begin(), m_narrowByX.end(), [&](int contour) {
-            return joined.find(contour) == joined.find(m_narrowByX.front());
+        std::vector<int> componentOf(m_contours.size(), kNoContour);
+        for (const int contour : m_narrowByX)
+            componentOf[contour] = joined.find(contour);
+        const PairsAcrossGroups components(m_narrowByX, componentOf, [&](int contour) -> const Point2d& {
+            return m_contours[contour].center;
         });
+        components.forEachPairWithin(windowOf(reach), visit);
     }
 
     /// The marker behind which the bounds of more than `steps` wait.
@@ -584,12 +591,16 @@ private:
         }
     }
 
+    /// How far apart along x and along y the centres of two narrow contours may lie whose gap is at most
+    /// `reach`.
+    double windowOf(double reach) const { return reach + 2.0 * m_narrowRadius + kSweepMargin; }
+
     /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours whose gap may be at most
     /// `reach`, and some more.
     template <class Visitor>
     void sweepWithin(double reach, Visitor visit) const
     {
-        const double window = reach + 2.0 * m_narrowRadius + kSweepMargin;
+        const double window = windowOf(reach);
         for (std::size_t first = 0; first < m_narrowByX.size(); ++first) {
             const int one = m_narrowByX[first];
             const Point2d& center = m_contours[one].center;
