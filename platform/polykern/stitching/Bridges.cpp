@@ -233,6 +233,18 @@ private:
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
+    /// The bounds of a band of later bounds, by their steps, let into the queue a part at a time.
+    struct Band
+    {
+        std::vector<Candidate> bounds;
+        std::size_t next = 0; ///< The first of `bounds` not yet let in.
+        /// The bounds of all pairs not joined when the band was swept, up to this many steps, are in it.
+        double reachSteps = 0.0;
+        bool isLast = true; ///< Whether no pair lies farther apart than the band reaches.
+
+        bool isLetIn() const { return next == bounds.size(); }
+    };
+
     /// What a search for the next longer bridge after `previous` has found so far.
     struct NextBridge
     {
@@ -250,13 +262,14 @@ private:
             sortForSweep();
         const double markerSteps = markerStepsOfNearBounds();
         Queue queue(std::greater<>(), nearBounds(markerSteps));
+        Band band;
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
             if (candidate.from == kLaterBounds) {
-                pushLaterBounds(queue, candidate.steps, joined);
+                pushLaterBounds(queue, candidate.steps, joined, band);
                 continue;
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
@@ -498,13 +511,9 @@ private:
         return bounds;
     }
 
-    /// Pushes the bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
-    /// swept face gets a band: the bounds of the pairs not yet joined whose gaps reach up to twice the
-    /// marker's and the width of the widest narrow ball, and, while a pair may lie farther apart, a marker
-    /// there for the next band. Most contours are joined by then, often all but the wide ones, whose pairs
-    /// cost no sweep; of the narrow pairs, only those across components are swept, so that the pairs
-    /// within large groups of contours long joined cost nothing however far the band reaches.
-    void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
+    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A swept
+    /// face sweeps a band of them once `band` has let all its bounds in, and lets in the next part.
+    void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined, Band& band) const
     {
         if (!isSwept()) {
             forEachBound([&](const Candidate& bound) {
@@ -513,19 +522,66 @@ private:
             });
             return;
         }
+        if (band.isLetIn())
+            band = sweepBand(markerSteps, joined);
+        letInPart(queue, band, joined);
+    }
+
+    /// The band beyond the marker at `markerSteps`: the bounds of the pairs not yet joined whose gaps reach
+    /// up to twice the marker's and the width of the widest narrow ball. Most contours are joined by then,
+    /// often all but the wide ones, whose pairs cost no sweep; of the narrow pairs, only those across
+    /// components are swept, so that the pairs within large groups of contours long joined cost nothing
+    /// however far the band reaches.
+    Band sweepBand(double markerSteps, DisjointSets& joined) const
+    {
         const double reach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
-        const double reachSteps = boundStepsOf(reach);
+        Band band;
+        band.reachSteps = boundStepsOf(reach);
+        band.isLast = reach >= m_centerSpread;
         const auto takeBound = [&](int from, int to) {
             if (joined.find(from) == joined.find(to))
                 return;
             const Candidate bound = boundOf(from, to);
-            if (!isWithin(bound, markerSteps) && isWithin(bound, reachSteps))
-                queue.push(bound);
+            if (!isWithin(bound, markerSteps) && isWithin(bound, band.reachSteps))
+                band.bounds.push_back(bound);
         };
         forEachWidePair(takeBound);
         sweepAcrossComponents(reach, joined, takeBound);
-        if (reach < m_centerSpread)
-            queue.push(markerAt(reachSteps));
+        std::sort(band.bounds.begin(), band.bounds.end(),
+                  [](const Candidate& one, const Candidate& other) { return one.steps < other.steps; });
+        return band;
+    }
+
+    /// Lets into the queue the bounds of `band` up to that of the longest bridge of the first pair not yet
+    /// joined, and a marker there for the rest. Where groups of contours lie far apart, many pairs across
+    /// them have bounds in the band, but few come up before the shortest bridge between the groups joins
+    /// them. Once the band is all let in, the marker waits at its reach while a pair may lie farther apart.
+    void letInPart(Queue& queue, Band& band, DisjointSets& joined) const
+    {
+        const auto isJoined = [&](const Candidate& bound) {
+            return joined.find(bound.fromContour) == joined.find(bound.toContour);
+        };
+        while (!band.isLetIn() && isJoined(band.bounds[band.next]))
+            ++band.next;
+        double partSteps = band.reachSteps;
+        if (!band.isLetIn())
+            partSteps = std::min(partSteps, stepsOfLongestBridge(band.bounds[band.next]));
+        for (; !band.isLetIn() && isWithin(band.bounds[band.next], partSteps); ++band.next) {
+            if (!isJoined(band.bounds[band.next]))
+                queue.push(band.bounds[band.next]);
+        }
+        if (!band.isLetIn())
+            queue.push(markerAt(partSteps));
+        else if (!band.isLast)
+            queue.push(markerAt(band.reachSteps));
+    }
+
+    /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
+    double stepsOfLongestBridge(const Candidate& bound) const
+    {
+        const Contour& from = m_contours[bound.fromContour];
+        const Contour& to = m_contours[bound.toContour];
+        return boundStepsOf((to.center - from.center).length() + from.radius + to.radius);
     }
 
     /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours not yet joined whose gap
