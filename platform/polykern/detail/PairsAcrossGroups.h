@@ -13,18 +13,20 @@ namespace Polykern {
 /// Items with a point each, parted into groups, among which the pairs of items near each other but in
 /// different groups are found without looking at the pairs within a group: each group is boxed, and only
 /// the members of groups whose boxes lie near each other are paired.
-template <class PointOf>
 class PairsAcrossGroups
 {
 public:
     /// `byX` holds the items to pair, in the order of the x of their points, each a number from 0 to
     /// `groupOf.size()` - 1; `groupOf[item]` is the group of an item, also such a number; `pointOf(item)`
-    /// gives its point.
+    /// gives its point. Only `byX` is kept, and must outlive this.
+    template <class PointOf>
     PairsAcrossGroups(std::span<const int> byX, std::span<const int> groupOf, PointOf pointOf)
-        : m_byX(byX), m_pointOf(pointOf),
-          m_members(static_cast<int>(groupOf.size()), static_cast<int>(byX.size()),
-                    [&](int place, auto visit) { visit(groupOf[byX[place]]); })
+        : m_byX(byX), m_members(static_cast<int>(groupOf.size()), static_cast<int>(byX.size()),
+                                [&](int place, auto visit) { visit(groupOf[byX[place]]); })
     {
+        m_points.reserve(byX.size());
+        for (const int item : byX)
+            m_points.push_back(pointOf(item));
         boxGroups();
     }
 
@@ -91,11 +93,11 @@ private:
         }
     }
 
-    const Point2d& pointAt(int place) const { return m_pointOf(m_byX[place]); }
+    const Point2d& pointAt(int place) const { return m_points[place]; }
 
     std::span<const int> m_byX;
-    PointOf m_pointOf;
-    SlotFiling m_members; ///< The places in `m_byX` of each group's members, in the order of x.
+    std::vector<Point2d> m_points; ///< The point of each item of `m_byX`, in its order.
+    SlotFiling m_members;          ///< The places in `m_byX` of each group's members, in the order of x.
     std::vector<GroupBox> m_boxes;
 };
 

@@ -52,6 +52,9 @@ constexpr std::size_t kContoursWorthSweeping = 64;
 /// every other one and not swept.
 constexpr double kWideBallFactor = 4.0;
 
+/// The share of a band of later bounds that its first part reaches; the parts grow twice as far each.
+constexpr double kFirstPartOfBand = 1.0 / 8.0;
+
 /// Widens the windows of the sweep, so that rounding loses no pair.
 constexpr double kSweepMargin = 1e-3;
 
@@ -233,18 +236,6 @@ private:
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
-    /// The bounds of a band of later bounds, by their steps, let into the queue a part at a time.
-    struct Band
-    {
-        std::vector<Candidate> bounds;
-        std::size_t next = 0; ///< The first of `bounds` not yet let in.
-        /// The bounds of all pairs not joined when the band was swept, up to this many steps, are in it.
-        double reachSteps = 0.0;
-        bool isLast = true; ///< Whether no pair lies farther apart than the band reaches.
-
-        bool isLetIn() const { return next == bounds.size(); }
-    };
-
     /// What a search for the next longer bridge after `previous` has found so far.
     struct NextBridge
     {
@@ -262,14 +253,13 @@ private:
             sortForSweep();
         const double markerSteps = markerStepsOfNearBounds();
         Queue queue(std::greater<>(), nearBounds(markerSteps));
-        Band band;
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.top();
             queue.pop();
             if (candidate.from == kLaterBounds) {
-                pushLaterBounds(queue, candidate.steps, joined, band);
+                pushLaterBounds(queue, candidate.steps, joined);
                 continue;
             }
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
@@ -511,9 +501,19 @@ private:
         return bounds;
     }
 
-    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A swept
-    /// face sweeps a band of them once `band` has let all its bounds in, and lets in the next part.
-    void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined, Band& band) const
+    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
+    /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
+    /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
+    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; of
+    /// the narrow pairs, only those across components are swept, so that the pairs within large groups of
+    /// contours long joined cost nothing however far the band reaches.
+    ///
+    /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
+    /// across them, but few come up before the shortest bridge between the groups joins them. So the
+    /// band is swept in growing parts, from an eighth of it on, up to the first that holds a pair not yet
+    /// joined, and let in only up to the bound of the longest bridge of the nearest such pair, or that
+    /// first eighth: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
+    void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
             forEachBound([&](const Candidate& bound) {
@@ -522,58 +522,58 @@ private:
             });
             return;
         }
-        if (band.isLetIn())
-            band = sweepBand(markerSteps, joined);
-        letInPart(queue, band, joined);
+        const double markerGap = gapOfBoundSteps(markerSteps);
+        const double bandReach = 2.0 * markerGap + 2.0 * m_narrowRadius + kSweepMargin;
+        const auto reachOfShare = [&](double share) { return markerGap + share * (bandReach - markerGap); };
+        const PairsAcrossGroups components = narrowComponents(joined);
+        std::vector<Candidate> bounds;
+        double reach = markerGap;
+        for (double share = kFirstPartOfBand; bounds.empty() && share <= 1.0; share *= 2.0) {
+            reach = reachOfShare(share);
+            bounds = boundsBeyond(markerSteps, reach, joined, components);
+        }
+        double partSteps = boundStepsOf(reach);
+        if (!bounds.empty()) {
+            const Candidate& nearest = *std::min_element(bounds.begin(), bounds.end(), isFewerSteps);
+            partSteps = std::min(partSteps, std::max(boundStepsOf(reachOfShare(kFirstPartOfBand)),
+                                                     stepsOfLongestBridge(nearest)));
+        }
+        for (const Candidate& bound : bounds) {
+            if (isWithin(bound, partSteps))
+                queue.push(bound);
+        }
+        if (partSteps < boundStepsOf(bandReach) || bandReach < m_centerSpread)
+            queue.push(markerAt(partSteps));
     }
 
-    /// The band beyond the marker at `markerSteps`: the bounds of the pairs not yet joined whose gaps reach
-    /// up to twice the marker's and the width of the widest narrow ball. Most contours are joined by then,
-    /// often all but the wide ones, whose pairs cost no sweep; of the narrow pairs, only those across
-    /// components are swept, so that the pairs within large groups of contours long joined cost nothing
-    /// however far the band reaches.
-    Band sweepBand(double markerSteps, DisjointSets& joined) const
+    static bool isFewerSteps(const Candidate& one, const Candidate& other) { return one.steps < other.steps; }
+
+    /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
+    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined,
+                                        const PairsAcrossGroups& components) const
     {
-        const double reach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
-        Band band;
-        band.reachSteps = boundStepsOf(reach);
-        band.isLast = reach >= m_centerSpread;
+        const double reachSteps = boundStepsOf(reach);
+        std::vector<Candidate> bounds;
         const auto takeBound = [&](int from, int to) {
             if (joined.find(from) == joined.find(to))
                 return;
             const Candidate bound = boundOf(from, to);
-            if (!isWithin(bound, markerSteps) && isWithin(bound, band.reachSteps))
-                band.bounds.push_back(bound);
+            if (!isWithin(bound, markerSteps) && isWithin(bound, reachSteps))
+                bounds.push_back(bound);
         };
         forEachWidePair(takeBound);
-        sweepAcrossComponents(reach, joined, takeBound);
-        std::sort(band.bounds.begin(), band.bounds.end(),
-                  [](const Candidate& one, const Candidate& other) { return one.steps < other.steps; });
-        return band;
+        components.forEachPairWithin(windowOf(reach), takeBound);
+        return bounds;
     }
 
-    /// Lets into the queue the bounds of `band` up to that of the longest bridge of the first pair not yet
-    /// joined, and a marker there for the rest. Where groups of contours lie far apart, many pairs across
-    /// them have bounds in the band, but few come up before the shortest bridge between the groups joins
-    /// them. Once the band is all let in, the marker waits at its reach while a pair may lie farther apart.
-    void letInPart(Queue& queue, Band& band, DisjointSets& joined) const
+    /// The narrow contours, as members of their components, to pair those of different ones.
+    PairsAcrossGroups narrowComponents(DisjointSets& joined) const
     {
-        const auto isJoined = [&](const Candidate& bound) {
-            return joined.find(bound.fromContour) == joined.find(bound.toContour);
-        };
-        while (!band.isLetIn() && isJoined(band.bounds[band.next]))
-            ++band.next;
-        double partSteps = band.reachSteps;
-        if (!band.isLetIn())
-            partSteps = std::min(partSteps, stepsOfLongestBridge(band.bounds[band.next]));
-        for (; !band.isLetIn() && isWithin(band.bounds[band.next], partSteps); ++band.next) {
-            if (!isJoined(band.bounds[band.next]))
-                queue.push(band.bounds[band.next]);
-        }
-        if (!band.isLetIn())
-            queue.push(markerAt(partSteps));
-        else if (!band.isLast)
-            queue.push(markerAt(band.reachSteps));
+        std::vector<int> componentOf(m_contours.size(), kNoContour);
+        for (const int contour : m_narrowByX)
+            componentOf[contour] = joined.find(contour);
+        return PairsAcrossGroups(m_narrowByX, componentOf,
+                                 [&](int contour) { return m_contours[contour].center; });
     }
 
     /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
@@ -582,20 +582,6 @@ private:
         const Contour& from = m_contours[bound.fromContour];
         const Contour& to = m_contours[bound.toContour];
         return boundStepsOf((to.center - from.center).length() + from.radius + to.radius);
-    }
-
-    /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours not yet joined whose gap
-    /// may be at most `reach`, and some more. The pairs within a component are passed over as a whole.
-    template <class Visitor>
-    void sweepAcrossComponents(double reach, DisjointSets& joined, Visitor visit) const
-    {
-        std::vector<int> componentOf(m_contours.size(), kNoContour);
-        for (const int contour : m_narrowByX)
-            componentOf[contour] = joined.find(contour);
-        const PairsAcrossGroups components(m_narrowByX, componentOf, [&](int contour) -> const Point2d& {
-            return m_contours[contour].center;
-        });
-        components.forEachPairWithin(windowOf(reach), visit);
     }
 
     /// The marker behind which the bounds of more than `steps` wait.
