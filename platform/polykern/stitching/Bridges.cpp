@@ -53,7 +53,7 @@ constexpr std::size_t kContoursWorthSweeping = 64;
 constexpr double kWideBallFactor = 4.0;
 
 /// The share of a band of later bounds that its first part reaches; the parts grow twice as far each.
-constexpr double kFirstPartOfBand = 1.0 / 8.0;
+constexpr double kFirstPartOfBand = 1.0 / 4.0;
 
 /// Widens the windows of the sweep, so that rounding loses no pair.
 constexpr double kSweepMargin = 1e-3;
@@ -510,9 +510,9 @@ private:
     ///
     /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
     /// across them, but few come up before the shortest bridge between the groups joins them. So the
-    /// band is swept in growing parts, from an eighth of it on, up to the first that holds a pair not yet
+    /// band is swept in growing parts, from a quarter of it on, up to the first that holds a pair not yet
     /// joined, and let in only up to the bound of the longest bridge of the nearest such pair, or that
-    /// first eighth: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
+    /// first quarter: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
