@@ -4,6 +4,7 @@
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
+#include "detail/PairsAcrossGroups.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 
@@ -50,6 +51,9 @@ constexpr std::size_t kContoursWorthSweeping = 64;
 /// A contour whose ball is this many times as wide as the middle one, as the outline's is, is paired with
 /// every other one and not swept.
 constexpr double kWideBallFactor = 4.0;
+
+/// The share of a band of later bounds that its first part reaches; the parts grow twice as far each.
+constexpr double kFirstPartOfBand = 1.0 / 4.0;
 
 /// Widens the windows of the sweep, so that rounding loses no pair.
 constexpr double kSweepMargin = 1e-3;
@@ -497,11 +501,18 @@ private:
         return bounds;
     }
 
-    /// Pushes the bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
-    /// swept face gets a band: the bounds of the pairs not yet joined whose gaps reach up to twice the
-    /// marker's and the width of the widest narrow ball, and, while a pair may lie farther apart, a marker
-    /// there for the next band. Most contours are joined by then, often all but the wide ones, whose pairs
-    /// cost no sweep; the narrow pairs are not swept once all narrow contours are joined.
+    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
+    /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
+    /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
+    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; of
+    /// the narrow pairs, only those across components are swept, so that the pairs within large groups of
+    /// contours long joined cost nothing however far the band reaches.
+    ///
+    /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
+    /// across them, but few come up before the shortest bridge between the groups joins them. So the
+    /// band is swept in growing parts, from a quarter of it on, up to the first that holds a pair not yet
+    /// joined, and let in only up to the bound of the longest bridge of the nearest such pair, or that
+    /// first quarter: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
@@ -511,28 +522,66 @@ private:
             });
             return;
         }
-        const double reach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
+        const double markerGap = gapOfBoundSteps(markerSteps);
+        const double bandReach = 2.0 * markerGap + 2.0 * m_narrowRadius + kSweepMargin;
+        const auto reachOfShare = [&](double share) { return markerGap + share * (bandReach - markerGap); };
+        const PairsAcrossGroups components = narrowComponents(joined);
+        std::vector<Candidate> bounds;
+        double reach = markerGap;
+        for (double share = kFirstPartOfBand; bounds.empty() && share <= 1.0; share *= 2.0) {
+            reach = reachOfShare(share);
+            bounds = boundsBeyond(markerSteps, reach, joined, components);
+        }
+        double partSteps = boundStepsOf(reach);
+        if (!bounds.empty()) {
+            const Candidate& nearest = *std::min_element(bounds.begin(), bounds.end(), isFewerSteps);
+            partSteps = std::min(partSteps, std::max(boundStepsOf(reachOfShare(kFirstPartOfBand)),
+                                                     stepsOfLongestBridge(nearest)));
+        }
+        for (const Candidate& bound : bounds) {
+            if (isWithin(bound, partSteps))
+                queue.push(bound);
+        }
+        if (partSteps < boundStepsOf(bandReach) || bandReach < m_centerSpread)
+            queue.push(markerAt(partSteps));
+    }
+
+    static bool isFewerSteps(const Candidate& one, const Candidate& other) { return one.steps < other.steps; }
+
+    /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
+    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined,
+                                        const PairsAcrossGroups& components) const
+    {
         const double reachSteps = boundStepsOf(reach);
+        std::vector<Candidate> bounds;
         const auto takeBound = [&](int from, int to) {
             if (joined.find(from) == joined.find(to))
                 return;
             const Candidate bound = boundOf(from, to);
             if (!isWithin(bound, markerSteps) && isWithin(bound, reachSteps))
-                queue.push(bound);
+                bounds.push_back(bound);
         };
         forEachWidePair(takeBound);
-        if (!areNarrowJoined(joined))
-            sweepWithin(reach, takeBound);
-        if (reach < m_centerSpread)
-            queue.push(markerAt(reachSteps));
+        components.forEachPairWithin(windowOf(reach), takeBound);
+        return bounds;
     }
 
-    /// Whether the contours without wide balls are all joined to each other.
-    bool areNarrowJoined(DisjointSets& joined) const
+    /// The narrow contours, as members of their components, to pair those of different ones.
+    PairsAcrossGroups narrowComponents(DisjointSets& joined) const
     {
-        return std::all_of(m_narrowByX.begin(), m_narrowByX.end(), [&](int contour) {
-            return joined.find(contour) == joined.find(m_narrowByX.front());
-        });
+        std::vector<int> componentOf(m_contours.size(), kNoContour);
+        for (const int contour : m_narrowByX)
+            componentOf[contour] = joined.find(contour);
+        return PairsAcrossGroups(m_narrowByX, componentOf,
+                                 [&](int contour) { return m_contours[contour].center; });
+    }
+
+    /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
+    double stepsOfLongestBridge(const Candidate& bound) const
+    {
+        const Contour& from = m_contours[bound.fromContour];
+        const Contour& to = m_contours[bound.toContour];
+        return boundStepsOf((to.center - from.center).length() + from.radius + to.radius);
     }
 
     /// The marker behind which the bounds of more than `steps` wait.
@@ -584,12 +633,16 @@ private:
         }
     }
 
+    /// How far apart along x and along y the centres of two narrow contours may lie whose gap is at most
+    /// `reach`.
+    double windowOf(double reach) const { return reach + 2.0 * m_narrowRadius + kSweepMargin; }
+
     /// Calls `visit(from, to)`, `from` < `to`, with each pair of narrow contours whose gap may be at most
     /// `reach`, and some more.
     template <class Visitor>
     void sweepWithin(double reach, Visitor visit) const
     {
-        const double window = reach + 2.0 * m_narrowRadius + kSweepMargin;
+        const double window = windowOf(reach);
         for (std::size_t first = 0; first < m_narrowByX.size(); ++first) {
             const int one = m_narrowByX[first];
             const Point2d& center = m_contours[one].center;

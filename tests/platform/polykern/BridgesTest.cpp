@@ -298,25 +298,33 @@ void DrillSquares(DrilledSlab& slab, const Point3d& corner)
 
 constexpr double kWideSlab = 40 * kGridPitch;
 
-/// Whether the top face of `body` has the bridges of the grids of squares that
-/// `JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem` drills.
-testing::AssertionResult HasTheBridgesOfTwoGrids(const Body& body)
+/// Whether the top face of `body` has the bridges of `gridCount` grids of squares that `DrillSquares`
+/// drilled: 63 of 800 in each grid, and `others`, which join the grids to each other and to the outline.
+testing::AssertionResult HasTheBridgesOfGrids(const Body& body, int gridCount,
+                                              const std::vector<Bridge>& others)
 {
     const std::vector<Bridge> bridges = TopBridges(body);
-    if (bridges.size() != 128)
+    if (bridges.size() != 63 * gridCount + others.size())
         return testing::AssertionFailure() << bridges.size() << " bridges";
     const auto shortCount = std::count_if(bridges.begin(), bridges.end(),
                                           [](const Bridge& bridge) { return LengthOf(bridge) == 800.0; });
-    if (shortCount != 126)
+    if (shortCount != 63 * gridCount)
         return testing::AssertionFailure() << shortCount << " bridges of 800";
-    const Bridge betweenGrids{17200, 16000, kThickness, 23200, 16000, kThickness};
-    const Bridge toOutline{30400, 16000, kThickness, kWideSlab, 0, kThickness};
-    for (const Bridge& expected : {betweenGrids, toOutline}) {
+    for (const Bridge& expected : others) {
         if (std::find(bridges.begin(), bridges.end(), expected) == bridges.end())
             return testing::AssertionFailure()
                    << "no bridge from x " << expected[0] << " to x " << expected[3];
     }
     return testing::AssertionSuccess();
+}
+
+/// Whether the top face of `body` has the bridges of the grids of squares that
+/// `JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem` drills.
+testing::AssertionResult HasTheBridgesOfTwoGrids(const Body& body)
+{
+    const Bridge betweenGrids{17200, 16000, kThickness, 23200, 16000, kThickness};
+    const Bridge toOutline{30400, 16000, kThickness, kWideSlab, 0, kThickness};
+    return HasTheBridgesOfGrids(body, 2, {betweenGrids, toOutline});
 }
 
 TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
@@ -330,6 +338,26 @@ TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
     DrillSquares(slab, {23200, 16000, 0});
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.body()));
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
+}
+
+TEST(Bridges, JoinGroupsOfHolesAtDifferentGapsByTheShortestBridgeAcrossEach)
+{
+    // Three grids of 8 by 8 square holes: the second 4000 to the right of the first, the third 6000 above
+    // the second, both gaps much wider than the holes' spacing. Across each gap, one bridge joins the
+    // grids, the lowest of 16 as short; the pairs across the wider gap only come up after the first two
+    // grids are joined. The outline hangs on the nearest hole by the shortest way from one of its corners.
+    // No bridge is blocked, so the copy bridged afresh finds them all with a clear view, and keeps them
+    // for the next bridging.
+    DrilledSlab slab(kWideSlab, kWideSlab);
+    for (const Point3d& corner :
+         {Point3d(4000, 16000, 0), Point3d(15200, 16000, 0), Point3d(15200, 29200, 0)})
+        DrillSquares(slab, corner);
+    EXPECT_NE(RecordAt(slab.fresh(), kThickness), nullptr);
+    const Bridge acrossNarrowGap{11200, 16000, kThickness, 15200, 16000, kThickness};
+    const Bridge acrossWideGap{15200, 23200, kThickness, 15200, 29200, kThickness};
+    const Bridge toOutline{0, kWideSlab, kThickness, 15200, 36400, kThickness};
+    for (const Body* body : {&slab.body(), &slab.fresh()})
+        EXPECT_TRUE(HasTheBridgesOfGrids(*body, 3, {acrossNarrowGap, acrossWideGap, toOutline}));
 }
 
 TEST(Bridges, JoinWideHolesFarBeyondTheOthersByTheShortestBridgeToThem)
