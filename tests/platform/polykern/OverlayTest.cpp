@@ -465,5 +465,25 @@ TEST(PlanarOverlay, RefusesANegativeToleranceMissingPointsAndPickingTheOutside)
     EXPECT_THROW(overlay.regions([](const OverlayWeights& windings) { return windings[0] == 0; }), ErrorCode);
 }
 
+TEST(Rejoining, ABorderThatPassesTwoPointsTwiceFallsIntoAnOutlineAndAHole)
+{
+    // Round a square notched at the top, and from a corner in its bottom side round a diamond that
+    // touches the notch: the corner and the notch are each passed twice.
+    const Point2d corner{2, 0};
+    const Point2d notch{2, 2};
+    const std::pair<int, Point2d> walk[] = {{0, {0, 0}}, {1, corner}, {2, {1, 1}}, {3, notch}, {4, {3, 1}},
+                                            {1, corner}, {5, {4, 0}}, {6, {4, 4}}, {3, notch}, {7, {0, 4}}};
+    OverlayRegion region;
+    for (const auto& [index, point] : walk)
+        region.outline.push_back({point, index});
+
+    const OverlayRegion joined = rejoined(region, kTolerance);
+    EXPECT_EQ(joined.outline.size(), 5u);
+    EXPECT_DOUBLE_EQ(AreaOf(joined.outline), 12.0);
+    ASSERT_EQ(joined.holes.size(), 1u);
+    EXPECT_EQ(joined.holes.front().size(), 4u);
+    EXPECT_DOUBLE_EQ(AreaOf(joined.holes.front()), -2.0);
+}
+
 } // namespace
 } // namespace Polykern
