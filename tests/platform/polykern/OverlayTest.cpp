@@ -84,6 +84,29 @@ TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
     }
 }
 
+TEST(PlanarOverlay, AmongManyRegionsAtManyHeightsEachHoleGoesToTheSmallestOutlineAroundIt)
+{
+    // At each height a square with a hole, and in the hole an island with a hole of its own.
+    constexpr int kLevels = 10;
+    OverlayInput input;
+    for (int level = 0; level < kLevels; ++level) {
+        const double bottom = 20.0 * level;
+        for (int inset = 0; inset < 4; ++inset)
+            input.addLoop(Rectangle(2 * inset, bottom + 2 * inset, 14 - 2 * inset, bottom + 14 - 2 * inset),
+                          {inset % 2 == 0 ? 1 : -1});
+    }
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(regions.size(), 2U * kLevels);
+    for (const OverlayRegion& region : regions) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        EXPECT_EQ(AreaOf(region.holes[0]), AreaOf(region.outline) == 196.0 ? -100.0 : -4.0);
+        const auto [lowest, highest] =
+            std::ranges::minmax(region.outline, {}, [](const OverlayEdge& edge) { return edge.point.y; });
+        for (const OverlayEdge& edge : region.holes[0])
+            EXPECT_TRUE(edge.point.y > lowest.point.y && edge.point.y < highest.point.y);
+    }
+}
+
 TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
 {
     OverlayInput input;
