@@ -2,11 +2,13 @@
 
 #include "Attempt.h"
 #include "ZeltGeBodyStructureIterator.h"
+#include "ZeltGeEpsilon.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
 #include "detail/TopViewCircles.h"
 
 #include <algorithm>
+#include <optional>
 
 using Polykern::Edge;
 using Polykern::Face;
@@ -100,6 +102,35 @@ std::vector<Polygon> ContoursFromAbove(const ZeltGe::MultiBody* body, bool merge
     return contours;
 }
 
+/// How far apart two contours may lie and still touch: the reach of `Polygon::Interfere`, with room to
+/// spare.
+constexpr double kTouchingReach = 10.0 * ZeltGe::g_eps.Length();
+
+/// The box round each contour, arcs included; none round a contour without points.
+std::vector<std::optional<KvDbExtents>> BoxesOf(const std::vector<Polygon>& contours)
+{
+    std::vector<std::optional<KvDbExtents>> boxes;
+    boxes.reserve(contours.size());
+    for (const Polygon& contour : contours) {
+        KvDbExtents box;
+        boxes.push_back(contour.GetPolyline().GetGeomExtents(box) ? std::optional(box) : std::nullopt);
+    }
+    return boxes;
+}
+
+/// Whether two boxes of contours in the plane come within the reach of touching.
+bool MayTouch(const std::optional<KvDbExtents>& one, const std::optional<KvDbExtents>& other)
+{
+    if (!one || !other)
+        return false;
+    const KvGePoint3d low = one->minPoint();
+    const KvGePoint3d high = one->maxPoint();
+    const KvGePoint3d otherLow = other->minPoint();
+    const KvGePoint3d otherHigh = other->maxPoint();
+    return low.x <= otherHigh.x + kTouchingReach && otherLow.x <= high.x + kTouchingReach &&
+           low.y <= otherHigh.y + kTouchingReach && otherLow.y <= high.y + kTouchingReach;
+}
+
 } // namespace
 
 bool TopViewContourAnalyzer::GetBodyTopViewContour(const ZeltGe::MultiBody* body,
@@ -127,13 +158,17 @@ bool TopViewContourAnalyzer::GetProfile(ZelxComposedProfile& profile) const
     return true;
 }
 
+/// Contours whose boxes lie apart are not tried against each other.
 bool TopViewContourAnalyzer::ContoursInterfere(const TopViewContourAnalyzer& other) const
 {
     CalcContours();
     other.CalcContours();
-    for (const Polygon& contour : m_contours) {
-        for (const Polygon& otherContour : other.m_contours) {
-            if (contour.Interfere(otherContour, true))
+    const std::vector<std::optional<KvDbExtents>> boxes = BoxesOf(m_contours);
+    const std::vector<std::optional<KvDbExtents>> otherBoxes = BoxesOf(other.m_contours);
+    for (std::size_t contour = 0; contour < m_contours.size(); ++contour) {
+        for (std::size_t otherContour = 0; otherContour < other.m_contours.size(); ++otherContour) {
+            if (MayTouch(boxes[contour], otherBoxes[otherContour]) &&
+                m_contours[contour].Interfere(other.m_contours[otherContour], true))
                 return true;
         }
     }

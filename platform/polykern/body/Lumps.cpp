@@ -86,12 +86,36 @@ bool isSpeck(const Shell& shell, double tolerance)
     return std::abs(shell.volume) <= tolerance * area;
 }
 
+/// Gives the mesh of `faces`, whose half-edges start at the indices of their vertices, the points of those
+/// vertices alone, numbered in the same order, so that a part of a body costs what its own faces do.
+void takePointsOf(const std::vector<const Face*>& faces, Mesh& mesh)
+{
+    std::vector<std::pair<int, const Vertex*>> vertices;
+    for (const Face* face : faces) {
+        for (const Edge* edge : EdgeLoop(*face))
+            vertices.emplace_back(Topology::indexOf(edge->vertex()), edge->vertex());
+    }
+    std::sort(vertices.begin(), vertices.end());
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+
+    std::vector<int> indices;
+    indices.reserve(vertices.size());
+    mesh.points.reserve(vertices.size());
+    for (const auto& [index, vertex] : vertices) {
+        indices.push_back(index);
+        mesh.points.push_back(vertex->point());
+    }
+    for (Mesh::HalfEdge& edge : mesh.edges)
+        edge.from =
+            static_cast<int>(std::lower_bound(indices.begin(), indices.end(), edge.from) - indices.begin());
+}
+
 Body bodyOf(const Body& whole, const std::vector<const Face*>& faces)
 {
     Mesh mesh;
-    const int firstPoint = mesh.addPointsOf(whole);
     for (const Face* face : faces)
-        mesh.addFace(*face, firstPoint);
+        mesh.addFace(*face, 0);
+    takePointsOf(faces, mesh);
     Body part = assemble(mesh, pairEdges(mesh));
     Topology::of(part).widenTolerance(Topology::of(whole).tolerance());
     return part;

@@ -85,16 +85,30 @@ bool isNeedless(const Profile::Corner& before, const Profile::Corner& corner, co
     return incoming.cross(outgoing).length() <= gEpsAbs * std::max(incoming.length(), outgoing.length());
 }
 
+/// Weighs the corners from the last to the first, each between its neighbours among the corners still
+/// there, as if every needless corner were taken out as soon as it is met, and stops when two are left.
+/// The kept corners gather at the end and are moved down once. Answers whether any was dropped.
+bool dropNeedlessCornersOnce(Corners& corners)
+{
+    const std::size_t count = corners.size();
+    std::size_t unweighed = count;
+    std::size_t firstKept = count;
+    while (unweighed > 0 && unweighed + (count - firstKept) >= 3) {
+        const std::size_t index = --unweighed;
+        const Profile::Corner& before = corners[index > 0 ? index - 1 : count - 1];
+        const Profile::Corner& after = corners[firstKept == count ? 0 : firstKept];
+        if (!isNeedless(before, corners[index], after.point))
+            corners[--firstKept] = corners[index];
+    }
+    const auto begin = corners.begin();
+    corners.erase(begin + static_cast<std::ptrdiff_t>(unweighed),
+                  begin + static_cast<std::ptrdiff_t>(firstKept));
+    return firstKept != unweighed;
+}
+
 void dropNeedlessCorners(Corners& corners)
 {
-    for (std::size_t countBefore = 0; countBefore != corners.size();) {
-        countBefore = corners.size();
-        for (std::size_t index = corners.size(); index-- > 0 && corners.size() >= 3;) {
-            const std::size_t count = corners.size();
-            if (isNeedless(corners[(index + count - 1) % count], corners[index],
-                           corners[(index + 1) % count].point))
-                corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(index));
-        }
+    while (dropNeedlessCornersOnce(corners)) {
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PolykernOverlay.h"
 
+#include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 namespace Polykern {
 namespace {
 
+constexpr int kNoRegion = -1;
+/// Fewer regions are all tried for each hole.
+constexpr int kLeastRegionsToFile = 8;
+
 bool encloses(const OverlayLoop& loop, const Point2d& point)
 {
     int winding = 0;
@@ -18,18 +23,55 @@ bool encloses(const OverlayLoop& loop, const Point2d& point)
     return winding != 0;
 }
 
-OverlayRegion& smallestRegionAround(std::vector<OverlayRegion>& regions, const OverlayLoop& hole)
+/// The lowest and the highest height of the loop's points. An edge adds to the winding number round a
+/// point only if its ends lie on either side of the point's height, so the loop winds round no point
+/// outside these heights, however its arcs bulge.
+std::pair<double, double> heightsOf(const OverlayLoop& loop)
 {
-    const Point2d probe = arcOf(hole, 0).middle();
-    OverlayRegion* smallest = nullptr;
-    for (OverlayRegion& region : regions) {
-        if (encloses(region.outline, probe) &&
-            (!smallest || signedArea(region.outline) < signedArea(smallest->outline)))
-            smallest = &region;
+    const auto [lowest, highest] =
+        std::ranges::minmax(loop, {}, [](const OverlayEdge& edge) { return edge.point.y; });
+    return {lowest.point.y, highest.point.y};
+}
+
+/// Gives each hole to the smallest region whose outline holds the middle of the hole's first edge. Where
+/// there are many regions, only the outlines that reach the height of that point are tried; either way
+/// they are tried in their order.
+void giveHolesToRegions(std::vector<OverlayLoop>& holes, std::vector<OverlayRegion>& regions)
+{
+    if (holes.empty())
+        return;
+    const int regionCount = static_cast<int>(regions.size());
+    // A single region is never weighed against another, and needs no area.
+    std::vector<double> areas;
+    if (regionCount > 1) {
+        areas.reserve(regions.size());
+        for (const OverlayRegion& region : regions)
+            areas.push_back(signedArea(region.outline));
     }
-    if (!smallest)
-        throw eInconsistentGeometry;
-    return *smallest;
+    const bool isFiled = regionCount >= kLeastRegionsToFile;
+    const HeightBands bands =
+        isFiled ? HeightBands(regionCount, [&](int region) { return heightsOf(regions[region].outline); })
+                : HeightBands();
+
+    for (OverlayLoop& hole : holes) {
+        const Point2d probe = arcOf(hole, 0).middle();
+        int smallest = kNoRegion;
+        const auto weigh = [&](int region) {
+            if ((smallest == kNoRegion || areas[region] < areas[smallest]) &&
+                encloses(regions[region].outline, probe))
+                smallest = region;
+        };
+        if (isFiled) {
+            for (const int region : bands.itemsAt(probe.y))
+                weigh(region);
+        } else {
+            for (int region = 0; region < regionCount; ++region)
+                weigh(region);
+        }
+        if (smallest == kNoRegion)
+            throw eInconsistentGeometry;
+        regions[smallest].holes.push_back(std::move(hole));
+    }
 }
 
 /// Segments, and so borders, come in the order of their ends' indices, the lower end first.
@@ -137,10 +179,7 @@ std::vector<OverlayRegion> PlanarOverlay::regions(const CellFilter& isPicked) co
         else
             holes.push_back(std::move(loop));
     }
-    for (OverlayLoop& hole : holes) {
-        OverlayRegion& owner = smallestRegionAround(found, hole);
-        owner.holes.push_back(std::move(hole));
-    }
+    giveHolesToRegions(holes, found);
     return found;
 }
 

@@ -10,19 +10,51 @@ namespace {
 /// An arc that is lower than this part of the tolerance is a line that was bent by rounding or merging.
 constexpr double kFlatFraction = 0.1;
 
-/// Cuts a loop that passes through a point more than once into loops that don't.
+constexpr int kNone = -1;
+
+/// For each edge of `loop`, the place of the last edge before it that starts at the same point, or
+/// `kNone`.
+std::vector<int> earlierVisits(const OverlayLoop& loop)
+{
+    std::vector<std::pair<int, int>> visits;
+    visits.reserve(loop.size());
+    for (int place = 0; place < std::ssize(loop); ++place)
+        visits.emplace_back(loop[place].pointIndex, place);
+    std::ranges::sort(visits);
+
+    std::vector<int> earlier(loop.size(), kNone);
+    for (std::size_t visit = 1; visit < visits.size(); ++visit) {
+        if (visits[visit].first == visits[visit - 1].first)
+            earlier[visits[visit].second] = visits[visit - 1].second;
+    }
+    return earlier;
+}
+
+/// Cuts a loop that passes through a point more than once into loops that don't. The edges not yet cut
+/// off wait in their order, and an edge closes a loop when the last edge before it from its point waits.
 void appendUnpinched(const OverlayLoop& loop, std::vector<OverlayLoop>& loops)
 {
-    OverlayLoop open;
-    for (const OverlayEdge& edge : loop) {
-        const auto earlier = std::ranges::find(open, edge.pointIndex, &OverlayEdge::pointIndex);
-        if (earlier != open.end()) {
-            loops.emplace_back(earlier, open.end());
-            open.erase(earlier, open.end());
+    const std::vector<int> earlier = earlierVisits(loop);
+    std::vector<int> waiting;
+    waiting.reserve(loop.size());
+    std::vector<int> placeInWaiting(loop.size(), kNone);
+    const auto cutFrom = [&](int first) {
+        OverlayLoop& piece = loops.emplace_back();
+        piece.reserve(waiting.size() - first);
+        for (auto place = waiting.begin() + first; place != waiting.end(); ++place) {
+            piece.push_back(loop[*place]);
+            placeInWaiting[*place] = kNone;
         }
-        open.push_back(edge);
+        waiting.resize(first);
+    };
+    for (int place = 0; place < std::ssize(loop); ++place) {
+        const int visit = earlier[place];
+        if (visit != kNone && placeInWaiting[visit] != kNone)
+            cutFrom(placeInWaiting[visit]);
+        placeInWaiting[place] = static_cast<int>(waiting.size());
+        waiting.push_back(place);
     }
-    loops.push_back(std::move(open));
+    cutFrom(0);
 }
 
 /// The arc from the start of the first piece to the end of the last, as curved as the longest.

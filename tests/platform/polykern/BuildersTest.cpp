@@ -22,6 +22,25 @@ TEST(Extrusion, TakesEitherWindingAndAnObliqueVector)
     }
 }
 
+TEST(Extrusion, DropsRepeatedPointsPointsOnAnEdgeAndSpikesWhereverTheOutlineStarts)
+{
+    // Each outline is the same square; the points it needs not are at its start, at its end, round the
+    // whole of it, and in a spike that leaves a point on an edge behind.
+    const std::vector<std::vector<Point3d>> outlines{
+        {{2, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}},
+        {{3, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 0}, {0, 4, 0}, {0, 4, 0}},
+        {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 6, 0}, {2, 4, 0}, {0, 4, 0}},
+    };
+    for (std::vector<Point3d> outline : outlines) {
+        for (int winding = 0; winding < 2; ++winding) {
+            EXPECT_TRUE(IsSolid(Prism(outline, {0, 0, 1}), 16, 6)) << outline.size() << " " << winding;
+            std::reverse(outline.begin(), outline.end());
+        }
+    }
+}
+
 TEST(Extrusion, BulgesTurnAboutTheGivenNormalInThePolygonsOwnPlane)
 {
     const Point3d square[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};

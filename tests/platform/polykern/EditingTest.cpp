@@ -105,6 +105,35 @@ TEST_F(Editing, NothingIsInsertedOutsideTheFace)
     EXPECT_EQ(slab.vertexCount(), 16);
 }
 
+TEST_F(Editing, AFaceWithNotchesAndAHoleFallsIntoTrianglesThatCoverItOnce)
+{
+    for (const double x : {10, 40, 70})
+        slab -= Box({x, -1, -1}, {x + 10, 25, 11});
+    for (const double x : {25, 55})
+        slab -= Box({x, 35, -1}, {x + 10, 61, 11});
+    slab -= Box({85, 40, -1}, {95, 50, 11});
+    top = FaceAtHeight(slab, 10);
+    Vertex* apex = VertexAt(5, 30)->vertex();
+    const Point3d raised[] = {apex->point() + Vector3d(0, 0, 5)};
+    slab.moveVertices({&apex, 1}, raised);
+
+    // Seen from above, the triangles cover the top once: none is turned over, and none overlaps another.
+    double area = 0.0;
+    double areaOfEach = 0.0;
+    for (const Face* face = slab.faceList(); face; face = face->next()) {
+        if (face->plane().normal.z <= 0.5)
+            continue;
+        double doubled = 0.0;
+        for (const Edge* edge : face->edges())
+            doubled += edge->point().x * edge->endPoint().y - edge->endPoint().x * edge->point().y;
+        area += doubled / 2.0;
+        areaOfEach += std::abs(doubled / 2.0);
+    }
+    EXPECT_TRUE(slab.isValid());
+    EXPECT_NEAR(area, 6000 - 3 * 250 - 2 * 250 - 100, 1e-6);
+    EXPECT_NEAR(areaOfEach, area, 1e-6);
+}
+
 TEST_F(Editing, ASeamThatIsSwitchedOffStaysOff)
 {
     Body cylinder = Body::cylinder({{}, {0, 0, 10}}, 5, 8);

@@ -84,6 +84,29 @@ TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
     }
 }
 
+TEST(PlanarOverlay, AmongManyRegionsAtManyHeightsEachHoleGoesToTheSmallestOutlineAroundIt)
+{
+    // At each height a square with a hole, and in the hole an island with a hole of its own.
+    constexpr int kLevels = 10;
+    OverlayInput input;
+    for (int level = 0; level < kLevels; ++level) {
+        const double bottom = 20.0 * level;
+        for (int inset = 0; inset < 4; ++inset)
+            input.addLoop(Rectangle(2 * inset, bottom + 2 * inset, 14 - 2 * inset, bottom + 14 - 2 * inset),
+                          {inset % 2 == 0 ? 1 : -1});
+    }
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(regions.size(), 2U * kLevels);
+    for (const OverlayRegion& region : regions) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        EXPECT_EQ(AreaOf(region.holes[0]), AreaOf(region.outline) == 196.0 ? -100.0 : -4.0);
+        const auto [lowest, highest] =
+            std::ranges::minmax(region.outline, {}, [](const OverlayEdge& edge) { return edge.point.y; });
+        for (const OverlayEdge& edge : region.holes[0])
+            EXPECT_TRUE(edge.point.y > lowest.point.y && edge.point.y < highest.point.y);
+    }
+}
+
 TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
 {
     OverlayInput input;
@@ -463,6 +486,26 @@ TEST(PlanarOverlay, RefusesANegativeToleranceMissingPointsAndPickingTheOutside)
     }
     const PlanarOverlay overlay(input, kTolerance);
     EXPECT_THROW(overlay.regions([](const OverlayWeights& windings) { return windings[0] == 0; }), ErrorCode);
+}
+
+TEST(Rejoining, ABorderThatPassesTwoPointsTwiceFallsIntoAnOutlineAndAHole)
+{
+    // Round a square notched at the top, and from a corner in its bottom side round a diamond that
+    // touches the notch: the corner and the notch are each passed twice.
+    const Point2d corner{2, 0};
+    const Point2d notch{2, 2};
+    const std::pair<int, Point2d> walk[] = {{0, {0, 0}}, {1, corner}, {2, {1, 1}}, {3, notch}, {4, {3, 1}},
+                                            {1, corner}, {5, {4, 0}}, {6, {4, 4}}, {3, notch}, {7, {0, 4}}};
+    OverlayRegion region;
+    for (const auto& [index, point] : walk)
+        region.outline.push_back({point, index});
+
+    const OverlayRegion joined = rejoined(region, kTolerance);
+    EXPECT_EQ(joined.outline.size(), 5u);
+    EXPECT_DOUBLE_EQ(AreaOf(joined.outline), 12.0);
+    ASSERT_EQ(joined.holes.size(), 1u);
+    EXPECT_EQ(joined.holes.front().size(), 4u);
+    EXPECT_DOUBLE_EQ(AreaOf(joined.holes.front()), -2.0);
 }
 
 } // namespace

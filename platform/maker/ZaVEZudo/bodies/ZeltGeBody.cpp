@@ -2,9 +2,11 @@
 
 #include "ZeltGeEdgeIterator.h"
 #include "ZeltGeEpsilon.h"
+#include "detail/BoxHierarchy.h"
 #include "detail/FaceCrossing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ZeltGe {
 namespace {
@@ -24,15 +26,33 @@ bool Pierces(const Polykern::Edge& edge, Polykern::Face& face)
     return !crossing->edge || !crossing->edge->point().isEqual(point, g_eps.LengthMM());
 }
 
+/// How far beyond the box of its corners a face may be pierced: the reach of `CrossingOf`, with room to
+/// spare for rounding.
+constexpr double kPiercingReach = 10.0 * g_eps.LengthMM();
+
+/// Each edge is tried only against the faces whose boxes, widened by the reach, its own box meets.
 bool PiercesItself(const Polykern::Body& solid)
 {
+    std::vector<Polykern::Face*> faces;
+    std::vector<SpaceBox> boxes;
+    for (Polykern::Face* face = solid.faceList(); face; face = face->next()) {
+        SpaceBox& box = boxes.emplace_back();
+        for (const Polykern::Edge* edge : face->edges())
+            box.add(edge->point());
+        box.widen(kPiercingReach);
+        faces.push_back(face);
+    }
+    const BoxHierarchy faceBoxes(std::move(boxes));
+
     for (EdgeIterator walk(&solid, false, false); !walk.IsEnd(); ++walk) {
-        if (!walk.GetEdge()->isEulerEdge())
+        const Polykern::Edge& edge = *walk.GetEdge();
+        if (!edge.isEulerEdge())
             continue;
-        for (Polykern::Face* face = solid.faceList(); face; face = face->next()) {
-            if (Pierces(*walk.GetEdge(), *face))
-                return true;
-        }
+        SpaceBox span;
+        span.add(edge.point());
+        span.add(edge.endPoint());
+        if (faceBoxes.any(span, [&](int face) { return Pierces(edge, *faces[face]); }))
+            return true;
     }
     return false;
 }

@@ -2,6 +2,10 @@
 
 #include "PolykernArc2d.h"
 #include "ZeltGeEpsilon.h"
+#include "detail/BoxHierarchy.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace ZeltGe {
 namespace {
@@ -26,16 +30,52 @@ double AngleSeenFrom(const KvGePoint2d& point, const Segment& edge)
                                                     : angle;
 }
 
+/// How far apart two edges may lie and still touch: the reach of `Segment::Intersects`, with room to spare.
+constexpr double kTouchingReach = 10.0 * g_eps.Length();
+
+/// Below this many pairs of edges, trying every pair costs less than filing the edges.
+constexpr std::size_t kLeastPairsToFile = 64;
+
+/// The box round an edge, widened by `margin`. An arc of at most half a circle lies within its height of
+/// its chord, and a longer one within its diameter of either end.
+SpaceBox BoxOf(const Segment& edge, double margin)
+{
+    const Polykern::Arc2d arc{ForModeller(edge.StartPoint()), ForModeller(edge.EndPoint()), edge.Bulge()};
+    const double bulge = std::abs(arc.bulge);
+    const double reach =
+        bulge <= 1.0 ? arc.height() : arc.chord().length() * (1.0 + bulge * bulge) / (2.0 * bulge);
+    SpaceBox box;
+    box.add(Polykern::Point3d(arc.from.x, arc.from.y, 0.0));
+    box.add(Polykern::Point3d(arc.to.x, arc.to.y, 0.0));
+    box.widen(margin + reach);
+    return box;
+}
+
+/// Where both have many edges, the edges of `other` are filed by their boxes, and each edge of `one` is
+/// tried only against those that come near it.
 bool BoundariesTouch(const Polygon& one, const Polygon& other)
 {
+    const std::vector<Segment> edges = one.GetPolyline().GetSegments();
     const std::vector<Segment> otherEdges = other.GetPolyline().GetSegments();
-    for (const Segment& edge : one.GetPolyline().GetSegments()) {
-        for (const Segment& otherEdge : otherEdges) {
-            if (edge.Intersects(otherEdge, true) == Segment::eCrossing)
-                return true;
-        }
+    const auto touch = [](const Segment& edge, const Segment& otherEdge) {
+        return edge.Intersects(otherEdge, true) == Segment::eCrossing;
+    };
+    if (edges.size() * otherEdges.size() < kLeastPairsToFile) {
+        return std::ranges::any_of(edges, [&](const Segment& edge) {
+            return std::ranges::any_of(otherEdges,
+                                       [&](const Segment& otherEdge) { return touch(edge, otherEdge); });
+        });
     }
-    return false;
+
+    std::vector<SpaceBox> boxes;
+    boxes.reserve(otherEdges.size());
+    for (const Segment& otherEdge : otherEdges)
+        boxes.push_back(BoxOf(otherEdge, kTouchingReach));
+    const BoxHierarchy otherBoxes(std::move(boxes));
+    return std::ranges::any_of(edges, [&](const Segment& edge) {
+        return otherBoxes.any(BoxOf(edge, 0.0),
+                              [&](int otherEdge) { return touch(edge, otherEdges[otherEdge]); });
+    });
 }
 
 bool StartsInside(const Polygon& inner, const Polygon& outer)

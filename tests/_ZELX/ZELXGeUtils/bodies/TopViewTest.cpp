@@ -101,4 +101,14 @@ TEST(TopView, ShiftedOutlineGrowsUntilItMeetsANeighbour)
     EXPECT_TRUE(analyzer.ContoursInterfere({&neighbour, false}));
 }
 
+TEST(TopView, OutlinesTouchWithinTheTolerance)
+{
+    const MultiBody box = Block({100, 100, 10});
+    const TopViewContourAnalyzer analyzer(&box, false);
+    for (const auto& [gap, touches] : {std::pair{5e-6, true}, std::pair{2e-5, false}}) {
+        const MultiBody neighbour = Block({100, 100, 10}, {100 + gap, 0, 0});
+        EXPECT_EQ(analyzer.ContoursInterfere({&neighbour, false}), touches) << gap;
+    }
+}
+
 } // namespace

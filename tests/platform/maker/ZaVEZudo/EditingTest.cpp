@@ -98,3 +98,29 @@ TEST_F(BlockEditing, MovedVertexTakesItsFirstEntryAndMayNotPassThroughAFace)
     EXPECT_THROW(m_body.ChangeVertexCoordinates(twice, sunk), Polykern::ErrorCode);
     EXPECT_NEAR(m_block.GetVolume(), 6400, 1e-6);
 }
+
+TEST(BodyEditing, AMovedVertexMayNotDriveAnEdgeThroughAFaceAmongMany)
+{
+    // A plate with a row of square holes; the top corner of one hole moves towards the next.
+    Polykern::Body plate = Box({0, 0, 0}, {200, 20, 10});
+    for (int hole = 0; hole < 10; ++hole)
+        plate -= Box({20.0 * hole + 5, 5, 0}, {20.0 * hole + 15, 15, 10});
+    const auto corner = [](const Polykern::Body& body) {
+        for (Polykern::Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next()) {
+            if (vertex->point().isEqual({75, 15, 10}))
+                return vertex;
+        }
+        return static_cast<Polykern::Vertex*>(nullptr);
+    };
+
+    MultiBody stopped(plate);
+    Polykern::Vertex* const stoppedCorner[] = {corner(stopped.SingleBody().PolykernBody())};
+    const Polykern::Point3d beforeTheWall[] = {{84, 10, 10}};
+    EXPECT_TRUE(stopped.SingleBody().ChangeVertexCoordinates(stoppedCorner, beforeTheWall));
+
+    MultiBody pierced(plate);
+    Polykern::Vertex* const piercingCorner[] = {corner(pierced.SingleBody().PolykernBody())};
+    const Polykern::Point3d beyondTheWall[] = {{88, 10, 10}};
+    EXPECT_THROW(pierced.SingleBody().ChangeVertexCoordinates(piercingCorner, beyondTheWall),
+                 Polykern::ErrorCode);
+}

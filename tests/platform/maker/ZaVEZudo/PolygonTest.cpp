@@ -175,6 +175,34 @@ TEST(Polygon, InterferenceIncludesContactOnlyOnRequest)
     }
 }
 
+TEST(Polygon, ManySidedPolygonsTouchWithinTheToleranceOrWhereAnArcBulgesOver)
+{
+    // Two 40-gons of radius 100, each starting on its far side, whose nearest corners lie `gap` apart. The
+    // side of the second that leaves its nearest corner is an arc of `bulge`: a positive one bulges towards
+    // the first 40-gon.
+    constexpr int kCorners = 40;
+    const auto ring = [](double centre, double nearest, double bulge) {
+        Polyline loop;
+        for (int corner = 0; corner < kCorners; ++corner) {
+            const double angle = nearest + kPi + 2.0 * kPi * corner / kCorners;
+            const double next = nearest + kPi + 2.0 * kPi * (corner + 1) / kCorners;
+            loop.AddVertex(Segment({centre + 100 * std::cos(angle), 100 * std::sin(angle)},
+                                   {centre + 100 * std::cos(next), 100 * std::sin(next)},
+                                   corner == kCorners / 2 ? bulge : 0.0, 0));
+        }
+        return Polygon(loop, false);
+    };
+    const struct
+    {
+        double gap;
+        double bulge;
+        bool touches;
+    } cases[] = {
+        {5e-6, 0.0, true}, {2e-5, 0.0, false}, {0.5, 0.5, true}, {0.5, 2.0, true}, {0.5, -0.5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ring(0, 0, 0).Interfere(ring(200 + c.gap, kPi, c.bulge), true), c.touches) << &c - cases;
+}
+
 TEST(PolygonBooleans, AHoleSplitsTheAreaAtCornersAndKeepsTheAttributes)
 {
     Polygons pieces{Rectangle(0, 0, 40, 30, 7)};
