@@ -135,12 +135,13 @@ void FacesByDirection::addNearOf(const Direction& direction, const Plane& plane,
     if (std::abs(agreement) < direction.leastAgreement)
         return;
     const double sign = agreement < 0.0 ? -1.0 : 1.0;
-    const double differenceSquared = std::max(0.0, 2.0 - 2.0 * sign * agreement);
+    // Taken from the difference itself: from the product, rounding leaves nothing of a tilt below 1e-8.
+    const double difference = (plane.normal - direction.normal * sign).length();
     const double originHeight = plane.signedDistanceTo(direction.origin);
     const double slack =
         kRoundingSlack * (largestMagnitude(direction.origin) + direction.radius + std::abs(plane.constant));
     const double middle = -sign * originHeight;
-    const double width = reach + std::sqrt(differenceSquared) * direction.radius + slack;
+    const double width = reach + difference * direction.radius + slack;
     const auto begin = m_faces.begin() + direction.first;
     const auto end = m_faces.begin() + direction.end;
     for (auto filed = std::lower_bound(begin, end, Filed{middle - width, 0});

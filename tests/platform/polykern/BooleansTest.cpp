@@ -1,6 +1,7 @@
 #include "SolidChecks.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -238,6 +239,37 @@ TEST(Booleans, ToolsFlushInLongSectionsMeetEveryCrossing)
             EXPECT_NEAR(result.volume(), row.volume, 1e-6 * row.volume);
         }
     }
+}
+
+/// The body's top has a level part far out and, at the other end, a part tilted by less than the product
+/// of two unit normals can tell. The tool's top, the largest face, lies flush with the level part, so that
+/// both are worked out as one plane, before the floor of the pocket the tool leaves.
+TEST(Booleans, AFlushFaceFarFromABarelyTiltedOneIsStillInItsPlane)
+{
+    constexpr double kTilt = 7e-9;
+    const std::vector<Point3d> profile = {{0, 0, kTilt * 1e4}, {0, 0, -1},     {1.2e5, 0, -1}, {1.2e5, 0, 0},
+                                          {1e5, 0, 0},         {1e5, 0, -0.5}, {1e4, 0, -0.5}, {1e4, 0, 0}};
+    const std::vector<Point3d> bar = {{9e3, 0, -0.3}, {9e3, 0, 0}, {1.1e5, 0, 0}, {1.1e5, 0, -0.3}};
+    Body body =
+        Body::extrusion(profile.data(), nullptr, static_cast<int>(profile.size()), {0, -1, 0}, {0, 10, 0});
+    body -= Body::extrusion(bar.data(), nullptr, static_cast<int>(bar.size()), {0, -1, 0}, {0, 10, 0});
+    ASSERT_TRUE(body.isValid());
+
+    int levelTop = -1;
+    int firstFloor = -1;
+    int index = 0;
+    for (const Face* face = body.faceList(); face; face = face->next(), ++index) {
+        const double height = face->edgeLoop()->point().z;
+        if (face->plane().normal.z < 0.5)
+            continue;
+        if (std::abs(height) < 1e-9 && levelTop < 0)
+            levelTop = index;
+        if (std::abs(height + 0.3) < 1e-9 && firstFloor < 0)
+            firstFloor = index;
+    }
+    ASSERT_GE(levelTop, 0);
+    ASSERT_GE(firstFloor, 0);
+    EXPECT_LT(levelTop, firstFloor);
 }
 
 TEST(Booleans, CrossingCylindersShareASteinmetzSolid)
