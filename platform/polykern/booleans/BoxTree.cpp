@@ -11,18 +11,6 @@ namespace {
 /// A node with this many items or fewer is not split.
 constexpr int kLeafSize = 4;
 
-/// Of the coordinates' size: how much a box is widened against rounding, so that it never misses an item
-/// with a point within the margin.
-constexpr double kRoundingSlack = 1e-9;
-
-/// How far the square of a plane's normal may be from 1 for the boxes to be used.
-constexpr double kUnitSlack = 1e-9;
-
-double largestMagnitude(const Vector3d& vector)
-{
-    return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
-}
-
 Vector3d magnitudes(const Vector3d& vector)
 {
     return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
@@ -116,7 +104,7 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
     Node& node = m_nodes[index];
     node.middle = (box.low + box.high) * 0.5;
     node.half = (box.high - box.low) * 0.5;
-    node.slack = kRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+    node.slack = kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
     node.first = m_first + first * kLeafSize;
     node.end = std::min(m_end, m_first + end * kLeafSize);
     node.next = static_cast<int>(m_nodes.size());
@@ -159,13 +147,13 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
     if (m_nodes.empty())
         return;
     // The margin is measured along a unit normal.
-    if (std::abs(plane.normal.lengthSquared() - 1.0) > kUnitSlack) {
+    if (!isUnitNormal(plane.normal)) {
         found.resize(m_end - m_first);
         std::iota(found.begin(), found.end(), m_first);
         return;
     }
     const Vector3d spreads = magnitudes(plane.normal);
-    const double reach = margin + kRoundingSlack * std::abs(plane.constant);
+    const double reach = margin + kSearchRoundingSlack * std::abs(plane.constant);
     for (int index = 0; index < std::ssize(m_nodes);) {
         const Node& node = m_nodes[index];
         const double distance = plane.signedDistanceTo(Point3d() + node.middle);

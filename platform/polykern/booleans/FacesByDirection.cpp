@@ -1,5 +1,6 @@
 #include "detail/FacesByDirection.h"
 
+#include "detail/BoxTree.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -23,25 +24,9 @@ constexpr std::int64_t kCellsAlong = 64;
 /// Up to this many directions, a plane looks at each; beyond, only at those in the cells round its normal.
 constexpr std::size_t kDirectionsToScan = 64;
 
-/// How far the square of a normal may be from 1 for it to be filed by its direction.
-constexpr double kUnitSlack = 1e-9;
-
-/// Of the coordinates' size: how much a search is widened against rounding.
-constexpr double kRoundingSlack = 1e-9;
-
-bool isUnit(const Vector3d& normal)
-{
-    return std::abs(normal.lengthSquared() - 1.0) <= kUnitSlack;
-}
-
 std::int64_t stepOf(double coordinate)
 {
     return static_cast<std::int64_t>(std::floor(coordinate / kCellSize)) + kCellsAlong / 2;
-}
-
-double largestMagnitude(const Point3d& point)
-{
-    return std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)});
 }
 
 } // namespace
@@ -52,7 +37,7 @@ FacesByDirection::FacesByDirection(const BooleanOperands& input, std::span<const
     cells.reserve(faces.size());
     for (const int face : faces) {
         const Vector3d& normal = input.mesh.faces[face].plane.normal;
-        if (isUnit(normal))
+        if (isUnitNormal(normal))
             cells.emplace_back(cellOf(normal), face);
         else
             m_misfits.push_back(face);
@@ -82,7 +67,7 @@ FacesByDirection::FacesByDirection(const BooleanOperands& input, std::span<const
 void FacesByDirection::facesNear(const Plane& plane, double reach, std::vector<int>& found) const
 {
     found = m_misfits;
-    if (!isUnit(plane.normal)) {
+    if (!isUnitNormal(plane.normal)) {
         for (const Filed& filed : m_faces)
             found.push_back(filed.face);
         return;
@@ -138,8 +123,8 @@ void FacesByDirection::addNearOf(const Direction& direction, const Plane& plane,
     // Taken from the difference itself: from the product, rounding leaves nothing of a tilt below 1e-8.
     const double difference = (plane.normal - direction.normal * sign).length();
     const double originHeight = plane.signedDistanceTo(direction.origin);
-    const double slack =
-        kRoundingSlack * (largestMagnitude(direction.origin) + direction.radius + std::abs(plane.constant));
+    const double slack = kSearchRoundingSlack * (largestMagnitude(direction.origin.asVector()) +
+                                                 direction.radius + std::abs(plane.constant));
     const double middle = -sign * originHeight;
     const double width = reach + difference * direction.radius + slack;
     const auto begin = m_faces.begin() + direction.first;
