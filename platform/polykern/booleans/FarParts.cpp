@@ -1,0 +1,319 @@
+#include "detail/FarParts.h"
+
+#include "detail/Bridges.h"
+#include "detail/EdgeLoop.h"
+#include "detail/OrientedBox.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+
+namespace Polykern {
+namespace {
+
+/// How far a far part must stay from the tool's box, in flush tolerances: a thousand times what the
+/// coarsest attempt of a boolean closes.
+constexpr double kClearanceFactor = 1e6;
+
+/// What the half-edges of the body's faces with holes are, by index: a hole that may be far, or one of
+/// these.
+constexpr int kInFaceWithoutHoles = -1;
+constexpr int kStays = -2; ///< On an outline, or on a hole that comes near the tool.
+
+constexpr int kNoGroup = -1;
+
+bool hasBridges(const Face& face)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return true;
+    }
+    return false;
+}
+
+/// Whether the half-edge runs straight on, or might, from `before`: both border the same other face.
+bool mayRunStraightOn(const Edge* before, const Edge* edge)
+{
+    return before->partner() && edge->partner() && before->partner()->face() == edge->partner()->face();
+}
+
+class FarPartFinder
+{
+public:
+    FarPartFinder(const Body& body, const Body& tool)
+        : m_topology(Topology::of(body)), m_holeOfEdge(m_topology.storedEdgeCount(), kInFaceWithoutHoles),
+          m_groupOfFace(body.faceCount(), kNoGroup)
+    {
+        for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+            m_toolBox.add(vertex->point().asVector());
+        m_clearance = kClearanceFactor * kFlushTolerance +
+                      1000.0 * std::max(m_topology.tolerance(), Topology::of(tool).tolerance());
+    }
+
+    FarParts run()
+    {
+        fileHoles();
+        for (int hole = 0; hole < std::ssize(m_holes); ++hole) {
+            if (m_holes[hole].group == kNoGroup)
+                growGroup(hole);
+        }
+        return farParts();
+    }
+
+private:
+    struct Hole
+    {
+        Face* face;
+        Edge* first;
+        int group = kNoGroup;
+    };
+
+    /// Each hole of a face clear of the tool becomes a candidate, and the half-edges of faces with holes
+    /// say which candidate they belong to, if any.
+    void fileHoles()
+    {
+        for (Face& face : m_topology.faces()) {
+            if (!hasBridges(face))
+                continue;
+            std::vector<OrientedBox> boxes;
+            forEachContourEdge(face, [&](Edge* edge, int contour) {
+                if (contour >= std::ssize(boxes))
+                    boxes.resize(contour + 1);
+                boxes[contour].add(edge->point().asVector());
+            });
+            std::vector<int> candidates(boxes.size(), kStays);
+            forEachContourEdge(face, [&](Edge* edge, int contour) {
+                if (contour > 0 && candidates[contour] == kStays && isClear(boxes[contour])) {
+                    candidates[contour] = static_cast<int>(m_holes.size());
+                    m_holes.push_back({&face, edge});
+                }
+                m_holeOfEdge[Topology::indexOf(edge)] = candidates[contour];
+            });
+        }
+    }
+
+    bool isClear(const OrientedBox& box) const { return box.gapTo(m_toolBox) > m_clearance; }
+
+    /// The faces and holes that a candidate hole reaches without passing through a face with holes. They
+    /// are far if all of them are clear of the tool and none may lose a vertex.
+    void growGroup(int seed)
+    {
+        const int group = static_cast<int>(m_groups.size());
+        m_groups.push_back({{}, {}, true});
+        m_holes[seed].group = group;
+        m_holesToVisit.assign(1, seed);
+        m_facesToVisit.clear();
+        OrientedBox box;
+        while (!m_holesToVisit.empty() || !m_facesToVisit.empty()) {
+            if (!m_holesToVisit.empty()) {
+                const int hole = m_holesToVisit.back();
+                m_holesToVisit.pop_back();
+                m_groups[group].holes.push_back(hole);
+                visitHole(hole, group);
+            } else {
+                Face* face = m_facesToVisit.back();
+                m_facesToVisit.pop_back();
+                m_groups[group].faces.push_back(face);
+                visitFace(*face, group, box);
+            }
+        }
+        m_groups[group].isFar = m_groups[group].isFar && isClear(box);
+    }
+
+    void visitHole(int hole, int group)
+    {
+        const Edge* first = m_holes[hole].first;
+        const Edge* edge = first;
+        do {
+            const Edge* next = nextPastBridges(edge);
+            reachAcross(next, group);
+            m_groups[group].isFar = m_groups[group].isFar && !mayRunStraightOn(edge, next);
+            edge = next;
+        } while (edge != first);
+    }
+
+    void visitFace(const Face& face, int group, OrientedBox& box)
+    {
+        for (const Edge* edge : EdgeLoop(face)) {
+            box.add(edge->point().asVector());
+            reachAcross(edge, group);
+            m_groups[group].isFar = m_groups[group].isFar && !mayRunStraightOn(edge->prev(), edge);
+        }
+    }
+
+    /// Adds to the group what lies across `edge`.
+    void reachAcross(const Edge* edge, int group)
+    {
+        const Edge* partner = edge->partner();
+        if (!partner) {
+            m_groups[group].isFar = false;
+            return;
+        }
+        const int hole = m_holeOfEdge[Topology::indexOf(partner)];
+        if (hole == kStays) {
+            m_groups[group].isFar = false;
+        } else if (hole == kInFaceWithoutHoles) {
+            int& faceGroup = m_groupOfFace[Topology::indexOf(partner->face())];
+            if (faceGroup == kNoGroup) {
+                faceGroup = group;
+                m_facesToVisit.push_back(partner->face());
+            }
+        } else if (m_holes[hole].group == kNoGroup) {
+            m_holes[hole].group = group;
+            m_holesToVisit.push_back(hole);
+        }
+    }
+
+    FarParts farParts() const
+    {
+        FarParts far;
+        far.isFarFace.assign(m_groupOfFace.size(), false);
+        far.isFarEdge.assign(m_holeOfEdge.size(), false);
+        for (const Group& group : m_groups) {
+            if (!group.isFar)
+                continue;
+            for (const Face* face : group.faces) {
+                far.isFarFace[Topology::indexOf(face)] = true;
+                for (const Edge* edge : EdgeLoop(*face))
+                    far.isFarEdge[Topology::indexOf(edge)] = true;
+            }
+            for (const int hole : group.holes) {
+                far.holes.push_back({m_holes[hole].face, m_holes[hole].first});
+                const Edge* edge = m_holes[hole].first;
+                do {
+                    far.isFarEdge[Topology::indexOf(edge)] = true;
+                    edge = nextPastBridges(edge);
+                } while (edge != m_holes[hole].first);
+            }
+        }
+        for (Face& face : m_topology.faces()) {
+            if (far.isFarFace[Topology::indexOf(&face)])
+                far.faces.push_back(&face);
+        }
+        return far;
+    }
+
+    struct Group
+    {
+        std::vector<Face*> faces;
+        std::vector<int> holes;
+        bool isFar;
+    };
+
+    Topology& m_topology;
+    OrientedBox m_toolBox;
+    double m_clearance = 0.0;
+    std::vector<Hole> m_holes;
+    std::vector<int> m_holeOfEdge;
+    std::vector<int> m_groupOfFace;
+    std::vector<Group> m_groups;
+    std::vector<int> m_holesToVisit;
+    std::vector<Face*> m_facesToVisit;
+};
+
+/// Copies the faces of a body that are not far, without the far holes.
+class NearPartCopier
+{
+public:
+    NearPartCopier(const Body& body, const FarParts& far, Topology& copy)
+        : m_body(body), m_far(far), m_copy(copy), m_vertexCopies(body.vertexCount()),
+          m_edgeCopies(Topology::of(body).storedEdgeCount())
+    {}
+
+    /// False if the half-edges copied do not pair up among themselves.
+    bool run()
+    {
+        copyVertices();
+        for (Face* face = m_body.faceList(); face; face = face->next()) {
+            if (!m_far.isFarFace[Topology::indexOf(face)])
+                copyFace(*face);
+        }
+        return pairCopies();
+    }
+
+private:
+    bool isKept(const Edge* edge) const { return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)]; }
+
+    /// The vertices that kept half-edges start at, in their order.
+    void copyVertices()
+    {
+        std::vector<char> isUsed(m_vertexCopies.size());
+        for (Face* face = m_body.faceList(); face; face = face->next()) {
+            if (m_far.isFarFace[Topology::indexOf(face)])
+                continue;
+            for (const Edge* edge : EdgeLoop(*face)) {
+                if (isKept(edge))
+                    isUsed[Topology::indexOf(edge->vertex())] = true;
+            }
+        }
+        for (const Vertex* vertex = m_body.vertexList(); vertex; vertex = vertex->next()) {
+            if (isUsed[Topology::indexOf(vertex)])
+                m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
+        }
+    }
+
+    void copyFace(const Face& face)
+    {
+        Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
+        std::vector<Edge*> contours;
+        m_copied.clear();
+        forEachContourEdge(face, [&](Edge* edge, int contour) {
+            if (m_far.isFarEdge[Topology::indexOf(edge)])
+                return;
+            Edge* edgeCopy =
+                m_copy.addEdge(m_vertexCopies[Topology::indexOf(edge->vertex())], copy, edge->marks());
+            m_edgeCopies[Topology::indexOf(edge)] = edgeCopy;
+            m_copied.push_back(edge);
+            if (contour >= std::ssize(contours))
+                contours.resize(contour + 1);
+            if (!contours[contour])
+                contours[contour] = edgeCopy;
+        });
+        for (const Edge* edge : m_copied)
+            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
+        std::erase(contours, nullptr);
+        bridgeContours(m_copy, copy, contours);
+        m_pairs.insert(m_pairs.end(), m_copied.begin(), m_copied.end());
+    }
+
+    Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
+
+    bool pairCopies()
+    {
+        for (const Edge* edge : m_pairs) {
+            Edge* partnerCopy = edge->partner() ? copyOf(edge->partner()) : nullptr;
+            if (!partnerCopy)
+                return false;
+            Topology::pair(copyOf(edge), partnerCopy);
+        }
+        return true;
+    }
+
+    const Body& m_body;
+    const FarParts& m_far;
+    Topology& m_copy;
+    std::vector<Vertex*> m_vertexCopies;
+    std::vector<Edge*> m_edgeCopies;
+    std::vector<const Edge*> m_copied; ///< Of the face being copied.
+    std::vector<const Edge*> m_pairs;  ///< All that were copied.
+};
+
+} // namespace
+
+FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind)
+{
+    if (kind == BooleanKind::kIntersection)
+        return {};
+    return FarPartFinder(body, tool).run();
+}
+
+Body withoutFarParts(const Body& body, const FarParts& far)
+{
+    Body near;
+    Topology& copy = Topology::of(near);
+    copy.widenTolerance(Topology::of(body).tolerance());
+    if (!NearPartCopier(body, far, copy).run())
+        return {};
+    return near;
+}
+
+} // namespace Polykern

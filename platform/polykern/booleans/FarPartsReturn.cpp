@@ -1,0 +1,229 @@
+#include "detail/Bridges.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
+/// the far parts stay where they are, and the far holes are bridged into the result's faces.
+class FarPartsReturn
+{
+public:
+    FarPartsReturn(Body& body, const FarParts& far, const Body& result)
+        : m_topology(Topology::of(body)), m_far(far), m_result(result), m_resultTopology(Topology::of(result))
+    {}
+
+    bool run()
+    {
+        if (!placeHoles())
+            return false;
+        saveReworkedFaces();
+        releaseNearParts();
+        closeHoles();
+        copyResult();
+        bridgeCopies();
+        m_topology.closeGaps();
+        m_topology.widenTolerance(m_resultTopology.tolerance());
+        return true;
+    }
+
+private:
+    /// The faces of the result that lie in the plane of `face` and look the same way.
+    const std::vector<const Face*>& facesInPlaneOf(const Face* face)
+    {
+        for (const auto& [reworked, faces] : m_facesInPlanes) {
+            if (reworked == face)
+                return faces;
+        }
+        std::vector<const Face*> faces;
+        const Point3d& point = face->edgeLoop()->point();
+        for (const Face* candidate = m_result.faceList(); candidate; candidate = candidate->next()) {
+            if (candidate->plane().normal % face->plane().normal > kCosineOfParallel &&
+                std::abs(candidate->plane().signedDistanceTo(point)) <= m_resultTopology.tolerance())
+                faces.push_back(candidate);
+        }
+        return m_facesInPlanes.emplace_back(face, std::move(faces)).second;
+    }
+
+    /// Finds for each far hole the face of the result that covers it: the only one in its plane, or the
+    /// only one there that holds the middle of one of its edges.
+    bool placeHoles()
+    {
+        m_targets.reserve(m_far.holes.size());
+        for (const FarParts::Hole& hole : m_far.holes) {
+            const std::vector<const Face*>& faces = facesInPlaneOf(hole.face);
+            const Face* target = faces.size() == 1 ? faces.front() : nullptr;
+            if (faces.size() > 1) {
+                const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
+                for (const Face* face : faces) {
+                    if (!face->contains(middle))
+                        continue;
+                    if (target)
+                        return false;
+                    target = face;
+                }
+            }
+            if (!target)
+                return false;
+            m_targets.push_back(Topology::indexOf(target));
+        }
+        return true;
+    }
+
+    /// Copies of the faces that lose far holes, whose bridges the faces that take the holes over may
+    /// take over in turn.
+    void saveReworkedFaces()
+    {
+        for (const FarParts::Hole& hole : m_far.holes) {
+            const bool isSaved = std::any_of(m_saved.begin(), m_saved.end(),
+                                             [&](const auto& saved) { return saved.first == hole.face; });
+            if (!isSaved)
+                m_saved.emplace_back(hole.face, *hole.face);
+        }
+    }
+
+    const Face* savedCopyOf(const Face* face) const
+    {
+        for (const auto& [original, copy] : m_saved) {
+            if (original == face)
+                return &copy;
+        }
+        return nullptr;
+    }
+
+    /// Releases every part that the far parts do not use. The vertices that stay are cleared of their
+    /// flags, as the new vertices of a boolean are.
+    void releaseNearParts()
+    {
+        std::vector<char> isKept(m_topology.vertices().size());
+        for (const Face* face : m_far.faces) {
+            for (const Edge* edge : EdgeLoop(*face))
+                isKept[Topology::indexOf(edge->vertex())] = true;
+        }
+        for (const FarParts::Hole& hole : m_far.holes) {
+            const Edge* edge = hole.first;
+            do {
+                isKept[Topology::indexOf(edge->vertex())] = true;
+                edge = nextPastBridges(edge);
+            } while (edge != hole.first);
+        }
+        // Released last to first, so that the lowest places are taken first.
+        for (auto index = std::ssize(isKept) - 1; index >= 0; --index) {
+            Vertex& vertex = m_topology.vertices()[index];
+            if (isKept[index])
+                vertex.setFlags(0);
+            else
+                m_topology.release(&vertex);
+        }
+        for (auto index = std::ssize(m_far.isFarFace) - 1; index >= 0; --index) {
+            if (m_far.isFarFace[index])
+                continue;
+            Face& face = m_topology.faces()[index];
+            for (Edge* edge : EdgeLoop(face)) {
+                if (!m_far.isFarEdge[Topology::indexOf(edge)])
+                    m_topology.release(edge);
+            }
+            m_topology.release(&face);
+        }
+    }
+
+    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.
+    static void closeHole(Edge* first)
+    {
+        Edge* edge = first;
+        do {
+            Edge* next = nextPastBridges(edge);
+            Topology::link(edge, next);
+            edge = next;
+        } while (edge != first);
+    }
+
+    void closeHoles()
+    {
+        for (const FarParts::Hole& hole : m_far.holes)
+            closeHole(hole.first);
+    }
+
+    /// Copies the result's vertices, faces and contours, without bridges, into the body.
+    void copyResult()
+    {
+        m_vertexCopies.reserve(m_result.vertexCount());
+        for (const Vertex* vertex = m_result.vertexList(); vertex; vertex = vertex->next())
+            m_vertexCopies.push_back(m_topology.addVertex(vertex->point()));
+        m_edgeCopies.assign(m_resultTopology.storedEdgeCount(), nullptr);
+        std::vector<const Edge*> copied;
+        for (const Face* face = m_result.faceList(); face; face = face->next()) {
+            Face* copy = m_topology.addFace(face->plane(), face->color(), face->surface());
+            m_faceCopies.push_back(copy);
+            std::vector<Edge*>& contours = m_contours.emplace_back();
+            forEachContourEdge(*face, [&](Edge* edge, int contour) {
+                Edge* edgeCopy = m_topology.addEdge(m_vertexCopies[Topology::indexOf(edge->vertex())], copy,
+                                                    edge->marks());
+                m_edgeCopies[Topology::indexOf(edge)] = edgeCopy;
+                copied.push_back(edge);
+                if (contour >= std::ssize(contours))
+                    contours.resize(contour + 1);
+                if (!contours[contour])
+                    contours[contour] = edgeCopy;
+            });
+            std::erase(contours, nullptr);
+        }
+        for (const Edge* edge : copied) {
+            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
+            if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
+                Topology::pair(copyOf(edge), copyOf(edge->partner()));
+        }
+    }
+
+    Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
+
+    /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
+    /// the face it continues: the old face that lost the holes, or else the result's face.
+    void bridgeCopies()
+    {
+        std::vector<const Face*> earlier(m_faceCopies.size());
+        for (const Face* face = m_result.faceList(); face; face = face->next())
+            earlier[Topology::indexOf(face)] = face;
+        std::vector<char> takesHoles(m_faceCopies.size());
+        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
+            const int target = m_targets[hole];
+            if (!std::exchange(takesHoles[target], true))
+                earlier[target] = savedCopyOf(m_far.holes[hole].face);
+            m_contours[target].push_back(m_far.holes[hole].first);
+            for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
+                Topology::setFace(edge, m_faceCopies[target]);
+        }
+        for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
+            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face]);
+    }
+
+    Topology& m_topology;
+    const FarParts& m_far;
+    const Body& m_result;
+    const Topology& m_resultTopology;
+    std::vector<std::pair<const Face*, std::vector<const Face*>>> m_facesInPlanes;
+    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
+    std::vector<std::pair<const Face*, Face>> m_saved;
+    std::vector<Vertex*> m_vertexCopies;
+    std::vector<Edge*> m_edgeCopies;
+    std::vector<Face*> m_faceCopies;
+    std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
+};
+
+} // namespace
+
+bool putBackFarParts(Body& body, const FarParts& far, Body& result)
+{
+    if (result.isEmpty())
+        return false;
+    const bool isPutBack = FarPartsReturn(body, far, result).run();
+    result.init();
+    return isPutBack;
+}
+
+} // namespace Polykern
