@@ -19,7 +19,9 @@ constexpr double kClearanceFactor = 1e6;
 constexpr int kInFaceWithoutHoles = -1;
 constexpr int kStays = -2; ///< On an outline, or on a hole that comes near the tool.
 
+/// What the group of a face is, by index, if not a group's number.
 constexpr int kNoGroup = -1;
+constexpr int kHasHoles = -2;
 
 bool hasBridges(const Face& face)
 {
@@ -56,6 +58,7 @@ public:
             if (m_holes[hole].group == kNoGroup)
                 growGroup(hole);
         }
+        keepGroupsRoundOtherFaces();
         return farParts();
     }
 
@@ -74,6 +77,7 @@ private:
         for (Face& face : m_topology.faces()) {
             if (!hasBridges(face))
                 continue;
+            m_groupOfFace[Topology::indexOf(&face)] = kHasHoles;
             std::vector<OrientedBox> boxes;
             forEachContourEdge(face, [&](Edge* edge, int contour) {
                 if (contour >= std::ssize(boxes))
@@ -98,7 +102,7 @@ private:
     void growGroup(int seed)
     {
         const int group = static_cast<int>(m_groups.size());
-        m_groups.push_back({{}, {}, true});
+        m_groups.push_back({{}, {}, true, {}});
         m_holes[seed].group = group;
         m_holesToVisit.assign(1, seed);
         m_facesToVisit.clear();
@@ -117,6 +121,29 @@ private:
             }
         }
         m_groups[group].isFar = m_groups[group].isFar && isClear(box);
+        m_groups[group].box = box;
+    }
+
+    /// A group whose box meets a face that is neither in a group nor has holes stays: filling its holes
+    /// might bury that face, as a pin standing free in a hole would be.
+    void keepGroupsRoundOtherFaces()
+    {
+        std::vector<Group*> far;
+        for (Group& group : m_groups) {
+            if (group.isFar)
+                far.push_back(&group);
+        }
+        if (far.empty())
+            return;
+        for (const Face& face : m_topology.faces()) {
+            if (m_groupOfFace[Topology::indexOf(&face)] != kNoGroup)
+                continue;
+            OrientedBox box;
+            for (const Edge* edge : EdgeLoop(face))
+                box.add(edge->point().asVector());
+            for (Group* group : far)
+                group->isFar = group->isFar && box.gapTo(group->box) > m_clearance;
+        }
     }
 
     void visitHole(int hole, int group)
@@ -197,6 +224,7 @@ private:
         std::vector<Face*> faces;
         std::vector<int> holes;
         bool isFar;
+        OrientedBox box;
     };
 
     Topology& m_topology;
