@@ -51,6 +51,10 @@ private:
     double m_scale;
 };
 
+/// Maps what the face holds. Its bridge record stays where it was made, so that no later face continues
+/// it: of equally short bridges, the ones between lower points are taken, and a turn changes which points
+/// are lower, so the bridges that the record holds may differ from those that a search gives once the
+/// face has moved.
 void transformFace(Face& face, const Mapper& mapper)
 {
     Topology::setPlane(&face, mapper.mapped(face.plane(), face.edgeLoop()->point()));

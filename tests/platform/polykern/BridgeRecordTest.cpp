@@ -117,5 +117,31 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
     }
 }
 
+TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
+{
+    // Of equally short bridges, a search takes those between the lowest points, and a turn in space
+    // changes which points are lowest: the next hole must not take over the bridges between the holes of
+    // the grid that the faces chose before the slab was placed.
+    const Body slab = SlabWithAGridOfHoles();
+    const struct
+    {
+        const char* name;
+        Transf3d placement;
+    } cases[] = {
+        {"turned in plan and moved", Placement(1)},
+        {"turned in space and moved", Placement(2)},
+        {"mirrored", Transf3d({kSlabSide, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1})},
+    };
+    for (const auto& row : cases) {
+        Body body = Placed(slab, row.placement);
+        Body fresh = Forgetful(body);
+        const Body tool = Placed(Pin(8600, 8600, 50), row.placement);
+        body -= tool;
+        fresh -= tool;
+        EXPECT_TRUE(body.isValid()) << row.name;
+        EXPECT_EQ(AllLoops(body), AllLoops(fresh)) << row.name;
+    }
+}
+
 } // namespace
 } // namespace Solids
