@@ -82,5 +82,18 @@ TEST(PartStore, ABooleanThatLeavesFewerPartsNearTheToolClosesTheGapsInTheStores)
     ExpectSoundlyLinked(slab);
 }
 
+TEST(PartStore, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
+{
+    // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.
+    Body slab = SlabWithSquareHoles({});
+    slab -= Box({100, 30, 0}, {140, 70, 10});
+    slab += Box({110, 40, 0}, {130, 60, 10});
+    slab -= Box({700, 45, 0}, {710, 55, 10});
+    const double volume = 1000.0 * 100 * 10 - 40.0 * 40 * 10 + 20.0 * 20 * 10 - 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 6 + 4));
+    EXPECT_EQ(slab.lumps().size(), 2U);
+    ExpectSoundlyLinked(slab);
+}
+
 } // namespace
 } // namespace Solids
