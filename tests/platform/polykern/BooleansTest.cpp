@@ -10,22 +10,6 @@
 namespace Solids {
 namespace {
 
-void Combine(Body& body, char operation, const Body& tool)
-{
-    if (operation == '+')
-        body += tool;
-    else if (operation == '-')
-        body -= tool;
-    else
-        body *= tool;
-}
-
-Body Combined(Body body, char operation, const Body& tool)
-{
-    Combine(body, operation, tool);
-    return body;
-}
-
 struct WallCase
 {
     const char* name;
@@ -427,17 +411,6 @@ Body CubeWithTopMoved(const Point3d& low, const std::function<Point3d(const Poin
 Body InsideOutCube(const Point3d& low)
 {
     return CubeWithTopMoved(low, [](const Point3d& corner) { return corner - Vector3d(0, 0, 20); });
-}
-
-/// Each face with its loop.
-using LoopsOfFaces = std::vector<std::pair<const Face*, std::vector<LoopCorner>>>;
-
-LoopsOfFaces LoopsOf(const Body& body)
-{
-    LoopsOfFaces loops;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        loops.emplace_back(face, LoopOf(*face));
-    return loops;
 }
 
 TEST(Booleans, OneThatFailsLeavesTheBodyAsItWas)

@@ -5,9 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace Solids {
+
+inline void Combine(Body& body, char operation, const Body& tool)
+{
+    if (operation == '+')
+        body += tool;
+    else if (operation == '-')
+        body -= tool;
+    else
+        body *= tool;
+}
+
+inline Body Combined(Body body, char operation, const Body& tool)
+{
+    Combine(body, operation, tool);
+    return body;
+}
 
 inline testing::AssertionResult IsSolid(const Body& body, double volume, int faceCount)
 {
@@ -42,6 +59,17 @@ inline std::vector<LoopCorner> LoopOf(const Face& face)
     for (const Edge* edge : face.edges())
         corners.push_back({edge->point().x, edge->point().y, edge->point().z, edge->isBridge() ? 1.0 : 0.0});
     return corners;
+}
+
+/// Each face with its loop.
+using LoopsOfFaces = std::vector<std::pair<const Face*, std::vector<LoopCorner>>>;
+
+inline LoopsOfFaces LoopsOf(const Body& body)
+{
+    LoopsOfFaces loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.emplace_back(face, LoopOf(*face));
+    return loops;
 }
 
 inline Face* FaceAtHeight(const Body& body, double height)

@@ -1,0 +1,596 @@
+#include "SolidChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+// Booleans on slabs whose big faces carry many holes, with tools that come near only some of them.
+namespace Solids {
+namespace {
+
+constexpr double kLength = 10000.0;
+constexpr double kWidth = 3000.0;
+constexpr double kThickness = 200.0;
+constexpr double kSlabVolume = kLength * kWidth * kThickness;
+/// How far a tool that goes through the slab reaches past its faces.
+constexpr double kOverreach = 10.0;
+
+/// A through hole: a square of `kSquareSide`, or a polygon of `kRoundFacets` sides round a circle of
+/// `kRoundRadius`. Either fits in a square of 200 about its centre.
+struct Hole
+{
+    double x;
+    double y;
+    bool isSquare;
+};
+
+constexpr double kSquareSide = 200.0;
+constexpr double kRoundRadius = 100.0;
+constexpr int kRoundFacets = 8;
+constexpr int kHolesOfEachKind = 10;
+
+double AreaOf(const Hole& hole)
+{
+    return hole.isSquare ? kSquareSide * kSquareSide : FacetedArea(kRoundRadius, kRoundFacets);
+}
+
+/// The prism that makes `hole`, reaching from `bottom` up to `top`.
+Body ToolFor(const Hole& hole, double bottom = -kOverreach, double top = kThickness + kOverreach)
+{
+    if (hole.isSquare) {
+        const double half = kSquareSide / 2.0;
+        return Box({hole.x - half, hole.y - half, bottom}, {hole.x + half, hole.y + half, top});
+    }
+    return Body::cylinder({{hole.x, hole.y, bottom}, {0, 0, top - bottom}}, kRoundRadius, kRoundFacets);
+}
+
+/// Ten columns a metre apart from x = 500: square holes at y = 750, eight-sided ones at y = 2250.
+std::vector<Hole> GridOfHoles()
+{
+    std::vector<Hole> holes;
+    for (int column = 0; column < kHolesOfEachKind; ++column) {
+        holes.push_back({500.0 + 1000.0 * column, 750.0, true});
+        holes.push_back({500.0 + 1000.0 * column, 2250.0, false});
+    }
+    return holes;
+}
+
+Body Slab()
+{
+    return Box({0, 0, 0}, {kLength, kWidth, kThickness});
+}
+
+Body DrilledSlab()
+{
+    Body slab = Slab();
+    for (const Hole& hole : GridOfHoles())
+        slab -= ToolFor(hole);
+    return slab;
+}
+
+double DrilledVolume()
+{
+    double volume = kSlabVolume;
+    for (const Hole& hole : GridOfHoles())
+        volume -= kThickness * AreaOf(hole);
+    return volume;
+}
+
+/// The box's and each hole's sides.
+constexpr int kDrilledFaces = 6 + kHolesOfEachKind * (4 + kRoundFacets);
+/// Each hole has its corners at the top and at the bottom.
+constexpr int kDrilledVertices = 8 + kHolesOfEachKind * 2 * (4 + kRoundFacets);
+
+/// A point of a contour to the bit.
+using Corner = std::array<double, 3>;
+/// The corners of a contour, from its least on.
+using Contour = std::vector<Corner>;
+
+Corner CornerAt(const Point3d& point)
+{
+    return {point.x, point.y, point.z};
+}
+
+/// The ends of the edge, the lesser first.
+std::array<Corner, 2> EndsOf(const Edge& edge)
+{
+    std::array<Corner, 2> ends = {CornerAt(edge.point()), CornerAt(edge.endPoint())};
+    std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
+Contour ContourOf(const std::vector<Edge*>& edges)
+{
+    Contour corners;
+    for (const Edge* edge : edges)
+        corners.push_back(CornerAt(edge->point()));
+    std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+    return corners;
+}
+
+/// The inner contours of the faces of `body` in `plane`, in order.
+std::vector<Contour> HolesIn(const Body& body, const Plane& plane)
+{
+    std::vector<Contour> holes;
+    for (const Face* face : findFace(body, plane)) {
+        const std::vector<std::vector<Edge*>> contours = face->contours();
+        for (std::size_t index = 1; index < contours.size(); ++index)
+            holes.push_back(ContourOf(contours[index]));
+    }
+    std::sort(holes.begin(), holes.end());
+    return holes;
+}
+
+using FaceTest = std::function<bool(const Face&)>;
+
+/// Each face by its contours: the outline and then the holes in order.
+std::vector<std::vector<Contour>> FacesWhere(const Body& body, const FaceTest& test)
+{
+    std::vector<std::vector<Contour>> faces;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (!test(*face))
+            continue;
+        std::vector<Contour> contours;
+        for (const std::vector<Edge*>& contour : face->contours())
+            contours.push_back(ContourOf(contour));
+        std::sort(contours.begin() + 1, contours.end());
+        faces.push_back(std::move(contours));
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+/// Whether the faces that pass `test` are the same in both bodies, to the bit, whatever their order.
+testing::AssertionResult HaveTheSameFacesWhere(const Body& before, const Body& after, const FaceTest& test)
+{
+    const std::vector<std::vector<Contour>> old = FacesWhere(before, test);
+    const std::vector<std::vector<Contour>> now = FacesWhere(after, test);
+    std::vector<std::vector<Contour>> gone;
+    std::vector<std::vector<Contour>> added;
+    std::set_difference(old.begin(), old.end(), now.begin(), now.end(), std::back_inserter(gone));
+    std::set_difference(now.begin(), now.end(), old.begin(), old.end(), std::back_inserter(added));
+    if (gone.empty() && added.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << gone.size() << " of " << old.size() << " faces gone or changed, " << added.size() << " new";
+}
+
+/// A box square to the slab's axes, in the slab's own frame.
+struct SlabBox
+{
+    Point3d low{1e300, 1e300, 1e300};
+    Point3d high{-1e300, -1e300, -1e300};
+
+    void add(const Point3d& point)
+    {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+    }
+    SlabBox grownBy(double margin) const
+    {
+        const Vector3d step(margin, margin, margin);
+        return {low - step, high + step};
+    }
+    bool overlaps(const SlabBox& other) const
+    {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+               other.low.y <= high.y && low.z <= other.high.z && other.low.z <= high.z;
+    }
+    bool holds(const SlabBox& other) const
+    {
+        return low.x <= other.low.x && other.high.x <= high.x && low.y <= other.low.y &&
+               other.high.y <= high.y && low.z <= other.low.z && other.high.z <= high.z;
+    }
+};
+
+/// Where `point` lies in the frame that a rigid `placement` took the slab to.
+Point3d InSlabFrame(const Transf3d& placement, const Point3d& point)
+{
+    const Vector3d offset = point - placement.origin;
+    return {offset % placement.xAxis, offset % placement.yAxis, offset % placement.zAxis};
+}
+
+SlabBox BoxOf(const Transf3d& placement, const std::vector<Edge*>& edges)
+{
+    SlabBox box;
+    for (const Edge* edge : edges)
+        box.add(InSlabFrame(placement, edge->point()));
+    return box;
+}
+
+SlabBox BoxOf(const Body& body)
+{
+    SlabBox box;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point());
+    return box;
+}
+
+Plane TopOf(const Transf3d& placement)
+{
+    return {placement * Point3d(0, 0, kThickness), placement * Vector3d::kZDir};
+}
+
+Plane BottomOf(const Transf3d& placement)
+{
+    return {placement.origin, placement * Vector3d::kZDir};
+}
+
+/// The holes that a face of `plane` has in each lump, in order.
+std::vector<std::size_t> HolesByLump(const Body& body, const Plane& plane)
+{
+    std::vector<std::size_t> counts;
+    for (const Body& lump : body.lumps())
+        counts.push_back(HolesIn(lump, plane).size());
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+struct FarCase
+{
+    const char* name;
+    char operation;
+    Body tool;
+    double volume;
+    int faceCount;
+    int vertexCount;
+    std::vector<std::size_t> topHolesByLump;
+    std::size_t bottomHoles;
+};
+
+std::vector<FarCase> FarCases()
+{
+    const double drilledVolume = DrilledVolume();
+    const double square = kSquareSide * kSquareSide;
+    const double round = FacetedArea(kRoundRadius, kRoundFacets);
+    const double low = -kOverreach;
+    const double high = kThickness + kOverreach;
+    return {
+        {"a further hole far from the others",
+         '-',
+         ToolFor({5000, 1500, true}),
+         drilledVolume - kThickness * square,
+         kDrilledFaces + 4,
+         kDrilledVertices + 8,
+         {21},
+         21},
+        // Its footprint becomes a hole of the top face.
+        {"a block on the top far from the holes",
+         '+',
+         Box({4900, 1400, kThickness}, {5100, 1600, 300}),
+         drilledVolume + 100 * square,
+         kDrilledFaces + 5,
+         kDrilledVertices + 8,
+         {21},
+         20},
+        // A square hole of 200 and the tool, a step of 100 along both axes away, make one opening with
+        // eight corners.
+        {"overlapping a square hole",
+         '-',
+         Box({500, 750, low}, {700, 950, high}),
+         drilledVolume - kThickness * (square - 100 * 100),
+         kDrilledFaces - 4 + 8,
+         kDrilledVertices - 8 + 16,
+         {20},
+         20},
+        {"swallowing a square hole",
+         '-',
+         Box({350, 600, low}, {650, 900, high}),
+         drilledVolume - kThickness * (300 * 300 - square),
+         kDrilledFaces,
+         kDrilledVertices,
+         {20},
+         20},
+        // Two box-shaped lumps, the first with one hole of each kind.
+        {"sawn through between two columns",
+         '-',
+         Box({950, -kOverreach, low}, {1050, kWidth + kOverreach, high}),
+         drilledVolume - kThickness * 100 * kWidth,
+         kDrilledFaces + 6,
+         kDrilledVertices + 8,
+         {2, 18},
+         20},
+        // A rebate along the front top edge, with a floor, a back and two ends.
+        {"a notch in the front edge",
+         '-',
+         Box({4900, -kOverreach, 100}, {5100, 100, high}),
+         drilledVolume - 200 * 100 * 100,
+         kDrilledFaces + 4,
+         kDrilledVertices + 8,
+         {20},
+         20},
+        // Three columns of holes are left, in a box of 2800 by 2800.
+        {"intersected with a box round six holes",
+         '*',
+         Box({1100, 100, low}, {3900, 2900, high}),
+         2800 * 2800 * kThickness - kThickness * 3 * (square + round),
+         6 + 3 * 4 + 3 * kRoundFacets,
+         8 + 3 * 8 + 3 * 2 * kRoundFacets,
+         {6},
+         6},
+    };
+}
+
+/// The holes of the big faces of `body`, top and bottom, in order.
+std::vector<Contour> HolesOfBigFaces(const Body& body, const Transf3d& placement)
+{
+    std::vector<Contour> holes = HolesIn(body, TopOf(placement));
+    const std::vector<Contour> bottom = HolesIn(body, BottomOf(placement));
+    holes.insert(holes.end(), bottom.begin(), bottom.end());
+    std::sort(holes.begin(), holes.end());
+    return holes;
+}
+
+/// Expects the holes of the big faces that the tool should leave as they are, and so the faces too, to
+/// come out to the bit: in a subtraction or a union those clear of its box, in an intersection those
+/// within it.
+void ExpectUntouchedPartsKept(const Body& slab, const Body& result, const Transf3d& placement, char operation,
+                              const SlabBox& tool)
+{
+    const std::vector<Contour> holesAfter = HolesOfBigFaces(result, placement);
+    for (const Contour& hole : HolesOfBigFaces(slab, placement)) {
+        SlabBox box;
+        for (const Corner& corner : hole)
+            box.add(InSlabFrame(placement, {corner[0], corner[1], corner[2]}));
+        const bool isLeft = operation == '*' ? tool.holds(box) : !tool.overlaps(box);
+        EXPECT_TRUE(!isLeft || std::binary_search(holesAfter.begin(), holesAfter.end(), hole))
+            << "the hole from " << box.low.x << ", " << box.low.y << " is gone or changed";
+    }
+    if (operation == '*')
+        return;
+    EXPECT_TRUE(HaveTheSameFacesWhere(
+        slab, result, [&](const Face& face) { return !tool.overlaps(BoxOf(placement, face.edges())); }));
+}
+
+TEST(FarFromTool, BooleansNearSomeHolesLeaveTheOthersToTheBit)
+{
+    const Body drilled = DrilledSlab();
+    ASSERT_TRUE(IsSolid(drilled, DrilledVolume(), kDrilledFaces));
+    ASSERT_EQ(drilled.vertexCount(), kDrilledVertices);
+    for (const FarCase& row : FarCases()) {
+        for (unsigned seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            const Transf3d placement = Placement(seed);
+            const Body slab = Placed(drilled, placement);
+            const Body result = Combined(slab, row.operation, Placed(row.tool, placement));
+
+            EXPECT_TRUE(IsSolid(result, row.volume, row.faceCount));
+            EXPECT_EQ(result.vertexCount(), row.vertexCount);
+            EXPECT_EQ(HolesByLump(result, TopOf(placement)), row.topHolesByLump);
+            EXPECT_EQ(HolesIn(result, BottomOf(placement)).size(), row.bottomHoles);
+            // Rounding in the placement may move the tool's own faces just off its box.
+            ExpectUntouchedPartsKept(slab, result, placement, row.operation, BoxOf(row.tool).grownBy(1.0));
+        }
+    }
+}
+
+/// The holes' places with a recess of 100 cut into the top at each square one and a boss of 100
+/// standing on the top at each eight-sided one.
+Body RecessedSlab()
+{
+    Body slab = Slab();
+    for (const Hole& hole : GridOfHoles()) {
+        if (hole.isSquare)
+            slab -= ToolFor(hole, 100, kThickness + kOverreach);
+        else
+            slab += ToolFor(hole, kThickness, 300);
+    }
+    return slab;
+}
+
+TEST(FarFromTool, RecessesAndBossesFarFromAHoleStay)
+{
+    const Body recessed = RecessedSlab();
+    // A recess has four sides and a floor, a boss its facets and a top.
+    constexpr int kRecessedFaces = 6 + kHolesOfEachKind * (5 + kRoundFacets + 1);
+    const double recessedVolume = kSlabVolume - kHolesOfEachKind * 100 * kSquareSide * kSquareSide +
+                                  kHolesOfEachKind * 100 * FacetedArea(kRoundRadius, kRoundFacets);
+    ASSERT_TRUE(IsSolid(recessed, recessedVolume, kRecessedFaces));
+    ASSERT_EQ(recessed.vertexCount(), kDrilledVertices);
+
+    const Body tool = ToolFor({5000, 1500, true});
+    Body slab = recessed;
+    slab -= tool;
+    EXPECT_TRUE(IsSolid(slab, recessedVolume - kThickness * kSquareSide * kSquareSide, kRecessedFaces + 4));
+    EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8);
+    EXPECT_EQ(HolesIn(slab, TopOf({})).size(), 21U);
+    EXPECT_EQ(HolesIn(slab, BottomOf({})).size(), 1U);
+    const SlabBox toolBox = BoxOf(tool).grownBy(1.0);
+    EXPECT_TRUE(HaveTheSameFacesWhere(
+        recessed, slab, [&](const Face& face) { return !toolBox.overlaps(BoxOf({}, face.edges())); }));
+}
+
+/// The half-edge of the top face that runs along the side at y = 650 of the square hole at x = 500.
+Edge* RimEdge(const Body& slab)
+{
+    for (const std::vector<Edge*>& contour : FaceAtHeight(slab, kThickness)->contours()) {
+        for (Edge* edge : contour) {
+            if (edge->point().y == 650 && edge->endPoint().y == 650 && edge->point().x < 1000)
+                return edge;
+        }
+    }
+    return nullptr;
+}
+
+/// The edge up the corner at 400, 650 of the same hole.
+Edge* SideEdge(const Body& slab)
+{
+    const std::vector<Edge*> edges = EdgesWhere(slab, [](const Edge* edge) {
+        return edge->point().x == 400 && edge->point().y == 650 && edge->endPoint().x == 400 &&
+               edge->endPoint().y == 650;
+    });
+    return edges.empty() ? nullptr : edges[0];
+}
+
+/// A half-edge of the top face's outline.
+Edge* OutlineEdge(const Body& slab)
+{
+    return FaceAtHeight(slab, kThickness)->contours().at(0).at(0);
+}
+
+// A boolean drops a vertex where two edges run straight on between the same two faces and have equal
+// marks; a colour of its own on one of them keeps it.
+TEST(FarFromTool, StraightVerticesFarFromTheToolGoUnlessTheirMarksDiffer)
+{
+    const struct
+    {
+        const char* name;
+        Edge* (*edgeOf)(const Body&);
+        bool isRecoloured;
+        int addedVertices;
+    } cases[] = {
+        {"a hole's rim", RimEdge, false, 0},
+        {"a hole's rim, one half coloured", RimEdge, true, 1},
+        {"a hole's side", SideEdge, false, 0},
+        {"a hole's side, one half coloured", SideEdge, true, 1},
+        {"the slab's outline", OutlineEdge, false, 0},
+    };
+    const Body drilled = DrilledSlab();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Body slab = drilled;
+        Edge* edge = row.edgeOf(slab);
+        ASSERT_NE(edge, nullptr);
+        Edge* secondHalf = slab.splitEdge(edge, edge->point() + edge->vector() / 2.0);
+        if (row.isRecoloured)
+            secondHalf->setColor(5, true);
+        ASSERT_EQ(slab.vertexCount(), kDrilledVertices + 1);
+
+        slab -= ToolFor({5000, 1500, true});
+        EXPECT_TRUE(
+            IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
+        EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8 + row.addedVertices);
+    }
+}
+
+/// Each face with its loop, and the points of the body.
+struct Snapshot
+{
+    LoopsOfFaces loops;
+    std::vector<Corner> points;
+
+    explicit Snapshot(const Body& body) : loops(LoopsOf(body))
+    {
+        for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+            points.push_back(CornerAt(vertex->point()));
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+/// The body with every vertex at `height` moved 20 down.
+Body WithLevelMovedDown(Body body, double height)
+{
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> moved;
+    for (Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().z == height) {
+            vertices.push_back(vertex);
+            moved.push_back(vertex->point() - Vector3d(0, 0, 20));
+        }
+    }
+    body.moveVertices(vertices, moved);
+    return body;
+}
+
+TEST(FarFromTool, AFailedBooleanLeavesAManyHoledSlabAsItWas)
+{
+    // A cube of 10 across the front face, turned inside out by moving its top through its bottom: alone it
+    // is refused at once; beside a large box far off it gives the tool a positive volume, and the boolean
+    // fails only when no tolerance gives a result that passes the checks.
+    const Body cube = Box({5000, -5, 100}, {5010, 5, 110});
+    const struct
+    {
+        const char* name;
+        Body tool;
+        ErrorCode error;
+    } cases[] = {
+        {"an inside-out cube", WithLevelMovedDown(cube, 110), eInvalidBody},
+        {"a tool with an inside-out lump",
+         WithLevelMovedDown(Combined(cube, '+', Box({20000, 0, 0}, {21000, 1000, 1000})), 110),
+         eInconsistentGeometry},
+    };
+    const Body drilled = DrilledSlab();
+    for (const auto& row : cases) {
+        for (const char operation : {'-', '+', '*'}) {
+            SCOPED_TRACE(testing::Message() << row.name << " " << operation);
+            Body slab = drilled;
+            const Snapshot before(slab);
+            int thrown = 0;
+            try {
+                Combine(slab, operation, row.tool);
+            } catch (ErrorCode code) {
+                thrown = code;
+            }
+            EXPECT_EQ(thrown, row.error);
+            EXPECT_TRUE(Snapshot(slab) == before);
+        }
+    }
+}
+
+/// Six rows of ten eight-sided holes, a row every 500 from y = 250, each subtracted in turn.
+TEST(FarFromTool, SixtyHolesOneAfterAnotherMakeTheirContours)
+{
+    constexpr int kRows = 6;
+    constexpr int kHoles = kRows * 10;
+    Body slab = Slab();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < 10; ++column)
+            slab -= ToolFor({500.0 + 1000.0 * column, 250.0 + 500.0 * row, false});
+    }
+    const double volume = kSlabVolume - kHoles * kThickness * FacetedArea(kRoundRadius, kRoundFacets);
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + kHoles * kRoundFacets));
+    EXPECT_EQ(slab.vertexCount(), 8 + kHoles * 2 * kRoundFacets);
+    for (const Plane& plane : {TopOf({}), BottomOf({})}) {
+        const std::vector<Contour> holes = HolesIn(slab, plane);
+        EXPECT_EQ(holes.size(), static_cast<std::size_t>(kHoles));
+        for (const Contour& hole : holes)
+            EXPECT_EQ(hole.size(), static_cast<std::size_t>(kRoundFacets));
+    }
+}
+
+TEST(FarFromTool, FarHolesKeepTheirColours)
+{
+    constexpr Color kSlabColour = 1;
+    constexpr Color kToolColour = 3;
+    constexpr Color kHoleColour = 4;
+    constexpr Color kEdgeColour = 7;
+    Body slab = DrilledSlab();
+    slab.setColor(kSlabColour);
+    // The facets of the eight-sided hole at x = 1500, and one edge between two of them.
+    const auto isOfTheHole = [](const Face& face) {
+        const SlabBox box = BoxOf({}, face.edges());
+        return box.low.x > 1300 && box.high.x < 1700 && box.low.y > 2100;
+    };
+    for (Face* face = slab.faceList(); face; face = face->next()) {
+        if (isOfTheHole(*face))
+            face->setColor(kHoleColour);
+    }
+    const std::vector<Edge*> upright = EdgesWhere(
+        slab, [&](const Edge* edge) { return isOfTheHole(*edge->face()) && edge->vector().z > 0.0; });
+    ASSERT_FALSE(upright.empty());
+    upright[0]->setColor(kEdgeColour, true);
+    const std::array<Corner, 2> colouredEnds = EndsOf(*upright[0]);
+    Body tool = ToolFor({5000, 1500, true});
+    tool.setColor(kToolColour);
+
+    const Body before = slab;
+    slab -= tool;
+    const auto isColoured = [](Color colour) {
+        return [colour](const Face& face) { return face.color() == colour; };
+    };
+    EXPECT_EQ(FacesWhere(slab, isColoured(kHoleColour)).size(), static_cast<std::size_t>(kRoundFacets));
+    EXPECT_TRUE(HaveTheSameFacesWhere(before, slab, isColoured(kHoleColour)));
+    EXPECT_EQ(FacesWhere(slab, isColoured(kToolColour)).size(), 4U);
+    EXPECT_EQ(FacesWhere(slab, isColoured(kSlabColour)).size(),
+              static_cast<std::size_t>(kDrilledFaces - kRoundFacets));
+    const std::vector<Edge*> coloured =
+        EdgesWhere(slab, [](const Edge* edge) { return edge->color() == kEdgeColour; });
+    ASSERT_EQ(coloured.size(), 2U);
+    EXPECT_EQ(coloured[0]->partner(), coloured[1]);
+    EXPECT_EQ(EndsOf(*coloured[0]), colouredEnds);
+}
+
+} // namespace
+} // namespace Solids
