@@ -124,26 +124,46 @@ private:
         m_groups[group].box = box;
     }
 
-    /// A group whose box meets a face that is neither in a group nor has holes stays: filling its holes
-    /// might bury that face, as a pin standing free in a hole would be.
+    /// A group whose box holds a face that is neither in a group nor has holes stays: filling its holes
+    /// might bury that face, as a pin standing free in a hole would be. A face that the holes' filling
+    /// reaches but that does not lie within the group's box would cross the group's own faces.
     void keepGroupsRoundOtherFaces()
     {
         std::vector<Group*> far;
+        double widest = 0.0;
         for (Group& group : m_groups) {
-            if (group.isFar)
+            if (group.isFar) {
                 far.push_back(&group);
+                widest = std::max(widest, group.box.high.x - group.box.low.x);
+            }
         }
         if (far.empty())
             return;
+        std::sort(far.begin(), far.end(), [](const Group* one, const Group* other) { return one->box.low.x < other->box.low.x; });
         for (const Face& face : m_topology.faces()) {
             if (m_groupOfFace[Topology::indexOf(&face)] != kNoGroup)
                 continue;
             OrientedBox box;
             for (const Edge* edge : EdgeLoop(face))
                 box.add(edge->point().asVector());
-            for (Group* group : far)
-                group->isFar = group->isFar && box.gapTo(group->box) > m_clearance;
+            // Only a group that starts at most as far along x as the face, and not so far back that it
+            // ends before the face does, can hold it.
+            const auto startsAfter = [](double place, const Group* group) { return place < group->box.low.x; };
+            const auto startsBefore = [](const Group* group, double place) { return group->box.low.x < place; };
+            auto group = std::lower_bound(far.begin(), far.end(), box.high.x - widest, startsBefore);
+            const auto end = std::upper_bound(group, far.end(), box.low.x, startsAfter);
+            for (; group != end; ++group)
+                (*group)->isFar = (*group)->isFar && !holds((*group)->box, box);
         }
+    }
+
+    /// Whether `outer`, widened by the clearance, holds `inner`.
+    bool holds(const OrientedBox& outer, const OrientedBox& inner) const
+    {
+        const Vector3d margin(m_clearance, m_clearance, m_clearance);
+        const Vector3d low = inner.low - (outer.low - margin);
+        const Vector3d high = (outer.high + margin) - inner.high;
+        return std::min({low.x, low.y, low.z, high.x, high.y, high.z}) >= 0.0;
     }
 
     void visitHole(int hole, int group)
