@@ -1,6 +1,6 @@
 #include "PolykernFaults.h"
-#include "detail/FarParts.h"
 #include "detail/FacesByDirection.h"
+#include "detail/FarParts.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"

@@ -139,7 +139,8 @@ private:
         }
         if (far.empty())
             return;
-        std::sort(far.begin(), far.end(), [](const Group* one, const Group* other) { return one->box.low.x < other->box.low.x; });
+        std::sort(far.begin(), far.end(),
+                  [](const Group* one, const Group* other) { return one->box.low.x < other->box.low.x; });
         for (const Face& face : m_topology.faces()) {
             if (m_groupOfFace[Topology::indexOf(&face)] != kNoGroup)
                 continue;
@@ -148,8 +149,12 @@ private:
                 box.add(edge->point().asVector());
             // Only a group that starts at most as far along x as the face, and not so far back that it
             // ends before the face does, can hold it.
-            const auto startsAfter = [](double place, const Group* group) { return place < group->box.low.x; };
-            const auto startsBefore = [](const Group* group, double place) { return group->box.low.x < place; };
+            const auto startsAfter = [](double place, const Group* group) {
+                return place < group->box.low.x;
+            };
+            const auto startsBefore = [](const Group* group, double place) {
+                return group->box.low.x < place;
+            };
             auto group = std::lower_bound(far.begin(), far.end(), box.high.x - widest, startsBefore);
             const auto end = std::upper_bound(group, far.end(), box.low.x, startsAfter);
             for (; group != end; ++group)
@@ -279,7 +284,10 @@ public:
     }
 
 private:
-    bool isKept(const Edge* edge) const { return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)]; }
+    bool isKept(const Edge* edge) const
+    {
+        return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)];
+    }
 
     /// The vertices that kept half-edges start at, in their order.
     void copyVertices()
