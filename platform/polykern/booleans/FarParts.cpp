@@ -142,21 +142,23 @@ private:
         std::sort(far.begin(), far.end(),
                   [](const Group* one, const Group* other) { return one->box.low.x < other->box.low.x; });
         for (const Face& face : m_topology.faces()) {
-            if (m_groupOfFace[Topology::indexOf(&face)] != kNoGroup)
+            const int faceGroup = m_groupOfFace[Topology::indexOf(&face)];
+            if (faceGroup == kHasHoles || (faceGroup != kNoGroup && m_groups[faceGroup].isFar))
                 continue;
             OrientedBox box;
             for (const Edge* edge : EdgeLoop(face))
                 box.add(edge->point().asVector());
             // Only a group that starts at most as far along x as the face, and not so far back that it
-            // ends before the face does, can hold it.
+            // ends before the face does, can hold it, give or take the clearance.
             const auto startsAfter = [](double place, const Group* group) {
                 return place < group->box.low.x;
             };
             const auto startsBefore = [](const Group* group, double place) {
                 return group->box.low.x < place;
             };
-            auto group = std::lower_bound(far.begin(), far.end(), box.high.x - widest, startsBefore);
-            const auto end = std::upper_bound(group, far.end(), box.low.x, startsAfter);
+            auto group = std::lower_bound(far.begin(), far.end(), box.high.x - widest - 2.0 * m_clearance,
+                                          startsBefore);
+            const auto end = std::upper_bound(group, far.end(), box.low.x + m_clearance, startsAfter);
             for (; group != end; ++group)
                 (*group)->isFar = (*group)->isFar && !holds((*group)->box, box);
         }
