@@ -225,11 +225,8 @@ private:
         for (const Group& group : m_groups) {
             if (!group.isFar)
                 continue;
-            for (const Face* face : group.faces) {
+            for (const Face* face : group.faces)
                 far.isFarFace[Topology::indexOf(face)] = true;
-                for (const Edge* edge : EdgeLoop(*face))
-                    far.isFarEdge[Topology::indexOf(edge)] = true;
-            }
             for (const int hole : group.holes) {
                 far.holes.push_back({m_holes[hole].face, m_holes[hole].first});
                 const Edge* edge = m_holes[hole].first;
@@ -238,10 +235,6 @@ private:
                     edge = nextPastBridges(edge);
                 } while (edge != m_holes[hole].first);
             }
-        }
-        for (Face& face : m_topology.faces()) {
-            if (far.isFarFace[Topology::indexOf(&face)])
-                far.faces.push_back(&face);
         }
         return far;
     }
@@ -286,6 +279,7 @@ public:
     }
 
 private:
+    /// Whether a half-edge of a face that is not far enters the copy.
     bool isKept(const Edge* edge) const
     {
         return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)];

@@ -96,39 +96,37 @@ private:
         return nullptr;
     }
 
-    /// Releases every part that the far parts do not use. The vertices that stay are cleared of their
-    /// flags, as the new vertices of a boolean are.
+    /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
+    /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
+    /// their flags, as the new vertices of a boolean are.
     void releaseNearParts()
     {
-        std::vector<char> isKept(m_topology.vertices().size());
-        for (const Face* face : m_far.faces) {
-            for (const Edge* edge : EdgeLoop(*face))
-                isKept[Topology::indexOf(edge->vertex())] = true;
-        }
-        for (const FarParts::Hole& hole : m_far.holes) {
-            const Edge* edge = hole.first;
-            do {
-                isKept[Topology::indexOf(edge->vertex())] = true;
-                edge = nextPastBridges(edge);
-            } while (edge != hole.first);
-        }
-        // Released last to first, so that the lowest places are taken first.
-        for (auto index = std::ssize(isKept) - 1; index >= 0; --index) {
-            Vertex& vertex = m_topology.vertices()[index];
-            if (isKept[index])
-                vertex.setFlags(0);
-            else
-                m_topology.release(&vertex);
-        }
+        constexpr char kUnused = 0;
+        constexpr char kNear = 1;
+        constexpr char kOnFarHole = 2;
+        std::vector<char> use(m_topology.vertices().size(), kUnused);
+        // Last to first, so that the lowest places are taken first.
         for (auto index = std::ssize(m_far.isFarFace) - 1; index >= 0; --index) {
             if (m_far.isFarFace[index])
                 continue;
             Face& face = m_topology.faces()[index];
             for (Edge* edge : EdgeLoop(face)) {
-                if (!m_far.isFarEdge[Topology::indexOf(edge)])
-                    m_topology.release(edge);
+                if (m_far.isFarEdge[Topology::indexOf(edge)]) {
+                    use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+                    continue;
+                }
+                char& vertexUse = use[Topology::indexOf(edge->vertex())];
+                vertexUse = std::max(vertexUse, kNear);
+                m_topology.release(edge);
             }
             m_topology.release(&face);
+        }
+        for (auto index = std::ssize(use) - 1; index >= 0; --index) {
+            Vertex& vertex = m_topology.vertices()[index];
+            if (use[index] == kNear)
+                m_topology.release(&vertex);
+            else
+                vertex.setFlags(0);
         }
     }
 

@@ -19,12 +19,11 @@ struct FarParts
         Edge* first; ///< A half-edge of the hole, in the face's loop.
     };
 
-    std::vector<Face*> faces; ///< In the order of the body.
     std::vector<Hole> holes;
     std::vector<char> isFarFace; ///< By the index of a face of the body.
-    std::vector<char> isFarEdge; ///< By the index of a half-edge: those of the far faces and the holes.
+    std::vector<char> isFarEdge; ///< By the index of a half-edge: those of the holes.
 
-    bool empty() const { return faces.empty(); }
+    bool empty() const { return holes.empty(); }
 };
 
 /// The far parts of `body` for a union or a subtraction with `tool`; none for an intersection, which
