@@ -353,7 +353,8 @@ private:
 
 FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind)
 {
-    if (kind == BooleanKind::kIntersection)
+    PartStore<Face>& faces = Topology::of(body).faces();
+    if (kind == BooleanKind::kIntersection || std::none_of(faces.begin(), faces.end(), hasBridges))
         return {};
     return FarPartFinder(body, tool).run();
 }
