@@ -132,7 +132,9 @@ void Topology::closeGaps()
     const std::vector<int> facePlaces = placesAfterFilling(m_faces, m_releasedFaces);
     if (vertexPlaces.empty() && facePlaces.empty())
         return;
-    // The half-edges learn where their parts go while the parts still stand where they are.
+    // The half-edges learn where their parts go while the parts still stand where they are. Those in no
+    // loop forget theirs, which may be about to go.
+    std::vector<char> isInLoop(m_edges.size());
     for (Face& face : m_faces) {
         const int facePlace = facePlaces.empty() ? face.m_index : facePlaces[face.m_index];
         if (facePlace < 0)
@@ -141,6 +143,13 @@ void Topology::closeGaps()
             if (!vertexPlaces.empty())
                 edge->m_vertex = &m_vertices[vertexPlaces[edge->m_vertex->m_index]];
             edge->m_face = &m_faces[facePlace];
+            isInLoop[edge->m_index] = true;
+        }
+    }
+    for (Edge& edge : m_edges) {
+        if (!isInLoop[edge.m_index]) {
+            edge.m_vertex = nullptr;
+            edge.m_face = nullptr;
         }
     }
     moveAndLink(m_vertices, vertexPlaces);

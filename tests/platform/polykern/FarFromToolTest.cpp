@@ -645,6 +645,21 @@ TEST(FarFromTool, ABooleanThatLeavesFewerPartsNearTheToolClosesTheGapsInTheStore
     ExpectSoundlyLinked(slab);
 }
 
+TEST(FarFromTool, ABodyWhoseLastPartsWentWithTheToolCanBeCopiedAndCutAgain)
+{
+    // The holes that the tool takes were made last, so their parts lay at the ends of the stores, which
+    // shrink; the half-edges left over from them must not point there.
+    Body slab = SmallSlabWithSquareHoles({700, 800, 900, 100, 200});
+    slab -= Box({50, 20, 0}, {300, 80, 10});
+    const Body copy = slab;
+    Body cut = copy;
+    cut -= Box({500, 45, 0}, {510, 55, 10});
+    const double volume = 1000.0 * 100 * 10 - 250.0 * 60 * 10 - 3 * 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(copy, volume, 6 + 4 + 3 * 4));
+    EXPECT_TRUE(IsSolid(cut, volume - 1000.0, 6 + 4 + 4 * 4));
+    ExpectSoundlyLinked(cut);
+}
+
 TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
 {
     // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.
