@@ -3,6 +3,7 @@
 #include "detail/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
+#include "detail/Stitching.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -180,18 +181,29 @@ private:
         do {
             const Edge* next = nextPastBridges(edge);
             reachAcross(next, group);
-            m_groups[group].isFar = m_groups[group].isFar && !mayRunStraightOn(edge, next);
+            bool& isFar = m_groups[group].isFar;
+            isFar = isFar && !mayRunStraightOn(edge, next) && hasSettledMarksOnce(next);
             edge = next;
         } while (edge != first);
     }
 
+    /// A group with an edge that a boolean would mark anew, as where a client has made an edge a seam that
+    /// joins no facets of one surface, stays.
     void visitFace(const Face& face, int group, OrientedBox& box)
     {
         for (const Edge* edge : EdgeLoop(face)) {
             box.add(edge->point().asVector());
             reachAcross(edge, group);
-            m_groups[group].isFar = m_groups[group].isFar && !mayRunStraightOn(edge->prev(), edge);
+            bool& isFar = m_groups[group].isFar;
+            isFar = isFar && !mayRunStraightOn(edge->prev(), edge) && hasSettledMarksOnce(edge);
         }
+    }
+
+    /// Whether the edge of `edge` has the marks that a boolean would give it, looked at from one half of
+    /// each pair only. True where it has no partner, as such a group stays anyway.
+    static bool hasSettledMarksOnce(const Edge* edge)
+    {
+        return !edge->partner() || !edge->isEulerEdge() || hasSettledMarks(*edge);
     }
 
     /// Adds to the group what lies across `edge`.

@@ -551,6 +551,22 @@ TEST(FarFromTool, SixtyHolesOneAfterAnotherMakeTheirContours)
     }
 }
 
+TEST(FarFromTool, ASeamFlagWhereNoSeamIsGoesHoweverFarTheTool)
+{
+    // A rim edge of a round hole, between a facet and the top or the bottom face, made a seam by a client.
+    const auto isRim = [](const Edge* edge) {
+        return edge->face()->surface() && edge->partner() && !edge->partner()->face()->surface();
+    };
+    Body slab = DrilledSlab();
+    const std::vector<Edge*> rims = EdgesWhere(slab, isRim);
+    ASSERT_FALSE(rims.empty());
+    rims.front()->setApproxFlag(true);
+
+    slab -= ToolFor({5000, 1500, true});
+    EXPECT_TRUE(EdgesWhere(slab, [&](const Edge* edge) { return isRim(edge) && edge->isApprox(); }).empty());
+    EXPECT_EQ(EdgesWhere(slab, isRim).size(), rims.size());
+}
+
 TEST(FarFromTool, FarHolesKeepTheirColours)
 {
     constexpr Color kSlabColour = 1;
