@@ -15,10 +15,9 @@ namespace {
 /// coarsest attempt of a boolean closes.
 constexpr double kClearanceFactor = 1e6;
 
-/// What the half-edges of the body's faces with holes are, by index: a hole that may be far, or one of
-/// these.
+/// What a half-edge of the body lies on, by index: a candidate hole, under its number, or one of these.
 constexpr int kInFaceWithoutHoles = -1;
-constexpr int kStays = -2; ///< On an outline, or on a hole that comes near the tool.
+constexpr int kStays = -2; ///< An outline, or a hole that comes near the tool.
 
 /// What the group of a face is, by index, if not a group's number.
 constexpr int kNoGroup = -1;
@@ -64,11 +63,20 @@ public:
     }
 
 private:
-    struct Hole
+    /// A hole clear of the tool, which may be far.
+    struct Candidate
     {
-        Face* face;
-        Edge* first;
+        FarParts::Hole hole;
         int group = kNoGroup;
+    };
+
+    /// The faces and candidate holes that reach each other without passing through a face with holes.
+    struct Group
+    {
+        std::vector<Face*> faces;
+        std::vector<int> holes;
+        bool isFar = true;
+        OrientedBox box;
     };
 
     /// Each hole of a face clear of the tool becomes a candidate, and the half-edges of faces with holes
@@ -89,7 +97,7 @@ private:
             forEachContourEdge(face, [&](Edge* edge, int contour) {
                 if (contour > 0 && candidates[contour] == kStays && isClear(boxes[contour])) {
                     candidates[contour] = static_cast<int>(m_holes.size());
-                    m_holes.push_back({&face, edge});
+                    m_holes.push_back({{&face, edge}});
                 }
                 m_holeOfEdge[Topology::indexOf(edge)] = candidates[contour];
             });
@@ -103,7 +111,7 @@ private:
     void growGroup(int seed)
     {
         const int group = static_cast<int>(m_groups.size());
-        m_groups.push_back({{}, {}, true, {}});
+        m_groups.emplace_back();
         m_holes[seed].group = group;
         m_holesToVisit.assign(1, seed);
         m_facesToVisit.clear();
@@ -125,9 +133,10 @@ private:
         m_groups[group].box = box;
     }
 
-    /// A group whose box holds a face that is neither in a group nor has holes stays: filling its holes
-    /// might bury that face, as a pin standing free in a hole would be. A face that the holes' filling
-    /// reaches but that does not lie within the group's box would cross the group's own faces.
+    /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
+    /// holes might bury that face, as it would a pin standing free in a hole. A face that reaches out of
+    /// the box, as a pin through the hole's openings, is not caught; the first attempt of a boolean keeps
+    /// it whole as it keeps every face clear of the tool, so only a coarser attempt could meet it.
     void keepGroupsRoundOtherFaces()
     {
         std::vector<Group*> far;
@@ -176,15 +185,12 @@ private:
 
     void visitHole(int hole, int group)
     {
-        const Edge* first = m_holes[hole].first;
-        const Edge* edge = first;
-        do {
+        forEachEdgeOfContour(m_holes[hole].hole.first, [&](const Edge* edge) {
             const Edge* next = nextPastBridges(edge);
             reachAcross(next, group);
             bool& isFar = m_groups[group].isFar;
             isFar = isFar && !mayRunStraightOn(edge, next) && hasSettledMarksOnce(next);
-            edge = next;
-        } while (edge != first);
+        });
     }
 
     /// A group with an edge that a boolean would mark anew, as where a client has made an edge a seam that
@@ -240,29 +246,19 @@ private:
             for (const Face* face : group.faces)
                 far.isFarFace[Topology::indexOf(face)] = true;
             for (const int hole : group.holes) {
-                far.holes.push_back({m_holes[hole].face, m_holes[hole].first});
-                const Edge* edge = m_holes[hole].first;
-                do {
+                far.holes.push_back(m_holes[hole].hole);
+                forEachEdgeOfContour(m_holes[hole].hole.first, [&](const Edge* edge) {
                     far.isFarEdge[Topology::indexOf(edge)] = true;
-                    edge = nextPastBridges(edge);
-                } while (edge != m_holes[hole].first);
+                });
             }
         }
         return far;
     }
 
-    struct Group
-    {
-        std::vector<Face*> faces;
-        std::vector<int> holes;
-        bool isFar;
-        OrientedBox box;
-    };
-
     Topology& m_topology;
     OrientedBox m_toolBox;
     double m_clearance = 0.0;
-    std::vector<Hole> m_holes;
+    std::vector<Candidate> m_holes;
     std::vector<int> m_holeOfEdge;
     std::vector<int> m_groupOfFace;
     std::vector<Group> m_groups;
@@ -318,32 +314,17 @@ private:
     void copyFace(const Face& face)
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
-        std::vector<Edge*> contours;
-        m_copied.clear();
-        forEachContourEdge(face, [&](Edge* edge, int contour) {
-            if (m_far.isFarEdge[Topology::indexOf(edge)])
-                return;
-            Edge* edgeCopy =
-                m_copy.addEdge(m_vertexCopies[Topology::indexOf(edge->vertex())], copy, edge->marks());
-            m_edgeCopies[Topology::indexOf(edge)] = edgeCopy;
-            m_copied.push_back(edge);
-            if (contour >= std::ssize(contours))
-                contours.resize(contour + 1);
-            if (!contours[contour])
-                contours[contour] = edgeCopy;
-        });
-        for (const Edge* edge : m_copied)
-            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
-        std::erase(contours, nullptr);
-        bridgeContours(m_copy, copy, contours);
-        m_pairs.insert(m_pairs.end(), m_copied.begin(), m_copied.end());
+        const auto isNear = [&](const Edge* edge) { return !m_far.isFarEdge[Topology::indexOf(edge)]; };
+        const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
+        bridgeContours(m_copy, copy,
+                       copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied));
     }
 
     Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
 
     bool pairCopies()
     {
-        for (const Edge* edge : m_pairs) {
+        for (const Edge* edge : m_copied) {
             Edge* partnerCopy = edge->partner() ? copyOf(edge->partner()) : nullptr;
             if (!partnerCopy)
                 return false;
@@ -357,8 +338,7 @@ private:
     Topology& m_copy;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
-    std::vector<const Edge*> m_copied; ///< Of the face being copied.
-    std::vector<const Edge*> m_pairs;  ///< All that were copied.
+    std::vector<const Edge*> m_copied;
 };
 
 } // namespace

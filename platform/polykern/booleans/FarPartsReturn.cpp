@@ -9,6 +9,8 @@
 namespace Polykern {
 namespace {
 
+constexpr int kNotReworked = -1;
+
 /// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
 /// the far parts stay where they are, and the far holes are bridged into the result's faces.
 class FarPartsReturn
@@ -22,7 +24,6 @@ public:
     {
         if (!placeHoles())
             return false;
-        saveReworkedFaces();
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -33,30 +34,44 @@ public:
     }
 
 private:
-    /// The faces of the result that lie in the plane of `face` and look the same way.
-    const std::vector<const Face*>& facesInPlaneOf(const Face* face)
+    /// A face of the body that loses far holes.
+    struct Reworked
     {
-        for (const auto& [reworked, faces] : m_facesInPlanes) {
-            if (reworked == face)
-                return faces;
+        Face saved; ///< A copy, whose bridges the face that takes the holes over may take over in turn.
+        std::vector<const Face*> facesInPlane; ///< Those of the result that look the same way.
+    };
+
+    Reworked& reworked(const Face* face)
+    {
+        if (m_reworkedOf.empty())
+            m_reworkedOf.assign(m_topology.faces().size(), kNotReworked);
+        int& index = m_reworkedOf[Topology::indexOf(face)];
+        if (index == kNotReworked) {
+            index = static_cast<int>(m_reworked.size());
+            m_reworked.push_back({*face, facesInPlaneOf(*face)});
         }
+        return m_reworked[index];
+    }
+
+    std::vector<const Face*> facesInPlaneOf(const Face& face) const
+    {
         std::vector<const Face*> faces;
-        const Point3d& point = face->edgeLoop()->point();
+        const Point3d& point = face.edgeLoop()->point();
         for (const Face* candidate = m_result.faceList(); candidate; candidate = candidate->next()) {
-            if (candidate->plane().normal % face->plane().normal > kCosineOfParallel &&
+            if (candidate->plane().normal % face.plane().normal > kCosineOfParallel &&
                 std::abs(candidate->plane().signedDistanceTo(point)) <= m_resultTopology.tolerance())
                 faces.push_back(candidate);
         }
-        return m_facesInPlanes.emplace_back(face, std::move(faces)).second;
+        return faces;
     }
 
-    /// Finds for each far hole the face of the result that covers it: the only one in its plane, or the
-    /// only one there that holds the middle of one of its edges.
+    /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
+    /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
         m_targets.reserve(m_far.holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
-            const std::vector<const Face*>& faces = facesInPlaneOf(hole.face);
+            const std::vector<const Face*>& faces = reworked(hole.face).facesInPlane;
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
             if (faces.size() > 1) {
                 const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
@@ -73,27 +88,6 @@ private:
             m_targets.push_back(Topology::indexOf(target));
         }
         return true;
-    }
-
-    /// Copies of the faces that lose far holes, whose bridges the faces that take the holes over may
-    /// take over in turn.
-    void saveReworkedFaces()
-    {
-        for (const FarParts::Hole& hole : m_far.holes) {
-            const bool isSaved = std::any_of(m_saved.begin(), m_saved.end(),
-                                             [&](const auto& saved) { return saved.first == hole.face; });
-            if (!isSaved)
-                m_saved.emplace_back(hole.face, *hole.face);
-        }
-    }
-
-    const Face* savedCopyOf(const Face* face) const
-    {
-        for (const auto& [original, copy] : m_saved) {
-            if (original == face)
-                return &copy;
-        }
-        return nullptr;
     }
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
@@ -131,20 +125,10 @@ private:
     }
 
     /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.
-    static void closeHole(Edge* first)
-    {
-        Edge* edge = first;
-        do {
-            Edge* next = nextPastBridges(edge);
-            Topology::link(edge, next);
-            edge = next;
-        } while (edge != first);
-    }
-
     void closeHoles()
     {
         for (const FarParts::Hole& hole : m_far.holes)
-            closeHole(hole.first);
+            forEachEdgeOfContour(hole.first, [](Edge* edge) { Topology::link(edge, nextPastBridges(edge)); });
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -154,25 +138,16 @@ private:
         for (const Vertex* vertex = m_result.vertexList(); vertex; vertex = vertex->next())
             m_vertexCopies.push_back(m_topology.addVertex(vertex->point()));
         m_edgeCopies.assign(m_resultTopology.storedEdgeCount(), nullptr);
+        const auto isAny = [](const Edge*) { return true; };
+        const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
         std::vector<const Edge*> copied;
         for (const Face* face = m_result.faceList(); face; face = face->next()) {
             Face* copy = m_topology.addFace(face->plane(), face->color(), face->surface());
             m_faceCopies.push_back(copy);
-            std::vector<Edge*>& contours = m_contours.emplace_back();
-            forEachContourEdge(*face, [&](Edge* edge, int contour) {
-                Edge* edgeCopy = m_topology.addEdge(m_vertexCopies[Topology::indexOf(edge->vertex())], copy,
-                                                    edge->marks());
-                m_edgeCopies[Topology::indexOf(edge)] = edgeCopy;
-                copied.push_back(edge);
-                if (contour >= std::ssize(contours))
-                    contours.resize(contour + 1);
-                if (!contours[contour])
-                    contours[contour] = edgeCopy;
-            });
-            std::erase(contours, nullptr);
+            m_contours.push_back(
+                copyContours(m_topology, *face, copy, isAny, vertexOf, m_edgeCopies, copied));
         }
         for (const Edge* edge : copied) {
-            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
             if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
                 Topology::pair(copyOf(edge), copyOf(edge->partner()));
         }
@@ -191,7 +166,7 @@ private:
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             const int target = m_targets[hole];
             if (!std::exchange(takesHoles[target], true))
-                earlier[target] = savedCopyOf(m_far.holes[hole].face);
+                earlier[target] = &reworked(m_far.holes[hole].face).saved;
             m_contours[target].push_back(m_far.holes[hole].first);
             for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
                 Topology::setFace(edge, m_faceCopies[target]);
@@ -204,9 +179,9 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    std::vector<std::pair<const Face*, std::vector<const Face*>>> m_facesInPlanes;
+    std::vector<int> m_reworkedOf; ///< By the index of a face of the body, before any is released.
+    std::vector<Reworked> m_reworked;
     std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
-    std::vector<std::pair<const Face*, Face>> m_saved;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;

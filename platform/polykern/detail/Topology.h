@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
 
 #include <type_traits>
@@ -159,6 +160,36 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
     edge.m_marks = marks;
     link(&edge, &edge);
     return &edge;
+}
+
+/// Copies the contours of `face`, without its bridges, into `copy`, a face of `topology`. Each half-edge
+/// that `isCopied` accepts gets a copy with its marks that starts at `vertexOf(its vertex)` and runs on
+/// to the copy of the next half-edge of its contour, which must be accepted too. `copies` takes each copy
+/// under the index of its original, and `copied` the originals. Returns a copy from each contour copied.
+template <class Accept, class VertexOf>
+std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
+                                VertexOf vertexOf, std::vector<Edge*>& copies,
+                                std::vector<const Edge*>& copied)
+{
+    std::vector<Edge*> contours;
+    const std::size_t firstCopied = copied.size();
+    forEachContourEdge(face, [&](Edge* edge, int contour) {
+        if (!isCopied(edge))
+            return;
+        Edge* edgeCopy = topology.addEdge(vertexOf(edge->vertex()), copy, edge->marks());
+        copies[Topology::indexOf(edge)] = edgeCopy;
+        copied.push_back(edge);
+        if (contour >= std::ssize(contours))
+            contours.resize(contour + 1);
+        if (!contours[contour])
+            contours[contour] = edgeCopy;
+    });
+    for (std::size_t index = firstCopied; index < copied.size(); ++index) {
+        const Edge* edge = copied[index];
+        Topology::link(copies[Topology::indexOf(edge)], copies[Topology::indexOf(nextPastBridges(edge))]);
+    }
+    std::erase(contours, nullptr);
+    return contours;
 }
 
 /// The volume of a body and the soundness of its faces, found in one walk round each face.
