@@ -2,6 +2,8 @@
 
 #include "detail/EdgeLoop.h"
 
+#include <algorithm>
+
 namespace Polykern {
 namespace {
 
@@ -20,15 +22,6 @@ bool turnsBetween(const Edge* incoming, const Edge* outgoing)
     const Vector3d after = outgoing->vector();
     return before.cross(after).lengthSquared() >
            kSineOfTurn * kSineOfTurn * before.lengthSquared() * after.lengthSquared();
-}
-
-/// The next edge of the same contour.
-Edge* nextPastBridges(const Edge* edge)
-{
-    Edge* next = edge->next();
-    while (next->isBridge())
-        next = next->partner()->next();
-    return next;
 }
 
 Edge* firstCorner(Edge* outline)
@@ -67,6 +60,100 @@ Topology::Topology(const Topology& other)
         redirect(face.m_next, m_faces);
         redirect(face.m_edgeLoop, m_edges);
     }
+    m_releasedVertices = other.m_releasedVertices;
+    m_releasedFaces = other.m_releasedFaces;
+    m_releasedEdges = other.m_releasedEdges;
+    for (Vertex*& vertex : m_releasedVertices)
+        redirect(vertex, m_vertices);
+    for (Face*& face : m_releasedFaces)
+        redirect(face, m_faces);
+    for (Edge*& edge : m_releasedEdges)
+        redirect(edge, m_edges);
+}
+
+/// For each part of the store its place once the last parts in use have moved into the places released,
+/// or -1 for a part released. Empty if none was released. Clears `released`.
+template <class Part>
+std::vector<int> Topology::placesAfterFilling(PartStore<Part>& store, std::vector<Part*>& released)
+{
+    constexpr int kReleased = -1;
+    if (released.empty())
+        return {};
+    std::vector<int> places(store.size());
+    for (int index = 0; index < std::ssize(places); ++index)
+        places[index] = index;
+    for (const Part* part : released)
+        places[indexOf(part)] = kReleased;
+    const int end = static_cast<int>(store.size() - released.size());
+    released.clear();
+    int last = static_cast<int>(places.size()) - 1;
+    for (int place = 0; place < end; ++place) {
+        if (places[place] != kReleased)
+            continue;
+        while (places[last] == kReleased)
+            --last;
+        places[last--] = place;
+    }
+    return places;
+}
+
+/// Moves each part to its place, drops the places left at the end and links the parts in order again.
+template <class Part>
+void Topology::moveAndLink(PartStore<Part>& store, const std::vector<int>& places)
+{
+    if (places.empty())
+        return;
+    std::size_t end = 0;
+    for (int index = 0; index < std::ssize(places); ++index) {
+        const int place = places[index];
+        if (place < 0)
+            continue;
+        end = std::max(end, static_cast<std::size_t>(place) + 1);
+        if (place != index) {
+            store[place] = std::move(store[index]);
+            store[place].m_index = place;
+        }
+    }
+    while (store.size() > end)
+        store.pop_back();
+    Part* previous = nullptr;
+    for (Part& part : store) {
+        if (previous)
+            previous->m_next = &part;
+        previous = &part;
+    }
+    if (previous)
+        previous->m_next = nullptr;
+}
+
+void Topology::closeGaps()
+{
+    const std::vector<int> vertexPlaces = placesAfterFilling(m_vertices, m_releasedVertices);
+    const std::vector<int> facePlaces = placesAfterFilling(m_faces, m_releasedFaces);
+    if (vertexPlaces.empty() && facePlaces.empty())
+        return;
+    // The half-edges learn where their parts go while the parts still stand where they are. Those in no
+    // loop forget theirs, which may be about to go.
+    std::vector<char> isInLoop(m_edges.size());
+    for (Face& face : m_faces) {
+        const int facePlace = facePlaces.empty() ? face.m_index : facePlaces[face.m_index];
+        if (facePlace < 0)
+            continue;
+        for (Edge* edge : EdgeLoop(face)) {
+            if (!vertexPlaces.empty())
+                edge->m_vertex = &m_vertices[vertexPlaces[edge->m_vertex->m_index]];
+            edge->m_face = &m_faces[facePlace];
+            isInLoop[edge->m_index] = true;
+        }
+    }
+    for (Edge& edge : m_edges) {
+        if (!isInLoop[edge.m_index]) {
+            edge.m_vertex = nullptr;
+            edge.m_face = nullptr;
+        }
+    }
+    moveAndLink(m_vertices, vertexPlaces);
+    moveAndLink(m_faces, facePlaces);
 }
 
 Topology& Topology::of(Body& body)
@@ -78,17 +165,22 @@ Topology& Topology::of(Body& body)
 
 Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
 {
-    Face* last = m_faces.empty() ? nullptr : &m_faces.back();
-    Face& face = m_faces.emplace_back();
-    face.m_plane = plane;
-    face.m_color = color;
-    if (surface)
-        face.m_surface = *surface;
-    if (last) {
-        face.m_index = last->m_index + 1;
-        last->m_next = &face;
+    Face* face = nullptr;
+    if (!m_releasedFaces.empty()) {
+        face = takeReleased(m_releasedFaces);
+    } else {
+        Face* last = m_faces.empty() ? nullptr : &m_faces.back();
+        face = &m_faces.emplace_back();
+        if (last) {
+            face->m_index = last->m_index + 1;
+            last->m_next = face;
+        }
     }
-    return &face;
+    face->m_plane = plane;
+    face->m_color = color;
+    if (surface)
+        face->m_surface = *surface;
+    return face;
 }
 
 Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)

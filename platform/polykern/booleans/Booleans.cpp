@@ -1,5 +1,6 @@
 #include "PolykernFaults.h"
 #include "detail/FacesByDirection.h"
+#include "detail/FarParts.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -176,6 +177,36 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
     return true;
 }
 
+/// The boolean of two bodies that are not empty, on all of their faces.
+void combineWhole(Body& body, const Body& tool, BooleanKind kind)
+{
+    const BooleanOperands input(body, tool);
+    for (const double factor : kToleranceFactors) {
+        if (tryToCombine(body, tool, input, kind, factor * kFlushTolerance))
+            return;
+    }
+    throw eInconsistentGeometry;
+}
+
+/// The boolean on what lies near the tool, with the far parts of the body set aside and put back. False,
+/// with `body` as it was, where there are none or they can't be put back, or the boolean fails without
+/// them.
+bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
+{
+    const FarParts far = findFarParts(body, tool, kind);
+    if (far.empty())
+        return false;
+    Body near = withoutFarParts(body, far);
+    if (near.isEmpty())
+        return false;
+    try {
+        combineWhole(near, tool, kind);
+    } catch (ErrorCode) {
+        return false;
+    }
+    return putBackFarParts(body, far, near);
+}
+
 Body& combine(Body& body, const Body& tool, BooleanKind kind)
 {
     if (body.isEmpty() || tool.isEmpty()) {
@@ -185,13 +216,9 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
             body = tool;
         return body;
     }
-
-    const BooleanOperands input(body, tool);
-    for (const double factor : kToleranceFactors) {
-        if (tryToCombine(body, tool, input, kind, factor * kFlushTolerance))
-            return body;
-    }
-    throw eInconsistentGeometry;
+    if (!combineNearTool(body, tool, kind))
+        combineWhole(body, tool, kind);
+    return body;
 }
 
 } // namespace

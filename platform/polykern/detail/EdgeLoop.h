@@ -30,6 +30,27 @@ private:
     Edge* m_first;
 };
 
+/// The next half-edge of the same contour, past any bridges.
+inline Edge* nextPastBridges(const Edge* edge)
+{
+    Edge* next = edge->next();
+    while (next->isBridge())
+        next = next->partner()->next();
+    return next;
+}
+
+/// Calls `visit(edge)` for each half-edge of the contour of `first`, from `first` on, passing over the
+/// bridges. `visit` may link a half-edge to the next of its contour.
+template <class Visitor>
+void forEachEdgeOfContour(Edge* first, Visitor visit)
+{
+    Edge* edge = first;
+    do {
+        visit(edge);
+        edge = nextPastBridges(edge);
+    } while (edge != first);
+}
+
 /// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
 /// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
 /// number for each contour when a bridge first leads into it. A contour without half-edges of its own, as

@@ -84,6 +84,20 @@ public:
         return *part;
     }
 
+    /// Destroys the last part. Not on an empty store.
+    void pop_back()
+    {
+        back().~Part();
+        --m_free;
+        --m_size;
+        // The place of the next part stays just past the last one, in that part's block.
+        if (m_size > 0 && m_free == m_blocks.back().get()) {
+            m_blocks.pop_back();
+            m_free = m_blocks.back().get() + (kFirstBlockSize << (m_blocks.size() - 1));
+            m_freeEnd = m_free;
+        }
+    }
+
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 

@@ -73,6 +73,8 @@ Body assemble(const Mesh& mesh, const std::vector<int>& partners);
 
 /// Settles the seam flags and the circles of both halves of an edge from their marks and their faces.
 void settleMarks(Edge& edge);
+/// Whether `settleMarks` would leave the marks of the edge as they are. It has a partner.
+bool hasSettledMarks(const Edge& edge);
 
 /// Welds, pairs and assembles.
 Body stitch(Mesh& mesh, double tolerance);

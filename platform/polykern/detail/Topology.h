@@ -2,7 +2,10 @@
 
 #include "PolykernBody.h"
 
+#include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
+
+#include <type_traits>
 
 namespace Polykern {
 
@@ -36,10 +39,24 @@ public:
     double tolerance() const { return m_tolerance; }
     void widenTolerance(double tolerance) { m_tolerance = std::max(m_tolerance, tolerance); }
 
+    /// A new part goes into the place of one released, if there is any, and else at the end.
     Vertex* addVertex(const Point3d& point);
     Face* addFace(const Plane& plane, Color color, const Surface* surface);
     /// A half-edge that forms a loop of its own until it is linked.
     Edge* addEdge(Vertex* start, Face* face, const EdgeMarks& marks);
+
+    /// Gives up a part that nothing refers to any more, so that a part added later takes its place. The
+    /// part stays where it is, and is counted and listed as before, until `closeGaps` or the next part
+    /// added.
+    void release(Vertex* vertex) { m_releasedVertices.push_back(vertex); }
+    void release(Face* face) { m_releasedFaces.push_back(face); }
+    /// A released half-edge that no part takes over stays in the store unused, as those taken out of
+    /// their loops by edits do.
+    void release(Edge* edge) { m_releasedEdges.push_back(edge); }
+    /// Moves the last vertices and faces into the places of those released and not taken over, so that
+    /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. Half-edges
+    /// in no face's loop are left without a vertex and a face.
+    void closeGaps();
     /// Joins the starts of two half-edges of one face by a new pair, entered just before each. Returns
     /// the half that leaves the start of `from`. Two loops become one, or one falls in two.
     Edge* connect(Edge* from, Edge* to, bool isBridge);
@@ -65,6 +82,7 @@ public:
     static void setLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
     static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
+    static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
     /// What `bridgeContours` left on the face for the next face that continues it, or null. It says what
@@ -79,16 +97,46 @@ public:
     static void reverseLoop(Face* face);
 
 private:
+    template <class Part>
+    static Part* takeReleased(std::vector<Part*>& released);
+    template <class Part>
+    static std::vector<int> placesAfterFilling(PartStore<Part>& store, std::vector<Part*>& released);
+    template <class Part>
+    static void moveAndLink(PartStore<Part>& store, const std::vector<int>& places);
+
     PartStore<Vertex> m_vertices;
     PartStore<Edge> m_edges;
     PartStore<Face> m_faces;
     double m_tolerance = 10.0 * kFlushTolerance;
+    /// The places of released parts, last released first to be taken.
+    std::vector<Vertex*> m_releasedVertices;
+    std::vector<Face*> m_releasedFaces;
+    std::vector<Edge*> m_releasedEdges;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.
 
+/// Clears the part in a released place, which keeps its index and the part after it.
+template <class Part>
+Part* Topology::takeReleased(std::vector<Part*>& released)
+{
+    Part* part = released.back();
+    released.pop_back();
+    Part fresh;
+    fresh.m_index = part->m_index;
+    if constexpr (!std::is_same_v<Part, Edge>)
+        fresh.m_next = part->m_next;
+    *part = std::move(fresh);
+    return part;
+}
+
 inline Vertex* Topology::addVertex(const Point3d& point)
 {
+    if (!m_releasedVertices.empty()) {
+        Vertex* vertex = takeReleased(m_releasedVertices);
+        vertex->m_point = point;
+        return vertex;
+    }
     Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
     Vertex& vertex = m_vertices.emplace_back();
     vertex.m_point = point;
@@ -101,14 +149,47 @@ inline Vertex* Topology::addVertex(const Point3d& point)
 
 inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
 {
-    const int index = static_cast<int>(m_edges.size());
-    Edge& edge = m_edges.emplace_back();
-    edge.m_index = index;
+    Edge* taken = m_releasedEdges.empty() ? nullptr : takeReleased(m_releasedEdges);
+    if (!taken) {
+        taken = &m_edges.emplace_back();
+        taken->m_index = static_cast<int>(m_edges.size()) - 1;
+    }
+    Edge& edge = *taken;
     edge.m_vertex = start;
     edge.m_face = face;
     edge.m_marks = marks;
     link(&edge, &edge);
     return &edge;
+}
+
+/// Copies the contours of `face`, without its bridges, into `copy`, a face of `topology`. Each half-edge
+/// that `isCopied` accepts gets a copy with its marks that starts at `vertexOf(its vertex)` and runs on
+/// to the copy of the next half-edge of its contour, which must be accepted too. `copies` takes each copy
+/// under the index of its original, and `copied` the originals. Returns a copy from each contour copied.
+template <class Accept, class VertexOf>
+std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
+                                VertexOf vertexOf, std::vector<Edge*>& copies,
+                                std::vector<const Edge*>& copied)
+{
+    std::vector<Edge*> contours;
+    const std::size_t firstCopied = copied.size();
+    forEachContourEdge(face, [&](Edge* edge, int contour) {
+        if (!isCopied(edge))
+            return;
+        Edge* edgeCopy = topology.addEdge(vertexOf(edge->vertex()), copy, edge->marks());
+        copies[Topology::indexOf(edge)] = edgeCopy;
+        copied.push_back(edge);
+        if (contour >= std::ssize(contours))
+            contours.resize(contour + 1);
+        if (!contours[contour])
+            contours[contour] = edgeCopy;
+    });
+    for (std::size_t index = firstCopied; index < copied.size(); ++index) {
+        const Edge* edge = copied[index];
+        Topology::link(copies[Topology::indexOf(edge)], copies[Topology::indexOf(nextPastBridges(edge))]);
+    }
+    std::erase(contours, nullptr);
+    return contours;
 }
 
 /// The volume of a body and the soundness of its faces, found in one walk round each face.

@@ -39,21 +39,66 @@ Circle3d rimOf(const Edge& edge)
     return rim.radius > 0.0 ? rim : rimOfCylinder(*edge.partner());
 }
 
+/// What settling the marks of an edge gives: the seam flag of both halves, and the circle of `edge`.
+struct SettledMarks
+{
+    bool isApprox;
+    Circle3d rim;
+};
+
+SettledMarks settledMarksOf(const Edge& edge)
+{
+    const bool isApprox = isSeam(edge);
+    // A seam has no circle, and the default circle has no axis to turn.
+    Circle3d rim = isApprox ? Circle3d() : rimOf(edge);
+    if (!isApprox && (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0)
+        rim.axis.direction = -rim.axis.direction;
+    return {isApprox, rim};
+}
+
+/// The circle of the partner of the half-edge that runs on `rim`.
+Circle3d partnerRimOf(const Circle3d& rim)
+{
+    Circle3d partnerRim = rim;
+    partnerRim.axis.direction = -rim.axis.direction;
+    return partnerRim;
+}
+
+bool isSame(const Point3d& one, const Point3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+bool isSame(const Vector3d& one, const Vector3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+bool isSameCircle(const Circle3d& one, const Circle3d& other)
+{
+    return one.radius == other.radius && isSame(one.axis.point, other.axis.point) &&
+           isSame(one.axis.direction, other.axis.direction);
+}
+
 } // namespace
 
 void settleMarks(Edge& edge)
 {
+    const SettledMarks settled = settledMarksOf(edge);
     EdgeMarks& marks = Topology::marksOf(&edge);
     EdgeMarks& partnerMarks = Topology::marksOf(edge.partner());
-    marks.isApprox = partnerMarks.isApprox = isSeam(edge);
+    marks.isApprox = partnerMarks.isApprox = settled.isApprox;
+    marks.circle = settled.rim;
+    partnerMarks.circle = partnerRimOf(settled.rim);
+}
 
-    // A seam has no circle, and the default circle has no axis to turn.
-    Circle3d& rim = marks.circle;
-    rim = marks.isApprox ? Circle3d() : rimOf(edge);
-    if (!marks.isApprox && (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0)
-        rim.axis.direction = -rim.axis.direction;
-    partnerMarks.circle = rim;
-    partnerMarks.circle.axis.direction = -rim.axis.direction;
+bool hasSettledMarks(const Edge& edge)
+{
+    const SettledMarks settled = settledMarksOf(edge);
+    const Edge& partner = *edge.partner();
+    return edge.isApprox() == settled.isApprox && partner.isApprox() == settled.isApprox &&
+           isSameCircle(edge.circle(), settled.rim) &&
+           isSameCircle(partner.circle(), partnerRimOf(settled.rim));
 }
 
 } // namespace Polykern

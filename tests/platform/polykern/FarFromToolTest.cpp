@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <vector>
 
 // Booleans on slabs whose big faces carry many holes, with tools that come near only some of them.
@@ -550,6 +551,22 @@ TEST(FarFromTool, SixtyHolesOneAfterAnotherMakeTheirContours)
     }
 }
 
+TEST(FarFromTool, ASeamFlagWhereNoSeamIsGoesHoweverFarTheTool)
+{
+    // A rim edge of a round hole, between a facet and the top or the bottom face, made a seam by a client.
+    const auto isRim = [](const Edge* edge) {
+        return edge->face()->surface() && edge->partner() && !edge->partner()->face()->surface();
+    };
+    Body slab = DrilledSlab();
+    const std::vector<Edge*> rims = EdgesWhere(slab, isRim);
+    ASSERT_FALSE(rims.empty());
+    rims.front()->setApproxFlag(true);
+
+    slab -= ToolFor({5000, 1500, true});
+    EXPECT_TRUE(EdgesWhere(slab, [&](const Edge* edge) { return isRim(edge) && edge->isApprox(); }).empty());
+    EXPECT_EQ(EdgesWhere(slab, isRim).size(), rims.size());
+}
+
 TEST(FarFromTool, FarHolesKeepTheirColours)
 {
     constexpr Color kSlabColour = 1;
@@ -590,6 +607,86 @@ TEST(FarFromTool, FarHolesKeepTheirColours)
     ASSERT_EQ(coloured.size(), 2U);
     EXPECT_EQ(coloured[0]->partner(), coloured[1]);
     EXPECT_EQ(EndsOf(*coloured[0]), colouredEnds);
+}
+
+/// Every face's half-edges name it, pair up and start at vertices of the body's own list, which holds as
+/// many as it counts, as the face list does.
+void ExpectSoundlyLinked(const Body& body)
+{
+    std::set<const Vertex*> vertices;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        vertices.insert(vertex);
+    EXPECT_EQ(std::ssize(vertices), body.vertexCount());
+    int faceCount = 0;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        ++faceCount;
+        for (const Edge* edge : face->edges()) {
+            ASSERT_EQ(edge->face(), face);
+            ASSERT_EQ(edge->partner()->partner(), edge);
+            ASSERT_TRUE(vertices.contains(edge->vertex()));
+        }
+    }
+    EXPECT_EQ(faceCount, body.faceCount());
+}
+
+/// A slab of 1000 x 100 x 10 with square holes of 10 at `starts` along x, from y 45 to 55.
+Body SmallSlabWithSquareHoles(const std::vector<double>& starts)
+{
+    Body slab = Box({0, 0, 0}, {1000, 100, 10});
+    for (const double start : starts)
+        slab -= Box({start, 45, 0}, {start + 10, 55, 10});
+    return slab;
+}
+
+TEST(FarFromTool, ABooleanThatLeavesFewerPartsNearTheToolClosesTheGapsInTheStores)
+{
+    // The tool takes two holes into one larger opening; the three holes far from it stay. Fewer faces and
+    // vertices come back than were taken away, so the parts at the end of the stores fill the gaps.
+    Body slab = SmallSlabWithSquareHoles({100, 200, 700, 800, 900});
+    slab -= Box({50, 20, 0}, {300, 80, 10});
+    const double volume = 1000.0 * 100 * 10 - 250.0 * 60 * 10 - 3 * 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 3 * 4));
+    EXPECT_EQ(slab.vertexCount(), 8 + 8 + 3 * 8);
+    EXPECT_EQ(FaceAtHeight(slab, 10)->contours().size(), 5U);
+    ExpectSoundlyLinked(slab);
+
+    // The body, and a copy of it, go on working.
+    Body copy = slab;
+    copy -= Box({500, 45, 0}, {510, 55, 10});
+    EXPECT_TRUE(IsSolid(copy, volume - 1000.0, 6 + 4 + 4 * 4));
+    ExpectSoundlyLinked(copy);
+    // An island in the opening, apart from the slab.
+    slab += Box({60, 30, 0}, {290, 70, 10});
+    EXPECT_TRUE(IsSolid(slab, volume + 230.0 * 40 * 10, 6 + 4 + 3 * 4 + 6));
+    ExpectSoundlyLinked(slab);
+}
+
+TEST(FarFromTool, ABodyWhoseLastPartsWentWithTheToolCanBeCopiedAndCutAgain)
+{
+    // The holes that the tool takes were made last, so their parts lay at the ends of the stores, which
+    // shrink; the half-edges left over from them must not point there.
+    Body slab = SmallSlabWithSquareHoles({700, 800, 900, 100, 200});
+    slab -= Box({50, 20, 0}, {300, 80, 10});
+    const Body copy = slab;
+    Body cut = copy;
+    cut -= Box({500, 45, 0}, {510, 55, 10});
+    const double volume = 1000.0 * 100 * 10 - 250.0 * 60 * 10 - 3 * 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(copy, volume, 6 + 4 + 3 * 4));
+    EXPECT_TRUE(IsSolid(cut, volume - 1000.0, 6 + 4 + 4 * 4));
+    ExpectSoundlyLinked(cut);
+}
+
+TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
+{
+    // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.
+    Body slab = SmallSlabWithSquareHoles({});
+    slab -= Box({100, 30, 0}, {140, 70, 10});
+    slab += Box({110, 40, 0}, {130, 60, 10});
+    slab -= Box({700, 45, 0}, {710, 55, 10});
+    const double volume = 1000.0 * 100 * 10 - 40.0 * 40 * 10 + 20.0 * 20 * 10 - 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 6 + 4));
+    EXPECT_EQ(slab.lumps().size(), 2U);
+    ExpectSoundlyLinked(slab);
 }
 
 } // namespace

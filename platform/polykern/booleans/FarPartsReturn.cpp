@@ -1,0 +1,202 @@
+#include "detail/Bridges.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNotReworked = -1;
+
+/// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
+/// the far parts stay where they are, and the far holes are bridged into the result's faces.
+class FarPartsReturn
+{
+public:
+    FarPartsReturn(Body& body, const FarParts& far, const Body& result)
+        : m_topology(Topology::of(body)), m_far(far), m_result(result), m_resultTopology(Topology::of(result))
+    {}
+
+    bool run()
+    {
+        if (!placeHoles())
+            return false;
+        releaseNearParts();
+        closeHoles();
+        copyResult();
+        bridgeCopies();
+        m_topology.closeGaps();
+        m_topology.widenTolerance(m_resultTopology.tolerance());
+        return true;
+    }
+
+private:
+    /// A face of the body that loses far holes.
+    struct Reworked
+    {
+        Face saved; ///< A copy, whose bridges the face that takes the holes over may take over in turn.
+        std::vector<const Face*> facesInPlane; ///< Those of the result that look the same way.
+    };
+
+    Reworked& reworked(const Face* face)
+    {
+        if (m_reworkedOf.empty())
+            m_reworkedOf.assign(m_topology.faces().size(), kNotReworked);
+        int& index = m_reworkedOf[Topology::indexOf(face)];
+        if (index == kNotReworked) {
+            index = static_cast<int>(m_reworked.size());
+            m_reworked.push_back({*face, facesInPlaneOf(*face)});
+        }
+        return m_reworked[index];
+    }
+
+    std::vector<const Face*> facesInPlaneOf(const Face& face) const
+    {
+        std::vector<const Face*> faces;
+        const Point3d& point = face.edgeLoop()->point();
+        for (const Face* candidate = m_result.faceList(); candidate; candidate = candidate->next()) {
+            if (candidate->plane().normal % face.plane().normal > kCosineOfParallel &&
+                std::abs(candidate->plane().signedDistanceTo(point)) <= m_resultTopology.tolerance())
+                faces.push_back(candidate);
+        }
+        return faces;
+    }
+
+    /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
+    /// face, or the only one there that holds the middle of its first edge.
+    bool placeHoles()
+    {
+        m_targets.reserve(m_far.holes.size());
+        for (const FarParts::Hole& hole : m_far.holes) {
+            const std::vector<const Face*>& faces = reworked(hole.face).facesInPlane;
+            const Face* target = faces.size() == 1 ? faces.front() : nullptr;
+            if (faces.size() > 1) {
+                const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
+                for (const Face* face : faces) {
+                    if (!face->contains(middle))
+                        continue;
+                    if (target)
+                        return false;
+                    target = face;
+                }
+            }
+            if (!target)
+                return false;
+            m_targets.push_back(Topology::indexOf(target));
+        }
+        return true;
+    }
+
+    /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
+    /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
+    /// their flags, as the new vertices of a boolean are.
+    void releaseNearParts()
+    {
+        constexpr char kUnused = 0;
+        constexpr char kNear = 1;
+        constexpr char kOnFarHole = 2;
+        std::vector<char> use(m_topology.vertices().size(), kUnused);
+        // Last to first, so that the lowest places are taken first.
+        for (auto index = std::ssize(m_far.isFarFace) - 1; index >= 0; --index) {
+            if (m_far.isFarFace[index])
+                continue;
+            Face& face = m_topology.faces()[index];
+            for (Edge* edge : EdgeLoop(face)) {
+                if (m_far.isFarEdge[Topology::indexOf(edge)]) {
+                    use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+                    continue;
+                }
+                char& vertexUse = use[Topology::indexOf(edge->vertex())];
+                vertexUse = std::max(vertexUse, kNear);
+                m_topology.release(edge);
+            }
+            m_topology.release(&face);
+        }
+        for (auto index = std::ssize(use) - 1; index >= 0; --index) {
+            Vertex& vertex = m_topology.vertices()[index];
+            if (use[index] == kNear)
+                m_topology.release(&vertex);
+            else
+                vertex.setFlags(0);
+        }
+    }
+
+    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.
+    void closeHoles()
+    {
+        for (const FarParts::Hole& hole : m_far.holes)
+            forEachEdgeOfContour(hole.first, [](Edge* edge) { Topology::link(edge, nextPastBridges(edge)); });
+    }
+
+    /// Copies the result's vertices, faces and contours, without bridges, into the body.
+    void copyResult()
+    {
+        m_vertexCopies.reserve(m_result.vertexCount());
+        for (const Vertex* vertex = m_result.vertexList(); vertex; vertex = vertex->next())
+            m_vertexCopies.push_back(m_topology.addVertex(vertex->point()));
+        m_edgeCopies.assign(m_resultTopology.storedEdgeCount(), nullptr);
+        const auto isAny = [](const Edge*) { return true; };
+        const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
+        std::vector<const Edge*> copied;
+        for (const Face* face = m_result.faceList(); face; face = face->next()) {
+            Face* copy = m_topology.addFace(face->plane(), face->color(), face->surface());
+            m_faceCopies.push_back(copy);
+            m_contours.push_back(
+                copyContours(m_topology, *face, copy, isAny, vertexOf, m_edgeCopies, copied));
+        }
+        for (const Edge* edge : copied) {
+            if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
+                Topology::pair(copyOf(edge), copyOf(edge->partner()));
+        }
+    }
+
+    Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
+
+    /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
+    /// the face it continues: the old face that lost the holes, or else the result's face.
+    void bridgeCopies()
+    {
+        std::vector<const Face*> earlier(m_faceCopies.size());
+        for (const Face* face = m_result.faceList(); face; face = face->next())
+            earlier[Topology::indexOf(face)] = face;
+        std::vector<char> takesHoles(m_faceCopies.size());
+        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
+            const int target = m_targets[hole];
+            if (!std::exchange(takesHoles[target], true))
+                earlier[target] = &reworked(m_far.holes[hole].face).saved;
+            m_contours[target].push_back(m_far.holes[hole].first);
+            for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
+                Topology::setFace(edge, m_faceCopies[target]);
+        }
+        for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
+            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face]);
+    }
+
+    Topology& m_topology;
+    const FarParts& m_far;
+    const Body& m_result;
+    const Topology& m_resultTopology;
+    std::vector<int> m_reworkedOf; ///< By the index of a face of the body, before any is released.
+    std::vector<Reworked> m_reworked;
+    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
+    std::vector<Vertex*> m_vertexCopies;
+    std::vector<Edge*> m_edgeCopies;
+    std::vector<Face*> m_faceCopies;
+    std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
+};
+
+} // namespace
+
+bool putBackFarParts(Body& body, const FarParts& far, Body& result)
+{
+    if (result.isEmpty())
+        return false;
+    const bool isPutBack = FarPartsReturn(body, far, result).run();
+    result.init();
+    return isPutBack;
+}
+
+} // namespace Polykern
