@@ -135,8 +135,7 @@ private:
 
     /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
     /// holes might bury that face, as it would a pin standing free in a hole. A face that reaches out of
-    /// the box, as a pin through the hole's openings, is not caught; the first attempt of a boolean keeps
-    /// it whole as it keeps every face clear of the tool, so only a coarser attempt could meet it.
+    /// the box, as a pin through the hole's openings, is not caught.
     void keepGroupsRoundOtherFaces()
     {
         std::vector<Group*> far;

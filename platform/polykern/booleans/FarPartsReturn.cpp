@@ -41,10 +41,9 @@ private:
         std::vector<const Face*> facesInPlane; ///< Those of the result that look the same way.
     };
 
-    Reworked& reworked(const Face* face)
+    /// Notes a face that loses far holes, the first time, while it still stands in its place.
+    const Reworked& noteReworked(const Face* face)
     {
-        if (m_reworkedOf.empty())
-            m_reworkedOf.assign(m_topology.faces().size(), kNotReworked);
         int& index = m_reworkedOf[Topology::indexOf(face)];
         if (index == kNotReworked) {
             index = static_cast<int>(m_reworked.size());
@@ -69,9 +68,10 @@ private:
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
+        m_reworkedOf.assign(m_topology.faces().size(), kNotReworked);
         m_targets.reserve(m_far.holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
-            const std::vector<const Face*>& faces = reworked(hole.face).facesInPlane;
+            const std::vector<const Face*>& faces = noteReworked(hole.face).facesInPlane;
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
             if (faces.size() > 1) {
                 const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
@@ -166,7 +166,7 @@ private:
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             const int target = m_targets[hole];
             if (!std::exchange(takesHoles[target], true))
-                earlier[target] = &reworked(m_far.holes[hole].face).saved;
+                earlier[target] = &m_reworked[m_reworkedOf[Topology::indexOf(m_far.holes[hole].face)]].saved;
             m_contours[target].push_back(m_far.holes[hole].first);
             for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
                 Topology::setFace(edge, m_faceCopies[target]);

@@ -39,7 +39,8 @@ Body withoutFarParts(const Body& body, const FarParts& far);
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
 /// only one there that holds the middle of the hole's first edge, and is bridged there. Returns false,
-/// and leaves `body` as it was, if some hole finds no such face. `result` is emptied either way.
+/// and leaves `body` as it was, if some hole finds no such face or more than one. `result` is emptied
+/// either way.
 bool putBackFarParts(Body& body, const FarParts& far, Body& result);
 
 } // namespace Polykern

@@ -54,8 +54,8 @@ public:
     /// their loops by edits do.
     void release(Edge* edge) { m_releasedEdges.push_back(edge); }
     /// Moves the last vertices and faces into the places of those released and not taken over, so that
-    /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. Half-edges
-    /// in no face's loop are left without a vertex and a face.
+    /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. Where parts
+    /// move, the half-edges in no face's loop are left without a vertex and a face.
     void closeGaps();
     /// Joins the starts of two half-edges of one face by a new pair, entered just before each. Returns
     /// the half that leaves the start of `from`. Two loops become one, or one falls in two.
