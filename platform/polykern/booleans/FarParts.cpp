@@ -11,9 +11,13 @@
 namespace Polykern {
 namespace {
 
-/// How far a far part must stay from the tool's box, in flush tolerances: a thousand times what the
-/// coarsest attempt of a boolean closes.
+/// How far a far part must stay from the tool's box, in flush tolerances: about 10 mm, some eight times the
+/// widest gap that the coarsest attempt of a boolean welds (128 times its tolerance of 1,000 flush
+/// tolerances).
 constexpr double kClearanceFactor = 1e6;
+
+/// The same, in the tolerance of either body, where a boolean has widened it.
+constexpr double kBodyToleranceClearanceFactor = 1000.0;
 
 /// What a half-edge of the body lies on, by index: a candidate hole, under its number, or one of these.
 constexpr int kInFaceWithoutHoles = -1;
@@ -38,6 +42,29 @@ bool mayRunStraightOn(const Edge* before, const Edge* edge)
     return before->partner() && edge->partner() && before->partner()->face() == edge->partner()->face();
 }
 
+/// Whether the edge of `edge` has the marks that a boolean would give it, looked at from one half of each
+/// pair only. True where it has no partner, as such a group stays anyway.
+bool hasSettledMarksOnce(const Edge* edge)
+{
+    return !edge->partner() || !edge->isEulerEdge() || hasSettledMarks(*edge);
+}
+
+/// Whether a boolean on the whole body would leave the corner from `before` to `edge` as it stands: it
+/// drops no vertex there, and gives the edge no new seam flag or circle, as where a client has made an
+/// edge a seam that joins no facets of one surface.
+bool isLeftAsItStands(const Edge* before, const Edge* edge)
+{
+    return !mayRunStraightOn(before, edge) && hasSettledMarksOnce(edge);
+}
+
+OrientedBox boxOf(const Face& face)
+{
+    OrientedBox box;
+    for (const Edge* edge : EdgeLoop(face))
+        box.add(edge->point().asVector());
+    return box;
+}
+
 class FarPartFinder
 {
 public:
@@ -47,8 +74,9 @@ public:
     {
         for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
             m_toolBox.add(vertex->point().asVector());
-        m_clearance = kClearanceFactor * kFlushTolerance +
-                      1000.0 * std::max(m_topology.tolerance(), Topology::of(tool).tolerance());
+        m_clearance =
+            kClearanceFactor * kFlushTolerance +
+            kBodyToleranceClearanceFactor * std::max(m_topology.tolerance(), Topology::of(tool).tolerance());
     }
 
     FarParts run()
@@ -107,7 +135,8 @@ private:
     bool isClear(const OrientedBox& box) const { return box.gapTo(m_toolBox) > m_clearance; }
 
     /// The faces and holes that a candidate hole reaches without passing through a face with holes. They
-    /// are far if all of them are clear of the tool and none may lose a vertex.
+    /// are far if all of them are clear of the tool and a boolean would leave every corner of them as it
+    /// stands.
     void growGroup(int seed)
     {
         const int group = static_cast<int>(m_groups.size());
@@ -154,9 +183,7 @@ private:
             const int faceGroup = m_groupOfFace[Topology::indexOf(&face)];
             if (faceGroup == kHasHoles || (faceGroup != kNoGroup && m_groups[faceGroup].isFar))
                 continue;
-            OrientedBox box;
-            for (const Edge* edge : EdgeLoop(face))
-                box.add(edge->point().asVector());
+            const OrientedBox box = boxOf(face);
             // Only a group that starts at most as far along x as the face, and not so far back that it
             // ends before the face does, can hold it, give or take the clearance.
             const auto startsAfter = [](double place, const Group* group) {
@@ -187,28 +214,17 @@ private:
         forEachEdgeOfContour(m_holes[hole].hole.first, [&](const Edge* edge) {
             const Edge* next = nextPastBridges(edge);
             reachAcross(next, group);
-            bool& isFar = m_groups[group].isFar;
-            isFar = isFar && !mayRunStraightOn(edge, next) && hasSettledMarksOnce(next);
+            m_groups[group].isFar = m_groups[group].isFar && isLeftAsItStands(edge, next);
         });
     }
 
-    /// A group with an edge that a boolean would mark anew, as where a client has made an edge a seam that
-    /// joins no facets of one surface, stays.
     void visitFace(const Face& face, int group, OrientedBox& box)
     {
         for (const Edge* edge : EdgeLoop(face)) {
             box.add(edge->point().asVector());
             reachAcross(edge, group);
-            bool& isFar = m_groups[group].isFar;
-            isFar = isFar && !mayRunStraightOn(edge->prev(), edge) && hasSettledMarksOnce(edge);
+            m_groups[group].isFar = m_groups[group].isFar && isLeftAsItStands(edge->prev(), edge);
         }
-    }
-
-    /// Whether the edge of `edge` has the marks that a boolean would give it, looked at from one half of
-    /// each pair only. True where it has no partner, as such a group stays anyway.
-    static bool hasSettledMarksOnce(const Edge* edge)
-    {
-        return !edge->partner() || !edge->isEulerEdge() || hasSettledMarks(*edge);
     }
 
     /// Adds to the group what lies across `edge`.
@@ -313,7 +329,7 @@ private:
     void copyFace(const Face& face)
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
-        const auto isNear = [&](const Edge* edge) { return !m_far.isFarEdge[Topology::indexOf(edge)]; };
+        const auto isNear = [&](const Edge* edge) { return isKept(edge); };
         const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
         bridgeContours(m_copy, copy,
                        copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied));

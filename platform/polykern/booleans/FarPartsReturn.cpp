@@ -64,6 +64,12 @@ private:
         return faces;
     }
 
+    /// The copy of a face noted before it was released.
+    const Face& savedCopyOf(const Face* face) const
+    {
+        return m_reworked[m_reworkedOf[Topology::indexOf(face)]].saved;
+    }
+
     /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
@@ -166,7 +172,7 @@ private:
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             const int target = m_targets[hole];
             if (!std::exchange(takesHoles[target], true))
-                earlier[target] = &m_reworked[m_reworkedOf[Topology::indexOf(m_far.holes[hole].face)]].saved;
+                earlier[target] = &savedCopyOf(m_far.holes[hole].face);
             m_contours[target].push_back(m_far.holes[hole].first);
             for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
                 Topology::setFace(edge, m_faceCopies[target]);
