@@ -51,7 +51,8 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)" -- "${@:2}"
 }
 
-# prepare_windows: installs what the windows preset builds and runs with, and readies wine.
+# prepare_windows: installs what the windows preset builds and runs with, and readies wine. It sets the
+# caller's EXIT trap.
 prepare_windows() {
     install_packages "${kBuildPackages[@]}" g++-mingw-w64-x86-64-posix wine64 googletest
     export WINEDEBUG=-all
@@ -59,6 +60,10 @@ prepare_windows() {
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
     # The prefix is only ready once the processes that its start-up left behind have ended.
     /usr/lib/wine/wineserver --wait
+    # A server that ends whenever no program runs can be ending just as the next one connects to it, and
+    # that program then fails to start. One server is kept for the whole run instead, and ended with it.
+    /usr/lib/wine/wineserver --persistent
+    trap '/usr/lib/wine/wineserver --kill' EXIT
 }
 
 # run_windows PROGRAM [ARGUMENT...]: runs a Windows program under wine64 the way the tests run.
