@@ -689,5 +689,39 @@ TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
     ExpectSoundlyLinked(slab);
 }
 
+TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
+{
+    // The pin stands through a hole that it does not touch, and out of it above and below, so that its
+    // faces reach out of the hole's box. The tool meets the pin well clear of the slab and its hole.
+    struct Case
+    {
+        const char* name;
+        Body tool;
+        bool isUnion;
+        double pinBottom;
+        double pinTop;
+    };
+    const Case cases[] = {
+        {"its top cut off", Box({105, 35, 40}, {135, 65, 70}), false, -50, 40},
+        {"its foot cut off", Box({105, 35, -70}, {135, 65, -30}), false, -30, 60},
+        {"a block set on it", Box({110, 40, 60}, {130, 60, 80}), true, -50, 80},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Body slab = SmallSlabWithSquareHoles({});
+        slab -= Box({100, 30, 0}, {140, 70, 10});
+        slab += Box({110, 40, -50}, {130, 60, 60});
+        ASSERT_EQ(slab.lumps().size(), 2U);
+        if (test.isUnion)
+            slab += test.tool;
+        else
+            slab -= test.tool;
+        const double volume = 1000.0 * 100 * 10 - 40.0 * 40 * 10 + 20.0 * 20 * (test.pinTop - test.pinBottom);
+        EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 6));
+        EXPECT_EQ(slab.lumps().size(), 2U);
+        ExpectSoundlyLinked(slab);
+    }
+}
+
 } // namespace
 } // namespace Solids
