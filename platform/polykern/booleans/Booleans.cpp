@@ -195,8 +195,8 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
     if (kind == BooleanKind::kIntersection)
         return false;
-    const std::shared_ptr<const FarGroups> groups = farGroupsOf(body);
-    const FarParts far = farPartsFor(*groups, body, tool);
+    std::shared_ptr<const FarGroups> groups = farGroupsOf(body);
+    FarParts far = farPartsFor(*groups, body, tool);
     if (far.empty())
         return false;
     Body near = withoutFarParts(body, far);
@@ -207,13 +207,14 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    const std::vector<HoleHolder> holders = holdersOf(far);
+    std::vector<HoleHolder> holders = holdersOf(far);
     bool hasMovedParts = true;
     Topology::forgetFarGroups(body);
     if (!putBackFarParts(body, far, near, &hasMovedParts))
         return false;
-    Topology::of(body).keepFarGroups(hasMovedParts ? nullptr
-                                                   : continueFarGroups(body, *groups, far, holders));
+    if (!hasMovedParts)
+        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders)}));
     return true;
 }
 

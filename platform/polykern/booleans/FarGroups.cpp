@@ -298,8 +298,10 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
 std::shared_ptr<const FarGroups> farGroupsOf(const Body& body)
 {
     Topology& topology = Topology::of(body);
-    if (std::shared_ptr<const FarGroups> kept = topology.farGroups())
-        return kept;
+    if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
+        if (std::shared_ptr<const FarGroups> groups = continueFarGroups(body, *record))
+            return groups;
+    }
     PartStore<Face>& faces = topology.faces();
     if (std::none_of(faces.begin(), faces.end(), hasBridges))
         return std::make_shared<const FarGroups>();
@@ -318,13 +320,11 @@ std::vector<HoleHolder> holdersOf(const FarParts& far)
     return holders;
 }
 
-std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroups& groups,
-                                                   const FarParts& far,
-                                                   const std::vector<HoleHolder>& holders)
+std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
 {
-    if (!areHeldAlike(far, holders, body.faceCount()))
+    if (!areHeldAlike(record.far, record.holders, body.faceCount()))
         return nullptr;
-    return std::make_shared<const FarGroups>(FarGroupFinder(body, &groups, &far).run());
+    return std::make_shared<const FarGroups>(FarGroupFinder(body, record.earlier.get(), &record.far).run());
 }
 
 } // namespace Polykern

@@ -59,7 +59,7 @@ struct FarGroups
     std::vector<int> groupOfFace; ///< By the index of a face.
 };
 
-/// The far groups of a body with faces; kept with its topology, or found afresh.
+/// The far groups of a body with faces: from the record that it was left with, or found afresh.
 POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body);
 
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
@@ -83,13 +83,21 @@ struct HoleHolder
 /// The faces that hold the far holes, in their order.
 std::vector<HoleHolder> holdersOf(const FarParts& far);
 
-/// The far groups of `body` once `putBackFarParts` has put `far`, found from `groups`, back without
-/// moving any part: those far groups as they were, and the others found afresh from the faces of the
-/// result. Null where what the groups were found from may have changed: where some face of the result
-/// took the holes of two faces, or of a face whose plane or surface differed from its own to the bit.
-std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroups& groups,
-                                                   const FarParts& far,
-                                                   const std::vector<HoleHolder>& holders);
+/// What a union or a subtraction that put far parts back without moving any part leaves with its result,
+/// for the next to find the far groups from: the far groups that it picked the far parts from, the far
+/// parts, and the faces that held their holes.
+struct FarGroupsRecord
+{
+    std::shared_ptr<const FarGroups> earlier;
+    FarParts far;
+    std::vector<HoleHolder> holders;
+};
+
+/// The far groups of the body that `record` was left with: those far groups as they were, and the
+/// others found afresh from the faces of the result. Null where what the groups were found from may have
+/// changed: where some face of the result took the holes of two faces, or of a face whose plane or
+/// surface differed from its own to the bit.
+std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean

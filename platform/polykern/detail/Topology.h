@@ -11,7 +11,7 @@
 
 namespace Polykern {
 
-struct FarGroups;
+struct FarGroupsRecord;
 
 /// Faces this close count as flush, and a vertex this close to a plane lies in it.
 inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
@@ -98,23 +98,23 @@ public:
     {
         face->m_bridgeRecord = std::move(record);
     }
-    /// The far groups that the last union or subtraction found for the body as it stands, or null where
-    /// the body has changed since, or a client has set the seam flag of some edge of any body.
-    std::shared_ptr<const FarGroups> farGroups() const
+    /// What the last union or subtraction left for the next to find the far groups of the body from, or
+    /// null where the body has changed since, or a client has set the seam flag of some edge of any body.
+    std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
     {
-        return m_farGroupsApproxFlagCount == approxFlagCount() ? m_farGroups : nullptr;
+        return m_farGroupsApproxFlagCount == approxFlagCount() ? m_farGroupsRecord : nullptr;
     }
-    /// Keeps `groups`, found for the body as it stands, until the body next changes.
-    void keepFarGroups(std::shared_ptr<const FarGroups> groups)
+    /// Keeps `record`, made for the body as it stands, until the body next changes.
+    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
     {
-        m_farGroups = std::move(groups);
+        m_farGroupsRecord = std::move(record);
         m_farGroupsApproxFlagCount = approxFlagCount();
     }
-    /// What every change of the body but a union or a subtraction does first.
+    /// What every change of the body but a union or a subtraction that keeps a new record does first.
     static void forgetFarGroups(Body& body)
     {
         if (body.m_topology)
-            body.m_topology->m_farGroups.reset();
+            body.m_topology->m_farGroupsRecord.reset();
     }
     /// How many times a client has set the seam flag of an edge, of any body: it has no way to the body.
     POLYKERNLIB_EXPORT static std::uint64_t approxFlagCount();
@@ -141,7 +141,7 @@ private:
     std::vector<Face*> m_releasedFaces;
     std::vector<Edge*> m_releasedEdges;
     /// Not copied with the parts: a copy finds its own.
-    std::shared_ptr<const FarGroups> m_farGroups;
+    std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_farGroupsApproxFlagCount = 0;
 };
 

@@ -87,7 +87,7 @@ FarByIndex ByIndex(const FarParts& far)
 
 bool HasFarGroups(const Body& body)
 {
-    return !body.isEmpty() && Topology::of(body).farGroups() != nullptr;
+    return !body.isEmpty() && Topology::of(body).farGroupsRecord() != nullptr;
 }
 
 /// One step of a series: a tool and what to do with it.
