@@ -126,27 +126,32 @@ private:
     /// hole they belong to, if any.
     void fileHoles()
     {
+        constexpr int kNotFiled = -3;
+        std::vector<int> numbers; // Of the contours of a face.
         for (Face& face : m_topology.faces()) {
             if (isCarriedFace(face) || !hasBridges(face))
                 continue;
             m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
-            std::vector<OrientedBox> boxes;
+            numbers.assign(1, kOnOutline);
             forEachContourEdge(face, [&](Edge* edge, int contour) {
-                if (contour >= std::ssize(boxes))
-                    boxes.resize(contour + 1);
-                boxes[contour].add(edge->point().asVector());
-            });
-            std::vector<int> numbers(boxes.size(), kOnOutline);
-            forEachContourEdge(face, [&](Edge* edge, int contour) {
-                if (contour > 0 && numbers[contour] == kOnOutline) {
-                    numbers[contour] = static_cast<int>(m_found.holes.size());
-                    m_found.holes.push_back({{&face, edge}, boxes[contour]});
-                    m_groupOfHole.push_back(kNoGroup);
-                    noteIfCarried(edge);
-                }
+                if (contour >= std::ssize(numbers))
+                    numbers.resize(contour + 1, kNotFiled);
+                if (numbers[contour] == kNotFiled)
+                    numbers[contour] = fileHole(face, edge);
+                if (contour > 0)
+                    m_found.holes[numbers[contour]].box.add(edge->point().asVector());
                 m_holeOfEdge[Topology::indexOf(edge)] = numbers[contour];
             });
         }
+    }
+
+    /// Files the hole of `face` whose first half-edge is `first`, and returns its number.
+    int fileHole(Face& face, Edge* first)
+    {
+        m_found.holes.push_back({{&face, first}, {}});
+        m_groupOfHole.push_back(kNoGroup);
+        noteIfCarried(first);
+        return static_cast<int>(m_found.holes.size()) - 1;
     }
 
     void noteIfCarried(const Edge* first)
