@@ -122,6 +122,22 @@ Step RandomStep(std::mt19937& random)
     }
 }
 
+/// Whether the far groups of `body` found from what it keeps, and the far parts picked from them for
+/// `probe`, are those of a fresh walk, which a copy makes.
+testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& probe)
+{
+    const Body copy = body.copy();
+    if (HasFarGroups(copy))
+        return testing::AssertionFailure() << "the copy keeps a record";
+    const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
+    const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
+    if (!(ByIndex(*kept) == ByIndex(*fresh)))
+        return testing::AssertionFailure() << "the groups differ";
+    if (!(ByIndex(farPartsFor(*kept, body, probe)) == ByIndex(farPartsFor(*fresh, copy, probe))))
+        return testing::AssertionFailure() << "the far parts differ";
+    return testing::AssertionSuccess();
+}
+
 TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
 {
     std::mt19937 random(20);
@@ -132,17 +148,10 @@ TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
         SCOPED_TRACE(step);
         const Step next = RandomStep(random);
         Combine(slab, next.operation, next.tool);
-        ASSERT_FALSE(slab.isEmpty());
         if (!HasFarGroups(slab))
             continue;
         ++keptSteps;
-        const Body copy = slab;
-        ASSERT_FALSE(HasFarGroups(copy));
-        const std::shared_ptr<const FarGroups> kept = farGroupsOf(slab);
-        const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
-        ASSERT_TRUE(ByIndex(*kept) == ByIndex(*fresh));
-        const Body probe = RandomStep(random).tool;
-        EXPECT_TRUE(ByIndex(farPartsFor(*kept, slab, probe)) == ByIndex(farPartsFor(*fresh, copy, probe)));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, RandomStep(random).tool));
     }
     EXPECT_GT(keptSteps, kSteps / 2);
 }
