@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -77,7 +79,7 @@ public:
     explicit FarGroupFinder(const Body& body, const FarGroups* earlier = nullptr,
                             const FarParts* far = nullptr)
         : m_topology(Topology::of(body)), m_earlier(earlier), m_far(far),
-          m_holeOfEdge(m_topology.storedEdgeCount(), kInFaceWithoutHoles)
+          m_holeOfEdge(std::make_unique_for_overwrite<int[]>(m_topology.storedEdgeCount()))
     {
         m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
         if (m_far)
@@ -105,14 +107,23 @@ private:
     /// The first half-edge of each hole of the far groups leads to its group.
     void noteCarriedHoles()
     {
-        m_carriedOfEdge.assign(m_topology.storedEdgeCount(), kNotCarried);
         for (const int number : m_far->groups) {
             const FarGroups::Group& group = m_earlier->groups[number];
             for (const int hole : group.holes)
-                m_carriedOfEdge[Topology::indexOf(m_earlier->holes[hole].hole.first)] =
-                    static_cast<int>(m_carried.size());
+                m_carriedOfEdge.emplace_back(Topology::indexOf(m_earlier->holes[hole].hole.first),
+                                             static_cast<int>(m_carried.size()));
             m_carried.push_back({&group});
         }
+        std::sort(m_carriedOfEdge.begin(), m_carriedOfEdge.end());
+    }
+
+    /// The far group of the last boolean that has a hole starting at `first`, if any.
+    int carriedOf(const Edge* first) const
+    {
+        const int edge = Topology::indexOf(first);
+        const auto found =
+            std::lower_bound(m_carriedOfEdge.begin(), m_carriedOfEdge.end(), std::pair(edge, kNotCarried));
+        return found != m_carriedOfEdge.end() && found->first == edge ? found->second : kNotCarried;
     }
 
     /// Whether the face is one of the far faces put back, which have no holes.
@@ -156,8 +167,11 @@ private:
 
     void noteIfCarried(const Edge* first)
     {
-        if (m_far && m_carriedOfEdge[Topology::indexOf(first)] != kNotCarried)
-            ++m_carried[m_carriedOfEdge[Topology::indexOf(first)]].holesFound;
+        if (!m_far)
+            return;
+        const int carried = carriedOf(first);
+        if (carried != kNotCarried)
+            ++m_carried[carried].holesFound;
     }
 
     /// Takes over the far group whose first hole `seed` is, if all its holes are found again as they were.
@@ -168,7 +182,7 @@ private:
         if (!m_far)
             return false;
         const Edge* first = m_found.holes[seed].hole.first;
-        const int carried = m_carriedOfEdge[Topology::indexOf(first)];
+        const int carried = carriedOf(first);
         if (carried == kNotCarried)
             return false;
         const FarGroups::Group& earlier = *m_carried[carried].group;
@@ -234,6 +248,14 @@ private:
         isLeft = isLeft && isLeftAsItStands(before, edge);
     }
 
+    /// What the half-edge lies on: a hole, by its number, an outline, or a face without holes.
+    int holeOf(const Edge* edge) const
+    {
+        if (m_found.groupOfFace[Topology::indexOf(edge->face())] != kHasHoles)
+            return kInFaceWithoutHoles;
+        return m_holeOfEdge[Topology::indexOf(edge)];
+    }
+
     /// Adds to the group what lies across `edge`.
     void reachAcross(const Edge* edge, int group)
     {
@@ -242,7 +264,7 @@ private:
             m_found.groups[group].isLeftAsItStands = false;
             return;
         }
-        const int hole = m_holeOfEdge[Topology::indexOf(partner)];
+        const int hole = holeOf(partner);
         if (hole == kOnOutline) {
             m_found.groups[group].isLeftAsItStands = false;
         } else if (hole == kInFaceWithoutHoles) {
@@ -261,9 +283,11 @@ private:
     const FarGroups* m_earlier;
     const FarParts* m_far;
     FarGroups m_found;
-    std::vector<int> m_holeOfEdge;
+    /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
+    std::unique_ptr<int[]> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
-    std::vector<int> m_carriedOfEdge; ///< By the index of the first half-edge of a hole of a far group.
+    /// The index of the first half-edge of each hole of a far group, and the group, in order.
+    std::vector<std::pair<int, int>> m_carriedOfEdge;
     std::vector<Carried> m_carried;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
