@@ -56,7 +56,7 @@ struct FarGroups
 
     std::vector<Hole> holes;      ///< In the order of the faces, and of the contours in each.
     std::vector<Group> groups;    ///< In the order of the first hole of each.
-    std::vector<int> groupOfFace; ///< By the index of a face.
+    std::vector<int> groupOfFace; ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
 };
 
 /// The far groups of a body with faces: from the record that it was left with, or found afresh.
@@ -94,9 +94,9 @@ struct FarGroupsRecord
 };
 
 /// The far groups of the body that `record` was left with: those far groups as they were, and the
-/// others found afresh from the faces of the result. Null where what the groups were found from may have
-/// changed: where some face of the result took the holes of two faces, or of a face whose plane or
-/// surface differed from its own to the bit.
+/// others found afresh from the faces of the result. Null where what the far groups were found from may
+/// have changed: where the faces that now hold the far holes do not stand one to one for those that held
+/// them, or differ from them in the normal of their plane or in their surface, to the bit.
 std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
