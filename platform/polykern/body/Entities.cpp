@@ -3,6 +3,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
+#include "detail/Topology.h"
 
 #include <numbers>
 
@@ -17,6 +18,7 @@ double Edge::angleBetweenFaces() const
 
 void Edge::setApproxFlag(bool isApprox)
 {
+    Topology::countApproxFlagChange();
     for (Edge* side : {this, m_partner}) {
         if (!side)
             continue;

@@ -3,9 +3,12 @@
 #include "detail/EdgeLoop.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Polykern {
 namespace {
+
+std::atomic<std::uint64_t> approxFlagChanges{0};
 
 /// Turns a pointer into another topology into the one to its copy in `store`.
 template <class Part>
@@ -69,6 +72,16 @@ Topology::Topology(const Topology& other)
         redirect(face, m_faces);
     for (Edge*& edge : m_releasedEdges)
         redirect(edge, m_edges);
+}
+
+std::uint64_t Topology::approxFlagCount()
+{
+    return approxFlagChanges.load(std::memory_order_relaxed);
+}
+
+void Topology::countApproxFlagChange()
+{
+    approxFlagChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 /// For each part of the store its place once the last parts in use have moved into the places released,

@@ -73,6 +73,7 @@ void transformFace(Face& face, const Mapper& mapper)
 Body& Body::transform(const Transf3d& map)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (!std::isnormal(map.determinant()) || !map.origin.isFinite())
         throw eDegenerateGeometry;
     if (isEmpty())

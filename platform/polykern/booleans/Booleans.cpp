@@ -190,10 +190,13 @@ void combineWhole(Body& body, const Body& tool, BooleanKind kind)
 
 /// The boolean on what lies near the tool, with the far parts of the body set aside and put back. False,
 /// with `body` as it was, where there are none or they can't be put back, or the boolean fails without
-/// them.
+/// them. The body keeps its far groups for the next boolean, where they can be told without a walk.
 bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
-    const FarParts far = findFarParts(body, tool, kind);
+    if (kind == BooleanKind::kIntersection)
+        return false;
+    std::shared_ptr<const FarGroups> groups = farGroupsOf(body);
+    FarParts far = farPartsFor(*groups, body, tool);
     if (far.empty())
         return false;
     Body near = withoutFarParts(body, far);
@@ -204,7 +207,15 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    return putBackFarParts(body, far, near);
+    std::vector<HoleHolder> holders = holdersOf(far);
+    bool hasMovedParts = true;
+    Topology::forgetFarGroups(body);
+    if (!putBackFarParts(body, far, near, &hasMovedParts))
+        return false;
+    if (!hasMovedParts)
+        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders)}));
+    return true;
 }
 
 Body& combine(Body& body, const Body& tool, BooleanKind kind)
@@ -216,8 +227,10 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
             body = tool;
         return body;
     }
-    if (!combineNearTool(body, tool, kind))
+    if (!combineNearTool(body, tool, kind)) {
+        Topology::forgetFarGroups(body);
         combineWhole(body, tool, kind);
+    }
     return body;
 }
 

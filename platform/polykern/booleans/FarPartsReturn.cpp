@@ -28,10 +28,13 @@ public:
         closeHoles();
         copyResult();
         bridgeCopies();
+        hasMovedParts = m_topology.hasGaps();
         m_topology.closeGaps();
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
     }
+
+    bool hasMovedParts = false;
 
 private:
     /// A face of the body that loses far holes.
@@ -196,11 +199,14 @@ private:
 
 } // namespace
 
-bool putBackFarParts(Body& body, const FarParts& far, Body& result)
+bool putBackFarParts(Body& body, const FarParts& far, Body& result, bool* hasMovedParts)
 {
     if (result.isEmpty())
         return false;
-    const bool isPutBack = FarPartsReturn(body, far, result).run();
+    FarPartsReturn putBack(body, far, result);
+    const bool isPutBack = putBack.run();
+    if (hasMovedParts)
+        *hasMovedParts = putBack.hasMovedParts;
     result.init();
     return isPutBack;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "detail/BooleanOperands.h"
+#include "detail/OrientedBox.h"
 
+#include <memory>
 #include <vector>
 
 namespace Polykern {
@@ -22,14 +24,80 @@ struct FarParts
     std::vector<Hole> holes;
     std::vector<char> isFarFace; ///< By the index of a face of the body.
     std::vector<char> isFarEdge; ///< By the index of a half-edge: those of the holes.
+    std::vector<int> groups;     ///< The far groups, by their numbers in the `FarGroups` they were found in.
 
     bool empty() const { return holes.empty(); }
 };
+
+/// What of a body may be far from some tool, found without regard to any: the groups of faces without
+/// holes and of holes of other faces that reach each other without passing through a face with holes.
+/// Which of them are far depends on the tool only through boxes.
+struct FarGroups
+{
+    /// What the group of a face is, by index, if not a group's number.
+    static constexpr int kNoGroup = -1;
+    static constexpr int kHasHoles = -2;
+
+    struct Hole
+    {
+        FarParts::Hole hole;
+        OrientedBox box;
+    };
+
+    struct Group
+    {
+        std::vector<Face*> faces; ///< In the order reached.
+        std::vector<int> holes;   ///< By number, in the order reached from the first of them in `holes`.
+        OrientedBox box;          ///< Of the faces.
+        /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its
+        /// corners as it stands.
+        bool isLeftAsItStands = true;
+    };
+
+    std::vector<Hole> holes;      ///< In the order of the faces, and of the contours in each.
+    std::vector<Group> groups;    ///< In the order of the first hole of each.
+    std::vector<int> groupOfFace; ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
+};
+
+/// The far groups of a body with faces: from the record that it was left with, or found afresh.
+POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body);
+
+/// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
+/// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
+/// other face in their box. Neither body may be empty.
+POLYKERNLIB_EXPORT FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool);
 
 /// The far parts of `body` for a union or a subtraction with `tool`; none for an intersection, which
 /// drops what lies clear of the tool. A group with a vertex where two of its edges run straight on
 /// between the same two faces stays, since a boolean would drop that vertex. Neither body may be empty.
 FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind);
+
+/// What a far hole held before `putBackFarParts` moved it into a face of the result.
+struct HoleHolder
+{
+    int faceIndex;
+    Vector3d normal;
+    Surface surface;
+};
+
+/// The faces that hold the far holes, in their order.
+std::vector<HoleHolder> holdersOf(const FarParts& far);
+
+/// What a union or a subtraction that put far parts back without moving any part leaves with its result,
+/// for the next to find the far groups from: the far groups that it picked the far parts from, the far
+/// parts, and the faces that held their holes.
+struct FarGroupsRecord
+{
+    std::shared_ptr<const FarGroups> earlier;
+    FarParts far;
+    std::vector<HoleHolder> holders;
+};
+
+/// The far groups of the body that `record` was left with: those far groups as they were, and the
+/// others found afresh from the faces of the result. Null where what the far groups were found from may
+/// have changed: where the faces that now hold the far holes do not stand one to one for those that held
+/// them, or differ from them in the normal of their plane or in their surface, to the bit.
+std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
@@ -40,7 +108,8 @@ Body withoutFarParts(const Body& body, const FarParts& far);
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
 /// only one there that holds the middle of the hole's first edge, and is bridged there. Returns false,
 /// and leaves `body` as it was, if some hole finds no such face or more than one. `result` is emptied
-/// either way.
-bool putBackFarParts(Body& body, const FarParts& far, Body& result);
+/// either way. `hasMovedParts`, if given, learns whether parts of the body had to move to close gaps in
+/// its stores.
+bool putBackFarParts(Body& body, const FarParts& far, Body& result, bool* hasMovedParts = nullptr);
 
 } // namespace Polykern

@@ -5,9 +5,13 @@
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
 
+#include <cstdint>
+#include <memory>
 #include <type_traits>
 
 namespace Polykern {
+
+struct FarGroupsRecord;
 
 /// Faces this close count as flush, and a vertex this close to a plane lies in it.
 inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
@@ -57,6 +61,8 @@ public:
     /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. Where parts
     /// move, the half-edges in no face's loop are left without a vertex and a face.
     void closeGaps();
+    /// Whether `closeGaps` would move any part.
+    bool hasGaps() const { return !m_releasedVertices.empty() || !m_releasedFaces.empty(); }
     /// Joins the starts of two half-edges of one face by a new pair, entered just before each. Returns
     /// the half that leaves the start of `from`. Two loops become one, or one falls in two.
     Edge* connect(Edge* from, Edge* to, bool isBridge);
@@ -92,6 +98,28 @@ public:
     {
         face->m_bridgeRecord = std::move(record);
     }
+    /// What the last union or subtraction left for the next to find the far groups of the body from, or
+    /// null where the body has changed since, or a client has set the seam flag of some edge of any body.
+    std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
+    {
+        return m_farGroupsApproxFlagCount == approxFlagCount() ? m_farGroupsRecord : nullptr;
+    }
+    /// Keeps `record`, made for the body as it stands, until the body next changes.
+    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
+    {
+        m_farGroupsRecord = std::move(record);
+        m_farGroupsApproxFlagCount = approxFlagCount();
+    }
+    /// What every change of the body but a union or a subtraction that keeps a new record does first.
+    static void forgetFarGroups(Body& body)
+    {
+        if (body.m_topology)
+            body.m_topology->m_farGroupsRecord.reset();
+    }
+    /// How many times a client has set the seam flag of an edge, of any body: it has no way to the body.
+    POLYKERNLIB_EXPORT static std::uint64_t approxFlagCount();
+    static void countApproxFlagChange();
+
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
     static void reverseLoop(Face* face);
@@ -112,6 +140,9 @@ private:
     std::vector<Vertex*> m_releasedVertices;
     std::vector<Face*> m_releasedFaces;
     std::vector<Edge*> m_releasedEdges;
+    /// Not copied with the parts: a copy finds its own.
+    std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
+    std::uint64_t m_farGroupsApproxFlagCount = 0;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

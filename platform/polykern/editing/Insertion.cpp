@@ -118,6 +118,7 @@ void splitOffSecondOutline(Topology& topology, const Face& face, std::vector<Edg
 Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (!edge || isEmpty())
         throw eBadArgument;
     const Point3d place = Line3d(edge->point(), edge->vector()).project(point);
@@ -137,6 +138,7 @@ Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (!face || isEmpty())
         throw eBadArgument;
     const Point3d place = face->plane().project(point);
@@ -158,6 +160,7 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 Edge* Body::addEdge(Edge* from, Edge* to)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (!from || !to || isEmpty() || from->face() != to->face() || from->point().isEqual(to->point()))
         throw eBadArgument;
     Face* face = from->face();

@@ -105,6 +105,7 @@ private:
 void Body::mergeCoplanarEntities(bool keepColorBorders, bool joinEdges)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (isEmpty())
         return;
     Mesh mesh;

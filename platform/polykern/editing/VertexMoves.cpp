@@ -85,6 +85,7 @@ void moveTo(Topology& topology, const Destinations& destinations)
 void Body::moveVertices(std::span<Vertex* const> vertices, std::span<const Point3d> points)
 {
     faults::countCall();
+    Topology::forgetFarGroups(*this);
     if (vertices.size() != points.size() || std::count(vertices.begin(), vertices.end(), nullptr) > 0)
         throw eBadArgument;
     if (!std::all_of(points.begin(), points.end(), std::mem_fn(&Point3d::isFinite)))

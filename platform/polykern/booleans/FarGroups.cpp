@@ -1,0 +1,359 @@
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/Stitching.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// What a half-edge of the body lies on, by index: a hole, under its number, or one of these.
+constexpr int kInFaceWithoutHoles = -1;
+constexpr int kOnOutline = -2;
+
+constexpr int kNoGroup = FarGroups::kNoGroup;
+constexpr int kHasHoles = FarGroups::kHasHoles;
+
+/// Where a far group of the last boolean is not taken over.
+constexpr int kNotCarried = -1;
+
+bool hasBridges(const Face& face)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return true;
+    }
+    return false;
+}
+
+/// Whether the half-edge runs straight on, or might, from `before`: both border the same other face.
+bool mayRunStraightOn(const Edge* before, const Edge* edge)
+{
+    return before->partner() && edge->partner() && before->partner()->face() == edge->partner()->face();
+}
+
+/// Whether the edge of `edge` has the marks that a boolean would give it, looked at from one half of each
+/// pair only. True where it has no partner, as such a group stays anyway.
+bool hasSettledMarksOnce(const Edge* edge)
+{
+    return !edge->partner() || !edge->isEulerEdge() || hasSettledMarks(*edge);
+}
+
+/// Whether a boolean on the whole body would leave the corner from `before` to `edge` as it stands: it
+/// drops no vertex there, and gives the edge no new seam flag or circle, as where a client has made an
+/// edge a seam that joins no facets of one surface.
+bool isLeftAsItStands(const Edge* before, const Edge* edge)
+{
+    return !mayRunStraightOn(before, edge) && hasSettledMarksOnce(edge);
+}
+
+bool isSameToTheBit(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool isSameToTheBit(const Vector3d& one, const Vector3d& other)
+{
+    return isSameToTheBit(one.x, other.x) && isSameToTheBit(one.y, other.y) && isSameToTheBit(one.z, other.z);
+}
+
+bool isSameToTheBit(const Surface& one, const Surface& other)
+{
+    return one.kind == other.kind && isSameToTheBit(one.axis.point.asVector(), other.axis.point.asVector()) &&
+           isSameToTheBit(one.axis.direction, other.axis.direction) &&
+           isSameToTheBit(one.radius, other.radius) && isSameToTheBit(one.tubeRadius, other.tubeRadius);
+}
+
+/// Finds the far groups of a body: from each hole not yet reached, the faces and holes that it reaches.
+/// Given the far groups of the boolean that made the body, and the far parts that it put back, it takes
+/// over each of them that a walk from its first hole would find again in the same order, rather than
+/// walking it.
+class FarGroupFinder
+{
+public:
+    explicit FarGroupFinder(const Body& body, const FarGroups* earlier = nullptr,
+                            const FarParts* far = nullptr)
+        : m_topology(Topology::of(body)), m_earlier(earlier), m_far(far),
+          m_holeOfEdge(std::make_unique_for_overwrite<int[]>(m_topology.storedEdgeCount()))
+    {
+        m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
+        if (m_far)
+            noteCarriedHoles();
+    }
+
+    FarGroups run()
+    {
+        fileHoles();
+        for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {
+            if (m_groupOfHole[hole] == kNoGroup && !takeOver(hole))
+                growGroup(hole);
+        }
+        return std::move(m_found);
+    }
+
+private:
+    /// A far group of the last boolean, and how many of its holes have been found again.
+    struct Carried
+    {
+        const FarGroups::Group* group;
+        int holesFound = 0;
+    };
+
+    /// The first half-edge of each hole of the far groups leads to its group.
+    void noteCarriedHoles()
+    {
+        for (const int number : m_far->groups) {
+            const FarGroups::Group& group = m_earlier->groups[number];
+            for (const int hole : group.holes)
+                m_carriedOfEdge.emplace_back(Topology::indexOf(m_earlier->holes[hole].hole.first),
+                                             static_cast<int>(m_carried.size()));
+            m_carried.push_back({&group});
+        }
+        std::sort(m_carriedOfEdge.begin(), m_carriedOfEdge.end());
+    }
+
+    /// The far group of the last boolean that has a hole starting at `first`, if any.
+    int carriedOf(const Edge* first) const
+    {
+        const int edge = Topology::indexOf(first);
+        const auto found =
+            std::lower_bound(m_carriedOfEdge.begin(), m_carriedOfEdge.end(), std::pair(edge, kNotCarried));
+        return found != m_carriedOfEdge.end() && found->first == edge ? found->second : kNotCarried;
+    }
+
+    /// Whether the face is one of the far faces put back, which have no holes.
+    bool isCarriedFace(const Face& face) const
+    {
+        const auto index = static_cast<std::size_t>(Topology::indexOf(&face));
+        return m_far && index < m_far->isFarFace.size() && m_far->isFarFace[index];
+    }
+
+    /// Each hole of a face becomes a hole of the groups, and the half-edges of faces with holes say which
+    /// hole they belong to, if any.
+    void fileHoles()
+    {
+        constexpr int kNotFiled = -3;
+        std::vector<int> numbers; // Of the contours of a face.
+        for (Face& face : m_topology.faces()) {
+            if (isCarriedFace(face) || !hasBridges(face))
+                continue;
+            m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
+            numbers.assign(1, kOnOutline);
+            forEachContourEdge(face, [&](Edge* edge, int contour) {
+                if (contour >= std::ssize(numbers))
+                    numbers.resize(contour + 1, kNotFiled);
+                if (numbers[contour] == kNotFiled)
+                    numbers[contour] = fileHole(face, edge);
+                if (contour > 0)
+                    m_found.holes[numbers[contour]].box.add(edge->point().asVector());
+                m_holeOfEdge[Topology::indexOf(edge)] = numbers[contour];
+            });
+        }
+    }
+
+    /// Files the hole of `face` whose first half-edge is `first`, and returns its number.
+    int fileHole(Face& face, Edge* first)
+    {
+        m_found.holes.push_back({{&face, first}, {}});
+        m_groupOfHole.push_back(kNoGroup);
+        noteIfCarried(first);
+        return static_cast<int>(m_found.holes.size()) - 1;
+    }
+
+    void noteIfCarried(const Edge* first)
+    {
+        if (!m_far)
+            return;
+        const int carried = carriedOf(first);
+        if (carried != kNotCarried)
+            ++m_carried[carried].holesFound;
+    }
+
+    /// Takes over the far group whose first hole `seed` is, if all its holes are found again as they were.
+    /// A walk from the same hole then finds the same faces and holes in the same order, and the same
+    /// corners, which the checks before the walk have shown to be left as they stand still.
+    bool takeOver(int seed)
+    {
+        if (!m_far)
+            return false;
+        const Edge* first = m_found.holes[seed].hole.first;
+        const int carried = carriedOf(first);
+        if (carried == kNotCarried)
+            return false;
+        const FarGroups::Group& earlier = *m_carried[carried].group;
+        if (m_carried[carried].holesFound != std::ssize(earlier.holes) ||
+            m_earlier->holes[earlier.holes.front()].hole.first != first)
+            return false;
+        const int group = static_cast<int>(m_found.groups.size());
+        FarGroups::Group& taken = m_found.groups.emplace_back(earlier);
+        for (int& hole : taken.holes) {
+            hole = m_holeOfEdge[Topology::indexOf(m_earlier->holes[hole].hole.first)];
+            m_groupOfHole[hole] = group;
+        }
+        for (const Face* face : taken.faces)
+            m_found.groupOfFace[Topology::indexOf(face)] = group;
+        return true;
+    }
+
+    /// The faces and holes that a hole reaches without passing through a face with holes, and whether a
+    /// boolean would leave every corner of them as it stands.
+    void growGroup(int seed)
+    {
+        const int group = static_cast<int>(m_found.groups.size());
+        m_found.groups.emplace_back();
+        m_groupOfHole[seed] = group;
+        m_holesToVisit.assign(1, seed);
+        m_facesToVisit.clear();
+        while (!m_holesToVisit.empty() || !m_facesToVisit.empty()) {
+            if (!m_holesToVisit.empty()) {
+                const int hole = m_holesToVisit.back();
+                m_holesToVisit.pop_back();
+                m_found.groups[group].holes.push_back(hole);
+                visitHole(hole, group);
+            } else {
+                Face* face = m_facesToVisit.back();
+                m_facesToVisit.pop_back();
+                m_found.groups[group].faces.push_back(face);
+                visitFace(*face, group);
+            }
+        }
+    }
+
+    void visitHole(int hole, int group)
+    {
+        forEachEdgeOfContour(m_found.holes[hole].hole.first, [&](const Edge* edge) {
+            const Edge* next = nextPastBridges(edge);
+            reachAcross(next, group);
+            noteCorner(group, edge, next);
+        });
+    }
+
+    void visitFace(const Face& face, int group)
+    {
+        for (const Edge* edge : EdgeLoop(face)) {
+            m_found.groups[group].box.add(edge->point().asVector());
+            reachAcross(edge, group);
+            noteCorner(group, edge->prev(), edge);
+        }
+    }
+
+    void noteCorner(int group, const Edge* before, const Edge* edge)
+    {
+        bool& isLeft = m_found.groups[group].isLeftAsItStands;
+        isLeft = isLeft && isLeftAsItStands(before, edge);
+    }
+
+    /// What the half-edge lies on: a hole, by its number, an outline, or a face without holes.
+    int holeOf(const Edge* edge) const
+    {
+        if (m_found.groupOfFace[Topology::indexOf(edge->face())] != kHasHoles)
+            return kInFaceWithoutHoles;
+        return m_holeOfEdge[Topology::indexOf(edge)];
+    }
+
+    /// Adds to the group what lies across `edge`.
+    void reachAcross(const Edge* edge, int group)
+    {
+        const Edge* partner = edge->partner();
+        if (!partner) {
+            m_found.groups[group].isLeftAsItStands = false;
+            return;
+        }
+        const int hole = holeOf(partner);
+        if (hole == kOnOutline) {
+            m_found.groups[group].isLeftAsItStands = false;
+        } else if (hole == kInFaceWithoutHoles) {
+            int& faceGroup = m_found.groupOfFace[Topology::indexOf(partner->face())];
+            if (faceGroup == kNoGroup) {
+                faceGroup = group;
+                m_facesToVisit.push_back(partner->face());
+            }
+        } else if (m_groupOfHole[hole] == kNoGroup) {
+            m_groupOfHole[hole] = group;
+            m_holesToVisit.push_back(hole);
+        }
+    }
+
+    Topology& m_topology;
+    const FarGroups* m_earlier;
+    const FarParts* m_far;
+    FarGroups m_found;
+    /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
+    std::unique_ptr<int[]> m_holeOfEdge;
+    std::vector<int> m_groupOfHole;
+    /// The index of the first half-edge of each hole of a far group, and the group, in order.
+    std::vector<std::pair<int, int>> m_carriedOfEdge;
+    std::vector<Carried> m_carried;
+    std::vector<int> m_holesToVisit;
+    std::vector<Face*> m_facesToVisit;
+};
+
+/// Whether the faces that now hold the far holes stand for the old ones in all that the far groups were
+/// found from: each took the holes of one old face, all of them, and has its plane's normal and its
+/// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
+/// and seams settle to, are then as they were.
+bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, int faceCount)
+{
+    constexpr int kNone = -1;
+    std::vector<int> oldOfNew(faceCount, kNone);
+    std::vector<int> newOfOld;
+    for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
+        const HoleHolder& holder = holders[hole];
+        const Face* face = far.holes[hole].first->face();
+        if (!isSameToTheBit(face->plane().normal, holder.normal) ||
+            !isSameToTheBit(face->surface() ? *face->surface() : Surface(), holder.surface))
+            return false;
+        const int newIndex = Topology::indexOf(face);
+        if (holder.faceIndex >= std::ssize(newOfOld))
+            newOfOld.resize(holder.faceIndex + 1, kNone);
+        int& oldOfThis = oldOfNew[newIndex];
+        int& newOfThat = newOfOld[holder.faceIndex];
+        if ((oldOfThis != kNone && oldOfThis != holder.faceIndex) ||
+            (newOfThat != kNone && newOfThat != newIndex))
+            return false;
+        oldOfThis = holder.faceIndex;
+        newOfThat = newIndex;
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const FarGroups> farGroupsOf(const Body& body)
+{
+    Topology& topology = Topology::of(body);
+    if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
+        if (std::shared_ptr<const FarGroups> groups = continueFarGroups(body, *record))
+            return groups;
+    }
+    PartStore<Face>& faces = topology.faces();
+    if (std::none_of(faces.begin(), faces.end(), hasBridges))
+        return std::make_shared<const FarGroups>();
+    return std::make_shared<const FarGroups>(FarGroupFinder(body).run());
+}
+
+std::vector<HoleHolder> holdersOf(const FarParts& far)
+{
+    std::vector<HoleHolder> holders;
+    holders.reserve(far.holes.size());
+    for (const FarParts::Hole& hole : far.holes) {
+        const Surface* surface = hole.face->surface();
+        holders.push_back(
+            {Topology::indexOf(hole.face), hole.face->plane().normal, surface ? *surface : Surface()});
+    }
+    return holders;
+}
+
+std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
+{
+    if (!areHeldAlike(record.far, record.holders, body.faceCount()))
+        return nullptr;
+    return std::make_shared<const FarGroups>(FarGroupFinder(body, record.earlier.get(), &record.far).run());
+}
+
+} // namespace Polykern

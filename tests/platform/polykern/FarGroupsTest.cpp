@@ -1,0 +1,239 @@
+#include "SolidChecks.h"
+
+#include "detail/FarParts.h"
+#include "detail/Topology.h"
+
+#include <functional>
+#include <random>
+#include <tuple>
+#include <vector>
+
+// The far groups that a union or a subtraction keeps with its result, for the next one to pick the far
+// parts from without walking the body.
+namespace Solids {
+namespace {
+
+constexpr double kLength = 2000.0;
+constexpr double kWidth = 600.0;
+constexpr double kThickness = 20.0;
+
+Body Slab()
+{
+    return Box({0, 0, 0}, {kLength, kWidth, kThickness});
+}
+
+/// A far group by the indices of its parts, which a copy of the body shares.
+struct GroupByIndex
+{
+    std::vector<int> faces;
+    std::vector<int> holes;
+    std::vector<double> box;
+    bool isLeftAsItStands;
+
+    bool operator==(const GroupByIndex&) const = default;
+};
+
+std::vector<double> CoordinatesOf(const OrientedBox& box)
+{
+    return {box.low.x, box.low.y, box.low.z, box.high.x, box.high.y, box.high.z};
+}
+
+/// The holes, as their faces and first half-edges, and the groups, by index.
+struct GroupsByIndex
+{
+    std::vector<std::tuple<int, int, std::vector<double>>> holes;
+    std::vector<GroupByIndex> groups;
+    std::vector<int> groupOfFace;
+
+    bool operator==(const GroupsByIndex&) const = default;
+};
+
+GroupsByIndex ByIndex(const FarGroups& groups)
+{
+    GroupsByIndex byIndex;
+    for (const FarGroups::Hole& hole : groups.holes)
+        byIndex.holes.emplace_back(Topology::indexOf(hole.hole.face), Topology::indexOf(hole.hole.first),
+                                   CoordinatesOf(hole.box));
+    for (const FarGroups::Group& group : groups.groups) {
+        GroupByIndex& entry = byIndex.groups.emplace_back();
+        for (const Face* face : group.faces)
+            entry.faces.push_back(Topology::indexOf(face));
+        entry.holes = group.holes;
+        entry.box = CoordinatesOf(group.box);
+        entry.isLeftAsItStands = group.isLeftAsItStands;
+    }
+    byIndex.groupOfFace = groups.groupOfFace;
+    return byIndex;
+}
+
+/// Far parts by index.
+struct FarByIndex
+{
+    std::vector<std::pair<int, int>> holes;
+    std::vector<char> isFarFace;
+    std::vector<char> isFarEdge;
+    std::vector<int> groups;
+
+    bool operator==(const FarByIndex&) const = default;
+};
+
+FarByIndex ByIndex(const FarParts& far)
+{
+    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups};
+    for (const FarParts::Hole& hole : far.holes)
+        byIndex.holes.emplace_back(Topology::indexOf(hole.face), Topology::indexOf(hole.first));
+    return byIndex;
+}
+
+bool HasFarGroups(const Body& body)
+{
+    return !body.isEmpty() && Topology::of(body).farGroupsRecord() != nullptr;
+}
+
+/// One step of a series: a tool and what to do with it.
+struct Step
+{
+    char operation;
+    Body tool;
+};
+
+/// Through holes, round or square, blind recesses, bosses on the top and pins in holes, now and then
+/// where an earlier tool was, so that groups meet, grow and go.
+Step RandomStep(std::mt19937& random)
+{
+    const auto between = [&](int low, int high) {
+        return low + static_cast<int>(random() % (high - low + 1));
+    };
+    const double x = 20.0 * between(2, 98);
+    const double y = 20.0 * between(2, 28);
+    switch (between(0, 5)) {
+    case 0:
+        return {'-', Body::cylinder({{x, y, -5.0}, {0, 0, kThickness + 10.0}}, 15.0 + between(0, 10), 8)};
+    case 1:
+        return {'-', Box({x - 12, y - 12, -5}, {x + 12, y + 12, kThickness + 5})};
+    case 2:
+        return {'-', Box({x - 15, y - 10, kThickness - 8}, {x + 15, y + 10, kThickness + 5})};
+    case 3:
+        return {'+', Body::cylinder({{x, y, kThickness - 5}, {0, 0, 15.0}}, 12.0, 6)};
+    case 4:
+        return {'+', Box({x - 3, y - 3, 0}, {x + 3, y + 3, kThickness})};
+    default:
+        return {'-', Body::cylinder({{x, y, -5.0}, {0, 0, kThickness + 10.0}}, 40.0, 12)};
+    }
+}
+
+/// Whether the far groups of `body` found from what it keeps, and the far parts picked from them for
+/// `probe`, are those of a fresh walk, which a copy makes.
+testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& probe)
+{
+    const Body copy = body.copy();
+    if (HasFarGroups(copy))
+        return testing::AssertionFailure() << "the copy keeps a record";
+    const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
+    const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
+    if (!(ByIndex(*kept) == ByIndex(*fresh)))
+        return testing::AssertionFailure() << "the groups differ";
+    if (!(ByIndex(farPartsFor(*kept, body, probe)) == ByIndex(farPartsFor(*fresh, copy, probe))))
+        return testing::AssertionFailure() << "the far parts differ";
+    return testing::AssertionSuccess();
+}
+
+TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
+{
+    std::mt19937 random(20);
+    Body slab = Slab();
+    int keptSteps = 0;
+    constexpr int kSteps = 160;
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(step);
+        const Step next = RandomStep(random);
+        Combine(slab, next.operation, next.tool);
+        if (!HasFarGroups(slab))
+            continue;
+        ++keptSteps;
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, RandomStep(random).tool));
+    }
+    EXPECT_GT(keptSteps, kSteps / 2);
+}
+
+TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
+{
+    const auto rimEdge = [](Body& body) {
+        for (Face* face = body.faceList(); face; face = face->next()) {
+            if (face->surface())
+                return face->edgeLoop();
+        }
+        return static_cast<Edge*>(nullptr);
+    };
+    // The side of the slab at y = 0, which has no holes.
+    const auto sideEdge = [](Body& body) {
+        for (Face* face = body.faceList(); face; face = face->next()) {
+            if (face->plane().normal.y < -0.5)
+                return face->edgeLoop();
+        }
+        return static_cast<Edge*>(nullptr);
+    };
+    const std::vector<std::pair<const char*, std::function<void(Body&)>>> edits = {
+        {"a transform",
+         [](Body& body) {
+             body.translate({1, 0, 0});
+         }},
+        {"a colour", [](Body& body) { body.setColor(3); }},
+        {"a merge", [](Body& body) { body.mergeCoplanarEntities(); }},
+        {"a split edge",
+         [&](Body& body) {
+             Edge* edge = sideEdge(body);
+             body.splitEdge(edge, edge->point() + edge->vector() / 2.0);
+         }},
+        {"a vertex",
+         [&](Body& body) {
+             Edge* edge = sideEdge(body);
+             body.addVertex(edge->face(), edge->point() + edge->vector() / 3.0);
+         }},
+        {"an edge",
+         [&](Body& body) {
+             Edge* from = sideEdge(body);
+             body.addEdge(from, from->next()->next());
+         }},
+        {"a moved vertex",
+         [](Body& body) {
+             Vertex* vertex = body.vertexList();
+             const Point3d moved = vertex->point() + Vector3d(0, 0, 0.5);
+             body.moveVertices({&vertex, 1}, {&moved, 1});
+         }},
+        {"a seam flag of any edge", [&](Body&) { Slab().faceList()->edgeLoop()->setApproxFlag(true); }},
+        {"a seam flag of its own", [&](Body& body) { rimEdge(body)->setApproxFlag(false); }},
+        {"an intersection",
+         [](Body& body) {
+             body *= Box({-10, -10, -10}, {kLength - 1, kWidth + 10, 40});
+         }},
+        {"a boolean on the whole body",
+         [](Body& body) {
+             body -= Box({-10, -10, 15}, {kLength + 10, kWidth + 10, 40});
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        Body slab = Slab();
+        slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+        slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+        slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+        ASSERT_TRUE(HasFarGroups(slab));
+        edit(slab);
+        EXPECT_FALSE(HasFarGroups(slab));
+    }
+}
+
+TEST(FarGroups, ACopyKeepsNoneAndAMoveTakesThemAlong)
+{
+    Body slab = Slab();
+    slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+    ASSERT_TRUE(HasFarGroups(slab));
+    EXPECT_FALSE(HasFarGroups(Body(slab)));
+    const Body moved = std::move(slab);
+    EXPECT_TRUE(HasFarGroups(moved));
+}
+
+} // namespace
+} // namespace Solids
