@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
 #include <utility>
@@ -14,9 +15,20 @@ namespace Polykern {
 /// block it or join them.
 struct BridgeRecord
 {
+    /// Where a contour lies in the plane, in the coordinates that the bridging flattens its corners to:
+    /// the centre of its corners, counted from its first, the radius of the ball about it that holds
+    /// them, and the box that its edges reach, as obstacles to bridges.
+    struct ContourBounds
+    {
+        Point2d center;
+        double radius;
+        FlatBox reach;
+    };
+
     Plane plane;
     std::vector<Point3d> corners;
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
+    std::vector<ContourBounds> contourBounds;
     std::vector<std::pair<int, int>> bridges;
     /// How many of the bridges were taken over from the record of the face that this one continues;
     /// none where all were searched.
