@@ -15,20 +15,22 @@ namespace Polykern {
 /// block it or join them.
 struct BridgeRecord
 {
-    /// Where a contour lies in the plane, in the coordinates that the bridging flattens its corners to:
-    /// the centre of its corners, counted from its first, the radius of the ball about it that holds
-    /// them, and the box that its edges reach, as obstacles to bridges.
-    struct ContourBounds
+    /// What bridging measured of a contour, counted from its first corner: where it lies in the plane,
+    /// in the coordinates that the bridging flattens its corners to, as the centre of its corners, the
+    /// radius of the ball about it that holds them and the box that its edges reach as obstacles to
+    /// bridges; and its area, by which the outline is chosen.
+    struct ContourMeasures
     {
         Point2d center;
         double radius;
         FlatBox reach;
+        double area;
     };
 
     Plane plane;
     std::vector<Point3d> corners;
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
-    std::vector<ContourBounds> contourBounds;
+    std::vector<ContourMeasures> contourMeasures;
     std::vector<std::pair<int, int>> bridges;
     /// How many of the bridges were taken over from the record of the face that this one continues;
     /// none where all were searched.

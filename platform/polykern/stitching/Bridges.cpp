@@ -131,6 +131,38 @@ public:
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
     }
 
+    /// Measures the area of each contour about the face's normal, before any bridge is made. Those that
+    /// `kept` finds of `record` at the corner that they began at there have the record's.
+    void measureAreas(const Face& face, const BridgeRecord* record, const std::vector<KeptContour>* kept)
+    {
+        std::vector<char> isMeasured(m_contours.size(), false);
+        if (record) {
+            for (int recordContour = 0; recordContour < std::ssize(*kept); ++recordContour) {
+                const KeptContour& place = (*kept)[recordContour];
+                if (place.rotation == 0) {
+                    m_contours[place.contour].area = record->contourMeasures[recordContour].area;
+                    isMeasured[place.contour] = true;
+                }
+            }
+        }
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (!isMeasured[contour])
+                m_contours[contour].area =
+                    areaVector(m_corners[m_contours[contour].firstCorner].edge) % face.plane().normal;
+        }
+    }
+
+    /// The contour of the largest area, the first of those that have it.
+    int largestContour() const
+    {
+        int largest = 0;
+        for (int contour = 1; contour < std::ssize(m_contours); ++contour) {
+            if (m_contours[contour].area > m_contours[largest].area)
+                largest = contour;
+        }
+        return largest;
+    }
+
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
     void run()
     {
@@ -174,10 +206,10 @@ public:
         for (const Corner& corner : m_corners)
             record->corners.push_back(corner.edge->point());
         record->contourEnds.reserve(m_contours.size());
-        record->contourBounds.reserve(m_contours.size());
+        record->contourMeasures.reserve(m_contours.size());
         for (const Contour& contour : m_contours) {
             record->contourEnds.push_back(contour.endCorner);
-            record->contourBounds.push_back({contour.center, contour.radius, contour.reach});
+            record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, contour.area});
         }
         record->bridges = m_made;
         record->takenOverCount = m_takenOverCount;
@@ -202,6 +234,7 @@ private:
         Point2d center;
         double radius = 0.0;
         FlatBox reach; ///< What `reachOf` gives for all its borders.
+        double area = 0.0;
         /// Whether its corners are flattened and its borders made; only its centre, radius and reach may
         /// be known before.
         bool isFlat = false;
@@ -326,10 +359,10 @@ private:
             if (place.rotation != 0)
                 continue;
             Contour& contour = m_contours[place.contour];
-            const BridgeRecord::ContourBounds& bounds = record.contourBounds[recordContour];
-            contour.center = bounds.center;
-            contour.radius = bounds.radius;
-            contour.reach = bounds.reach;
+            const BridgeRecord::ContourMeasures& measures = record.contourMeasures[recordContour];
+            contour.center = measures.center;
+            contour.radius = measures.radius;
+            contour.reach = measures.reach;
         }
         m_newContours.clear();
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
@@ -1203,18 +1236,26 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     return kept;
 }
 
-/// Bridges the contours, taking over what `earlier` records where it can, and returns what a later
-/// bridging may take over.
-std::shared_ptr<const BridgeRecord> bridgeAll(Topology& topology, const Face& face,
-                                              const std::vector<Edge*>& contours, const BridgeRecord* earlier)
+/// What bridging the contours of a face gives: the outline, and what a later bridging may take over.
+struct Bridging
+{
+    Edge* outline;
+    std::shared_ptr<const BridgeRecord> record;
+};
+
+/// Bridges the contours, taking over what `earlier` records where it can.
+Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours,
+                   const BridgeRecord* earlier)
 {
     BridgeBuilder builder(topology, face, contours);
     std::optional<std::vector<KeptContour>> kept;
     if (earlier && isSameBits(earlier->plane, face.plane()))
         kept = findKept(*earlier, contours);
+    builder.measureAreas(face, kept ? earlier : nullptr, kept ? &*kept : nullptr);
+    Edge* outline = contours[builder.largestContour()];
     if (!kept || !builder.runAfter(*earlier, *kept))
         builder.run();
-    return builder.record(face.plane());
+    return {outline, builder.record(face.plane())};
 }
 
 } // namespace
@@ -1246,21 +1287,15 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
 
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier)
 {
-    Edge* outline = contours.front();
-    if (contours.size() > 1) {
-        const auto areaOf = [&](Edge* loop) { return areaVector(loop) % face->plane().normal; };
-        double largest = areaOf(outline);
-        for (Edge* loop : contours) {
-            if (const double area = areaOf(loop); area > largest) {
-                largest = area;
-                outline = loop;
-            }
-        }
+    if (contours.size() == 1) {
+        Topology::setBridgeRecord(face, nullptr);
+        Topology::setLoop(face, contours.front());
+        return;
     }
     const BridgeRecord* record = earlier ? Topology::bridgeRecordOf(earlier) : nullptr;
-    Topology::setBridgeRecord(face,
-                              contours.size() > 1 ? bridgeAll(topology, *face, contours, record) : nullptr);
-    Topology::setLoop(face, outline);
+    Bridging bridging = bridgeAll(topology, *face, contours, record);
+    Topology::setBridgeRecord(face, std::move(bridging.record));
+    Topology::setLoop(face, bridging.outline);
 }
 
 std::vector<Edge*> unbridge(Topology& topology, const Face* face)
