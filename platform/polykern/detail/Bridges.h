@@ -9,10 +9,11 @@
 namespace Polykern {
 
 /// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
-/// the contours' corners, contour after contour, and the bridges between them, counted over all
-/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
-/// candidate turned down was blocked or joined contours already joined, as more contours would still
-/// block it or join them.
+/// the contours' corners, contour after contour, what was measured of each contour, and the bridges
+/// between them, counted over all contours, in the order made, each from its corner on the contour that
+/// comes first. It is kept only where every bridge was made with a clear view and every candidate turned
+/// down was blocked or joined contours already joined, as more contours would still block it or join
+/// them.
 struct BridgeRecord
 {
     /// What bridging measured of a contour, counted from its first corner: where it lies in the plane,

@@ -126,29 +126,30 @@ public:
         for (Edge* loop : loops)
             addContour(loop);
         m_borders.resize(m_corners.size());
-        m_runReaches.resize(m_borderRuns.size());
+        if (m_borders.size() >= kBordersWorthFiling)
+            makeRuns();
         m_made.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
     }
 
-    /// Measures the area of each contour about the face's normal, before any bridge is made. Those that
-    /// `kept` finds of `record` at the corner that they began at there have the record's.
-    void measureAreas(const Face& face, const BridgeRecord* record, const std::vector<KeptContour>* kept)
+    /// Takes over the areas of the contours of `record`, found at `kept`, that begin at the corner that
+    /// they began at there: measuring them would give the very same.
+    void takeAreas(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
-        std::vector<char> isMeasured(m_contours.size(), false);
-        if (record) {
-            for (int recordContour = 0; recordContour < std::ssize(*kept); ++recordContour) {
-                const KeptContour& place = (*kept)[recordContour];
-                if (place.rotation == 0) {
-                    m_contours[place.contour].area = record->contourMeasures[recordContour].area;
-                    isMeasured[place.contour] = true;
-                }
-            }
+        for (int recordContour = 0; recordContour < std::ssize(kept); ++recordContour) {
+            const KeptContour& place = kept[recordContour];
+            if (place.rotation == 0)
+                m_contours[place.contour].area = record.contourMeasures[recordContour].area;
         }
-        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-            if (!isMeasured[contour])
-                m_contours[contour].area =
-                    areaVector(m_corners[m_contours[contour].firstCorner].edge) % face.plane().normal;
+    }
+
+    /// Measures the area about the face's normal of each contour whose area is not taken over. To be
+    /// called before any bridge is made.
+    void measureAreas(const Face& face)
+    {
+        for (Contour& contour : m_contours) {
+            if (!contour.area)
+                contour.area = areaVector(m_corners[contour.firstCorner].edge) % face.plane().normal;
         }
     }
 
@@ -157,7 +158,7 @@ public:
     {
         int largest = 0;
         for (int contour = 1; contour < std::ssize(m_contours); ++contour) {
-            if (m_contours[contour].area > m_contours[largest].area)
+            if (*m_contours[contour].area > *m_contours[largest].area)
                 largest = contour;
         }
         return largest;
@@ -180,7 +181,7 @@ public:
     /// builder ready to `run`.
     bool runAfter(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
-        if (m_hasLone)
+        if (m_hasLone || m_borderRuns.empty())
             return false;
         placeContours(record, kept);
         fileContours();
@@ -209,7 +210,7 @@ public:
         record->contourMeasures.reserve(m_contours.size());
         for (const Contour& contour : m_contours) {
             record->contourEnds.push_back(contour.endCorner);
-            record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, contour.area});
+            record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, *contour.area});
         }
         record->bridges = m_made;
         record->takenOverCount = m_takenOverCount;
@@ -230,11 +231,11 @@ private:
     {
         int firstCorner = 0;
         int endCorner = 0;
-        int firstRun = 0; ///< The first of `m_borderRuns` that holds its borders.
+        int firstRun = 0; ///< The first of `m_borderRuns` that holds its borders, where there are runs.
         Point2d center;
         double radius = 0.0;
-        FlatBox reach; ///< What `reachOf` gives for all its borders.
-        double area = 0.0;
+        FlatBox reach;              ///< What `reachOf` gives for all its borders.
+        std::optional<double> area; ///< Once measured or taken over.
         /// Whether its corners are flattened and its borders made; only its centre, radius and reach may
         /// be known before.
         bool isFlat = false;
@@ -348,16 +349,19 @@ private:
     }
 
     /// Where the face keeps the contours of `record`, found at `kept`: notes which record contour each is,
-    /// and takes over the bounds of those that begin at the same corner, which are those that flattening
-    /// them gives. Flattens the others, and the new contours, whose bounds all pairs need.
+    /// and takes over the centre, radius and reach of those that begin at the corner that they began at
+    /// there, which flattening them would give to the bit. Flattens the others, and the new contours,
+    /// whose pairs are all searched.
     void placeContours(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
         m_recordContourOf.assign(m_contours.size(), kNoContour);
         for (int recordContour = 0; recordContour < std::ssize(kept); ++recordContour) {
             const KeptContour& place = kept[recordContour];
             m_recordContourOf[place.contour] = recordContour;
-            if (place.rotation != 0)
+            if (place.rotation != 0) {
+                flatten(place.contour);
                 continue;
+            }
             Contour& contour = m_contours[place.contour];
             const BridgeRecord::ContourMeasures& measures = record.contourMeasures[recordContour];
             contour.center = measures.center;
@@ -366,10 +370,10 @@ private:
         }
         m_newContours.clear();
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-            if (!isKept(contour))
+            if (!isKept(contour)) {
                 m_newContours.push_back(contour);
-            if (!isKept(contour) || kept[m_recordContourOf[contour]].rotation != 0)
                 flatten(contour);
+            }
         }
     }
 
@@ -438,8 +442,9 @@ private:
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
     /// of every border of the record's contours, which the face has to the bit, so it can only be blocked
-    /// by a new contour or by a bridge; unless it runs the other way than it was tested, as where the face
-    /// gives its contours in another order.
+    /// by a new contour or by a bridge. That holds for the way as it was tested, from the contour that
+    /// came first in the record; where the face gives the two contours the other way round, the way is
+    /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
     bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
     {
         const Point2d& from = m_corners[candidate.from].point;
@@ -516,30 +521,37 @@ private:
         m_contours.reserve(loops.size());
     }
 
-    /// Takes in the corners of a contour, not yet flattened, and its runs of borders.
+    /// Takes in the corners of a contour, not yet flattened.
     void addContour(Edge* loop)
     {
         const int first = static_cast<int>(m_corners.size());
         m_hasLone = m_hasLone || isLone(loop);
         for (Edge* edge : EdgeLoop(loop))
             m_corners.push_back({{}, edge});
-        const int end = static_cast<int>(m_corners.size());
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
-        contour.endCorner = end;
-        contour.firstRun = static_cast<int>(m_borderRuns.size());
-        for (int run = first; run < end; run += kBordersPerRun)
-            m_borderRuns.emplace_back(run, std::min(run + kBordersPerRun, end));
+        contour.endCorner = static_cast<int>(m_corners.size());
     }
 
-    /// Flattens the contours not yet flat, and files their borders where there are enough of them.
+    /// Parts the borders of each contour into runs, to be filed where there are enough of them.
+    void makeRuns()
+    {
+        for (Contour& contour : m_contours) {
+            contour.firstRun = static_cast<int>(m_borderRuns.size());
+            for (int run = contour.firstCorner; run < contour.endCorner; run += kBordersPerRun)
+                m_borderRuns.emplace_back(run, std::min(run + kBordersPerRun, contour.endCorner));
+        }
+        m_runReaches.resize(m_borderRuns.size());
+    }
+
+    /// Flattens the contours not yet flat, and files their borders where there are runs of them.
     void flattenAll()
     {
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
             if (!m_contours[contour].isFlat)
                 flatten(contour);
         }
-        m_filing = m_borders.size() < kBordersWorthFiling ? Filing::none : Filing::runs;
+        m_filing = m_borderRuns.empty() ? Filing::none : Filing::runs;
         if (m_filing == Filing::runs)
             fileObstacles(m_runReaches);
     }
@@ -549,8 +561,8 @@ private:
         m_corners[corner].point = m_frame.flatten(m_corners[corner].edge->point());
     }
 
-    /// Flattens the corners of a contour and makes its borders, its centre and radius, and the reaches of
-    /// its runs and of itself.
+    /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
+    /// borders come in runs, the reaches of its runs and of itself.
     void flatten(int index)
     {
         Contour& contour = m_contours[index];
@@ -570,6 +582,14 @@ private:
         }
         contour.center = center;
         contour.radius = std::sqrt(radiusSquared);
+        contour.isFlat = true;
+        if (!m_borderRuns.empty())
+            measureReaches(contour);
+    }
+
+    /// The reaches of the runs of a flat contour, and its own.
+    void measureReaches(Contour& contour)
+    {
         contour.reach = FlatBox();
         for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
             const auto [firstBorder, endBorder] = m_borderRuns[run];
@@ -579,7 +599,6 @@ private:
                 reach.add(reachOf(m_borders[border]));
             contour.reach.add(reach);
         }
-        contour.isFlat = true;
     }
 
     static int runCountOf(const Contour& contour)
@@ -1251,7 +1270,9 @@ Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*
     std::optional<std::vector<KeptContour>> kept;
     if (earlier && isSameBits(earlier->plane, face.plane()))
         kept = findKept(*earlier, contours);
-    builder.measureAreas(face, kept ? earlier : nullptr, kept ? &*kept : nullptr);
+    if (kept)
+        builder.takeAreas(*earlier, *kept);
+    builder.measureAreas(face);
     Edge* outline = contours[builder.largestContour()];
     if (!kept || !builder.runAfter(*earlier, *kept))
         builder.run();
