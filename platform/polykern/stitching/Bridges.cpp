@@ -288,9 +288,13 @@ private:
             : m_queue(std::greater<>(), std::move(queued)), m_row(std::move(row))
         {
             const auto isBefore = [](const Candidate& one, const Candidate& other) { return other > one; };
-            if (!std::is_sorted(m_row.begin(), m_row.end(), isBefore))
+            m_isRowInOrder = std::is_sorted(m_row.begin(), m_row.end(), isBefore);
+            if (!m_isRowInOrder)
                 std::sort(m_row.begin(), m_row.end(), isBefore);
         }
+
+        /// Whether the row came in order, and so comes out in the order given.
+        bool isRowInOrder() const { return m_isRowInOrder; }
 
         bool empty() const { return m_queue.empty() && m_next == m_row.size(); }
 
@@ -309,6 +313,7 @@ private:
     private:
         Queue m_queue;
         std::vector<Candidate> m_row;
+        bool m_isRowInOrder = true;
         std::size_t m_next = 0;
     };
 
@@ -417,6 +422,7 @@ private:
         std::vector<Candidate> bounds;
         forEachOpenPair([&](int from, int to) { bounds.push_back(boundOf(from, to)); });
         MergedQueue queue(std::move(bounds), std::move(kept));
+        m_isRecordOrderKept = queue.isRowInOrder();
         DisjointSets joined(m_contours.size());
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
@@ -431,6 +437,7 @@ private:
             if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
                 joined.join(candidate.fromContour, candidate.toContour);
                 takeBridge(candidate);
+                m_isKeptMade.push_back(isKeptBridge);
             } else if (isKeptBridge) {
                 return false;
             } else if (const std::optional<Candidate> next = shortestAfterFlattening(candidate)) {
@@ -479,9 +486,11 @@ private:
     /// Makes the planned bridges in their order. Returns false where one of them finds no slot.
     bool connectPlanned()
     {
-        for (const auto& [from, to] : m_made) {
-            Edge* fromSlot = slotTowards(m_corners[from].edge, m_corners[to].edge->point());
-            Edge* toSlot = slotTowards(m_corners[to].edge, m_corners[from].edge->point());
+        for (std::size_t bridge = 0; bridge < m_made.size(); ++bridge) {
+            const auto [from, to] = m_made[bridge];
+            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept;
+            Edge* fromSlot = plannedSlot(from, to, isKeptInOrder);
+            Edge* toSlot = plannedSlot(to, from, isKeptInOrder);
             if (!fromSlot || !toSlot)
                 return false;
             connectCorners(m_topology, fromSlot, toSlot, true);
@@ -489,10 +498,23 @@ private:
         return true;
     }
 
+    /// Where a planned bridge from `corner` to `other` leaves `corner`, or null. A kept bridge, made in the
+    /// order of the record, that is the first at a corner leaves it from the corner itself: it was the
+    /// first there in the record too, as all the record's bridges are made again, and so opened towards
+    /// its other end at the very same corner, which has the same neighbours, in the same plane.
+    Edge* plannedSlot(int corner, int other, bool isKeptInOrder) const
+    {
+        Edge* edge = m_corners[corner].edge;
+        if (isKeptInOrder && !edge->prev()->isBridge())
+            return edge;
+        return slotTowards(edge, m_corners[other].edge->point());
+    }
+
     /// Forgets the bridges planned or made, as obstacles too.
     void forgetBridges()
     {
         m_made.clear();
+        m_isKeptMade.clear();
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
@@ -1163,6 +1185,8 @@ private:
     /// is new.
     std::vector<int> m_recordContourOf;
     std::vector<int> m_newContours;
+    std::vector<char> m_isKeptMade;   ///< For each bridge planned, whether it is taken over.
+    bool m_isRecordOrderKept = false; ///< Whether the bridges taken over are planned in the record's order.
     std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
     std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
