@@ -236,8 +236,8 @@ private:
         double radius = 0.0;
         FlatBox reach;              ///< What `reachOf` gives for all its borders.
         std::optional<double> area; ///< Once measured or taken over.
-        /// Whether its corners are flattened and its borders made; only its centre, radius and reach may
-        /// be known before.
+        /// Whether its corners are flattened and its borders made; its centre, radius, reach and area may
+        /// be taken over from a record before.
         bool isFlat = false;
     };
 
@@ -388,9 +388,9 @@ private:
     std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
         const auto placeOf = [&](int recordCorner) {
-            const auto end =
+            const auto contourEnd =
                 std::upper_bound(record.contourEnds.begin(), record.contourEnds.end(), recordCorner);
-            const int recordContour = static_cast<int>(end - record.contourEnds.begin());
+            const int recordContour = static_cast<int>(contourEnd - record.contourEnds.begin());
             const KeptContour& place = kept[recordContour];
             const Contour& own = m_contours[place.contour];
             const int count = own.endCorner - own.firstCorner;
