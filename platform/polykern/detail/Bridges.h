@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
 #include <utility>
@@ -8,15 +9,29 @@
 namespace Polykern {
 
 /// What bridging the contours of a face gave, for a later bridging of the same contours and a few more:
-/// the contours' corners, contour after contour, and the bridges between them, counted over all
-/// contours, in the order made. It is kept only where every bridge was made with a clear view and every
-/// candidate turned down was blocked or joined contours already joined, as more contours would still
-/// block it or join them.
+/// the contours' corners, contour after contour, what was measured of each contour, and the bridges
+/// between them, counted over all contours, in the order made, each from its corner on the contour that
+/// comes first. It is kept only where every bridge was made with a clear view and every candidate turned
+/// down was blocked or joined contours already joined, as more contours would still block it or join
+/// them.
 struct BridgeRecord
 {
+    /// What bridging measured of a contour, counted from its first corner: where it lies in the plane,
+    /// in the coordinates that the bridging flattens its corners to, as the centre of its corners, the
+    /// radius of the ball about it that holds them and the box that its edges reach as obstacles to
+    /// bridges; and its area, by which the outline is chosen.
+    struct ContourMeasures
+    {
+        Point2d center;
+        double radius;
+        FlatBox reach;
+        double area;
+    };
+
     Plane plane;
     std::vector<Point3d> corners;
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
+    std::vector<ContourMeasures> contourMeasures;
     std::vector<std::pair<int, int>> bridges;
     /// How many of the bridges were taken over from the record of the face that this one continues;
     /// none where all were searched.

@@ -113,27 +113,61 @@ struct KeptContour
 /// over: the new contours only add obstacles and join contours sooner, so every candidate between kept
 /// contours that the record's bridging turned down is turned down again. Only the pairs with a new
 /// contour are searched, and the kept bridges come up at their turns among their candidates; where one
-/// of them is blocked or joins contours already joined, the bridges differ from the record's.
+/// of them is blocked or joins contours already joined, the bridges differ from the record's. A kept
+/// contour is flattened only where a pair with a new contour needs its corners or a bridge passes near
+/// it: its centre, radius and reach are the record's.
 class BridgeBuilder
 {
 public:
     BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
-        : m_topology(topology)
+        : m_topology(topology), m_frame(face.plane(), Point3d())
     {
-        const PlaneFrame frame(face.plane(), Point3d());
         reserveRoom(loops);
         for (Edge* loop : loops)
-            addContour(loop, frame);
+            addContour(loop);
+        m_borders.resize(m_corners.size());
+        if (m_borders.size() >= kBordersWorthFiling)
+            makeRuns();
         m_made.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
-        if (m_borders.size() < kBordersWorthFiling)
-            return;
-        fileBorders();
+    }
+
+    /// Takes over the areas of the contours of `record`, found at `kept`, that begin at the corner that
+    /// they began at there: measuring them would give the very same.
+    void takeAreas(const BridgeRecord& record, const std::vector<KeptContour>& kept)
+    {
+        for (int recordContour = 0; recordContour < std::ssize(kept); ++recordContour) {
+            const KeptContour& place = kept[recordContour];
+            if (place.rotation == 0)
+                m_contours[place.contour].area = record.contourMeasures[recordContour].area;
+        }
+    }
+
+    /// Measures the area about the face's normal of each contour whose area is not taken over. To be
+    /// called before any bridge is made.
+    void measureAreas(const Face& face)
+    {
+        for (Contour& contour : m_contours) {
+            if (!contour.area)
+                contour.area = areaVector(m_corners[contour.firstCorner].edge) % face.plane().normal;
+        }
+    }
+
+    /// The contour of the largest area, the first of those that have it.
+    int largestContour() const
+    {
+        int largest = 0;
+        for (int contour = 1; contour < std::ssize(m_contours); ++contour) {
+            if (*m_contours[contour].area > *m_contours[largest].area)
+                largest = contour;
+        }
+        return largest;
     }
 
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
     void run()
     {
+        flattenAll();
         DisjointSets joined(m_contours.size());
         if (joinAll(joined, true))
             return;
@@ -147,11 +181,10 @@ public:
     /// builder ready to `run`.
     bool runAfter(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
-        if (m_hasLone)
+        if (m_hasLone || m_borderRuns.empty())
             return false;
-        m_isKept.assign(m_contours.size(), false);
-        for (const KeptContour& place : kept)
-            m_isKept[place.contour] = true;
+        placeContours(record, kept);
+        fileContours();
         const bool isPlanned = planAfter(keptBridges(record, kept));
         if (isPlanned && connectPlanned()) {
             m_takenOverCount = record.bridges.size();
@@ -174,8 +207,11 @@ public:
         for (const Corner& corner : m_corners)
             record->corners.push_back(corner.edge->point());
         record->contourEnds.reserve(m_contours.size());
-        for (const Contour& contour : m_contours)
+        record->contourMeasures.reserve(m_contours.size());
+        for (const Contour& contour : m_contours) {
             record->contourEnds.push_back(contour.endCorner);
+            record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, *contour.area});
+        }
         record->bridges = m_made;
         record->takenOverCount = m_takenOverCount;
         return record;
@@ -193,10 +229,16 @@ private:
 
     struct Contour
     {
-        int firstCorner;
-        int endCorner;
+        int firstCorner = 0;
+        int endCorner = 0;
+        int firstRun = 0; ///< The first of `m_borderRuns` that holds its borders, where there are runs.
         Point2d center;
-        double radius;
+        double radius = 0.0;
+        FlatBox reach;              ///< What `reachOf` gives for all its borders.
+        std::optional<double> area; ///< Once measured or taken over.
+        /// Whether its corners are flattened and its borders made; its centre, radius, reach and area may
+        /// be taken over from a record before.
+        bool isFlat = false;
     };
 
     /// A bridge between two corners, or the lower bound of a pair of contours, or the marker. Of equal
@@ -236,6 +278,45 @@ private:
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
+    /// Gives the candidates of a queue and of a row in the order in which one queue of them all gives
+    /// them. The row costs no queueing: where it comes in order, as a record's bridges do, it is only
+    /// merged in.
+    class MergedQueue
+    {
+    public:
+        MergedQueue(std::vector<Candidate> queued, std::vector<Candidate> row)
+            : m_queue(std::greater<>(), std::move(queued)), m_row(std::move(row))
+        {
+            const auto isBefore = [](const Candidate& one, const Candidate& other) { return other > one; };
+            m_isRowInOrder = std::is_sorted(m_row.begin(), m_row.end(), isBefore);
+            if (!m_isRowInOrder)
+                std::sort(m_row.begin(), m_row.end(), isBefore);
+        }
+
+        /// Whether the row came in order, and so comes out in the order given.
+        bool isRowInOrder() const { return m_isRowInOrder; }
+
+        bool empty() const { return m_queue.empty() && m_next == m_row.size(); }
+
+        void push(const Candidate& candidate) { m_queue.push(candidate); }
+
+        /// Takes out the first candidate; the queue must not be empty.
+        Candidate pop()
+        {
+            if (m_next < m_row.size() && (m_queue.empty() || m_queue.top() > m_row[m_next]))
+                return m_row[m_next++];
+            Candidate first = m_queue.top();
+            m_queue.pop();
+            return first;
+        }
+
+    private:
+        Queue m_queue;
+        std::vector<Candidate> m_row;
+        bool m_isRowInOrder = true;
+        std::size_t m_next = 0;
+    };
+
     /// What a search for the next longer bridge after `previous` has found so far.
     struct NextBridge
     {
@@ -272,29 +353,63 @@ private:
         return true;
     }
 
-    /// The bridges of `record`, whose contours lie at `kept`, as candidates between the face's corners.
-    std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept) const
+    /// Where the face keeps the contours of `record`, found at `kept`: notes which record contour each is,
+    /// and takes over the centre, radius and reach of those that begin at the corner that they began at
+    /// there, which flattening them would give to the bit. Flattens the others, and the new contours,
+    /// whose pairs are all searched.
+    void placeContours(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
-        std::vector<int> corners(record.corners.size());
-        std::vector<int> contours(record.corners.size());
-        for (int contour = 0; contour < std::ssize(kept); ++contour) {
-            const Contour& own = m_contours[kept[contour].contour];
-            const int count = own.endCorner - own.firstCorner;
-            const int recordFirst = record.firstCornerOf(contour);
-            for (int corner = recordFirst; corner < record.contourEnds[contour]; ++corner) {
-                corners[corner] = own.firstCorner + (corner - recordFirst + kept[contour].rotation) % count;
-                contours[corner] = kept[contour].contour;
+        m_recordContourOf.assign(m_contours.size(), kNoContour);
+        for (int recordContour = 0; recordContour < std::ssize(kept); ++recordContour) {
+            const KeptContour& place = kept[recordContour];
+            m_recordContourOf[place.contour] = recordContour;
+            if (place.rotation != 0) {
+                flatten(place.contour);
+                continue;
+            }
+            Contour& contour = m_contours[place.contour];
+            const BridgeRecord::ContourMeasures& measures = record.contourMeasures[recordContour];
+            contour.center = measures.center;
+            contour.radius = measures.radius;
+            contour.reach = measures.reach;
+        }
+        m_newContours.clear();
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (!isKept(contour)) {
+                m_newContours.push_back(contour);
+                flatten(contour);
             }
         }
+    }
+
+    bool isKept(int contour) const { return m_recordContourOf[contour] != kNoContour; }
+
+    /// The bridges of `record`, whose contours lie at `kept`, as candidates between the face's corners.
+    std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept)
+    {
+        const auto placeOf = [&](int recordCorner) {
+            const auto contourEnd =
+                std::upper_bound(record.contourEnds.begin(), record.contourEnds.end(), recordCorner);
+            const int recordContour = static_cast<int>(contourEnd - record.contourEnds.begin());
+            const KeptContour& place = kept[recordContour];
+            const Contour& own = m_contours[place.contour];
+            const int count = own.endCorner - own.firstCorner;
+            const int corner = own.firstCorner +
+                               (recordCorner - record.firstCornerOf(recordContour) + place.rotation) % count;
+            flattenCorner(corner);
+            return std::pair(corner, place.contour);
+        };
         std::vector<Candidate> bridges;
         bridges.reserve(record.bridges.size());
-        for (auto [from, to] : record.bridges) {
-            if (contours[from] > contours[to])
+        for (const auto& [recordFrom, recordTo] : record.bridges) {
+            auto [from, fromContour] = placeOf(recordFrom);
+            auto [to, toContour] = placeOf(recordTo);
+            if (fromContour > toContour) {
                 std::swap(from, to);
-            const double lengthSquared =
-                (m_corners[corners[to]].point - m_corners[corners[from]].point).lengthSquared();
-            bridges.push_back(candidateBetween(corners[from], corners[to], stepsOf(lengthSquared),
-                                               contours[from], contours[to]));
+                std::swap(fromContour, toContour);
+            }
+            const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+            bridges.push_back(candidateBetween(from, to, stepsOf(lengthSquared), fromContour, toContour));
         }
         return bridges;
     }
@@ -304,42 +419,65 @@ private:
     /// not be made.
     bool planAfter(std::vector<Candidate> kept)
     {
-        forEachOpenPair([&](int from, int to) { kept.push_back(boundOf(from, to)); });
-        Queue queue(std::greater<>(), std::move(kept));
+        std::vector<Candidate> bounds;
+        forEachOpenPair([&](int from, int to) { bounds.push_back(boundOf(from, to)); });
+        MergedQueue queue(std::move(bounds), std::move(kept));
+        m_isRecordOrderKept = queue.isRowInOrder();
         DisjointSets joined(m_contours.size());
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
-            const Candidate candidate = queue.top();
-            queue.pop();
-            const bool isKeptBridge = m_isKept[candidate.fromContour] && m_isKept[candidate.toContour];
+            const Candidate candidate = queue.pop();
+            const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour)) {
                 if (isKeptBridge)
                     return false;
                 continue;
             }
-            if (candidate.from != kNoCorner &&
-                !isBlocked(m_corners[candidate.from].point, m_corners[candidate.to].point)) {
+            if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
                 joined.join(candidate.fromContour, candidate.toContour);
                 takeBridge(candidate);
+                m_isKeptMade.push_back(isKeptBridge);
             } else if (isKeptBridge) {
                 return false;
-            } else if (const std::optional<Candidate> next = shortestAfter(candidate)) {
+            } else if (const std::optional<Candidate> next = shortestAfterFlattening(candidate)) {
                 queue.push(*next);
             }
         }
         return true;
     }
 
+    /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
+    /// of every border of the record's contours, which the face has to the bit, so it can only be blocked
+    /// by a new contour or by a bridge. That holds for the way as it was tested, from the contour that
+    /// came first in the record; where the face gives the two contours the other way round, the way is
+    /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
+    bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
+    {
+        const Point2d& from = m_corners[candidate.from].point;
+        const Point2d& to = m_corners[candidate.to].point;
+        if (isKeptBridge && m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour])
+            return isBlockedByNew(from, to);
+        return isBlocked(from, to);
+    }
+
+    /// `shortestAfter`, flattening the candidate's contours first.
+    std::optional<Candidate> shortestAfterFlattening(const Candidate& previous)
+    {
+        for (const int contour : {previous.fromContour, previous.toContour}) {
+            if (!m_contours[contour].isFlat)
+                flatten(contour);
+        }
+        return shortestAfter(previous);
+    }
+
     /// Calls `visit(from, to)`, `from` < `to`, with each pair of contours of which one at least is not kept.
     template <class Visitor>
     void forEachOpenPair(Visitor visit) const
     {
-        for (int open = 0; open < std::ssize(m_contours); ++open) {
-            if (m_isKept[open])
-                continue;
+        for (const int open : m_newContours) {
             for (int other = 0; other < std::ssize(m_contours); ++other) {
-                if (other != open && (m_isKept[other] || other > open))
+                if (other != open && (isKept(other) || other > open))
                     visit(std::min(open, other), std::max(open, other));
             }
         }
@@ -348,9 +486,11 @@ private:
     /// Makes the planned bridges in their order. Returns false where one of them finds no slot.
     bool connectPlanned()
     {
-        for (const auto& [from, to] : m_made) {
-            Edge* fromSlot = slotTowards(m_corners[from].edge, m_corners[to].edge->point());
-            Edge* toSlot = slotTowards(m_corners[to].edge, m_corners[from].edge->point());
+        for (std::size_t bridge = 0; bridge < m_made.size(); ++bridge) {
+            const auto [from, to] = m_made[bridge];
+            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept;
+            Edge* fromSlot = plannedSlot(from, to, isKeptInOrder);
+            Edge* toSlot = plannedSlot(to, from, isKeptInOrder);
             if (!fromSlot || !toSlot)
                 return false;
             connectCorners(m_topology, fromSlot, toSlot, true);
@@ -358,10 +498,23 @@ private:
         return true;
     }
 
+    /// Where a planned bridge from `corner` to `other` leaves `corner`, or null. A kept bridge, made in the
+    /// order of the record, that is the first at a corner leaves it from the corner itself: it was the
+    /// first there in the record too, as all the record's bridges are made again, and so opened towards
+    /// its other end at the very same corner, which has the same neighbours, in the same plane.
+    Edge* plannedSlot(int corner, int other, bool isKeptInOrder) const
+    {
+        Edge* edge = m_corners[corner].edge;
+        if (isKeptInOrder && !edge->prev()->isBridge())
+            return edge;
+        return slotTowards(edge, m_corners[other].edge->point());
+    }
+
     /// Forgets the bridges planned or made, as obstacles too.
     void forgetBridges()
     {
         m_made.clear();
+        m_isKeptMade.clear();
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
@@ -387,28 +540,92 @@ private:
                 ++cornerCount;
         }
         m_corners.reserve(cornerCount);
-        m_borders.reserve(cornerCount);
         m_contours.reserve(loops.size());
     }
 
-    void addContour(Edge* loop, const PlaneFrame& frame)
+    /// Takes in the corners of a contour, not yet flattened.
+    void addContour(Edge* loop)
     {
         const int first = static_cast<int>(m_corners.size());
         m_hasLone = m_hasLone || isLone(loop);
-        Point2d sum;
-        for (Edge* edge : EdgeLoop(loop)) {
-            m_corners.push_back({frame.flatten(edge->point()), edge});
-            sum = sum + m_corners.back().point;
+        for (Edge* edge : EdgeLoop(loop))
+            m_corners.push_back({{}, edge});
+        Contour& contour = m_contours.emplace_back();
+        contour.firstCorner = first;
+        contour.endCorner = static_cast<int>(m_corners.size());
+    }
+
+    /// Parts the borders of each contour into runs, to be filed where there are enough of them.
+    void makeRuns()
+    {
+        for (Contour& contour : m_contours) {
+            contour.firstRun = static_cast<int>(m_borderRuns.size());
+            for (int run = contour.firstCorner; run < contour.endCorner; run += kBordersPerRun)
+                m_borderRuns.emplace_back(run, std::min(run + kBordersPerRun, contour.endCorner));
         }
-        const int end = static_cast<int>(m_corners.size());
+        m_runReaches.resize(m_borderRuns.size());
+    }
+
+    /// Flattens the contours not yet flat, and files their borders where there are runs of them.
+    void flattenAll()
+    {
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (!m_contours[contour].isFlat)
+                flatten(contour);
+        }
+        m_filing = m_borderRuns.empty() ? Filing::none : Filing::runs;
+        if (m_filing == Filing::runs)
+            fileObstacles(m_runReaches);
+    }
+
+    void flattenCorner(int corner)
+    {
+        m_corners[corner].point = m_frame.flatten(m_corners[corner].edge->point());
+    }
+
+    /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
+    /// borders come in runs, the reaches of its runs and of itself.
+    void flatten(int index)
+    {
+        Contour& contour = m_contours[index];
+        const int first = contour.firstCorner;
+        const int end = contour.endCorner;
+        Point2d sum;
+        for (int corner = first; corner < end; ++corner) {
+            flattenCorner(corner);
+            sum = sum + m_corners[corner].point;
+        }
         const Point2d center = sum * (1.0 / (end - first));
         double radiusSquared = 0.0;
         for (int corner = first; corner < end; ++corner) {
             const int next = corner + 1 < end ? corner + 1 : first;
-            m_borders.emplace_back(m_corners[corner].point, m_corners[next].point);
+            m_borders[corner] = {m_corners[corner].point, m_corners[next].point};
             radiusSquared = std::max(radiusSquared, (m_corners[corner].point - center).lengthSquared());
         }
-        m_contours.push_back({first, end, center, std::sqrt(radiusSquared)});
+        contour.center = center;
+        contour.radius = std::sqrt(radiusSquared);
+        contour.isFlat = true;
+        if (!m_borderRuns.empty())
+            measureReaches(contour);
+    }
+
+    /// The reaches of the runs of a flat contour, and its own.
+    void measureReaches(Contour& contour)
+    {
+        contour.reach = FlatBox();
+        for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
+            const auto [firstBorder, endBorder] = m_borderRuns[run];
+            FlatBox& reach = m_runReaches[run];
+            reach = FlatBox();
+            for (int border = firstBorder; border < endBorder; ++border)
+                reach.add(reachOf(m_borders[border]));
+            contour.reach.add(reach);
+        }
+    }
+
+    static int runCountOf(const Contour& contour)
+    {
+        return (contour.endCorner - contour.firstCorner + kBordersPerRun - 1) / kBordersPerRun;
     }
 
     /// Calls `visit` with the lower bound of the distance of each pair of contours.
@@ -785,22 +1002,23 @@ private:
         return box;
     }
 
-    /// Files the contours' edges under the cells of a grid, a run of them at a time.
-    void fileBorders()
+    /// Files the contours under the cells of a grid by their reaches, as they may not be flat yet.
+    void fileContours()
     {
         std::vector<FlatBox> reaches;
-        for (const Contour& contour : m_contours) {
-            for (int first = contour.firstCorner; first < contour.endCorner; first += kBordersPerRun) {
-                const int end = std::min(first + kBordersPerRun, contour.endCorner);
-                m_borderRuns.emplace_back(first, end);
-                FlatBox& reach = reaches.emplace_back();
-                for (int border = first; border < end; ++border)
-                    reach.add(reachOf(m_borders[border]));
-            }
-        }
-        m_borderCells = CellGrid(std::move(reaches));
-        m_lastBridgeInCell.assign(m_borderCells.cellCount(), kNoBridge);
-        m_isFiled = true;
+        reaches.reserve(m_contours.size());
+        for (const Contour& contour : m_contours)
+            reaches.push_back(contour.reach);
+        m_filing = Filing::contours;
+        fileObstacles(std::move(reaches));
+    }
+
+    /// Files the runs of borders or the contours, as `m_filing` says, under the cells of a grid by
+    /// `reaches`, and none of the bridges yet.
+    void fileObstacles(std::vector<FlatBox> reaches)
+    {
+        m_cells = CellGrid(std::move(reaches));
+        m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
     }
 
     /// The box of the way between the points, wider by `kSideReach` to either side.
@@ -814,32 +1032,77 @@ private:
         return way;
     }
 
-    /// Whether the way between the points crosses or touches a border or a bridge.
-    bool isBlocked(const Point2d& from, const Point2d& to) const
+    /// The test whether an obstacle crosses or touches the way between the points, whose box is `way`. It
+    /// holds the references that it is given.
+    static auto blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way)
     {
-        const FlatBox way = wayOf(from, to);
-        const auto blocks = [&](const Obstacle& obstacle) {
+        return [&from, &to, &way](const Obstacle& obstacle) {
             if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
                 std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
                 return false;
             return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
                    fractionOnSegment(from, to, obstacle.first, gEpsAbs);
         };
-        if (!m_isFiled) {
+    }
+
+    /// Whether the way between the points crosses or touches a border or a bridge. Where the contours are
+    /// filed whole, those near the way are flattened.
+    bool isBlocked(const Point2d& from, const Point2d& to)
+    {
+        const FlatBox way = wayOf(from, to);
+        const auto blocks = blockingTest(from, to, way);
+        switch (m_filing) {
+        case Filing::none:
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    std::any_of(m_borders.begin(), m_borders.end(), blocks);
+        case Filing::runs:
+            return isBlockedByFiledBridge(way, blocks) ||
+                   m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
+        case Filing::contours:
+            return isBlockedByFiledBridge(way, blocks) ||
+                   m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
         }
-        return isBlockedByFiledBridge(way, blocks) || m_borderCells.anyIn(way, [&](int run) {
-            const auto [first, end] = m_borderRuns[run];
-            return std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
-        });
+        return true;
+    }
+
+    /// Whether the way between the points crosses or touches a bridge or a border of a contour that is not
+    /// kept, where the contours are filed whole.
+    bool isBlockedByNew(const Point2d& from, const Point2d& to)
+    {
+        const FlatBox way = wayOf(from, to);
+        const auto blocks = blockingTest(from, to, way);
+        return isBlockedByFiledBridge(way, blocks) ||
+               std::any_of(m_newContours.begin(), m_newContours.end(),
+                           [&](int contour) { return isBlockedByContour(contour, way, blocks); });
+    }
+
+    /// Whether `blocks` answers true for a border of the runs of `contour` whose reaches overlap `way`,
+    /// flattening the contour first where it is not yet.
+    template <class Test>
+    bool isBlockedByContour(int index, const FlatBox& way, Test blocks)
+    {
+        if (!m_contours[index].isFlat)
+            flatten(index);
+        const Contour& contour = m_contours[index];
+        for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
+            if (m_runReaches[run].overlaps(way) && isBlockedByRun(run, blocks))
+                return true;
+        }
+        return false;
+    }
+
+    template <class Test>
+    bool isBlockedByRun(int run, Test blocks) const
+    {
+        const auto [first, end] = m_borderRuns[run];
+        return std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
     }
 
     /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
     template <class Test>
     bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
     {
-        return m_borderCells.anyCell(m_borderCells.cellsOf(way), [&](int cell) {
+        return m_cells.anyCell(m_cells.cellsOf(way), [&](int cell) {
             for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge;
                  filed = m_filedBridges[filed].before) {
                 if (blocks(m_bridges[m_filedBridges[filed].bridge]))
@@ -854,9 +1117,9 @@ private:
     {
         const int bridge = static_cast<int>(m_bridges.size());
         m_bridges.emplace_back(from, to);
-        if (!m_isFiled)
+        if (m_filing == Filing::none)
             return;
-        m_borderCells.forEachCell(m_borderCells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
+        m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
             m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
             m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
         });
@@ -888,18 +1151,29 @@ private:
         m_made.emplace_back(candidate.from, candidate.to);
     }
 
+    /// How the obstacles are filed: not at all, where there are few; the runs of borders, where all
+    /// contours are flat; or the contours, by their reaches, where they are flattened as needed.
+    enum class Filing
+    {
+        none,
+        runs,
+        contours,
+    };
+
     Topology& m_topology;
+    PlaneFrame m_frame;
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
-    std::vector<Obstacle> m_borders; ///< The contours' edges, in the order of their first corners.
-    /// Runs of borders, the first and the end of each, filed in `m_borderCells` under what `reachOf`
-    /// gives for all their borders.
+    /// The contours' edges, each at its first corner; those of a contour once it is flat.
+    std::vector<Obstacle> m_borders;
+    /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
-    CellGrid m_borderCells;
-    bool m_isFiled = false;
+    std::vector<FlatBox> m_runReaches; ///< What `reachOf` gives for all the borders of each run.
+    Filing m_filing = Filing::none;
+    CellGrid m_cells; ///< Holds the runs or the contours, as `m_filing` says.
     std::vector<Obstacle> m_bridges;
-    /// The bridges under each cell of `m_borderCells`, the last filed first, as chains in one store: a
-    /// cell of a long bridge costs no allocation of its own.
+    /// The bridges under each cell of `m_cells`, the last filed first, as chains in one store: a cell of
+    /// a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInCell;     ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
@@ -907,7 +1181,12 @@ private:
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
     /// `BridgeRecord`.
     bool m_isRecordable = false;
-    std::vector<char> m_isKept;       ///< For each contour, whether the bridges between such are taken over.
+    /// For each contour, its place in the record whose bridges are taken over, or `kNoContour` where it
+    /// is new.
+    std::vector<int> m_recordContourOf;
+    std::vector<int> m_newContours;
+    std::vector<char> m_isKeptMade;   ///< For each bridge planned, whether it is taken over.
+    bool m_isRecordOrderKept = false; ///< Whether the bridges taken over are planned in the record's order.
     std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
     std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
@@ -1000,18 +1279,28 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     return kept;
 }
 
-/// Bridges the contours, taking over what `earlier` records where it can, and returns what a later
-/// bridging may take over.
-std::shared_ptr<const BridgeRecord> bridgeAll(Topology& topology, const Face& face,
-                                              const std::vector<Edge*>& contours, const BridgeRecord* earlier)
+/// What bridging the contours of a face gives: the outline, and what a later bridging may take over.
+struct Bridging
+{
+    Edge* outline;
+    std::shared_ptr<const BridgeRecord> record;
+};
+
+/// Bridges the contours, taking over what `earlier` records where it can.
+Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours,
+                   const BridgeRecord* earlier)
 {
     BridgeBuilder builder(topology, face, contours);
     std::optional<std::vector<KeptContour>> kept;
     if (earlier && isSameBits(earlier->plane, face.plane()))
         kept = findKept(*earlier, contours);
+    if (kept)
+        builder.takeAreas(*earlier, *kept);
+    builder.measureAreas(face);
+    Edge* outline = contours[builder.largestContour()];
     if (!kept || !builder.runAfter(*earlier, *kept))
         builder.run();
-    return builder.record(face.plane());
+    return {outline, builder.record(face.plane())};
 }
 
 } // namespace
@@ -1043,21 +1332,15 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
 
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier)
 {
-    Edge* outline = contours.front();
-    if (contours.size() > 1) {
-        const auto areaOf = [&](Edge* loop) { return areaVector(loop) % face->plane().normal; };
-        double largest = areaOf(outline);
-        for (Edge* loop : contours) {
-            if (const double area = areaOf(loop); area > largest) {
-                largest = area;
-                outline = loop;
-            }
-        }
+    if (contours.size() == 1) {
+        Topology::setBridgeRecord(face, nullptr);
+        Topology::setLoop(face, contours.front());
+        return;
     }
     const BridgeRecord* record = earlier ? Topology::bridgeRecordOf(earlier) : nullptr;
-    Topology::setBridgeRecord(face,
-                              contours.size() > 1 ? bridgeAll(topology, *face, contours, record) : nullptr);
-    Topology::setLoop(face, outline);
+    Bridging bridging = bridgeAll(topology, *face, contours, record);
+    Topology::setBridgeRecord(face, std::move(bridging.record));
+    Topology::setLoop(face, bridging.outline);
 }
 
 std::vector<Edge*> unbridge(Topology& topology, const Face* face)

@@ -117,6 +117,21 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
     }
 }
 
+TEST(BridgeRecord, ANewHoleIsNotBridgedAcrossAKeptContour)
+{
+    // A slit in the band above the holes lies between a new hole and the holes below: the new hole's
+    // shortest ways to them cross the slit, whose corners are far and whose bridges are taken over, so
+    // that only the slit's edges, which the takeover looks at only when a way comes near, turn them down.
+    Body slab = SlabWithAGridOfHoles();
+    slab -= Box({3000, 8000, 0}, {6000, 8020, kThickness});
+    Body fresh = Forgetful(slab);
+    const Body hole = Pin(4500, 8300, 20);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
+    EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 65));
+}
+
 TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
 {
     // Of equally short bridges, a search takes those between the lowest points, and a turn in space
