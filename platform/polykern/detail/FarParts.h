@@ -1,6 +1,7 @@
 #pragma once
 
-#include "detail/BooleanOperands.h"
+#include "PolykernBody.h"
+
 #include "detail/OrientedBox.h"
 
 #include <memory>
@@ -66,11 +67,6 @@ POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
 /// other face in their box. Neither body may be empty.
 POLYKERNLIB_EXPORT FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool);
-
-/// The far parts of `body` for a union or a subtraction with `tool`; none for an intersection, which
-/// drops what lies clear of the tool. A group with a vertex where two of its edges run straight on
-/// between the same two faces stays, since a boolean would drop that vertex. Neither body may be empty.
-FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind);
 
 /// What a far hole held before `putBackFarParts` moved it into a face of the result.
 struct HoleHolder
