@@ -74,7 +74,7 @@ Topology::Topology(const Topology& other)
         redirect(edge, m_edges);
 }
 
-std::uint64_t Topology::approxFlagCount()
+std::uint64_t Topology::approxFlagChangeCount()
 {
     return approxFlagChanges.load(std::memory_order_relaxed);
 }

@@ -190,7 +190,8 @@ void combineWhole(Body& body, const Body& tool, BooleanKind kind)
 
 /// The boolean on what lies near the tool, with the far parts of the body set aside and put back. False,
 /// with `body` as it was, where there are none or they can't be put back, or the boolean fails without
-/// them. The body keeps its far groups for the next boolean, where they can be told without a walk.
+/// them, and for an intersection, which drops what lies clear of the tool. The body keeps its far groups
+/// for the next boolean, where they can be told without a walk.
 bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
     if (kind == BooleanKind::kIntersection)

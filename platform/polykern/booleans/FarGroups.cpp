@@ -322,6 +322,17 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
     return true;
 }
 
+/// The far groups of the body that `record` was left with: those far groups as they were, and the
+/// others found afresh from the faces of the result. Null where what the far groups were found from may
+/// have changed: where the faces that now hold the far holes do not stand one to one for those that held
+/// them, or differ from them in the normal of their plane or in their surface, to the bit.
+std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
+{
+    if (!areHeldAlike(record.far, record.holders, body.faceCount()))
+        return nullptr;
+    return std::make_shared<const FarGroups>(FarGroupFinder(body, record.earlier.get(), &record.far).run());
+}
+
 } // namespace
 
 std::shared_ptr<const FarGroups> farGroupsOf(const Body& body)
@@ -347,13 +358,6 @@ std::vector<HoleHolder> holdersOf(const FarParts& far)
             {Topology::indexOf(hole.face), hole.face->plane().normal, surface ? *surface : Surface()});
     }
     return holders;
-}
-
-std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
-{
-    if (!areHeldAlike(record.far, record.holders, body.faceCount()))
-        return nullptr;
-    return std::make_shared<const FarGroups>(FarGroupFinder(body, record.earlier.get(), &record.far).run());
 }
 
 } // namespace Polykern

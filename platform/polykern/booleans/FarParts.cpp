@@ -217,13 +217,6 @@ FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool
     return FarPartPicker(groups, body, tool).run();
 }
 
-FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind)
-{
-    if (kind == BooleanKind::kIntersection)
-        return {};
-    return farPartsFor(*farGroupsOf(body), body, tool);
-}
-
 Body withoutFarParts(const Body& body, const FarParts& far)
 {
     Body near;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "detail/BooleanOperands.h"
+#include "PolykernBody.h"
+
 #include "detail/OrientedBox.h"
 
 #include <memory>
@@ -59,7 +60,8 @@ struct FarGroups
     std::vector<int> groupOfFace; ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
 };
 
-/// The far groups of a body with faces: from the record that it was left with, or found afresh.
+/// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
+/// way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body);
 
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
@@ -67,12 +69,8 @@ POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body
 /// other face in their box. Neither body may be empty.
 POLYKERNLIB_EXPORT FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool);
 
-/// The far parts of `body` for a union or a subtraction with `tool`; none for an intersection, which
-/// drops what lies clear of the tool. A group with a vertex where two of its edges run straight on
-/// between the same two faces stays, since a boolean would drop that vertex. Neither body may be empty.
-FarParts findFarParts(const Body& body, const Body& tool, BooleanKind kind);
-
-/// What a far hole held before `putBackFarParts` moved it into a face of the result.
+/// The face that held a far hole before `putBackFarParts` moved the hole into a face of the result: its
+/// index then, the normal of its plane and its surface.
 struct HoleHolder
 {
     int faceIndex;
@@ -92,12 +90,6 @@ struct FarGroupsRecord
     FarParts far;
     std::vector<HoleHolder> holders;
 };
-
-/// The far groups of the body that `record` was left with: those far groups as they were, and the
-/// others found afresh from the faces of the result. Null where what the far groups were found from may
-/// have changed: where the faces that now hold the far holes do not stand one to one for those that held
-/// them, or differ from them in the normal of their plane or in their surface, to the bit.
-std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean

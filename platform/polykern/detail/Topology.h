@@ -102,22 +102,24 @@ public:
     /// null where the body has changed since, or a client has set the seam flag of some edge of any body.
     std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
     {
-        return m_farGroupsApproxFlagCount == approxFlagCount() ? m_farGroupsRecord : nullptr;
+        return m_approxFlagChangesAtRecord == approxFlagChangeCount() ? m_farGroupsRecord : nullptr;
     }
     /// Keeps `record`, made for the body as it stands, until the body next changes.
     void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
     {
         m_farGroupsRecord = std::move(record);
-        m_farGroupsApproxFlagCount = approxFlagCount();
+        m_approxFlagChangesAtRecord = approxFlagChangeCount();
     }
-    /// What every change of the body but a union or a subtraction that keeps a new record does first.
+    /// What every change of the parts of the body, their order, points or marks does first, but a union or
+    /// a subtraction that keeps a new record. Colours and the flags of vertices do not enter far groups.
     static void forgetFarGroups(Body& body)
     {
         if (body.m_topology)
             body.m_topology->m_farGroupsRecord.reset();
     }
-    /// How many times a client has set the seam flag of an edge, of any body: it has no way to the body.
-    POLYKERNLIB_EXPORT static std::uint64_t approxFlagCount();
+    /// How many times a client has set the seam flag of an edge of any body. An edge does not know its
+    /// body, so such a change drops the records of all of them.
+    POLYKERNLIB_EXPORT static std::uint64_t approxFlagChangeCount();
     static void countApproxFlagChange();
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
@@ -142,7 +144,7 @@ private:
     std::vector<Edge*> m_releasedEdges;
     /// Not copied with the parts: a copy finds its own.
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
-    std::uint64_t m_farGroupsApproxFlagCount = 0;
+    std::uint64_t m_approxFlagChangesAtRecord = 0;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

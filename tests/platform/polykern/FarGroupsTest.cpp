@@ -224,6 +224,24 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
     }
 }
 
+TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
+{
+    Body slab = Slab();
+    slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+    ASSERT_TRUE(HasFarGroups(slab));
+    for (Face* face = slab.faceList(); face; face = face->next()) {
+        face->setColor(5, true, true);
+        for (Edge* edge : face->edges())
+            edge->vertex()->setFlags(7);
+    }
+    EXPECT_TRUE(HasFarGroups(slab));
+    EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8)));
+    slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+    ASSERT_TRUE(HasFarGroups(slab));
+    EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
+}
+
 TEST(FarGroups, ACopyKeepsNoneAndAMoveTakesThemAlong)
 {
     Body slab = Slab();
