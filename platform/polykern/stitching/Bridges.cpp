@@ -188,7 +188,8 @@ public:
         fileContours();
         const bool isPlanned = planAfter(keptBridges(record, kept));
         if (isPlanned && connectPlanned()) {
-            m_takenOverCount = record.bridges.size();
+            m_takenOverCount =
+                static_cast<std::size_t>(std::count(m_isKeptMade.begin(), m_isKeptMade.end(), true));
             return true;
         }
         if (isPlanned)
