@@ -114,8 +114,9 @@ struct KeptContour
 /// contours that the record's bridging turned down is turned down again. Only the pairs with a new
 /// contour are searched, and the kept bridges come up at their turns among their candidates; where one
 /// of them is blocked or joins contours already joined, the bridges differ from the record's. A kept
-/// contour is flattened only where a pair with a new contour needs its corners or a bridge passes near
-/// it: its centre, radius and reach are the record's.
+/// contour that begins at the corner that it began at in the record is flattened only where a pair with
+/// a new contour needs its corners or the way of a bridge to a new contour passes near it: its centre,
+/// radius, reach and area are the record's.
 class BridgeBuilder
 {
 public:
@@ -187,7 +188,8 @@ public:
         fileContours();
         const bool isPlanned = planAfter(keptBridges(record, kept));
         if (isPlanned && connectPlanned()) {
-            m_takenOverCount = record.bridges.size();
+            m_takenOverCount =
+                static_cast<std::size_t>(std::count(m_isKeptMade.begin(), m_isKeptMade.end(), true));
             return true;
         }
         if (isPlanned)
@@ -384,7 +386,8 @@ private:
 
     bool isKept(int contour) const { return m_recordContourOf[contour] != kNoContour; }
 
-    /// The bridges of `record`, whose contours lie at `kept`, as candidates between the face's corners.
+    /// The bridges of `record`, whose contours lie at `kept`, as candidates between the face's corners,
+    /// whose ends it flattens.
     std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
         const auto placeOf = [&](int recordCorner) {
@@ -464,10 +467,8 @@ private:
     /// `shortestAfter`, flattening the candidate's contours first.
     std::optional<Candidate> shortestAfterFlattening(const Candidate& previous)
     {
-        for (const int contour : {previous.fromContour, previous.toContour}) {
-            if (!m_contours[contour].isFlat)
-                flatten(contour);
-        }
+        makeFlat(previous.fromContour);
+        makeFlat(previous.toContour);
         return shortestAfter(previous);
     }
 
@@ -569,13 +570,18 @@ private:
     /// Flattens the contours not yet flat, and files their borders where there are runs of them.
     void flattenAll()
     {
-        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-            if (!m_contours[contour].isFlat)
-                flatten(contour);
-        }
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour)
+            makeFlat(contour);
         m_filing = m_borderRuns.empty() ? Filing::none : Filing::runs;
         if (m_filing == Filing::runs)
             fileObstacles(m_runReaches);
+    }
+
+    /// Flattens a contour unless it is flat already.
+    void makeFlat(int contour)
+    {
+        if (!m_contours[contour].isFlat)
+            flatten(contour);
     }
 
     void flattenCorner(int corner)
@@ -1076,13 +1082,12 @@ private:
                            [&](int contour) { return isBlockedByContour(contour, way, blocks); });
     }
 
-    /// Whether `blocks` answers true for a border of the runs of `contour` whose reaches overlap `way`,
+    /// Whether `blocks` answers true for a border of contour `index` in a run whose reach overlaps `way`,
     /// flattening the contour first where it is not yet.
     template <class Test>
     bool isBlockedByContour(int index, const FlatBox& way, Test blocks)
     {
-        if (!m_contours[index].isFlat)
-            flatten(index);
+        makeFlat(index);
         const Contour& contour = m_contours[index];
         for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
             if (m_runReaches[run].overlaps(way) && isBlockedByRun(run, blocks))
@@ -1184,7 +1189,7 @@ private:
     /// For each contour, its place in the record whose bridges are taken over, or `kNoContour` where it
     /// is new.
     std::vector<int> m_recordContourOf;
-    std::vector<int> m_newContours;
+    std::vector<int> m_newContours;   ///< The contours that are not kept, whose pairs are all searched.
     std::vector<char> m_isKeptMade;   ///< For each bridge planned, whether it is taken over.
     bool m_isRecordOrderKept = false; ///< Whether the bridges taken over are planned in the record's order.
     std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.

@@ -132,6 +132,25 @@ TEST(BridgeRecord, ANewHoleIsNotBridgedAcrossAKeptContour)
     EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 65));
 }
 
+TEST(BridgeRecord, ABridgeThatANewHoleMakesNeedlessIsNotCountedAsTakenOver)
+{
+    // A small hole beside the middle of the last bridge between holes is nearer to both its holes than
+    // they are to each other: its two bridges join them, and the last bridge is made no more.
+    Body slab = SlabWithAGridOfHoles();
+    const BridgeRecord& record = *Topology::bridgeRecordOf(FaceAtHeight(slab, kThickness));
+    const auto [from, to] = record.bridges.back();
+    const Point3d& fromPoint = record.corners[from];
+    const Point3d& toPoint = record.corners[to];
+    const Point3d middle = fromPoint + (toPoint - fromPoint) / 2.0;
+    const Vector3d aside = Vector3d::kZDir.cross(toPoint - fromPoint).normalize() * 150.0;
+    Body fresh = Forgetful(slab);
+    const Body hole = Pin(middle.x + aside.x, middle.y + aside.y, 20);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
+    EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 63));
+}
+
 TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
 {
     // Of equally short bridges, a search takes those between the lowest points, and a turn in space
