@@ -1,11 +1,10 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/SameBits.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -50,23 +49,6 @@ bool hasSettledMarksOnce(const Edge* edge)
 bool isLeftAsItStands(const Edge* before, const Edge* edge)
 {
     return !mayRunStraightOn(before, edge) && hasSettledMarksOnce(edge);
-}
-
-bool isSameToTheBit(double one, double other)
-{
-    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
-}
-
-bool isSameToTheBit(const Vector3d& one, const Vector3d& other)
-{
-    return isSameToTheBit(one.x, other.x) && isSameToTheBit(one.y, other.y) && isSameToTheBit(one.z, other.z);
-}
-
-bool isSameToTheBit(const Surface& one, const Surface& other)
-{
-    return one.kind == other.kind && isSameToTheBit(one.axis.point.asVector(), other.axis.point.asVector()) &&
-           isSameToTheBit(one.axis.direction, other.axis.direction) &&
-           isSameToTheBit(one.radius, other.radius) && isSameToTheBit(one.tubeRadius, other.tubeRadius);
 }
 
 /// Finds the far groups of a body: from each hole not yet reached, the faces and holes that it reaches.
@@ -305,8 +287,8 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
     for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
         const HoleHolder& holder = holders[hole];
         const Face* face = far.holes[hole].first->face();
-        if (!isSameToTheBit(face->plane().normal, holder.normal) ||
-            !isSameToTheBit(face->surface() ? *face->surface() : Surface(), holder.surface))
+        if (!isSameBits(face->plane().normal, holder.normal) ||
+            !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
             return false;
         const int newIndex = Topology::indexOf(face);
         if (holder.faceIndex >= std::ssize(newOfOld))

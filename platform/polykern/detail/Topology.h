@@ -120,6 +120,7 @@ public:
     /// How many times a client has set the seam flag of an edge of any body. An edge does not know its
     /// body, so such a change drops the records of all of them.
     POLYKERNLIB_EXPORT static std::uint64_t approxFlagChangeCount();
+    /// Counts one such change; `Edge::setApproxFlag` calls it. Safe from any thread.
     static void countApproxFlagChange();
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }

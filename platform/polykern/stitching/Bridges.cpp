@@ -7,6 +7,7 @@
 #include "detail/PairsAcrossGroups.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
+#include "detail/SameBits.h"
 
 #include <algorithm>
 #include <bit>
@@ -1200,17 +1201,6 @@ private:
     /// apart, so no gap between two balls is wider.
     double m_centerSpread = 0.0;
 };
-
-bool isSameBits(double one, double other)
-{
-    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
-}
-
-bool isSameBits(const Plane& one, const Plane& other)
-{
-    return isSameBits(one.normal.x, other.normal.x) && isSameBits(one.normal.y, other.normal.y) &&
-           isSameBits(one.normal.z, other.normal.z) && isSameBits(one.constant, other.constant);
-}
 
 /// A point as its bits, to be found again to the bit.
 struct PointBits

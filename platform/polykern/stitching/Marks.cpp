@@ -64,11 +64,7 @@ Circle3d partnerRimOf(const Circle3d& rim)
     return partnerRim;
 }
 
-bool isSame(const Point3d& one, const Point3d& other)
-{
-    return one.x == other.x && one.y == other.y && one.z == other.z;
-}
-
+/// Compares by value: -0.0 and 0.0 count as the same.
 bool isSame(const Vector3d& one, const Vector3d& other)
 {
     return one.x == other.x && one.y == other.y && one.z == other.z;
@@ -76,7 +72,7 @@ bool isSame(const Vector3d& one, const Vector3d& other)
 
 bool isSameCircle(const Circle3d& one, const Circle3d& other)
 {
-    return one.radius == other.radius && isSame(one.axis.point, other.axis.point) &&
+    return one.radius == other.radius && isSame(one.axis.point.asVector(), other.axis.point.asVector()) &&
            isSame(one.axis.direction, other.axis.direction);
 }
 
