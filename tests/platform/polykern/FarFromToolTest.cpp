@@ -697,14 +697,14 @@ TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
     {
         const char* name;
         Body tool;
-        bool isUnion;
+        char operation;
         double pinBottom;
         double pinTop;
     };
     const Case cases[] = {
-        {"its top cut off", Box({105, 35, 40}, {135, 65, 70}), false, -50, 40},
-        {"its foot cut off", Box({105, 35, -70}, {135, 65, -30}), false, -30, 60},
-        {"a block set on it", Box({110, 40, 60}, {130, 60, 80}), true, -50, 80},
+        {"its top cut off", Box({105, 35, 40}, {135, 65, 70}), '-', -50, 40},
+        {"its foot cut off", Box({105, 35, -70}, {135, 65, -30}), '-', -30, 60},
+        {"a block set on it", Box({110, 40, 60}, {130, 60, 80}), '+', -50, 80},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -712,10 +712,7 @@ TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
         slab -= Box({100, 30, 0}, {140, 70, 10});
         slab += Box({110, 40, -50}, {130, 60, 60});
         ASSERT_EQ(slab.lumps().size(), 2U);
-        if (test.isUnion)
-            slab += test.tool;
-        else
-            slab -= test.tool;
+        Combine(slab, test.operation, test.tool);
         const double volume = 1000.0 * 100 * 10 - 40.0 * 40 * 10 + 20.0 * 20 * (test.pinTop - test.pinBottom);
         EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 6));
         EXPECT_EQ(slab.lumps().size(), 2U);
