@@ -73,6 +73,10 @@ constexpr std::size_t kContoursWorthRecording = 64;
 /// pairs with a new contour are all searched.
 constexpr std::size_t kMostAddedContours = 16;
 
+/// A face that takes over a record bridges its contours afresh where more than this many kept contours lie
+/// near a kept bridge that it leaves out.
+constexpr std::size_t kMostContoursNearADrop = 32;
+
 constexpr int kNoContour = -1;
 
 bool isLone(const Edge* corner)
@@ -114,7 +118,9 @@ struct KeptContour
 /// over: the new contours only add obstacles and join contours sooner, so every candidate between kept
 /// contours that the record's bridging turned down is turned down again. Only the pairs with a new
 /// contour are searched, and the kept bridges come up at their turns among their candidates; where one
-/// of them is blocked or joins contours already joined, the bridges differ from the record's. A kept
+/// of them is blocked, the bridges differ from the record's. One that comes up after its contours were
+/// joined is left out, where no way between kept contours that it may have blocked can come up before
+/// the contours of that way are joined; otherwise the bridges are searched afresh. A kept
 /// contour that begins at the corner that it began at in the record is flattened only where a pair with
 /// a new contour needs its corners or the way of a bridge to a new contour passes near it: its centre,
 /// radius, reach and area are the record's.
@@ -419,8 +425,8 @@ private:
     }
 
     /// Plans the bridges as `joinAll` makes them with a clear view, but for their slots: `kept` are the
-    /// bridges between kept contours, whose pairs are not searched. Returns false where one of them would
-    /// not be made.
+    /// bridges between kept contours, whose pairs are not searched. Returns false where one of them is
+    /// blocked, or is left out where that might change the others.
     bool planAfter(std::vector<Candidate> kept)
     {
         std::vector<Candidate> bounds;
@@ -435,7 +441,7 @@ private:
             const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour)) {
                 if (isKeptBridge)
-                    return false;
+                    m_dropped.push_back({segmentOf(candidate), m_made.size()});
                 continue;
             }
             if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
@@ -448,7 +454,87 @@ private:
                 queue.push(*next);
             }
         }
+        return std::all_of(m_dropped.begin(), m_dropped.end(),
+                           [&](const DroppedBridge& dropped) { return isHarmlessDrop(dropped); });
+    }
+
+    /// A kept bridge that came up after its contours were joined, and how many bridges were planned
+    /// before it.
+    struct DroppedBridge
+    {
+        Obstacle segment;
+        std::size_t madeBefore;
+    };
+
+    Obstacle segmentOf(const Candidate& candidate) const
+    {
+        return {m_corners[candidate.from].point, m_corners[candidate.to].point};
+    }
+
+    /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
+    /// kept contours, whose pairs are not searched, that come up after it. Such a way passes the bridge,
+    /// so it is at least as long as the gaps of its two contours to the bridge, and the planned bridges
+    /// stay those of a search where that is longer than the last of them, or than the one that joins its
+    /// contours, if that one comes after the bridge left out.
+    bool isHarmlessDrop(const DroppedBridge& dropped) const
+    {
+        const double longestLast = std::sqrt(longestSquaredOf(stepsOfMade(m_made.size() - 1)));
+        std::vector<std::pair<int, double>> near; // Kept contours and their gaps to the bridge.
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            const double gap = gapTo(m_contours[contour], dropped.segment);
+            if (isKept(contour) && gap <= longestLast)
+                near.emplace_back(contour, std::max(gap, 0.0));
+        }
+        if (near.size() > kMostContoursNearADrop)
+            return false;
+        std::vector<std::pair<int, int>> open; // The pairs of `near` whose ways may come up in time.
+        for (std::size_t one = 0; one < near.size(); ++one) {
+            for (std::size_t other = one + 1; other < near.size(); ++other) {
+                if (near[one].second + near[other].second <= longestLast)
+                    open.emplace_back(static_cast<int>(one), static_cast<int>(other));
+            }
+        }
+        DisjointSets joined(m_contours.size());
+        for (std::size_t bridge = 0; bridge < m_made.size() && !open.empty(); ++bridge) {
+            joined.join(contourOfCorner(m_made[bridge].first), contourOfCorner(m_made[bridge].second));
+            const double longestSquared = longestSquaredOf(stepsOfMade(bridge));
+            for (std::size_t pair = 0; pair < open.size();) {
+                const auto [one, other] = open[pair];
+                if (joined.find(near[one].first) != joined.find(near[other].first)) {
+                    ++pair;
+                    continue;
+                }
+                const double shortestWay = near[one].second + near[other].second;
+                if (bridge >= dropped.madeBefore && shortestWay * shortestWay <= longestSquared)
+                    return false;
+                open[pair] = open.back();
+                open.pop_back();
+            }
+        }
         return true;
+    }
+
+    /// How far the contour's ball lies from the segment at least, less what touching it allows.
+    static double gapTo(const Contour& contour, const Obstacle& segment)
+    {
+        const Point2d along = segment.second - segment.first;
+        const double fraction =
+            std::clamp((contour.center - segment.first) % along / along.lengthSquared(), 0.0, 1.0);
+        const Point2d nearest = segment.first + along * fraction;
+        return (contour.center - nearest).length() - contour.radius - kSideReach - kSweepMargin;
+    }
+
+    double stepsOfMade(std::size_t bridge) const
+    {
+        const auto [from, to] = m_made[bridge];
+        return stepsOf((m_corners[to].point - m_corners[from].point).lengthSquared());
+    }
+
+    int contourOfCorner(int corner) const
+    {
+        const auto isBefore = [](int place, const Contour& contour) { return place < contour.endCorner; };
+        return static_cast<int>(std::upper_bound(m_contours.begin(), m_contours.end(), corner, isBefore) -
+                                m_contours.begin());
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
@@ -490,7 +576,8 @@ private:
     {
         for (std::size_t bridge = 0; bridge < m_made.size(); ++bridge) {
             const auto [from, to] = m_made[bridge];
-            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept;
+            // Where a kept bridge is left out, another may be the first at a corner where it was not before.
+            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept && m_dropped.empty();
             Edge* fromSlot = plannedSlot(from, to, isKeptInOrder);
             Edge* toSlot = plannedSlot(to, from, isKeptInOrder);
             if (!fromSlot || !toSlot)
@@ -517,6 +604,7 @@ private:
     {
         m_made.clear();
         m_isKeptMade.clear();
+        m_dropped.clear();
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
@@ -1193,6 +1281,7 @@ private:
     std::vector<int> m_newContours;   ///< The contours that are not kept, whose pairs are all searched.
     std::vector<char> m_isKeptMade;   ///< For each bridge planned, whether it is taken over.
     bool m_isRecordOrderKept = false; ///< Whether the bridges taken over are planned in the record's order.
+    std::vector<DroppedBridge> m_dropped; ///< The kept bridges left out of the plan.
     std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
     std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;

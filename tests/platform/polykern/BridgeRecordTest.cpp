@@ -3,6 +3,8 @@
 #include "detail/Bridges.h"
 #include "detail/Topology.h"
 
+#include <cmath>
+#include <random>
 #include <utility>
 
 namespace Solids {
@@ -71,6 +73,19 @@ std::vector<std::vector<LoopCorner>> AllLoops(const Body& body)
     return loops;
 }
 
+/// The top face of the grid slab, placed.
+const Face* FaceAtHeightOf(const Body& slab, const Transf3d& placement)
+{
+    const Point3d onTop = placement * Point3d(kSlabSide - 100.0, kSlabSide - 100.0, kThickness);
+    for (const Face* face = slab.faceList(); face; face = face->next()) {
+        if (std::abs(face->plane().signedDistanceTo(onTop)) < 1e-6 && face->contours().size() > 1 &&
+            face->plane().normal % (placement * Vector3d::kZDir) > 0.5)
+            return face;
+    }
+    ADD_FAILURE() << "no top face";
+    return slab.faceList();
+}
+
 /// For each face with holes, how many bridges it took over; none where it keeps no record.
 std::vector<std::size_t> TakenOverCounts(const Body& body)
 {
@@ -86,8 +101,9 @@ std::vector<std::size_t> TakenOverCounts(const Body& body)
 
 TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAsTakenOver)
 {
-    // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges; every
-    // other change makes the face search them all, and the bridges come out as where it does so anyway.
+    // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges, and one
+    // on a bridge all but the one that it makes needless; every other change makes the face search them
+    // all, and the bridges come out as where it does so anyway.
     const Body slab = SlabWithAGridOfHoles();
     const Transf3d turn =
         Transf3d::rotation({{kSlabSide / 2, kSlabSide / 2, 0}, Vector3d(1, 2, 3).normalize()}, 0.7);
@@ -100,7 +116,7 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
         std::size_t takenOverCount;
     } cases[] = {
         {"a hole clear of the bridges", Pin(8600, 8600, 50), {}, 64},
-        {"a hole on a bridge", Pin(onABridge.x, onABridge.y, 5), {}, 0},
+        {"a hole on a bridge", Pin(onABridge.x, onABridge.y, 5), {}, 63},
         {"a tool across two holes", Box({500, 450, 0}, {1500, 550, kThickness}), {}, 0},
         {"a tool that widens a hole", Box({550, 450, 0}, {700, 550, kThickness}), {}, 0},
         {"many holes at once", RowOfPins(17), {}, 0},
@@ -149,6 +165,35 @@ TEST(BridgeRecord, ABridgeThatANewHoleMakesNeedlessIsNotCountedAsTakenOver)
     fresh -= hole;
     EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
     EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 63));
+}
+
+TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabGetTheBridgesThatASearchGives)
+{
+    // Turned in space, the equally long bridges of the grid fall otherwise than in plan, and a new hole
+    // often joins two holes before the recorded bridge between them comes up, which is then left out.
+    // Holes of every size, on bridges, beside them and across old holes, must give a search's bridges.
+    int takeoversWithABridgeLeftOut = 0;
+    for (const unsigned seed : {2u, 4u, 6u}) {
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(SlabWithAGridOfHoles(), placement);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> place(200.0, kSlabSide - 200.0);
+        std::uniform_real_distribution<double> radius(5.0, 120.0);
+        for (int step = 0; step < 40; ++step) {
+            Body fresh = Forgetful(slab);
+            const Body hole = Placed(Pin(place(random), place(random), radius(random)), placement);
+            const std::size_t contoursBefore = FaceAtHeightOf(slab, placement)->contours().size();
+            slab -= hole;
+            fresh -= hole;
+            ASSERT_EQ(AllLoops(slab), AllLoops(fresh)) << "seed " << seed << ", step " << step;
+            const Face* top = FaceAtHeightOf(slab, placement);
+            const BridgeRecord* record = Topology::bridgeRecordOf(top);
+            if (record && record->takenOverCount > 0 && top->contours().size() == contoursBefore + 1 &&
+                record->takenOverCount + 1 < contoursBefore)
+                ++takeoversWithABridgeLeftOut;
+        }
+    }
+    EXPECT_GT(takeoversWithABridgeLeftOut, 0);
 }
 
 TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
