@@ -77,6 +77,9 @@ constexpr std::size_t kMostAddedContours = 16;
 /// near a kept bridge that it leaves out.
 constexpr std::size_t kMostContoursNearADrop = 32;
 
+/// How much nearer than its ball a contour is taken to lie to a bridge left out, for rounding.
+constexpr double kBallMargin = 1e-3;
+
 constexpr int kNoContour = -1;
 
 bool isLone(const Edge* corner)
@@ -426,7 +429,7 @@ private:
 
     /// Plans the bridges as `joinAll` makes them with a clear view, but for their slots: `kept` are the
     /// bridges between kept contours, whose pairs are not searched. Returns false where one of them is
-    /// blocked, or is left out where that might change the others.
+    /// blocked, or where leaving out one whose contours are joined already might change other bridges.
     bool planAfter(std::vector<Candidate> kept)
     {
         std::vector<Candidate> bounds;
@@ -473,16 +476,19 @@ private:
 
     /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
     /// kept contours, whose pairs are not searched, that come up after it. Such a way passes the bridge,
-    /// so it is at least as long as the gaps of its two contours to the bridge, and the planned bridges
-    /// stay those of a search where that is longer than the last of them, or than the one that joins its
-    /// contours, if that one comes after the bridge left out.
+    /// so it is at least as long as the gaps of its two contours to the bridge. It is turned down again
+    /// where its contours are joined before it comes up: where they are joined before the bridge left
+    /// out, or where it is longer than the bridge that joins them. Ways longer than the last bridge
+    /// never come up.
     bool isHarmlessDrop(const DroppedBridge& dropped) const
     {
-        const double longestLast = std::sqrt(longestSquaredOf(stepsOfMade(m_made.size() - 1)));
+        const double reachOfLast = std::sqrt(longestSquaredOf(stepsOfMade(m_made.size() - 1)));
         std::vector<std::pair<int, double>> near; // Kept contours and their gaps to the bridge.
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (!isKept(contour))
+                continue;
             const double gap = gapTo(m_contours[contour], dropped.segment);
-            if (isKept(contour) && gap <= longestLast)
+            if (gap <= reachOfLast)
                 near.emplace_back(contour, std::max(gap, 0.0));
         }
         if (near.size() > kMostContoursNearADrop)
@@ -490,7 +496,7 @@ private:
         std::vector<std::pair<int, int>> open; // The pairs of `near` whose ways may come up in time.
         for (std::size_t one = 0; one < near.size(); ++one) {
             for (std::size_t other = one + 1; other < near.size(); ++other) {
-                if (near[one].second + near[other].second <= longestLast)
+                if (near[one].second + near[other].second <= reachOfLast)
                     open.emplace_back(static_cast<int>(one), static_cast<int>(other));
             }
         }
@@ -521,7 +527,7 @@ private:
         const double fraction =
             std::clamp((contour.center - segment.first) % along / along.lengthSquared(), 0.0, 1.0);
         const Point2d nearest = segment.first + along * fraction;
-        return (contour.center - nearest).length() - contour.radius - kSideReach - kSweepMargin;
+        return (contour.center - nearest).length() - contour.radius - kSideReach - kBallMargin;
     }
 
     double stepsOfMade(std::size_t bridge) const
