@@ -483,38 +483,73 @@ private:
     bool isHarmlessDrop(const DroppedBridge& dropped) const
     {
         const double reachOfLast = std::sqrt(longestSquaredOf(stepsOfMade(m_made.size() - 1)));
-        std::vector<std::pair<int, double>> near; // Kept contours and their gaps to the bridge.
+        const std::vector<NearContour> near = keptContoursNear(dropped.segment, reachOfLast);
+        if (near.size() > kMostContoursNearADrop)
+            return false;
+        return areJoinedBeforeTheirWays(pairsWithin(near, reachOfLast), dropped.madeBefore);
+    }
+
+    /// A kept contour near a bridge left out, and the least gap from its corners to the bridge.
+    struct NearContour
+    {
+        int contour;
+        double gap;
+    };
+
+    /// Two kept contours near a bridge left out, and the least length of a way between them past it.
+    struct NearPair
+    {
+        int one;
+        int other;
+        double shortestWay;
+    };
+
+    /// The kept contours whose gaps to `segment` are at most `reach`.
+    std::vector<NearContour> keptContoursNear(const Obstacle& segment, double reach) const
+    {
+        std::vector<NearContour> near;
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
             if (!isKept(contour))
                 continue;
-            const double gap = gapTo(m_contours[contour], dropped.segment);
-            if (gap <= reachOfLast)
-                near.emplace_back(contour, std::max(gap, 0.0));
+            const double gap = gapTo(m_contours[contour], segment);
+            if (gap <= reach)
+                near.push_back({contour, std::max(gap, 0.0)});
         }
-        if (near.size() > kMostContoursNearADrop)
-            return false;
-        std::vector<std::pair<int, int>> open; // The pairs of `near` whose ways may come up in time.
+        return near;
+    }
+
+    /// The pairs of `near` whose ways past the bridge may be at most `reach` long.
+    static std::vector<NearPair> pairsWithin(const std::vector<NearContour>& near, double reach)
+    {
+        std::vector<NearPair> pairs;
         for (std::size_t one = 0; one < near.size(); ++one) {
             for (std::size_t other = one + 1; other < near.size(); ++other) {
-                if (near[one].second + near[other].second <= reachOfLast)
-                    open.emplace_back(static_cast<int>(one), static_cast<int>(other));
+                const double shortestWay = near[one].gap + near[other].gap;
+                if (shortestWay <= reach)
+                    pairs.push_back({near[one].contour, near[other].contour, shortestWay});
             }
         }
+        return pairs;
+    }
+
+    /// Whether the planned bridges join each pair before a way past the bridge left out can come up:
+    /// with a bridge made before the one left out, or with one that is shorter than the pair's ways.
+    bool areJoinedBeforeTheirWays(std::vector<NearPair> pairs, std::size_t madeBefore) const
+    {
         DisjointSets joined(m_contours.size());
-        for (std::size_t bridge = 0; bridge < m_made.size() && !open.empty(); ++bridge) {
+        for (std::size_t bridge = 0; bridge < m_made.size() && !pairs.empty(); ++bridge) {
             joined.join(contourOfCorner(m_made[bridge].first), contourOfCorner(m_made[bridge].second));
             const double longestSquared = longestSquaredOf(stepsOfMade(bridge));
-            for (std::size_t pair = 0; pair < open.size();) {
-                const auto [one, other] = open[pair];
-                if (joined.find(near[one].first) != joined.find(near[other].first)) {
+            for (std::size_t pair = 0; pair < pairs.size();) {
+                const NearPair& near = pairs[pair];
+                if (joined.find(near.one) != joined.find(near.other)) {
                     ++pair;
                     continue;
                 }
-                const double shortestWay = near[one].second + near[other].second;
-                if (bridge >= dropped.madeBefore && shortestWay * shortestWay <= longestSquared)
+                if (bridge >= madeBefore && near.shortestWay * near.shortestWay <= longestSquared)
                     return false;
-                open[pair] = open.back();
-                open.pop_back();
+                pairs[pair] = pairs.back();
+                pairs.pop_back();
             }
         }
         return true;

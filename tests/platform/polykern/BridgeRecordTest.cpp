@@ -3,7 +3,8 @@
 #include "detail/Bridges.h"
 #include "detail/Topology.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <random>
 #include <utility>
 
@@ -74,16 +75,39 @@ std::vector<std::vector<LoopCorner>> AllLoops(const Body& body)
 }
 
 /// The top face of the grid slab, placed.
-const Face* FaceAtHeightOf(const Body& slab, const Transf3d& placement)
+const Face* TopFace(const Body& slab, const Transf3d& placement)
 {
-    const Point3d onTop = placement * Point3d(kSlabSide - 100.0, kSlabSide - 100.0, kThickness);
-    for (const Face* face = slab.faceList(); face; face = face->next()) {
-        if (std::abs(face->plane().signedDistanceTo(onTop)) < 1e-6 && face->contours().size() > 1 &&
-            face->plane().normal % (placement * Vector3d::kZDir) > 0.5)
-            return face;
+    return findFace(slab, Plane(placement * Point3d(0, 0, kThickness), placement * Vector3d::kZDir)).at(0);
+}
+
+/// A bridge by the coordinates of the corners that it joins, the lesser corner first.
+using Bridge = std::array<double, 6>;
+
+/// The bridges of a record, in the order made.
+std::vector<Bridge> BridgesOf(const BridgeRecord& record)
+{
+    std::vector<Bridge> bridges;
+    for (const auto& [from, to] : record.bridges) {
+        const Point3d& one = record.corners[from];
+        const Point3d& other = record.corners[to];
+        const Bridge forth = {one.x, one.y, one.z, other.x, other.y, other.z};
+        const Bridge back = {other.x, other.y, other.z, one.x, one.y, one.z};
+        bridges.push_back(std::min(forth, back));
     }
-    ADD_FAILURE() << "no top face";
-    return slab.faceList();
+    return bridges;
+}
+
+/// Whether a recorded bridge that came up before others was made no more, where those others were:
+/// a bridge left out in the middle of the record, not one of the last that the bridging no longer
+/// reached.
+bool LeavesOutABridgeBeforeOthers(const std::vector<Bridge>& recorded, const BridgeRecord& now)
+{
+    const std::vector<Bridge> made = BridgesOf(now);
+    const auto isMade = [&](const Bridge& bridge) {
+        return std::find(made.begin(), made.end(), bridge) != made.end();
+    };
+    const auto firstLeftOut = std::find_if_not(recorded.begin(), recorded.end(), isMade);
+    return std::any_of(firstLeftOut, recorded.end(), isMade);
 }
 
 /// For each face with holes, how many bridges it took over; none where it keeps no record.
@@ -172,7 +196,7 @@ TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabGetTheBridgesThatASearchGives)
     // Turned in space, the equally long bridges of the grid fall otherwise than in plan, and a new hole
     // often joins two holes before the recorded bridge between them comes up, which is then left out.
     // Holes of every size, on bridges, beside them and across old holes, must give a search's bridges.
-    int takeoversWithABridgeLeftOut = 0;
+    int takeoversLeavingOutABridge = 0;
     for (const unsigned seed : {2u, 4u, 6u}) {
         const Transf3d placement = Placement(seed);
         Body slab = Placed(SlabWithAGridOfHoles(), placement);
@@ -182,18 +206,17 @@ TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabGetTheBridgesThatASearchGives)
         for (int step = 0; step < 40; ++step) {
             Body fresh = Forgetful(slab);
             const Body hole = Placed(Pin(place(random), place(random), radius(random)), placement);
-            const std::size_t contoursBefore = FaceAtHeightOf(slab, placement)->contours().size();
+            const BridgeRecord* before = Topology::bridgeRecordOf(TopFace(slab, placement));
+            const std::vector<Bridge> recorded = before ? BridgesOf(*before) : std::vector<Bridge>();
             slab -= hole;
             fresh -= hole;
             ASSERT_EQ(AllLoops(slab), AllLoops(fresh)) << "seed " << seed << ", step " << step;
-            const Face* top = FaceAtHeightOf(slab, placement);
-            const BridgeRecord* record = Topology::bridgeRecordOf(top);
-            if (record && record->takenOverCount > 0 && top->contours().size() == contoursBefore + 1 &&
-                record->takenOverCount + 1 < contoursBefore)
-                ++takeoversWithABridgeLeftOut;
+            const BridgeRecord* after = Topology::bridgeRecordOf(TopFace(slab, placement));
+            if (after && after->takenOverCount > 0 && LeavesOutABridgeBeforeOthers(recorded, *after))
+                ++takeoversLeavingOutABridge;
         }
     }
-    EXPECT_GT(takeoversWithABridgeLeftOut, 0);
+    EXPECT_GT(takeoversLeavingOutABridge, 0);
 }
 
 TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
