@@ -6,6 +6,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Polykern {
 namespace {
@@ -133,13 +134,14 @@ private:
     std::vector<char> m_isFar; ///< By the number of a group.
 };
 
-/// Copies the faces of a body that are not far, without the far holes.
+/// Copies the faces of a body that are not far, without the far holes. The copies are looked up by the
+/// index of their originals in maps rather than in tables as long as the body's stores: what is near is
+/// a small part of a large body.
 class NearPartCopier
 {
 public:
     NearPartCopier(const Body& body, const FarParts& far, Topology& copy)
-        : m_body(body), m_far(far), m_copy(copy), m_vertexCopies(body.vertexCount()),
-          m_edgeCopies(Topology::of(body).storedEdgeCount())
+        : m_body(body), m_far(far), m_copy(copy)
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -163,19 +165,20 @@ private:
     /// The vertices that kept half-edges start at, in their order.
     void copyVertices()
     {
-        std::vector<char> isUsed(m_vertexCopies.size());
+        std::vector<const Vertex*> used;
         for (Face* face = m_body.faceList(); face; face = face->next()) {
             if (m_far.isFarFace[Topology::indexOf(face)])
                 continue;
             for (const Edge* edge : EdgeLoop(*face)) {
-                if (isKept(edge))
-                    isUsed[Topology::indexOf(edge->vertex())] = true;
+                if (isKept(edge) && m_vertexCopies.try_emplace(Topology::indexOf(edge->vertex())).second)
+                    used.push_back(edge->vertex());
             }
         }
-        for (const Vertex* vertex = m_body.vertexList(); vertex; vertex = vertex->next()) {
-            if (isUsed[Topology::indexOf(vertex)])
-                m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
-        }
+        std::sort(used.begin(), used.end(), [](const Vertex* one, const Vertex* other) {
+            return Topology::indexOf(one) < Topology::indexOf(other);
+        });
+        for (const Vertex* vertex : used)
+            m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
     }
 
     void copyFace(const Face& face)
@@ -187,7 +190,12 @@ private:
                        copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied));
     }
 
-    Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
+    /// The copy of a half-edge, or null where it was not copied.
+    Edge* copyOf(const Edge* edge) const
+    {
+        const auto found = m_edgeCopies.find(Topology::indexOf(edge));
+        return found == m_edgeCopies.end() ? nullptr : found->second;
+    }
 
     bool pairCopies()
     {
@@ -203,8 +211,8 @@ private:
     const Body& m_body;
     const FarParts& m_far;
     Topology& m_copy;
-    std::vector<Vertex*> m_vertexCopies;
-    std::vector<Edge*> m_edgeCopies;
+    std::unordered_map<int, Vertex*> m_vertexCopies;
+    std::unordered_map<int, Edge*> m_edgeCopies;
     std::vector<const Edge*> m_copied;
 };
 

@@ -199,11 +199,11 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
 /// Copies the contours of `face`, without its bridges, into `copy`, a face of `topology`. Each half-edge
 /// that `isCopied` accepts gets a copy with its marks that starts at `vertexOf(its vertex)` and runs on
 /// to the copy of the next half-edge of its contour, which must be accepted too. `copies` takes each copy
-/// under the index of its original, and `copied` the originals. Returns a copy from each contour copied.
-template <class Accept, class VertexOf>
+/// under the index of its original, as a table or a map of `Edge*` does, and `copied` the originals.
+/// Returns a copy from each contour copied.
+template <class Accept, class VertexOf, class Copies>
 std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
-                                VertexOf vertexOf, std::vector<Edge*>& copies,
-                                std::vector<const Edge*>& copied)
+                                VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied)
 {
     std::vector<Edge*> contours;
     const std::size_t firstCopied = copied.size();
