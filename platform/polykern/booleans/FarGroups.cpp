@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <compare>
 #include <memory>
 #include <utility>
 
@@ -86,26 +87,42 @@ private:
         int holesFound = 0;
     };
 
+    /// A hole of a far group of the last boolean, by the index of its first half-edge.
+    struct CarriedHole
+    {
+        int firstEdge;
+        int carried = kNotCarried; ///< Its group, in `m_carried`.
+        int earlierHole = 0;       ///< Its number in the far groups of the last boolean.
+
+        auto operator<=>(const CarriedHole& other) const { return firstEdge <=> other.firstEdge; }
+    };
+
     /// The first half-edge of each hole of the far groups leads to its group.
     void noteCarriedHoles()
     {
         for (const int number : m_far->groups) {
             const FarGroups::Group& group = m_earlier->groups[number];
             for (const int hole : group.holes)
-                m_carriedOfEdge.emplace_back(Topology::indexOf(m_earlier->holes[hole].hole.first),
-                                             static_cast<int>(m_carried.size()));
+                m_carriedHoles.push_back({Topology::indexOf(m_earlier->holes[hole].hole.first),
+                                          static_cast<int>(m_carried.size()), hole});
             m_carried.push_back({&group});
         }
-        std::sort(m_carriedOfEdge.begin(), m_carriedOfEdge.end());
+        std::sort(m_carriedHoles.begin(), m_carriedHoles.end());
+    }
+
+    /// The hole of a far group of the last boolean that starts at `first`, or null.
+    const CarriedHole* carriedHoleOf(const Edge* first) const
+    {
+        const CarriedHole key{Topology::indexOf(first)};
+        const auto found = std::lower_bound(m_carriedHoles.begin(), m_carriedHoles.end(), key);
+        return found != m_carriedHoles.end() && found->firstEdge == key.firstEdge ? &*found : nullptr;
     }
 
     /// The far group of the last boolean that has a hole starting at `first`, if any.
     int carriedOf(const Edge* first) const
     {
-        const int edge = Topology::indexOf(first);
-        const auto found =
-            std::lower_bound(m_carriedOfEdge.begin(), m_carriedOfEdge.end(), std::pair(edge, kNotCarried));
-        return found != m_carriedOfEdge.end() && found->first == edge ? found->second : kNotCarried;
+        const CarriedHole* hole = carriedHoleOf(first);
+        return hole ? hole->carried : kNotCarried;
     }
 
     /// Whether the face is one of the far faces put back, which have no holes.
@@ -116,7 +133,8 @@ private:
     }
 
     /// Each hole of a face becomes a hole of the groups, and the half-edges of faces with holes say which
-    /// hole they belong to, if any.
+    /// hole they belong to, if any. A hole of a far group put back keeps its box: its corners are those
+    /// that the box was found from, from the same first one on.
     void fileHoles()
     {
         constexpr int kNotFiled = -3;
@@ -131,7 +149,7 @@ private:
                     numbers.resize(contour + 1, kNotFiled);
                 if (numbers[contour] == kNotFiled)
                     numbers[contour] = fileHole(face, edge);
-                if (contour > 0)
+                if (contour > 0 && !m_hasCarriedBox[numbers[contour]])
                     m_found.holes[numbers[contour]].box.add(edge->point().asVector());
                 m_holeOfEdge[Topology::indexOf(edge)] = numbers[contour];
             });
@@ -143,17 +161,23 @@ private:
     {
         m_found.holes.push_back({{&face, first}, {}});
         m_groupOfHole.push_back(kNoGroup);
+        m_hasCarriedBox.push_back(false);
         noteIfCarried(first);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
 
+    /// Counts the hole as found again where it starts as a hole of a far group put back, and takes its
+    /// box over.
     void noteIfCarried(const Edge* first)
     {
         if (!m_far)
             return;
-        const int carried = carriedOf(first);
-        if (carried != kNotCarried)
-            ++m_carried[carried].holesFound;
+        const CarriedHole* hole = carriedHoleOf(first);
+        if (!hole)
+            return;
+        ++m_carried[hole->carried].holesFound;
+        m_found.holes.back().box = m_earlier->holes[hole->earlierHole].box;
+        m_hasCarriedBox.back() = true;
     }
 
     /// Takes over the far group whose first hole `seed` is, if all its holes are found again as they were.
@@ -268,8 +292,9 @@ private:
     /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
     std::unique_ptr<int[]> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
-    /// The index of the first half-edge of each hole of a far group, and the group, in order.
-    std::vector<std::pair<int, int>> m_carriedOfEdge;
+    std::vector<char> m_hasCarriedBox; ///< By the number of a hole.
+    /// The holes of the far groups put back, in the order of their first half-edges.
+    std::vector<CarriedHole> m_carriedHoles;
     std::vector<Carried> m_carried;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
