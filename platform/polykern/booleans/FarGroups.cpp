@@ -72,6 +72,9 @@ public:
     FarGroups run()
     {
         fileHoles();
+        // No group holds more than all faces and holes.
+        m_found.groupFaces.reserve(m_found.groupOfFace.size());
+        m_found.groupHoles.reserve(m_found.holes.size());
         for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {
             if (m_groupOfHole[hole] == kNoGroup && !takeOver(hole))
                 growGroup(hole);
@@ -102,7 +105,7 @@ private:
     {
         for (const int number : m_far->groups) {
             const FarGroups::Group& group = m_earlier->groups[number];
-            for (const int hole : group.holes)
+            for (const int hole : m_earlier->holesOf(group))
                 m_carriedHoles.push_back({Topology::indexOf(m_earlier->holes[hole].hole.first),
                                           static_cast<int>(m_carried.size()), hole});
             m_carried.push_back({&group});
@@ -192,16 +195,24 @@ private:
         if (carried == kNotCarried)
             return false;
         const FarGroups::Group& earlier = *m_carried[carried].group;
-        if (m_carried[carried].holesFound != std::ssize(earlier.holes) ||
-            m_earlier->holes[earlier.holes.front()].hole.first != first)
+        const std::span<const int> earlierHoles = m_earlier->holesOf(earlier);
+        if (m_carried[carried].holesFound != std::ssize(earlierHoles) ||
+            m_earlier->holes[earlierHoles.front()].hole.first != first)
             return false;
         const int group = static_cast<int>(m_found.groups.size());
         FarGroups::Group& taken = m_found.groups.emplace_back(earlier);
-        for (int& hole : taken.holes) {
-            hole = m_holeOfEdge[Topology::indexOf(m_earlier->holes[hole].hole.first)];
+        taken.firstHole = static_cast<int>(m_found.groupHoles.size());
+        for (const int earlierHole : earlierHoles) {
+            const int hole = m_holeOfEdge[Topology::indexOf(m_earlier->holes[earlierHole].hole.first)];
+            m_found.groupHoles.push_back(hole);
             m_groupOfHole[hole] = group;
         }
-        for (const Face* face : taken.faces)
+        taken.holeEnd = static_cast<int>(m_found.groupHoles.size());
+        const std::span<Face* const> faces = m_earlier->facesOf(earlier);
+        taken.firstFace = static_cast<int>(m_found.groupFaces.size());
+        m_found.groupFaces.insert(m_found.groupFaces.end(), faces.begin(), faces.end());
+        taken.faceEnd = static_cast<int>(m_found.groupFaces.size());
+        for (const Face* face : faces)
             m_found.groupOfFace[Topology::indexOf(face)] = group;
         return true;
     }
@@ -211,7 +222,9 @@ private:
     void growGroup(int seed)
     {
         const int group = static_cast<int>(m_found.groups.size());
-        m_found.groups.emplace_back();
+        FarGroups::Group& grown = m_found.groups.emplace_back();
+        grown.firstFace = static_cast<int>(m_found.groupFaces.size());
+        grown.firstHole = static_cast<int>(m_found.groupHoles.size());
         m_groupOfHole[seed] = group;
         m_holesToVisit.assign(1, seed);
         m_facesToVisit.clear();
@@ -219,15 +232,17 @@ private:
             if (!m_holesToVisit.empty()) {
                 const int hole = m_holesToVisit.back();
                 m_holesToVisit.pop_back();
-                m_found.groups[group].holes.push_back(hole);
+                m_found.groupHoles.push_back(hole);
                 visitHole(hole, group);
             } else {
                 Face* face = m_facesToVisit.back();
                 m_facesToVisit.pop_back();
-                m_found.groups[group].faces.push_back(face);
+                m_found.groupFaces.push_back(face);
                 visitFace(*face, group);
             }
         }
+        grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
+        grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
     }
 
     void visitHole(int hole, int group)

@@ -55,8 +55,9 @@ private:
 
     bool isClearAsItStands(const FarGroups::Group& group) const
     {
+        const std::span<const int> holes = m_groups.holesOf(group);
         return group.isLeftAsItStands && isClear(group.box) &&
-               std::all_of(group.holes.begin(), group.holes.end(),
+               std::all_of(holes.begin(), holes.end(),
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
     }
 
@@ -115,9 +116,9 @@ private:
                 continue;
             const FarGroups::Group& group = m_groups.groups[number];
             far.groups.push_back(number);
-            for (const Face* face : group.faces)
+            for (const Face* face : m_groups.facesOf(group))
                 far.isFarFace[Topology::indexOf(face)] = true;
-            for (const int hole : group.holes) {
+            for (const int hole : m_groups.holesOf(group)) {
                 const FarParts::Hole& farHole = m_groups.holes[hole].hole;
                 far.holes.push_back(farHole);
                 forEachEdgeOfContour(

@@ -5,6 +5,7 @@
 #include "detail/OrientedBox.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Polykern {
@@ -45,19 +46,34 @@ struct FarGroups
         OrientedBox box;
     };
 
+    /// A group's faces and holes lie together in the stores of all groups, from its first to its end.
     struct Group
     {
-        std::vector<Face*> faces; ///< In the order reached.
-        std::vector<int> holes;   ///< By number, in the order reached from the first of them in `holes`.
-        OrientedBox box;          ///< Of the faces.
+        int firstFace = 0; ///< In `groupFaces`, where its faces lie in the order reached.
+        int faceEnd = 0;
+        int firstHole = 0; ///< In `groupHoles`, where its holes lie by number, the first of them first.
+        int holeEnd = 0;
+        OrientedBox box; ///< Of the faces.
         /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its
         /// corners as it stands.
         bool isLeftAsItStands = true;
     };
 
-    std::vector<Hole> holes;      ///< In the order of the faces, and of the contours in each.
-    std::vector<Group> groups;    ///< In the order of the first hole of each.
-    std::vector<int> groupOfFace; ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
+    std::vector<Hole> holes;       ///< In the order of the faces, and of the contours in each.
+    std::vector<Group> groups;     ///< In the order of the first hole of each.
+    std::vector<int> groupOfFace;  ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
+    std::vector<Face*> groupFaces; ///< The faces of all groups, group by group.
+    std::vector<int> groupHoles;   ///< The holes of all groups by number, group by group.
+
+    std::span<Face* const> facesOf(const Group& group) const
+    {
+        return std::span(groupFaces).subspan(group.firstFace, group.faceEnd - group.firstFace);
+    }
+
+    std::span<const int> holesOf(const Group& group) const
+    {
+        return std::span(groupHoles).subspan(group.firstHole, group.holeEnd - group.firstHole);
+    }
 };
 
 /// The far groups of a body with faces: from the record that it was left with, or found afresh. Either

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -56,9 +57,10 @@ GroupsByIndex ByIndex(const FarGroups& groups)
                                    CoordinatesOf(hole.box));
     for (const FarGroups::Group& group : groups.groups) {
         GroupByIndex& entry = byIndex.groups.emplace_back();
-        for (const Face* face : group.faces)
+        for (const Face* face : groups.facesOf(group))
             entry.faces.push_back(Topology::indexOf(face));
-        entry.holes = group.holes;
+        const std::span<const int> holes = groups.holesOf(group);
+        entry.holes.assign(holes.begin(), holes.end());
         entry.box = CoordinatesOf(group.box);
         entry.isLeftAsItStands = group.isLeftAsItStands;
     }
