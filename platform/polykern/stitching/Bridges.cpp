@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -18,7 +19,6 @@
 #include <queue>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace Polykern {
@@ -61,10 +61,6 @@ constexpr double kSweepMargin = 1e-3;
 
 /// Of a square of a length: how far rounding may have moved it.
 constexpr double kLengthRounding = 1e-12;
-
-/// Spreads the bits of one coordinate over those of the others in a point's hash: odd, with its bits
-/// evenly mixed.
-constexpr std::uint64_t kHashSpreader = 0x9e3779b97f4a7c15ULL;
 
 /// From this many contours on, a face keeps a record of its bridges for the next face that continues it.
 constexpr std::size_t kContoursWorthRecording = 64;
@@ -1344,15 +1340,16 @@ struct PointBits
           z(std::bit_cast<std::uint64_t>(point.z))
     {}
 
-    bool operator==(const PointBits& other) const = default;
+    auto operator<=>(const PointBits& other) const = default;
 };
 
-struct PointBitsHash
+/// A point as its bits, and what it leads to.
+struct KeyedByBits
 {
-    std::size_t operator()(const PointBits& bits) const
-    {
-        return std::hash<std::uint64_t>()(bits.x ^ (bits.y * kHashSpreader) ^ (bits.z << 1));
-    }
+    PointBits bits;
+    int value;
+
+    bool operator<(const KeyedByBits& other) const { return bits < other.bits; }
 };
 
 /// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
@@ -1376,21 +1373,26 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     const std::size_t count = record.contourEnds.size();
     if (contours.size() < count || contours.size() > count + kMostAddedContours)
         return std::nullopt;
-    std::unordered_map<PointBits, int, PointBitsHash> byFirstCorner;
+    std::vector<KeyedByBits> byFirstCorner;
     byFirstCorner.reserve(count);
-    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour) {
-        if (!byFirstCorner.emplace(PointBits(record.corners[record.firstCornerOf(contour)]), contour).second)
-            return std::nullopt;
-    }
+    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour)
+        byFirstCorner.push_back({PointBits(record.corners[record.firstCornerOf(contour)]), contour});
+    std::sort(byFirstCorner.begin(), byFirstCorner.end());
+    const auto isSameCorner = [](const KeyedByBits& one, const KeyedByBits& other) {
+        return one.bits == other.bits;
+    };
+    if (std::adjacent_find(byFirstCorner.begin(), byFirstCorner.end(), isSameCorner) != byFirstCorner.end())
+        return std::nullopt;
     std::vector<KeptContour> kept(count, {kNoContour, 0});
     std::size_t found = 0;
     for (int contour = 0; contour < std::ssize(contours); ++contour) {
         int rotation = 0;
         for (const Edge* edge : EdgeLoop(contours[contour])) {
-            const auto match = byFirstCorner.find(PointBits(edge->point()));
-            if (match != byFirstCorner.end()) {
-                KeptContour& place = kept[match->second];
-                if (place.contour == kNoContour && isRecordedContour(edge, record, match->second)) {
+            const KeyedByBits key{PointBits(edge->point()), kNoContour};
+            const auto match = std::lower_bound(byFirstCorner.begin(), byFirstCorner.end(), key);
+            if (match != byFirstCorner.end() && match->bits == key.bits) {
+                KeptContour& place = kept[match->value];
+                if (place.contour == kNoContour && isRecordedContour(edge, record, match->value)) {
                     place = {contour, rotation};
                     ++found;
                 }
