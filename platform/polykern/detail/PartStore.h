@@ -16,7 +16,23 @@ namespace Polykern {
 template <class Part>
 class PartStore
 {
+    static constexpr std::size_t kFirstBlockSize = 8;
+
+    struct Slot
+    {
+        alignas(Part) std::byte bytes[sizeof(Part)];
+    };
+
+    /// Block k holds the parts from 8 (2^k - 1) on, 8 2^k of them.
+    static std::pair<std::size_t, std::size_t> placeOf(std::size_t index)
+    {
+        const std::size_t block = std::bit_width(index / kFirstBlockSize + 1) - 1;
+        return {block, index - kFirstBlockSize * ((std::size_t{1} << block) - 1)};
+    }
+
 public:
+    /// Walks the parts in their order, a block at a time: only the step into the next block looks the
+    /// block up.
     template <class Store, class Value>
     class Iterator
     {
@@ -28,26 +44,41 @@ public:
         using reference = Value&;
 
         Iterator() = default;
-        Iterator(Store* store, std::size_t index) : m_store(store), m_index(index) {}
+        Iterator(Store* store, std::size_t index) : m_store(store), m_index(index) { findSlot(); }
 
-        reference operator*() const { return (*m_store)[m_index]; }
-        pointer operator->() const { return &(*m_store)[m_index]; }
+        reference operator*() const { return *std::launder(reinterpret_cast<Value*>(m_slot->bytes)); }
+        pointer operator->() const { return &**this; }
         Iterator& operator++()
         {
             ++m_index;
+            if (++m_slot == m_blockEnd)
+                findSlot();
             return *this;
         }
         Iterator operator++(int)
         {
             Iterator before = *this;
-            ++m_index;
+            ++*this;
             return before;
         }
         bool operator==(const Iterator& other) const { return m_index == other.m_index; }
 
     private:
+        /// Finds the slot of the part at the index, and the end of its block; none past the last part.
+        void findSlot()
+        {
+            if (m_index >= m_store->size())
+                return;
+            const auto [block, offset] = placeOf(m_index);
+            Slot* blockStart = m_store->m_blocks[block].get();
+            m_slot = blockStart + offset;
+            m_blockEnd = blockStart + (kFirstBlockSize << block);
+        }
+
         Store* m_store = nullptr;
         std::size_t m_index = 0;
+        Slot* m_slot = nullptr;
+        Slot* m_blockEnd = nullptr;
     };
 
     using iterator = Iterator<PartStore, Part>;
@@ -115,20 +146,6 @@ public:
     const_iterator end() const { return {this, m_size}; }
 
 private:
-    static constexpr std::size_t kFirstBlockSize = 8;
-
-    struct Slot
-    {
-        alignas(Part) std::byte bytes[sizeof(Part)];
-    };
-
-    /// Block k holds the parts from 8 (2^k - 1) on, 8 2^k of them.
-    static std::pair<std::size_t, std::size_t> placeOf(std::size_t index)
-    {
-        const std::size_t block = std::bit_width(index / kFirstBlockSize + 1) - 1;
-        return {block, index - kFirstBlockSize * ((std::size_t{1} << block) - 1)};
-    }
-
     Part* partAt(std::size_t index) const
     {
         const auto [block, offset] = placeOf(index);
