@@ -108,7 +108,8 @@ private:
         constexpr char kNear = 1;
         constexpr char kOnFarHole = 2;
         std::vector<char> use(m_topology.vertices().size(), kUnused);
-        // Last to first, so that the lowest places are taken first.
+        // The faces are released last to first, and so are the vertices, so that the lowest places are
+        // taken first.
         for (auto index = std::ssize(m_far.isFarFace) - 1; index >= 0; --index) {
             if (m_far.isFarFace[index])
                 continue;
@@ -124,13 +125,15 @@ private:
             }
             m_topology.release(&face);
         }
-        for (auto index = std::ssize(use) - 1; index >= 0; --index) {
-            Vertex& vertex = m_topology.vertices()[index];
-            if (use[index] == kNear)
-                m_topology.release(&vertex);
+        std::vector<Vertex*> near;
+        for (Vertex& vertex : m_topology.vertices()) {
+            if (use[Topology::indexOf(&vertex)] == kNear)
+                near.push_back(&vertex);
             else
                 vertex.setFlags(0);
         }
+        for (auto vertex = near.rbegin(); vertex != near.rend(); ++vertex)
+            m_topology.release(*vertex);
     }
 
     /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.
