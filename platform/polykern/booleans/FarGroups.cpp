@@ -147,14 +147,24 @@ private:
                 continue;
             m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
             numbers.assign(1, kOnOutline);
+            // What the half-edges of a contour get is found once for each run of them in the loop.
+            int runContour = kNotFiled;
+            int number = kOnOutline;
+            OrientedBox* box = nullptr;
             forEachContourEdge(face, [&](Edge* edge, int contour) {
-                if (contour >= std::ssize(numbers))
-                    numbers.resize(contour + 1, kNotFiled);
-                if (numbers[contour] == kNotFiled)
-                    numbers[contour] = fileHole(face, edge);
-                if (contour > 0 && !m_hasCarriedBox[numbers[contour]])
-                    m_found.holes[numbers[contour]].box.add(edge->point().asVector());
-                m_holeOfEdge[Topology::indexOf(edge)] = numbers[contour];
+                if (contour != runContour) {
+                    runContour = contour;
+                    if (contour >= std::ssize(numbers))
+                        numbers.resize(contour + 1, kNotFiled);
+                    if (numbers[contour] == kNotFiled)
+                        numbers[contour] = fileHole(face, edge);
+                    number = numbers[contour];
+                    const bool isBoxFound = contour > 0 && !m_hasCarriedBox[number];
+                    box = isBoxFound ? &m_found.holes[number].box : nullptr;
+                }
+                if (box)
+                    box->add(edge->point().asVector());
+                m_holeOfEdge[Topology::indexOf(edge)] = number;
             });
         }
     }
