@@ -157,7 +157,8 @@ public:
     }
 
 private:
-    /// Whether a half-edge of a face that is not far enters the copy.
+    /// Whether a half-edge of a face that is not far enters the copy. A far hole's half-edges are all far,
+    /// so one half-edge tells for its whole contour.
     bool isKept(const Edge* edge) const
     {
         return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)];

@@ -196,19 +196,26 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
     return &edge;
 }
 
-/// Copies the contours of `face`, without its bridges, into `copy`, a face of `topology`. Each half-edge
-/// that `isCopied` accepts gets a copy with its marks that starts at `vertexOf(its vertex)` and runs on
-/// to the copy of the next half-edge of its contour, which must be accepted too. `copies` takes each copy
-/// under the index of its original, as a table or a map of `Edge*` does, and `copied` the originals.
-/// Returns a copy from each contour copied.
+/// Copies the contours of `face` that `isCopied` accepts, without its bridges, into `copy`, a face of
+/// `topology`. `isCopied` takes or leaves whole contours: it is asked once for each run of a contour's
+/// half-edges in the face's loop, with the first of them. Each half-edge copied gets a copy with its marks
+/// that starts at `vertexOf(its vertex)` and runs on to the copy of the next half-edge of its contour.
+/// `copies` takes each copy under the index of its original, as a table or a map of `Edge*` does, and
+/// `copied` the originals. Returns a copy from each contour copied.
 template <class Accept, class VertexOf, class Copies>
 std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
                                 VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied)
 {
     std::vector<Edge*> contours;
     const std::size_t firstCopied = copied.size();
+    int runContour = -1;
+    bool isRunCopied = false;
     forEachContourEdge(face, [&](Edge* edge, int contour) {
-        if (!isCopied(edge))
+        if (contour != runContour) {
+            runContour = contour;
+            isRunCopied = isCopied(edge);
+        }
+        if (!isRunCopied)
             return;
         Edge* edgeCopy = topology.addEdge(vertexOf(edge->vertex()), copy, edge->marks());
         copies[Topology::indexOf(edge)] = edgeCopy;
