@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace Polykern {
@@ -28,6 +29,25 @@ TEST(PartStore, DropsItsLastPartsAcrossBlocksAndGrowsAgainInPlace)
     for (int value = 0; value < 60; ++value)
         EXPECT_EQ(values[value], value + 1000);
     EXPECT_EQ(store.back(), 1059);
+}
+
+TEST(PartStore, AWalkGivesThePartsInOrderAcrossBlocksFromAnyStart)
+{
+    // 56 parts fill the first three blocks; 57 start a fourth.
+    for (const int size : {7, 8, 56, 57, 100}) {
+        PartStore<int> store;
+        for (int value = 0; value < size; ++value)
+            store.emplace_back(value * 3);
+        const PartStore<int>& parts = store;
+        for (const int start : {0, 5, 8, size - 1}) {
+            if (start >= size)
+                continue;
+            std::vector<int> walked(std::next(parts.begin(), start), parts.end());
+            ASSERT_EQ(std::ssize(walked), size - start) << size << " from " << start;
+            for (int index = start; index < size; ++index)
+                EXPECT_EQ(walked[index - start], parts[index]) << size << " from " << start;
+        }
+    }
 }
 
 } // namespace
