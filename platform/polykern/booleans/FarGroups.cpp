@@ -72,7 +72,7 @@ public:
     FarGroups run()
     {
         fileHoles();
-        // No group holds more than all faces and holes.
+        // All the groups together hold no more than all faces and holes.
         m_found.groupFaces.reserve(m_found.groupOfFace.size());
         m_found.groupHoles.reserve(m_found.holes.size());
         for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {

@@ -187,7 +187,9 @@ private:
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
         const auto isNear = [&](const Edge* edge) { return isKept(edge); };
-        const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
+        const auto vertexOf = [&](const Vertex* vertex) {
+            return m_vertexCopies.at(Topology::indexOf(vertex));
+        };
         bridgeContours(m_copy, copy,
                        copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied));
     }

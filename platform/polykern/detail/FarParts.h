@@ -51,7 +51,9 @@ struct FarGroups
     {
         int firstFace = 0; ///< In `groupFaces`, where its faces lie in the order reached.
         int faceEnd = 0;
-        int firstHole = 0; ///< In `groupHoles`, where its holes lie by number, the first of them first.
+        /// In `groupHoles`, where its holes lie by number: the hole it was grown from, then the others in
+        /// the order reached.
+        int firstHole = 0;
         int holeEnd = 0;
         OrientedBox box; ///< Of the faces.
         /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its

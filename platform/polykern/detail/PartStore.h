@@ -32,7 +32,8 @@ class PartStore
 
 public:
     /// Walks the parts in their order, a block at a time: only the step into the next block looks the
-    /// block up.
+    /// block up. A part added later leaves an iterator at the end behind, as a vector's would be, while
+    /// those at parts stay valid.
     template <class Store, class Value>
     class Iterator
     {

@@ -197,11 +197,11 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
 }
 
 /// Copies the contours of `face` that `isCopied` accepts, without its bridges, into `copy`, a face of
-/// `topology`. `isCopied` takes or leaves whole contours: it is asked once for each run of a contour's
-/// half-edges in the face's loop, with the first of them. Each half-edge copied gets a copy with its marks
-/// that starts at `vertexOf(its vertex)` and runs on to the copy of the next half-edge of its contour.
-/// `copies` takes each copy under the index of its original, as a table or a map of `Edge*` does, and
-/// `copied` the originals. Returns a copy from each contour copied.
+/// `topology`. `isCopied` is asked once for each run of a contour's half-edges in the face's loop, with
+/// the first of them, and must answer alike for all half-edges of a contour. Each half-edge copied gets a
+/// copy with its marks that starts at `vertexOf(its vertex)` and runs on to the copy of the next half-edge
+/// of its contour. `copies` takes each copy under the index of its original, as a table or a map of
+/// `Edge*` does, and `copied` the originals. Returns a copy from each contour copied.
 template <class Accept, class VertexOf, class Copies>
 std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
                                 VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied)

@@ -1359,7 +1359,7 @@ bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contou
     const Edge* edge = start;
     for (int corner = first; corner < record.contourEnds[contour]; ++corner, edge = edge->next()) {
         if ((corner > first && edge == start) ||
-            !(PointBits(edge->point()) == PointBits(record.corners[corner])))
+            PointBits(edge->point()) != PointBits(record.corners[corner]))
             return false;
     }
     return edge == start;
