@@ -132,8 +132,9 @@ private:
             else
                 vertex.setFlags(0);
         }
-        for (auto vertex = near.rbegin(); vertex != near.rend(); ++vertex)
-            m_topology.release(*vertex);
+        std::reverse(near.begin(), near.end());
+        for (Vertex* vertex : near)
+            m_topology.release(vertex);
     }
 
     /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <compare>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -1340,7 +1339,12 @@ struct PointBits
           z(std::bit_cast<std::uint64_t>(point.z))
     {}
 
-    auto operator<=>(const PointBits& other) const = default;
+    bool operator==(const PointBits& other) const = default;
+
+    bool operator<(const PointBits& other) const
+    {
+        return std::tie(x, y, z) < std::tie(other.x, other.y, other.z);
+    }
 };
 
 /// A point as its bits, and what it leads to.
