@@ -1347,14 +1347,39 @@ struct PointBits
     }
 };
 
-/// A point as its bits, and what it leads to.
-struct KeyedByBits
+/// The first corner of a contour of a record, as its bits.
+struct FirstCorner
 {
     PointBits bits;
-    int value;
+    int contour;
 
-    bool operator<(const KeyedByBits& other) const { return bits < other.bits; }
+    bool operator<(const FirstCorner& other) const { return bits < other.bits; }
 };
+
+/// The first corners of the record's contours in the order of their bits, or nothing where two contours
+/// begin at the same point.
+std::optional<std::vector<FirstCorner>> firstCornersOf(const BridgeRecord& record)
+{
+    std::vector<FirstCorner> firstCorners;
+    firstCorners.reserve(record.contourEnds.size());
+    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour)
+        firstCorners.push_back({PointBits(record.corners[record.firstCornerOf(contour)]), contour});
+    std::sort(firstCorners.begin(), firstCorners.end());
+    const auto isSamePoint = [](const FirstCorner& one, const FirstCorner& other) {
+        return one.bits == other.bits;
+    };
+    if (std::adjacent_find(firstCorners.begin(), firstCorners.end(), isSamePoint) != firstCorners.end())
+        return std::nullopt;
+    return firstCorners;
+}
+
+/// The contour of the record that begins at `point`, to the bit, or `kNoContour`.
+int contourBeginningAt(const std::vector<FirstCorner>& firstCorners, const Point3d& point)
+{
+    const FirstCorner key{PointBits(point), kNoContour};
+    const auto match = std::lower_bound(firstCorners.begin(), firstCorners.end(), key);
+    return match != firstCorners.end() && match->bits == key.bits ? match->contour : kNoContour;
+}
 
 /// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
 bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contour)
@@ -1363,7 +1388,7 @@ bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contou
     const Edge* edge = start;
     for (int corner = first; corner < record.contourEnds[contour]; ++corner, edge = edge->next()) {
         if ((corner > first && edge == start) ||
-            PointBits(edge->point()) != PointBits(record.corners[corner]))
+            !isSameBits(edge->point().asVector(), record.corners[corner].asVector()))
             return false;
     }
     return edge == start;
@@ -1377,26 +1402,18 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     const std::size_t count = record.contourEnds.size();
     if (contours.size() < count || contours.size() > count + kMostAddedContours)
         return std::nullopt;
-    std::vector<KeyedByBits> byFirstCorner;
-    byFirstCorner.reserve(count);
-    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour)
-        byFirstCorner.push_back({PointBits(record.corners[record.firstCornerOf(contour)]), contour});
-    std::sort(byFirstCorner.begin(), byFirstCorner.end());
-    const auto isSameCorner = [](const KeyedByBits& one, const KeyedByBits& other) {
-        return one.bits == other.bits;
-    };
-    if (std::adjacent_find(byFirstCorner.begin(), byFirstCorner.end(), isSameCorner) != byFirstCorner.end())
+    const std::optional<std::vector<FirstCorner>> firstCorners = firstCornersOf(record);
+    if (!firstCorners)
         return std::nullopt;
     std::vector<KeptContour> kept(count, {kNoContour, 0});
     std::size_t found = 0;
     for (int contour = 0; contour < std::ssize(contours); ++contour) {
         int rotation = 0;
         for (const Edge* edge : EdgeLoop(contours[contour])) {
-            const KeyedByBits key{PointBits(edge->point()), kNoContour};
-            const auto match = std::lower_bound(byFirstCorner.begin(), byFirstCorner.end(), key);
-            if (match != byFirstCorner.end() && match->bits == key.bits) {
-                KeptContour& place = kept[match->value];
-                if (place.contour == kNoContour && isRecordedContour(edge, record, match->value)) {
+            const int recordContour = contourBeginningAt(*firstCorners, edge->point());
+            if (recordContour != kNoContour) {
+                KeptContour& place = kept[recordContour];
+                if (place.contour == kNoContour && isRecordedContour(edge, record, recordContour)) {
                     place = {contour, rotation};
                     ++found;
                 }

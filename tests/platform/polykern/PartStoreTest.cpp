@@ -45,7 +45,7 @@ TEST(PartStore, AWalkGivesThePartsInOrderAcrossBlocksFromAnyStart)
             std::vector<int> walked(std::next(parts.begin(), start), parts.end());
             ASSERT_EQ(std::ssize(walked), size - start) << size << " from " << start;
             for (int index = start; index < size; ++index)
-                EXPECT_EQ(walked[index - start], parts[index]) << size << " from " << start;
+                EXPECT_EQ(walked[index - start], index * 3) << size << " from " << start;
         }
     }
 }
