@@ -7,11 +7,10 @@
 #include "detail/PairsAcrossGroups.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
+#include "detail/PointsByBits.h"
 #include "detail/SameBits.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -1327,58 +1326,15 @@ private:
     double m_centerSpread = 0.0;
 };
 
-/// A point as its bits, to be found again to the bit.
-struct PointBits
+/// The record's contours by their first corners, or nothing where two contours begin at the same point.
+std::optional<PointsByBits> firstCornersOf(const BridgeRecord& record)
 {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::uint64_t z;
-
-    explicit PointBits(const Point3d& point)
-        : x(std::bit_cast<std::uint64_t>(point.x)), y(std::bit_cast<std::uint64_t>(point.y)),
-          z(std::bit_cast<std::uint64_t>(point.z))
-    {}
-
-    bool operator==(const PointBits& other) const = default;
-
-    bool operator<(const PointBits& other) const
-    {
-        return std::tie(x, y, z) < std::tie(other.x, other.y, other.z);
+    PointsByBits firstCorners(record.contourEnds.size());
+    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour) {
+        if (!firstCorners.file(record.corners[record.firstCornerOf(contour)], contour))
+            return std::nullopt;
     }
-};
-
-/// The first corner of a contour of a record, as its bits.
-struct FirstCorner
-{
-    PointBits bits;
-    int contour;
-
-    bool operator<(const FirstCorner& other) const { return bits < other.bits; }
-};
-
-/// The first corners of the record's contours in the order of their bits, or nothing where two contours
-/// begin at the same point.
-std::optional<std::vector<FirstCorner>> firstCornersOf(const BridgeRecord& record)
-{
-    std::vector<FirstCorner> firstCorners;
-    firstCorners.reserve(record.contourEnds.size());
-    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour)
-        firstCorners.push_back({PointBits(record.corners[record.firstCornerOf(contour)]), contour});
-    std::sort(firstCorners.begin(), firstCorners.end());
-    const auto isSamePoint = [](const FirstCorner& one, const FirstCorner& other) {
-        return one.bits == other.bits;
-    };
-    if (std::adjacent_find(firstCorners.begin(), firstCorners.end(), isSamePoint) != firstCorners.end())
-        return std::nullopt;
     return firstCorners;
-}
-
-/// The contour of the record that begins at `point`, to the bit, or `kNoContour`.
-int contourBeginningAt(const std::vector<FirstCorner>& firstCorners, const Point3d& point)
-{
-    const FirstCorner key{PointBits(point), kNoContour};
-    const auto match = std::lower_bound(firstCorners.begin(), firstCorners.end(), key);
-    return match != firstCorners.end() && match->bits == key.bits ? match->contour : kNoContour;
 }
 
 /// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
@@ -1402,7 +1358,7 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     const std::size_t count = record.contourEnds.size();
     if (contours.size() < count || contours.size() > count + kMostAddedContours)
         return std::nullopt;
-    const std::optional<std::vector<FirstCorner>> firstCorners = firstCornersOf(record);
+    const std::optional<PointsByBits> firstCorners = firstCornersOf(record);
     if (!firstCorners)
         return std::nullopt;
     std::vector<KeptContour> kept(count, {kNoContour, 0});
@@ -1410,8 +1366,8 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
     for (int contour = 0; contour < std::ssize(contours); ++contour) {
         int rotation = 0;
         for (const Edge* edge : EdgeLoop(contours[contour])) {
-            const int recordContour = contourBeginningAt(*firstCorners, edge->point());
-            if (recordContour != kNoContour) {
+            const int recordContour = firstCorners->find(edge->point());
+            if (recordContour != PointsByBits::kNone) {
                 KeptContour& place = kept[recordContour];
                 if (place.contour == kNoContour && isRecordedContour(edge, record, recordContour)) {
                     place = {contour, rotation};
