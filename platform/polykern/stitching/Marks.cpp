@@ -29,14 +29,25 @@ Circle3d rimOfCylinder(const Edge& edge)
     return isSquare && liesOn(rim, edge.point()) && liesOn(rim, edge.endPoint()) ? rim : Circle3d();
 }
 
-Circle3d rimOf(const Edge& edge)
+/// The circle that settling gives an edge that is no seam, before it is turned to run with the edge: the
+/// circle of either half where it has one, or else the rim of the cylinder that either face is a facet of,
+/// worked out into `found`.
+const Circle3d& rimOf(const Edge& edge, Circle3d& found)
 {
     if (edge.isOnCircle())
         return edge.circle();
     if (edge.partner()->isOnCircle())
         return edge.partner()->circle();
-    const Circle3d rim = rimOfCylinder(edge);
-    return rim.radius > 0.0 ? rim : rimOfCylinder(*edge.partner());
+    found = rimOfCylinder(edge);
+    if (!(found.radius > 0.0))
+        found = rimOfCylinder(*edge.partner());
+    return found;
+}
+
+/// Whether `edge` runs clockwise about the axis of `rim`, so that its settled circle is `rim` turned.
+bool runsAgainst(const Edge& edge, const Circle3d& rim)
+{
+    return (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0;
 }
 
 /// What settling the marks of an edge gives: the seam flag of both halves, and the circle of `edge`.
@@ -48,12 +59,14 @@ struct SettledMarks
 
 SettledMarks settledMarksOf(const Edge& edge)
 {
-    const bool isApprox = isSeam(edge);
     // A seam has no circle, and the default circle has no axis to turn.
-    Circle3d rim = isApprox ? Circle3d() : rimOf(edge);
-    if (!isApprox && (edge.point() - rim.center()).cross(edge.vector()) % rim.axis.direction < 0.0)
+    if (isSeam(edge))
+        return {true, Circle3d()};
+    Circle3d found;
+    Circle3d rim = rimOf(edge, found);
+    if (runsAgainst(edge, rim))
         rim.axis.direction = -rim.axis.direction;
-    return {isApprox, rim};
+    return {false, rim};
 }
 
 /// The circle of the partner of the half-edge that runs on `rim`.
@@ -70,10 +83,12 @@ bool isSame(const Vector3d& one, const Vector3d& other)
     return one.x == other.x && one.y == other.y && one.z == other.z;
 }
 
-bool isSameCircle(const Circle3d& one, const Circle3d& other)
+/// Whether `circle` is `rim`, by value, with the direction of its axis turned where `isTurned`.
+bool isSameCircle(const Circle3d& circle, const Circle3d& rim, bool isTurned)
 {
-    return one.radius == other.radius && isSame(one.axis.point.asVector(), other.axis.point.asVector()) &&
-           isSame(one.axis.direction, other.axis.direction);
+    const Vector3d direction = isTurned ? -rim.axis.direction : rim.axis.direction;
+    return circle.radius == rim.radius && isSame(circle.axis.point.asVector(), rim.axis.point.asVector()) &&
+           isSame(circle.axis.direction, direction);
 }
 
 } // namespace
@@ -90,11 +105,15 @@ void settleMarks(Edge& edge)
 
 bool hasSettledMarks(const Edge& edge)
 {
-    const SettledMarks settled = settledMarksOf(edge);
     const Edge& partner = *edge.partner();
-    return edge.isApprox() == settled.isApprox && partner.isApprox() == settled.isApprox &&
-           isSameCircle(edge.circle(), settled.rim) &&
-           isSameCircle(partner.circle(), partnerRimOf(settled.rim));
+    const bool isApprox = isSeam(edge);
+    if (edge.isApprox() != isApprox || partner.isApprox() != isApprox)
+        return false;
+    // Compared where the circles lie, without copying them: `found` stays the default circle of a seam.
+    Circle3d found;
+    const Circle3d& rim = isApprox ? found : rimOf(edge, found);
+    const bool isTurned = !isApprox && runsAgainst(edge, rim);
+    return isSameCircle(edge.circle(), rim, isTurned) && isSameCircle(partner.circle(), rim, !isTurned);
 }
 
 } // namespace Polykern
