@@ -9,17 +9,18 @@
 namespace Polykern {
 
 /// Numbers filed under points, found again only by the very same point, to the bit: -0.0 and 0.0 differ.
-/// A fixed table of open places, sized once for the points it is to hold, so that filing and finding
-/// cost a few steps each and no allocation.
+/// A table of open places, sized once for the points it is to hold, so that filing and finding cost a few
+/// steps each and allocate nothing.
 class PointsByBits
 {
 public:
     static constexpr int kNone = -1;
 
-    /// Room for `count` points.
+    /// Room for `count` points; filing more may never end.
     explicit PointsByBits(std::size_t count) : m_places(placeCountFor(count)), m_mask(m_places.size() - 1) {}
 
-    /// Files `number` under `point`. False, filing nothing, where the point holds a number already.
+    /// Files `number`, which is not `kNone`, under `point`. False, filing nothing, where the point holds a
+    /// number already.
     bool file(const Point3d& point, int number)
     {
         const Key key = keyOf(point);
@@ -79,7 +80,10 @@ private:
         std::uint64_t mixed = key.x * kGolden;
         mixed = (mixed ^ (mixed >> 29) ^ key.y) * kOther;
         mixed = (mixed ^ (mixed >> 32) ^ key.z) * kGolden;
-        return static_cast<std::size_t>(mixed ^ (mixed >> 31)) & m_mask;
+        // A product carries bits only upwards, so the high bits of the last coordinate are folded down
+        // twice more.
+        mixed = (mixed ^ (mixed >> 29)) * kOther;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 32)) & m_mask;
     }
 
     std::vector<Place> m_places;
