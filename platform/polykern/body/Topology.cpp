@@ -1,6 +1,7 @@
 #include "detail/Topology.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,6 +73,10 @@ Topology::Topology(const Topology& other)
         redirect(face, m_faces);
     for (Edge*& edge : m_releasedEdges)
         redirect(edge, m_edges);
+    if (const std::shared_ptr<const FarGroupsRecord> record = other.farGroupsRecord()) {
+        m_farGroupsRecord = copyFarGroupsRecord(*record, *this);
+        m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
+    }
 }
 
 std::uint64_t Topology::approxFlagChangeCount()

@@ -380,6 +380,23 @@ std::shared_ptr<const FarGroups> farGroupsOf(const Body& body)
     return std::make_shared<const FarGroups>(FarGroupFinder(body).run());
 }
 
+std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
+{
+    const auto holeInCopy = [&](const FarParts::Hole& hole) {
+        return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
+    };
+    auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    for (FarGroups::Hole& hole : earlier->holes)
+        hole.hole = holeInCopy(hole.hole);
+    for (Face*& face : earlier->groupFaces)
+        face = copy.counterpartOf(face);
+    FarParts far = record.far;
+    for (FarParts::Hole& hole : far.holes)
+        hole = holeInCopy(hole);
+    return std::make_shared<const FarGroupsRecord>(
+        FarGroupsRecord{std::move(earlier), std::move(far), record.holders});
+}
+
 std::vector<HoleHolder> holdersOf(const FarParts& far)
 {
     std::vector<HoleHolder> holders;

@@ -10,6 +10,8 @@
 
 namespace Polykern {
 
+class Topology;
+
 /// What of a body a boolean with a small tool can leave as it is: groups of faces, such as the facets of
 /// a hole or of a boss, that meet the rest of the body only in holes of its faces, and that lie with
 /// those holes clear of the tool. A union or a subtraction keeps them unchanged, so the boolean can work
@@ -108,6 +110,10 @@ struct FarGroupsRecord
     FarParts far;
     std::vector<HoleHolder> holders;
 };
+
+/// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
+/// same places: what it names of that body, it names of the copy.
+std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean

@@ -39,6 +39,10 @@ public:
     /// half-edge's index is below it.
     std::size_t storedEdgeCount() const { return m_edges.size(); }
 
+    /// The part of this topology at the place that `part` has in the topology it was copied from.
+    Face* counterpartOf(const Face* face) { return &m_faces[indexOf(face)]; }
+    Edge* counterpartOf(const Edge* edge) { return &m_edges[indexOf(edge)]; }
+
     /// How far a vertex may lie off the plane of its face. It grows when a boolean has to close gaps.
     double tolerance() const { return m_tolerance; }
     void widenTolerance(double tolerance) { m_tolerance = std::max(m_tolerance, tolerance); }
@@ -143,7 +147,7 @@ private:
     std::vector<Vertex*> m_releasedVertices;
     std::vector<Face*> m_releasedFaces;
     std::vector<Edge*> m_releasedEdges;
-    /// Not copied with the parts: a copy finds its own.
+    /// A copy takes it over for its own parts, which lie at the same places.
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
 };

@@ -125,10 +125,11 @@ Step RandomStep(std::mt19937& random)
 }
 
 /// Whether the far groups of `body` found from what it keeps, and the far parts picked from them for
-/// `probe`, are those of a fresh walk, which a copy makes.
+/// `probe`, are those of a fresh walk, which a copy that forgets them makes.
 testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& probe)
 {
-    const Body copy = body.copy();
+    Body copy = body.copy();
+    Topology::forgetFarGroups(copy);
     if (HasFarGroups(copy))
         return testing::AssertionFailure() << "the copy keeps a record";
     const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
@@ -244,14 +245,52 @@ TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
     EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
 }
 
-TEST(FarGroups, ACopyKeepsNoneAndAMoveTakesThemAlong)
+/// Whether every face and half-edge that the record of `body` names is a part of `body` itself.
+testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
+{
+    Topology& topology = Topology::of(body);
+    const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
+    const auto isOwn = [&](const FarParts::Hole& hole) {
+        return topology.counterpartOf(hole.face) == hole.face &&
+               topology.counterpartOf(hole.first) == hole.first;
+    };
+    for (const FarGroups::Hole& hole : record->earlier->holes) {
+        if (!isOwn(hole.hole))
+            return testing::AssertionFailure() << "a hole of the far groups lies in another body";
+    }
+    for (const Face* face : record->earlier->groupFaces) {
+        if (topology.counterpartOf(face) != face)
+            return testing::AssertionFailure() << "a face of the far groups lies in another body";
+    }
+    for (const FarParts::Hole& hole : record->far.holes) {
+        if (!isOwn(hole))
+            return testing::AssertionFailure() << "a far hole lies in another body";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
 {
     Body slab = Slab();
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
     ASSERT_TRUE(HasFarGroups(slab));
-    EXPECT_FALSE(HasFarGroups(Body(slab)));
-    const Body moved = std::move(slab);
+    Body copy(slab);
+    ASSERT_TRUE(HasFarGroups(copy));
+    EXPECT_TRUE(NamesOnlyItsOwnParts(copy));
+    // The copy goes on alone: nothing of the original may be left in what it keeps.
+    slab.init();
+    const Body probe = Body::cylinder({{1500, 300, -5}, {0, 0, 30}}, 20, 8);
+    EXPECT_TRUE(AreThoseOfAFreshWalk(copy, probe));
+    copy -= probe;
+    ASSERT_TRUE(HasFarGroups(copy));
+    EXPECT_TRUE(AreThoseOfAFreshWalk(copy, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
+
+    Body assigned;
+    assigned = copy;
+    EXPECT_TRUE(HasFarGroups(assigned));
+    EXPECT_TRUE(NamesOnlyItsOwnParts(assigned));
+    const Body moved = std::move(copy);
     EXPECT_TRUE(HasFarGroups(moved));
 }
 
