@@ -47,15 +47,16 @@ private:
     std::ptrdiff_t m_next = 0;
 };
 
-/// Applies `operation` to a copy of `body` with each of the tools in turn.
-void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const Body&),
-             std::vector<Body> tools)
+/// Where the members of the benchmarks lie: turned and far from the origin.
+Transf3d MembersPlacement()
 {
-    const Transf3d placement = Placement(2);
-    body.transform(placement);
-    for (Body& tool : tools)
-        tool.transform(placement);
+    return Placement(2);
+}
 
+/// Applies `operation` to a copy of `body` with each of the tools in turn, where they lie.
+void MeasureInPlace(benchmark::State& state, const Body& body, Body& (Body::*operation)(const Body&),
+                    const std::vector<Body>& tools)
+{
     Copies copies(state, body);
     for (auto _ : state) {
         Body& result = copies.next();
@@ -63,6 +64,17 @@ void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const 
             (result.*operation)(tool);
         benchmark::DoNotOptimize(result);
     }
+}
+
+/// Applies `operation` to a copy of `body` with each of the tools in turn, all of them placed first.
+void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const Body&),
+             std::vector<Body> tools)
+{
+    const Transf3d placement = MembersPlacement();
+    body.transform(placement);
+    for (Body& tool : tools)
+        tool.transform(placement);
+    MeasureInPlace(state, body, operation, tools);
 }
 
 void WallMinusOpening(benchmark::State& state)
@@ -100,8 +112,25 @@ void SlabMinusFiftyHoles(benchmark::State& state)
     Measure(state, Slab(50), &Body::operator-=, Holes(50));
 }
 
-/// Subtracts one more hole from a slab that has `state.range()` holes already.
+/// Subtracts one more hole from a slab that has `state.range()` holes already, made where it lies, as a
+/// model is built.
 void SlabMinusOneMoreHole(benchmark::State& state)
+{
+    const int made = static_cast<int>(state.range());
+    const Transf3d placement = MembersPlacement();
+    std::vector<Body> holes = Holes(made + 1);
+    for (Body& hole : holes)
+        hole.transform(placement);
+    Body slab = Slab(made + 1);
+    slab.transform(placement);
+    for (int hole = 0; hole < made; ++hole)
+        slab -= holes[hole];
+    MeasureInPlace(state, slab, &Body::operator-=, {holes.back()});
+}
+
+/// The same for a slab that was moved after its holes were made: a transform drops what the body keeps
+/// for the next boolean, which then finds it all afresh.
+void MovedSlabMinusOneMoreHole(benchmark::State& state)
 {
     const int made = static_cast<int>(state.range());
     std::vector<Body> holes = Holes(made + 1);
@@ -115,5 +144,6 @@ BENCHMARK(WallMinusOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrossingCylinders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SlabMinusFiftyHoles)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovedSlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
