@@ -112,7 +112,8 @@ struct FarGroupsRecord
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
-/// same places: what it names of that body, it names of the copy.
+/// same places: what it names of that body, it names of the copy. The body must still stand, as the
+/// places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the

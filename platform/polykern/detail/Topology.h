@@ -39,7 +39,8 @@ public:
     /// half-edge's index is below it.
     std::size_t storedEdgeCount() const { return m_edges.size(); }
 
-    /// The part of this topology at the place that `part` has in the topology it was copied from.
+    /// The face or half-edge of this topology at the place that the one given has in the topology it was
+    /// copied from, which must still stand.
     Face* counterpartOf(const Face* face) { return &m_faces[indexOf(face)]; }
     Edge* counterpartOf(const Edge* edge) { return &m_edges[indexOf(edge)]; }
 

@@ -56,12 +56,13 @@ Body RowOfPins(int count)
     return pins;
 }
 
-/// The same body, but that its faces have forgotten how they were bridged, so that its next boolean
-/// searches all their bridges.
+/// The same body, but that it has forgotten how its faces were bridged and what its last boolean kept,
+/// so that its next boolean searches all their bridges and finds its far groups with a walk.
 Body Forgetful(Body body)
 {
     for (Face& face : Topology::of(std::as_const(body)).faces())
         Topology::setBridgeRecord(&face, nullptr);
+    Topology::forgetFarGroups(body);
     return body;
 }
 

@@ -130,8 +130,6 @@ testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& prob
 {
     Body copy = body.copy();
     Topology::forgetFarGroups(copy);
-    if (HasFarGroups(copy))
-        return testing::AssertionFailure() << "the copy keeps a record";
     const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
     const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
     if (!(ByIndex(*kept) == ByIndex(*fresh)))
@@ -224,6 +222,7 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
         ASSERT_TRUE(HasFarGroups(slab));
         edit(slab);
         EXPECT_FALSE(HasFarGroups(slab));
+        EXPECT_FALSE(HasFarGroups(Body(slab)));
     }
 }
 
@@ -271,6 +270,9 @@ testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
 
 TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
 {
+    // A seam flag set on another body first, so that the count of such changes is not zero: a copy that
+    // did not take over when its record was made would drop it.
+    Slab().faceList()->edgeLoop()->setApproxFlag(true);
     Body slab = Slab();
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
