@@ -438,7 +438,7 @@ private:
             const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
             if (joined.find(candidate.fromContour) == joined.find(candidate.toContour)) {
                 if (isKeptBridge)
-                    m_dropped.push_back({segmentOf(candidate), m_made.size()});
+                    m_dropped.push_back({candidate.from, candidate.to, segmentOf(candidate), m_made.size()});
                 continue;
             }
             if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
@@ -455,10 +455,12 @@ private:
                            [&](const DroppedBridge& dropped) { return isHarmlessDrop(dropped); });
     }
 
-    /// A kept bridge that came up after its contours were joined, and how many bridges were planned
-    /// before it.
+    /// A kept bridge that came up after its contours were joined: the corners it joins, and how many
+    /// bridges were planned before it.
     struct DroppedBridge
     {
+        int from;
+        int to;
         Obstacle segment;
         std::size_t madeBefore;
     };
@@ -609,12 +611,16 @@ private:
     /// Makes the planned bridges in their order. Returns false where one of them finds no slot.
     bool connectPlanned()
     {
+        const std::vector<int> dropped = droppedCorners();
+        // Where a kept bridge is left out, another may be the first at its corners where it was not before.
+        const auto isMetByDropped = [&](int corner) {
+            return !dropped.empty() && std::binary_search(dropped.begin(), dropped.end(), corner);
+        };
         for (std::size_t bridge = 0; bridge < m_made.size(); ++bridge) {
             const auto [from, to] = m_made[bridge];
-            // Where a kept bridge is left out, another may be the first at a corner where it was not before.
-            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept && m_dropped.empty();
-            Edge* fromSlot = plannedSlot(from, to, isKeptInOrder);
-            Edge* toSlot = plannedSlot(to, from, isKeptInOrder);
+            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept;
+            Edge* fromSlot = plannedSlot(from, to, isKeptInOrder && !isMetByDropped(from));
+            Edge* toSlot = plannedSlot(to, from, isKeptInOrder && !isMetByDropped(to));
             if (!fromSlot || !toSlot)
                 return false;
             connectCorners(m_topology, fromSlot, toSlot, true);
@@ -622,10 +628,22 @@ private:
         return true;
     }
 
+    /// The corners that the kept bridges left out would have joined, sorted.
+    std::vector<int> droppedCorners() const
+    {
+        std::vector<int> corners;
+        corners.reserve(2 * m_dropped.size());
+        for (const DroppedBridge& bridge : m_dropped)
+            corners.insert(corners.end(), {bridge.from, bridge.to});
+        std::sort(corners.begin(), corners.end());
+        return corners;
+    }
+
     /// Where a planned bridge from `corner` to `other` leaves `corner`, or null. A kept bridge, made in the
-    /// order of the record, that is the first at a corner leaves it from the corner itself: it was the
-    /// first there in the record too, as all the record's bridges are made again, and so opened towards
-    /// its other end at the very same corner, which has the same neighbours, in the same plane.
+    /// order of the record, that is the first at a corner that no kept bridge left out meets leaves it from
+    /// the corner itself: it was the first there in the record too, as every bridge of the record before
+    /// it at that corner is made again, and so opened towards its other end at the very same corner, which
+    /// has the same neighbours, in the same plane.
     Edge* plannedSlot(int corner, int other, bool isKeptInOrder) const
     {
         Edge* edge = m_corners[corner].edge;
