@@ -169,7 +169,8 @@ private:
     Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
 
     /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
-    /// the face it continues: the old face that lost the holes, or else the result's face.
+    /// the face it continues: the old face that lost the holes, or else the result's face. The far holes'
+    /// half-edges name the face once it is bridged.
     void bridgeCopies()
     {
         std::vector<const Face*> earlier(m_faceCopies.size());
@@ -181,8 +182,6 @@ private:
             if (!std::exchange(takesHoles[target], true))
                 earlier[target] = &savedCopyOf(m_far.holes[hole].face);
             m_contours[target].push_back(m_far.holes[hole].first);
-            for (Edge* edge : EdgeLoop(m_far.holes[hole].first))
-                Topology::setFace(edge, m_faceCopies[target]);
         }
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
             bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face]);

@@ -45,7 +45,8 @@ struct BridgeRecord
 /// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,
 /// those between lower points are taken, so the bridges depend neither on the order of the contours nor
 /// on the corner at which each is given. A vertex that lies alone in the face is given as a half-edge
-/// that is its own next.
+/// that is its own next. The contours' half-edges need not name `face` yet: every half-edge of the loop
+/// made does.
 ///
 /// `earlier`, if given, is a face that this one continues, as a face of a boolean's result continues one
 /// of its operand's; it is only read during the call. Where `face` lies in the plane of `earlier` and

@@ -88,11 +88,21 @@ auto orderOf(const Point3d& point)
     return std::tie(point.x, point.y, point.z);
 }
 
-/// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs.
-Edge* slotTowards(Edge* corner, const Point3d& target)
+/// `opensTowards` in a face whose plane has `normal`, which the half-edges need not name yet.
+bool opensTowardsAbout(const Edge* corner, const Point3d& target, const Vector3d& normal)
+{
+    if (isLone(corner) || corner->prev()->vertex() == corner->next()->vertex())
+        return true;
+    return turnAbout(corner->vector(), target - corner->point(), normal) <
+           turnAbout(corner->vector(), -corner->prev()->vector(), normal);
+}
+
+/// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs,
+/// in a face whose plane has `normal`.
+Edge* slotTowards(Edge* corner, const Point3d& target, const Vector3d& normal)
 {
     Edge* slot = corner;
-    while (!opensTowards(slot, target)) {
+    while (!opensTowardsAbout(slot, target, normal)) {
         if (!slot->prev()->isBridge() || slot->prev()->partner() == corner)
             return nullptr;
         slot = slot->prev()->partner();
@@ -125,7 +135,7 @@ class BridgeBuilder
 {
 public:
     BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
-        : m_topology(topology), m_frame(face.plane(), Point3d())
+        : m_topology(topology), m_frame(face.plane(), Point3d()), m_normal(face.plane().normal)
     {
         reserveRoom(loops);
         for (Edge* loop : loops)
@@ -649,7 +659,7 @@ private:
         Edge* edge = m_corners[corner].edge;
         if (isKeptInOrder && !edge->prev()->isBridge())
             return edge;
-        return slotTowards(edge, m_corners[other].edge->point());
+        return slotTowards(edge, m_corners[other].edge->point(), m_normal);
     }
 
     /// Forgets the bridges planned or made, as obstacles too.
@@ -1278,8 +1288,8 @@ private:
     {
         Corner& from = m_corners[candidate.from];
         Corner& to = m_corners[candidate.to];
-        Edge* fromSlot = needsClearView ? slotTowards(from.edge, to.edge->point()) : from.edge;
-        Edge* toSlot = needsClearView ? slotTowards(to.edge, from.edge->point()) : to.edge;
+        Edge* fromSlot = needsClearView ? slotTowards(from.edge, to.edge->point(), m_normal) : from.edge;
+        Edge* toSlot = needsClearView ? slotTowards(to.edge, from.edge->point(), m_normal) : to.edge;
         if (!fromSlot || !toSlot) {
             m_isRecordable = m_isRecordable && isBlocked(from.point, to.point);
             return false;
@@ -1309,6 +1319,7 @@ private:
 
     Topology& m_topology;
     PlaneFrame m_frame;
+    Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
     std::vector<Corner> m_corners;
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner; those of a contour once it is flat.
@@ -1429,11 +1440,7 @@ Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*
 
 bool opensTowards(const Edge* corner, const Point3d& target)
 {
-    if (isLone(corner) || corner->prev()->vertex() == corner->next()->vertex())
-        return true;
-    const Vector3d& normal = corner->plane().normal;
-    return turnAbout(corner->vector(), target - corner->point(), normal) <
-           turnAbout(corner->vector(), -corner->prev()->vector(), normal);
+    return opensTowardsAbout(corner, target, corner->plane().normal);
 }
 
 Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
