@@ -46,7 +46,8 @@ struct BridgeRecord
 /// those between lower points are taken, so the bridges depend neither on the order of the contours nor
 /// on the corner at which each is given. A vertex that lies alone in the face is given as a half-edge
 /// that is its own next. The contours' half-edges need not name `face` yet: every half-edge of the loop
-/// made does.
+/// made does once the call returns. Should it throw, which nothing but running out of memory is known to
+/// cause, they and the bridges made may still name another face.
 ///
 /// `earlier`, if given, is a face that this one continues, as a face of a boolean's result continues one
 /// of its operand's; it is only read during the call. Where `face` lies in the plane of `earlier` and
@@ -61,7 +62,8 @@ void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& co
 /// The reverse: takes the bridges out of `face` and returns its contours.
 std::vector<Edge*> unbridge(Topology& topology, const Face* face);
 
-/// Whether a line from the start of `corner` towards `target` sets out into the face there.
+/// Whether a line from the start of `corner` towards `target` sets out into the face there, the face that
+/// `corner` names.
 bool opensTowards(const Edge* corner, const Point3d& target);
 
 /// `Topology::connect` for corners of which either may be a lone vertex. The half-edge that stood for

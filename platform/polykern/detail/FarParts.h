@@ -126,7 +126,8 @@ Body withoutFarParts(const Body& body, const FarParts& far);
 /// only one there that holds the middle of the hole's first edge, and is bridged there. Returns false,
 /// and leaves `body` as it was, if some hole finds no such face or more than one. `result` is emptied
 /// either way. `hasMovedParts`, if given, learns whether parts of the body had to move to close gaps in
-/// its stores.
+/// its stores. Should bridging throw, which nothing but running out of memory is known to cause, `body` is
+/// left half made.
 bool putBackFarParts(Body& body, const FarParts& far, Body& result, bool* hasMovedParts = nullptr);
 
 } // namespace Polykern

@@ -68,8 +68,9 @@ public:
     void closeGaps();
     /// Whether `closeGaps` would move any part.
     bool hasGaps() const { return !m_releasedVertices.empty() || !m_releasedFaces.empty(); }
-    /// Joins the starts of two half-edges of one face by a new pair, entered just before each. Returns
-    /// the half that leaves the start of `from`. Two loops become one, or one falls in two.
+    /// Joins the starts of two half-edges of one face by a new pair, entered just before each, which
+    /// names the face that `from` names. Returns the half that leaves the start of `from`. Two loops become
+    /// one, or one falls in two.
     Edge* connect(Edge* from, Edge* to, bool isBridge);
 
     /// The position in the store.
