@@ -90,6 +90,13 @@ private:
         int holesFound = 0;
     };
 
+    /// Where the loop of a face first leads into one of its contours: by which bridge, from which contour.
+    struct Entry
+    {
+        const Edge* bridge = nullptr;
+        int from = 0;
+    };
+
     /// A hole of a far group of the last boolean, by the index of its first half-edge.
     struct CarriedHole
     {
@@ -151,11 +158,10 @@ private:
             int runContour = kNotFiled;
             int number = kOnOutline;
             OrientedBox* box = nullptr;
-            forEachContourEdge(face, [&](Edge* edge, int contour) {
+            m_entries.assign(1, {});
+            const auto visit = [&](Edge* edge, int contour) {
                 if (contour != runContour) {
                     runContour = contour;
-                    if (contour >= std::ssize(numbers))
-                        numbers.resize(contour + 1, kNotFiled);
                     if (numbers[contour] == kNotFiled)
                         numbers[contour] = fileHole(face, edge);
                     number = numbers[contour];
@@ -165,7 +171,33 @@ private:
                 if (box)
                     box->add(edge->point().asVector());
                 m_holeOfEdge[Topology::indexOf(edge)] = number;
-            });
+            };
+            const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
+                numbers.push_back(kNotFiled);
+                m_entries.push_back({bridge, from});
+                return true;
+            };
+            forEachContourEdge(face, visit, enters);
+            noteEntries(numbers);
+        }
+    }
+
+    /// Gives each hole of a face the bridge into it and the hole that the bridge leaves, from the
+    /// numbers of the face's contours as filed.
+    void noteEntries(const std::vector<int>& numbers)
+    {
+        for (std::size_t contour = 1; contour < numbers.size(); ++contour) {
+            if (numbers[contour] < 0)
+                continue;
+            FarGroups::Hole& hole = m_found.holes[numbers[contour]];
+            const Entry& entry = m_entries[contour];
+            hole.entry = entry.bridge;
+            if (entry.from == 0)
+                hole.from = FarGroups::kFromOutline;
+            else if (numbers[entry.from] < 0)
+                hole.from = FarGroups::kFromLoneVertex;
+            else
+                hole.from = numbers[entry.from];
         }
     }
 
@@ -321,6 +353,7 @@ private:
     /// The holes of the far groups put back, in the order of their first half-edges.
     std::vector<CarriedHole> m_carriedHoles;
     std::vector<Carried> m_carried;
+    std::vector<Entry> m_entries; ///< By the number of a contour of the face being filed.
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
 };
@@ -386,8 +419,10 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
     };
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
-    for (FarGroups::Hole& hole : earlier->holes)
+    for (FarGroups::Hole& hole : earlier->holes) {
         hole.hole = holeInCopy(hole.hole);
+        hole.entry = copy.counterpartOf(hole.entry);
+    }
     for (Face*& face : earlier->groupFaces)
         face = copy.counterpartOf(face);
     FarParts far = record.far;

@@ -6,6 +6,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace Polykern {
@@ -125,7 +126,29 @@ private:
                     farHole.first, [&](const Edge* edge) { far.isFarEdge[Topology::indexOf(edge)] = true; });
             }
         }
+        far.nearEntries = nearEntriesOf(far);
         return far;
+    }
+
+    /// The bridges into the holes that are not far and into those that the loop passes through to reach
+    /// them.
+    std::optional<std::vector<int>> nearEntriesOf(const FarParts& far) const
+    {
+        std::vector<char> isReached(m_groups.holes.size(), false);
+        std::vector<int> entries;
+        for (int hole = 0; hole < std::ssize(m_groups.holes); ++hole) {
+            if (far.isFarEdge[Topology::indexOf(m_groups.holes[hole].hole.first)])
+                continue;
+            int step = hole;
+            for (; step >= 0 && !isReached[step]; step = m_groups.holes[step].from) {
+                isReached[step] = true;
+                entries.push_back(Topology::indexOf(m_groups.holes[step].entry));
+            }
+            if (step == FarGroups::kFromLoneVertex)
+                return std::nullopt;
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
     }
 
     const FarGroups& m_groups;
@@ -164,6 +187,30 @@ private:
         return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)];
     }
 
+    /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
+    bool entersNear(const Edge* bridge) const
+    {
+        const std::optional<std::vector<int>>& entries = m_far.nearEntries;
+        return !entries || std::binary_search(entries->begin(), entries->end(), Topology::indexOf(bridge));
+    }
+
+    /// What a walk of a face's loop asks at each bridge into a contour.
+    auto entersNearOnly() const
+    {
+        return [this](const Edge* bridge, int /*contour*/, int /*from*/) { return entersNear(bridge); };
+    }
+
+    /// Calls `visit(edge)` for each half-edge of `face` that is kept, in the order of its loop.
+    template <class Visitor>
+    void forEachKept(const Face& face, Visitor visit) const
+    {
+        const auto visitKept = [&](Edge* edge, int /*contour*/) {
+            if (isKept(edge))
+                visit(edge);
+        };
+        forEachContourEdge(face, visitKept, entersNearOnly());
+    }
+
     /// The vertices that kept half-edges start at, in their order.
     void copyVertices()
     {
@@ -171,10 +218,10 @@ private:
         for (Face* face = m_body.faceList(); face; face = face->next()) {
             if (m_far.isFarFace[Topology::indexOf(face)])
                 continue;
-            for (const Edge* edge : EdgeLoop(*face)) {
-                if (isKept(edge) && m_vertexCopies.try_emplace(Topology::indexOf(edge->vertex())).second)
+            forEachKept(*face, [&](const Edge* edge) {
+                if (m_vertexCopies.try_emplace(Topology::indexOf(edge->vertex())).second)
                     used.push_back(edge->vertex());
-            }
+            });
         }
         std::sort(used.begin(), used.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) < Topology::indexOf(other);
@@ -190,8 +237,9 @@ private:
         const auto vertexOf = [&](const Vertex* vertex) {
             return m_vertexCopies.at(Topology::indexOf(vertex));
         };
-        bridgeContours(m_copy, copy,
-                       copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied));
+        bridgeContours(
+            m_copy, copy,
+            copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied, entersNearOnly()));
     }
 
     /// The copy of a half-edge, or null where it was not copied.

@@ -51,12 +51,24 @@ void forEachEdgeOfContour(Edge* first, Visitor visit)
     } while (edge != first);
 }
 
+/// Goes into every contour.
+struct EntersEvery
+{
+    bool operator()(const Edge* /*bridge*/, int /*contour*/, int /*parent*/) const { return true; }
+};
+
 /// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
 /// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
 /// number for each contour when a bridge first leads into it. A contour without half-edges of its own, as
 /// a lone vertex, has a number but no visit.
-template <class Visitor>
-void forEachContourEdge(const Face& face, Visitor visit)
+///
+/// Each time a bridge first leads into a contour, `enters(bridge, contour, parent)` is asked with the
+/// contour's number and that of the contour the bridge leaves. Where it answers false, the walk passes
+/// over that contour and every contour that the loop reaches through it, on to the bridge back, as the
+/// part of the loop between a bridge and its partner is all that hangs on the bridge. The contours
+/// passed over have no visits, and those after them not the numbers that a walk of all gives.
+template <class Visitor, class Enters = EntersEvery>
+void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
 {
     struct OpenContour
     {
@@ -65,14 +77,22 @@ void forEachContourEdge(const Face& face, Visitor visit)
     };
     std::vector<OpenContour> open{{0, nullptr}};
     int contourCount = 1;
-    for (Edge* edge : EdgeLoop(face)) {
-        if (!edge->isBridge())
+    Edge* const first = face.edgeLoop();
+    Edge* edge = first;
+    do {
+        if (!edge->isBridge()) {
             visit(edge, open.back().number);
-        else if (edge == open.back().exit)
+        } else if (edge == open.back().exit) {
             open.pop_back();
-        else
-            open.push_back({contourCount++, edge->partner()});
-    }
+        } else {
+            const int contour = contourCount++;
+            if (enters(edge, contour, open.back().number))
+                open.push_back({contour, edge->partner()});
+            else
+                edge = edge->partner();
+        }
+        edge = edge->next();
+    } while (edge != first);
 }
 
 /// The vector about which the loop runs counter-clockwise, as long as its area is large.

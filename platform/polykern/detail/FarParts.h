@@ -5,6 +5,7 @@
 #include "detail/OrientedBox.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct FarParts
     std::vector<char> isFarFace; ///< By the index of a face of the body.
     std::vector<char> isFarEdge; ///< By the index of a half-edge: those of the holes.
     std::vector<int> groups;     ///< The far groups, by their numbers in the `FarGroups` they were found in.
+    /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
+    /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
+    /// on a lone vertex, which has no number to be found by.
+    std::optional<std::vector<int>> nearEntries;
 
     bool empty() const { return holes.empty(); }
 };
@@ -42,10 +47,18 @@ struct FarGroups
     static constexpr int kNoGroup = -1;
     static constexpr int kHasHoles = -2;
 
+    /// What the bridge into a hole leaves, if not a hole, by number.
+    static constexpr int kFromOutline = -1; ///< The contour on which the face's loop begins.
+    static constexpr int kFromLoneVertex = -2;
+
     struct Hole
     {
         FarParts::Hole hole;
         OrientedBox box;
+        /// The bridge by which the face's loop first leads into the hole: the loop reaches every hole
+        /// bridged from it between that bridge and its partner.
+        const Edge* entry = nullptr;
+        int from = kFromOutline; ///< The hole that the bridge leaves.
     };
 
     /// A group's faces and holes lie together in the stores of all groups, from its first to its end.
@@ -119,7 +132,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
 /// drops them. Empty if the parts left do not pair up.
-Body withoutFarParts(const Body& body, const FarParts& far);
+POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the

@@ -207,16 +207,18 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
 /// the first of them, and must answer alike for all half-edges of a contour. Each half-edge copied gets a
 /// copy with its marks that starts at `vertexOf(its vertex)` and runs on to the copy of the next half-edge
 /// of its contour. `copies` takes each copy under the index of its original, as a table or a map of
-/// `Edge*` does, and `copied` the originals. Returns a copy from each contour copied.
-template <class Accept, class VertexOf, class Copies>
+/// `Edge*` does, and `copied` the originals. Returns a copy from each contour copied. `enters` may pass
+/// over what hangs on a bridge, as in `forEachContourEdge`, where it holds no contour to copy.
+template <class Accept, class VertexOf, class Copies, class Enters = EntersEvery>
 std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
-                                VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied)
+                                VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied,
+                                Enters enters = {})
 {
     std::vector<Edge*> contours;
     const std::size_t firstCopied = copied.size();
     int runContour = -1;
     bool isRunCopied = false;
-    forEachContourEdge(face, [&](Edge* edge, int contour) {
+    const auto copyEdge = [&](Edge* edge, int contour) {
         if (contour != runContour) {
             runContour = contour;
             isRunCopied = isCopied(edge);
@@ -230,7 +232,8 @@ std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy
             contours.resize(contour + 1);
         if (!contours[contour])
             contours[contour] = edgeCopy;
-    });
+    };
+    forEachContourEdge(face, copyEdge, enters);
     for (std::size_t index = firstCopied; index < copied.size(); ++index) {
         const Edge* edge = copied[index];
         Topology::link(copies[Topology::indexOf(edge)], copies[Topology::indexOf(nextPastBridges(edge))]);

@@ -4,6 +4,7 @@
 #include "detail/Topology.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 #include <tuple>
@@ -42,7 +43,7 @@ std::vector<double> CoordinatesOf(const OrientedBox& box)
 /// The holes, as their faces and first half-edges, and the groups, by index.
 struct GroupsByIndex
 {
-    std::vector<std::tuple<int, int, std::vector<double>>> holes;
+    std::vector<std::tuple<int, int, std::vector<double>, int, int>> holes;
     std::vector<GroupByIndex> groups;
     std::vector<int> groupOfFace;
 
@@ -54,7 +55,7 @@ GroupsByIndex ByIndex(const FarGroups& groups)
     GroupsByIndex byIndex;
     for (const FarGroups::Hole& hole : groups.holes)
         byIndex.holes.emplace_back(Topology::indexOf(hole.hole.face), Topology::indexOf(hole.hole.first),
-                                   CoordinatesOf(hole.box));
+                                   CoordinatesOf(hole.box), Topology::indexOf(hole.entry), hole.from);
     for (const FarGroups::Group& group : groups.groups) {
         GroupByIndex& entry = byIndex.groups.emplace_back();
         for (const Face* face : groups.facesOf(group))
@@ -75,13 +76,14 @@ struct FarByIndex
     std::vector<char> isFarFace;
     std::vector<char> isFarEdge;
     std::vector<int> groups;
+    std::optional<std::vector<int>> nearEntries;
 
     bool operator==(const FarByIndex&) const = default;
 };
 
 FarByIndex ByIndex(const FarParts& far)
 {
-    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups};
+    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups, far.nearEntries};
     for (const FarParts::Hole& hole : far.holes)
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), Topology::indexOf(hole.first));
     return byIndex;
@@ -155,6 +157,47 @@ TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
         EXPECT_TRUE(AreThoseOfAFreshWalk(slab, RandomStep(random).tool));
     }
     EXPECT_GT(keptSteps, kSteps / 2);
+}
+
+/// The loops of the faces of a body, to the bit, in their order.
+std::vector<std::vector<LoopCorner>> FaceLoopsOf(const Body& body)
+{
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
+TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
+{
+    // Square holes 30 apart along the middle of the slab and 295 from its long sides, so that the loops
+    // of the top and the bottom reach each hole through its neighbours; the tool is clear of all but the
+    // middle one.
+    constexpr int kHoles = 25;
+    constexpr double kSide = 10.0;
+    Body slab = Slab();
+    const auto xOf = [](int hole) { return 400.0 + 40.0 * hole; };
+    for (int hole = 0; hole < kHoles; ++hole)
+        slab -= Box({xOf(hole) - kSide / 2, 295, -5}, {xOf(hole) + kSide / 2, 305, kThickness + 5});
+    const double middle = xOf(kHoles / 2);
+    const Body tool = Box({middle - 10, 290, -5}, {middle + 10, 310, kThickness + 5});
+
+    for (const bool isFresh : {false, true}) {
+        SCOPED_TRACE(isFresh ? "found afresh" : "kept");
+        Body body = slab.copy();
+        if (isFresh)
+            Topology::forgetFarGroups(body);
+        const FarParts far = farPartsFor(*farGroupsOf(body), body, tool);
+        ASSERT_EQ(far.holes.size(), 2u * (kHoles - 1));
+        ASSERT_TRUE(far.nearEntries);
+        const Body near = withoutFarParts(body, far);
+        EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));
+        EXPECT_EQ(near.vertexCount(), 8 + 8);
+
+        FarParts walkingAll = far;
+        walkingAll.nearEntries.reset();
+        EXPECT_EQ(FaceLoopsOf(near), FaceLoopsOf(withoutFarParts(body, walkingAll)));
+    }
 }
 
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
