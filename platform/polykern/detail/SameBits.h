@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 /// Comparisons to the bit, for what is taken over only where it was worked out from the very same
 /// values: -0.0 and 0.0 differ, and a NaN equals itself.
@@ -29,6 +31,14 @@ inline bool isSameBits(const Surface& one, const Surface& other)
     return one.kind == other.kind && isSameBits(one.axis.point.asVector(), other.axis.point.asVector()) &&
            isSameBits(one.axis.direction, other.axis.direction) && isSameBits(one.radius, other.radius) &&
            isSameBits(one.tubeRadius, other.tubeRadius);
+}
+
+/// Whether the two rows hold the same points, to the bit.
+inline bool isSameBits(std::span<const Point3d> one, std::span<const Point3d> other)
+{
+    static_assert(sizeof(Point3d) == 3 * sizeof(double), "a point is its three coordinates, with no gaps");
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
 }
 
 } // namespace Polykern

@@ -16,6 +16,7 @@
 #include <optional>
 #include <queue>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -212,16 +213,24 @@ public:
         return false;
     }
 
-    /// What a later bridging of these contours and more can take over, or null.
-    std::shared_ptr<const BridgeRecord> record(const Plane& plane) const
+    /// The points of the corners of contour `contour`, from the half-edge that it was given by on.
+    std::span<const Point3d> pointsOf(int contour) const
+    {
+        const Contour& own = m_contours[contour];
+        return std::span(m_points).subspan(own.firstCorner, own.endCorner - own.firstCorner);
+    }
+
+    int contourCount() const { return static_cast<int>(m_contours.size()); }
+
+    /// What a later bridging of these contours and more can take over, or null. It takes the points of
+    /// the corners away, so nothing may be asked of the builder after.
+    std::shared_ptr<const BridgeRecord> record(const Plane& plane)
     {
         if (!m_isRecordable)
             return nullptr;
         auto record = std::make_shared<BridgeRecord>();
         record->plane = plane;
-        record->corners.reserve(m_corners.size());
-        for (const Corner& corner : m_corners)
-            record->corners.push_back(corner.edge->point());
+        record->corners = std::move(m_points);
         record->contourEnds.reserve(m_contours.size());
         record->contourMeasures.reserve(m_contours.size());
         for (const Contour& contour : m_contours) {
@@ -693,6 +702,7 @@ private:
                 ++cornerCount;
         }
         m_corners.reserve(cornerCount);
+        m_points.reserve(cornerCount);
         m_contours.reserve(loops.size());
     }
 
@@ -701,8 +711,10 @@ private:
     {
         const int first = static_cast<int>(m_corners.size());
         m_hasLone = m_hasLone || isLone(loop);
-        for (Edge* edge : EdgeLoop(loop))
+        for (Edge* edge : EdgeLoop(loop)) {
             m_corners.push_back({{}, edge});
+            m_points.push_back(edge->point());
+        }
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
         contour.endCorner = static_cast<int>(m_corners.size());
@@ -736,10 +748,7 @@ private:
             flatten(contour);
     }
 
-    void flattenCorner(int corner)
-    {
-        m_corners[corner].point = m_frame.flatten(m_corners[corner].edge->point());
-    }
+    void flattenCorner(int corner) { m_corners[corner].point = m_frame.flatten(m_points[corner]); }
 
     /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
     /// borders come in runs, the reaches of its runs and of itself.
@@ -1321,6 +1330,7 @@ private:
     PlaneFrame m_frame;
     Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
     std::vector<Corner> m_corners;
+    std::vector<Point3d> m_points; ///< Where each corner lies.
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner; those of a contour once it is flat.
     std::vector<Obstacle> m_borders;
@@ -1366,45 +1376,47 @@ std::optional<PointsByBits> firstCornersOf(const BridgeRecord& record)
     return firstCorners;
 }
 
-/// Whether the loop from `start` on has the corners of contour `contour` of the record, to the bit.
-bool isRecordedContour(const Edge* start, const BridgeRecord& record, int contour)
+/// Whether `points`, from place `rotation` on and round, are the corners of contour `contour` of the
+/// record, to the bit.
+bool isRecordedContour(std::span<const Point3d> points, std::size_t rotation, const BridgeRecord& record,
+                       int contour)
 {
     const int first = record.firstCornerOf(contour);
-    const Edge* edge = start;
-    for (int corner = first; corner < record.contourEnds[contour]; ++corner, edge = edge->next()) {
-        if ((corner > first && edge == start) ||
-            !isSameBits(edge->point().asVector(), record.corners[corner].asVector()))
-            return false;
-    }
-    return edge == start;
+    const std::span<const Point3d> recorded =
+        std::span(record.corners).subspan(first, record.contourEnds[contour] - first);
+    if (recorded.size() != points.size())
+        return false;
+    const std::size_t fromRotation = points.size() - rotation;
+    return isSameBits(points.subspan(rotation), recorded.first(fromRotation)) &&
+           isSameBits(points.first(rotation), recorded.subspan(fromRotation));
 }
 
-/// Where the face has each contour of the record, each found by its first corner. Nothing unless it has
-/// them all, to the bit, and a few more at most.
-std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record,
-                                                 const std::vector<Edge*>& contours)
+/// Where the builder has each contour of the record, each found by its first corner. Nothing unless it
+/// has them all, to the bit, and a few more at most.
+std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record, const BridgeBuilder& builder)
 {
     const std::size_t count = record.contourEnds.size();
-    if (contours.size() < count || contours.size() > count + kMostAddedContours)
+    const auto contourCount = static_cast<std::size_t>(builder.contourCount());
+    if (contourCount < count || contourCount > count + kMostAddedContours)
         return std::nullopt;
     const std::optional<PointsByBits> firstCorners = firstCornersOf(record);
     if (!firstCorners)
         return std::nullopt;
     std::vector<KeptContour> kept(count, {kNoContour, 0});
     std::size_t found = 0;
-    for (int contour = 0; contour < std::ssize(contours); ++contour) {
-        int rotation = 0;
-        for (const Edge* edge : EdgeLoop(contours[contour])) {
-            const int recordContour = firstCorners->find(edge->point());
+    for (int contour = 0; contour < builder.contourCount(); ++contour) {
+        const std::span<const Point3d> points = builder.pointsOf(contour);
+        for (std::size_t rotation = 0; rotation < points.size(); ++rotation) {
+            const int recordContour = firstCorners->find(points[rotation]);
             if (recordContour != PointsByBits::kNone) {
                 KeptContour& place = kept[recordContour];
-                if (place.contour == kNoContour && isRecordedContour(edge, record, recordContour)) {
-                    place = {contour, rotation};
+                if (place.contour == kNoContour &&
+                    isRecordedContour(points, rotation, record, recordContour)) {
+                    place = {contour, static_cast<int>(rotation)};
                     ++found;
                 }
                 break;
             }
-            ++rotation;
         }
     }
     if (found < count)
@@ -1426,7 +1438,7 @@ Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*
     BridgeBuilder builder(topology, face, contours);
     std::optional<std::vector<KeptContour>> kept;
     if (earlier && isSameBits(earlier->plane, face.plane()))
-        kept = findKept(*earlier, contours);
+        kept = findKept(*earlier, builder);
     if (kept)
         builder.takeAreas(*earlier, *kept);
     builder.measureAreas(face);
