@@ -79,6 +79,7 @@ public:
             if (m_groupOfHole[hole] == kNoGroup && !takeOver(hole))
                 growGroup(hole);
         }
+        noteOtherFaces();
         return std::move(m_found);
     }
 
@@ -179,6 +180,14 @@ private:
             };
             forEachContourEdge(face, visit, enters);
             noteEntries(numbers);
+        }
+    }
+
+    void noteOtherFaces()
+    {
+        for (int face = 0; face < std::ssize(m_found.groupOfFace); ++face) {
+            if (m_found.groupOfFace[face] < 0)
+                m_found.otherFaces.push_back(&m_topology.faces()[face]);
         }
     }
 
@@ -425,9 +434,13 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     }
     for (Face*& face : earlier->groupFaces)
         face = copy.counterpartOf(face);
+    for (Face*& face : earlier->otherFaces)
+        face = copy.counterpartOf(face);
     FarParts far = record.far;
     for (FarParts::Hole& hole : far.holes)
         hole = holeInCopy(hole);
+    for (Face*& face : far.nearFaces)
+        face = copy.counterpartOf(face);
     return std::make_shared<const FarGroupsRecord>(
         FarGroupsRecord{std::move(earlier), std::move(far), record.holders});
 }

@@ -6,7 +6,9 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <queue>
 #include <unordered_map>
 
 namespace Polykern {
@@ -68,33 +70,76 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
+        const std::vector<int> far = farGroupsByLowX();
+        if (far.empty())
+            return;
+        FacesToLookAt toLookAt = facesWithoutHolesThatStay();
+        while (!toLookAt.empty()) {
+            const int index = toLookAt.top();
+            toLookAt.pop();
+            forEachFarGroupHolding(far, boxOf(m_topology.faces()[index]), [&](int group) {
+                m_isFar[group] = false;
+                for (const Face* face : m_groups.facesOf(m_groups.groups[group])) {
+                    if (Topology::indexOf(face) > index)
+                        toLookAt.push(Topology::indexOf(face));
+                }
+            });
+        }
+    }
+
+    /// Faces by index, the lowest first.
+    using FacesToLookAt = std::priority_queue<int, std::vector<int>, std::greater<>>;
+
+    /// The faces in no group and without holes, and those of the groups that are not far.
+    FacesToLookAt facesWithoutHolesThatStay() const
+    {
+        std::vector<int> faces;
+        for (const Face* face : m_groups.otherFaces) {
+            if (m_groups.groupOfFace[Topology::indexOf(face)] == FarGroups::kNoGroup)
+                faces.push_back(Topology::indexOf(face));
+        }
+        for (int group = 0; group < std::ssize(m_isFar); ++group) {
+            if (m_isFar[group])
+                continue;
+            for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
+                faces.push_back(Topology::indexOf(face));
+        }
+        return FacesToLookAt(std::greater<>(), std::move(faces));
+    }
+
+    /// The far groups, by the low x of their boxes.
+    std::vector<int> farGroupsByLowX()
+    {
         std::vector<int> far;
-        double widest = 0.0;
+        m_widestFarGroup = 0.0;
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
             if (m_isFar[group]) {
                 far.push_back(group);
                 const OrientedBox& box = m_groups.groups[group].box;
-                widest = std::max(widest, box.high.x - box.low.x);
+                m_widestFarGroup = std::max(m_widestFarGroup, box.high.x - box.low.x);
             }
         }
-        if (far.empty())
-            return;
-        const auto lowOf = [&](int group) { return m_groups.groups[group].box.low.x; };
         std::sort(far.begin(), far.end(), [&](int one, int other) { return lowOf(one) < lowOf(other); });
-        for (const Face& face : m_topology.faces()) {
-            const int faceGroup = m_groups.groupOfFace[Topology::indexOf(&face)];
-            if (faceGroup == FarGroups::kHasHoles || (faceGroup != FarGroups::kNoGroup && m_isFar[faceGroup]))
-                continue;
-            const OrientedBox box = boxOf(face);
-            // Only a group that starts at most as far along x as the face, and not so far back that it
-            // ends before the face does, can hold it, give or take the clearance.
-            const auto startsAfter = [&](double place, int group) { return place < lowOf(group); };
-            const auto startsBefore = [&](int group, double place) { return lowOf(group) < place; };
-            auto group = std::lower_bound(far.begin(), far.end(), box.high.x - widest - 2.0 * m_clearance,
-                                          startsBefore);
-            const auto end = std::upper_bound(group, far.end(), box.low.x + m_clearance, startsAfter);
-            for (; group != end; ++group)
-                m_isFar[*group] = m_isFar[*group] && !holds(m_groups.groups[*group].box, box);
+        return far;
+    }
+
+    double lowOf(int group) const { return m_groups.groups[group].box.low.x; }
+
+    /// Calls `visit(group)` for each group of `far`, by the low x of their boxes, that is still far and
+    /// whose box holds `box`. `visit` may make the group stay.
+    template <class Visitor>
+    void forEachFarGroupHolding(const std::vector<int>& far, const OrientedBox& box, Visitor visit) const
+    {
+        // Only a group that starts at most as far along x as the face, and not so far back that it ends
+        // before the face does, can hold it, give or take the clearance.
+        const auto startsAfter = [&](double place, int group) { return place < lowOf(group); };
+        const auto startsBefore = [&](int group, double place) { return lowOf(group) < place; };
+        auto group = std::lower_bound(far.begin(), far.end(),
+                                      box.high.x - m_widestFarGroup - 2.0 * m_clearance, startsBefore);
+        const auto end = std::upper_bound(group, far.end(), box.low.x + m_clearance, startsAfter);
+        for (; group != end; ++group) {
+            if (m_isFar[*group] && holds(m_groups.groups[*group].box, box))
+                visit(*group);
         }
     }
 
@@ -127,7 +172,24 @@ private:
             }
         }
         far.nearEntries = nearEntriesOf(far);
+        far.nearFaces = nearFacesOf();
         return far;
+    }
+
+    /// The faces in no group and those of the groups that are not far, in their order.
+    std::vector<Face*> nearFacesOf() const
+    {
+        std::vector<Face*> faces = m_groups.otherFaces;
+        for (int group = 0; group < std::ssize(m_isFar); ++group) {
+            if (!m_isFar[group]) {
+                const std::span<Face* const> own = m_groups.facesOf(m_groups.groups[group]);
+                faces.insert(faces.end(), own.begin(), own.end());
+            }
+        }
+        std::sort(faces.begin(), faces.end(), [](const Face* one, const Face* other) {
+            return Topology::indexOf(one) < Topology::indexOf(other);
+        });
+        return faces;
     }
 
     /// The bridges into the holes that are not far and into those that the loop passes through to reach
@@ -155,7 +217,8 @@ private:
     Topology& m_topology;
     OrientedBox m_toolBox;
     double m_clearance = 0.0;
-    std::vector<char> m_isFar; ///< By the number of a group.
+    std::vector<char> m_isFar;     ///< By the number of a group.
+    double m_widestFarGroup = 0.0; ///< The widest box along x of a group that was far at first.
 };
 
 /// Copies the faces of a body that are not far, without the far holes. The copies are looked up by the
@@ -164,18 +227,14 @@ private:
 class NearPartCopier
 {
 public:
-    NearPartCopier(const Body& body, const FarParts& far, Topology& copy)
-        : m_body(body), m_far(far), m_copy(copy)
-    {}
+    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) {}
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
     {
         copyVertices();
-        for (Face* face = m_body.faceList(); face; face = face->next()) {
-            if (!m_far.isFarFace[Topology::indexOf(face)])
-                copyFace(*face);
-        }
+        for (const Face* face : m_far.nearFaces)
+            copyFace(*face);
         return pairCopies();
     }
 
@@ -215,9 +274,7 @@ private:
     void copyVertices()
     {
         std::vector<const Vertex*> used;
-        for (Face* face = m_body.faceList(); face; face = face->next()) {
-            if (m_far.isFarFace[Topology::indexOf(face)])
-                continue;
+        for (const Face* face : m_far.nearFaces) {
             forEachKept(*face, [&](const Edge* edge) {
                 if (m_vertexCopies.try_emplace(Topology::indexOf(edge->vertex())).second)
                     used.push_back(edge->vertex());
@@ -260,7 +317,6 @@ private:
         return true;
     }
 
-    const Body& m_body;
     const FarParts& m_far;
     Topology& m_copy;
     std::unordered_map<int, Vertex*> m_vertexCopies;
@@ -282,7 +338,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (!NearPartCopier(body, far, copy).run())
+    if (!NearPartCopier(far, copy).run())
         return {};
     return near;
 }

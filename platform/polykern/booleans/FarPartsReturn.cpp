@@ -110,11 +110,9 @@ private:
         std::vector<char> use(m_topology.vertices().size(), kUnused);
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
-        for (auto index = std::ssize(m_far.isFarFace) - 1; index >= 0; --index) {
-            if (m_far.isFarFace[index])
-                continue;
-            Face& face = m_topology.faces()[index];
-            for (Edge* edge : EdgeLoop(face)) {
+        for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
+            Face* face = m_far.nearFaces[index];
+            for (Edge* edge : EdgeLoop(*face)) {
                 if (m_far.isFarEdge[Topology::indexOf(edge)]) {
                     use[Topology::indexOf(edge->vertex())] = kOnFarHole;
                     continue;
@@ -123,7 +121,7 @@ private:
                 vertexUse = std::max(vertexUse, kNear);
                 m_topology.release(edge);
             }
-            m_topology.release(&face);
+            m_topology.release(face);
         }
         std::vector<Vertex*> near;
         for (Vertex& vertex : m_topology.vertices()) {

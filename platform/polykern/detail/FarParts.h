@@ -27,9 +27,10 @@ struct FarParts
     };
 
     std::vector<Hole> holes;
-    std::vector<char> isFarFace; ///< By the index of a face of the body.
-    std::vector<char> isFarEdge; ///< By the index of a half-edge: those of the holes.
-    std::vector<int> groups;     ///< The far groups, by their numbers in the `FarGroups` they were found in.
+    std::vector<char> isFarFace;  ///< By the index of a face of the body.
+    std::vector<Face*> nearFaces; ///< The faces that are not far, in their order.
+    std::vector<char> isFarEdge;  ///< By the index of a half-edge: those of the holes.
+    std::vector<int> groups;      ///< The far groups, by their numbers in the `FarGroups` they were found in.
     /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
@@ -80,6 +81,7 @@ struct FarGroups
     std::vector<Group> groups;     ///< In the order of the first hole of each.
     std::vector<int> groupOfFace;  ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
     std::vector<Face*> groupFaces; ///< The faces of all groups, group by group.
+    std::vector<Face*> otherFaces; ///< The faces in no group, with holes or without, in their order.
     std::vector<int> groupHoles;   ///< The holes of all groups by number, group by group.
 
     std::span<Face* const> facesOf(const Group& group) const

@@ -46,6 +46,7 @@ struct GroupsByIndex
     std::vector<std::tuple<int, int, std::vector<double>, int, int>> holes;
     std::vector<GroupByIndex> groups;
     std::vector<int> groupOfFace;
+    std::vector<int> otherFaces;
 
     bool operator==(const GroupsByIndex&) const = default;
 };
@@ -66,6 +67,8 @@ GroupsByIndex ByIndex(const FarGroups& groups)
         entry.isLeftAsItStands = group.isLeftAsItStands;
     }
     byIndex.groupOfFace = groups.groupOfFace;
+    for (const Face* face : groups.otherFaces)
+        byIndex.otherFaces.push_back(Topology::indexOf(face));
     return byIndex;
 }
 
@@ -77,15 +80,18 @@ struct FarByIndex
     std::vector<char> isFarEdge;
     std::vector<int> groups;
     std::optional<std::vector<int>> nearEntries;
+    std::vector<int> nearFaces;
 
     bool operator==(const FarByIndex&) const = default;
 };
 
 FarByIndex ByIndex(const FarParts& far)
 {
-    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups, far.nearEntries};
+    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups, far.nearEntries, {}};
     for (const FarParts::Hole& hole : far.holes)
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), Topology::indexOf(hole.first));
+    for (const Face* face : far.nearFaces)
+        byIndex.nearFaces.push_back(Topology::indexOf(face));
     return byIndex;
 }
 
