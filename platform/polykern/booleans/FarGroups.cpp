@@ -154,6 +154,7 @@ private:
             if (isCarriedFace(face) || !hasBridges(face))
                 continue;
             m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
+            m_facesWithHoles.push_back(&face);
             numbers.assign(1, kOnOutline);
             // What the half-edges of a contour get is found once for each run of them in the loop.
             int runContour = kNotFiled;
@@ -183,8 +184,14 @@ private:
         }
     }
 
+    /// The faces in no group: those with holes, filed in their order, unless some without holes have been
+    /// reached by no group either.
     void noteOtherFaces()
     {
+        if (m_found.groupFaces.size() + m_facesWithHoles.size() == m_found.groupOfFace.size()) {
+            m_found.otherFaces = std::move(m_facesWithHoles);
+            return;
+        }
         for (int face = 0; face < std::ssize(m_found.groupOfFace); ++face) {
             if (m_found.groupOfFace[face] < 0)
                 m_found.otherFaces.push_back(&m_topology.faces()[face]);
@@ -363,6 +370,7 @@ private:
     std::vector<CarriedHole> m_carriedHoles;
     std::vector<Carried> m_carried;
     std::vector<Entry> m_entries; ///< By the number of a contour of the face being filed.
+    std::vector<Face*> m_facesWithHoles;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
 };

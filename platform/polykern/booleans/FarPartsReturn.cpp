@@ -108,29 +108,30 @@ private:
         constexpr char kNear = 1;
         constexpr char kOnFarHole = 2;
         std::vector<char> use(m_topology.vertices().size(), kUnused);
+        std::vector<Vertex*> near;
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
             Face* face = m_far.nearFaces[index];
             for (Edge* edge : EdgeLoop(*face)) {
+                char& vertexUse = use[Topology::indexOf(edge->vertex())];
                 if (m_far.isFarEdge[Topology::indexOf(edge)]) {
-                    use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+                    vertexUse = kOnFarHole;
                     continue;
                 }
-                char& vertexUse = use[Topology::indexOf(edge->vertex())];
+                if (vertexUse == kUnused)
+                    near.push_back(edge->vertex());
                 vertexUse = std::max(vertexUse, kNear);
                 m_topology.release(edge);
             }
             m_topology.release(face);
         }
-        std::vector<Vertex*> near;
-        for (Vertex& vertex : m_topology.vertices()) {
-            if (use[Topology::indexOf(&vertex)] == kNear)
-                near.push_back(&vertex);
-            else
-                vertex.setFlags(0);
-        }
-        std::reverse(near.begin(), near.end());
+        for (Vertex& vertex : m_topology.vertices())
+            vertex.setFlags(0);
+        std::erase_if(near, [&](const Vertex* vertex) { return use[Topology::indexOf(vertex)] != kNear; });
+        std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
+            return Topology::indexOf(one) > Topology::indexOf(other);
+        });
         for (Vertex* vertex : near)
             m_topology.release(vertex);
     }
