@@ -22,6 +22,8 @@ constexpr int kHasHoles = FarGroups::kHasHoles;
 /// Where a far group of the last boolean is not taken over.
 constexpr int kNotCarried = -1;
 
+constexpr int kNoHole = -1;
+
 bool hasBridges(const Face& face)
 {
     for (const Edge* edge : EdgeLoop(face)) {
@@ -65,13 +67,15 @@ public:
           m_holeOfEdge(std::make_unique_for_overwrite<int[]>(m_topology.storedEdgeCount()))
     {
         m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
-        if (m_far)
-            noteCarriedHoles();
     }
 
     FarGroups run()
     {
         fileHoles();
+        m_carriedOfHole.assign(m_found.holes.size(), kNotCarried);
+        if (m_far)
+            findCarriedHoles();
+        measureHoles();
         // All the groups together hold no more than all faces and holes.
         m_found.groupFaces.reserve(m_found.groupOfFace.size());
         m_found.groupHoles.reserve(m_found.holes.size());
@@ -98,42 +102,45 @@ private:
         int from = 0;
     };
 
-    /// A hole of a far group of the last boolean, by the index of its first half-edge.
-    struct CarriedHole
-    {
-        int firstEdge;
-        int carried = kNotCarried; ///< Its group, in `m_carried`.
-        int earlierHole = 0;       ///< Its number in the far groups of the last boolean.
-
-        auto operator<=>(const CarriedHole& other) const { return firstEdge <=> other.firstEdge; }
-    };
-
-    /// The first half-edge of each hole of the far groups leads to its group.
-    void noteCarriedHoles()
+    /// Finds again each hole of the far groups put back that a hole now starts where it started: the hole
+    /// leads to its group and takes its box over, as its corners are those that the box was found from,
+    /// from the same first one on.
+    void findCarriedHoles()
     {
         for (const int number : m_far->groups) {
             const FarGroups::Group& group = m_earlier->groups[number];
-            for (const int hole : m_earlier->holesOf(group))
-                m_carriedHoles.push_back({Topology::indexOf(m_earlier->holes[hole].hole.first),
-                                          static_cast<int>(m_carried.size()), hole});
+            const int carried = static_cast<int>(m_carried.size());
             m_carried.push_back({&group});
+            for (const int earlierHole : m_earlier->holesOf(group)) {
+                const int hole = holeStartingAt(m_earlier->holes[earlierHole].hole.first);
+                if (hole == kNoHole)
+                    continue;
+                m_carriedOfHole[hole] = carried;
+                m_found.holes[hole].box = m_earlier->holes[earlierHole].box;
+                ++m_carried[carried].holesFound;
+            }
         }
-        std::sort(m_carriedHoles.begin(), m_carriedHoles.end());
     }
 
-    /// The hole of a far group of the last boolean that starts at `first`, or null.
-    const CarriedHole* carriedHoleOf(const Edge* first) const
+    /// The hole whose first half-edge `first` is, or `kNoHole`.
+    int holeStartingAt(const Edge* first) const
     {
-        const CarriedHole key{Topology::indexOf(first)};
-        const auto found = std::lower_bound(m_carriedHoles.begin(), m_carriedHoles.end(), key);
-        return found != m_carriedHoles.end() && found->firstEdge == key.firstEdge ? &*found : nullptr;
+        if (m_found.groupOfFace[Topology::indexOf(first->face())] != kHasHoles)
+            return kNoHole;
+        const int hole = m_holeOfEdge[Topology::indexOf(first)];
+        return hole >= 0 && m_found.holes[hole].hole.first == first ? hole : kNoHole;
     }
 
-    /// The far group of the last boolean that has a hole starting at `first`, if any.
-    int carriedOf(const Edge* first) const
+    /// The box of each hole that was not found again.
+    void measureHoles()
     {
-        const CarriedHole* hole = carriedHoleOf(first);
-        return hole ? hole->carried : kNotCarried;
+        for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {
+            if (m_carriedOfHole[hole] != kNotCarried)
+                continue;
+            OrientedBox& box = m_found.holes[hole].box;
+            forEachEdgeOfContour(m_found.holes[hole].hole.first,
+                                 [&](const Edge* edge) { box.add(edge->point().asVector()); });
+        }
     }
 
     /// Whether the face is one of the far faces put back, which have no holes.
@@ -144,8 +151,7 @@ private:
     }
 
     /// Each hole of a face becomes a hole of the groups, and the half-edges of faces with holes say which
-    /// hole they belong to, if any. A hole of a far group put back keeps its box: its corners are those
-    /// that the box was found from, from the same first one on.
+    /// hole they belong to, if any.
     void fileHoles()
     {
         constexpr int kNotFiled = -3;
@@ -159,7 +165,6 @@ private:
             // What the half-edges of a contour get is found once for each run of them in the loop.
             int runContour = kNotFiled;
             int number = kOnOutline;
-            OrientedBox* box = nullptr;
             m_entries.assign(1, {});
             const auto visit = [&](Edge* edge, int contour) {
                 if (contour != runContour) {
@@ -167,11 +172,7 @@ private:
                     if (numbers[contour] == kNotFiled)
                         numbers[contour] = fileHole(face, edge);
                     number = numbers[contour];
-                    const bool isBoxFound = contour > 0 && !m_hasCarriedBox[number];
-                    box = isBoxFound ? &m_found.holes[number].box : nullptr;
                 }
-                if (box)
-                    box->add(edge->point().asVector());
                 m_holeOfEdge[Topology::indexOf(edge)] = number;
             };
             const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
@@ -222,23 +223,7 @@ private:
     {
         m_found.holes.push_back({{&face, first}, {}});
         m_groupOfHole.push_back(kNoGroup);
-        m_hasCarriedBox.push_back(false);
-        noteIfCarried(first);
         return static_cast<int>(m_found.holes.size()) - 1;
-    }
-
-    /// Counts the hole as found again where it starts as a hole of a far group put back, and takes its
-    /// box over.
-    void noteIfCarried(const Edge* first)
-    {
-        if (!m_far)
-            return;
-        const CarriedHole* hole = carriedHoleOf(first);
-        if (!hole)
-            return;
-        ++m_carried[hole->carried].holesFound;
-        m_found.holes.back().box = m_earlier->holes[hole->earlierHole].box;
-        m_hasCarriedBox.back() = true;
     }
 
     /// Takes over the far group whose first hole `seed` is, if all its holes are found again as they were.
@@ -249,7 +234,7 @@ private:
         if (!m_far)
             return false;
         const Edge* first = m_found.holes[seed].hole.first;
-        const int carried = carriedOf(first);
+        const int carried = m_carriedOfHole[seed];
         if (carried == kNotCarried)
             return false;
         const FarGroups::Group& earlier = *m_carried[carried].group;
@@ -365,9 +350,7 @@ private:
     /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
     std::unique_ptr<int[]> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
-    std::vector<char> m_hasCarriedBox; ///< By the number of a hole.
-    /// The holes of the far groups put back, in the order of their first half-edges.
-    std::vector<CarriedHole> m_carriedHoles;
+    std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
     std::vector<Carried> m_carried;
     std::vector<Entry> m_entries; ///< By the number of a contour of the face being filed.
     std::vector<Face*> m_facesWithHoles;
