@@ -209,13 +209,13 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
         return false;
     }
     std::vector<HoleHolder> holders = holdersOf(far);
-    bool hasMovedParts = true;
+    PutBackReport report;
     Topology::forgetFarGroups(body);
-    if (!putBackFarParts(body, far, near, &hasMovedParts))
+    if (!putBackFarParts(body, far, near, &report))
         return false;
-    if (!hasMovedParts)
-        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
-            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders)}));
+    if (!report.hasMovedParts)
+        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
+            std::move(groups), std::move(far), std::move(holders), std::move(report.madeFaces)}));
     return true;
 }
 

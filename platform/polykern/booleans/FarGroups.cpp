@@ -61,9 +61,9 @@ bool isLeftAsItStands(const Edge* before, const Edge* edge)
 class FarGroupFinder
 {
 public:
-    explicit FarGroupFinder(const Body& body, const FarGroups* earlier = nullptr,
-                            const FarParts* far = nullptr)
-        : m_topology(Topology::of(body)), m_earlier(earlier), m_far(far),
+    explicit FarGroupFinder(const Body& body, const FarGroupsRecord* record = nullptr)
+        : m_topology(Topology::of(body)), m_earlier(record ? record->earlier.get() : nullptr),
+          m_far(record ? &record->far : nullptr), m_madeFaces(record ? &record->madeFaces : nullptr),
           m_holeOfEdge(std::make_unique_for_overwrite<int[]>(m_topology.storedEdgeCount()))
     {
         m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
@@ -143,11 +143,18 @@ private:
         }
     }
 
-    /// Whether the face is one of the far faces put back, which have no holes.
-    bool isCarriedFace(const Face& face) const
+    /// Calls `visit(face)` for each face that may have holes or lie in no group, in their order: where the
+    /// far parts of the last boolean were put back, only the faces that it made, and otherwise all.
+    template <class Visitor>
+    void forEachFaceOutsideFarParts(Visitor visit)
     {
-        const auto index = static_cast<std::size_t>(Topology::indexOf(&face));
-        return m_far && index < m_far->isFarFace.size() && m_far->isFarFace[index];
+        if (!m_madeFaces) {
+            for (Face& face : m_topology.faces())
+                visit(face);
+            return;
+        }
+        for (const int index : *m_madeFaces)
+            visit(m_topology.faces()[index]);
     }
 
     /// Each hole of a face becomes a hole of the groups, and the half-edges of faces with holes say which
@@ -156,11 +163,10 @@ private:
     {
         constexpr int kNotFiled = -3;
         std::vector<int> numbers; // Of the contours of a face.
-        for (Face& face : m_topology.faces()) {
-            if (isCarriedFace(face) || !hasBridges(face))
-                continue;
+        forEachFaceOutsideFarParts([&](Face& face) {
+            if (!hasBridges(face))
+                return;
             m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
-            m_facesWithHoles.push_back(&face);
             numbers.assign(1, kOnOutline);
             // What the half-edges of a contour get is found once for each run of them in the loop.
             int runContour = kNotFiled;
@@ -182,21 +188,16 @@ private:
             };
             forEachContourEdge(face, visit, enters);
             noteEntries(numbers);
-        }
+        });
     }
 
-    /// The faces in no group: those with holes, filed in their order, unless some without holes have been
-    /// reached by no group either.
+    /// The faces in no group, with holes or without.
     void noteOtherFaces()
     {
-        if (m_found.groupFaces.size() + m_facesWithHoles.size() == m_found.groupOfFace.size()) {
-            m_found.otherFaces = std::move(m_facesWithHoles);
-            return;
-        }
-        for (int face = 0; face < std::ssize(m_found.groupOfFace); ++face) {
-            if (m_found.groupOfFace[face] < 0)
-                m_found.otherFaces.push_back(&m_topology.faces()[face]);
-        }
+        forEachFaceOutsideFarParts([&](Face& face) {
+            if (m_found.groupOfFace[Topology::indexOf(&face)] < 0)
+                m_found.otherFaces.push_back(&face);
+        });
     }
 
     /// Gives each hole of a face the bridge into it and the hole that the bridge leaves, from the
@@ -346,6 +347,7 @@ private:
     Topology& m_topology;
     const FarGroups* m_earlier;
     const FarParts* m_far;
+    const std::vector<int>* m_madeFaces; ///< Of the result that the far parts were put back into.
     FarGroups m_found;
     /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
     std::unique_ptr<int[]> m_holeOfEdge;
@@ -353,7 +355,6 @@ private:
     std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
     std::vector<Carried> m_carried;
     std::vector<Entry> m_entries; ///< By the number of a contour of the face being filed.
-    std::vector<Face*> m_facesWithHoles;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
 };
@@ -395,7 +396,7 @@ std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGr
 {
     if (!areHeldAlike(record.far, record.holders, body.faceCount()))
         return nullptr;
-    return std::make_shared<const FarGroups>(FarGroupFinder(body, record.earlier.get(), &record.far).run());
+    return std::make_shared<const FarGroups>(FarGroupFinder(body, &record).run());
 }
 
 } // namespace
@@ -433,7 +434,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     for (Face*& face : far.nearFaces)
         face = copy.counterpartOf(face);
     return std::make_shared<const FarGroupsRecord>(
-        FarGroupsRecord{std::move(earlier), std::move(far), record.holders});
+        FarGroupsRecord{std::move(earlier), std::move(far), record.holders, record.madeFaces});
 }
 
 std::vector<HoleHolder> holdersOf(const FarParts& far)

@@ -28,13 +28,15 @@ public:
         closeHoles();
         copyResult();
         bridgeCopies();
-        hasMovedParts = m_topology.hasGaps();
+        report.hasMovedParts = m_topology.hasGaps();
+        if (!report.hasMovedParts)
+            noteMadeFaces();
         m_topology.closeGaps();
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
     }
 
-    bool hasMovedParts = false;
+    PutBackReport report;
 
 private:
     /// A face of the body that loses far holes.
@@ -167,6 +169,14 @@ private:
 
     Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
 
+    void noteMadeFaces()
+    {
+        report.madeFaces.reserve(m_faceCopies.size());
+        for (const Face* face : m_faceCopies)
+            report.madeFaces.push_back(Topology::indexOf(face));
+        std::sort(report.madeFaces.begin(), report.madeFaces.end());
+    }
+
     /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
     /// the face it continues: the old face that lost the holes, or else the result's face. The far holes'
     /// half-edges name the face once it is bridged.
@@ -201,14 +211,14 @@ private:
 
 } // namespace
 
-bool putBackFarParts(Body& body, const FarParts& far, Body& result, bool* hasMovedParts)
+bool putBackFarParts(Body& body, const FarParts& far, Body& result, PutBackReport* report)
 {
     if (result.isEmpty())
         return false;
     FarPartsReturn putBack(body, far, result);
     const bool isPutBack = putBack.run();
-    if (hasMovedParts)
-        *hasMovedParts = putBack.hasMovedParts;
+    if (report)
+        *report = std::move(putBack.report);
     result.init();
     return isPutBack;
 }

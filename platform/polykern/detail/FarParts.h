@@ -118,12 +118,23 @@ std::vector<HoleHolder> holdersOf(const FarParts& far);
 
 /// What a union or a subtraction that put far parts back without moving any part leaves with its result,
 /// for the next to find the far groups from: the far groups that it picked the far parts from, the far
-/// parts, and the faces that held their holes.
+/// parts, the faces that held their holes, and the faces that it made.
 struct FarGroupsRecord
 {
     std::shared_ptr<const FarGroups> earlier;
     FarParts far;
     std::vector<HoleHolder> holders;
+    /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
+    std::vector<int> madeFaces;
+};
+
+/// What putting far parts back did besides.
+struct PutBackReport
+{
+    /// Whether parts of the body had to move to close gaps in its stores.
+    bool hasMovedParts = false;
+    /// Where none had to, the faces copied from the result by index, in order.
+    std::vector<int> madeFaces;
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
@@ -140,9 +151,8 @@ POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
 /// only one there that holds the middle of the hole's first edge, and is bridged there. Returns false,
 /// and leaves `body` as it was, if some hole finds no such face or more than one. `result` is emptied
-/// either way. `hasMovedParts`, if given, learns whether parts of the body had to move to close gaps in
-/// its stores. Should bridging throw, which nothing but running out of memory is known to cause, `body` is
-/// left half made.
-bool putBackFarParts(Body& body, const FarParts& far, Body& result, bool* hasMovedParts = nullptr);
+/// either way. `report`, if given, learns what else the call did. Should bridging throw, which nothing
+/// but running out of memory is known to cause, `body` is left half made.
+bool putBackFarParts(Body& body, const FarParts& far, Body& result, PutBackReport* report = nullptr);
 
 } // namespace Polykern
