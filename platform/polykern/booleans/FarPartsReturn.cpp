@@ -124,6 +124,8 @@ private:
                 if (vertexUse == kUnused)
                     near.push_back(edge->vertex());
                 vertexUse = std::max(vertexUse, kNear);
+                if (edge->isBridge())
+                    m_releasedBridges.push_back(edge);
                 m_topology.release(edge);
             }
             m_topology.release(face);
@@ -138,11 +140,16 @@ private:
             m_topology.release(vertex);
     }
 
-    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face.
+    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face: a
+    /// half-edge of one that a bridge follows is linked to the next of its contour. The bridges stay
+    /// linked as they were until their places are taken.
     void closeHoles()
     {
-        for (const FarParts::Hole& hole : m_far.holes)
-            forEachEdgeOfContour(hole.first, [](Edge* edge) { Topology::link(edge, nextPastBridges(edge)); });
+        for (const Edge* bridge : m_releasedBridges) {
+            Edge* before = bridge->prev();
+            if (!before->isBridge() && m_far.isFarEdge[Topology::indexOf(before)])
+                Topology::link(before, nextPastBridges(before));
+        }
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -202,7 +209,8 @@ private:
     const Topology& m_resultTopology;
     std::vector<int> m_reworkedOf; ///< By the index of a face of the body, before any is released.
     std::vector<Reworked> m_reworked;
-    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
+    std::vector<Edge*> m_releasedBridges; ///< Of the faces that lost far holes, with their links.
+    std::vector<int> m_targets;           ///< For each far hole the index of the result's face that takes it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
