@@ -197,7 +197,7 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     if (kind == BooleanKind::kIntersection)
         return false;
     std::shared_ptr<const FarGroups> groups = farGroupsOf(body);
-    FarParts far = farPartsFor(*groups, body, tool);
+    FarParts far = farPartsFor(groups, body, tool);
     if (far.empty())
         return false;
     Body near = withoutFarParts(body, far);

@@ -14,7 +14,7 @@ namespace {
 
 /// What a half-edge of the body lies on, by index: a hole, under its number, or one of these.
 constexpr int kInFaceWithoutHoles = -1;
-constexpr int kOnOutline = -2;
+constexpr int kOnOutline = FarGroups::kOnOutline;
 
 constexpr int kNoGroup = FarGroups::kNoGroup;
 constexpr int kHasHoles = FarGroups::kHasHoles;
@@ -64,7 +64,7 @@ public:
     explicit FarGroupFinder(const Body& body, const FarGroupsRecord* record = nullptr)
         : m_topology(Topology::of(body)), m_earlier(record ? record->earlier.get() : nullptr),
           m_far(record ? &record->far : nullptr), m_madeFaces(record ? &record->madeFaces : nullptr),
-          m_holeOfEdge(std::make_unique_for_overwrite<int[]>(m_topology.storedEdgeCount()))
+          m_holeOfEdge(std::make_shared_for_overwrite<int[]>(m_topology.storedEdgeCount()))
     {
         m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
     }
@@ -84,6 +84,7 @@ public:
                 growGroup(hole);
         }
         noteOtherFaces();
+        m_found.holeOfEdge = std::move(m_holeOfEdge);
         return std::move(m_found);
     }
 
@@ -350,7 +351,7 @@ private:
     const std::vector<int>* m_madeFaces; ///< Of the result that the far parts were put back into.
     FarGroups m_found;
     /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
-    std::unique_ptr<int[]> m_holeOfEdge;
+    std::shared_ptr<int[]> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
     std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
     std::vector<Carried> m_carried;
@@ -429,6 +430,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     for (Face*& face : earlier->otherFaces)
         face = copy.counterpartOf(face);
     FarParts far = record.far;
+    far.from = earlier;
     for (FarParts::Hole& hole : far.holes)
         hole = holeInCopy(hole);
     for (Face*& face : far.nearFaces)

@@ -35,8 +35,9 @@ OrientedBox boxOf(const Face& face)
 class FarPartPicker
 {
 public:
-    FarPartPicker(const FarGroups& groups, const Body& body, const Body& tool)
-        : m_groups(groups), m_topology(Topology::of(body)), m_isFar(groups.groups.size())
+    FarPartPicker(std::shared_ptr<const FarGroups> groups, const Body& body, const Body& tool)
+        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body)),
+          m_isFar(m_groups.groups.size())
     {
         for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
             m_toolBox.add(vertex->point().asVector());
@@ -155,20 +156,16 @@ private:
     FarParts farParts() const
     {
         FarParts far;
-        far.isFarFace.assign(m_groups.groupOfFace.size(), false);
-        far.isFarEdge.assign(m_topology.storedEdgeCount(), false);
+        far.from = m_shared;
+        far.isFarHole.assign(m_groups.holes.size(), false);
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])
                 continue;
             const FarGroups::Group& group = m_groups.groups[number];
             far.groups.push_back(number);
-            for (const Face* face : m_groups.facesOf(group))
-                far.isFarFace[Topology::indexOf(face)] = true;
             for (const int hole : m_groups.holesOf(group)) {
-                const FarParts::Hole& farHole = m_groups.holes[hole].hole;
-                far.holes.push_back(farHole);
-                forEachEdgeOfContour(
-                    farHole.first, [&](const Edge* edge) { far.isFarEdge[Topology::indexOf(edge)] = true; });
+                far.holes.push_back(m_groups.holes[hole].hole);
+                far.isFarHole[hole] = true;
             }
         }
         far.nearEntries = nearEntriesOf(far);
@@ -199,7 +196,7 @@ private:
         std::vector<char> isReached(m_groups.holes.size(), false);
         std::vector<int> entries;
         for (int hole = 0; hole < std::ssize(m_groups.holes); ++hole) {
-            if (far.isFarEdge[Topology::indexOf(m_groups.holes[hole].hole.first)])
+            if (far.isFarHole[hole])
                 continue;
             int step = hole;
             for (; step >= 0 && !isReached[step]; step = m_groups.holes[step].from) {
@@ -213,6 +210,7 @@ private:
         return entries;
     }
 
+    std::shared_ptr<const FarGroups> m_shared;
     const FarGroups& m_groups;
     Topology& m_topology;
     OrientedBox m_toolBox;
@@ -239,11 +237,11 @@ public:
     }
 
 private:
-    /// Whether a half-edge of a face that is not far enters the copy. A far hole's half-edges are all far,
-    /// so one half-edge tells for its whole contour.
-    bool isKept(const Edge* edge) const
+    /// Whether a half-edge of a face that is not far, with holes or not as `hasHoles` says, enters the
+    /// copy. A far hole's half-edges are all far, so one half-edge tells for its whole contour.
+    bool isKept(const Edge* edge, bool hasHoles) const
     {
-        return !edge->isBridge() && !m_far.isFarEdge[Topology::indexOf(edge)];
+        return !edge->isBridge() && !(hasHoles && m_far.isOnFarHole(edge));
     }
 
     /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
@@ -263,8 +261,9 @@ private:
     template <class Visitor>
     void forEachKept(const Face& face, Visitor visit) const
     {
+        const bool hasHoles = m_far.hasHoles(&face);
         const auto visitKept = [&](Edge* edge, int /*contour*/) {
-            if (isKept(edge))
+            if (isKept(edge, hasHoles))
                 visit(edge);
         };
         forEachContourEdge(face, visitKept, entersNearOnly());
@@ -290,7 +289,8 @@ private:
     void copyFace(const Face& face)
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
-        const auto isNear = [&](const Edge* edge) { return isKept(edge); };
+        const bool hasHoles = m_far.hasHoles(&face);
+        const auto isNear = [&](const Edge* edge) { return isKept(edge, hasHoles); };
         const auto vertexOf = [&](const Vertex* vertex) {
             return m_vertexCopies.at(Topology::indexOf(vertex));
         };
@@ -326,11 +326,11 @@ private:
 
 } // namespace
 
-FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool)
+FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body, const Body& tool)
 {
-    if (groups.holes.empty())
+    if (groups->holes.empty())
         return {};
-    return FarPartPicker(groups, body, tool).run();
+    return FarPartPicker(std::move(groups), body, tool).run();
 }
 
 Body withoutFarParts(const Body& body, const FarParts& far)

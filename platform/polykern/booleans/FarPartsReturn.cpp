@@ -115,9 +115,10 @@ private:
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
             Face* face = m_far.nearFaces[index];
+            const bool hasHoles = m_far.hasHoles(face);
             for (Edge* edge : EdgeLoop(*face)) {
                 char& vertexUse = use[Topology::indexOf(edge->vertex())];
-                if (m_far.isFarEdge[Topology::indexOf(edge)]) {
+                if (hasHoles && !edge->isBridge() && m_far.isOnFarHole(edge)) {
                     vertexUse = kOnFarHole;
                     continue;
                 }
@@ -147,7 +148,7 @@ private:
     {
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
-            if (!before->isBridge() && m_far.isFarEdge[Topology::indexOf(before)])
+            if (!before->isBridge() && m_far.isOnFarHole(before))
                 Topology::link(before, nextPastBridges(before));
         }
     }

@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "detail/OrientedBox.h"
+#include "detail/Topology.h"
 
 #include <memory>
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace Polykern {
 
-class Topology;
+struct FarGroups;
 
 /// What of a body a boolean with a small tool can leave as it is: groups of faces, such as the facets of
 /// a hole or of a boss, that meet the rest of the body only in holes of its faces, and that lie with
@@ -27,16 +28,21 @@ struct FarParts
     };
 
     std::vector<Hole> holes;
-    std::vector<char> isFarFace;  ///< By the index of a face of the body.
-    std::vector<Face*> nearFaces; ///< The faces that are not far, in their order.
-    std::vector<char> isFarEdge;  ///< By the index of a half-edge: those of the holes.
-    std::vector<int> groups;      ///< The far groups, by their numbers in the `FarGroups` they were found in.
+    std::vector<Face*> nearFaces;          ///< The faces that are not far, in their order.
+    std::shared_ptr<const FarGroups> from; ///< The far groups that the parts were picked from.
+    std::vector<int> groups;               ///< The far groups, by their numbers in `from`.
+    std::vector<char> isFarHole;           ///< By the number of a hole in `from`.
     /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
     std::optional<std::vector<int>> nearEntries;
 
     bool empty() const { return holes.empty(); }
+
+    /// Whether the face has holes, far ones or not.
+    bool hasHoles(const Face* face) const;
+    /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
+    bool isOnFarHole(const Edge* edge) const;
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
@@ -82,7 +88,11 @@ struct FarGroups
     std::vector<int> groupOfFace;  ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
     std::vector<Face*> groupFaces; ///< The faces of all groups, group by group.
     std::vector<Face*> otherFaces; ///< The faces in no group, with holes or without, in their order.
-    std::vector<int> groupHoles;   ///< The holes of all groups by number, group by group.
+    /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
+    /// on, or `kOnOutline`. Unset for all other half-edges. Copies of the groups share it.
+    std::shared_ptr<const int[]> holeOfEdge;
+    static constexpr int kOnOutline = -2;
+    std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
 
     std::span<Face* const> facesOf(const Group& group) const
     {
@@ -95,6 +105,17 @@ struct FarGroups
     }
 };
 
+inline bool FarParts::hasHoles(const Face* face) const
+{
+    return from->groupOfFace[Topology::indexOf(face)] == FarGroups::kHasHoles;
+}
+
+inline bool FarParts::isOnFarHole(const Edge* edge) const
+{
+    const int hole = from->holeOfEdge[Topology::indexOf(edge)];
+    return hole >= 0 && isFarHole[hole];
+}
+
 /// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
 /// way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body);
@@ -102,7 +123,8 @@ POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
 /// other face in their box. Neither body may be empty.
-POLYKERNLIB_EXPORT FarParts farPartsFor(const FarGroups& groups, const Body& body, const Body& tool);
+POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body,
+                                        const Body& tool);
 
 /// The face that held a far hole before `putBackFarParts` moved the hole into a face of the result: its
 /// index then, the normal of its plane and its surface.

@@ -76,8 +76,7 @@ GroupsByIndex ByIndex(const FarGroups& groups)
 struct FarByIndex
 {
     std::vector<std::pair<int, int>> holes;
-    std::vector<char> isFarFace;
-    std::vector<char> isFarEdge;
+    std::vector<char> isFarHole;
     std::vector<int> groups;
     std::optional<std::vector<int>> nearEntries;
     std::vector<int> nearFaces;
@@ -87,7 +86,7 @@ struct FarByIndex
 
 FarByIndex ByIndex(const FarParts& far)
 {
-    FarByIndex byIndex{{}, far.isFarFace, far.isFarEdge, far.groups, far.nearEntries, {}};
+    FarByIndex byIndex{{}, far.isFarHole, far.groups, far.nearEntries, {}};
     for (const FarParts::Hole& hole : far.holes)
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), Topology::indexOf(hole.first));
     for (const Face* face : far.nearFaces)
@@ -142,7 +141,7 @@ testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& prob
     const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
     if (!(ByIndex(*kept) == ByIndex(*fresh)))
         return testing::AssertionFailure() << "the groups differ";
-    if (!(ByIndex(farPartsFor(*kept, body, probe)) == ByIndex(farPartsFor(*fresh, copy, probe))))
+    if (!(ByIndex(farPartsFor(kept, body, probe)) == ByIndex(farPartsFor(fresh, copy, probe))))
         return testing::AssertionFailure() << "the far parts differ";
     return testing::AssertionSuccess();
 }
@@ -193,7 +192,7 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         Body body = slab.copy();
         if (isFresh)
             Topology::forgetFarGroups(body);
-        const FarParts far = farPartsFor(*farGroupsOf(body), body, tool);
+        const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(far.holes.size(), 2u * (kHoles - 1));
         ASSERT_TRUE(far.nearEntries);
         const Body near = withoutFarParts(body, far);
