@@ -103,9 +103,9 @@ private:
         int from = 0;
     };
 
-    /// Finds again each hole of the far groups put back that a hole now starts where it started: the hole
-    /// leads to its group and takes its box over, as its corners are those that the box was found from,
-    /// from the same first one on.
+    /// Finds again each hole of the far groups put back whose first half-edge still starts a hole: that
+    /// hole leads to the group and takes the box over, as its corners are those that the box was found
+    /// from, from the same first one on.
     void findCarriedHoles()
     {
         for (const int number : m_far->groups) {
@@ -162,34 +162,37 @@ private:
     /// hole they belong to, if any.
     void fileHoles()
     {
-        constexpr int kNotFiled = -3;
-        std::vector<int> numbers; // Of the contours of a face.
         forEachFaceOutsideFarParts([&](Face& face) {
-            if (!hasBridges(face))
-                return;
-            m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
-            numbers.assign(1, kOnOutline);
-            // What the half-edges of a contour get is found once for each run of them in the loop.
-            int runContour = kNotFiled;
-            int number = kOnOutline;
-            m_entries.assign(1, {});
-            const auto visit = [&](Edge* edge, int contour) {
-                if (contour != runContour) {
-                    runContour = contour;
-                    if (numbers[contour] == kNotFiled)
-                        numbers[contour] = fileHole(face, edge);
-                    number = numbers[contour];
-                }
-                m_holeOfEdge[Topology::indexOf(edge)] = number;
-            };
-            const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
-                numbers.push_back(kNotFiled);
-                m_entries.push_back({bridge, from});
-                return true;
-            };
-            forEachContourEdge(face, visit, enters);
-            noteEntries(numbers);
+            if (hasBridges(face))
+                fileHolesOf(face);
         });
+    }
+
+    void fileHolesOf(Face& face)
+    {
+        constexpr int kNotFiled = -3;
+        m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
+        m_numbers.assign(1, kOnOutline);
+        m_entries.assign(1, {});
+        // What the half-edges of a contour get is found once for each run of them in the loop.
+        int runContour = kNotFiled;
+        int number = kOnOutline;
+        const auto visit = [&](Edge* edge, int contour) {
+            if (contour != runContour) {
+                runContour = contour;
+                if (m_numbers[contour] == kNotFiled)
+                    m_numbers[contour] = fileHole(face, edge);
+                number = m_numbers[contour];
+            }
+            m_holeOfEdge[Topology::indexOf(edge)] = number;
+        };
+        const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
+            m_numbers.push_back(kNotFiled);
+            m_entries.push_back({bridge, from});
+            return true;
+        };
+        forEachContourEdge(face, visit, enters);
+        noteEntries();
     }
 
     /// The faces in no group, with holes or without.
@@ -201,10 +204,10 @@ private:
         });
     }
 
-    /// Gives each hole of a face the bridge into it and the hole that the bridge leaves, from the
-    /// numbers of the face's contours as filed.
-    void noteEntries(const std::vector<int>& numbers)
+    /// Gives each hole of the face just filed the bridge into it and the hole that the bridge leaves.
+    void noteEntries()
     {
+        const std::vector<int>& numbers = m_numbers;
         for (std::size_t contour = 1; contour < numbers.size(); ++contour) {
             if (numbers[contour] < 0)
                 continue;
@@ -355,7 +358,9 @@ private:
     std::vector<int> m_groupOfHole;
     std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
     std::vector<Carried> m_carried;
-    std::vector<Entry> m_entries; ///< By the number of a contour of the face being filed.
+    /// By the number of a contour of the face being filed: its hole, if filed, and where the loop entered it.
+    std::vector<int> m_numbers;
+    std::vector<Entry> m_entries;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
 };
