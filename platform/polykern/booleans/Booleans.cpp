@@ -196,7 +196,7 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
     if (kind == BooleanKind::kIntersection)
         return false;
-    std::shared_ptr<const FarGroups> groups = farGroupsOf(body);
+    std::shared_ptr<FarGroups> groups = farGroupsOf(body);
     FarParts far = farPartsFor(groups, body, tool);
     if (far.empty())
         return false;
@@ -213,9 +213,12 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     Topology::forgetFarGroups(body);
     if (!putBackFarParts(body, far, near, &report))
         return false;
-    if (!report.hasMovedParts)
+    if (!report.hasMovedParts) {
+        // Which hole a half-edge lies on held for the body as it was, and the next boolean files afresh.
+        groups->holeOfEdge.reset();
         Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
             std::move(groups), std::move(far), std::move(holders), std::move(report.madeFaces)}));
+    }
     return true;
 }
 

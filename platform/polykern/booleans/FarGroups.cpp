@@ -358,7 +358,8 @@ private:
     std::vector<int> m_groupOfHole;
     std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
     std::vector<Carried> m_carried;
-    /// By the number of a contour of the face being filed: its hole, if filed, and where the loop entered it.
+    /// By the number of a contour of the face being filed: its hole, the outline or not yet filed, and
+    /// where the loop entered it.
     std::vector<int> m_numbers;
     std::vector<Entry> m_entries;
     std::vector<int> m_holesToVisit;
@@ -398,26 +399,26 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
 /// others found afresh from the faces of the result. Null where what the far groups were found from may
 /// have changed: where the faces that now hold the far holes do not stand one to one for those that held
 /// them, or differ from them in the normal of their plane or in their surface, to the bit.
-std::shared_ptr<const FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
+std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
 {
     if (!areHeldAlike(record.far, record.holders, body.faceCount()))
         return nullptr;
-    return std::make_shared<const FarGroups>(FarGroupFinder(body, &record).run());
+    return std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
 }
 
 } // namespace
 
-std::shared_ptr<const FarGroups> farGroupsOf(const Body& body)
+std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {
     Topology& topology = Topology::of(body);
     if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
-        if (std::shared_ptr<const FarGroups> groups = continueFarGroups(body, *record))
+        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record))
             return groups;
     }
     PartStore<Face>& faces = topology.faces();
     if (std::none_of(faces.begin(), faces.end(), hasBridges))
-        return std::make_shared<const FarGroups>();
-    return std::make_shared<const FarGroups>(FarGroupFinder(body).run());
+        return std::make_shared<FarGroups>();
+    return std::make_shared<FarGroups>(FarGroupFinder(body).run());
 }
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
@@ -435,7 +436,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     for (Face*& face : earlier->otherFaces)
         face = copy.counterpartOf(face);
     FarParts far = record.far;
-    far.from = earlier;
+    far.pickedFrom = earlier;
     for (FarParts::Hole& hole : far.holes)
         hole = holeInCopy(hole);
     for (Face*& face : far.nearFaces)

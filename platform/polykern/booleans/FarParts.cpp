@@ -22,6 +22,10 @@ constexpr double kClearanceFactor = 1e6;
 /// The same, in the tolerance of either body, where a boolean has widened it.
 constexpr double kBodyToleranceClearanceFactor = 1000.0;
 
+/// Faces that are fewer than this share of a body's, one in so many, are gathered and sorted rather than
+/// found among all.
+constexpr std::size_t kFewFacesShare = 16;
+
 OrientedBox boxOf(const Face& face)
 {
     OrientedBox box;
@@ -74,29 +78,56 @@ private:
         const std::vector<int> far = farGroupsByLowX();
         if (far.empty())
             return;
-        FacesToLookAt toLookAt = facesWithoutHolesThatStay();
-        while (!toLookAt.empty()) {
-            const int index = toLookAt.top();
-            toLookAt.pop();
+        const std::vector<int> staying = facesNotFar(false);
+        // The faces of the groups made to stay, beyond the face that made them, lowest first.
+        std::priority_queue<int, std::vector<int>, std::greater<>> later;
+        std::size_t next = 0;
+        while (next < staying.size() || !later.empty()) {
+            int index = 0;
+            if (later.empty() || (next < staying.size() && staying[next] < later.top())) {
+                index = staying[next++];
+            } else {
+                index = later.top();
+                later.pop();
+            }
             forEachFarGroupHolding(far, boxOf(m_topology.faces()[index]), [&](int group) {
                 m_isFar[group] = false;
                 for (const Face* face : m_groups.facesOf(m_groups.groups[group])) {
                     if (Topology::indexOf(face) > index)
-                        toLookAt.push(Topology::indexOf(face));
+                        later.push(Topology::indexOf(face));
                 }
             });
         }
     }
 
-    /// Faces by index, the lowest first.
-    using FacesToLookAt = std::priority_queue<int, std::vector<int>, std::greater<>>;
-
-    /// The faces in no group and without holes, and those of the groups that are not far.
-    FacesToLookAt facesWithoutHolesThatStay() const
+    /// The faces that are not far, by index in order: those of the groups that are not far, and those in
+    /// no group, of which the faces with holes only where `withHoles`. Where they are few, they are gathered
+    /// and sorted; otherwise every face is looked at.
+    std::vector<int> facesNotFar(bool withHoles) const
     {
+        std::size_t count = m_groups.otherFaces.size();
+        for (int group = 0; group < std::ssize(m_isFar); ++group) {
+            if (!m_isFar[group])
+                count += m_groups.facesOf(m_groups.groups[group]).size();
+        }
+        const auto isTaken = [&](int face) {
+            const int group = m_groups.groupOfFace[face];
+            if (group == FarGroups::kHasHoles)
+                return withHoles;
+            return group == FarGroups::kNoGroup || !m_isFar[group];
+        };
         std::vector<int> faces;
+        const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
+        if (count * kFewFacesShare >= static_cast<std::size_t>(faceCount)) {
+            for (int face = 0; face < faceCount; ++face) {
+                if (isTaken(face))
+                    faces.push_back(face);
+            }
+            return faces;
+        }
+        faces.reserve(count);
         for (const Face* face : m_groups.otherFaces) {
-            if (m_groups.groupOfFace[Topology::indexOf(face)] == FarGroups::kNoGroup)
+            if (isTaken(Topology::indexOf(face)))
                 faces.push_back(Topology::indexOf(face));
         }
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
@@ -105,7 +136,8 @@ private:
             for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
                 faces.push_back(Topology::indexOf(face));
         }
-        return FacesToLookAt(std::greater<>(), std::move(faces));
+        std::sort(faces.begin(), faces.end());
+        return faces;
     }
 
     /// The far groups, by the low x of their boxes.
@@ -156,7 +188,7 @@ private:
     FarParts farParts() const
     {
         FarParts far;
-        far.from = m_shared;
+        far.pickedFrom = m_shared;
         far.isFarHole.assign(m_groups.holes.size(), false);
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])
@@ -176,16 +208,9 @@ private:
     /// The faces in no group and those of the groups that are not far, in their order.
     std::vector<Face*> nearFacesOf() const
     {
-        std::vector<Face*> faces = m_groups.otherFaces;
-        for (int group = 0; group < std::ssize(m_isFar); ++group) {
-            if (!m_isFar[group]) {
-                const std::span<Face* const> own = m_groups.facesOf(m_groups.groups[group]);
-                faces.insert(faces.end(), own.begin(), own.end());
-            }
-        }
-        std::sort(faces.begin(), faces.end(), [](const Face* one, const Face* other) {
-            return Topology::indexOf(one) < Topology::indexOf(other);
-        });
+        std::vector<Face*> faces;
+        for (const int face : facesNotFar(true))
+            faces.push_back(&m_topology.faces()[face]);
         return faces;
     }
 

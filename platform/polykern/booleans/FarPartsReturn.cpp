@@ -210,7 +210,7 @@ private:
     const Topology& m_resultTopology;
     std::vector<int> m_reworkedOf; ///< By the index of a face of the body, before any is released.
     std::vector<Reworked> m_reworked;
-    std::vector<Edge*> m_releasedBridges; ///< Of the faces that lost far holes, with their links.
+    std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
     std::vector<int> m_targets;           ///< For each far hole the index of the result's face that takes it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;

@@ -54,7 +54,7 @@ void forEachEdgeOfContour(Edge* first, Visitor visit)
 /// Goes into every contour.
 struct EntersEvery
 {
-    bool operator()(const Edge* /*bridge*/, int /*contour*/, int /*parent*/) const { return true; }
+    bool operator()(const Edge* /*bridge*/, int /*contour*/, int /*from*/) const { return true; }
 };
 
 /// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
@@ -62,7 +62,7 @@ struct EntersEvery
 /// number for each contour when a bridge first leads into it. A contour without half-edges of its own, as
 /// a lone vertex, has a number but no visit.
 ///
-/// Each time a bridge first leads into a contour, `enters(bridge, contour, parent)` is asked with the
+/// Each time a bridge first leads into a contour, `enters(bridge, contour, from)` is asked with the
 /// contour's number and that of the contour the bridge leaves. Where it answers false, the walk passes
 /// over that contour and every contour that the loop reaches through it, on to the bridge back, as the
 /// part of the loop between a bridge and its partner is all that hangs on the bridge. The contours

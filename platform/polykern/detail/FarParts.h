@@ -28,10 +28,10 @@ struct FarParts
     };
 
     std::vector<Hole> holes;
-    std::vector<Face*> nearFaces;          ///< The faces that are not far, in their order.
-    std::shared_ptr<const FarGroups> from; ///< The far groups that the parts were picked from.
-    std::vector<int> groups;               ///< The far groups, by their numbers in `from`.
-    std::vector<char> isFarHole;           ///< By the number of a hole in `from`.
+    std::vector<Face*> nearFaces;                ///< The faces that are not far, in their order.
+    std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
+    std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
+    std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
     /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
@@ -39,7 +39,8 @@ struct FarParts
 
     bool empty() const { return holes.empty(); }
 
-    /// Whether the face has holes, far ones or not.
+    /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
+    /// found, as are all that follow.
     bool hasHoles(const Face* face) const;
     /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
     bool isOnFarHole(const Edge* edge) const;
@@ -53,6 +54,9 @@ struct FarGroups
     /// What the group of a face is, by index, if not a group's number.
     static constexpr int kNoGroup = -1;
     static constexpr int kHasHoles = -2;
+
+    /// What `holeOfEdge` gives for a half-edge of a face's outline.
+    static constexpr int kOnOutline = -2;
 
     /// What the bridge into a hole leaves, if not a hole, by number.
     static constexpr int kFromOutline = -1; ///< The contour on which the face's loop begins.
@@ -89,9 +93,9 @@ struct FarGroups
     std::vector<Face*> groupFaces; ///< The faces of all groups, group by group.
     std::vector<Face*> otherFaces; ///< The faces in no group, with holes or without, in their order.
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
-    /// on, or `kOnOutline`. Unset for all other half-edges. Copies of the groups share it.
+    /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
+    /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
     std::shared_ptr<const int[]> holeOfEdge;
-    static constexpr int kOnOutline = -2;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
 
     std::span<Face* const> facesOf(const Group& group) const
@@ -107,18 +111,18 @@ struct FarGroups
 
 inline bool FarParts::hasHoles(const Face* face) const
 {
-    return from->groupOfFace[Topology::indexOf(face)] == FarGroups::kHasHoles;
+    return pickedFrom->groupOfFace[Topology::indexOf(face)] == FarGroups::kHasHoles;
 }
 
 inline bool FarParts::isOnFarHole(const Edge* edge) const
 {
-    const int hole = from->holeOfEdge[Topology::indexOf(edge)];
+    const int hole = pickedFrom->holeOfEdge[Topology::indexOf(edge)];
     return hole >= 0 && isFarHole[hole];
 }
 
 /// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
 /// way they are those that a walk of the whole body finds.
-POLYKERNLIB_EXPORT std::shared_ptr<const FarGroups> farGroupsOf(const Body& body);
+POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
