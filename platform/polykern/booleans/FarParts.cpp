@@ -250,7 +250,9 @@ private:
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) {}
+    NearPartCopier(const FarParts& far, Topology& copy)
+        : m_far(far), m_isOnFarHole(far.isOnFarHole()), m_copy(copy)
+    {}
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
@@ -266,7 +268,7 @@ private:
     /// copy. A far hole's half-edges are all far, so one half-edge tells for its whole contour.
     bool isKept(const Edge* edge, bool hasHoles) const
     {
-        return !edge->isBridge() && !(hasHoles && m_far.isOnFarHole(edge));
+        return !edge->isBridge() && !(hasHoles && m_isOnFarHole(edge));
     }
 
     /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
@@ -343,6 +345,7 @@ private:
     }
 
     const FarParts& m_far;
+    FarHoleTest m_isOnFarHole;
     Topology& m_copy;
     std::unordered_map<int, Vertex*> m_vertexCopies;
     std::unordered_map<int, Edge*> m_edgeCopies;

@@ -111,6 +111,7 @@ private:
         constexpr char kOnFarHole = 2;
         std::vector<char> use(m_topology.vertices().size(), kUnused);
         std::vector<Vertex*> near;
+        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
@@ -118,7 +119,7 @@ private:
             const bool hasHoles = m_far.hasHoles(face);
             for (Edge* edge : EdgeLoop(*face)) {
                 char& vertexUse = use[Topology::indexOf(edge->vertex())];
-                if (hasHoles && !edge->isBridge() && m_far.isOnFarHole(edge)) {
+                if (hasHoles && !edge->isBridge() && isOnFarHole(edge)) {
                     vertexUse = kOnFarHole;
                     continue;
                 }
@@ -131,8 +132,9 @@ private:
             }
             m_topology.release(face);
         }
-        for (Vertex& vertex : m_topology.vertices())
-            vertex.setFlags(0);
+        Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
+        for (Vertex* vertex = first; vertex; vertex = vertex->next())
+            vertex->setFlags(0);
         std::erase_if(near, [&](const Vertex* vertex) { return use[Topology::indexOf(vertex)] != kNear; });
         std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) > Topology::indexOf(other);
@@ -146,9 +148,10 @@ private:
     /// linked as they were until their places are taken.
     void closeHoles()
     {
+        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
-            if (!before->isBridge() && m_far.isOnFarHole(before))
+            if (!before->isBridge() && isOnFarHole(before))
                 Topology::link(before, nextPastBridges(before));
         }
     }

@@ -14,6 +14,20 @@ namespace Polykern {
 
 struct FarGroups;
 
+/// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
+/// reads itself, so that a loop over many half-edges need not look it up for each.
+struct FarHoleTest
+{
+    const int* holeOfEdge; ///< The far groups' `holeOfEdge`.
+    const char* isFarHole; ///< By the number of a hole.
+
+    bool operator()(const Edge* edge) const
+    {
+        const int hole = holeOfEdge[Topology::indexOf(edge)];
+        return hole >= 0 && isFarHole[hole];
+    }
+};
+
 /// What of a body a boolean with a small tool can leave as it is: groups of faces, such as the facets of
 /// a hole or of a boss, that meet the rest of the body only in holes of its faces, and that lie with
 /// those holes clear of the tool. A union or a subtraction keeps them unchanged, so the boolean can work
@@ -40,10 +54,10 @@ struct FarParts
     bool empty() const { return holes.empty(); }
 
     /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
-    /// found, as are all that follow.
+    /// found, as is the test that follows.
     bool hasHoles(const Face* face) const;
     /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
-    bool isOnFarHole(const Edge* edge) const;
+    FarHoleTest isOnFarHole() const;
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
@@ -114,10 +128,9 @@ inline bool FarParts::hasHoles(const Face* face) const
     return pickedFrom->groupOfFace[Topology::indexOf(face)] == FarGroups::kHasHoles;
 }
 
-inline bool FarParts::isOnFarHole(const Edge* edge) const
+inline FarHoleTest FarParts::isOnFarHole() const
 {
-    const int hole = pickedFrom->holeOfEdge[Topology::indexOf(edge)];
-    return hole >= 0 && isFarHole[hole];
+    return {pickedFrom->holeOfEdge.get(), isFarHole.data()};
 }
 
 /// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
