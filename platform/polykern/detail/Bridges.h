@@ -33,6 +33,7 @@ struct BridgeRecord
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
     std::vector<ContourMeasures> contourMeasures;
     std::vector<std::pair<int, int>> bridges;
+    std::vector<std::pair<int, int>> bridgeContours; ///< The contours of the two ends of each bridge.
     /// How many of the bridges were taken over from the record of the face that this one continues;
     /// none where all were searched.
     std::size_t takenOverCount = 0;

@@ -145,6 +145,7 @@ public:
         if (m_borders.size() >= kBordersWorthFiling)
             makeRuns();
         m_made.reserve(m_contours.size());
+        m_madeContours.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
     }
 
@@ -238,6 +239,7 @@ public:
             record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, *contour.area});
         }
         record->bridges = m_made;
+        record->bridgeContours = m_madeContours;
         record->takenOverCount = m_takenOverCount;
         return record;
     }
@@ -413,10 +415,7 @@ private:
     /// whose ends it flattens.
     std::vector<Candidate> keptBridges(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
-        const auto placeOf = [&](int recordCorner) {
-            const auto contourEnd =
-                std::upper_bound(record.contourEnds.begin(), record.contourEnds.end(), recordCorner);
-            const int recordContour = static_cast<int>(contourEnd - record.contourEnds.begin());
+        const auto placeOf = [&](int recordCorner, int recordContour) {
             const KeptContour& place = kept[recordContour];
             const Contour& own = m_contours[place.contour];
             const int count = own.endCorner - own.firstCorner;
@@ -427,9 +426,11 @@ private:
         };
         std::vector<Candidate> bridges;
         bridges.reserve(record.bridges.size());
-        for (const auto& [recordFrom, recordTo] : record.bridges) {
-            auto [from, fromContour] = placeOf(recordFrom);
-            auto [to, toContour] = placeOf(recordTo);
+        for (std::size_t bridge = 0; bridge < record.bridges.size(); ++bridge) {
+            const auto [recordFrom, recordTo] = record.bridges[bridge];
+            const auto [recordFromContour, recordToContour] = record.bridgeContours[bridge];
+            auto [from, fromContour] = placeOf(recordFrom, recordFromContour);
+            auto [to, toContour] = placeOf(recordTo, recordToContour);
             if (fromContour > toContour) {
                 std::swap(from, to);
                 std::swap(fromContour, toContour);
@@ -553,15 +554,15 @@ private:
     {
         DisjointSets joined(m_contours.size());
         for (std::size_t bridge = 0; bridge < m_made.size() && !pairs.empty(); ++bridge) {
-            joined.join(contourOfCorner(m_made[bridge].first), contourOfCorner(m_made[bridge].second));
-            const double longestSquared = longestSquaredOf(stepsOfMade(bridge));
+            joined.join(m_madeContours[bridge].first, m_madeContours[bridge].second);
             for (std::size_t pair = 0; pair < pairs.size();) {
                 const NearPair& near = pairs[pair];
                 if (joined.find(near.one) != joined.find(near.other)) {
                     ++pair;
                     continue;
                 }
-                if (bridge >= madeBefore && near.shortestWay * near.shortestWay <= longestSquared)
+                if (bridge >= madeBefore &&
+                    near.shortestWay * near.shortestWay <= longestSquaredOf(stepsOfMade(bridge)))
                     return false;
                 pairs[pair] = pairs.back();
                 pairs.pop_back();
@@ -584,13 +585,6 @@ private:
     {
         const auto [from, to] = m_made[bridge];
         return stepsOf((m_corners[to].point - m_corners[from].point).lengthSquared());
-    }
-
-    int contourOfCorner(int corner) const
-    {
-        const auto isBefore = [](int place, const Contour& contour) { return place < contour.endCorner; };
-        return static_cast<int>(std::upper_bound(m_contours.begin(), m_contours.end(), corner, isBefore) -
-                                m_contours.begin());
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
@@ -675,6 +669,7 @@ private:
     void forgetBridges()
     {
         m_made.clear();
+        m_madeContours.clear();
         m_isKeptMade.clear();
         m_dropped.clear();
         m_bridges.clear();
@@ -1315,6 +1310,7 @@ private:
     {
         addBridge(m_corners[candidate.from].point, m_corners[candidate.to].point);
         m_made.emplace_back(candidate.from, candidate.to);
+        m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
 
     /// How the obstacles are filed: not at all, where there are few; the runs of borders, where all
@@ -1345,6 +1341,7 @@ private:
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInCell;     ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
+    std::vector<std::pair<int, int>> m_madeContours; ///< The contours of the corners of each of `m_made`.
     bool m_hasLone = false;
     /// Whether what `m_made` holds is worth keeping and may be taken over by a later bridging: see
     /// `BridgeRecord`.
