@@ -296,6 +296,15 @@ private:
 
     using Obstacle = std::pair<Point2d, Point2d>;
 
+    /// Room for a border, which is set only once its contour is flattened: a row of them is made without
+    /// setting each, as most contours of a face that takes over a record are never flattened.
+    union BorderRoom
+    {
+        BorderRoom() {}
+
+        Obstacle border;
+    };
+
     /// A bridge filed under a cell, and the one filed there before it.
     struct FiledBridge
     {
@@ -761,7 +770,7 @@ private:
         double radiusSquared = 0.0;
         for (int corner = first; corner < end; ++corner) {
             const int next = corner + 1 < end ? corner + 1 : first;
-            m_borders[corner] = {m_corners[corner].point, m_corners[next].point};
+            std::construct_at(&m_borders[corner].border, m_corners[corner].point, m_corners[next].point);
             radiusSquared = std::max(radiusSquared, (m_corners[corner].point - center).lengthSquared());
         }
         contour.center = center;
@@ -780,7 +789,7 @@ private:
             FlatBox& reach = m_runReaches[run];
             reach = FlatBox();
             for (int border = firstBorder; border < endBorder; ++border)
-                reach.add(reachOf(m_borders[border]));
+                reach.add(reachOf(m_borders[border].border));
             contour.reach.add(reach);
         }
     }
@@ -1216,7 +1225,7 @@ private:
         switch (m_filing) {
         case Filing::none:
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
-                   std::any_of(m_borders.begin(), m_borders.end(), blocks);
+                   isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
         case Filing::runs:
             return isBlockedByFiledBridge(way, blocks) ||
                    m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
@@ -1256,7 +1265,15 @@ private:
     bool isBlockedByRun(int run, Test blocks) const
     {
         const auto [first, end] = m_borderRuns[run];
-        return std::any_of(m_borders.begin() + first, m_borders.begin() + end, blocks);
+        return isBlockedByBorders(first, end, blocks);
+    }
+
+    /// Whether `blocks` answers true for one of the borders from `first` to `end`, whose contours are flat.
+    template <class Test>
+    bool isBlockedByBorders(int first, int end, Test blocks) const
+    {
+        return std::any_of(m_borders.begin() + first, m_borders.begin() + end,
+                           [&](const BorderRoom& room) { return blocks(room.border); });
     }
 
     /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
@@ -1328,8 +1345,8 @@ private:
     std::vector<Corner> m_corners;
     std::vector<Point3d> m_points; ///< Where each corner lies.
     std::vector<Contour> m_contours;
-    /// The contours' edges, each at its first corner; those of a contour once it is flat.
-    std::vector<Obstacle> m_borders;
+    /// The contours' edges, each at its first corner; those of a contour are set once it is flat.
+    std::vector<BorderRoom> m_borders;
     /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
     std::vector<FlatBox> m_runReaches; ///< What `reachOf` gives for all the borders of each run.
