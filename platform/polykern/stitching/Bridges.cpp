@@ -82,6 +82,18 @@ bool isLone(const Edge* corner)
     return corner->next() == corner;
 }
 
+/// Calls `visit(edge)` for each half-edge of the loop of `first`, from `first` on, as `EdgeLoop` gives
+/// them, in a walk that tests only for the way back to `first`.
+template <class Visitor>
+void forEachEdgeOfLoop(Edge* first, Visitor visit)
+{
+    Edge* edge = first;
+    do {
+        visit(edge);
+        edge = edge->next();
+    } while (edge != first);
+}
+
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
 auto orderOf(const Point3d& point)
@@ -701,10 +713,8 @@ private:
     void reserveRoom(const std::vector<Edge*>& loops)
     {
         std::size_t cornerCount = 0;
-        for (Edge* loop : loops) {
-            for ([[maybe_unused]] const Edge* edge : EdgeLoop(loop))
-                ++cornerCount;
-        }
+        for (Edge* loop : loops)
+            forEachEdgeOfLoop(loop, [&](const Edge* /*edge*/) { ++cornerCount; });
         m_corners.reserve(cornerCount);
         m_points.reserve(cornerCount);
         m_contours.reserve(loops.size());
@@ -715,10 +725,10 @@ private:
     {
         const int first = static_cast<int>(m_corners.size());
         m_hasLone = m_hasLone || isLone(loop);
-        for (Edge* edge : EdgeLoop(loop)) {
+        forEachEdgeOfLoop(loop, [&](Edge* edge) {
             m_corners.push_back({{}, edge});
             m_points.push_back(edge->point());
-        }
+        });
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
         contour.endCorner = static_cast<int>(m_corners.size());
