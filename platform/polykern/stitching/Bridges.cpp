@@ -484,7 +484,8 @@ private:
             }
             if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
                 joined.join(candidate.fromContour, candidate.toContour);
-                takeBridge(candidate);
+                const bool isFiledApart = m_isRecordOrderKept && isAsRecorded(candidate, isKeptBridge);
+                takeBridge(candidate, isFiledApart ? m_lastTakenOverInCell : m_lastBridgeInCell);
                 m_isKeptMade.push_back(isKeptBridge);
             } else if (isKeptBridge) {
                 return false;
@@ -609,17 +610,27 @@ private:
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
-    /// of every border of the record's contours, which the face has to the bit, so it can only be blocked
-    /// by a new contour or by a bridge. That holds for the way as it was tested, from the contour that
+    /// of every border of the record's contours, which the face has to the bit, and of every bridge made
+    /// before it there, so it can only be blocked by a new contour or by a bridge that is not one of
+    /// those: where the kept bridges come in the record's order, those taken over as the record has them
+    /// are filed apart and passed over. That holds for the way as it was tested, from the contour that
     /// came first in the record; where the face gives the two contours the other way round, the way is
     /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
     bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
     {
         const Point2d& from = m_corners[candidate.from].point;
         const Point2d& to = m_corners[candidate.to].point;
-        if (isKeptBridge && m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour])
+        if (isAsRecorded(candidate, isKeptBridge))
             return isBlockedByNew(from, to);
         return isBlocked(from, to);
+    }
+
+    /// Whether a candidate is a kept bridge given as the record gives it, from the contour that came first
+    /// there: its way, and its ends as an obstacle, are those that the record's bridging tested.
+    bool isAsRecorded(const Candidate& candidate, bool isKeptBridge) const
+    {
+        return isKeptBridge &&
+               m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour];
     }
 
     /// `shortestAfter`, flattening the candidate's contours first.
@@ -696,6 +707,7 @@ private:
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
+        std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -1200,6 +1212,7 @@ private:
     {
         m_cells = CellGrid(std::move(reaches));
         m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
+        m_lastTakenOverInCell.assign(m_cells.cellCount(), kNoBridge);
     }
 
     /// The box of the way between the points, wider by `kSideReach` to either side.
@@ -1237,22 +1250,23 @@ private:
             return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                    isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
         case Filing::runs:
-            return isBlockedByFiledBridge(way, blocks) ||
+            return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
         case Filing::contours:
-            return isBlockedByFiledBridge(way, blocks) ||
+            return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+                   isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
                    m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
         }
         return true;
     }
 
-    /// Whether the way between the points crosses or touches a bridge or a border of a contour that is not
-    /// kept, where the contours are filed whole.
+    /// Whether the way between the points crosses or touches a bridge that is not filed apart as taken
+    /// over, or a border of a contour that is not kept, where the contours are filed whole.
     bool isBlockedByNew(const Point2d& from, const Point2d& to)
     {
         const FlatBox way = wayOf(from, to);
         const auto blocks = blockingTest(from, to, way);
-        return isBlockedByFiledBridge(way, blocks) ||
+        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                std::any_of(m_newContours.begin(), m_newContours.end(),
                            [&](int contour) { return isBlockedByContour(contour, way, blocks); });
     }
@@ -1286,13 +1300,13 @@ private:
                            [&](const BorderRoom& room) { return blocks(room.border); });
     }
 
-    /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
+    /// Whether `blocks` answers true for a bridge filed, in the chains that `lastInCell` begins, under a
+    /// cell that `way` reaches into.
     template <class Test>
-    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
+    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks, const std::vector<int>& lastInCell) const
     {
         return m_cells.anyCell(m_cells.cellsOf(way), [&](int cell) {
-            for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge;
-                 filed = m_filedBridges[filed].before) {
+            for (int filed = lastInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
                 if (blocks(m_bridges[m_filedBridges[filed].bridge]))
                     return true;
             }
@@ -1300,16 +1314,17 @@ private:
         });
     }
 
-    /// Files a bridge among the obstacles, under the cells that it reaches into.
-    void addBridge(const Point2d& from, const Point2d& to)
+    /// Files a bridge among the obstacles, under the cells that it reaches into, in the chains that
+    /// `lastInCell` begins.
+    void addBridge(const Point2d& from, const Point2d& to, std::vector<int>& lastInCell)
     {
         const int bridge = static_cast<int>(m_bridges.size());
         m_bridges.emplace_back(from, to);
         if (m_filing == Filing::none)
             return;
         m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
-            m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
-            m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+            m_filedBridges.push_back({bridge, lastInCell[cell]});
+            lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
         });
     }
 
@@ -1329,13 +1344,15 @@ private:
             return false;
         connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
                        isLone(to.edge) ? to.edge : toSlot, true);
-        takeBridge(candidate);
+        takeBridge(candidate, m_lastBridgeInCell);
         return true;
     }
 
-    void takeBridge(const Candidate& candidate)
+    /// Counts the bridge of `candidate` among those made, and files it as an obstacle in the chains that
+    /// `lastInCell` begins.
+    void takeBridge(const Candidate& candidate, std::vector<int>& lastInCell)
     {
-        addBridge(m_corners[candidate.from].point, m_corners[candidate.to].point);
+        addBridge(m_corners[candidate.from].point, m_corners[candidate.to].point, lastInCell);
         m_made.emplace_back(candidate.from, candidate.to);
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
@@ -1366,7 +1383,10 @@ private:
     /// The bridges under each cell of `m_cells`, the last filed first, as chains in one store: a cell of
     /// a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
-    std::vector<int> m_lastBridgeInCell;     ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
+    std::vector<int> m_lastBridgeInCell; ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
+    /// The same for the kept bridges taken over as the record has them, in its order, which the others
+    /// taken over so need not be tested against.
+    std::vector<int> m_lastTakenOverInCell;
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     std::vector<std::pair<int, int>> m_madeContours; ///< The contours of the corners of each of `m_made`.
     bool m_hasLone = false;
