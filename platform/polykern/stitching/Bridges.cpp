@@ -1266,9 +1266,11 @@ private:
     {
         const FlatBox way = wayOf(from, to);
         const auto blocks = blockingTest(from, to, way);
+        // The new contours are flat, so their reaches, which hold those of their runs, are known.
         return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
-               std::any_of(m_newContours.begin(), m_newContours.end(),
-                           [&](int contour) { return isBlockedByContour(contour, way, blocks); });
+               std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
+                   return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
+               });
     }
 
     /// Whether `blocks` answers true for a border of contour `index` in a run whose reach overlaps `way`,
