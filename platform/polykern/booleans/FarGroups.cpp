@@ -1,5 +1,6 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/FewIndexMap.h"
 #include "detail/SameBits.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -370,11 +371,10 @@ private:
 /// found from: each took the holes of one old face, all of them, and has its plane's normal and its
 /// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
 /// and seams settle to, are then as they were.
-bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, int faceCount)
+bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders)
 {
-    constexpr int kNone = -1;
-    std::vector<int> oldOfNew(faceCount, kNone);
-    std::vector<int> newOfOld;
+    FewIndexMap oldOfNew;
+    FewIndexMap newOfOld;
     for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
         const HoleHolder& holder = holders[hole];
         const Face* face = far.holes[hole].first->face();
@@ -382,15 +382,14 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
             !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
             return false;
         const int newIndex = Topology::indexOf(face);
-        if (holder.faceIndex >= std::ssize(newOfOld))
-            newOfOld.resize(holder.faceIndex + 1, kNone);
-        int& oldOfThis = oldOfNew[newIndex];
-        int& newOfThat = newOfOld[holder.faceIndex];
-        if ((oldOfThis != kNone && oldOfThis != holder.faceIndex) ||
-            (newOfThat != kNone && newOfThat != newIndex))
+        const int oldOfThis = oldOfNew.find(newIndex);
+        const int newOfThat = newOfOld.find(holder.faceIndex);
+        if (oldOfThis == FewIndexMap::kNone && newOfThat == FewIndexMap::kNone) {
+            oldOfNew.insert(newIndex, holder.faceIndex);
+            newOfOld.insert(holder.faceIndex, newIndex);
+        } else if (oldOfThis != holder.faceIndex || newOfThat != newIndex) {
             return false;
-        oldOfThis = holder.faceIndex;
-        newOfThat = newIndex;
+        }
     }
     return true;
 }
@@ -401,7 +400,7 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders, i
 /// them, or differ from them in the normal of their plane or in their surface, to the bit.
 std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
 {
-    if (!areHeldAlike(record.far, record.holders, body.faceCount()))
+    if (!areHeldAlike(record.far, record.holders))
         return nullptr;
     return std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
 }

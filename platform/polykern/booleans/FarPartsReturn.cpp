@@ -1,6 +1,7 @@
 #include "detail/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/FewIndexMap.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace Polykern {
 namespace {
-
-constexpr int kNotReworked = -1;
 
 /// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
 /// the far parts stay where they are, and the far holes are bridged into the result's faces.
@@ -49,9 +48,10 @@ private:
     /// Notes a face that loses far holes, the first time, while it still stands in its place.
     const Reworked& noteReworked(const Face* face)
     {
-        int& index = m_reworkedOf[Topology::indexOf(face)];
-        if (index == kNotReworked) {
+        int index = m_reworkedOf.find(Topology::indexOf(face));
+        if (index == FewIndexMap::kNone) {
             index = static_cast<int>(m_reworked.size());
+            m_reworkedOf.insert(Topology::indexOf(face), index);
             m_reworked.push_back({*face, facesInPlaneOf(*face)});
         }
         return m_reworked[index];
@@ -72,14 +72,13 @@ private:
     /// The copy of a face noted before it was released.
     const Face& savedCopyOf(const Face* face) const
     {
-        return m_reworked[m_reworkedOf[Topology::indexOf(face)]].saved;
+        return m_reworked[m_reworkedOf.find(Topology::indexOf(face))].saved;
     }
 
     /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
-        m_reworkedOf.assign(m_topology.faces().size(), kNotReworked);
         m_targets.reserve(m_far.holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
             const std::vector<const Face*>& faces = noteReworked(hole.face).facesInPlane;
@@ -211,7 +210,7 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    std::vector<int> m_reworkedOf; ///< By the index of a face of the body, before any is released.
+    FewIndexMap m_reworkedOf; ///< By the index of a face of the body, before any is released.
     std::vector<Reworked> m_reworked;
     std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
     std::vector<int> m_targets;           ///< For each far hole the index of the result's face that takes it.
