@@ -100,35 +100,23 @@ private:
         return true;
     }
 
+    /// How a vertex is used by the parts released so far.
+    static constexpr char kUnused = 0;
+    static constexpr char kNear = 1;
+    static constexpr char kOnFarHole = 2;
+
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
     /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
     /// their flags, as the new vertices of a boolean are.
     void releaseNearParts()
     {
-        constexpr char kUnused = 0;
-        constexpr char kNear = 1;
-        constexpr char kOnFarHole = 2;
         std::vector<char> use(m_topology.vertices().size(), kUnused);
         std::vector<Vertex*> near;
-        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
             Face* face = m_far.nearFaces[index];
-            const bool hasHoles = m_far.hasHoles(face);
-            for (Edge* edge : EdgeLoop(*face)) {
-                char& vertexUse = use[Topology::indexOf(edge->vertex())];
-                if (hasHoles && !edge->isBridge() && isOnFarHole(edge)) {
-                    vertexUse = kOnFarHole;
-                    continue;
-                }
-                if (vertexUse == kUnused)
-                    near.push_back(edge->vertex());
-                vertexUse = std::max(vertexUse, kNear);
-                if (edge->isBridge())
-                    m_releasedBridges.push_back(edge);
-                m_topology.release(edge);
-            }
+            releaseNearEdgesOf(*face, use, near);
             m_topology.release(face);
         }
         Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
@@ -140,6 +128,40 @@ private:
         });
         for (Vertex* vertex : near)
             m_topology.release(vertex);
+    }
+
+    /// Releases the half-edges of a face that is not far, but for those of its far holes, in the order of
+    /// its loop. `use` learns how their vertices are used, and `near` gets each vertex the first time that
+    /// a half-edge released starts at it.
+    void releaseNearEdgesOf(Face& face, std::vector<char>& use, std::vector<Vertex*>& near)
+    {
+        const bool hasHoles = m_far.hasHoles(&face);
+        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
+        const auto release = [&](Edge* edge) {
+            char& vertexUse = use[Topology::indexOf(edge->vertex())];
+            if (vertexUse == kUnused)
+                near.push_back(edge->vertex());
+            vertexUse = std::max(vertexUse, kNear);
+            if (edge->isBridge())
+                m_releasedBridges.push_back(edge);
+            m_topology.release(edge);
+        };
+        // The half-edges between two bridges lie on one contour, so the first of them tells for all.
+        bool isRunStart = true;
+        bool isRunFar = false;
+        for (Edge* edge : EdgeLoop(face)) {
+            if (edge->isBridge()) {
+                isRunStart = true;
+                release(edge);
+                continue;
+            }
+            if (std::exchange(isRunStart, false))
+                isRunFar = hasHoles && isOnFarHole(edge);
+            if (isRunFar)
+                use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+            else
+                release(edge);
+        }
     }
 
     /// Makes each far hole a loop of its own, without the bridges that joined it to its old face: a
