@@ -153,7 +153,9 @@ public:
         reserveRoom(loops);
         for (Edge* loop : loops)
             addContour(loop);
-        m_borders.resize(m_corners.size());
+        m_flatPoints.resize(m_edges.size());
+        m_gaps.resize(m_edges.size());
+        m_borders.resize(m_edges.size());
         if (m_borders.size() >= kBordersWorthFiling)
             makeRuns();
         m_made.reserve(m_contours.size());
@@ -178,7 +180,7 @@ public:
     {
         for (Contour& contour : m_contours) {
             if (!contour.area)
-                contour.area = areaVector(m_corners[contour.firstCorner].edge) % face.plane().normal;
+                contour.area = areaVector(m_edges[contour.firstCorner]) % face.plane().normal;
         }
     }
 
@@ -257,15 +259,6 @@ public:
     }
 
 private:
-    struct Corner
-    {
-        Point2d point;
-        Edge* edge;
-        /// While `shortestAfter` searches a pair of contours: how far at least the corner lies from every
-        /// corner of the other one.
-        double gap = 0.0;
-    };
-
     struct Contour
     {
         int firstCorner = 0;
@@ -315,6 +308,24 @@ private:
         BorderRoom() {}
 
         Obstacle border;
+    };
+
+    /// Room for where a corner lies in the face's plane, which is set only once the corner is flattened.
+    union PointRoom
+    {
+        PointRoom() {}
+
+        Point2d point;
+    };
+
+    /// Room for the gap of a corner, which is set only once a search of a pair of contours measures it.
+    union GapRoom
+    {
+        GapRoom() {}
+
+        /// While `shortestAfter` searches a pair of contours: how far at least the corner lies from every
+        /// corner of the other one.
+        double gap;
     };
 
     /// A bridge filed under a cell, and the one filed there before it.
@@ -456,7 +467,7 @@ private:
                 std::swap(from, to);
                 std::swap(fromContour, toContour);
             }
-            const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared();
             bridges.push_back(candidateBetween(from, to, stepsOf(lengthSquared), fromContour, toContour));
         }
         return bridges;
@@ -509,7 +520,7 @@ private:
 
     Obstacle segmentOf(const Candidate& candidate) const
     {
-        return {m_corners[candidate.from].point, m_corners[candidate.to].point};
+        return {m_flatPoints[candidate.from].point, m_flatPoints[candidate.to].point};
     }
 
     /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
@@ -606,7 +617,7 @@ private:
     double stepsOfMade(std::size_t bridge) const
     {
         const auto [from, to] = m_made[bridge];
-        return stepsOf((m_corners[to].point - m_corners[from].point).lengthSquared());
+        return stepsOf((m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared());
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
@@ -618,8 +629,8 @@ private:
     /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
     bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
     {
-        const Point2d& from = m_corners[candidate.from].point;
-        const Point2d& to = m_corners[candidate.to].point;
+        const Point2d& from = m_flatPoints[candidate.from].point;
+        const Point2d& to = m_flatPoints[candidate.to].point;
         if (isAsRecorded(candidate, isKeptBridge))
             return isBlockedByNew(from, to);
         return isBlocked(from, to);
@@ -691,10 +702,10 @@ private:
     /// has the same neighbours, in the same plane.
     Edge* plannedSlot(int corner, int other, bool isKeptInOrder) const
     {
-        Edge* edge = m_corners[corner].edge;
+        Edge* edge = m_edges[corner];
         if (isKeptInOrder && !edge->prev()->isBridge())
             return edge;
-        return slotTowards(edge, m_corners[other].edge->point(), m_normal);
+        return slotTowards(edge, m_edges[other]->point(), m_normal);
     }
 
     /// Forgets the bridges planned or made, as obstacles too.
@@ -716,7 +727,7 @@ private:
         for (const Contour& contour : m_contours) {
             for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner) {
                 const int next = corner + 1 < contour.endCorner ? corner + 1 : contour.firstCorner;
-                Topology::link(m_corners[corner].edge, m_corners[next].edge);
+                Topology::link(m_edges[corner], m_edges[next]);
             }
         }
     }
@@ -727,7 +738,7 @@ private:
         std::size_t cornerCount = 0;
         for (Edge* loop : loops)
             forEachEdgeOfLoop(loop, [&](const Edge* /*edge*/) { ++cornerCount; });
-        m_corners.reserve(cornerCount);
+        m_edges.reserve(cornerCount);
         m_points.reserve(cornerCount);
         m_contours.reserve(loops.size());
     }
@@ -735,15 +746,15 @@ private:
     /// Takes in the corners of a contour, not yet flattened.
     void addContour(Edge* loop)
     {
-        const int first = static_cast<int>(m_corners.size());
+        const int first = static_cast<int>(m_edges.size());
         m_hasLone = m_hasLone || isLone(loop);
         forEachEdgeOfLoop(loop, [&](Edge* edge) {
-            m_corners.push_back({{}, edge});
+            m_edges.push_back(edge);
             m_points.push_back(edge->point());
         });
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
-        contour.endCorner = static_cast<int>(m_corners.size());
+        contour.endCorner = static_cast<int>(m_edges.size());
     }
 
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
@@ -774,7 +785,10 @@ private:
             flatten(contour);
     }
 
-    void flattenCorner(int corner) { m_corners[corner].point = m_frame.flatten(m_points[corner]); }
+    void flattenCorner(int corner)
+    {
+        std::construct_at(&m_flatPoints[corner].point, m_frame.flatten(m_points[corner]));
+    }
 
     /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
     /// borders come in runs, the reaches of its runs and of itself.
@@ -786,14 +800,15 @@ private:
         Point2d sum;
         for (int corner = first; corner < end; ++corner) {
             flattenCorner(corner);
-            sum = sum + m_corners[corner].point;
+            sum = sum + m_flatPoints[corner].point;
         }
         const Point2d center = sum * (1.0 / (end - first));
         double radiusSquared = 0.0;
         for (int corner = first; corner < end; ++corner) {
             const int next = corner + 1 < end ? corner + 1 : first;
-            std::construct_at(&m_borders[corner].border, m_corners[corner].point, m_corners[next].point);
-            radiusSquared = std::max(radiusSquared, (m_corners[corner].point - center).lengthSquared());
+            std::construct_at(&m_borders[corner].border, m_flatPoints[corner].point,
+                              m_flatPoints[next].point);
+            radiusSquared = std::max(radiusSquared, (m_flatPoints[corner].point - center).lengthSquared());
         }
         contour.center = center;
         contour.radius = std::sqrt(radiusSquared);
@@ -1117,12 +1132,12 @@ private:
     /// Looks for the next bridge among those from corner `from` to `toContour`.
     void searchFrom(int from, const Contour& toContour, NextBridge& next) const
     {
-        if (isBeyond(m_corners[from].gap, next.limitSquared))
+        if (isBeyond(m_gaps[from].gap, next.limitSquared))
             return;
         for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
-            if (isBeyond(m_corners[to].gap, next.limitSquared))
+            if (isBeyond(m_gaps[to].gap, next.limitSquared))
                 continue;
-            const double lengthSquared = (m_corners[to].point - m_corners[from].point).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared();
             if (lengthSquared > next.limitSquared || lengthSquared == 0.0)
                 continue;
             const double steps = stepsOf(lengthSquared);
@@ -1142,7 +1157,7 @@ private:
     {
         int nearest = contour.firstCorner;
         for (int corner = contour.firstCorner + 1; corner < contour.endCorner; ++corner) {
-            if (m_corners[corner].gap < m_corners[nearest].gap)
+            if (m_gaps[corner].gap < m_gaps[nearest].gap)
                 nearest = corner;
         }
         return nearest;
@@ -1153,8 +1168,8 @@ private:
     void measureGaps(const Contour& contour, const Contour& other)
     {
         for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
-            m_corners[corner].gap =
-                (m_corners[corner].point - other.center).length() - other.radius - gEpsAbs;
+            m_gaps[corner].gap =
+                (m_flatPoints[corner].point - other.center).length() - other.radius - gEpsAbs;
     }
 
     /// Whether what is at least `gap` away lies farther than the root of `limitSquared`.
@@ -1163,8 +1178,8 @@ private:
     /// The bridge of so many steps between corners `from` of contour `fromContour` and `to` of `toContour`.
     Candidate candidateBetween(int from, int to, double steps, int fromContour, int toContour) const
     {
-        const Point3d* fromPoint = &m_corners[from].edge->point();
-        const Point3d* toPoint = &m_corners[to].edge->point();
+        const Point3d* fromPoint = &m_edges[from]->point();
+        const Point3d* toPoint = &m_edges[to]->point();
         if (orderOf(*toPoint) < orderOf(*fromPoint))
             std::swap(fromPoint, toPoint);
         return {steps, from, to, fromContour, toContour, fromPoint, toPoint};
@@ -1334,18 +1349,21 @@ private:
     /// might not turn it down, and the bridges are not recorded.
     bool tryToBuild(const Candidate& candidate, bool needsClearView)
     {
-        Corner& from = m_corners[candidate.from];
-        Corner& to = m_corners[candidate.to];
-        Edge* fromSlot = needsClearView ? slotTowards(from.edge, to.edge->point(), m_normal) : from.edge;
-        Edge* toSlot = needsClearView ? slotTowards(to.edge, from.edge->point(), m_normal) : to.edge;
+        // A lone corner's half-edge is replaced by the bridge that leaves it, so it is taken by reference.
+        Edge*& fromEdge = m_edges[candidate.from];
+        Edge*& toEdge = m_edges[candidate.to];
+        const Point2d& from = m_flatPoints[candidate.from].point;
+        const Point2d& to = m_flatPoints[candidate.to].point;
+        Edge* fromSlot = needsClearView ? slotTowards(fromEdge, toEdge->point(), m_normal) : fromEdge;
+        Edge* toSlot = needsClearView ? slotTowards(toEdge, fromEdge->point(), m_normal) : toEdge;
         if (!fromSlot || !toSlot) {
-            m_isRecordable = m_isRecordable && isBlocked(from.point, to.point);
+            m_isRecordable = m_isRecordable && isBlocked(from, to);
             return false;
         }
-        if (needsClearView && isBlocked(from.point, to.point))
+        if (needsClearView && isBlocked(from, to))
             return false;
-        connectCorners(m_topology, isLone(from.edge) ? from.edge : fromSlot,
-                       isLone(to.edge) ? to.edge : toSlot, true);
+        connectCorners(m_topology, isLone(fromEdge) ? fromEdge : fromSlot, isLone(toEdge) ? toEdge : toSlot,
+                       true);
         takeBridge(candidate, m_lastBridgeInCell);
         return true;
     }
@@ -1354,7 +1372,7 @@ private:
     /// `lastInCell` begins.
     void takeBridge(const Candidate& candidate, std::vector<int>& lastInCell)
     {
-        addBridge(m_corners[candidate.from].point, m_corners[candidate.to].point, lastInCell);
+        addBridge(m_flatPoints[candidate.from].point, m_flatPoints[candidate.to].point, lastInCell);
         m_made.emplace_back(candidate.from, candidate.to);
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
@@ -1370,9 +1388,12 @@ private:
 
     Topology& m_topology;
     PlaneFrame m_frame;
-    Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
-    std::vector<Corner> m_corners;
+    Vector3d m_normal;             ///< Of the face's plane, about which the bridges at a corner are ordered.
+    std::vector<Edge*> m_edges;    ///< The half-edge that leaves each corner, or the lone one there.
     std::vector<Point3d> m_points; ///< Where each corner lies.
+    /// Where each corner lies in the face's plane, set once it is flattened.
+    std::vector<PointRoom> m_flatPoints;
+    std::vector<GapRoom> m_gaps; ///< The gap of each corner, set once a search of its contour measures it.
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner; those of a contour are set once it is flat.
     std::vector<BorderRoom> m_borders;
