@@ -150,12 +150,12 @@ public:
     BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
         : m_topology(topology), m_frame(face.plane(), Point3d()), m_normal(face.plane().normal)
     {
-        reserveRoom(loops);
+        const std::size_t cornerCount = reserveRoom(loops);
         for (Edge* loop : loops)
             addContour(loop);
-        m_flatPoints.resize(m_edges.size());
-        m_gaps.resize(m_edges.size());
-        m_borders.resize(m_edges.size());
+        m_flatPoints.resize(cornerCount);
+        m_gaps.resize(cornerCount);
+        m_borders.resize(cornerCount);
         if (m_borders.size() >= kBordersWorthFiling)
             makeRuns();
         m_made.reserve(m_contours.size());
@@ -732,29 +732,33 @@ private:
         }
     }
 
-    /// Room for the corners and edges of all the contours at once.
-    void reserveRoom(const std::vector<Edge*>& loops)
+    /// Room for the half-edges of all the corners, not yet set, and for their points and all the contours.
+    /// Returns how many corners there are.
+    std::size_t reserveRoom(const std::vector<Edge*>& loops)
     {
         std::size_t cornerCount = 0;
         for (Edge* loop : loops)
             forEachEdgeOfLoop(loop, [&](const Edge* /*edge*/) { ++cornerCount; });
-        m_edges.reserve(cornerCount);
+        m_edges = std::make_unique_for_overwrite<Edge*[]>(cornerCount);
         m_points.reserve(cornerCount);
         m_contours.reserve(loops.size());
+        return cornerCount;
     }
 
     /// Takes in the corners of a contour, not yet flattened.
     void addContour(Edge* loop)
     {
-        const int first = static_cast<int>(m_edges.size());
+        const int first = m_contours.empty() ? 0 : m_contours.back().endCorner;
         m_hasLone = m_hasLone || isLone(loop);
+        int end = first;
         forEachEdgeOfLoop(loop, [&](Edge* edge) {
-            m_edges.push_back(edge);
+            m_edges[end] = edge;
             m_points.push_back(edge->point());
+            ++end;
         });
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
-        contour.endCorner = static_cast<int>(m_edges.size());
+        contour.endCorner = end;
     }
 
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
@@ -1388,8 +1392,9 @@ private:
 
     Topology& m_topology;
     PlaneFrame m_frame;
-    Vector3d m_normal;             ///< Of the face's plane, about which the bridges at a corner are ordered.
-    std::vector<Edge*> m_edges;    ///< The half-edge that leaves each corner, or the lone one there.
+    Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
+    /// The half-edge that leaves each corner, or the lone one there, all set as the builder is made.
+    std::unique_ptr<Edge*[]> m_edges;
     std::vector<Point3d> m_points; ///< Where each corner lies.
     /// Where each corner lies in the face's plane, set once it is flattened.
     std::vector<PointRoom> m_flatPoints;
