@@ -11,6 +11,7 @@
 #include "detail/SameBits.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,6 +95,41 @@ void forEachEdgeOfLoop(Edge* first, Visitor visit)
     } while (edge != first);
 }
 
+/// Runs along a row of half-edges, giving the point of each: a row of points is filled from a pair of
+/// them at one go.
+class PointOfEdge
+{
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Point3d;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Point3d*;
+    using reference = const Point3d&;
+
+    PointOfEdge() = default;
+    explicit PointOfEdge(const Edge* const* edge) : m_edge(edge) {}
+
+    const Point3d& operator*() const { return (*m_edge)->point(); }
+
+    PointOfEdge& operator++()
+    {
+        ++m_edge;
+        return *this;
+    }
+
+    PointOfEdge operator++(int)
+    {
+        PointOfEdge before = *this;
+        ++m_edge;
+        return before;
+    }
+
+    bool operator==(const PointOfEdge& other) const = default;
+
+private:
+    const Edge* const* m_edge = nullptr;
+};
+
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
 auto orderOf(const Point3d& point)
@@ -153,6 +189,7 @@ public:
         const std::size_t cornerCount = reserveRoom(loops);
         for (Edge* loop : loops)
             addContour(loop);
+        takePoints(cornerCount);
         m_flatPoints.resize(cornerCount);
         m_gaps.resize(cornerCount);
         m_borders.resize(cornerCount);
@@ -732,20 +769,19 @@ private:
         }
     }
 
-    /// Room for the half-edges of all the corners, not yet set, and for their points and all the contours.
-    /// Returns how many corners there are.
+    /// Room for the half-edges of all the corners, not yet set, and for all the contours. Returns how many
+    /// corners there are.
     std::size_t reserveRoom(const std::vector<Edge*>& loops)
     {
         std::size_t cornerCount = 0;
         for (Edge* loop : loops)
             forEachEdgeOfLoop(loop, [&](const Edge* /*edge*/) { ++cornerCount; });
         m_edges = std::make_unique_for_overwrite<Edge*[]>(cornerCount);
-        m_points.reserve(cornerCount);
         m_contours.reserve(loops.size());
         return cornerCount;
     }
 
-    /// Takes in the corners of a contour, not yet flattened.
+    /// Takes in the half-edges of the corners of a contour, not yet flattened.
     void addContour(Edge* loop)
     {
         const int first = m_contours.empty() ? 0 : m_contours.back().endCorner;
@@ -753,12 +789,19 @@ private:
         int end = first;
         forEachEdgeOfLoop(loop, [&](Edge* edge) {
             m_edges[end] = edge;
-            m_points.push_back(edge->point());
             ++end;
         });
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
         contour.endCorner = end;
+    }
+
+    /// Takes in where each of the `cornerCount` corners lies, in one pass over their half-edges: a row filled
+    /// from a range of known length is not checked for room at each corner.
+    void takePoints(std::size_t cornerCount)
+    {
+        const Edge* const* edges = m_edges.get();
+        m_points.assign(PointOfEdge(edges), PointOfEdge(edges + cornerCount));
     }
 
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
