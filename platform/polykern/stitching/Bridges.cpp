@@ -275,8 +275,8 @@ public:
     int contourCount() const { return static_cast<int>(m_contours.size()); }
 
     /// What a later bridging of these contours and more can take over, or null. It takes the points of
-    /// the corners away, so nothing may be asked of the builder after.
-    std::shared_ptr<const BridgeRecord> record(const Plane& plane)
+    /// the corners away, so it is asked of a builder that is done with.
+    std::shared_ptr<const BridgeRecord> record(const Plane& plane) &&
     {
         if (!m_isRecordable)
             return nullptr;
@@ -1560,7 +1560,7 @@ Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*
     Edge* outline = contours[builder.largestContour()];
     if (!kept || !builder.runAfter(*earlier, *kept))
         builder.run();
-    return {outline, builder.record(face.plane())};
+    return {outline, std::move(builder).record(face.plane())};
 }
 
 } // namespace
