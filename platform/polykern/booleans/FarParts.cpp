@@ -22,8 +22,8 @@ constexpr double kClearanceFactor = 1e6;
 /// The same, in the tolerance of either body, where a boolean has widened it.
 constexpr double kBodyToleranceClearanceFactor = 1000.0;
 
-/// Faces that are fewer than this share of a body's, one in so many, are gathered and sorted rather than
-/// found among all.
+/// Where the faces sought are fewer than one in so many of the body's, they are gathered and sorted rather
+/// than found among all.
 constexpr std::size_t kFewFacesShare = 16;
 
 OrientedBox boxOf(const Face& face)

@@ -97,7 +97,7 @@ void forEachEdgeOfLoop(Edge* first, Visitor visit)
 
 /// Runs along a row of half-edges, giving the point of each: a row of points is filled from a pair of
 /// them at one go.
-class PointOfEdge
+class EdgePointIterator
 {
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -106,25 +106,25 @@ public:
     using pointer = const Point3d*;
     using reference = const Point3d&;
 
-    PointOfEdge() = default;
-    explicit PointOfEdge(const Edge* const* edge) : m_edge(edge) {}
+    EdgePointIterator() = default;
+    explicit EdgePointIterator(const Edge* const* edge) : m_edge(edge) {}
 
     const Point3d& operator*() const { return (*m_edge)->point(); }
 
-    PointOfEdge& operator++()
+    EdgePointIterator& operator++()
     {
         ++m_edge;
         return *this;
     }
 
-    PointOfEdge operator++(int)
+    EdgePointIterator operator++(int)
     {
-        PointOfEdge before = *this;
+        EdgePointIterator before = *this;
         ++m_edge;
         return before;
     }
 
-    bool operator==(const PointOfEdge& other) const = default;
+    bool operator==(const EdgePointIterator& other) const = default;
 
 private:
     const Edge* const* m_edge = nullptr;
@@ -801,7 +801,7 @@ private:
     void takePoints(std::size_t cornerCount)
     {
         const Edge* const* edges = m_edges.get();
-        m_points.assign(PointOfEdge(edges), PointOfEdge(edges + cornerCount));
+        m_points.assign(EdgePointIterator(edges), EdgePointIterator(edges + cornerCount));
     }
 
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
@@ -1302,7 +1302,8 @@ private:
     }
 
     /// Whether the way between the points crosses or touches a border or a bridge. Where the contours are
-    /// filed whole, those near the way are flattened.
+    /// filed whole, those near the way are flattened. Bridges are filed apart as taken over only where the
+    /// contours are filed whole, so the runs' filing has them all in one chain.
     bool isBlocked(const Point2d& from, const Point2d& to)
     {
         const FlatBox way = wayOf(from, to);
@@ -1396,7 +1397,8 @@ private:
     /// might not turn it down, and the bridges are not recorded.
     bool tryToBuild(const Candidate& candidate, bool needsClearView)
     {
-        // A lone corner's half-edge is replaced by the bridge that leaves it, so it is taken by reference.
+        // Where a corner is a lone vertex, connecting writes the bridge that leaves it into its slot of the
+        // row, so the slots are taken by reference.
         Edge*& fromEdge = m_edges[candidate.from];
         Edge*& toEdge = m_edges[candidate.to];
         const Point2d& from = m_flatPoints[candidate.from].point;
