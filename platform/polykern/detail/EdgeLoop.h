@@ -30,6 +30,18 @@ private:
     Edge* m_first;
 };
 
+/// Calls `visit(edge)` for each half-edge of the loop of `first`, from `first` on, as `EdgeLoop` gives
+/// them, in a walk that tests only for the way back to `first`. The loop must not change during the walk.
+template <class Visitor>
+void forEachEdgeOfLoop(Edge* first, Visitor visit)
+{
+    Edge* edge = first;
+    do {
+        visit(edge);
+        edge = edge->next();
+    } while (edge != first);
+}
+
 /// The next half-edge of the same contour, past any bridges.
 inline Edge* nextPastBridges(const Edge* edge)
 {

@@ -83,18 +83,6 @@ bool isLone(const Edge* corner)
     return corner->next() == corner;
 }
 
-/// Calls `visit(edge)` for each half-edge of the loop of `first`, from `first` on, as `EdgeLoop` gives
-/// them, in a walk that tests only for the way back to `first`.
-template <class Visitor>
-void forEachEdgeOfLoop(Edge* first, Visitor visit)
-{
-    Edge* edge = first;
-    do {
-        visit(edge);
-        edge = edge->next();
-    } while (edge != first);
-}
-
 /// Runs along a row of half-edges, giving the point of each: a row of points is filled from a pair of
 /// them at one go.
 class EdgePointIterator
@@ -338,31 +326,15 @@ private:
 
     using Obstacle = std::pair<Point2d, Point2d>;
 
-    /// Room for a border, which is set only once its contour is flattened: a row of them is made without
-    /// setting each, as most contours of a face that takes over a record are never flattened.
-    union BorderRoom
+    /// Room for a value that is set only once it is needed: a row of them is made without setting each, as
+    /// most contours of a face that takes over a record are never flattened nor searched. The value is
+    /// begun with `std::construct_at` and read only after.
+    template <class Value>
+    union Unset
     {
-        BorderRoom() {}
+        Unset() {}
 
-        Obstacle border;
-    };
-
-    /// Room for where a corner lies in the face's plane, which is set only once the corner is flattened.
-    union PointRoom
-    {
-        PointRoom() {}
-
-        Point2d point;
-    };
-
-    /// Room for the gap of a corner, which is set only once a search of a pair of contours measures it.
-    union GapRoom
-    {
-        GapRoom() {}
-
-        /// While `shortestAfter` searches a pair of contours: how far at least the corner lies from every
-        /// corner of the other one.
-        double gap;
+        Value value;
     };
 
     /// A bridge filed under a cell, and the one filed there before it.
@@ -504,7 +476,7 @@ private:
                 std::swap(from, to);
                 std::swap(fromContour, toContour);
             }
-            const double lengthSquared = (m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared();
             bridges.push_back(candidateBetween(from, to, stepsOf(lengthSquared), fromContour, toContour));
         }
         return bridges;
@@ -557,7 +529,7 @@ private:
 
     Obstacle segmentOf(const Candidate& candidate) const
     {
-        return {m_flatPoints[candidate.from].point, m_flatPoints[candidate.to].point};
+        return {m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value};
     }
 
     /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
@@ -654,7 +626,7 @@ private:
     double stepsOfMade(std::size_t bridge) const
     {
         const auto [from, to] = m_made[bridge];
-        return stepsOf((m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared());
+        return stepsOf((m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared());
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
@@ -666,8 +638,8 @@ private:
     /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
     bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
     {
-        const Point2d& from = m_flatPoints[candidate.from].point;
-        const Point2d& to = m_flatPoints[candidate.to].point;
+        const Point2d& from = m_flatPoints[candidate.from].value;
+        const Point2d& to = m_flatPoints[candidate.to].value;
         if (isAsRecorded(candidate, isKeptBridge))
             return isBlockedByNew(from, to);
         return isBlocked(from, to);
@@ -834,7 +806,7 @@ private:
 
     void flattenCorner(int corner)
     {
-        std::construct_at(&m_flatPoints[corner].point, m_frame.flatten(m_points[corner]));
+        std::construct_at(&m_flatPoints[corner].value, m_frame.flatten(m_points[corner]));
     }
 
     /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
@@ -847,15 +819,14 @@ private:
         Point2d sum;
         for (int corner = first; corner < end; ++corner) {
             flattenCorner(corner);
-            sum = sum + m_flatPoints[corner].point;
+            sum = sum + m_flatPoints[corner].value;
         }
         const Point2d center = sum * (1.0 / (end - first));
         double radiusSquared = 0.0;
         for (int corner = first; corner < end; ++corner) {
             const int next = corner + 1 < end ? corner + 1 : first;
-            std::construct_at(&m_borders[corner].border, m_flatPoints[corner].point,
-                              m_flatPoints[next].point);
-            radiusSquared = std::max(radiusSquared, (m_flatPoints[corner].point - center).lengthSquared());
+            std::construct_at(&m_borders[corner].value, m_flatPoints[corner].value, m_flatPoints[next].value);
+            radiusSquared = std::max(radiusSquared, (m_flatPoints[corner].value - center).lengthSquared());
         }
         contour.center = center;
         contour.radius = std::sqrt(radiusSquared);
@@ -873,7 +844,7 @@ private:
             FlatBox& reach = m_runReaches[run];
             reach = FlatBox();
             for (int border = firstBorder; border < endBorder; ++border)
-                reach.add(reachOf(m_borders[border].border));
+                reach.add(reachOf(m_borders[border].value));
             contour.reach.add(reach);
         }
     }
@@ -1179,12 +1150,12 @@ private:
     /// Looks for the next bridge among those from corner `from` to `toContour`.
     void searchFrom(int from, const Contour& toContour, NextBridge& next) const
     {
-        if (isBeyond(m_gaps[from].gap, next.limitSquared))
+        if (isBeyond(m_gaps[from].value, next.limitSquared))
             return;
         for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
-            if (isBeyond(m_gaps[to].gap, next.limitSquared))
+            if (isBeyond(m_gaps[to].value, next.limitSquared))
                 continue;
-            const double lengthSquared = (m_flatPoints[to].point - m_flatPoints[from].point).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared();
             if (lengthSquared > next.limitSquared || lengthSquared == 0.0)
                 continue;
             const double steps = stepsOf(lengthSquared);
@@ -1204,7 +1175,7 @@ private:
     {
         int nearest = contour.firstCorner;
         for (int corner = contour.firstCorner + 1; corner < contour.endCorner; ++corner) {
-            if (m_gaps[corner].gap < m_gaps[nearest].gap)
+            if (m_gaps[corner].value < m_gaps[nearest].value)
                 nearest = corner;
         }
         return nearest;
@@ -1215,8 +1186,8 @@ private:
     void measureGaps(const Contour& contour, const Contour& other)
     {
         for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
-            m_gaps[corner].gap =
-                (m_flatPoints[corner].point - other.center).length() - other.radius - gEpsAbs;
+            m_gaps[corner].value =
+                (m_flatPoints[corner].value - other.center).length() - other.radius - gEpsAbs;
     }
 
     /// Whether what is at least `gap` away lies farther than the root of `limitSquared`.
@@ -1362,7 +1333,7 @@ private:
     bool isBlockedByBorders(int first, int end, Test blocks) const
     {
         return std::any_of(m_borders.begin() + first, m_borders.begin() + end,
-                           [&](const BorderRoom& room) { return blocks(room.border); });
+                           [&](const Unset<Obstacle>& room) { return blocks(room.value); });
     }
 
     /// Whether `blocks` answers true for a bridge filed, in the chains that `lastInCell` begins, under a
@@ -1401,8 +1372,8 @@ private:
         // row, so the slots are taken by reference.
         Edge*& fromEdge = m_edges[candidate.from];
         Edge*& toEdge = m_edges[candidate.to];
-        const Point2d& from = m_flatPoints[candidate.from].point;
-        const Point2d& to = m_flatPoints[candidate.to].point;
+        const Point2d& from = m_flatPoints[candidate.from].value;
+        const Point2d& to = m_flatPoints[candidate.to].value;
         Edge* fromSlot = needsClearView ? slotTowards(fromEdge, toEdge->point(), m_normal) : fromEdge;
         Edge* toSlot = needsClearView ? slotTowards(toEdge, fromEdge->point(), m_normal) : toEdge;
         if (!fromSlot || !toSlot) {
@@ -1421,7 +1392,7 @@ private:
     /// `lastInCell` begins.
     void takeBridge(const Candidate& candidate, std::vector<int>& lastInCell)
     {
-        addBridge(m_flatPoints[candidate.from].point, m_flatPoints[candidate.to].point, lastInCell);
+        addBridge(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value, lastInCell);
         m_made.emplace_back(candidate.from, candidate.to);
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
@@ -1442,11 +1413,13 @@ private:
     std::unique_ptr<Edge*[]> m_edges;
     std::vector<Point3d> m_points; ///< Where each corner lies.
     /// Where each corner lies in the face's plane, set once it is flattened.
-    std::vector<PointRoom> m_flatPoints;
-    std::vector<GapRoom> m_gaps; ///< The gap of each corner, set once a search of its contour measures it.
+    std::vector<Unset<Point2d>> m_flatPoints;
+    /// The gap of each corner, set once a search of its contour measures it: while `shortestAfter`
+    /// searches a pair of contours, how far at least the corner lies from every corner of the other one.
+    std::vector<Unset<double>> m_gaps;
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner; those of a contour are set once it is flat.
-    std::vector<BorderRoom> m_borders;
+    std::vector<Unset<Obstacle>> m_borders;
     /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
     std::vector<FlatBox> m_runReaches; ///< What `reachOf` gives for all the borders of each run.
