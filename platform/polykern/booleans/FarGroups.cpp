@@ -176,23 +176,19 @@ private:
         m_numbers.assign(1, kOnOutline);
         m_entries.assign(1, {});
         // What the half-edges of a contour get is found once for each run of them in the loop.
-        int runContour = kNotFiled;
-        int number = kOnOutline;
-        const auto visit = [&](Edge* edge, int contour) {
-            if (contour != runContour) {
-                runContour = contour;
-                if (m_numbers[contour] == kNotFiled)
-                    m_numbers[contour] = fileHole(face, edge);
-                number = m_numbers[contour];
-            }
-            m_holeOfEdge[Topology::indexOf(edge)] = number;
+        const auto visitRun = [&](Edge* first, int contour) {
+            if (m_numbers[contour] == kNotFiled)
+                m_numbers[contour] = fileHole(face, first);
+            return [holeOfEdge = m_holeOfEdge.get(), number = m_numbers[contour]](const Edge* edge) {
+                holeOfEdge[Topology::indexOf(edge)] = number;
+            };
         };
         const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
             m_numbers.push_back(kNotFiled);
             m_entries.push_back({bridge, from});
             return true;
         };
-        forEachContourEdge(face, visit, enters);
+        forEachContourRun(face, visitRun, enters);
         noteEntries();
     }
 

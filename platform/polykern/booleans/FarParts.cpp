@@ -264,12 +264,9 @@ public:
     }
 
 private:
-    /// Whether a half-edge of a face that is not far, with holes or not as `hasHoles` says, enters the
-    /// copy. A far hole's half-edges are all far, so one half-edge tells for its whole contour.
-    bool isKept(const Edge* edge, bool hasHoles) const
-    {
-        return !edge->isBridge() && !(hasHoles && m_isOnFarHole(edge));
-    }
+    /// Whether a run of half-edges of a face that is not far, with holes or not as `hasHoles` says, enters
+    /// the copy, as its first half-edge `first` tells: a far hole's half-edges are all far.
+    bool isRunKept(const Edge* first, bool hasHoles) const { return !(hasHoles && m_isOnFarHole(first)); }
 
     /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
     bool entersNear(const Edge* bridge) const
@@ -289,11 +286,13 @@ private:
     void forEachKept(const Face& face, Visitor visit) const
     {
         const bool hasHoles = m_far.hasHoles(&face);
-        const auto visitKept = [&](Edge* edge, int /*contour*/) {
-            if (isKept(edge, hasHoles))
-                visit(edge);
+        const auto visitRun = [&](const Edge* first, int /*contour*/) {
+            return [&visit, isKept = isRunKept(first, hasHoles)](Edge* edge) {
+                if (isKept)
+                    visit(edge);
+            };
         };
-        forEachContourEdge(face, visitKept, entersNearOnly());
+        forEachContourRun(face, visitRun, entersNearOnly());
     }
 
     /// The vertices that kept half-edges start at, in their order.
@@ -317,7 +316,7 @@ private:
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
         const bool hasHoles = m_far.hasHoles(&face);
-        const auto isNear = [&](const Edge* edge) { return isKept(edge, hasHoles); };
+        const auto isNear = [&](const Edge* first) { return isRunKept(first, hasHoles); };
         const auto vertexOf = [&](const Vertex* vertex) {
             return m_vertexCopies.at(Topology::indexOf(vertex));
         };

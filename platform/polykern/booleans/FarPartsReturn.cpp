@@ -146,22 +146,20 @@ private:
                 m_releasedBridges.push_back(edge);
             m_topology.release(edge);
         };
+        const auto releaseBridge = [&](Edge* bridge) {
+            release(bridge);
+            return bridge;
+        };
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
-        bool isRunStart = true;
-        bool isRunFar = false;
-        for (Edge* edge : EdgeLoop(face)) {
-            if (edge->isBridge()) {
-                isRunStart = true;
-                release(edge);
-                continue;
-            }
-            if (std::exchange(isRunStart, false))
-                isRunFar = hasHoles && isOnFarHole(edge);
-            if (isRunFar)
-                use[Topology::indexOf(edge->vertex())] = kOnFarHole;
-            else
-                release(edge);
-        }
+        const auto visitRun = [&](const Edge* first) {
+            return [&, isRunFar = hasHoles && isOnFarHole(first)](Edge* edge) {
+                if (isRunFar)
+                    use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+                else
+                    release(edge);
+            };
+        };
+        forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
     }
 
     /// Makes each far hole a loop of its own, without the bridges that joined it to its old face: a

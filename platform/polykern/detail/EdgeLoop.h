@@ -69,18 +69,41 @@ struct EntersEvery
     bool operator()(const Edge* /*bridge*/, int /*contour*/, int /*from*/) const { return true; }
 };
 
-/// Calls `visit(edge, contour)` for each half-edge of `face` that is no bridge, in the order of the
-/// face's loop, with the number of its contour: 0 for the contour on which the loop begins, and the next
-/// number for each contour when a bridge first leads into it. A contour without half-edges of its own, as
-/// a lone vertex, has a number but no visit.
+/// Walks the loop of `first` from `first` on, a run of the half-edges between two bridges at a time. Each
+/// bridge goes to `visitBridge(bridge)`, which returns where the walk goes on after it: the bridge itself,
+/// or its partner to pass over all that hangs on it. Each run goes to `visitRun(first)`, with its first
+/// half-edge, which returns what is then called with each half-edge of the run, `first` included, in
+/// order. That may release a half-edge, as long as it stays linked.
+template <class BridgeVisitor, class RunVisitor>
+void forEachRunOfLoop(Edge* first, BridgeVisitor visitBridge, RunVisitor visitRun)
+{
+    Edge* edge = first;
+    do {
+        if (edge->isBridge()) {
+            edge = visitBridge(edge)->next();
+            continue;
+        }
+        auto visit = visitRun(edge);
+        do {
+            visit(edge);
+            edge = edge->next();
+        } while (edge != first && !edge->isBridge());
+    } while (edge != first);
+}
+
+/// Calls `visitRun(first, contour)` for each run of half-edges of `face` between two bridges, in the
+/// order of the face's loop, with the number of the contour that the run lies on: 0 for the contour on
+/// which the loop begins, and the next number for each contour when a bridge first leads into it. It
+/// returns what is then called with each half-edge of the run, `first` included, in order. A contour
+/// without half-edges of its own, as a lone vertex, has a number but no run.
 ///
 /// Each time a bridge first leads into a contour, `enters(bridge, contour, from)` is asked with the
 /// contour's number and that of the contour the bridge leaves. Where it answers false, the walk passes
 /// over that contour and every contour that the loop reaches through it, on to the bridge back, as the
 /// part of the loop between a bridge and its partner is all that hangs on the bridge. The contours
-/// passed over have no visits, and those after them not the numbers that a walk of all gives.
-template <class Visitor, class Enters = EntersEvery>
-void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
+/// passed over have no runs, and those after them not the numbers that a walk of all gives.
+template <class RunVisitor, class Enters = EntersEvery>
+void forEachContourRun(const Face& face, RunVisitor visitRun, Enters enters = {})
 {
     struct OpenContour
     {
@@ -89,22 +112,29 @@ void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
     };
     std::vector<OpenContour> open{{0, nullptr}};
     int contourCount = 1;
-    Edge* const first = face.edgeLoop();
-    Edge* edge = first;
-    do {
-        if (!edge->isBridge()) {
-            visit(edge, open.back().number);
-        } else if (edge == open.back().exit) {
+    const auto visitBridge = [&](Edge* bridge) {
+        if (bridge == open.back().exit) {
             open.pop_back();
-        } else {
-            const int contour = contourCount++;
-            if (enters(edge, contour, open.back().number))
-                open.push_back({contour, edge->partner()});
-            else
-                edge = edge->partner();
+            return bridge;
         }
-        edge = edge->next();
-    } while (edge != first);
+        const int contour = contourCount++;
+        if (!enters(bridge, contour, open.back().number))
+            return bridge->partner();
+        open.push_back({contour, bridge->partner()});
+        return bridge;
+    };
+    forEachRunOfLoop(face.edgeLoop(), visitBridge,
+                     [&](Edge* first) { return visitRun(first, open.back().number); });
+}
+
+/// `forEachContourRun` for a visit of each half-edge that is no bridge: `visit(edge, contour)`.
+template <class Visitor, class Enters = EntersEvery>
+void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
+{
+    const auto visitRun = [&](const Edge* /*first*/, int contour) {
+        return [&visit, contour](Edge* edge) { visit(edge, contour); };
+    };
+    forEachContourRun(face, visitRun, enters);
 }
 
 /// The vector about which the loop runs counter-clockwise, as long as its area is large.

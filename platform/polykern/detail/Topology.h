@@ -216,24 +216,21 @@ std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy
 {
     std::vector<Edge*> contours;
     const std::size_t firstCopied = copied.size();
-    int runContour = -1;
-    bool isRunCopied = false;
-    const auto copyEdge = [&](Edge* edge, int contour) {
-        if (contour != runContour) {
-            runContour = contour;
-            isRunCopied = isCopied(edge);
-        }
-        if (!isRunCopied)
-            return;
-        Edge* edgeCopy = topology.addEdge(vertexOf(edge->vertex()), copy, edge->marks());
-        copies[Topology::indexOf(edge)] = edgeCopy;
-        copied.push_back(edge);
-        if (contour >= std::ssize(contours))
-            contours.resize(contour + 1);
-        if (!contours[contour])
-            contours[contour] = edgeCopy;
+    const auto copyRun = [&](Edge* first, int contour) {
+        const bool isRunCopied = isCopied(first);
+        return [&, isRunCopied, contour](Edge* edge) {
+            if (!isRunCopied)
+                return;
+            Edge* edgeCopy = topology.addEdge(vertexOf(edge->vertex()), copy, edge->marks());
+            copies[Topology::indexOf(edge)] = edgeCopy;
+            copied.push_back(edge);
+            if (contour >= std::ssize(contours))
+                contours.resize(contour + 1);
+            if (!contours[contour])
+                contours[contour] = edgeCopy;
+        };
     };
-    forEachContourEdge(face, copyEdge, enters);
+    forEachContourRun(face, copyRun, enters);
     for (std::size_t index = firstCopied; index < copied.size(); ++index) {
         const Edge* edge = copied[index];
         Topology::link(copies[Topology::indexOf(edge)], copies[Topology::indexOf(nextPastBridges(edge))]);
