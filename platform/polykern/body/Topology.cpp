@@ -216,8 +216,7 @@ Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)
 
 void Topology::setLoop(Face* face, Edge* loop)
 {
-    for (Edge* edge : EdgeLoop(loop))
-        edge->m_face = face;
+    forEachEdgeOfLoop(loop, [face](Edge* edge) { edge->m_face = face; });
     face->m_edgeLoop = firstCorner(loop);
 }
 
