@@ -209,21 +209,27 @@ private:
 
     /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
     /// the face it continues: the old face that lost the holes, or else the result's face. The far holes'
-    /// half-edges name the face once it is bridged.
+    /// half-edges name the face once it is bridged. Where the body has not changed since the last
+    /// boolean bridged the old faces, the far holes are as it left them, for nothing here changes them.
     void bridgeCopies()
     {
         std::vector<const Face*> earlier(m_faceCopies.size());
         for (const Face* face = m_result.faceList(); face; face = face->next())
             earlier[Topology::indexOf(face)] = face;
-        std::vector<char> takesHoles(m_faceCopies.size());
+        std::vector<std::size_t> firstHole(m_faceCopies.size(), kNoneUntouched);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             const int target = m_targets[hole];
-            if (!std::exchange(takesHoles[target], true))
+            if (firstHole[target] == kNoneUntouched) {
                 earlier[target] = &savedCopyOf(m_far.holes[hole].face);
+                firstHole[target] = m_contours[target].size();
+            }
             m_contours[target].push_back(m_far.holes[hole].first);
         }
-        for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
-            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face]);
+        const bool areHolesAsBridged = m_far.pickedFrom->isContinued;
+        for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
+            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face],
+                           areHolesAsBridged ? firstHole[face] : kNoneUntouched);
+        }
     }
 
     Topology& m_topology;

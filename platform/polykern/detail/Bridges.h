@@ -3,6 +3,9 @@
 #include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,10 @@ struct BridgeRecord
 
     Plane plane;
     std::vector<Point3d> corners;
+    /// The half-edges of the corners, as the face had them when the record was made, and the topology
+    /// whose they are: only for a bridging that is told which of them are still as they were.
+    std::unique_ptr<Edge*[]> cornerEdges;
+    std::uint64_t topologySerial = 0;
     std::vector<int> contourEnds; ///< Where the corners of each contour end.
     std::vector<ContourMeasures> contourMeasures;
     std::vector<std::pair<int, int>> bridges;
@@ -40,7 +47,11 @@ struct BridgeRecord
 
     /// Where the corners of contour `contour` begin.
     int firstCornerOf(int contour) const { return contour == 0 ? 0 : contourEnds[contour - 1]; }
+    int cornerCountOf(int contour) const { return contourEnds[contour] - firstCornerOf(contour); }
 };
+
+/// What `bridgeContours` is given where no contour is vouched for.
+inline constexpr std::size_t kNoneUntouched = std::numeric_limits<std::size_t>::max();
 
 /// Makes the loop of `face` from its contours, each given by one half-edge: the one with the largest area
 /// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,
@@ -57,8 +68,13 @@ struct BridgeRecord
 /// bridges are the very ones that searching them all gives: where that can't be shown on the way, as
 /// where a new contour blocks a bridge or joins its ends sooner, they are all searched. Only a face of
 /// many contours and no lone vertices may keep what the next such call needs; others keep nothing.
+///
+/// The caller vouches for the contours from `firstUntouched` on: each that begins at the half-edge at
+/// which a contour of the last bridging of `earlier` began is that contour still, the same half-edges in
+/// the same order at the same points, as where nothing has changed them since. Those are taken from what
+/// that bridging kept, rather than walked and found again by their corners.
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
-                    const Face* earlier = nullptr);
+                    const Face* earlier = nullptr, std::size_t firstUntouched = kNoneUntouched);
 
 /// The reverse: takes the bridges out of `face` and returns its contours.
 std::vector<Edge*> unbridge(Topology& topology, const Face* face);

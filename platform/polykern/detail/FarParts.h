@@ -111,6 +111,9 @@ struct FarGroups
     /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
+    /// Whether they were continued from the record that the last boolean left: the body has not changed
+    /// since that boolean bridged every face that has holes.
+    bool isContinued = false;
 
     std::span<Face* const> facesOf(const Group& group) const
     {

@@ -33,6 +33,10 @@ public:
     /// The topology of a body that is not empty.
     static Topology& of(const Body& body) { return *body.m_topology; }
 
+    /// Tells this topology from every other made in the run, copies included, so that what names its
+    /// parts by address can be known for its own.
+    std::uint64_t serial() const { return m_serial; }
+
     PartStore<Vertex>& vertices() { return m_vertices; }
     PartStore<Face>& faces() { return m_faces; }
     /// How many half-edges the store holds, those that edits took out of their loops included: every
@@ -134,6 +138,8 @@ public:
     static void reverseLoop(Face* face);
 
 private:
+    POLYKERNLIB_EXPORT static std::uint64_t takeSerial();
+
     template <class Part>
     static Part* takeReleased(std::vector<Part*>& released);
     template <class Part>
@@ -152,6 +158,7 @@ private:
     /// A copy takes it over for its own parts, which lie at the same places.
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
+    std::uint64_t m_serial = takeSerial();
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

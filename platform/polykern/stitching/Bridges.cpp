@@ -11,7 +11,6 @@
 #include "detail/SameBits.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -83,41 +82,6 @@ bool isLone(const Edge* corner)
     return corner->next() == corner;
 }
 
-/// Runs along a row of half-edges, giving the point of each: a row of points is filled from a pair of
-/// them at one go.
-class EdgePointIterator
-{
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Point3d;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Point3d*;
-    using reference = const Point3d&;
-
-    EdgePointIterator() = default;
-    explicit EdgePointIterator(const Edge* const* edge) : m_edge(edge) {}
-
-    const Point3d& operator*() const { return (*m_edge)->point(); }
-
-    EdgePointIterator& operator++()
-    {
-        ++m_edge;
-        return *this;
-    }
-
-    EdgePointIterator operator++(int)
-    {
-        EdgePointIterator before = *this;
-        ++m_edge;
-        return before;
-    }
-
-    bool operator==(const EdgePointIterator& other) const = default;
-
-private:
-    const Edge* const* m_edge = nullptr;
-};
-
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
 auto orderOf(const Point3d& point)
@@ -155,6 +119,16 @@ struct KeptContour
     int rotation;
 };
 
+/// The contours of a face that are, on the caller's word, contours of a record still, from the same first
+/// half-edge on: for each contour of the face, its number in the record, or `kNoContour`.
+struct UntouchedContours
+{
+    const BridgeRecord* record = nullptr;
+    std::vector<int> recordContours;
+
+    int recordContourOf(int contour) const { return record ? recordContours[contour] : kNoContour; }
+};
+
 /// Joins contours like the points of a minimum spanning tree. A pair of contours enters the queue with a
 /// lower bound of its distance, and its corners are searched only if that bound comes up.
 ///
@@ -171,13 +145,16 @@ struct KeptContour
 class BridgeBuilder
 {
 public:
-    BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
+    /// Takes in the contours, each given by one half-edge: the corners of those `untouched` names are taken
+    /// from its record.
+    BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops,
+                  const UntouchedContours& untouched = {})
         : m_topology(topology), m_frame(face.plane(), Point3d()), m_normal(face.plane().normal)
     {
-        const std::size_t cornerCount = reserveRoom(loops);
-        for (Edge* loop : loops)
-            addContour(loop);
-        takePoints(cornerCount);
+        const std::size_t cornerCount = reserveRoom(loops, untouched);
+        for (int contour = 0; contour < std::ssize(loops); ++contour)
+            addContour(loops[contour], untouched.recordContourOf(contour), untouched.record);
+        takePoints(cornerCount, untouched);
         m_flatPoints.resize(cornerCount);
         m_gaps.resize(cornerCount);
         m_borders.resize(cornerCount);
@@ -271,6 +248,8 @@ public:
         auto record = std::make_shared<BridgeRecord>();
         record->plane = plane;
         record->corners = std::move(m_points);
+        record->cornerEdges = std::move(m_edges);
+        record->topologySerial = m_topology.serial();
         record->contourEnds.reserve(m_contours.size());
         record->contourMeasures.reserve(m_contours.size());
         for (const Contour& contour : m_contours) {
@@ -743,37 +722,61 @@ private:
 
     /// Room for the half-edges of all the corners, not yet set, and for all the contours. Returns how many
     /// corners there are.
-    std::size_t reserveRoom(const std::vector<Edge*>& loops)
+    std::size_t reserveRoom(const std::vector<Edge*>& loops, const UntouchedContours& untouched)
     {
         std::size_t cornerCount = 0;
-        for (Edge* loop : loops)
-            forEachEdgeOfLoop(loop, [&](const Edge* /*edge*/) { ++cornerCount; });
+        for (int contour = 0; contour < std::ssize(loops); ++contour) {
+            const int recordContour = untouched.recordContourOf(contour);
+            if (recordContour != kNoContour)
+                cornerCount += untouched.record->cornerCountOf(recordContour);
+            else
+                forEachEdgeOfLoop(loops[contour], [&](const Edge* /*edge*/) { ++cornerCount; });
+        }
         m_edges = std::make_unique_for_overwrite<Edge*[]>(cornerCount);
         m_contours.reserve(loops.size());
         return cornerCount;
     }
 
-    /// Takes in the half-edges of the corners of a contour, not yet flattened.
-    void addContour(Edge* loop)
+    /// Takes in the half-edges of the corners of a contour, not yet flattened: from `record`, where the
+    /// contour is its contour `recordContour` still, and else from a walk.
+    void addContour(Edge* loop, int recordContour, const BridgeRecord* record)
     {
         const int first = m_contours.empty() ? 0 : m_contours.back().endCorner;
         m_hasLone = m_hasLone || isLone(loop);
         int end = first;
-        forEachEdgeOfLoop(loop, [&](Edge* edge) {
-            m_edges[end] = edge;
-            ++end;
-        });
+        if (recordContour != kNoContour) {
+            Edge* const* recorded = record->cornerEdges.get() + record->firstCornerOf(recordContour);
+            end += record->cornerCountOf(recordContour);
+            std::copy(recorded, recorded + (end - first), m_edges.get() + first);
+        } else {
+            forEachEdgeOfLoop(loop, [&](Edge* edge) {
+                m_edges[end] = edge;
+                ++end;
+            });
+        }
         Contour& contour = m_contours.emplace_back();
         contour.firstCorner = first;
         contour.endCorner = end;
     }
 
-    /// Takes in where each of the `cornerCount` corners lies, in one pass over their half-edges: a row filled
-    /// from a range of known length is not checked for room at each corner.
-    void takePoints(std::size_t cornerCount)
+    /// Takes in where each of the `cornerCount` corners lies: from the record for the contours that
+    /// `untouched` names, and else from their half-edges.
+    void takePoints(std::size_t cornerCount, const UntouchedContours& untouched)
     {
-        const Edge* const* edges = m_edges.get();
-        m_points.assign(EdgePointIterator(edges), EdgePointIterator(edges + cornerCount));
+        m_points.resize(cornerCount);
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            const int first = m_contours[contour].firstCorner;
+            const int end = m_contours[contour].endCorner;
+            const int recordContour = untouched.recordContourOf(contour);
+            if (recordContour == kNoContour) {
+                for (int corner = first; corner < end; ++corner)
+                    m_points[corner] = m_edges[corner]->point();
+                continue;
+            }
+            const auto recorded =
+                untouched.record->corners.begin() + untouched.record->firstCornerOf(recordContour);
+            std::copy(recorded, recorded + (end - first), m_points.begin() + first);
+        }
     }
 
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
@@ -1471,9 +1474,8 @@ std::optional<PointsByBits> firstCornersOf(const BridgeRecord& record)
 bool isRecordedContour(std::span<const Point3d> points, std::size_t rotation, const BridgeRecord& record,
                        int contour)
 {
-    const int first = record.firstCornerOf(contour);
     const std::span<const Point3d> recorded =
-        std::span(record.corners).subspan(first, record.contourEnds[contour] - first);
+        std::span(record.corners).subspan(record.firstCornerOf(contour), record.cornerCountOf(contour));
     if (recorded.size() != points.size())
         return false;
     const std::size_t fromRotation = points.size() - rotation;
@@ -1481,23 +1483,59 @@ bool isRecordedContour(std::span<const Point3d> points, std::size_t rotation, co
            isSameBits(points.first(rotation), recorded.subspan(fromRotation));
 }
 
-/// Where the builder has each contour of the record, each found by its first corner. Nothing unless it
-/// has them all, to the bit, and a few more at most.
-std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record, const BridgeBuilder& builder)
+/// Whether a face of `contourCount` contours may keep the contours of `record`: all of them, and a few
+/// more at most.
+bool mayKeep(const BridgeRecord& record, std::size_t contourCount)
 {
     const std::size_t count = record.contourEnds.size();
-    const auto contourCount = static_cast<std::size_t>(builder.contourCount());
-    if (contourCount < count || contourCount > count + kMostAddedContours)
-        return std::nullopt;
-    const std::optional<PointsByBits> firstCorners = firstCornersOf(record);
-    if (!firstCorners)
-        return std::nullopt;
-    std::vector<KeptContour> kept(count, {kNoContour, 0});
+    return contourCount >= count && contourCount <= count + kMostAddedContours;
+}
+
+/// The contours from `firstUntouched` on that begin at the half-edge at which a contour of `record`
+/// began, where the record was made in `topology`: on the caller's word, they are those contours still.
+/// `firstCorners` are the record's.
+UntouchedContours untouchedContours(const Topology& topology, const BridgeRecord& record,
+                                    const PointsByBits& firstCorners, const std::vector<Edge*>& contours,
+                                    std::size_t firstUntouched)
+{
+    UntouchedContours untouched;
+    if (firstUntouched >= contours.size() || !record.cornerEdges ||
+        record.topologySerial != topology.serial())
+        return untouched;
+    untouched.record = &record;
+    untouched.recordContours.assign(contours.size(), kNoContour);
+    for (std::size_t contour = firstUntouched; contour < contours.size(); ++contour) {
+        const Edge* first = contours[contour];
+        const int recordContour = firstCorners.find(first->point());
+        if (recordContour != PointsByBits::kNone &&
+            record.cornerEdges[record.firstCornerOf(recordContour)] == first)
+            untouched.recordContours[contour] = recordContour;
+    }
+    return untouched;
+}
+
+/// Where the builder has each contour of the record, each found by its first corner, whose contours
+/// `firstCorners` holds. A contour that `untouched` names is the record's from its first corner on, as
+/// a search of its corners would find. Nothing unless the builder has them all, to the bit.
+std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record, const PointsByBits& firstCorners,
+                                                 const BridgeBuilder& builder,
+                                                 const UntouchedContours& untouched)
+{
+    std::vector<KeptContour> kept(record.contourEnds.size(), {kNoContour, 0});
     std::size_t found = 0;
     for (int contour = 0; contour < builder.contourCount(); ++contour) {
+        const int untouchedContour = untouched.recordContourOf(contour);
+        if (untouchedContour != kNoContour) {
+            KeptContour& place = kept[untouchedContour];
+            if (place.contour == kNoContour) {
+                place = {contour, 0};
+                ++found;
+            }
+            continue;
+        }
         const std::span<const Point3d> points = builder.pointsOf(contour);
         for (std::size_t rotation = 0; rotation < points.size(); ++rotation) {
-            const int recordContour = firstCorners->find(points[rotation]);
+            const int recordContour = firstCorners.find(points[rotation]);
             if (recordContour != PointsByBits::kNone) {
                 KeptContour& place = kept[recordContour];
                 if (place.contour == kNoContour &&
@@ -1509,7 +1547,7 @@ std::optional<std::vector<KeptContour>> findKept(const BridgeRecord& record, con
             }
         }
     }
-    if (found < count)
+    if (found < kept.size())
         return std::nullopt;
     return kept;
 }
@@ -1523,12 +1561,18 @@ struct Bridging
 
 /// Bridges the contours, taking over what `earlier` records where it can.
 Bridging bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours,
-                   const BridgeRecord* earlier)
+                   const BridgeRecord* earlier, std::size_t firstUntouched)
 {
-    BridgeBuilder builder(topology, face, contours);
+    std::optional<PointsByBits> firstCorners;
+    if (earlier && isSameBits(earlier->plane, face.plane()) && mayKeep(*earlier, contours.size()))
+        firstCorners = firstCornersOf(*earlier);
+    UntouchedContours untouched;
+    if (firstCorners)
+        untouched = untouchedContours(topology, *earlier, *firstCorners, contours, firstUntouched);
+    BridgeBuilder builder(topology, face, contours, untouched);
     std::optional<std::vector<KeptContour>> kept;
-    if (earlier && isSameBits(earlier->plane, face.plane()))
-        kept = findKept(*earlier, builder);
+    if (firstCorners)
+        kept = findKept(*earlier, *firstCorners, builder, untouched);
     if (kept)
         builder.takeAreas(*earlier, *kept);
     builder.measureAreas(face);
@@ -1561,7 +1605,8 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
     return forth;
 }
 
-void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier)
+void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier,
+                    std::size_t firstUntouched)
 {
     if (contours.size() == 1) {
         Topology::setBridgeRecord(face, nullptr);
@@ -1569,7 +1614,7 @@ void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& co
         return;
     }
     const BridgeRecord* record = earlier ? Topology::bridgeRecordOf(earlier) : nullptr;
-    Bridging bridging = bridgeAll(topology, *face, contours, record);
+    Bridging bridging = bridgeAll(topology, *face, contours, record, firstUntouched);
     Topology::setBridgeRecord(face, std::move(bridging.record));
     Topology::setLoop(face, bridging.outline);
 }

@@ -109,6 +109,8 @@ Body RoundTool(const Point3d& center, double radius, int sides)
     return Body::cylinder({{center.x, center.y, 0.0}, {0, 0, kThickness}}, radius, sides);
 }
 
+constexpr double kGridPitch = 1000.0;
+
 /// A slab that loses one hole after the other, beside a copy whose faces forget how they were bridged
 /// before each hole, so that all their bridges are searched afresh.
 class DrilledSlab
@@ -130,9 +132,6 @@ public:
     /// The ends of the first bridge of the top face between two holes.
     std::pair<Point3d, Point3d> bridgeBetweenHoles() const
     {
-        const auto isOnOutline = [&](const Point3d& point) {
-            return point.x == 0.0 || point.y == 0.0 || point.x == m_width || point.y == m_depth;
-        };
         for (const Edge* edge : FaceAtHeight(m_body, kThickness)->edges()) {
             if (edge->isBridge() && !isOnOutline(edge->point()) && !isOnOutline(edge->endPoint()))
                 return {edge->point(), edge->endPoint()};
@@ -140,17 +139,43 @@ public:
         return {};
     }
 
+    /// Moves the edge of the hole about `center` that lies farthest along x, down through the slab, to
+    /// `place`, in the slab and in the copy alike. The hole's sides stay flat.
+    void pullOutAHole(const Point3d& center, const Point2d& place)
+    {
+        for (Body* body : {&m_body, &m_fresh}) {
+            std::vector<Vertex*> pulled;
+            for (Vertex* vertex = body->vertexList(); vertex; vertex = vertex->next()) {
+                const Point3d& point = vertex->point();
+                if (std::abs(point.y - center.y) >= kGridPitch / 2 ||
+                    std::abs(point.x - center.x) >= kGridPitch / 2)
+                    continue;
+                if (!pulled.empty() && point.x > pulled.front()->point().x)
+                    pulled.clear();
+                if (pulled.empty() || point.x == pulled.front()->point().x)
+                    pulled.push_back(vertex);
+            }
+            std::vector<Point3d> places;
+            for (const Vertex* vertex : pulled)
+                places.emplace_back(place.x, place.y, vertex->point().z);
+            body->moveVertices(pulled, places);
+        }
+    }
+
     const Body& body() const { return m_body; }
     const Body& fresh() const { return m_fresh; }
 
 private:
+    bool isOnOutline(const Point3d& point) const
+    {
+        return point.x == 0.0 || point.y == 0.0 || point.x == m_width || point.y == m_depth;
+    }
+
     double m_width;
     double m_depth;
     Body m_body;
     Body m_fresh;
 };
-
-constexpr double kGridPitch = 1000.0;
 
 /// Drills round holes on a grid of `side` by `side` from `corner` on, checking the bridges on the way.
 void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
@@ -195,6 +220,18 @@ TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
     ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
     slab.drill(
         Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+}
+
+TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfresh)
+{
+    // After the last boolean, an edge of a hole of the grid is pulled out to within 200 of the hole
+    // beyond it along the diagonal, which the grid's bridges never join it to. The hole keeps its
+    // half-edges, and stays clear of the next tool, but the bridging must see its corners where they are.
+    DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    slab.pullOutAHole({3.5 * kGridPitch, 3.5 * kGridPitch, 0}, {4.3 * kGridPitch, 4.3 * kGridPitch});
+    slab.drill(RoundTool({8.5 * kGridPitch, 8.5 * kGridPitch, 0}, 100.0, 8));
     EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
 }
 
