@@ -483,8 +483,10 @@ private:
             }
             if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
                 joined.join(candidate.fromContour, candidate.toContour);
-                const bool isFiledApart = m_isRecordOrderKept && isAsRecorded(candidate, isKeptBridge);
-                takeBridge(candidate, isFiledApart ? m_lastTakenOverInCell : m_lastBridgeInCell);
+                if (m_isRecordOrderKept && isAsRecorded(candidate, isKeptBridge))
+                    takeBridgeFiledApart(candidate);
+                else
+                    takeBridge(candidate, m_lastBridgeInCell);
                 m_isKeptMade.push_back(isKeptBridge);
             } else if (isKeptBridge) {
                 return false;
@@ -707,6 +709,7 @@ private:
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
         std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
+        m_unfiledApart.clear();
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -1290,6 +1293,7 @@ private:
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
         case Filing::contours:
+            fileBridgesApart();
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
                    m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
@@ -1357,11 +1361,15 @@ private:
     /// `lastInCell` begins.
     void addBridge(const Point2d& from, const Point2d& to, std::vector<int>& lastInCell)
     {
-        const int bridge = static_cast<int>(m_bridges.size());
         m_bridges.emplace_back(from, to);
-        if (m_filing == Filing::none)
-            return;
-        m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
+        if (m_filing != Filing::none)
+            fileBridge(static_cast<int>(m_bridges.size()) - 1, lastInCell);
+    }
+
+    /// Files a bridge under the cells that it reaches, in the chains that `lastInCell` begins.
+    void fileBridge(int bridge, std::vector<int>& lastInCell)
+    {
+        m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges[bridge])), [&](int cell) {
             m_filedBridges.push_back({bridge, lastInCell[cell]});
             lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
         });
@@ -1396,8 +1404,30 @@ private:
     void takeBridge(const Candidate& candidate, std::vector<int>& lastInCell)
     {
         addBridge(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value, lastInCell);
+        noteMade(candidate);
+    }
+
+    /// `takeBridge` for a kept bridge taken over as the record has it, in its order. It is filed apart
+    /// only once a test needs the bridges so filed: most are made after the last such test.
+    void takeBridgeFiledApart(const Candidate& candidate)
+    {
+        m_unfiledApart.push_back(static_cast<int>(m_bridges.size()));
+        m_bridges.emplace_back(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value);
+        noteMade(candidate);
+    }
+
+    void noteMade(const Candidate& candidate)
+    {
         m_made.emplace_back(candidate.from, candidate.to);
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
+    }
+
+    /// Files the bridges taken over as the record has them that are not filed yet.
+    void fileBridgesApart()
+    {
+        for (const int bridge : m_unfiledApart)
+            fileBridge(bridge, m_lastTakenOverInCell);
+        m_unfiledApart.clear();
     }
 
     /// How the obstacles are filed: not at all, where there are few; the runs of borders, where all
@@ -1436,6 +1466,7 @@ private:
     /// The same for the kept bridges taken over as the record has them, in its order, which the others
     /// taken over so need not be tested against.
     std::vector<int> m_lastTakenOverInCell;
+    std::vector<int> m_unfiledApart; ///< Of `m_bridges`, those to be filed apart once a test needs them.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     std::vector<std::pair<int, int>> m_madeContours; ///< The contours of the corners of each of `m_made`.
     bool m_hasLone = false;
