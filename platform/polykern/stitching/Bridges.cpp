@@ -486,7 +486,7 @@ private:
                 if (m_isRecordOrderKept && isAsRecorded(candidate, isKeptBridge))
                     takeBridgeFiledApart(candidate);
                 else
-                    takeBridge(candidate, m_lastBridgeInCell);
+                    takeBridge(candidate);
                 m_isKeptMade.push_back(isKeptBridge);
             } else if (isKeptBridge) {
                 return false;
@@ -708,6 +708,7 @@ private:
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
+        m_reachOfFiled = FlatBox();
         std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
         m_unfiledApart.clear();
     }
@@ -1307,8 +1308,9 @@ private:
     {
         const FlatBox way = wayOf(from, to);
         const auto blocks = blockingTest(from, to, way);
-        // The new contours are flat, so their reaches, which hold those of their runs, are known.
-        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+        // The new contours are flat, so their reaches, which hold those of their runs, are known. Where
+        // no bridge filed reaches the way, none can block it.
+        return (m_reachOfFiled.overlaps(way) && isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell)) ||
                std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
                    return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
                });
@@ -1358,12 +1360,13 @@ private:
     }
 
     /// Files a bridge among the obstacles, under the cells that it reaches into, in the chains that
-    /// `lastInCell` begins.
-    void addBridge(const Point2d& from, const Point2d& to, std::vector<int>& lastInCell)
+    /// `m_lastBridgeInCell` begins.
+    void addBridge(const Point2d& from, const Point2d& to)
     {
         m_bridges.emplace_back(from, to);
+        m_reachOfFiled.add(reachOf(m_bridges.back()));
         if (m_filing != Filing::none)
-            fileBridge(static_cast<int>(m_bridges.size()) - 1, lastInCell);
+            fileBridge(static_cast<int>(m_bridges.size()) - 1, m_lastBridgeInCell);
     }
 
     /// Files a bridge under the cells that it reaches, in the chains that `lastInCell` begins.
@@ -1395,15 +1398,14 @@ private:
             return false;
         connectCorners(m_topology, isLone(fromEdge) ? fromEdge : fromSlot, isLone(toEdge) ? toEdge : toSlot,
                        true);
-        takeBridge(candidate, m_lastBridgeInCell);
+        takeBridge(candidate);
         return true;
     }
 
-    /// Counts the bridge of `candidate` among those made, and files it as an obstacle in the chains that
-    /// `lastInCell` begins.
-    void takeBridge(const Candidate& candidate, std::vector<int>& lastInCell)
+    /// Counts the bridge of `candidate` among those made, and files it as an obstacle.
+    void takeBridge(const Candidate& candidate)
     {
-        addBridge(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value, lastInCell);
+        addBridge(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value);
         noteMade(candidate);
     }
 
@@ -1463,6 +1465,7 @@ private:
     /// a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInCell; ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
+    FlatBox m_reachOfFiled;              ///< What `reachOf` gives for all the bridges in those chains.
     /// The same for the kept bridges taken over as the record has them, in its order, which the others
     /// taken over so need not be tested against.
     std::vector<int> m_lastTakenOverInCell;
