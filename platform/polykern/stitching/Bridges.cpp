@@ -61,6 +61,10 @@ constexpr double kSweepMargin = 1e-3;
 /// Of a square of a length: how far rounding may have moved it.
 constexpr double kLengthRounding = 1e-12;
 
+/// After this many ways tested one by one against the kept bridges taken over as recorded, those are filed
+/// in the grid.
+constexpr int kTestsBeforeFilingApart = 8;
+
 /// From this many contours on, a face keeps a record of its bridges for the next face that continues it.
 constexpr std::size_t kContoursWorthRecording = 64;
 
@@ -711,6 +715,7 @@ private:
         m_reachOfFiled = FlatBox();
         std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
         m_unfiledApart.clear();
+        m_testsOfUnfiledApart = 0;
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -1294,9 +1299,8 @@ private:
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
         case Filing::contours:
-            fileBridgesApart();
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
-                   isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
+                   isBlockedByBridgeApart(way, blocks) ||
                    m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
         }
         return true;
@@ -1410,7 +1414,7 @@ private:
     }
 
     /// `takeBridge` for a kept bridge taken over as the record has it, in its order. It is filed apart
-    /// only once a test needs the bridges so filed: most are made after the last such test.
+    /// only once many tests need the bridges so filed.
     void takeBridgeFiledApart(const Candidate& candidate)
     {
         m_unfiledApart.push_back(static_cast<int>(m_bridges.size()));
@@ -1424,12 +1428,20 @@ private:
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
 
-    /// Files the bridges taken over as the record has them that are not filed yet.
-    void fileBridgesApart()
+    /// Whether a bridge taken over as the record has it blocks a way. Those not filed yet are tried one by
+    /// one: a face tests few ways against them, most often. After so many tests they are filed.
+    template <class Test>
+    bool isBlockedByBridgeApart(const FlatBox& way, Test blocks)
     {
-        for (const int bridge : m_unfiledApart)
-            fileBridge(bridge, m_lastTakenOverInCell);
-        m_unfiledApart.clear();
+        if (++m_testsOfUnfiledApart > kTestsBeforeFilingApart) {
+            for (const int bridge : m_unfiledApart)
+                fileBridge(bridge, m_lastTakenOverInCell);
+            m_unfiledApart.clear();
+            m_testsOfUnfiledApart = 0;
+        }
+        return isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
+               std::any_of(m_unfiledApart.begin(), m_unfiledApart.end(),
+                           [&](int bridge) { return blocks(m_bridges[bridge]); });
     }
 
     /// How the obstacles are filed: not at all, where there are few; the runs of borders, where all
@@ -1469,7 +1481,8 @@ private:
     /// The same for the kept bridges taken over as the record has them, in its order, which the others
     /// taken over so need not be tested against.
     std::vector<int> m_lastTakenOverInCell;
-    std::vector<int> m_unfiledApart; ///< Of `m_bridges`, those to be filed apart once a test needs them.
+    std::vector<int> m_unfiledApart; ///< Of `m_bridges`, those taken over as recorded and not filed yet.
+    int m_testsOfUnfiledApart = 0;   ///< How many ways were tested against them one by one.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     std::vector<std::pair<int, int>> m_madeContours; ///< The contours of the corners of each of `m_made`.
     bool m_hasLone = false;
