@@ -216,6 +216,8 @@ private:
         std::vector<const Face*> earlier(m_faceCopies.size());
         for (const Face* face = m_result.faceList(); face; face = face->next())
             earlier[Topology::indexOf(face)] = face;
+        // Where the first far hole of each face lies among its contours; a face that takes none vouches
+        // for none.
         std::vector<std::size_t> firstHole(m_faceCopies.size(), kNoneUntouched);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             const int target = m_targets[hole];

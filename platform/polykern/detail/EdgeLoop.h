@@ -73,7 +73,7 @@ struct EntersEvery
 /// bridge goes to `visitBridge(bridge)`, which returns where the walk goes on after it: the bridge itself,
 /// or its partner to pass over all that hangs on it. Each run goes to `visitRun(first)`, with its first
 /// half-edge, which returns what is then called with each half-edge of the run, `first` included, in
-/// order. That may release a half-edge, as long as it stays linked.
+/// order. Either may release the half-edges it is given, as long as they stay linked.
 template <class BridgeVisitor, class RunVisitor>
 void forEachRunOfLoop(Edge* first, BridgeVisitor visitBridge, RunVisitor visitRun)
 {

@@ -112,7 +112,9 @@ struct FarGroups
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// Whether they were continued from the record that the last boolean left: the body has not changed
-    /// since that boolean bridged every face that has holes.
+    /// since that boolean bridged every face that has holes. That holds as every other change of the body
+    /// drops the record first (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so
+    /// that the boolean made every such face.
     bool isContinued = false;
 
     std::span<Face* const> facesOf(const Group& group) const
