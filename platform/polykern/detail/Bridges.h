@@ -2,6 +2,7 @@
 
 #include "detail/FlatBox.h"
 #include "detail/Topology.h"
+#include "detail/UnsetRow.h"
 
 #include <cstdint>
 #include <limits>
@@ -32,7 +33,7 @@ struct BridgeRecord
     };
 
     Plane plane;
-    std::vector<Point3d> corners;
+    UnsetRow<Point3d> corners;
     /// The half-edges of the corners, as the face had them when the record was made, and the topology
     /// whose they are: only for a bridging that is told which of them are still as they were.
     std::unique_ptr<Edge*[]> cornerEdges;

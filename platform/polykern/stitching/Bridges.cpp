@@ -238,7 +238,7 @@ public:
     std::span<const Point3d> pointsOf(int contour) const
     {
         const Contour& own = m_contours[contour];
-        return std::span(m_points).subspan(own.firstCorner, own.endCorner - own.firstCorner);
+        return m_points.values().subspan(own.firstCorner, own.endCorner - own.firstCorner);
     }
 
     int contourCount() const { return static_cast<int>(m_contours.size()); }
@@ -772,7 +772,7 @@ private:
     /// `untouched` names, and else from their half-edges.
     void takePoints(std::size_t cornerCount, const UntouchedContours& untouched)
     {
-        m_points.resize(cornerCount);
+        m_points = UnsetRow<Point3d>(cornerCount);
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
             const int first = m_contours[contour].firstCorner;
             const int end = m_contours[contour].endCorner;
@@ -782,9 +782,9 @@ private:
                     m_points[corner] = m_edges[corner]->point();
                 continue;
             }
-            const auto recorded =
-                untouched.record->corners.begin() + untouched.record->firstCornerOf(recordContour);
-            std::copy(recorded, recorded + (end - first), m_points.begin() + first);
+            const Point3d* recorded =
+                untouched.record->corners.data() + untouched.record->firstCornerOf(recordContour);
+            std::copy(recorded, recorded + (end - first), m_points.data() + first);
         }
     }
 
@@ -1458,7 +1458,7 @@ private:
     Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
     /// The half-edge that leaves each corner, or the lone one there, all set as the builder is made.
     std::unique_ptr<Edge*[]> m_edges;
-    std::vector<Point3d> m_points; ///< Where each corner lies.
+    UnsetRow<Point3d> m_points; ///< Where each corner lies.
     /// Where each corner lies in the face's plane, set once it is flattened.
     std::vector<Unset<Point2d>> m_flatPoints;
     /// The gap of each corner, set once a search of its contour measures it: while `shortestAfter`
@@ -1522,7 +1522,7 @@ bool isRecordedContour(std::span<const Point3d> points, std::size_t rotation, co
                        int contour)
 {
     const std::span<const Point3d> recorded =
-        std::span(record.corners).subspan(record.firstCornerOf(contour), record.cornerCountOf(contour));
+        record.corners.values().subspan(record.firstCornerOf(contour), record.cornerCountOf(contour));
     if (recorded.size() != points.size())
         return false;
     const std::size_t fromRotation = points.size() - rotation;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <span>
+#include <type_traits>
+
+namespace Polykern {
+
+/// A row of values of fixed length whose room is made without setting them: each is set before it is
+/// read, by assignment or by copying the bytes of others. Only for values that a copy of their bytes
+/// makes, as points are.
+template <class Value>
+class UnsetRow
+{
+    static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
+
+public:
+    UnsetRow() = default;
+    explicit UnsetRow(std::size_t size)
+        : m_values(static_cast<Value*>(::operator new(size * sizeof(Value)))), m_size(size)
+    {}
+
+    std::size_t size() const { return m_size; }
+    Value* data() { return m_values.get(); }
+    const Value* data() const { return m_values.get(); }
+    Value& operator[](std::size_t index) { return m_values.get()[index]; }
+    const Value& operator[](std::size_t index) const { return m_values.get()[index]; }
+    std::span<const Value> values() const { return {m_values.get(), m_size}; }
+
+private:
+    struct Free
+    {
+        void operator()(Value* values) const { ::operator delete(values); }
+    };
+
+    std::unique_ptr<Value, Free> m_values;
+    std::size_t m_size = 0;
+};
+
+} // namespace Polykern
