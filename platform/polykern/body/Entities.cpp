@@ -16,6 +16,12 @@ double Edge::angleBetweenFaces() const
     return std::numbers::pi - plane().normal.angleAbout(m_partner->plane().normal, vector().normalize());
 }
 
+void Vertex::setFlags(std::uint32_t flags)
+{
+    Topology::countVertexFlagChange();
+    m_flags = flags;
+}
+
 void Edge::setApproxFlag(bool isApprox)
 {
     Topology::countApproxFlagChange();

@@ -16,16 +16,17 @@ class Face;
 class Topology;
 struct BridgeRecord;
 
-class Vertex
+class POLYKERNLIB_EXPORT Vertex
 {
 public:
     const Point3d& point() const { return m_point; }
     /// The next vertex of the body; null after the last.
     Vertex* next() const { return m_next; }
 
-    /// Scratch space for clients, 0 in a new vertex.
+    /// Scratch space for clients, 0 in a new vertex and in every vertex that a union or a subtraction
+    /// leaves.
     std::uint32_t flags() const { return m_flags; }
-    void setFlags(std::uint32_t flags) { m_flags = flags; }
+    void setFlags(std::uint32_t flags);
 
 private:
     friend class Topology;

@@ -10,6 +10,7 @@ namespace Polykern {
 namespace {
 
 std::atomic<std::uint64_t> approxFlagChanges{0};
+std::atomic<std::uint64_t> vertexFlagChanges{0};
 
 /// Turns a pointer into another topology into the one to its copy in `store`.
 template <class Part>
@@ -76,6 +77,7 @@ Topology::Topology(const Topology& other)
     if (const std::shared_ptr<const FarGroupsRecord> record = other.farGroupsRecord()) {
         m_farGroupsRecord = copyFarGroupsRecord(*record, *this);
         m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
+        m_vertexFlagChangesAtRecord = other.m_vertexFlagChangesAtRecord;
     }
 }
 
@@ -93,6 +95,16 @@ std::uint64_t Topology::approxFlagChangeCount()
 void Topology::countApproxFlagChange()
 {
     approxFlagChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Topology::vertexFlagChangeCount()
+{
+    return vertexFlagChanges.load(std::memory_order_relaxed);
+}
+
+void Topology::countVertexFlagChange()
+{
+    vertexFlagChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 /// For each part of the store its place once the last parts in use have moved into the places released,

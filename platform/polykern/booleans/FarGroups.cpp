@@ -409,8 +409,10 @@ std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {
     Topology& topology = Topology::of(body);
     if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
-        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record))
+        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record)) {
+            groups->hasNoVertexFlags = topology.hasVerticesWithoutFlags();
             return groups;
+        }
     }
     PartStore<Face>& faces = topology.faces();
     if (std::none_of(faces.begin(), faces.end(), hasBridges))

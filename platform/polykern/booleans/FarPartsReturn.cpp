@@ -107,7 +107,7 @@ private:
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
     /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
-    /// their flags, as the new vertices of a boolean are.
+    /// their flags, as the new vertices of a boolean are, unless none has any.
     void releaseNearParts()
     {
         std::vector<char> use(m_topology.vertices().size(), kUnused);
@@ -119,9 +119,11 @@ private:
             releaseNearEdgesOf(*face, use, near);
             m_topology.release(face);
         }
-        Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
-        for (Vertex* vertex = first; vertex; vertex = vertex->next())
-            vertex->setFlags(0);
+        if (!m_far.pickedFrom->hasNoVertexFlags) {
+            Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
+            for (Vertex* vertex = first; vertex; vertex = vertex->next())
+                Topology::clearFlags(vertex);
+        }
         std::erase_if(near, [&](const Vertex* vertex) { return use[Topology::indexOf(vertex)] != kNear; });
         std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) > Topology::indexOf(other);

@@ -116,6 +116,8 @@ struct FarGroups
     /// drops the record first (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so
     /// that the boolean made every such face.
     bool isContinued = false;
+    /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
+    bool hasNoVertexFlags = false;
 
     std::span<Face* const> facesOf(const Group& group) const
     {

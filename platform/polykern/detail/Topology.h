@@ -114,12 +114,19 @@ public:
     {
         return m_approxFlagChangesAtRecord == approxFlagChangeCount() ? m_farGroupsRecord : nullptr;
     }
-    /// Keeps `record`, made for the body as it stands, until the body next changes.
+    /// Keeps `record`, made for the body as it stands, until the body next changes. The boolean that
+    /// made it left every vertex without flags.
     void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
     {
         m_farGroupsRecord = std::move(record);
         m_approxFlagChangesAtRecord = approxFlagChangeCount();
+        m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
     }
+    /// Whether no vertex has flags, as where a client has set the flags of no vertex of any body since
+    /// the record that `farGroupsRecord` gives was kept. Only while it gives one.
+    bool hasVerticesWithoutFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
+    /// Clears the flags of a vertex, as a boolean does, without counting a change.
+    static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
     /// What every change of the parts of the body, their order, points or marks does first, but a union or
     /// a subtraction that keeps a new record. Colours and the flags of vertices do not enter far groups.
     static void forgetFarGroups(Body& body)
@@ -132,6 +139,9 @@ public:
     POLYKERNLIB_EXPORT static std::uint64_t approxFlagChangeCount();
     /// Counts one such change; `Edge::setApproxFlag` calls it. Safe from any thread.
     static void countApproxFlagChange();
+    /// The same for the flags of vertices, which `Vertex::setFlags` counts.
+    POLYKERNLIB_EXPORT static std::uint64_t vertexFlagChangeCount();
+    static void countVertexFlagChange();
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
@@ -158,6 +168,7 @@ private:
     /// A copy takes it over for its own parts, which lie at the same places.
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
+    std::uint64_t m_vertexFlagChangesAtRecord = 0;
     std::uint64_t m_serial = takeSerial();
 };
 

@@ -3,6 +3,7 @@
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -290,6 +291,33 @@ TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
     ASSERT_TRUE(HasFarGroups(slab));
     EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
+}
+
+TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
+{
+    const auto flaggedCount = [](const Body& body) {
+        int count = 0;
+        for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+            count += vertex->flags() != 0 ? 1 : 0;
+        return count;
+    };
+    Body slab = Slab();
+    slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+    for (Vertex* vertex = slab.vertexList(); vertex; vertex = vertex->next())
+        vertex->setFlags(7);
+    slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+    ASSERT_TRUE(HasFarGroups(slab));
+    EXPECT_EQ(flaggedCount(slab), 0);
+
+    // A flag set after the boolean that cleared them all, on a vertex of a far hole.
+    Vertex* onFarHole = slab.vertexList();
+    while (std::abs(onFarHole->point().x - 100) > 30 || std::abs(onFarHole->point().y - 100) > 30)
+        onFarHole = onFarHole->next();
+    onFarHole->setFlags(1);
+    slab -= Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8);
+    ASSERT_TRUE(HasFarGroups(slab));
+    EXPECT_EQ(flaggedCount(slab), 0);
 }
 
 /// Whether every face and half-edge that the record of `body` names is a part of `body` itself.
