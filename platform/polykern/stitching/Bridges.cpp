@@ -65,6 +65,10 @@ constexpr double kLengthRounding = 1e-12;
 /// in the grid.
 constexpr int kTestsBeforeFilingApart = 8;
 
+/// After this many ways tested one by one against every contour of a face that takes over a record, its
+/// contours are filed in a grid: most such faces test few.
+constexpr int kWaysBeforeFilingContours = 16;
+
 /// From this many contours on, a face keeps a record of its bridges for the next face that continues it.
 constexpr std::size_t kContoursWorthRecording = 64;
 
@@ -221,7 +225,7 @@ public:
         if (m_hasLone || m_borderRuns.empty())
             return false;
         placeContours(record, kept);
-        fileContours();
+        m_filing = Filing::contoursLater;
         const bool isPlanned = planAfter(keptBridges(record, kept));
         if (isPlanned && connectPlanned()) {
             m_takenOverCount =
@@ -716,6 +720,8 @@ private:
         std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
         m_unfiledApart.clear();
         m_testsOfUnfiledApart = 0;
+        m_unfiledBridges.clear();
+        m_waysTestedOneByOne = 0;
     }
 
     /// Links the corners of each contour again as they came, leaving the bridges made unused.
@@ -1240,7 +1246,8 @@ private:
         return box;
     }
 
-    /// Files the contours under the cells of a grid by their reaches, as they may not be flat yet.
+    /// Files the contours under the cells of a grid by their reaches, as they may not be flat yet, and the
+    /// bridges made so far that are not filed apart.
     void fileContours()
     {
         std::vector<FlatBox> reaches;
@@ -1249,6 +1256,9 @@ private:
             reaches.push_back(contour.reach);
         m_filing = Filing::contours;
         fileObstacles(std::move(reaches));
+        for (const int bridge : m_unfiledBridges)
+            fileBridge(bridge, m_lastBridgeInCell);
+        m_unfiledBridges.clear();
     }
 
     /// Files the runs of borders or the contours, as `m_filing` says, under the cells of a grid by
@@ -1298,12 +1308,32 @@ private:
         case Filing::runs:
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
+        case Filing::contoursLater:
+            if (++m_waysTestedOneByOne <= kWaysBeforeFilingContours)
+                return isBlockedByUnfiled(way, blocks);
+            fileContours();
+            [[fallthrough]];
         case Filing::contours:
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                    isBlockedByBridgeApart(way, blocks) ||
                    m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
         }
         return true;
+    }
+
+    /// `isBlocked` before the contours are filed: the way is tested against each bridge and contour.
+    template <class Test>
+    bool isBlockedByUnfiled(const FlatBox& way, Test blocks)
+    {
+        const auto isBlockedByBridge = [&](int bridge) { return blocks(m_bridges[bridge]); };
+        if (std::any_of(m_unfiledBridges.begin(), m_unfiledBridges.end(), isBlockedByBridge) ||
+            std::any_of(m_unfiledApart.begin(), m_unfiledApart.end(), isBlockedByBridge))
+            return true;
+        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+            if (m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks))
+                return true;
+        }
+        return false;
     }
 
     /// Whether the way between the points crosses or touches a bridge that is not filed apart as taken
@@ -1314,7 +1344,7 @@ private:
         const auto blocks = blockingTest(from, to, way);
         // The new contours are flat, so their reaches, which hold those of their runs, are known. Where
         // no bridge filed reaches the way, none can block it.
-        return (m_reachOfFiled.overlaps(way) && isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell)) ||
+        return (m_reachOfFiled.overlaps(way) && isBlockedByBridgeNotApart(way, blocks)) ||
                std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
                    return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
                });
@@ -1369,8 +1399,11 @@ private:
     {
         m_bridges.emplace_back(from, to);
         m_reachOfFiled.add(reachOf(m_bridges.back()));
-        if (m_filing != Filing::none)
-            fileBridge(static_cast<int>(m_bridges.size()) - 1, m_lastBridgeInCell);
+        const int bridge = static_cast<int>(m_bridges.size()) - 1;
+        if (m_filing == Filing::contoursLater)
+            m_unfiledBridges.push_back(bridge);
+        else if (m_filing != Filing::none)
+            fileBridge(bridge, m_lastBridgeInCell);
     }
 
     /// Files a bridge under the cells that it reaches, in the chains that `lastInCell` begins.
@@ -1428,6 +1461,16 @@ private:
         m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
     }
 
+    /// Whether a bridge that is not filed apart as taken over blocks a way.
+    template <class Test>
+    bool isBlockedByBridgeNotApart(const FlatBox& way, Test blocks) const
+    {
+        if (m_filing != Filing::contoursLater)
+            return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell);
+        return std::any_of(m_unfiledBridges.begin(), m_unfiledBridges.end(),
+                           [&](int bridge) { return blocks(m_bridges[bridge]); });
+    }
+
     /// Whether a bridge taken over as the record has it blocks a way. Those not filed yet are tried one by
     /// one: a face tests few ways against them, most often. After so many tests they are filed.
     template <class Test>
@@ -1451,6 +1494,8 @@ private:
         none,
         runs,
         contours,
+        /// The contours are to be filed whole, once enough ways have been tested against each one by one.
+        contoursLater,
     };
 
     Topology& m_topology;
@@ -1483,6 +1528,9 @@ private:
     std::vector<int> m_lastTakenOverInCell;
     std::vector<int> m_unfiledApart; ///< Of `m_bridges`, those taken over as recorded and not filed yet.
     int m_testsOfUnfiledApart = 0;   ///< How many ways were tested against them one by one.
+    /// Of `m_bridges`, those not filed apart that were made before the contours were filed.
+    std::vector<int> m_unfiledBridges;
+    int m_waysTestedOneByOne = 0;            ///< Before the contours were filed.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.
     std::vector<std::pair<int, int>> m_madeContours; ///< The contours of the corners of each of `m_made`.
     bool m_hasLone = false;
