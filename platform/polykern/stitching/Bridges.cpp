@@ -554,9 +554,12 @@ private:
     /// The kept contours whose gaps to `segment` are at most `reach`.
     std::vector<NearContour> keptContoursNear(const Obstacle& segment, double reach) const
     {
+        FlatBox around;
+        around.add(segment.first);
+        around.add(segment.second);
         std::vector<NearContour> near;
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-            if (!isKept(contour))
+            if (!isKept(contour) || !mayLieWithin(m_contours[contour], around, reach))
                 continue;
             const double gap = gapTo(m_contours[contour], segment);
             if (gap <= reach)
@@ -600,6 +603,17 @@ private:
             }
         }
         return true;
+    }
+
+    /// Whether the contour's ball may lie within `reach` of a segment whose box is `around`, as `gapTo`
+    /// measures: its centre lies no farther off the box along either axis than from the segment, and a
+    /// margin covers rounding.
+    static bool mayLieWithin(const Contour& contour, const FlatBox& around, double reach)
+    {
+        const double within = reach + contour.radius + kSideReach + kBallMargin + kSweepMargin;
+        const Point2d& center = contour.center;
+        return !(center.x < around.low.x - within || center.x > around.high.x + within ||
+                 center.y < around.low.y - within || center.y > around.high.y + within);
     }
 
     /// How far the contour's ball lies from the segment at least, less what touching it allows.
