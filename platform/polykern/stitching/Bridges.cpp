@@ -170,6 +170,7 @@ public:
             makeRuns();
         m_made.reserve(m_contours.size());
         m_madeContours.reserve(m_contours.size());
+        m_bridges.reserve(m_contours.size());
         m_isRecordable = m_contours.size() >= kContoursWorthRecording && !m_hasLone;
     }
 
@@ -226,6 +227,8 @@ public:
             return false;
         placeContours(record, kept);
         m_filing = Filing::contoursLater;
+        m_isKeptMade.reserve(m_contours.size());
+        m_unfiledApart.reserve(m_contours.size());
         const bool isPlanned = planAfter(keptBridges(record, kept));
         if (isPlanned && connectPlanned()) {
             m_takenOverCount =
