@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace Polykern {
 namespace {
@@ -152,14 +153,13 @@ private:
             release(bridge);
             return bridge;
         };
+        const auto markOnFarHole = [&](const Edge* edge) {
+            use[Topology::indexOf(edge->vertex())] = kOnFarHole;
+        };
+        using RunVisit = std::variant<decltype(markOnFarHole), decltype(release)>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return [&, isRunFar = hasHoles && isOnFarHole(first)](Edge* edge) {
-                if (isRunFar)
-                    use[Topology::indexOf(edge->vertex())] = kOnFarHole;
-                else
-                    release(edge);
-            };
+            return hasHoles && isOnFarHole(first) ? RunVisit(markOnFarHole) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
     }

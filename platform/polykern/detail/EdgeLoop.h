@@ -2,6 +2,7 @@
 
 #include "PolykernEntities.h"
 
+#include <variant>
 #include <vector>
 
 namespace Polykern {
@@ -69,25 +70,38 @@ struct EntersEvery
     bool operator()(const Edge* /*bridge*/, int /*contour*/, int /*from*/) const { return true; }
 };
 
+template <class Value>
+inline constexpr bool kIsVariant = false;
+
+template <class... Alternatives>
+inline constexpr bool kIsVariant<std::variant<Alternatives...>> = true;
+
 /// Walks the loop of `first` from `first` on, a run of the half-edges between two bridges at a time. Each
 /// bridge goes to `visitBridge(bridge)`, which returns where the walk goes on after it: the bridge itself,
 /// or its partner to pass over all that hangs on it. Each run goes to `visitRun(first)`, with its first
 /// half-edge, which returns what is then called with each half-edge of the run, `first` included, in
-/// order. Either may release the half-edges it is given, as long as they stay linked.
+/// order: one callable, or a variant of callables, of which the one it holds is picked once for the run.
+/// Either may release the half-edges it is given, as long as they stay linked.
 template <class BridgeVisitor, class RunVisitor>
 void forEachRunOfLoop(Edge* first, BridgeVisitor visitBridge, RunVisitor visitRun)
 {
     Edge* edge = first;
+    const auto walkRun = [&](auto& visit) {
+        do {
+            visit(edge);
+            edge = edge->next();
+        } while (edge != first && !edge->isBridge());
+    };
     do {
         if (edge->isBridge()) {
             edge = visitBridge(edge)->next();
             continue;
         }
         auto visit = visitRun(edge);
-        do {
-            visit(edge);
-            edge = edge->next();
-        } while (edge != first && !edge->isBridge());
+        if constexpr (kIsVariant<decltype(visit)>)
+            std::visit(walkRun, visit);
+        else
+            walkRun(visit);
     } while (edge != first);
 }
 
