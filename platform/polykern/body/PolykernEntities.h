@@ -23,8 +23,8 @@ public:
     /// The next vertex of the body; null after the last.
     Vertex* next() const { return m_next; }
 
-    /// Scratch space for clients, 0 in a new vertex and in every vertex that a union or a subtraction
-    /// leaves.
+    /// Scratch space for clients, 0 in a new vertex. A union or a subtraction of two bodies that are not
+    /// empty leaves it 0 in every vertex.
     std::uint32_t flags() const { return m_flags; }
     void setFlags(std::uint32_t flags);
 

@@ -410,7 +410,7 @@ std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
     Topology& topology = Topology::of(body);
     if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
         if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record)) {
-            groups->hasNoVertexFlags = topology.hasVerticesWithoutFlags();
+            groups->hasNoVertexFlags = topology.hasNoVertexFlags();
             return groups;
         }
     }

@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -156,7 +157,8 @@ private:
         const auto markOnFarHole = [&](const Edge* edge) {
             use[Topology::indexOf(edge->vertex())] = kOnFarHole;
         };
-        using RunVisit = std::variant<decltype(markOnFarHole), decltype(release)>;
+        using RunVisit = std::variant<std::remove_const_t<decltype(markOnFarHole)>,
+                                      std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
             return hasHoles && isOnFarHole(first) ? RunVisit(markOnFarHole) : RunVisit(release);

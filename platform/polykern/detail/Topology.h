@@ -124,7 +124,7 @@ public:
     }
     /// Whether no vertex has flags, as where a client has set the flags of no vertex of any body since
     /// the record that `farGroupsRecord` gives was kept. Only while it gives one.
-    bool hasVerticesWithoutFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
+    bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
     /// What every change of the parts of the body, their order, points or marks does first, but a union or

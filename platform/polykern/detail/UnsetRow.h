@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace Polykern {
 
@@ -15,12 +16,23 @@ template <class Value>
 class UnsetRow
 {
     static_assert(std::is_trivially_copyable_v<Value> && std::is_trivially_destructible_v<Value>);
+    static_assert(alignof(Value) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 public:
     UnsetRow() = default;
     explicit UnsetRow(std::size_t size)
         : m_values(static_cast<Value*>(::operator new(size * sizeof(Value)))), m_size(size)
     {}
+    /// A row moved from is empty.
+    UnsetRow(UnsetRow&& other) noexcept
+        : m_values(std::move(other.m_values)), m_size(std::exchange(other.m_size, 0))
+    {}
+    UnsetRow& operator=(UnsetRow&& other) noexcept
+    {
+        m_values = std::move(other.m_values);
+        m_size = std::exchange(other.m_size, 0);
+        return *this;
+    }
 
     std::size_t size() const { return m_size; }
     Value* data() { return m_values.get(); }

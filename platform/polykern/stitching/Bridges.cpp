@@ -1360,7 +1360,7 @@ private:
         const FlatBox way = wayOf(from, to);
         const auto blocks = blockingTest(from, to, way);
         // The new contours are flat, so their reaches, which hold those of their runs, are known. Where
-        // no bridge filed reaches the way, none can block it.
+        // no bridge that is not filed apart reaches the way, none of them can block it.
         return (m_reachOfFiled.overlaps(way) && isBlockedByBridgeNotApart(way, blocks)) ||
                std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
                    return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
@@ -1410,8 +1410,9 @@ private:
         });
     }
 
-    /// Files a bridge among the obstacles, under the cells that it reaches into, in the chains that
-    /// `m_lastBridgeInCell` begins.
+    /// Takes a bridge among the obstacles and files it under the cells that it reaches into, in the chains
+    /// that `m_lastBridgeInCell` begins, or where the contours are to be filed later, among those to file
+    /// then.
     void addBridge(const Point2d& from, const Point2d& to)
     {
         m_bridges.emplace_back(from, to);
@@ -1539,7 +1540,7 @@ private:
     /// a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInCell; ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
-    FlatBox m_reachOfFiled;              ///< What `reachOf` gives for all the bridges in those chains.
+    FlatBox m_reachOfFiled; ///< What `reachOf` gives for all the bridges not filed apart, filed yet or not.
     /// The same for the kept bridges taken over as the record has them, in its order, which the others
     /// taken over so need not be tested against.
     std::vector<int> m_lastTakenOverInCell;
