@@ -221,8 +221,8 @@ Face* Topology::addFace(const Plane& plane, Color color, const Surface* surface)
 
 Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)
 {
-    Edge* forth = addEdge(from->vertex(), from->face(), {});
-    Edge* back = addEdge(to->vertex(), from->face(), {});
+    Edge* forth = addEdge(from->vertex(), from->face());
+    Edge* back = addEdge(to->vertex(), from->face());
     forth->m_isBridge = back->m_isBridge = isBridge;
     pair(forth, back);
     link(from->prev(), forth);

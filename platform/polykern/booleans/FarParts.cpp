@@ -75,7 +75,7 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
-        const std::vector<int> far = farGroupsByLowX();
+        const std::vector<FarGroupStart> far = farGroupsByLowX();
         if (far.empty())
             return;
         const std::vector<int> staying = facesNotFar(false);
@@ -140,39 +140,46 @@ private:
         return faces;
     }
 
-    /// The far groups, by the low x of their boxes.
-    std::vector<int> farGroupsByLowX()
+    /// A far group and the low x of its box.
+    struct FarGroupStart
     {
-        std::vector<int> far;
+        double low;
+        int group;
+    };
+
+    /// The far groups, by the low x of their boxes.
+    std::vector<FarGroupStart> farGroupsByLowX()
+    {
+        std::vector<FarGroupStart> far;
         m_widestFarGroup = 0.0;
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
             if (m_isFar[group]) {
-                far.push_back(group);
                 const OrientedBox& box = m_groups.groups[group].box;
+                far.push_back({box.low.x, group});
                 m_widestFarGroup = std::max(m_widestFarGroup, box.high.x - box.low.x);
             }
         }
-        std::sort(far.begin(), far.end(), [&](int one, int other) { return lowOf(one) < lowOf(other); });
+        std::sort(far.begin(), far.end(),
+                  [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
         return far;
     }
-
-    double lowOf(int group) const { return m_groups.groups[group].box.low.x; }
 
     /// Calls `visit(group)` for each group of `far`, by the low x of their boxes, that is still far and
     /// whose box holds `box`. `visit` may make the group stay.
     template <class Visitor>
-    void forEachFarGroupHolding(const std::vector<int>& far, const OrientedBox& box, Visitor visit) const
+    void forEachFarGroupHolding(const std::vector<FarGroupStart>& far, const OrientedBox& box,
+                                Visitor visit) const
     {
         // Only a group that starts at most as far along x as the face, and not so far back that it ends
         // before the face does, can hold it, give or take the clearance.
-        const auto startsAfter = [&](double place, int group) { return place < lowOf(group); };
-        const auto startsBefore = [&](int group, double place) { return lowOf(group) < place; };
-        auto group = std::lower_bound(far.begin(), far.end(),
+        const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
+        const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
+        auto start = std::lower_bound(far.begin(), far.end(),
                                       box.high.x - m_widestFarGroup - 2.0 * m_clearance, startsBefore);
-        const auto end = std::upper_bound(group, far.end(), box.low.x + m_clearance, startsAfter);
-        for (; group != end; ++group) {
-            if (m_isFar[*group] && holds(m_groups.groups[*group].box, box))
-                visit(*group);
+        const auto end = std::upper_bound(start, far.end(), box.low.x + m_clearance, startsAfter);
+        for (; start != end; ++start) {
+            if (m_isFar[start->group] && holds(m_groups.groups[start->group].box, box))
+                visit(start->group);
         }
     }
 

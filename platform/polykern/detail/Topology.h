@@ -57,6 +57,8 @@ public:
     Face* addFace(const Plane& plane, Color color, const Surface* surface);
     /// A half-edge that forms a loop of its own until it is linked.
     Edge* addEdge(Vertex* start, Face* face, const EdgeMarks& marks);
+    /// The same with the marks of a new half-edge.
+    Edge* addEdge(Vertex* start, Face* face);
 
     /// Gives up a part that nothing refers to any more, so that a part added later takes its place. The
     /// part stays where it is, and is counted and listed as before, until `closeGaps` or the next part
@@ -205,7 +207,7 @@ inline Vertex* Topology::addVertex(const Point3d& point)
     return &vertex;
 }
 
-inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
+inline Edge* Topology::addEdge(Vertex* start, Face* face)
 {
     Edge* taken = m_releasedEdges.empty() ? nullptr : takeReleased(m_releasedEdges);
     if (!taken) {
@@ -215,9 +217,15 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
     Edge& edge = *taken;
     edge.m_vertex = start;
     edge.m_face = face;
-    edge.m_marks = marks;
     link(&edge, &edge);
     return &edge;
+}
+
+inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks)
+{
+    Edge* edge = addEdge(start, face);
+    edge->m_marks = marks;
+    return edge;
 }
 
 /// Copies the contours of `face` that `isCopied` accepts, without its bridges, into `copy`, a face of

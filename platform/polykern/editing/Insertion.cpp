@@ -152,7 +152,7 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
         throw eBadArgument;
 
     std::vector<Edge*> contours = unbridge(*m_topology, face);
-    contours.push_back(m_topology->addEdge(m_topology->addVertex(place), face, {}));
+    contours.push_back(m_topology->addEdge(m_topology->addVertex(place), face));
     bridgeContours(*m_topology, face, contours);
     return cornerNear(*face, place, 0.0);
 }

@@ -1747,7 +1747,7 @@ std::vector<Edge*> unbridge(Topology& topology, const Face* face)
     }
     for (const Edge* edge : edges) {
         if (held.insert(edge->vertex()).second)
-            loops.push_back(topology.addEdge(edge->vertex(), edge->face(), {}));
+            loops.push_back(topology.addEdge(edge->vertex(), edge->face()));
     }
     return loops;
 }
