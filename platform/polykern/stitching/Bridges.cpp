@@ -487,14 +487,17 @@ private:
                 return false;
             const Candidate candidate = queue.pop();
             const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
-            if (joined.find(candidate.fromContour) == joined.find(candidate.toContour)) {
+            const int fromGroup = joined.find(candidate.fromContour);
+            const int toGroup = joined.find(candidate.toContour);
+            if (fromGroup == toGroup) {
                 if (isKeptBridge)
                     m_dropped.push_back({candidate.from, candidate.to, segmentOf(candidate), m_made.size()});
                 continue;
             }
-            if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isKeptBridge)) {
-                joined.join(candidate.fromContour, candidate.toContour);
-                if (m_isRecordOrderKept && isAsRecorded(candidate, isKeptBridge))
+            const bool isTakenAsRecorded = isAsRecorded(candidate, isKeptBridge);
+            if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isTakenAsRecorded)) {
+                joined.join(fromGroup, toGroup);
+                if (m_isRecordOrderKept && isTakenAsRecorded)
                     takeBridgeFiledApart(candidate);
                 else
                     takeBridge(candidate);
@@ -642,11 +645,12 @@ private:
     /// are filed apart and passed over. That holds for the way as it was tested, from the contour that
     /// came first in the record; where the face gives the two contours the other way round, the way is
     /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
-    bool isBlockedAfter(const Candidate& candidate, bool isKeptBridge)
+    /// `isTakenAsRecorded` is what `isAsRecorded` gives for the candidate.
+    bool isBlockedAfter(const Candidate& candidate, bool isTakenAsRecorded)
     {
         const Point2d& from = m_flatPoints[candidate.from].value;
         const Point2d& to = m_flatPoints[candidate.to].value;
-        if (isAsRecorded(candidate, isKeptBridge))
+        if (isTakenAsRecorded)
             return isBlockedByNew(from, to);
         return isBlocked(from, to);
     }
