@@ -83,6 +83,10 @@ constexpr std::size_t kMostContoursNearADrop = 32;
 /// How much nearer than its ball a contour is taken to lie to a bridge left out, for rounding.
 constexpr double kBallMargin = 1e-3;
 
+/// Widens the box within which the ball of a contour near a bridge left out must lie, so that rounding
+/// passes over none.
+constexpr double kNearBoxMargin = 1e-3;
+
 constexpr int kNoContour = -1;
 
 bool isLone(const Edge* corner)
@@ -616,7 +620,7 @@ private:
     /// margin covers rounding.
     static bool mayLieWithin(const Contour& contour, const FlatBox& around, double reach)
     {
-        const double within = reach + contour.radius + kSideReach + kBallMargin + kSweepMargin;
+        const double within = reach + contour.radius + kSideReach + kBallMargin + kNearBoxMargin;
         const Point2d& center = contour.center;
         return !(center.x < around.low.x - within || center.x > around.high.x + within ||
                  center.y < around.low.y - within || center.y > around.high.y + within);
