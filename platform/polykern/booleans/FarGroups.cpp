@@ -257,9 +257,20 @@ private:
         taken.firstFace = static_cast<int>(m_found.groupFaces.size());
         m_found.groupFaces.insert(m_found.groupFaces.end(), faces.begin(), faces.end());
         taken.faceEnd = static_cast<int>(m_found.groupFaces.size());
+        noteGroupOfFaces(taken, group, faces);
+        return true;
+    }
+
+    /// Gives the faces of a group taken over its number: where they lie in a row of indices, at once.
+    void noteGroupOfFaces(const FarGroups::Group& taken, int group, std::span<Face* const> faces)
+    {
+        if (FarGroups::hasFacesInARow(taken)) {
+            const auto first = m_found.groupOfFace.begin() + taken.lowestFaceIndex;
+            std::fill(first, first + std::ssize(faces), group);
+            return;
+        }
         for (const Face* face : faces)
             m_found.groupOfFace[Topology::indexOf(face)] = group;
-        return true;
     }
 
     /// The faces and holes that a hole reaches without passing through a face with holes, and whether a
@@ -283,11 +294,18 @@ private:
                 Face* face = m_facesToVisit.back();
                 m_facesToVisit.pop_back();
                 m_found.groupFaces.push_back(face);
+                noteFaceIndex(m_found.groups[group], Topology::indexOf(face));
                 visitFace(*face, group);
             }
         }
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
+    }
+
+    static void noteFaceIndex(FarGroups::Group& grown, int index)
+    {
+        grown.lowestFaceIndex = std::min(grown.lowestFaceIndex, index);
+        grown.highestFaceIndex = std::max(grown.highestFaceIndex, index);
     }
 
     void visitHole(int hole, int group)
