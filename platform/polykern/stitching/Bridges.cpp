@@ -255,7 +255,7 @@ public:
     int contourCount() const { return static_cast<int>(m_contours.size()); }
 
     /// What a later bridging of these contours and more can take over, or null. It takes the points of
-    /// the corners away, so it is asked of a builder that is done with.
+    /// the corners and the bridges away, so it is asked of a builder that is done with.
     std::shared_ptr<const BridgeRecord> record(const Plane& plane) &&
     {
         if (!m_isRecordable)
@@ -271,8 +271,8 @@ public:
             record->contourEnds.push_back(contour.endCorner);
             record->contourMeasures.push_back({contour.center, contour.radius, contour.reach, *contour.area});
         }
-        record->bridges = m_made;
-        record->bridgeContours = m_madeContours;
+        record->bridges = std::move(m_made);
+        record->bridgeContours = std::move(m_madeContours);
         record->takenOverCount = m_takenOverCount;
         return record;
     }
@@ -481,15 +481,18 @@ private:
     /// blocked, or where leaving out one whose contours are joined already might change other bridges.
     bool planAfter(std::vector<Candidate> kept)
     {
-        std::vector<Candidate> bounds;
-        forEachOpenPair([&](int from, int to) { bounds.push_back(boundOf(from, to)); });
-        MergedQueue queue(std::move(bounds), std::move(kept));
+        const double markerSteps = 2.0 * stepsOfLongest(kept);
+        MergedQueue queue(openBoundsWithin(markerSteps), std::move(kept));
         m_isRecordOrderKept = queue.isRowInOrder();
         DisjointSets joined(m_contours.size());
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
             const Candidate candidate = queue.pop();
+            if (candidate.from == kLaterBounds) {
+                pushOpenBoundsBeyond(queue, markerSteps);
+                continue;
+            }
             const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
             const int fromGroup = joined.find(candidate.fromContour);
             const int toGroup = joined.find(candidate.toContour);
@@ -514,6 +517,42 @@ private:
         }
         return std::all_of(m_dropped.begin(), m_dropped.end(),
                            [&](const DroppedBridge& dropped) { return isHarmlessDrop(dropped); });
+    }
+
+    /// The steps of the longest of `bridges`; where there are none, more than any.
+    static double stepsOfLongest(const std::vector<Candidate>& bridges)
+    {
+        if (bridges.empty())
+            return std::numeric_limits<double>::infinity();
+        return std::max_element(bridges.begin(), bridges.end(), isFewerSteps)->steps;
+    }
+
+    /// The bounds of the pairs with a contour that is not kept, up to `markerSteps`, with a marker there
+    /// where some have more: those come up only once the kept bridges have, and seldom then.
+    std::vector<Candidate> openBoundsWithin(double markerSteps) const
+    {
+        std::vector<Candidate> bounds;
+        bool hasLater = false;
+        forEachOpenPair([&](int from, int to) {
+            const Candidate bound = boundOf(from, to);
+            if (isWithin(bound, markerSteps))
+                bounds.push_back(bound);
+            else
+                hasLater = true;
+        });
+        if (hasLater)
+            bounds.push_back(markerAt(markerSteps));
+        return bounds;
+    }
+
+    /// Pushes the bounds that `openBoundsWithin` left behind the marker at `markerSteps`.
+    void pushOpenBoundsBeyond(MergedQueue& queue, double markerSteps) const
+    {
+        forEachOpenPair([&](int from, int to) {
+            const Candidate bound = boundOf(from, to);
+            if (!isWithin(bound, markerSteps))
+                queue.push(bound);
+        });
     }
 
     /// A kept bridge that came up after its contours were joined: the corners it joins, and how many

@@ -22,10 +22,11 @@ Body Pin(double x, double y, double radius)
 }
 
 /// A slab with 8 by 8 round holes, whose big faces have enough contours to keep how they were bridged.
-/// The band above the top row of holes is clear of bridges.
-Body SlabWithAGridOfHoles()
+/// The band above the top row of holes is clear of bridges, and so is the rest of a slab wider than
+/// `side`.
+Body SlabWithAGridOfHoles(double side = kSlabSide)
 {
-    Body slab = Box({0, 0, 0}, {kSlabSide, kSlabSide, kThickness});
+    Body slab = Box({0, 0, 0}, {side, side, kThickness});
     for (int row = 0; row < kGridSide; ++row) {
         for (int column = 0; column < kGridSide; ++column)
             slab -= Pin(500 + kPitch * column, 500 + kPitch * row, 100);
@@ -156,6 +157,20 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
         EXPECT_EQ(AllLoops(body), AllLoops(fresh)) << row.name;
         EXPECT_EQ(TakenOverCounts(body), std::vector<std::size_t>(2, row.takenOverCount)) << row.name;
     }
+}
+
+TEST(BridgeRecord, AHoleFartherFromEveryContourThanTheBridgesTakesThemOver)
+{
+    // In the middle of a slab four times as wide as the grid, a new hole lies some 15 m from every other
+    // contour, where the longest bridge is 800 mm: its own bridge comes up long after the recorded ones.
+    const double side = 4.0 * kSlabSide;
+    Body slab = SlabWithAGridOfHoles(side);
+    Body fresh = Forgetful(slab);
+    const Body hole = Pin(side / 2, side / 2, 50);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
+    EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 64));
 }
 
 TEST(BridgeRecord, ANewHoleIsNotBridgedAcrossAKeptContour)
