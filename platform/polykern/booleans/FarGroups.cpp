@@ -25,6 +25,10 @@ constexpr int kNotCarried = -1;
 
 constexpr int kNoHole = -1;
 
+/// How many holes and groups more than the far groups that they continue continued far groups are given
+/// room for at first.
+constexpr std::size_t kFewMore = 16;
+
 bool hasBridges(const Face& face)
 {
     for (const Edge* edge : EdgeLoop(face)) {
@@ -72,6 +76,8 @@ public:
 
     FarGroups run()
     {
+        if (m_earlier)
+            reserveLikeEarlier();
         fileHoles();
         m_carriedOfHole.assign(m_found.holes.size(), kNotCarried);
         if (m_far)
@@ -103,6 +109,15 @@ private:
         const Edge* bridge = nullptr;
         int from = 0;
     };
+
+    /// Room for the holes and groups of the far groups continued and a few more, which continued far
+    /// groups most often have.
+    void reserveLikeEarlier()
+    {
+        m_found.holes.reserve(m_earlier->holes.size() + kFewMore);
+        m_groupOfHole.reserve(m_earlier->holes.size() + kFewMore);
+        m_found.groups.reserve(m_earlier->groups.size() + kFewMore);
+    }
 
     /// Finds again each hole of the far groups put back whose first half-edge still starts a hole: that
     /// hole leads to the group and takes the box over, as its corners are those that the box was found
