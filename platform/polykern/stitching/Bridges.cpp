@@ -167,9 +167,9 @@ public:
         for (int contour = 0; contour < std::ssize(loops); ++contour)
             addContour(loops[contour], untouched.recordContourOf(contour), untouched.record);
         takePoints(cornerCount, untouched);
-        m_flatPoints.resize(cornerCount);
-        m_gaps.resize(cornerCount);
-        m_borders.resize(cornerCount);
+        m_flatPoints = UnsetRow<Point2d>(cornerCount);
+        m_gaps = UnsetRow<double>(cornerCount);
+        m_borders = UnsetRow<Obstacle>(cornerCount);
         if (m_borders.size() >= kBordersWorthFiling)
             makeRuns();
         m_made.reserve(m_contours.size());
@@ -318,17 +318,14 @@ private:
         }
     };
 
-    using Obstacle = std::pair<Point2d, Point2d>;
-
-    /// Room for a value that is set only once it is needed: a row of them is made without setting each, as
-    /// most contours of a face that takes over a record are never flattened nor searched. The value is
-    /// begun with `std::construct_at` and read only after.
-    template <class Value>
-    union Unset
+    /// A border or a bridge, by its ends in the face's plane, as it may block the way of another bridge.
+    struct Obstacle
     {
-        Unset() {}
+        Obstacle() = default;
+        Obstacle(const Point2d& from, const Point2d& to) : first(from), second(to) {}
 
-        Value value;
+        Point2d first;
+        Point2d second;
     };
 
     /// A bridge filed under a cell, and the one filed there before it.
@@ -470,7 +467,7 @@ private:
                 std::swap(from, to);
                 std::swap(fromContour, toContour);
             }
-            const double lengthSquared = (m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to] - m_flatPoints[from]).lengthSquared();
             bridges.push_back(candidateBetween(from, to, stepsOf(lengthSquared), fromContour, toContour));
         }
         return bridges;
@@ -481,8 +478,13 @@ private:
     /// blocked, or where leaving out one whose contours are joined already might change other bridges.
     bool planAfter(std::vector<Candidate> kept)
     {
+        // The new contours seldom lie farther from their nearest ones than twice the longest kept bridge,
+        // so the bounds beyond that wait behind a marker.
         const double markerSteps = 2.0 * stepsOfLongest(kept);
-        MergedQueue queue(openBoundsWithin(markerSteps), std::move(kept));
+        const auto forEachOpenBound = [this](const auto& visit) {
+            forEachOpenPair([&](int from, int to) { visit(boundOf(from, to)); });
+        };
+        MergedQueue queue(boundsWithin(forEachOpenBound, markerSteps), std::move(kept));
         m_isRecordOrderKept = queue.isRowInOrder();
         DisjointSets joined(m_contours.size());
         while (m_made.size() + 1 < m_contours.size()) {
@@ -490,7 +492,7 @@ private:
                 return false;
             const Candidate candidate = queue.pop();
             if (candidate.from == kLaterBounds) {
-                pushOpenBoundsBeyond(queue, markerSteps);
+                pushBoundsBeyond(forEachOpenBound, markerSteps, queue);
                 continue;
             }
             const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
@@ -527,34 +529,6 @@ private:
         return std::max_element(bridges.begin(), bridges.end(), isFewerSteps)->steps;
     }
 
-    /// The bounds of the pairs with a contour that is not kept, up to `markerSteps`, with a marker there
-    /// where some have more: those come up only once the kept bridges have, and seldom then.
-    std::vector<Candidate> openBoundsWithin(double markerSteps) const
-    {
-        std::vector<Candidate> bounds;
-        bool hasLater = false;
-        forEachOpenPair([&](int from, int to) {
-            const Candidate bound = boundOf(from, to);
-            if (isWithin(bound, markerSteps))
-                bounds.push_back(bound);
-            else
-                hasLater = true;
-        });
-        if (hasLater)
-            bounds.push_back(markerAt(markerSteps));
-        return bounds;
-    }
-
-    /// Pushes the bounds that `openBoundsWithin` left behind the marker at `markerSteps`.
-    void pushOpenBoundsBeyond(MergedQueue& queue, double markerSteps) const
-    {
-        forEachOpenPair([&](int from, int to) {
-            const Candidate bound = boundOf(from, to);
-            if (!isWithin(bound, markerSteps))
-                queue.push(bound);
-        });
-    }
-
     /// A kept bridge that came up after its contours were joined: the corners it joins, and how many
     /// bridges were planned before it.
     struct DroppedBridge
@@ -567,7 +541,7 @@ private:
 
     Obstacle segmentOf(const Candidate& candidate) const
     {
-        return {m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value};
+        return {m_flatPoints[candidate.from], m_flatPoints[candidate.to]};
     }
 
     /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
@@ -678,7 +652,7 @@ private:
     double stepsOfMade(std::size_t bridge) const
     {
         const auto [from, to] = m_made[bridge];
-        return stepsOf((m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared());
+        return stepsOf((m_flatPoints[to] - m_flatPoints[from]).lengthSquared());
     }
 
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
@@ -691,8 +665,8 @@ private:
     /// `isTakenAsRecorded` is what `isAsRecorded` gives for the candidate.
     bool isBlockedAfter(const Candidate& candidate, bool isTakenAsRecorded)
     {
-        const Point2d& from = m_flatPoints[candidate.from].value;
-        const Point2d& to = m_flatPoints[candidate.to].value;
+        const Point2d& from = m_flatPoints[candidate.from];
+        const Point2d& to = m_flatPoints[candidate.to];
         if (isTakenAsRecorded)
             return isBlockedByNew(from, to);
         return isBlocked(from, to);
@@ -886,10 +860,7 @@ private:
             flatten(contour);
     }
 
-    void flattenCorner(int corner)
-    {
-        std::construct_at(&m_flatPoints[corner].value, m_frame.flatten(m_points[corner]));
-    }
+    void flattenCorner(int corner) { m_flatPoints[corner] = m_frame.flatten(m_points[corner]); }
 
     /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
     /// borders come in runs, the reaches of its runs and of itself.
@@ -901,14 +872,14 @@ private:
         Point2d sum;
         for (int corner = first; corner < end; ++corner) {
             flattenCorner(corner);
-            sum = sum + m_flatPoints[corner].value;
+            sum = sum + m_flatPoints[corner];
         }
         const Point2d center = sum * (1.0 / (end - first));
         double radiusSquared = 0.0;
         for (int corner = first; corner < end; ++corner) {
             const int next = corner + 1 < end ? corner + 1 : first;
-            std::construct_at(&m_borders[corner].value, m_flatPoints[corner].value, m_flatPoints[next].value);
-            radiusSquared = std::max(radiusSquared, (m_flatPoints[corner].value - center).lengthSquared());
+            m_borders[corner] = {m_flatPoints[corner], m_flatPoints[next]};
+            radiusSquared = std::max(radiusSquared, (m_flatPoints[corner] - center).lengthSquared());
         }
         contour.center = center;
         contour.radius = std::sqrt(radiusSquared);
@@ -926,7 +897,7 @@ private:
             FlatBox& reach = m_runReaches[run];
             reach = FlatBox();
             for (int border = firstBorder; border < endBorder; ++border)
-                reach.add(reachOf(m_borders[border].value));
+                reach.add(reachOf(m_borders[border]));
             contour.reach.add(reach);
         }
     }
@@ -1001,29 +972,48 @@ private:
     /// since each only lets the bridges of its own pair in.
     std::vector<Candidate> nearBounds(double markerSteps) const
     {
+        if (!isSwept())
+            return boundsWithin([this](const auto& visit) { forEachBound(visit); }, markerSteps);
+        std::vector<Candidate> bounds;
+        const auto takeBound = [&](int from, int to) {
+            const Candidate bound = boundOf(from, to);
+            if (isWithin(bound, markerSteps))
+                bounds.push_back(bound);
+        };
+        forEachWidePair(takeBound);
+        sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
+        const std::size_t count = m_contours.size();
+        if (bounds.size() < count * (count - 1) / 2)
+            bounds.push_back(markerAt(markerSteps));
+        return bounds;
+    }
+
+    /// Of the bounds that `forEach(visit)` gives, those that have at most `markerSteps`, with a marker at
+    /// `markerSteps` where some have more: `pushBoundsBeyond` lets those in once the marker comes up.
+    template <class BoundWalk>
+    static std::vector<Candidate> boundsWithin(const BoundWalk& forEach, double markerSteps)
+    {
         std::vector<Candidate> bounds;
         bool hasLater = false;
-        if (isSwept()) {
-            const auto takeBound = [&](int from, int to) {
-                const Candidate bound = boundOf(from, to);
-                if (isWithin(bound, markerSteps))
-                    bounds.push_back(bound);
-            };
-            forEachWidePair(takeBound);
-            sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
-            const std::size_t count = m_contours.size();
-            hasLater = bounds.size() < count * (count - 1) / 2;
-        } else {
-            forEachBound([&](const Candidate& bound) {
-                if (isWithin(bound, markerSteps))
-                    bounds.push_back(bound);
-                else
-                    hasLater = true;
-            });
-        }
+        forEach([&](const Candidate& bound) {
+            if (isWithin(bound, markerSteps))
+                bounds.push_back(bound);
+            else
+                hasLater = true;
+        });
         if (hasLater)
             bounds.push_back(markerAt(markerSteps));
         return bounds;
+    }
+
+    /// Pushes the bounds that `forEach(visit)` gives that have more than `markerSteps`.
+    template <class BoundWalk, class AnyQueue>
+    static void pushBoundsBeyond(const BoundWalk& forEach, double markerSteps, AnyQueue& queue)
+    {
+        forEach([&](const Candidate& bound) {
+            if (!isWithin(bound, markerSteps))
+                queue.push(bound);
+        });
     }
 
     /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
@@ -1041,10 +1031,7 @@ private:
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
     {
         if (!isSwept()) {
-            forEachBound([&](const Candidate& bound) {
-                if (!isWithin(bound, markerSteps))
-                    queue.push(bound);
-            });
+            pushBoundsBeyond([this](const auto& visit) { forEachBound(visit); }, markerSteps, queue);
             return;
         }
         const double markerGap = gapOfBoundSteps(markerSteps);
@@ -1232,12 +1219,12 @@ private:
     /// Looks for the next bridge among those from corner `from` to `toContour`.
     void searchFrom(int from, const Contour& toContour, NextBridge& next) const
     {
-        if (isBeyond(m_gaps[from].value, next.limitSquared))
+        if (isBeyond(m_gaps[from], next.limitSquared))
             return;
         for (int to = toContour.firstCorner; to < toContour.endCorner; ++to) {
-            if (isBeyond(m_gaps[to].value, next.limitSquared))
+            if (isBeyond(m_gaps[to], next.limitSquared))
                 continue;
-            const double lengthSquared = (m_flatPoints[to].value - m_flatPoints[from].value).lengthSquared();
+            const double lengthSquared = (m_flatPoints[to] - m_flatPoints[from]).lengthSquared();
             if (lengthSquared > next.limitSquared || lengthSquared == 0.0)
                 continue;
             const double steps = stepsOf(lengthSquared);
@@ -1257,7 +1244,7 @@ private:
     {
         int nearest = contour.firstCorner;
         for (int corner = contour.firstCorner + 1; corner < contour.endCorner; ++corner) {
-            if (m_gaps[corner].value < m_gaps[nearest].value)
+            if (m_gaps[corner] < m_gaps[nearest])
                 nearest = corner;
         }
         return nearest;
@@ -1268,8 +1255,7 @@ private:
     void measureGaps(const Contour& contour, const Contour& other)
     {
         for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
-            m_gaps[corner].value =
-                (m_flatPoints[corner].value - other.center).length() - other.radius - gEpsAbs;
+            m_gaps[corner] = (m_flatPoints[corner] - other.center).length() - other.radius - gEpsAbs;
     }
 
     /// Whether what is at least `gap` away lies farther than the root of `limitSquared`.
@@ -1439,8 +1425,7 @@ private:
     template <class Test>
     bool isBlockedByBorders(int first, int end, Test blocks) const
     {
-        return std::any_of(m_borders.begin() + first, m_borders.begin() + end,
-                           [&](const Unset<Obstacle>& room) { return blocks(room.value); });
+        return std::any_of(m_borders.data() + first, m_borders.data() + end, blocks);
     }
 
     /// Whether `blocks` answers true for a bridge filed, in the chains that `lastInCell` begins, under a
@@ -1488,8 +1473,8 @@ private:
         // row, so the slots are taken by reference.
         Edge*& fromEdge = m_edges[candidate.from];
         Edge*& toEdge = m_edges[candidate.to];
-        const Point2d& from = m_flatPoints[candidate.from].value;
-        const Point2d& to = m_flatPoints[candidate.to].value;
+        const Point2d& from = m_flatPoints[candidate.from];
+        const Point2d& to = m_flatPoints[candidate.to];
         Edge* fromSlot = needsClearView ? slotTowards(fromEdge, toEdge->point(), m_normal) : fromEdge;
         Edge* toSlot = needsClearView ? slotTowards(toEdge, fromEdge->point(), m_normal) : toEdge;
         if (!fromSlot || !toSlot) {
@@ -1507,7 +1492,7 @@ private:
     /// Counts the bridge of `candidate` among those made, and files it as an obstacle.
     void takeBridge(const Candidate& candidate)
     {
-        addBridge(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value);
+        addBridge(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
         noteMade(candidate);
     }
 
@@ -1516,7 +1501,7 @@ private:
     void takeBridgeFiledApart(const Candidate& candidate)
     {
         m_unfiledApart.push_back(static_cast<int>(m_bridges.size()));
-        m_bridges.emplace_back(m_flatPoints[candidate.from].value, m_flatPoints[candidate.to].value);
+        m_bridges.emplace_back(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
         noteMade(candidate);
     }
 
@@ -1569,14 +1554,15 @@ private:
     /// The half-edge that leaves each corner, or the lone one there, all set as the builder is made.
     std::unique_ptr<Edge*[]> m_edges;
     UnsetRow<Point3d> m_points; ///< Where each corner lies.
-    /// Where each corner lies in the face's plane, set once it is flattened.
-    std::vector<Unset<Point2d>> m_flatPoints;
+    /// Where each corner lies in the face's plane, set once it is flattened: most contours of a face that
+    /// takes over a record never are, nor searched.
+    UnsetRow<Point2d> m_flatPoints;
     /// The gap of each corner, set once a search of its contour measures it: while `shortestAfter`
     /// searches a pair of contours, how far at least the corner lies from every corner of the other one.
-    std::vector<Unset<double>> m_gaps;
+    UnsetRow<double> m_gaps;
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner; those of a contour are set once it is flat.
-    std::vector<Unset<Obstacle>> m_borders;
+    UnsetRow<Obstacle> m_borders;
     /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
     std::vector<FlatBox> m_runReaches; ///< What `reachOf` gives for all the borders of each run.
