@@ -25,8 +25,8 @@ constexpr int kNotCarried = -1;
 
 constexpr int kNoHole = -1;
 
-/// How many holes and groups more than the far groups that they continue continued far groups are given
-/// room for at first.
+/// Far groups continued from a record start with room for this many holes and groups beyond those of the
+/// far groups that they continue.
 constexpr std::size_t kFewMore = 16;
 
 bool hasBridges(const Face& face)
@@ -317,6 +317,7 @@ private:
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
     }
 
+    /// Widens the span of face indices of a group that is growing to take in `index`.
     static void noteFaceIndex(FarGroups::Group& grown, int index)
     {
         grown.lowestFaceIndex = std::min(grown.lowestFaceIndex, index);

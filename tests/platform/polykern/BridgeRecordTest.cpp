@@ -161,8 +161,9 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
 
 TEST(BridgeRecord, AHoleFartherFromEveryContourThanTheBridgesTakesThemOver)
 {
-    // In the middle of a slab four times as wide as the grid, a new hole lies some 15 m from every other
-    // contour, where the longest bridge is 800 mm: its own bridge comes up long after the recorded ones.
+    // In the middle of a slab four times as wide as the grid, a new hole lies nearly 15 m from the nearest
+    // hole and farther from the outline's corners, where the longest bridge is 800 mm: its own bridge comes
+    // up long after the recorded ones.
     const double side = 4.0 * kSlabSide;
     Body slab = SlabWithAGridOfHoles(side);
     Body fresh = Forgetful(slab);
