@@ -52,6 +52,36 @@ TEST(ProfileSolidFailures, FailedHoleOrUnionAnswersFalseAndAFailedSolidIsLeftOut
     EXPECT_EQ(outcomes, expected);
 }
 
+TEST(ProfileSolidFailures, AFailedHoleLeavesTheHolesAfterItToBeSubtracted)
+{
+    // A hole of 60 L, then one of 120 L, in the block of 720 L: whichever fails, the other is still taken
+    // off.
+    constexpr double kSmallHole = 200.0 * 100.0 * 3000.0;
+    const auto litres = [](double volume) { return std::llround(volume / 1e6); };
+    std::set<Outcome> outcomes;
+    ForEachFailingCall([&](long n) {
+        ZelxProfileCtrl control =
+            ControlOf(Section(Oblong(400, 600), {Oblong(200, 100, {100, 50}), Oblong(200, 200, {100, 300})}));
+        control.SetExtrusion(eCenter, {0, 0, 1000}, {3000, 0, 0});
+        Body body;
+        const Failure failure(n);
+        const bool answer = control.MakeBody(body);
+        if (failure.HasFailed())
+            outcomes.insert(OutcomeOf(answer, body));
+        return failure.HasFailed();
+    });
+
+    const std::set<Outcome> expected = {
+        {true, 0},                            // the block could not be made
+        {true, litres(kBlock - kHole)},       // the first hole could not be made
+        {true, litres(kBlock - kSmallHole)},  // the second hole could not be made
+        {false, litres(kBlock - kHole)},      // the first hole could not be subtracted
+        {false, litres(kBlock - kSmallHole)}, // the second hole could not be subtracted
+        {false, 0},                           // the block could not be added
+    };
+    EXPECT_EQ(outcomes, expected);
+}
+
 TEST(ProfileSolidFailures, FailedClippingKeepsWhatWasClippedAndAnswersTrue)
 {
     const auto placed = [] {
