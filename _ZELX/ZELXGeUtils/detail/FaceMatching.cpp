@@ -295,6 +295,9 @@ std::vector<KvGeMatrix3d> TransformsBetweenFaces(const ZeltGe::MultiBody& bodyA,
         return {};
 
     const std::ptrdiff_t place = PlaceOfRarest(groupsA);
+    // Faces without an area, or whose area is no number, give no frame to carry the one body onto the other.
+    if (!(groupsA[place].area.GetVal() > 0.0))
+        return {};
     const std::vector<const Face*>& facesA = groupsA[place].faces;
     const std::vector<const Face*>& facesB = groupsB[place].faces;
     std::vector<SignedFace> signedA;
