@@ -1375,9 +1375,7 @@ private:
     template <class Test>
     bool isBlockedByUnfiled(const FlatBox& way, Test blocks)
     {
-        const auto isBlockedByBridge = [&](int bridge) { return blocks(m_bridges[bridge]); };
-        if (std::any_of(m_unfiledBridges.begin(), m_unfiledBridges.end(), isBlockedByBridge) ||
-            std::any_of(m_unfiledApart.begin(), m_unfiledApart.end(), isBlockedByBridge))
+        if (isBlockedByAnyOf(m_unfiledBridges, blocks) || isBlockedByAnyOf(m_unfiledApart, blocks))
             return true;
         for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
             if (m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks))
@@ -1517,8 +1515,7 @@ private:
     {
         if (m_filing != Filing::contoursLater)
             return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell);
-        return std::any_of(m_unfiledBridges.begin(), m_unfiledBridges.end(),
-                           [&](int bridge) { return blocks(m_bridges[bridge]); });
+        return isBlockedByAnyOf(m_unfiledBridges, blocks);
     }
 
     /// Whether a bridge taken over as the record has it blocks a way. Those not filed yet are tried one by
@@ -1533,7 +1530,14 @@ private:
             m_testsOfUnfiledApart = 0;
         }
         return isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
-               std::any_of(m_unfiledApart.begin(), m_unfiledApart.end(),
+               isBlockedByAnyOf(m_unfiledApart, blocks);
+    }
+
+    /// Whether `blocks` answers true for one of `bridges`, given by their places in `m_bridges`.
+    template <class Test>
+    bool isBlockedByAnyOf(const std::vector<int>& bridges, Test blocks) const
+    {
+        return std::any_of(bridges.begin(), bridges.end(),
                            [&](int bridge) { return blocks(m_bridges[bridge]); });
     }
 
