@@ -51,7 +51,8 @@ std::vector<Vertex> Star(int segmentCount, unsigned seed = kSeed)
     for (int index = 0; index < segmentCount; ++index) {
         const double angle = 2.0 * kPi * index / segmentCount;
         const double distance = radius(random);
-        vertices.push_back({distance * std::cos(angle), distance * std::sin(angle), index % 5 == 4 ? 0.01 : 0.0});
+        vertices.push_back(
+            {distance * std::cos(angle), distance * std::sin(angle), index % 5 == 4 ? 0.01 : 0.0});
     }
     return Closed(vertices);
 }
@@ -75,8 +76,10 @@ std::vector<Vertex> RoundedPolygon(int cornerCount)
     std::vector<Vertex> vertices;
     for (int corner = 0; corner < cornerCount; ++corner) {
         const KvGePoint2d apex(100.0 * std::cos(corner * turn), 100.0 * std::sin(corner * turn));
-        const KvGePoint2d before(100.0 * std::cos((corner - 0.2) * turn), 100.0 * std::sin((corner - 0.2) * turn));
-        const KvGePoint2d after(100.0 * std::cos((corner + 0.2) * turn), 100.0 * std::sin((corner + 0.2) * turn));
+        const KvGePoint2d before(100.0 * std::cos((corner - 0.2) * turn),
+                                 100.0 * std::sin((corner - 0.2) * turn));
+        const KvGePoint2d after(100.0 * std::cos((corner + 0.2) * turn),
+                                100.0 * std::sin((corner + 0.2) * turn));
         const KvGePoint2d arcStart = apex + (before - apex) * 0.1;
         const KvGePoint2d arcEnd = apex + (after - apex) * 0.1;
         vertices.push_back({arcStart.x, arcStart.y, bulge});
@@ -96,8 +99,9 @@ ZELTContour ContourOf(const std::vector<Vertex>& vertices, bool isHole = false)
 
 ZELTContour Square(double left, double bottom, double side, bool isHole = false)
 {
-    return ContourOf(Closed({{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}}),
-                     isHole);
+    return ContourOf(
+        Closed({{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}}),
+        isHole);
 }
 
 int Size(const benchmark::State& state)

@@ -227,6 +227,27 @@ TEST(CrossSection, SnapPointsListTheBoxThenTheCustomPoints)
     EXPECT_EQ(CrossSectionOf({SquareSection(0, 2)}).numAllSnapPoints(), 9);
 }
 
+TEST(CrossSection, SnapPointsKeepTheFirstOfThoseAtOnePlaceAndLetNoDroppedPointHideAnother)
+{
+    ZELTCrossSection shape = CrossSectionOf({SectionOf({Outer(Rectangle(1, 10, 3, 30))})});
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    // In order: kept; within the tolerance of the first, on either side of it and above it; beyond
+    // it, though within the tolerance of a dropped point; at a box point.
+    for (const KvGePoint2d place :
+         {KvGePoint2d(7, 7), KvGePoint2d(7 + 0.7 * tolerance, 7), KvGePoint2d(7 - 0.5 * tolerance, 7),
+          KvGePoint2d(7, 7 + 0.9 * tolerance), KvGePoint2d(7 + 1.4 * tolerance, 7),
+          KvGePoint2d(3, 30 - 0.5 * tolerance)})
+        shape.addCustomPoint(ZELTSectionPoint(place));
+
+    ZELTPointArray points;
+    shape.getAllSnapPoints(points);
+
+    ASSERT_EQ(points.length(), 16);
+    EXPECT_EQ(points[8], ZELTSectionPoint(3, 30, kMaxLabel, kMaxLabel));
+    EXPECT_EQ(points[14], ZELTSectionPoint(7, 7));
+    EXPECT_EQ(points[15].getPoint().x, 7 + 1.4 * tolerance);
+}
+
 TEST(CrossSection, EqualsItsTurnedCopyOnlyUnderTheOppositeAngle)
 {
     const ZELTSection angle = SectionOf({Outer(Closed({{0, 0}, {6, 0}, {6, 1}, {1, 1}, {1, 4}, {0, 4}}))});
