@@ -1,3 +1,4 @@
+#include "KvDbMemoryDwgFiler.h"
 #include "KvGeMatrix2d.h"
 #include "KvGeMatrix3d.h"
 #include "support/SectionShapes.h"
@@ -145,6 +146,36 @@ TEST(CrossSection, StoredBoxFollowsEveryChange)
     EXPECT_EQ(StoredBoxOf(shape), (Box{{-2, -2}, {-12, -10}}));
     shape.removeAllSections();
     EXPECT_EQ(StoredBoxOf(shape), (Box{{0, 0}, {0, 0}}));
+}
+
+TEST(CrossSection, AddedSectionsGrowTheBoxOfThoseThereNow)
+{
+    ZELTCrossSection shape = CrossSectionOf({SquareSection(20, 30)});
+    shape.addSection(SquareSection(-1, 0));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{30, 30}, {-1, -1}}));
+
+    shape.removeSectionAt(0);
+    shape.addSection(SquareSection(0, 2));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{2, 2}, {-1, -1}}));
+
+    shape.removeAllSections();
+    shape.addSection(SquareSection(3, 4));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{4, 4}, {3, 3}}));
+
+    shape.transformBy(KvGeMatrix2d::translation({10, 0}));
+    shape.addSection(CrossSectionOf({SquareSection(5, 6)}));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{14, 6}, {5, 3}}));
+
+    // A record whose box is not that of its sections: reading takes it as filed, and the next add measures
+    // the sections read.
+    ZELTCrossSection filed = CrossSectionOf({SquareSection(1, 2)});
+    static_cast<ZELTSectionParams&>(filed).scaleBy(10);
+    KvDbMemoryDwgFiler filer;
+    ASSERT_EQ(filed.dwgOutFields(&filer), Kvad::eOk);
+    ASSERT_EQ(shape.dwgInFields(&filer), Kvad::eOk);
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{20, 20}, {10, 10}}));
+    shape.addSection(SquareSection(3, 4));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{4, 4}, {1, 1}}));
 }
 
 TEST(CrossSection, AnnotationsFollowPlaneTransformsOnly)
