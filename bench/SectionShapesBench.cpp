@@ -41,12 +41,13 @@ std::vector<Vertex> Closed(std::vector<Vertex> vertices)
     return vertices;
 }
 
-/// A closed outline that does not cross itself: each vertex at a random distance from the centre, in the
-/// order of their angles. Every fifth segment is a shallow arc.
+/// A closed outline that does not cross itself: a circle of radius 100 whose vertices lie a random part
+/// of a step within or without it. Every fifth segment is a shallow arc.
 std::vector<Vertex> Star(int segmentCount, unsigned seed = kSeed)
 {
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> radius(80.0, 100.0);
+    const double step = 2.0 * kPi * 100.0 / segmentCount;
+    std::uniform_real_distribution<double> radius(100.0 - 0.4 * step, 100.0 + 0.4 * step);
     std::vector<Vertex> vertices;
     for (int index = 0; index < segmentCount; ++index) {
         const double angle = 2.0 * kPi * index / segmentCount;
