@@ -2,9 +2,11 @@
 
 #include "KvGeBulge.h"
 #include "model/detail/Lists.h"
+#include "model/detail/PointGrid.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace ZeltShape;
 
@@ -64,5 +66,19 @@ bool ZELTBaseContour::isEqualTo(const ZELTBaseContour& other, const KvGeTol& tol
         return true;
     if (!m_polyline || !other.m_polyline || numVerts() != other.numVerts())
         return false;
-    return PairOff(SegmentsOf(*m_polyline), SegmentsOf(*other.m_polyline), tolerance);
+    const std::vector<Segment> own = SegmentsOf(*m_polyline);
+    const std::vector<Segment> others = SegmentsOf(*other.m_polyline);
+
+    // A segment that equals another starts where that starts or ends.
+    std::optional<PointGrid> ends;
+    return PairOff(own, others, tolerance, [&](const Segment& segment, std::vector<int>& candidates) {
+        if (!ends) {
+            ends.emplace(tolerance.equalPoint());
+            for (int index = 0; index < static_cast<int>(others.size()); ++index) {
+                ends->add(others[index].start, index);
+                ends->add(others[index].end, index);
+            }
+        }
+        ends->forEachNear(segment.start, [&](int index) { candidates.push_back(index); });
+    });
 }
