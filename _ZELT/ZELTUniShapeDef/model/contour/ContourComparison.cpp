@@ -1,11 +1,13 @@
 #include "ZELTBaseContour.h"
 
 #include "KvGeBulge.h"
+#include "model/detail/ContourPlaces.h"
 #include "model/detail/Lists.h"
 #include "model/detail/PointGrid.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace ZeltShape;
@@ -51,6 +53,53 @@ bool IsSameVertex(const Vertex& first, const Vertex& second)
 }
 
 } // namespace
+
+namespace ZeltShape {
+
+std::optional<KvGePoint2d> LowestSegmentEnd(const KvDbPolyline* polyline)
+{
+    if (!polyline)
+        return std::nullopt;
+    const std::vector<Segment> segments = SegmentsOf(*polyline);
+    if (segments.empty())
+        return std::nullopt;
+
+    KvGePoint2d lowest = segments.front().start;
+    for (const Segment& segment : segments) {
+        for (const KvGePoint2d& end : {segment.start, segment.end}) {
+            if (std::isnan(end.x) || std::isnan(end.y))
+                return std::nullopt;
+            lowest.x = std::min(lowest.x, end.x);
+            lowest.y = std::min(lowest.y, end.y);
+        }
+    }
+    return lowest;
+}
+
+ContourPlaces::ContourPlaces(const std::vector<const KvDbPolyline*>& outlines, double tolerance)
+    : m_count(static_cast<int>(outlines.size())), m_placed(tolerance)
+{
+    for (int index = 0; index < m_count; ++index) {
+        if (const std::optional<KvGePoint2d> place = LowestSegmentEnd(outlines[index]))
+            m_placed.add(*place, index);
+        else
+            m_unplaced.push_back(index);
+    }
+}
+
+void ContourPlaces::addCandidates(const KvDbPolyline* outline, std::vector<int>& candidates) const
+{
+    const std::optional<KvGePoint2d> place = LowestSegmentEnd(outline);
+    if (!place) {
+        for (int index = 0; index < m_count; ++index)
+            candidates.push_back(index);
+        return;
+    }
+    m_placed.forEachNear(*place, [&](int index) { candidates.push_back(index); });
+    candidates.insert(candidates.end(), m_unplaced.begin(), m_unplaced.end());
+}
+
+} // namespace ZeltShape
 
 bool ZELTBaseContour::operator==(const ZELTBaseContour& other) const
 {
