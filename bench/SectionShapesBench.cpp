@@ -362,16 +362,16 @@ void SnapPoints(benchmark::State& state)
     }
 }
 
-BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
