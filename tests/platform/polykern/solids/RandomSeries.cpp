@@ -127,11 +127,13 @@ std::vector<Step> FeatureAt(Draws& draws, const Point3d& center)
         return {{'+', outer.prism(center, -height, kThickness + height), 2.0 * outer.area() * height}};
     case 4: // a hole in the floor of a recess
         return {{'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth},
-                {'-', inner.prism(center, low, kThickness - depth / 2.0), -inner.area() * (kThickness - depth), 1}};
+                {'-', inner.prism(center, low, kThickness - depth / 2.0),
+                 -inner.area() * (kThickness - depth), 1}};
     case 5: { // a pin standing free in a hole, flush with the slab's faces or standing out
         const double out = draws.toss() ? 0.0 : height;
         return {{'-', outer.prism(center, low, high), -outer.area() * kThickness, 1},
-                {'+', inner.prism(center, -out, kThickness + out), inner.area() * (kThickness + 2.0 * out), 0, 1}};
+                {'+', inner.prism(center, -out, kThickness + out), inner.area() * (kThickness + 2.0 * out), 0,
+                 1}};
     }
     case 6: // a hole through a boss and the slab
         return {{'+', outer.prism(center, kThickness, kThickness + height), outer.area() * height},
@@ -143,8 +145,9 @@ std::vector<Step> FeatureAt(Draws& draws, const Point3d& center)
     default: { // a boss on the floor of a recess, up to the top or short of it or beyond it
         const std::array<double, 3> tops = {0.0, -depth / 2.0, height};
         const double top = kThickness + tops[static_cast<std::size_t>(draws.below(3))];
-        return {{'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth},
-                {'+', inner.prism(center, kThickness - depth, top), inner.area() * (top - kThickness + depth)}};
+        return {
+            {'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth},
+            {'+', inner.prism(center, kThickness - depth, top), inner.area() * (top - kThickness + depth)}};
     }
     }
 }
@@ -172,10 +175,10 @@ class Series
 public:
     Series(const Transf3d& placement, std::string name)
         : m_placement(placement), m_name(std::move(name)),
-          m_slab(Placed(Box({0, 0, 0}, {kLength, kWidth, kThickness}), placement)),
-          m_expected{kLength * kWidth * kThickness, -1, 0, 1}
-    {
-    }
+          m_slab(Placed(Slab(kLength, kWidth, kThickness), placement)), m_expected{kLength * kWidth *
+                                                                                       kThickness,
+                                                                                   -1, 0, 1}
+    {}
 
     /// Applies the step; false, with a word to `report`, when the result is not what it must be.
     bool apply(const Step& step, int number, const std::function<void(const std::string&)>& report)
@@ -186,10 +189,7 @@ public:
         std::string wrong;
         try {
             const Body tool = Placed(step.tool, m_placement);
-            if (step.operation == '+')
-                m_slab += tool;
-            else
-                m_slab -= tool;
+            Combine(m_slab, step.operation, tool);
             wrong = Judge(m_slab, m_expected);
         } catch (const ErrorCode& error) {
             wrong = "the modeller failed with error " + std::to_string(static_cast<int>(error));
