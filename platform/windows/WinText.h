@@ -16,14 +16,9 @@ ZELWINDOWS_EXPORT double WideToDouble(const wchar_t* text, const wchar_t** end =
 ZELWINDOWS_EXPORT long WideToLong(const wchar_t* text);
 
 #ifdef _WIN32
-#include <cstdlib> // the C run time's _wtof and _wtol
+#include <cstdlib> // the C run time's _wtol
 #else
-/// The C run time's conversions, which this system lacks.
-inline double _wtof(const wchar_t* text)
-{
-    return WideToDouble(text);
-}
-
+/// The C run time's conversion, which this system lacks.
 inline long _wtol(const wchar_t* text)
 {
     return WideToLong(text);
