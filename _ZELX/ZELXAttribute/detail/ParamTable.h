@@ -25,9 +25,13 @@ inline constexpr bool kIsOneOf = (std::is_same_v<Type, Candidates> || ...);
 /// mask. Lookups match by type, so a member of any other type would be passed over by every one of
 /// them as though its number were unknown; a table refuses it.
 template <class Member>
-concept ServedParam =
-    kIsOneOf<std::remove_const_t<Member>, long, long long, double, bool, std::uint32_t, ZELTString, KvDbObjectId,
-             HwIData*, KvGePoint2d, KvGePoint3d, KvGeVector2d, KvGeVector3d, KvGeMatrix2d, KvGeMatrix3d>;
+inline constexpr bool kIsServedParam =
+    kIsOneOf<std::remove_const_t<Member>, long, long long, double, bool, std::uint32_t, ZELTString,
+             KvDbObjectId, HwIData*, KvGePoint2d, KvGePoint3d, KvGeVector2d, KvGeVector3d, KvGeMatrix2d,
+             KvGeMatrix3d>;
+
+template <class Member>
+concept ServedParam = kIsServedParam<Member>;
 
 /// A member of an attribute, with the parameter number that addresses it.
 template <class Value>
@@ -42,8 +46,7 @@ Param(long, Value&) -> Param<Value>;
 
 /// Members of the served types, in the order in which a record files them. A table made from a const
 /// attribute has const members, which can be read but not written.
-template <class... Members>
-    requires(ServedParam<Members> && ...)
+template <ServedParam... Members>
 class ParamTable
 {
 public:

@@ -1,5 +1,5 @@
-#include "ZELTString.h"
 #include "detail/ParamTable.h"
+#include "ZELTString.h"
 
 #include <string>
 
@@ -7,7 +7,10 @@ namespace {
 
 /// Whether a table can be made with a member of this type.
 template <class Member>
-concept TableTakes = requires(Member& member) { ParamTable(Param{1, member}); };
+concept TableTakes = requires(Member& member)
+{
+    ParamTable(Param{1, member});
+};
 
 // No getter or setter reaches these: a lookup for a `long` or a `double` would pass them over.
 static_assert(!TableTakes<int>);

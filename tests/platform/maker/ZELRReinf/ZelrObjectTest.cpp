@@ -30,8 +30,7 @@ template <class Value>
 WritePath ThroughAttribute(const char* name, Value value, bool taken = true)
 {
     constexpr long kPar = Steel::kDiameter.parameter;
-    return {name,
-            [=](HwIData& bar) { return SteelOf(bar)->SetValue(kPar, value, kSingleValue); },
+    return {name, [=](HwIData& bar) { return SteelOf(bar)->SetValue(kPar, value, kSingleValue); },
             [=](HwIData& bar) {
                 Value found{};
                 return SteelOf(bar)->GetValue(kPar, found, kSingleValue) && found == value;
@@ -66,8 +65,12 @@ std::vector<WritePath> WritePaths(KvDbObjectId shape)
         {"the data's id", [=](HwIData& bar) { return ZelrHwIData(&bar).Set(kBoundShape, shape); },
          [=](HwIData& bar) { return ZelrHwIData(&bar).Holds(kBoundShape, shape); }},
         {"the data's matrix",
-         [](HwIData& bar) { return ZelrHwIData(&bar).Set(kFrame, KvGeMatrix3d::translation({1, 0, 0})); },
-         [](HwIData& bar) { return ZelrHwIData(&bar).Holds(kFrame, KvGeMatrix3d::translation({1, 0, 0})); }},
+         [](HwIData& bar) {
+             return ZelrHwIData(&bar).Set(kFrame, KvGeMatrix3d::translation({1, 0, 0}));
+         },
+         [](HwIData& bar) {
+             return ZelrHwIData(&bar).Holds(kFrame, KvGeMatrix3d::translation({1, 0, 0}));
+         }},
         {"the data's list length", [](HwIData& bar) { return bar.SetAttrNum(Polygon::kAttribute, 5); },
          [](HwIData& bar) { return ZelrHwIData(&bar).Count(Polygon::kAttribute) == 5; }},
         {"an insertion into a list", [](HwIData& bar) { return bar.InsertAttr(Polygon::kAttribute, 0, 1); },
@@ -115,8 +118,7 @@ std::vector<WritePath> WritePaths(KvDbObjectId shape)
         {"the nested data's list length",
          [](HwIData& bar) { return ShapeDataOf(bar).SetAttrNum(kSubShapes.attribute, 2); },
          [](HwIData& bar) { return ShapeDataOf(bar).Count(kSubShapes.attribute) == 2; }},
-        {"the data nested in nested data",
-         [](HwIData& bar) { return SubShapeOf(bar).Set(kSegmentMode, 7L); },
+        {"the data nested in nested data", [](HwIData& bar) { return SubShapeOf(bar).Set(kSegmentMode, 7L); },
          [](HwIData& bar) { return SubShapeOf(bar).Holds(kSegmentMode, 7L); }},
     };
 }
