@@ -51,11 +51,16 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)" -- "${@:2}"
 }
 
+# Each checkout runs its Windows programs in a wine prefix of its own, and so with a wine server of its
+# own, which no other checkout's run waits for or ends.
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine}
+
 # prepare_windows: installs what the windows preset builds and runs with, and readies wine. It sets the
 # caller's EXIT trap.
 prepare_windows() {
     install_packages "${kBuildPackages[@]}" g++-mingw-w64-x86-64-posix wine64 googletest
     export WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
     echo "Preparing wine"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
     # The prefix is only ready once the processes that its start-up left behind have ended.
