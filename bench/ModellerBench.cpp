@@ -1,5 +1,6 @@
 // The modeller's booleans on building members, turned and far from the origin.
 
+#include "SlabLayouts.h"
 #include "support/Solids.h"
 
 #include <benchmark/benchmark.h>
@@ -95,7 +96,7 @@ std::vector<Body> Holes(int count)
     std::vector<Body> holes;
     for (int hole = 0; hole < count; ++hole) {
         const Point3d center(500.0 + 1000.0 * (hole % 10), 500.0 + 1000.0 * (hole / 10), 0.0);
-        holes.push_back(Body::cylinder({center, {0, 0, 200}}, 100, kFacets));
+        holes.push_back(RoundTool(center, 100, kFacets, 0, 200));
     }
     return holes;
 }
@@ -140,10 +141,64 @@ void MovedSlabMinusOneMoreHole(benchmark::State& state)
     Measure(state, std::move(slab), &Body::operator-=, {holes.back()});
 }
 
+/// The round holes of a random layout, and the slab that has room for them.
+struct RandomSlab
+{
+    Body slab;
+    std::vector<Body> holes;
+};
+
+RandomSlab RandomSlabFor(int holeCount)
+{
+    const SlabLayouts::Slab layout = SlabLayouts::RandomRoundHoles(holeCount);
+    RandomSlab made{Solids::Slab(layout.width, layout.height, 200), {}};
+    for (const SlabLayouts::Opening& hole : layout.openings)
+        made.holes.push_back(RoundTool({hole.center.x, hole.center.y, 0.0}, hole.radius, kFacets, 0, 200));
+    return made;
+}
+
+/// Subtracts the last of the holes of `made` from its slab, which has all the others already. With
+/// `isMoved`, the slab is moved after its holes were made, and the last hole with it.
+void MeasureOneMoreHole(benchmark::State& state, RandomSlab made, bool isMoved)
+{
+    const Transf3d placement = MembersPlacement();
+    if (!isMoved) {
+        made.slab.transform(placement);
+        for (Body& hole : made.holes)
+            hole.transform(placement);
+    }
+    const Body last = std::move(made.holes.back());
+    made.holes.pop_back();
+    for (const Body& hole : made.holes)
+        made.slab -= hole;
+    if (isMoved)
+        Measure(state, std::move(made.slab), &Body::operator-=, {last});
+    else
+        MeasureInPlace(state, made.slab, &Body::operator-=, {last});
+}
+
+/// One more round hole at a random place, in a slab with `state.range()` holes at random places.
+void RandomSlabMinusOneMoreHole(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), false);
+}
+
+void MovedRandomSlabMinusOneMoreHole(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), true);
+}
+
+void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
+{
+    measure->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(WallMinusOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrossingCylinders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SlabMinusFiftyHoles)->Unit(benchmark::kMillisecond);
-BENCHMARK(SlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(MovedSlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(MovedSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(RandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 
 } // namespace
