@@ -63,14 +63,16 @@ public:
     /// Keeps its holder.
     ZelrStoredData& operator=(const ZelrStoredData& other)
     {
-        Base::operator=(other);
-        m_attributes = other.m_attributes;
+        if (&other != this) {
+            Base::operator=(other);
+            m_attributes = other.m_attributes;
+        }
         return *this;
     }
     ZelrStoredData& operator=(ZelrStoredData&& other) noexcept
     {
-        Base::operator=(std::move(other));
         m_attributes = std::move(other.m_attributes);
+        Base::operator=(std::move(other));
         return *this;
     }
     ~ZelrStoredData() override = default;
