@@ -7,7 +7,8 @@
 #include <vector>
 
 /// The attributes of a data object. Only those that were added exist. Each is a list, whose first
-/// instance is also its single value. The attributes answer for their writes to the store's holder.
+/// instance is also its single value. The attributes answer for their writes to the store's holder; the
+/// store's own operations, with which the stand-in builds its objects, ask nobody.
 class ZELRREINF_EXPORT ZelrAttributeStore
 {
 public:
