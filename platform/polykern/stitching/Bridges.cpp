@@ -76,17 +76,6 @@ constexpr std::size_t kContoursWorthRecording = 64;
 /// pairs with a new contour are all searched.
 constexpr std::size_t kMostAddedContours = 16;
 
-/// A face that takes over a record bridges its contours afresh where more than this many kept contours lie
-/// near a kept bridge that it leaves out.
-constexpr std::size_t kMostContoursNearADrop = 32;
-
-/// How much nearer than its ball a contour is taken to lie to a bridge left out, for rounding.
-constexpr double kBallMargin = 1e-3;
-
-/// Widens the box within which the ball of a contour near a bridge left out must lie, so that rounding
-/// passes over none.
-constexpr double kNearBoxMargin = 1e-3;
-
 constexpr int kNoContour = -1;
 
 bool isLone(const Edge* corner)
@@ -144,13 +133,10 @@ struct UntouchedContours
 /// Joins contours like the points of a minimum spanning tree. A pair of contours enters the queue with a
 /// lower bound of its distance, and its corners are searched only if that bound comes up.
 ///
-/// Where the face keeps the contours of a record and gains others, the record's bridges can be taken
-/// over: the new contours only add obstacles and join contours sooner, so every candidate between kept
-/// contours that the record's bridging turned down is turned down again. Only the pairs with a new
-/// contour are searched, and the kept bridges come up at their turns among their candidates; where one
-/// of them is blocked, the bridges differ from the record's. One that comes up after its contours were
-/// joined is left out, where no way between kept contours that it may have blocked can come up before
-/// the contours of that way are joined; otherwise the bridges are searched afresh. A kept
+/// Where the face keeps the contours of a record and gains others, the record's bridges are taken over
+/// but for those that a new contour blocks, and only the pairs with a new contour are searched, so a
+/// face with many contours pays for what is new in it. The bridges then depend on those the face took
+/// over, not on its contours alone. A kept
 /// contour that begins at the corner that it began at in the record is flattened only where a pair with
 /// a new contour needs its corners or the way of a bridge to a new contour passes near it: its centre,
 /// radius, reach and area are the record's.
@@ -222,9 +208,9 @@ public:
             throw eInconsistentGeometry;
     }
 
-    /// Bridges the contours as `run` does, taking over the bridges of `record`, whose contours lie at
-    /// `kept`. Returns false where the bridges would differ, with the contours as they came and the
-    /// builder ready to `run`.
+    /// Bridges the contours, taking over the bridges of `record`, whose contours lie at `kept`, that are
+    /// not blocked. Returns false where the contours can't all be joined so, with the contours as they
+    /// came and the builder ready to `run`.
     bool runAfter(const BridgeRecord& record, const std::vector<KeptContour>& kept)
     {
         if (m_hasLone || m_borderRuns.empty())
@@ -337,45 +323,6 @@ private:
 
     using Queue = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
 
-    /// Gives the candidates of a queue and of a row in the order in which one queue of them all gives
-    /// them. The row costs no queueing: where it comes in order, as a record's bridges do, it is only
-    /// merged in.
-    class MergedQueue
-    {
-    public:
-        MergedQueue(std::vector<Candidate> queued, std::vector<Candidate> row)
-            : m_queue(std::greater<>(), std::move(queued)), m_row(std::move(row))
-        {
-            const auto isBefore = [](const Candidate& one, const Candidate& other) { return other > one; };
-            m_isRowInOrder = std::is_sorted(m_row.begin(), m_row.end(), isBefore);
-            if (!m_isRowInOrder)
-                std::sort(m_row.begin(), m_row.end(), isBefore);
-        }
-
-        /// Whether the row came in order, and so comes out in the order given.
-        bool isRowInOrder() const { return m_isRowInOrder; }
-
-        bool empty() const { return m_queue.empty() && m_next == m_row.size(); }
-
-        void push(const Candidate& candidate) { m_queue.push(candidate); }
-
-        /// Takes out the first candidate; the queue must not be empty.
-        Candidate pop()
-        {
-            if (m_next < m_row.size() && (m_queue.empty() || m_queue.top() > m_row[m_next]))
-                return m_row[m_next++];
-            Candidate first = m_queue.top();
-            m_queue.pop();
-            return first;
-        }
-
-    private:
-        Queue m_queue;
-        std::vector<Candidate> m_row;
-        bool m_isRowInOrder = true;
-        std::size_t m_next = 0;
-    };
-
     /// What a search for the next longer bridge after `previous` has found so far.
     struct NextBridge
     {
@@ -473,52 +420,63 @@ private:
         return bridges;
     }
 
-    /// Plans the bridges as `joinAll` makes them with a clear view, but for their slots: `kept` are the
-    /// bridges between kept contours, whose pairs are not searched. Returns false where one of them is
-    /// blocked, or where leaving out one whose contours are joined already might change other bridges.
-    bool planAfter(std::vector<Candidate> kept)
+    /// Plans the bridges of a face that takes over a record, but for their slots. The kept bridges, between
+    /// kept contours, come first, in the record's order, each unless what is new here blocks it: they had a
+    /// clear view of every contour of the record and of every bridge before them there. Then the pairs with
+    /// a new contour are searched as `joinAll` searches them, with a clear view, until all contours are
+    /// joined. Returns false where they can't be joined so.
+    bool planAfter(const std::vector<Candidate>& kept)
     {
+        DisjointSets joined(m_contours.size());
+        for (const Candidate& bridge : kept)
+            planKept(bridge, joined);
         // The new contours seldom lie farther from their nearest ones than twice the longest kept bridge,
         // so the bounds beyond that wait behind a marker.
         const double markerSteps = 2.0 * stepsOfLongest(kept);
         const auto forEachOpenBound = [this](const auto& visit) {
             forEachOpenPair([&](int from, int to) { visit(boundOf(from, to)); });
         };
-        MergedQueue queue(boundsWithin(forEachOpenBound, markerSteps), std::move(kept));
-        m_isRecordOrderKept = queue.isRowInOrder();
-        DisjointSets joined(m_contours.size());
+        Queue queue(std::greater<>(), boundsWithin(forEachOpenBound, markerSteps));
         while (m_made.size() + 1 < m_contours.size()) {
             if (queue.empty())
                 return false;
-            const Candidate candidate = queue.pop();
+            const Candidate candidate = queue.top();
+            queue.pop();
             if (candidate.from == kLaterBounds) {
                 pushBoundsBeyond(forEachOpenBound, markerSteps, queue);
                 continue;
             }
-            const bool isKeptBridge = isKept(candidate.fromContour) && isKept(candidate.toContour);
             const int fromGroup = joined.find(candidate.fromContour);
             const int toGroup = joined.find(candidate.toContour);
-            if (fromGroup == toGroup) {
-                if (isKeptBridge)
-                    m_dropped.push_back({candidate.from, candidate.to, segmentOf(candidate), m_made.size()});
+            if (fromGroup == toGroup)
                 continue;
-            }
-            const bool isTakenAsRecorded = isAsRecorded(candidate, isKeptBridge);
-            if (candidate.from != kNoCorner && !isBlockedAfter(candidate, isTakenAsRecorded)) {
+            if (candidate.from != kNoCorner &&
+                !isBlocked(m_flatPoints[candidate.from], m_flatPoints[candidate.to])) {
                 joined.join(fromGroup, toGroup);
-                if (m_isRecordOrderKept && isTakenAsRecorded)
-                    takeBridgeFiledApart(candidate);
-                else
-                    takeBridge(candidate);
-                m_isKeptMade.push_back(isKeptBridge);
-            } else if (isKeptBridge) {
-                return false;
+                takeBridge(candidate);
+                m_isKeptMade.push_back(false);
             } else if (const std::optional<Candidate> next = shortestAfterFlattening(candidate)) {
                 queue.push(*next);
             }
         }
-        return std::all_of(m_dropped.begin(), m_dropped.end(),
-                           [&](const DroppedBridge& dropped) { return isHarmlessDrop(dropped); });
+        return true;
+    }
+
+    /// Plans a kept bridge unless it is blocked; its corners are noted where it is left out, as a bridge
+    /// after it at either of them may then be the first there.
+    void planKept(const Candidate& bridge, DisjointSets& joined)
+    {
+        const bool isTakenAsRecorded = isAsRecorded(bridge);
+        if (isBlockedAfter(bridge, isTakenAsRecorded)) {
+            m_droppedCorners.insert(m_droppedCorners.end(), {bridge.from, bridge.to});
+            return;
+        }
+        joined.join(bridge.fromContour, bridge.toContour);
+        if (isTakenAsRecorded)
+            takeBridgeFiledApart(bridge);
+        else
+            takeBridge(bridge);
+        m_isKeptMade.push_back(true);
     }
 
     /// The steps of the longest of `bridges`; where there are none, more than any.
@@ -529,136 +487,10 @@ private:
         return std::max_element(bridges.begin(), bridges.end(), isFewerSteps)->steps;
     }
 
-    /// A kept bridge that came up after its contours were joined: the corners it joins, and how many
-    /// bridges were planned before it.
-    struct DroppedBridge
-    {
-        int from;
-        int to;
-        Obstacle segment;
-        std::size_t madeBefore;
-    };
-
-    Obstacle segmentOf(const Candidate& candidate) const
-    {
-        return {m_flatPoints[candidate.from], m_flatPoints[candidate.to]};
-    }
-
-    /// Whether leaving out a kept bridge changes no other. In the record it may have blocked ways between
-    /// kept contours, whose pairs are not searched, that come up after it. Such a way passes the bridge,
-    /// so it is at least as long as the gaps of its two contours to the bridge. It is turned down again
-    /// where its contours are joined before it comes up: where they are joined before the bridge left
-    /// out, or where it is longer than the bridge that joins them. Ways longer than the last bridge
-    /// never come up.
-    bool isHarmlessDrop(const DroppedBridge& dropped) const
-    {
-        const double reachOfLast = std::sqrt(longestSquaredOf(stepsOfMade(m_made.size() - 1)));
-        const std::vector<NearContour> near = keptContoursNear(dropped.segment, reachOfLast);
-        if (near.size() > kMostContoursNearADrop)
-            return false;
-        return areJoinedBeforeTheirWays(pairsWithin(near, reachOfLast), dropped.madeBefore);
-    }
-
-    /// A kept contour near a bridge left out, and the least gap from its corners to the bridge.
-    struct NearContour
-    {
-        int contour;
-        double gap;
-    };
-
-    /// Two kept contours near a bridge left out, and the least length of a way between them past it.
-    struct NearPair
-    {
-        int one;
-        int other;
-        double shortestWay;
-    };
-
-    /// The kept contours whose gaps to `segment` are at most `reach`.
-    std::vector<NearContour> keptContoursNear(const Obstacle& segment, double reach) const
-    {
-        FlatBox around;
-        around.add(segment.first);
-        around.add(segment.second);
-        std::vector<NearContour> near;
-        for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-            if (!isKept(contour) || !mayLieWithin(m_contours[contour], around, reach))
-                continue;
-            const double gap = gapTo(m_contours[contour], segment);
-            if (gap <= reach)
-                near.push_back({contour, std::max(gap, 0.0)});
-        }
-        return near;
-    }
-
-    /// The pairs of `near` whose ways past the bridge may be at most `reach` long.
-    static std::vector<NearPair> pairsWithin(const std::vector<NearContour>& near, double reach)
-    {
-        std::vector<NearPair> pairs;
-        for (std::size_t one = 0; one < near.size(); ++one) {
-            for (std::size_t other = one + 1; other < near.size(); ++other) {
-                const double shortestWay = near[one].gap + near[other].gap;
-                if (shortestWay <= reach)
-                    pairs.push_back({near[one].contour, near[other].contour, shortestWay});
-            }
-        }
-        return pairs;
-    }
-
-    /// Whether the planned bridges join each pair before a way past the bridge left out can come up:
-    /// with a bridge made before the one left out, or with one that is shorter than the pair's ways.
-    bool areJoinedBeforeTheirWays(std::vector<NearPair> pairs, std::size_t madeBefore) const
-    {
-        DisjointSets joined(m_contours.size());
-        for (std::size_t bridge = 0; bridge < m_made.size() && !pairs.empty(); ++bridge) {
-            joined.join(m_madeContours[bridge].first, m_madeContours[bridge].second);
-            for (std::size_t pair = 0; pair < pairs.size();) {
-                const NearPair& near = pairs[pair];
-                if (joined.find(near.one) != joined.find(near.other)) {
-                    ++pair;
-                    continue;
-                }
-                if (bridge >= madeBefore &&
-                    near.shortestWay * near.shortestWay <= longestSquaredOf(stepsOfMade(bridge)))
-                    return false;
-                pairs[pair] = pairs.back();
-                pairs.pop_back();
-            }
-        }
-        return true;
-    }
-
-    /// Whether the contour's ball may lie within `reach` of a segment whose box is `around`, as `gapTo`
-    /// measures: its centre lies no farther off the box along either axis than from the segment, and a
-    /// margin covers rounding.
-    static bool mayLieWithin(const Contour& contour, const FlatBox& around, double reach)
-    {
-        const double within = reach + contour.radius + kSideReach + kBallMargin + kNearBoxMargin;
-        const Point2d& center = contour.center;
-        return !(center.x < around.low.x - within || center.x > around.high.x + within ||
-                 center.y < around.low.y - within || center.y > around.high.y + within);
-    }
-
-    /// How far the contour's ball lies from the segment at least, less what touching it allows.
-    static double gapTo(const Contour& contour, const Obstacle& segment)
-    {
-        const Point2d along = segment.second - segment.first;
-        const double fraction =
-            std::clamp((contour.center - segment.first) % along / along.lengthSquared(), 0.0, 1.0);
-        const Point2d nearest = segment.first + along * fraction;
-        return (contour.center - nearest).length() - contour.radius - kSideReach - kBallMargin;
-    }
-
-    double stepsOfMade(std::size_t bridge) const
-    {
-        const auto [from, to] = m_made[bridge];
-        return stepsOf((m_flatPoints[to] - m_flatPoints[from]).lengthSquared());
-    }
-
     /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
     /// of every border of the record's contours, which the face has to the bit, and of every bridge made
     /// before it there, so it can only be blocked by a new contour or by a bridge that is not one of
-    /// those: where the kept bridges come in the record's order, those taken over as the record has them
+    /// those: as the kept bridges come in the record's order, those taken over as the record has them
     /// are filed apart and passed over. That holds for the way as it was tested, from the contour that
     /// came first in the record; where the face gives the two contours the other way round, the way is
     /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
@@ -674,10 +506,9 @@ private:
 
     /// Whether a candidate is a kept bridge given as the record gives it, from the contour that came first
     /// there: its way, and its ends as an obstacle, are those that the record's bridging tested.
-    bool isAsRecorded(const Candidate& candidate, bool isKeptBridge) const
+    bool isAsRecorded(const Candidate& candidate) const
     {
-        return isKeptBridge &&
-               m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour];
+        return m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour];
     }
 
     /// `shortestAfter`, flattening the candidate's contours first.
@@ -703,32 +534,21 @@ private:
     /// Makes the planned bridges in their order. Returns false where one of them finds no slot.
     bool connectPlanned()
     {
-        const std::vector<int> dropped = droppedCorners();
+        std::sort(m_droppedCorners.begin(), m_droppedCorners.end());
         // Where a kept bridge is left out, another may be the first at its corners where it was not before.
         const auto isMetByDropped = [&](int corner) {
-            return !dropped.empty() && std::binary_search(dropped.begin(), dropped.end(), corner);
+            return std::binary_search(m_droppedCorners.begin(), m_droppedCorners.end(), corner);
         };
         for (std::size_t bridge = 0; bridge < m_made.size(); ++bridge) {
             const auto [from, to] = m_made[bridge];
-            const bool isKeptInOrder = m_isKeptMade[bridge] && m_isRecordOrderKept;
-            Edge* fromSlot = plannedSlot(from, to, isKeptInOrder && !isMetByDropped(from));
-            Edge* toSlot = plannedSlot(to, from, isKeptInOrder && !isMetByDropped(to));
+            const bool isKept = m_isKeptMade[bridge];
+            Edge* fromSlot = plannedSlot(from, to, isKept && !isMetByDropped(from));
+            Edge* toSlot = plannedSlot(to, from, isKept && !isMetByDropped(to));
             if (!fromSlot || !toSlot)
                 return false;
             connectCorners(m_topology, fromSlot, toSlot, true);
         }
         return true;
-    }
-
-    /// The corners that the kept bridges left out would have joined, sorted.
-    std::vector<int> droppedCorners() const
-    {
-        std::vector<int> corners;
-        corners.reserve(2 * m_dropped.size());
-        for (const DroppedBridge& bridge : m_dropped)
-            corners.insert(corners.end(), {bridge.from, bridge.to});
-        std::sort(corners.begin(), corners.end());
-        return corners;
     }
 
     /// Where a planned bridge from `corner` to `other` leaves `corner`, or null. A kept bridge, made in the
@@ -750,7 +570,7 @@ private:
         m_made.clear();
         m_madeContours.clear();
         m_isKeptMade.clear();
-        m_dropped.clear();
+        m_droppedCorners.clear();
         m_bridges.clear();
         m_filedBridges.clear();
         std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
@@ -1595,12 +1415,11 @@ private:
     /// For each contour, its place in the record whose bridges are taken over, or `kNoContour` where it
     /// is new.
     std::vector<int> m_recordContourOf;
-    std::vector<int> m_newContours;   ///< The contours that are not kept, whose pairs are all searched.
-    std::vector<char> m_isKeptMade;   ///< For each bridge planned, whether it is taken over.
-    bool m_isRecordOrderKept = false; ///< Whether the bridges taken over are planned in the record's order.
-    std::vector<DroppedBridge> m_dropped; ///< The kept bridges left out of the plan.
-    std::size_t m_takenOverCount = 0; ///< How many bridges of a record were taken over; none where searched.
-    std::vector<int> m_narrowByX;     ///< The contours without wide balls, by the x of their centres.
+    std::vector<int> m_newContours;    ///< The contours that are not kept, whose pairs are all searched.
+    std::vector<char> m_isKeptMade;    ///< For each bridge planned, whether it is taken over.
+    std::vector<int> m_droppedCorners; ///< The corners of the kept bridges left out of the plan.
+    std::size_t m_takenOverCount = 0;  ///< How many bridges of a record were taken over; none where searched.
+    std::vector<int> m_narrowByX;      ///< The contours without wide balls, by the x of their centres.
     std::vector<int> m_wideContours;
     double m_narrowRadius = 0.0; ///< The largest radius of a narrow contour.
     /// The diagonal of the box of all the contours' centres, wide ones too: no two centres lie farther
