@@ -1,5 +1,6 @@
 // The modeller's booleans on building members, turned and far from the origin.
 
+#include "SlabLayouts.h"
 #include "support/Solids.h"
 
 #include <benchmark/benchmark.h>
@@ -140,10 +141,66 @@ void MovedSlabMinusOneMoreHole(benchmark::State& state)
     Measure(state, std::move(slab), &Body::operator-=, {holes.back()});
 }
 
+/// The round holes of a random layout, and the slab that has room for them.
+struct RandomSlab
+{
+    Body slab;
+    std::vector<Body> holes;
+};
+
+RandomSlab RandomSlabFor(int holeCount)
+{
+    const SlabLayouts::Slab layout = SlabLayouts::RandomRoundHoles(holeCount);
+    RandomSlab made{Box({0, 0, 0}, {layout.width, layout.height, 200}), {}};
+    for (const SlabLayouts::Opening& hole : layout.openings) {
+        const Point3d center(hole.center.x, hole.center.y, 0.0);
+        made.holes.push_back(Body::cylinder({center, {0, 0, 200}}, hole.radius, kFacets));
+    }
+    return made;
+}
+
+/// Subtracts the last of the holes of `made` from its slab, which has all the others already. With
+/// `isMoved`, the slab is moved after its holes were made, and the last hole with it.
+void MeasureOneMoreHole(benchmark::State& state, RandomSlab made, bool isMoved)
+{
+    const Transf3d placement = MembersPlacement();
+    if (!isMoved) {
+        made.slab.transform(placement);
+        for (Body& hole : made.holes)
+            hole.transform(placement);
+    }
+    const Body last = std::move(made.holes.back());
+    made.holes.pop_back();
+    for (const Body& hole : made.holes)
+        made.slab -= hole;
+    if (isMoved)
+        Measure(state, std::move(made.slab), &Body::operator-=, {last});
+    else
+        MeasureInPlace(state, made.slab, &Body::operator-=, {last});
+}
+
+/// One more round hole at a random place, in a slab with `state.range()` holes at random places.
+void RandomSlabMinusOneMoreHole(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), false);
+}
+
+void MovedRandomSlabMinusOneMoreHole(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), true);
+}
+
+void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
+{
+    measure->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(WallMinusOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrossingCylinders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SlabMinusFiftyHoles)->Unit(benchmark::kMillisecond);
-BENCHMARK(SlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(MovedSlabMinusOneMoreHole)->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(MovedSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(RandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 
 } // namespace
