@@ -1,3 +1,5 @@
+#include "PolykernFaults.h"
+
 #include "detail/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
@@ -23,7 +25,7 @@ public:
 
     bool run()
     {
-        if (!placeHoles())
+        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         releaseNearParts();
         closeHoles();

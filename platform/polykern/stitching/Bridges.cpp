@@ -1,5 +1,7 @@
 #include "detail/Bridges.h"
 
+#include "PolykernFaults.h"
+
 #include "detail/CellGrid.h"
 #include "detail/CircleGeometry.h"
 #include "detail/DisjointSets.h"
@@ -201,7 +203,7 @@ public:
     {
         flattenAll();
         DisjointSets joined(m_contours.size());
-        if (joinAll(joined, true))
+        if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
             return;
         m_isRecordable = false;
         if (!joinAll(joined, false))

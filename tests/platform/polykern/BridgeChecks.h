@@ -31,11 +31,15 @@ inline std::vector<std::vector<ContourPoints>> ContoursOfFaces(const Body& body)
     return faces;
 }
 
-/// Whether the bodies have the same faces, in the same order, with the same contours to the bit,
-/// wherever their bridges lie.
+/// Whether the bodies have the same faces, in any order, with the same contours to the bit, wherever
+/// their bridges lie.
 inline testing::AssertionResult HaveTheSameContours(const Body& body, const Body& other)
 {
-    if (ContoursOfFaces(body) == ContoursOfFaces(other))
+    std::vector<std::vector<ContourPoints>> faces = ContoursOfFaces(body);
+    std::vector<std::vector<ContourPoints>> otherFaces = ContoursOfFaces(other);
+    std::sort(faces.begin(), faces.end());
+    std::sort(otherFaces.begin(), otherFaces.end());
+    if (faces == otherFaces)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the faces or their contours differ";
 }
