@@ -1,6 +1,6 @@
 #include "detail/FarParts.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"

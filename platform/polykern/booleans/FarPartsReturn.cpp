@@ -1,6 +1,6 @@
 #include "PolykernFaults.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"

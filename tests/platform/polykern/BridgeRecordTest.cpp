@@ -1,6 +1,6 @@
 #include "BridgeChecks.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
