@@ -29,7 +29,7 @@ void BridgeBuilder::forEachBound(Visitor visit) const
 
 BridgeBuilder::Candidate BridgeBuilder::boundOf(int from, int to) const
 {
-    return {boundStepsOf(gapBetween(from, to)), kNoCorner, kNoCorner, from, to};
+    return {Kind::bound, boundStepsOf(gapBetween(from, to)), 0, 0, from, to};
 }
 
 double BridgeBuilder::gapBetween(int from, int to) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridging/Bridges.h"
+#include "bridging/Slots.h"
 #include "detail/CellGrid.h"
 #include "detail/DisjointSets.h"
 #include "detail/FlatBox.h"
@@ -26,13 +27,7 @@ namespace Polykern::bridging {
 /// Lengths are compared in steps of this size, so that rounding doesn't choose among equal bridges.
 inline constexpr double kLengthStep = 1.0 / 8192.0;
 
-inline constexpr int kNoCorner = -1;
-
 inline constexpr int kNoBridge = -1;
-
-/// Marks the place in the queue of bridges where the lower bounds of distant contours come in. It sorts
-/// before the bounds of the same length.
-inline constexpr int kLaterBounds = -2;
 
 /// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
 /// distance at which it touches, for rounding.
@@ -46,24 +41,12 @@ inline constexpr double kSweepMargin = 1e-3;
 
 inline constexpr int kNoContour = -1;
 
-inline bool isLone(const Edge* corner)
-{
-    return corner->next() == corner;
-}
-
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
 inline auto orderOf(const Point3d& point)
 {
     return std::tie(point.x, point.y, point.z);
 }
-
-/// `opensTowards` in a face whose plane has `normal`, which the half-edges need not name yet.
-bool opensTowardsAbout(const Edge* corner, const Point3d& target, const Vector3d& normal);
-
-/// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs,
-/// in a face whose plane has `normal`.
-Edge* slotTowards(Edge* corner, const Point3d& target, const Vector3d& normal);
 
 /// Where a face has a contour of a record: which of its contours, and how many corners on from its first
 /// the record's first lies.
@@ -143,14 +126,26 @@ private:
         bool isFlat = false;
     };
 
+    /// What a candidate stands for, in the order in which those of equal length come up.
+    enum class Kind
+    {
+        /// Marks the place in the queue where the lower bounds of distant contours come in.
+        marker,
+        /// A lower bound of the bridges between a pair of contours, whose corners are searched once it
+        /// comes up.
+        bound,
+        bridge,
+    };
+
     /// A bridge between two corners, or the lower bound of a pair of contours, or the marker. Of equal
     /// length, the marker comes first, then the bounds, then the bridges by their ends: the lower of each,
     /// then the higher, in the order of points. Only bridges between the very same points fall back on
     /// the order of the corners.
     struct Candidate
     {
+        Kind kind;
         double steps;
-        int from;
+        int from; ///< The corners of a bridge; unset for the others.
         int to;
         int fromContour;
         int toContour;
@@ -161,8 +156,8 @@ private:
         {
             if (steps != other.steps)
                 return steps > other.steps;
-            if (from < 0 || other.from < 0)
-                return from > other.from;
+            if (kind != Kind::bridge || other.kind != Kind::bridge)
+                return kind > other.kind;
             return std::tuple_cat(orderOf(*lowEnd), orderOf(*highEnd), std::tie(from, to)) >
                    std::tuple_cat(orderOf(*other.lowEnd), orderOf(*other.highEnd),
                                   std::tie(other.from, other.to));
@@ -381,7 +376,7 @@ private:
     double stepsOfLongestBridge(const Candidate& bound) const;
 
     /// The marker behind which the bounds of more than `steps` wait.
-    static Candidate markerAt(double steps) { return {steps, kLaterBounds, kLaterBounds, 0, 0}; }
+    static Candidate markerAt(double steps) { return {Kind::marker, steps, 0, 0, 0, 0}; }
 
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }

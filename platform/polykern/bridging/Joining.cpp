@@ -2,6 +2,8 @@
 
 #include "bridging/BridgeBuilder.h"
 
+#include "PolykernFaults.h"
+
 #include <algorithm>
 
 namespace Polykern::bridging {
@@ -28,13 +30,13 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
             return false;
         const Candidate candidate = queue.top();
         queue.pop();
-        if (candidate.from == kLaterBounds) {
+        if (candidate.kind == Kind::marker) {
             pushLaterBounds(queue, candidate.steps, joined);
             continue;
         }
         if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
             continue;
-        if (candidate.from != kNoCorner && tryToBuild(candidate, needsClearView))
+        if (candidate.kind == Kind::bridge && tryToBuild(candidate, needsClearView))
             joined.join(candidate.fromContour, candidate.toContour);
         else if (const std::optional<Candidate> next = shortestAfter(candidate))
             queue.push(*next);

@@ -73,7 +73,7 @@ BridgeBuilder::Candidate BridgeBuilder::candidateBetween(int from, int to, doubl
     const Point3d* toPoint = &m_edges[to]->point();
     if (orderOf(*toPoint) < orderOf(*fromPoint))
         std::swap(fromPoint, toPoint);
-    return {steps, from, to, fromContour, toContour, fromPoint, toPoint};
+    return {Kind::bridge, steps, from, to, fromContour, toContour, fromPoint, toPoint};
 }
 
 double BridgeBuilder::stepsOf(double lengthSquared)

@@ -105,7 +105,7 @@ bool BridgeBuilder::planAfter(const std::vector<Candidate>& kept)
             return false;
         const Candidate candidate = queue.top();
         queue.pop();
-        if (candidate.from == kLaterBounds) {
+        if (candidate.kind == Kind::marker) {
             pushBoundsBeyond(forEachOpenBound, markerSteps, queue);
             continue;
         }
@@ -113,7 +113,7 @@ bool BridgeBuilder::planAfter(const std::vector<Candidate>& kept)
         const int toGroup = joined.find(candidate.toContour);
         if (fromGroup == toGroup)
             continue;
-        if (candidate.from != kNoCorner &&
+        if (candidate.kind == Kind::bridge &&
             !isBlocked(m_flatPoints[candidate.from], m_flatPoints[candidate.to])) {
             joined.join(fromGroup, toGroup);
             takeBridge(candidate);
