@@ -44,9 +44,9 @@ std::vector<double> CoordinatesOf(const OrientedBox& box)
 /// The holes, as their faces and first half-edges, and the groups, by index.
 struct GroupsByIndex
 {
-    std::vector<std::tuple<int, int, std::vector<double>, int, int>> holes;
+    std::vector<std::tuple<int, int, std::vector<double>, int, FarGroups::Source>> holes;
     std::vector<GroupByIndex> groups;
-    std::vector<int> groupOfFace;
+    std::vector<FarGroups::FaceGroup> groupOfFace;
     std::vector<int> otherFaces;
 
     bool operator==(const GroupsByIndex&) const = default;
