@@ -96,7 +96,7 @@ std::vector<Body> Holes(int count)
     std::vector<Body> holes;
     for (int hole = 0; hole < count; ++hole) {
         const Point3d center(500.0 + 1000.0 * (hole % 10), 500.0 + 1000.0 * (hole / 10), 0.0);
-        holes.push_back(Body::cylinder({center, {0, 0, 200}}, 100, kFacets));
+        holes.push_back(RoundTool(center, 100, kFacets, 0, 200));
     }
     return holes;
 }
@@ -151,11 +151,9 @@ struct RandomSlab
 RandomSlab RandomSlabFor(int holeCount)
 {
     const SlabLayouts::Slab layout = SlabLayouts::RandomRoundHoles(holeCount);
-    RandomSlab made{Box({0, 0, 0}, {layout.width, layout.height, 200}), {}};
-    for (const SlabLayouts::Opening& hole : layout.openings) {
-        const Point3d center(hole.center.x, hole.center.y, 0.0);
-        made.holes.push_back(Body::cylinder({center, {0, 0, 200}}, hole.radius, kFacets));
-    }
+    RandomSlab made{Solids::Slab(layout.width, layout.height, 200), {}};
+    for (const SlabLayouts::Opening& hole : layout.openings)
+        made.holes.push_back(RoundTool({hole.center.x, hole.center.y, 0.0}, hole.radius, kFacets, 0, 200));
     return made;
 }
 

@@ -3,7 +3,8 @@
 # A library is made of every source file under its folder. Its headers are public, installed and
 # included by their name alone, except those in a folder named `detail`, which are included as
 # "detail/Name.h". Its export macro is NAME_EXPORT, from the generated header "Name_export.h", which
-# also gives NAME_TEMPLATE_EXPORT for the class templates that its users instantiate themselves.
+# also gives NAME_TEMPLATE_EXPORT for the class templates that its users instantiate themselves, and
+# NAME_EXTERN_TEMPLATE for the instantiations that the library holds for them.
 
 include(GenerateExportHeader)
 
@@ -45,8 +46,18 @@ function(zel_add_library name)
 
     set(export_header "${PROJECT_BINARY_DIR}/exports/${name}_export.h")
     string(TOUPPER "${name}" macro)
-    # A DLL cannot export what its users instantiate, and Windows matches such types by name.
-    set(template_export "#ifdef _WIN32\n#  define ${macro}_TEMPLATE_EXPORT\n#else\n#  define ${macro}_TEMPLATE_EXPORT ${macro}_EXPORT\n#endif\n")
+    string(CONFIGURE [=[
+/* A DLL exports no inline member of an instantiation: on Windows the users of a class template
+   instantiate their own, and match its types by name. @macro@_EXTERN_TEMPLATE(Class<Argument>);
+   declares an instantiation that the library holds, which elsewhere its users take from it. */
+#ifdef _WIN32
+#  define @macro@_TEMPLATE_EXPORT
+#  define @macro@_EXTERN_TEMPLATE(...)
+#else
+#  define @macro@_TEMPLATE_EXPORT @macro@_EXPORT
+#  define @macro@_EXTERN_TEMPLATE(...) extern template class @macro@_EXPORT __VA_ARGS__
+#endif
+]=] template_export @ONLY)
     generate_export_header(${name} EXPORT_FILE_NAME "${export_header}" CUSTOM_CONTENT_FROM_VARIABLE template_export)
     target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/exports>")
     install(FILES "${export_header}" DESTINATION "${ZEL_INSTALL_INCLUDEDIR}")
@@ -73,7 +84,9 @@ endfunction()
 
 # zel_export_only(<module> [<function>...])
 # Has a module export its two entry functions, the given C functions and nothing else: neither the
-# shared interfaces nor the templates that it instantiates.
+# shared interfaces nor the templates that it instantiates. It does so by a version script, which only
+# the ELF linker reads. The PE linker ignores it: a DLL exports what its export macros mark and nothing
+# more, so on Windows the module's own sources must mark no more than these functions.
 function(zel_export_only module)
     string(JOIN "; " functions kvrxEntryPoint kvrxGetApiVersion ${ARGN})
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${module}.map")

@@ -1,8 +1,8 @@
 #pragma once
 
-// Ends a PDL script that loops by itself, which the language never does.
+// Ends a PDL run that loops by itself, which the language never does.
 
-#include <string>
+#include "pdl/detail/interpreter/ZELTPDLInterpreter.h"
 
 #ifdef _WIN32
 
@@ -11,45 +11,53 @@
 class Watchdog
 {
 public:
-    explicit Watchdog(const std::wstring& /*text*/) {}
+    explicit Watchdog(ZELTPDLInterpreter& /*interpreter*/) {}
 };
 
 #else
 
-#include <algorithm>
+#include <atomic>
 #include <csignal>
-#include <span>
 #include <sys/time.h>
 
-/// The interpreter reads its text in place: once the process has worked for a while, the watched text is
-/// overwritten, and the next token is a syntax error. A hang that reads no tokens goes on, and libFuzzer
-/// reports it.
+/// Each time the process has worked for a while, the watched interpreter is told to end its run at the
+/// next check of its stack, which every pass of a loop and every call makes, whatever it has read and
+/// remembered before. The first telling may come before the run begins, which starts afresh, so it is told
+/// again and again. A hang outside the interpreter's loops goes on, and libFuzzer reports it.
 class Watchdog
 {
 public:
-    explicit Watchdog(std::wstring& text)
+    explicit Watchdog(ZELTPDLInterpreter& interpreter)
     {
-        s_text = text;
-        std::signal(SIGVTALRM, [](int) { std::fill(s_text.begin(), s_text.end(), kIllegalCharacter); });
+        s_interpreter = &interpreter;
+        std::signal(SIGVTALRM, [](int) {
+            if (ZELTPDLInterpreter* watched = s_interpreter.load(std::memory_order_relaxed))
+                watched->endAtNextCheck();
+        });
         SetTimer(kMicrosecondsOfWork);
     }
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
     Watchdog(Watchdog&&) = delete;
     Watchdog& operator=(Watchdog&&) = delete;
-    ~Watchdog() { SetTimer(0); }
+    ~Watchdog()
+    {
+        SetTimer(0);
+        s_interpreter = nullptr;
+    }
 
 private:
-    static constexpr wchar_t kIllegalCharacter = L'#';
     static constexpr suseconds_t kMicrosecondsOfWork = 10'000;
 
+    /// Every `microseconds` of work from now on; 0 stops it.
     static void SetTimer(suseconds_t microseconds)
     {
-        const itimerval timer{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_usec = microseconds}};
+        const timeval period{.tv_sec = 0, .tv_usec = microseconds};
+        const itimerval timer{.it_interval = period, .it_value = period};
         setitimer(ITIMER_VIRTUAL, &timer, nullptr);
     }
 
-    static inline std::span<wchar_t> s_text;
+    static inline std::atomic<ZELTPDLInterpreter*> s_interpreter = nullptr;
 };
 
 #endif

@@ -49,6 +49,24 @@ bool Grew(Grow grow)
     }
 }
 
+/// Makes room for `needed` elements. Where the list must move, it takes room for twice what it held, up to
+/// the longest list it may become, so that a list grown one element at a time moves only now and then.
+/// When the heap cannot give that much, it takes just what is needed.
+template <class FiledCount, class Element>
+void MakeRoom(std::vector<Element>& list, std::size_t needed)
+{
+    if (needed <= list.capacity())
+        return;
+
+    const auto longest = static_cast<std::size_t>(kMaxLength<FiledCount>);
+    const std::size_t generous = std::max(needed, std::min(2 * list.capacity(), longest));
+    try {
+        list.reserve(generous);
+    } catch (const std::bad_alloc&) {
+        list.reserve(needed);
+    }
+}
+
 } // namespace detail
 
 template <class FiledCount, class Element>
@@ -59,15 +77,15 @@ bool Resize(std::vector<Element>& list, int count)
     return detail::Grew([&] { list.resize(count); });
 }
 
-/// The room is made first: the insertion then only moves elements and copies an empty one, and cannot
-/// fail halfway.
+/// The room is made first, with some to spare for later insertions: the insertion then only moves
+/// elements and copies an empty one, and cannot fail halfway.
 template <class FiledCount, class Element>
 bool Insert(std::vector<Element>& list, int index, int count)
 {
     if (count < 0 || !HasIndex(list, index) || std::ssize(list) + count > kMaxLength<FiledCount>)
         return false;
     return detail::Grew([&] {
-        list.reserve(list.size() + count);
+        detail::MakeRoom<FiledCount>(list, list.size() + count);
         list.insert(list.begin() + index, count, Element());
     });
 }

@@ -94,7 +94,6 @@ constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSurrogateBits = 0x3FF;
 constexpr int kBitsPerSurrogate = 10;
 constexpr char32_t kFirstAbovePlane0 = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 
 bool IsHighSurrogate(char32_t code)
 {
@@ -176,12 +175,12 @@ std::u32string WideToUtf32(std::wstring_view text)
 
 bool AppendCharacter(std::wstring& text, char32_t character)
 {
+    if (character > kLastCharacter)
+        return false;
     if (!kIsUtf16 || character < kFirstAbovePlane0) {
         text += static_cast<wchar_t>(character);
         return true;
     }
-    if (character > kLastCharacter)
-        return false;
     const char32_t above = character - kFirstAbovePlane0;
     text += static_cast<wchar_t>(kHighSurrogates + (above >> kBitsPerSurrogate));
     text += static_cast<wchar_t>(kLowSurrogates + (above & kSurrogateBits));

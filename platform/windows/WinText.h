@@ -16,14 +16,9 @@ ZELWINDOWS_EXPORT double WideToDouble(const wchar_t* text, const wchar_t** end =
 ZELWINDOWS_EXPORT long WideToLong(const wchar_t* text);
 
 #ifdef _WIN32
-#include <cstdlib> // the C run time's _wtof and _wtol
+#include <cstdlib> // the C run time's _wtol
 #else
-/// The C run time's conversions, which this system lacks.
-inline double _wtof(const wchar_t* text)
-{
-    return WideToDouble(text);
-}
-
+/// The C run time's conversion, which this system lacks.
 inline long _wtol(const wchar_t* text)
 {
     return WideToLong(text);
@@ -40,6 +35,9 @@ ZELWINDOWS_EXPORT std::string WideToUtf8(std::wstring_view text);
 /// character; a surrogate without its partner stays as it is, so that every text comes back whole.
 ZELWINDOWS_EXPORT std::u32string WideToUtf32(std::wstring_view text);
 
+/// The last code of Unicode. What lies above it is no character, whatever the width of `wchar_t`.
+inline constexpr char32_t kLastCharacter = 0x10FFFF;
+
 /// Appends `character` to `text`, as a pair of surrogates where `wchar_t` has 16 bits. False, with
-/// `text` as it was, when a `wchar_t` text cannot hold it.
+/// `text` as it was, above `kLastCharacter`, on every system. A lone surrogate is appended as it is.
 ZELWINDOWS_EXPORT bool AppendCharacter(std::wstring& text, char32_t character);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "support/EachFailure.h"
 
 /// An exhausted heap, made on purpose: while a failure is armed, every allocation through the global
 /// `operator new` counts itself, and the one that reaches the armed number throws `std::bad_alloc`.
 /// A test program that uses it includes "support/FailingHeapOperators.h" in exactly one of its files.
+/// `ForEachFailure` makes each allocation of an operation fail in turn.
 namespace FailingHeap {
 
 /// Makes the `n`-th allocation from now fail; 0 disarms.
@@ -30,20 +31,5 @@ public:
 
     bool HasFailed() const { return FailingHeap::HasFailed(); }
 };
-
-/// Runs `attempt(n)` for n = 1, 1 + stride, 1 + 2 × stride, ... until a run answers that it did not reach
-/// its failure: `attempt` sets itself up, makes a `Failure(n)`, runs the operation, checks and answers
-/// `HasFailed()`. The last run is the one that succeeds. Answers how many runs met their failure.
-template <class Attempt>
-long ForEachFailingAllocation(Attempt attempt, long stride = 1)
-{
-    constexpr long kMostRuns = 1'000'000;
-    for (long run = 0; run < kMostRuns; ++run) {
-        if (!attempt(1 + run * stride))
-            return run;
-    }
-    ADD_FAILURE() << "the operation never ran to its end";
-    return kMostRuns;
-}
 
 } // namespace FailingHeap

@@ -56,6 +56,59 @@ inline Body Placed(Body body, const Transf3d& placement)
     return body;
 }
 
+/// A slab from the origin: `length` along x, `width` along y and `thickness` up.
+inline Body Slab(double length, double width, double thickness)
+{
+    return Box({0, 0, 0}, {length, width, thickness});
+}
+
+/// A prism of `facets` sides round a circle about the vertical through `center`, from `bottom` up to `top`.
+inline Body RoundTool(const Point3d& center, double radius, int facets, double bottom, double top)
+{
+    return Body::cylinder({{center.x, center.y, bottom}, {0, 0, top - bottom}}, radius, facets);
+}
+
+/// A box of `side` by `side` about the vertical through `center`, from `bottom` up to `top`.
+inline Body SquareTool(const Point3d& center, double side, double bottom, double top)
+{
+    const double half = side / 2.0;
+    return Box({center.x - half, center.y - half, bottom}, {center.x + half, center.y + half, top});
+}
+
+/// `body` less each of `tools` in turn.
+inline Body Drilled(Body body, const std::vector<Body>& tools)
+{
+    for (const Body& tool : tools)
+        body -= tool;
+    return body;
+}
+
+/// The same with the body and each tool placed first, so that the subtractions are made where they lie.
+inline Body Drilled(const Body& body, const std::vector<Body>& tools, const Transf3d& placement)
+{
+    Body drilled = Placed(body, placement);
+    for (const Body& tool : tools)
+        drilled -= Placed(tool, placement);
+    return drilled;
+}
+
+/// Applies '+', '-' or '*' (union, subtraction, intersection) to `body` with `tool`.
+inline void Combine(Body& body, char operation, const Body& tool)
+{
+    if (operation == '+')
+        body += tool;
+    else if (operation == '-')
+        body -= tool;
+    else
+        body *= tool;
+}
+
+inline Body Combined(Body body, char operation, const Body& tool)
+{
+    Combine(body, operation, tool);
+    return body;
+}
+
 /// The half-edges of `body` that pass `test`.
 template <class Test>
 std::vector<Edge*> EdgesWhere(const Body& body, Test test)

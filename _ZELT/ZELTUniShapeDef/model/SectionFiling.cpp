@@ -128,6 +128,7 @@ Kvad::ErrorStatus ZELTSection::dwgOutFields(KvDbDwgFiler* filer) const
 Kvad::ErrorStatus ZELTCrossSection::dwgInFields(KvDbDwgFiler* filer)
 {
     ZELTSectionParams& params = *this;
+    m_sectionsBox.reset();
     return Dwg::ReadFields(filer, params, m_validation, Counted(m_sections), Counted(m_customPoints),
                            Counted(m_dimLines));
 }

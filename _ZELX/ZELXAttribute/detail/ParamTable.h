@@ -10,9 +10,28 @@
 //     }
 
 #include "DwgFiling.h"
+#include "HwIAttribute.h"
+#include "ZELTString.h"
 
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
+
+template <class Type, class... Candidates>
+inline constexpr bool kIsOneOf = (std::is_same_v<Type, Candidates> || ...);
+
+/// A type that the attributes' getters and setters carry, text as `ZELTString`, or one that an
+/// attribute holds in place of a whole number and converts: `bool` for a flag, `std::uint32_t` for a
+/// mask. Lookups match by type, so a member of any other type would be passed over by every one of
+/// them as though its number were unknown; a table refuses it.
+template <class Member>
+inline constexpr bool kIsServedParam =
+    kIsOneOf<std::remove_const_t<Member>, long, long long, double, bool, std::uint32_t, ZELTString,
+             KvDbObjectId, HwIData*, KvGePoint2d, KvGePoint3d, KvGeVector2d, KvGeVector3d, KvGeMatrix2d,
+             KvGeMatrix3d>;
+
+template <class Member>
+concept ServedParam = kIsServedParam<Member>;
 
 /// A member of an attribute, with the parameter number that addresses it.
 template <class Value>
@@ -25,9 +44,9 @@ struct Param
 template <class Value>
 Param(long, Value&) -> Param<Value>;
 
-/// Members of any types, in the order in which a record files them. A table made from a const
+/// Members of the served types, in the order in which a record files them. A table made from a const
 /// attribute has const members, which can be read but not written.
-template <class... Members>
+template <ServedParam... Members>
 class ParamTable
 {
 public:

@@ -42,14 +42,34 @@ void AppendChords(std::vector<ZelxASegment2d>& chain, const KvGeCircArc2d& arc)
         AppendLine(chain, arc.evalPoint(arc.startAng() + index * sweep / count));
 }
 
+bool IsNullEdge(const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    return (end - start).length() < ZeltGe::g_eps.Length();
+}
+
+/// Erases each vertex that lies within the tolerance of the next, in one pass, as erasing them one after
+/// the other in order would: the next of each vertex but the last is then still the one that followed it,
+/// and the last is judged against the first that stays, or against itself when it is the only one.
 void RemoveNullEdges(ZelxContour& contour)
 {
-    for (std::size_t index = 0; index < contour.size();) {
-        if (EdgeVector(contour, index).length() < ZeltGe::g_eps.Length())
-            contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(index));
-        else
-            ++index;
+    const std::size_t count = contour.size();
+    std::vector<bool> isNull(count);
+    for (std::size_t index = 0; index + 1 < count; ++index)
+        isNull[index] = IsNullEdge(contour[index].GetFirstPoint(), contour[index + 1].GetFirstPoint());
+
+    const std::size_t last = count - 1;
+    const auto firstKept = static_cast<std::size_t>(std::ranges::find(isNull, false) - isNull.begin());
+    isNull[last] = IsNullEdge(contour[last].GetFirstPoint(), contour[firstKept].GetFirstPoint());
+
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (isNull[index])
+            continue;
+        if (kept != index)
+            contour[kept] = std::move(contour[index]);
+        ++kept;
     }
+    contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(kept), contour.end());
 }
 
 void EndArcsAtNextVertex(ZelxContour& contour)

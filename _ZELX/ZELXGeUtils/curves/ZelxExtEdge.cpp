@@ -3,6 +3,9 @@
 #include "KvGe.h"
 #include "ZelxEpsLength.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 using Piece = ZelxExtEdgePiece;
@@ -26,6 +29,19 @@ Piece::EndFlag FlagAfterMove(Piece::EndFlag flag, Piece::EndFlag mover)
 GeoAttr AttrOfEnd(GeoAttr attr, Piece::EndFlag flag)
 {
     return flag == Piece::eFlagged ? attr : attr | ZelxDirPoint::kMovedEnd;
+}
+
+/// Exactly the same, where the host's comparison of vectors would allow for its tolerance.
+bool IsSameAxis(const KvGeVector2d& axis, const KvGeVector2d& other)
+{
+    return axis.x == other.x && axis.y == other.y;
+}
+
+/// The parameter of end `end` of the pieces, counting the start of each piece and then its end.
+double ParamOfEnd(const std::vector<Piece>& pieces, int end, const KvGeVector2d& axis)
+{
+    const Piece& piece = pieces[end / 2];
+    return ParamOf(end % 2 == 0 ? piece.m_ptStart : piece.m_ptEnd, axis);
 }
 
 } // namespace
@@ -85,8 +101,13 @@ void ZelxExtEdge::GetIntersectionPoints(const ZelxExtEdge& other, std::vector<Ze
     }
 }
 
+/// The first piece with an end at the point's parameter, else the last piece or gap beyond whose start the
+/// point lies.
 ZelxExtEdge::Place ZelxExtEdge::Locate(const KvGePoint2d& point, const KvGeVector2d& axis) const
 {
+    if (m_risingAlong && IsSameAxis(*m_risingAlong, axis))
+        return Search(point, axis);
+
     const double param = ParamOf(point, axis);
     Place place;
     for (int index = 0; index < EdgesCount(); ++index) {
@@ -102,6 +123,45 @@ ZelxExtEdge::Place ZelxExtEdge::Locate(const KvGePoint2d& point, const KvGeVecto
     return place;
 }
 
+/// `Locate` by halving, where the ends never fall along the axis. The first end that the parameter does
+/// not exceed is then the first at the parameter if any is, and otherwise it follows the last end that
+/// the parameter exceeds: after a start the point lies on its piece, after an end in the gap beyond.
+ZelxExtEdge::Place ZelxExtEdge::Search(const KvGePoint2d& point, const KvGeVector2d& axis) const
+{
+    const double param = ParamOf(point, axis);
+    const auto ends = std::views::iota(0, 2 * EdgesCount());
+    const int end = *std::ranges::partition_point(
+        ends, [&](int candidate) { return ParamOfEnd(m_Pieces, candidate, axis) < param; });
+    if (end < 2 * EdgesCount() && ParamOfEnd(m_Pieces, end, axis) == param)
+        return {end / 2, false};
+    return {end / 2, end % 2 == 0};
+}
+
+bool ZelxExtEdge::RiseAlong(const KvGeVector2d& axis) const
+{
+    for (int end = 1; end < 2 * EdgesCount(); ++end) {
+        if (!(ParamOfEnd(m_Pieces, end - 1, axis) <= ParamOfEnd(m_Pieces, end, axis)))
+            return false;
+    }
+    return true;
+}
+
+/// Forgets the rising axis unless the ends of `piece`, just set, keep the order with their neighbours'.
+void ZelxExtEdge::KeepOrderAround(int piece)
+{
+    if (!m_risingAlong)
+        return;
+
+    const int firstEnd = std::max(2 * piece - 1, 0);
+    const int lastEnd = std::min(2 * piece + 2, 2 * EdgesCount() - 1);
+    for (int end = firstEnd + 1; end <= lastEnd; ++end) {
+        if (!(ParamOfEnd(m_Pieces, end - 1, *m_risingAlong) <= ParamOfEnd(m_Pieces, end, *m_risingAlong))) {
+            m_risingAlong.reset();
+            return;
+        }
+    }
+}
+
 void ZelxExtEdge::AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVector2d axis)
 {
     const bool piecesRunBackwards = !m_Pieces.empty() && ParamOf(m_Pieces.front().m_ptStart, axis) >
@@ -111,14 +171,20 @@ void ZelxExtEdge::AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVec
     if (ParamOf(start, axis) > ParamOf(end, axis))
         std::swap(start, end);
 
+    if (!m_risingAlong || !IsSameAxis(*m_risingAlong, axis))
+        m_risingAlong = RiseAlong(axis) ? std::optional(axis) : std::nullopt;
+
     const Piece::EndFlag endFlag = flag ? Piece::eFlagged : Piece::eUnflagged;
     const Piece edge{start, end, endFlag, endFlag};
     const Place startPlace = Locate(start, axis);
     const Place endPlace = Locate(end, axis);
-    if (startPlace.isInGap && endPlace.isInGap && startPlace.piece == endPlace.piece)
+    if (startPlace.isInGap && endPlace.isInGap && startPlace.piece == endPlace.piece) {
         m_Pieces.insert(m_Pieces.begin() + startPlace.piece, edge);
-    else if (startPlace.piece < EdgesCount())
+        KeepOrderAround(startPlace.piece);
+    } else if (startPlace.piece < EdgesCount()) {
         MergeEdge(edge, startPlace, endPlace);
+        KeepOrderAround(startPlace.piece);
+    }
 }
 
 void ZelxExtEdge::MergeEdge(const Piece& edge, Place start, Place end)

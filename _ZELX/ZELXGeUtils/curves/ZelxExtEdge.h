@@ -4,6 +4,7 @@
 #include "ZELXGeUtils_export.h"
 #include "ZelxDirPoint.h"
 
+#include <optional>
 #include <vector>
 
 /// A stretch of an extended edge.
@@ -49,9 +50,15 @@ private:
     struct Place;
 
     Place Locate(const KvGePoint2d& point, const KvGeVector2d& axis) const;
+    Place Search(const KvGePoint2d& point, const KvGeVector2d& axis) const;
     void AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVector2d axis);
     void MergeEdge(const ZelxExtEdgePiece& edge, Place start, Place end);
+    bool RiseAlong(const KvGeVector2d& axis) const;
+    void KeepOrderAround(int piece);
 
     KvGeVector2d m_vDir;
     std::vector<ZelxExtEdgePiece> m_Pieces;
+    /// The axis of the last edge, when the ends of the pieces never fall along it in their order: a point
+    /// is then placed among them by halving. Edges along one axis find it again at once.
+    std::optional<KvGeVector2d> m_risingAlong;
 };

@@ -30,7 +30,7 @@ protected:
     template <class Get>
     static void ExpectNullWhileMemoryRunsOut(Get get)
     {
-        const long failures = FailingHeap::ForEachFailingAllocation([&](long n) {
+        const long failures = ForEachFailure([&](long n) {
             Host host;
             host.Load(kModule);
             const void* answer = nullptr;
@@ -60,7 +60,7 @@ TEST_F(DbCoreHeap, DictionaryAccessIsNullWhileMemoryRunsOut)
 
 TEST_F(DbCoreHeap, RegistryThatCannotBeMadeRegistersNothing)
 {
-    const long failures = FailingHeap::ForEachFailingAllocation([&](long n) {
+    const long failures = ForEachFailure([&](long n) {
         Host host;
         host.Load(kModule);
         GetObjectMaps(ZELTCONTEXT_FORMWORK)->RegisterDic(L"MEMBERS", kMembers);

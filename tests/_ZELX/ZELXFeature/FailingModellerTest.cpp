@@ -12,7 +12,6 @@
 namespace {
 
 using ModellerFailures::Failure;
-using ModellerFailures::ForEachFailingCall;
 
 /// Whether the two are the same bodies, vertex for vertex.
 bool AreAlike(const ZeltGe::MultiBody& first, const ZeltGe::MultiBody& second)
@@ -47,7 +46,7 @@ void ExpectFailuresChangeNothing(ZelxIFeature& feature, double volume, Errors er
                                  ZelxIGeEntity* member = nullptr)
 {
     long refused = 0;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         ZeltGe::MultiBody body = Beam();
         const Failure failure(n);
         bool answer = false;
@@ -115,7 +114,7 @@ TEST_F(FailingModeller, IntersectionThatFailsTriesAgainNextTime)
     const KvDbObjectId overEnd = AddMember(BoxSolid({800, 0, 0}, {1200, 200, 300}));
 
     long refused = 0;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         intersection.OnConnectionStart();
         intersection.SetPartners(member, overEnd);
         ZeltGe::MultiBody body = Beam();
@@ -159,7 +158,7 @@ TEST_F(FailingMeshModeller, FailedMoveRestoresTheBodyAndInsertionErrorsReachTheC
         kThrown
     };
     std::set<Outcome> outcomes;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         m_body = Slab();
         const Failure failure(n);
         try {

@@ -163,7 +163,7 @@ TEST_F(MeshQuery, ModellerErrorOfTheOutlineReachesTheCallerAndOneOfAProjectionSk
         kShownWithoutTheOffset,
     };
     std::set<Outcome> outcomes;
-    ModellerFailures::ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         const ModellerFailures::Failure failure(n);
         try {
             m_mesh.OnQueryStart(&m_body, nullptr);

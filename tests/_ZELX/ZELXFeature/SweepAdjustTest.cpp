@@ -197,7 +197,7 @@ TEST_F(SweepAdjust, SectionThatFailsAnswersFalseAndLeavesTheBody)
 {
     MeetColumnAt(1250);
     std::set<double> ends;
-    ModellerFailures::ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         AskForNearestCrossing();
         ZeltGe::MultiBody body = BoxSolid({0, 0, 0}, {1500, 200, 300});
         const ModellerFailures::Failure failure(n);

@@ -68,4 +68,28 @@ TEST_F(ListAttributeTest, AnUnsignedCountIsBoundByTheLengthThatAnIntCanReport)
     ExpectUnchanged();
 }
 
+TEST_F(ListAttributeTest, InsertingOneAtATimeMovesTheListOnlyNowAndThen)
+{
+    constexpr int kInsertions = 1000;
+    constexpr int kMostMoves = 12; // doubling from 2 reaches 2,048 in 10 moves
+
+    int moves = 0;
+    for (int inserted = 0; inserted < kInsertions; ++inserted) {
+        const std::size_t room = m_list.capacity();
+        ASSERT_TRUE(ListAttribute::Insert<std::int16_t>(m_list, inserted % 2, 1));
+        moves += m_list.capacity() != room ? 1 : 0;
+    }
+    EXPECT_EQ(m_list.size(), 2U + kInsertions);
+    EXPECT_EQ(m_list.back().mark, 7);
+    EXPECT_LE(moves, kMostMoves);
+}
+
+TEST_F(ListAttributeTest, TheRoomToSpareStopsAtTheLongestList)
+{
+    ASSERT_TRUE(ListAttribute::Insert<std::int16_t>(m_list, 1, 20000));
+    ASSERT_TRUE(ListAttribute::Insert<std::int16_t>(m_list, 1, 10000));
+    EXPECT_LE(m_list.capacity(), 32767U);
+    EXPECT_EQ(m_list.back().mark, 7);
+}
+
 } // namespace

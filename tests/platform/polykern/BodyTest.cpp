@@ -1,6 +1,9 @@
 #include "SolidChecks.h"
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Solids {
 namespace {
@@ -8,24 +11,11 @@ namespace {
 /// A slab with a square hole near one corner and a round one.
 Body PiercedSlab(const Transf3d& placement = {})
 {
-    Body slab = Placed(Box({0, 0, 0}, {100, 100, 10}), placement);
-    slab -= Placed(Box({3, 4, 0}, {13, 14, 10}), placement);
-    slab -= Placed(Body::cylinder({{50, 14, 0}, {0, 0, 10}}, 7, 8), placement);
-    return slab;
+    return Drilled(Slab(100, 100, 10),
+                   {SquareTool({8, 9, 0}, 10, 0, 10), RoundTool({50, 14, 0}, 7, 8, 0, 10)}, placement);
 }
 
 const double kPiercedArea = 9900.0 - FacetedArea(7, 8);
-
-TEST(Body, HolesHangOnTheShortestBridgesInEveryPlacement)
-{
-    for (unsigned seed = 0; seed < 5; ++seed) {
-        const Body slab = PiercedSlab(Placement(seed));
-        std::multiset<long> lengths;
-        for (const Edge* bridge : EdgesWhere(slab, &Edge::isBridge))
-            lengths.insert(std::lround(bridge->vector().length()));
-        EXPECT_EQ(lengths, (std::multiset<long>{5, 5, 5, 5, 30, 30, 30, 30}));
-    }
-}
 
 /// A slab pierced by 70 square holes of 10 in a line along y, 5 apart and 30 from the sides; `isAcross`
 /// lays the line along x instead.
@@ -35,30 +25,52 @@ Body SlabWithLineOfHoles(bool isAcross)
         return isAcross ? Point3d(along, aside, height) : Point3d(aside, along, height);
     };
     constexpr int kHoles = 70;
-    Body slab = Placed(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), Placement(2));
-    for (int hole = 0; hole < kHoles; ++hole) {
-        const double start = 30 + 15 * hole;
-        slab -= Placed(Box(place(start, 45, 0), place(start + 10, 55, 10)), Placement(2));
-    }
-    return slab;
+    std::vector<Body> holes;
+    for (int hole = 0; hole < kHoles; ++hole)
+        holes.push_back(SquareTool(place(35 + 15 * hole, 50, 0), 10, 0, 10));
+    return Drilled(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), holes, Placement(2));
 }
 
-TEST(Body, ManyHolesInALineHangOnTheirNeighbours)
+std::multiset<long> BridgeLengths(const Body& body)
 {
-    // Each hole hangs on the next by a bridge of 5; the first or the last reaches a corner of the slab,
-    // from (30, 45) to (0, 0), 54.1 away. Each bridge is two half-edges, on the top and the bottom face.
-    std::multiset<long> expected;
-    for (int bridge = 0; bridge < 4 * 69; ++bridge)
-        expected.insert(5);
-    for (int bridge = 0; bridge < 4; ++bridge)
-        expected.insert(54);
-    for (const bool isAcross : {false, true}) {
-        const Body slab = SlabWithLineOfHoles(isAcross);
-        std::multiset<long> lengths;
-        for (const Edge* bridge : EdgesWhere(slab, &Edge::isBridge))
-            lengths.insert(std::lround(bridge->vector().length()));
-        EXPECT_EQ(lengths, expected) << (isAcross ? "along x" : "along y");
+    std::multiset<long> lengths;
+    for (const Edge* bridge : EdgesWhere(body, &Edge::isBridge))
+        lengths.insert(std::lround(bridge->vector().length()));
+    return lengths;
+}
+
+/// So many bridges of each length.
+std::multiset<long> Lengths(const std::vector<std::pair<long, int>>& counts)
+{
+    std::multiset<long> lengths;
+    for (const auto& [length, count] : counts) {
+        for (int bridge = 0; bridge < count; ++bridge)
+            lengths.insert(length);
     }
+    return lengths;
+}
+
+struct BridgeCase
+{
+    std::string name;
+    Body slab;
+    std::multiset<long> lengths;
+};
+
+TEST(Body, HolesHangOnTheShortestBridges)
+{
+    // Each bridge is two half-edges, on the top and the bottom face. In the line of holes each hangs on the
+    // next by a bridge of 5; the first or the last reaches a corner of the slab, from (30, 45) to (0, 0),
+    // 54.1 away.
+    std::vector<BridgeCase> cases;
+    for (unsigned seed = 0; seed < 5; ++seed)
+        cases.push_back({"pierced slab, seed " + std::to_string(seed), PiercedSlab(Placement(seed)),
+                         Lengths({{5, 4}, {30, 4}})});
+    for (const bool isAcross : {false, true})
+        cases.push_back({isAcross ? "holes in a line along x" : "holes in a line along y",
+                         SlabWithLineOfHoles(isAcross), Lengths({{5, 4 * 69}, {54, 4}})});
+    for (const BridgeCase& row : cases)
+        EXPECT_EQ(BridgeLengths(row.slab), row.lengths) << row.name;
 }
 
 TEST(Body, AFaceKnowsItsContours)

@@ -350,7 +350,7 @@ TEST(Booleans, ManySidedHolesCutAtManyAnglesKeepTheirArea)
     };
     const auto expectArea = [&](const Point3d& toolCenter, double turn) {
         const std::vector<Point3d> tool = RegularPolygon(toolCenter, toolRadius, 12, turn);
-        Body slab = Box({0, 0, 0}, {1000, 1000, 200});
+        Body slab = Slab(1000, 1000, 200);
         slab -= Prism(RegularPolygon(center + Vector3d(0, 0, -10), 100, 40, 0.0), {0, 0, 220});
         Body toolBody =
             Prism(RegularPolygon(toolCenter + Vector3d(0, 0, -50), toolRadius, 12, turn), {0, 0, 300});
@@ -413,22 +413,29 @@ Body InsideOutCube(const Point3d& low)
     return CubeWithTopMoved(low, [](const Point3d& corner) { return corner - Vector3d(0, 0, 20); });
 }
 
-TEST(Booleans, OneThatFailsLeavesTheBodyAsItWas)
+TEST(Booleans, RefusedOperandsLeaveTheBodyAsItWas)
 {
-    // An inside-out operand is refused.
+    // An inside-out operand is refused, and so is a cube whose top face is turned over, which meets itself
+    // and has no volume: with a slot taken away it would be a solid of 20. Inside the wall an inside-out
+    // cube would be a second lump.
     Body drilledWall = Wall();
     drilledWall -= Box({1000, 0, 1000}, {2000, 200, 2000});
+    const Body twistedCube = CubeWithTopMoved(
+        {0, 0, 0}, [](const Point3d& corner) { return Point3d(10 - corner.x, corner.y, 10); });
     const struct
     {
         const char* name;
         Body body;
         Body tool;
+        std::string_view operations;
     } cases[] = {
-        {"inside-out tool across a face", drilledWall, InsideOutCube({1500, -5, 500})},
-        {"inside-out body", InsideOutCube({0, 0, 0}), Box({5, -1, -15}, {6, 11, 15})},
+        {"inside-out tool across a face", drilledWall, InsideOutCube({1500, -5, 500}), "-+*"},
+        {"inside-out body", InsideOutCube({0, 0, 0}), Box({5, -1, -15}, {6, 11, 15}), "-+*"},
+        {"twisted body", twistedCube, Box({2, -1, -5}, {3, 11, 15}), "-"},
+        {"inside-out tool inside the body", Wall(), InsideOutCube({1500, 95, 500}), "-"},
     };
     for (const auto& row : cases) {
-        for (const char operation : {'-', '+', '*'}) {
+        for (const char operation : row.operations) {
             Body body = row.body;
             const LoopsOfFaces before = LoopsOf(body);
             EXPECT_THROW(Combine(body, operation, row.tool), ErrorCode) << row.name << " " << operation;
@@ -440,29 +447,6 @@ TEST(Booleans, OneThatFailsLeavesTheBodyAsItWas)
     const LoopsOfFaces before = LoopsOf(cube);
     EXPECT_THROW(cube -= Plane({0, 0, -5}, Vector3d::kZDir), ErrorCode);
     EXPECT_EQ(LoopsOf(cube), before) << "cut";
-}
-
-TEST(Booleans, OperandsWithoutAPositiveVolumeAreRefused)
-{
-    // A cube whose top face is turned over, which meets itself and has no volume, gains a slot as a solid
-    // of 20; the wall gains an inside-out cube inside it as a second lump.
-    const Body twistedCube = CubeWithTopMoved(
-        {0, 0, 0}, [](const Point3d& corner) { return Point3d(10 - corner.x, corner.y, 10); });
-    const struct
-    {
-        const char* name;
-        Body body;
-        Body tool;
-    } cases[] = {
-        {"twisted body", twistedCube, Box({2, -1, -5}, {3, 11, 15})},
-        {"inside-out tool inside the body", Wall(), InsideOutCube({1500, 95, 500})},
-    };
-    for (const auto& row : cases) {
-        Body body = row.body;
-        const LoopsOfFaces before = LoopsOf(body);
-        EXPECT_THROW(body -= row.tool, ErrorCode) << row.name;
-        EXPECT_EQ(LoopsOf(body), before) << row.name;
-    }
 }
 
 TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
@@ -491,9 +475,9 @@ TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
 TEST(Booleans, ADrilledHoleHasSeamsAndRims)
 {
     for (const double overhang : {0.0, 50.0}) {
-        Body slab = Placed(Box({0, 0, 0}, {1000, 1000, 200}), Placement(2));
-        slab -=
-            Placed(Body::cylinder({{300, 400, -overhang}, {0, 0, 200 + 2 * overhang}}, 50, 12), Placement(2));
+        const Body slab =
+            Drilled(Slab(1000, 1000, 200), {RoundTool({300, 400, 0}, 50, 12, -overhang, 200 + overhang)},
+                    Placement(2));
         EXPECT_TRUE(IsSolid(slab, 200.0 * (1e6 - FacetedArea(50, 12)), 18));
         ExpectCurvedEdges(slab, 12, 24);
     }

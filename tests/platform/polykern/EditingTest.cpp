@@ -25,7 +25,7 @@ protected:
         slab.mergeCoplanarEntities();
     }
 
-    Body slab = Box({0, 0, 0}, {100, 60, 10});
+    Body slab = Slab(100, 60, 10);
     Face* top = FaceAtHeight(slab, 10);
 };
 
@@ -51,33 +51,47 @@ TEST_F(Editing, ASplitEdgeKeepsItsColoursAndMergesOnlyWhileTheyAgree)
     EXPECT_EQ(slab.vertexCount(), 9);
 }
 
-TEST_F(Editing, RaisingAnInnerVertexMakesAPyramid)
+TEST_F(Editing, RaisedVerticesAndRidgesMakeRoofs)
 {
-    Vertex* apex = VertexAt(30, 20)->vertex();
-    EXPECT_TRUE(IsSolid(slab, 60000, 6));
-    Raise({apex, apex}, 9);
-    EXPECT_TRUE(IsSolid(slab, 60000 + 18000, 9));
-}
-
-TEST_F(Editing, ARidgeFromEdgeToEdgeMakesAGableRoof)
-{
-    const Edge* ridge = Join({0, 30, 10}, {100, 30, 10});
-    EXPECT_TRUE(IsSolid(slab, 60000, 7));
-    Raise({ridge->vertex(), ridge->next()->vertex()}, 10);
-    EXPECT_TRUE(IsSolid(slab, 60000 + 30000, 7));
-}
-
-TEST_F(Editing, AnInnerRidgeMakesAHippedRoof)
-{
-    const Edge* ridge = Join({20, 30, 10}, {80, 30, 10});
-    EXPECT_TRUE(IsSolid(slab, 60000, 6));
-    Raise({ridge->vertex(), ridge->next()->vertex()}, 6);
-    EXPECT_TRUE(IsSolid(slab, 60000 + 60 * 6 * (2 * 100 + 60) / 6, 9));
+    const struct
+    {
+        const char* name;
+        std::vector<Point3d> ridge; ///< A vertex, or the ends of an edge, on the top face.
+        int flatFaceCount;          ///< Once the vertex or edge is in.
+        double height;
+        double roofVolume;
+        int roofFaceCount;
+    } cases[] = {
+        {"a pyramid from an inner vertex", {{30, 20, 10}}, 6, 9, 18000, 9},
+        {"a gable roof from a ridge from edge to edge", {{0, 30, 10}, {100, 30, 10}}, 7, 10, 30000, 7},
+        {"a hipped roof from an inner ridge",
+         {{20, 30, 10}, {80, 30, 10}},
+         6,
+         6,
+         60 * 6 * (2 * 100 + 60) / 6,
+         9},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        slab = Slab(100, 60, 10);
+        top = FaceAtHeight(slab, 10);
+        std::vector<Vertex*> raised;
+        if (row.ridge.size() == 1) {
+            // The vertex is named twice, and is raised once.
+            raised.assign(2, VertexAt(row.ridge[0].x, row.ridge[0].y)->vertex());
+        } else {
+            const Edge* ridge = Join(row.ridge[0], row.ridge[1]);
+            raised = {ridge->vertex(), ridge->next()->vertex()};
+        }
+        EXPECT_TRUE(IsSolid(slab, 60000, row.flatFaceCount));
+        Raise(raised, row.height);
+        EXPECT_TRUE(IsSolid(slab, 60000 + row.roofVolume, row.roofFaceCount));
+    }
 }
 
 TEST_F(Editing, ALoopOfEdgesMakesAFaceThatTakesItsHoles)
 {
-    slab -= Box({48, 28, 0}, {52, 32, 10});
+    slab -= SquareTool({50, 30, 0}, 4, 0, 10);
     top = FaceAtHeight(slab, 10);
     Join({30, 10, 10}, {70, 10, 10});
     Join({70, 10, 10}, {50, 50, 10});
@@ -95,7 +109,7 @@ TEST_F(Editing, ALoopOfEdgesMakesAFaceThatTakesItsHoles)
 
 TEST_F(Editing, NothingIsInsertedOutsideTheFace)
 {
-    slab -= Box({40, 20, 0}, {60, 40, 10});
+    slab -= SquareTool({50, 30, 0}, 20, 0, 10);
     top = FaceAtHeight(slab, 10);
     EXPECT_THROW(VertexAt(50, 30), ErrorCode);
     EXPECT_THROW(Join({0, 0, 10}, {100, 60, 10}), ErrorCode);

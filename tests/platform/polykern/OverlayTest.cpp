@@ -217,6 +217,20 @@ std::vector<BorderEdge> BordersOf(const PlanarOverlay& overlay)
     return BordersOf(overlay, {IsInFirstOnly, isInEither});
 }
 
+/// The same segments with no runs set apart.
+OverlayInput Together(OverlayInput input)
+{
+    input.apartLoops.clear();
+    return input;
+}
+
+/// The same segments with no focus.
+OverlayInput Whole(OverlayInput input)
+{
+    input.focus = {};
+    return input;
+}
+
 TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
 {
     const struct
@@ -245,9 +259,8 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
             input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
         }
         input.addLoop(row.tool, {0, 1});
-        OverlayInput together = input;
-        together.apartLoops.clear();
-        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)),
+                  BordersOf(PlanarOverlay(Together(input), kTolerance)))
             << row.name;
     }
 }
@@ -310,9 +323,8 @@ TEST(PlanarOverlay, RunsThatAreNoLoopsOfTheirOwnOrNotPlainlyApartChangeNothing)
     };
     for (const auto& row : cases) {
         const OverlayInput input = SquareWithHoles(row.addHoles);
-        OverlayInput together = input;
-        together.apartLoops.clear();
-        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)),
+                  BordersOf(PlanarOverlay(Together(input), kTolerance)))
             << row.name;
     }
 }
@@ -340,9 +352,8 @@ TEST(PlanarOverlay, RunsOutOfOrderOrOutsideTheSegmentsChangeNothing)
     for (const auto& row : cases) {
         OverlayInput input = SquareWithHoles([](OverlayInput&) {});
         row.addHoles(input);
-        OverlayInput together = input;
-        together.apartLoops.clear();
-        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(together, kTolerance)))
+        EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)),
+                  BordersOf(PlanarOverlay(Together(input), kTolerance)))
             << row.name;
     }
 }
@@ -352,6 +363,22 @@ std::vector<BorderEdge> BordersInFirstOf(const PlanarOverlay& overlay)
 {
     const auto isInBoth = [](const OverlayWeights& windings) { return windings[0] > 0 && windings[1] != 0; };
     return BordersOf(overlay, {IsInFirstOnly, isInBoth});
+}
+
+/// A square of 10 in the first channel, with tags of its own and in focus, and a row of eight octagons far
+/// from it in the second; `areApart` sets each octagon apart.
+OverlayInput FocusBesideOctagons(bool areApart)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
+    input.focus = {0, static_cast<int>(input.segments.size())};
+    for (int column = 0; column < 8; ++column) {
+        const int first = static_cast<int>(input.segments.size());
+        input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+        if (areApart)
+            input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
+    }
+    return input;
 }
 
 TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
@@ -368,30 +395,21 @@ TEST(PlanarOverlay, SegmentsFarFromTheFocusLeaveTheCellsInItAsTheyAre)
         {"a loop just clear of it", {Rectangle(10 + 3e-5, 0, 20, 10), Octagon(20 + 3e-5, 5, 2)}},
     };
     for (const auto& row : cases) {
-        OverlayInput input;
-        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
-        input.focus = {0, static_cast<int>(input.segments.size())};
-        for (int column = 0; column < 8; ++column)
-            input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+        OverlayInput input = FocusBesideOctagons(false);
         for (const Outline& other : row.others)
             input.addLoop(other, {0, 1});
-        OverlayInput whole = input;
-        whole.focus = {};
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
-                  BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
+                  BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance)))
             << row.name;
     }
 }
 
 TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
 {
-    OverlayInput input;
-    input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
-    for (int column = 0; column < 8; ++column)
-        input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
+    OverlayInput input = FocusBesideOctagons(false);
     input.addLoop(Rectangle(5, 5, 15, 15), {0, 1});
     const int count = static_cast<int>(input.segments.size());
-    const std::vector<BorderEdge> whole = BordersInFirstOf(PlanarOverlay(input, kTolerance));
+    const std::vector<BorderEdge> whole = BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance));
     for (const OverlayRun focus :
          {OverlayRun{0, count}, OverlayRun{4, 2}, OverlayRun{-4, 4}, OverlayRun{0, count + 4}}) {
         OverlayInput focused = input;
@@ -421,22 +439,13 @@ TEST(PlanarOverlay, ArcsAndLoopsSetApartLeaveTheCellsInTheFocusAsTheyAre)
         {"an arc that bulges away from it", -1.0},
     };
     for (const auto& row : cases) {
-        OverlayInput input;
-        input.addLoop(Rectangle(0, 0, 10, 10), {1, 0}, std::vector{1, 2, 3, 4});
-        input.focus = {0, static_cast<int>(input.segments.size())};
-        for (int column = 0; column < 8; ++column) {
-            const int first = static_cast<int>(input.segments.size());
-            input.addLoop(Octagon(60 + 20 * column, 60, 5), {0, 1});
-            input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
-        }
+        OverlayInput input = FocusBesideOctagons(true);
         AddCircle(input, {-50, 5}, 3, {0, 1});
         AddCircle(input, {-50, 5}, 4, {0, 1});
         input.addLoop(Rectangle(12, 0, 40, 10), {0, 1});
         input.segments.back().bulge = row.bulge;
-        OverlayInput whole = input;
-        whole.focus = {};
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance)),
-                  BordersInFirstOf(PlanarOverlay(whole, kTolerance)))
+                  BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance)))
             << row.name;
     }
 }
@@ -456,10 +465,8 @@ TEST(PlanarOverlay, WhereTheFocusIsCrossedAllThatWasSetAsideOrApartIsNodedAgain)
     }
     input.addLoop(Rectangle(300, 300, 320, 320), {0, 1});
     input.addLoop(Rectangle(310, 310, 330, 330), {0, 1});
-    OverlayInput whole = input;
-    whole.focus = {};
-    whole.apartLoops.clear();
-    EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)), BordersOf(PlanarOverlay(whole, kTolerance)));
+    EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)),
+              BordersOf(PlanarOverlay(Together(Whole(input)), kTolerance)));
 }
 
 TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)

@@ -10,22 +10,6 @@
 
 namespace Solids {
 
-inline void Combine(Body& body, char operation, const Body& tool)
-{
-    if (operation == '+')
-        body += tool;
-    else if (operation == '-')
-        body -= tool;
-    else
-        body *= tool;
-}
-
-inline Body Combined(Body body, char operation, const Body& tool)
-{
-    Combine(body, operation, tool);
-    return body;
-}
-
 inline testing::AssertionResult IsSolid(const Body& body, double volume, int faceCount)
 {
     if (body.isValid() == (faceCount > 0) && body.faceCount() == faceCount &&

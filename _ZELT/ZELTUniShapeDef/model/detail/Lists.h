@@ -3,6 +3,7 @@
 #include "ListIndex.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -76,25 +77,48 @@ Value SumOf(const std::vector<Item>& items, Value (Item::*measure)() const)
 }
 
 /// Whether the items pair off, in whatever order, by `isEqualTo`. The search is greedy, from the end of
-/// both lists.
-template <class Item, class Tolerance>
-bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, const Tolerance& tolerance)
+/// both lists: each item of `own`, from the last, takes the last item of `others` left that it equals.
+/// `addCandidates(item, indexes)` appends the indexes of the others that `item` may equal, at least all
+/// that it does equal, in any order and even twice. It is not called while the lists pair off in order.
+template <class Item, class Tolerance, class AddCandidates>
+bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, const Tolerance& tolerance,
+             AddCandidates addCandidates)
 {
     if (own.size() != others.size())
         return false;
 
-    std::vector<const Item*> unpaired;
-    for (auto other = others.rbegin(); other != others.rend(); ++other)
-        unpaired.push_back(&*other);
-
+    std::vector<bool> isPaired(others.size(), false);
+    int lastLeft = static_cast<int>(others.size()) - 1;
+    std::vector<int> candidates;
     for (auto item = own.rbegin(); item != own.rend(); ++item) {
-        const auto partner = std::ranges::find_if(
-            unpaired, [&](const Item* other) { return item->isEqualTo(*other, tolerance); });
-        if (partner == unpaired.end())
+        while (isPaired[lastLeft])
+            --lastLeft;
+        if (item->isEqualTo(others[lastLeft], tolerance)) {
+            isPaired[lastLeft] = true;
+            continue;
+        }
+
+        candidates.clear();
+        addCandidates(*item, candidates);
+        std::ranges::sort(candidates, std::ranges::greater());
+        const auto partner = std::ranges::find_if(candidates, [&](int index) {
+            return !isPaired[index] && index < lastLeft && item->isEqualTo(others[index], tolerance);
+        });
+        if (partner == candidates.end())
             return false;
-        unpaired.erase(partner);
+        isPaired[*partner] = true;
     }
     return true;
+}
+
+/// The same, trying every item of `others`.
+template <class Item, class Tolerance>
+bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, const Tolerance& tolerance)
+{
+    return PairOff(own, others, tolerance, [&](const Item&, std::vector<int>& candidates) {
+        for (int index = 0; index < static_cast<int>(others.size()); ++index)
+            candidates.push_back(index);
+    });
 }
 
 } // namespace ZeltShape

@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "model/detail/PolylineAccess.h"
+#include "model/detail/SegmentBoxes.h"
 
 #include <optional>
 #include <variant>
@@ -57,7 +58,8 @@ struct FindContacts
     }
 };
 
-/// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments.
+/// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
+/// that have a point in common. Only pairs whose boxes meet can have one.
 template <class Rule>
 bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
 {
@@ -67,12 +69,15 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
     if (!segments)
         return false;
 
-    for (int later = 1; later < count; ++later) {
-        for (int earlier = 0; earlier < later; ++earlier) {
-            const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
-            if (contacts.count > 0 && !accepts(earlier, later, contacts))
-                return false;
-        }
+    std::vector<SegmentBox> boxes;
+    boxes.reserve(segments->size());
+    for (const Segment& segment : *segments)
+        boxes.push_back(std::visit([](const auto& piece) { return BoxOf(piece); }, segment));
+
+    for (const auto& [earlier, later] : MeetingPairs(Grown(boxes, KvGeContext::gTol.equalPoint()))) {
+        const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
+        if (contacts.count > 0 && !accepts(earlier, later, contacts))
+            return false;
     }
     return true;
 }

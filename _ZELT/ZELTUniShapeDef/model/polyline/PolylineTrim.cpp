@@ -52,13 +52,25 @@ void CutEnd(KvDbPolyline& polyline, double distance)
     polyline.setBulgeAt(last, 0.0);
 }
 
+/// Drops the first `count` vertices: the others move forward, each once.
+void RemoveLeadingVertices(KvDbPolyline& polyline, int count)
+{
+    if (count <= 0)
+        return;
+    const int kept = VertexCount(polyline) - count;
+    for (int index = 0; index < kept; ++index) {
+        polyline.setPointAt(index, PointAt(polyline, index + count));
+        polyline.setBulgeAt(index, BulgeAt(polyline, index + count));
+    }
+    polyline.reset(true, kept);
+}
+
 void CutStart(KvDbPolyline& polyline, double distance)
 {
     const Cut cut = CutAtDistance(polyline, distance);
     const bool dropsSegment = cut.fraction + kEpsilon >= 1.0 && cut.segment + 2 < VertexCount(polyline);
     const int first = dropsSegment ? cut.segment + 1 : cut.segment;
-    for (int removed = 0; removed < first; ++removed)
-        polyline.removeVertexAt(0);
+    RemoveLeadingVertices(polyline, first);
 
     if (!dropsSegment && cut.fraction > kEpsilon) {
         polyline.setPointAt(0, cut.point);

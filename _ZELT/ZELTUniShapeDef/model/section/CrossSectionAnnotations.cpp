@@ -2,6 +2,7 @@
 
 #include "model/detail/Labels.h"
 #include "model/detail/Lists.h"
+#include "model/detail/PointGrid.h"
 
 #include <algorithm>
 
@@ -26,14 +27,32 @@ constexpr struct
     {kNulLabel, kNulLabel},
 };
 
-void AppendUnlessPlaceTaken(ZELTPointArray& points, const ZELTSectionPoint& point)
+/// Appends points to an array, each unless a point appended before lies at its place.
+class SnapPointList
 {
-    const auto isAtSamePlace = [&](const ZELTSectionPoint& other) {
-        return other.getPoint() == point.getPoint();
-    };
-    if (std::ranges::none_of(points, isAtSamePlace))
-        points.append(point);
-}
+public:
+    explicit SnapPointList(ZELTPointArray& points)
+        : m_points(points), m_places(KvGeContext::gTol.equalPoint())
+    {
+        m_points.removeAll();
+    }
+
+    void appendUnlessPlaceTaken(const ZELTSectionPoint& point)
+    {
+        const KvGePoint2d place = point.getPoint();
+        bool isTaken = false;
+        m_places.forEachNear(place,
+                             [&](int index) { isTaken = isTaken || m_points[index].getPoint() == place; });
+        if (isTaken)
+            return;
+        m_places.add(place, m_points.length());
+        m_points.append(point);
+    }
+
+private:
+    ZELTPointArray& m_points;
+    PointGrid m_places;
+};
 
 bool HasValueCoordinate(const ZELTSectionPoint& point)
 {
@@ -107,17 +126,17 @@ bool ZELTCrossSection::getAllSnapPoints(ZELTPointArray& points) const
     KvGePoint2d minCorner;
     getGeomExtents(maxCorner, minCorner);
 
-    points.removeAll();
+    SnapPointList snapPoints(points);
     for (const auto& labels : kBoxPoints) {
         const KvGePoint2d place(LabelledExtent(labels.dx, minCorner.x, maxCorner.x),
                                 LabelledExtent(labels.dy, minCorner.y, maxCorner.y));
-        AppendUnlessPlaceTaken(points, ZELTSectionPoint(place, labels.dx, labels.dy));
+        snapPoints.appendUnlessPlaceTaken(ZELTSectionPoint(place, labels.dx, labels.dy));
     }
 
     ZELTPointArray customPoints;
     getAllCustomPoints(customPoints);
     for (const ZELTSectionPoint& point : customPoints)
-        AppendUnlessPlaceTaken(points, point);
+        snapPoints.appendUnlessPlaceTaken(point);
     return true;
 }
 

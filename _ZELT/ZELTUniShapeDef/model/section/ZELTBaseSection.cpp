@@ -1,5 +1,6 @@
 #include "ZELTBaseSection.h"
 
+#include "model/detail/ContourPlaces.h"
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SameBits.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace ZeltShape;
@@ -38,7 +40,17 @@ bool ZELTBaseSection::operator==(const ZELTBaseSection& other) const
 
 bool ZELTBaseSection::isEqualTo(const ZELTBaseSection& other, const KvGeTol& tolerance) const
 {
-    return PairOff(m_contours, other.m_contours, tolerance);
+    std::optional<ContourPlaces> places;
+    const auto addCandidates = [&](const ZELTBaseContour& contour, std::vector<int>& candidates) {
+        if (!places) {
+            std::vector<const KvDbPolyline*> outlines;
+            for (const ZELTBaseContour& otherContour : other.m_contours)
+                outlines.push_back(otherContour.m_polyline.get());
+            places.emplace(outlines, tolerance.equalPoint());
+        }
+        places->addCandidates(contour.m_polyline.get(), candidates);
+    };
+    return PairOff(m_contours, other.m_contours, tolerance, addCandidates);
 }
 
 int ZELTBaseSection::numContours() const

@@ -44,7 +44,7 @@ bool ZELTCrossSection::isEqualTo(const ZELTCrossSection& other, double degrees,
 int ZELTCrossSection::addSection(const ZELTSection& section)
 {
     m_sections.push_back(Placed<ZELTBaseSection>(section, section));
-    finishPlacing();
+    finishPlacing(m_sections.size() - 1);
     return ZELTBaseSection::kDone;
 }
 
@@ -52,7 +52,7 @@ int ZELTCrossSection::addSection(ZELTSection&& section)
 {
     const KvGeMatrix2d placement = PlacementBy(section);
     m_sections.push_back(Placed(ZELTBaseSection::takenOver(std::move(section)), placement));
-    finishPlacing();
+    finishPlacing(m_sections.size() - 1);
     return ZELTBaseSection::kDone;
 }
 
@@ -60,9 +60,10 @@ int ZELTCrossSection::addSection(const ZELTCrossSection& crossSection)
 {
     // A copy, since `crossSection` may be this very one.
     std::vector<ZELTBaseSection> sections = crossSection.m_sections;
+    const std::size_t firstNew = m_sections.size();
     for (ZELTBaseSection& section : sections)
         m_sections.push_back(Placed(std::move(section), crossSection));
-    finishPlacing();
+    finishPlacing(firstNew);
     return ZELTBaseSection::kDone;
 }
 
@@ -72,7 +73,8 @@ int ZELTCrossSection::setSectionAt(int index, const ZELTSection& section)
         return ZELTBaseSection::kBadIndex;
 
     m_sections[index] = Placed<ZELTBaseSection>(section, section);
-    finishPlacing();
+    m_validation = false;
+    updateCorners();
     return ZELTBaseSection::kDone;
 }
 
@@ -87,6 +89,7 @@ bool ZELTCrossSection::removeSectionAt(int index)
 bool ZELTCrossSection::removeAllSections()
 {
     m_sections.clear();
+    m_sectionsBox = KvDbExtents();
     m_maxCorner = m_minCorner = KvGePoint2d();
     return true;
 }
@@ -210,15 +213,28 @@ bool ZELTCrossSection::isPipe(KvGePoint3d& centre, double& outerRadius, double& 
     return numSections() == 1 && m_sections.front().isPipe(centre, outerRadius, innerRadius, tolerance);
 }
 
-void ZELTCrossSection::finishPlacing()
+void ZELTCrossSection::finishPlacing(std::size_t firstNew)
 {
     m_validation = false;
-    updateCorners();
+    if (!m_sectionsBox) {
+        updateCorners();
+        return;
+    }
+
+    // The sections go into the box in the same order as when all are measured, so that the corners are
+    // the same to the last bit, signs of zero included.
+    for (std::size_t index = firstNew; index < m_sections.size(); ++index) {
+        m_sections[index].keepBoundaries();
+        m_sections[index].getGeomExtents(*m_sectionsBox);
+    }
+    GetCorners(*m_sectionsBox, m_maxCorner, m_minCorner);
 }
 
 void ZELTCrossSection::updateCorners()
 {
     for (ZELTBaseSection& section : m_sections)
         section.keepBoundaries();
-    getGeomExtents(m_maxCorner, m_minCorner);
+    m_sectionsBox = KvDbExtents();
+    getGeomExtents(*m_sectionsBox);
+    GetCorners(*m_sectionsBox, m_maxCorner, m_minCorner);
 }

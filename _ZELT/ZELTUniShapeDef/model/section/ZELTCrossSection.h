@@ -1,7 +1,9 @@
 #pragma once
 
+#include "KvDbExtents.h"
 #include "ZELTSection.h"
 
+#include <optional>
 #include <vector>
 
 /// A whole cross section: sections placed in one frame, and custom points and dimension lines of its
@@ -117,11 +119,16 @@ public:
     Kvad::ErrorStatus dwgOutFields(KvDbDwgFiler* filer) const;
 
 private:
-    void finishPlacing();
+    /// Sets the corners to the box of all sections, of which those from `firstNew` on were just appended.
+    void finishPlacing(std::size_t firstNew);
     void updateCorners();
 
     std::vector<ZELTBaseSection> m_sections;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;
     bool m_validation = false;
+
+    /// The box of all sections as last measured, while they are still those it was measured on; none
+    /// after reading, which takes the corners as filed.
+    std::optional<KvDbExtents> m_sectionsBox;
 };

@@ -3,6 +3,7 @@
 #include "KvutText.h"
 #include "WinText.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -167,6 +168,9 @@ Kvad::ErrorStatus KvDbDwgFiler::readString(wchar_t*& text)
 Kvad::ErrorStatus KvDbDwgFiler::writeString(const wchar_t* text)
 {
     const std::u32string characters = WideToUtf32(text ? text : L"");
+    // Only a text of 32-bit wchar_t can hold a code above the last character, which no reader takes.
+    if (std::ranges::any_of(characters, [](char32_t character) { return character > kLastCharacter; }))
+        setFilerStatus(Kvad::eOutOfRange);
     writeAs<std::uint32_t>(characters.size());
     for (const char32_t character : characters)
         writeUInt32(character);

@@ -46,10 +46,11 @@ public:
     Kvad::ErrorStatus writeVector3d(const KvGeVector3d& vector);
 
     /// Points `text` at a new buffer, which the caller frees with `kvutDelBuffer`, or at null on failure.
-    /// A buffer that it pointed at before is not freed.
+    /// A buffer that it pointed at before is not freed. A code above U+10FFFF fails with `eOutOfRange`.
     Kvad::ErrorStatus readString(wchar_t*& text);
 
-    /// Filed as a 32-bit length and that many UTF-32 characters. Null is filed as the empty text.
+    /// Filed as a 32-bit length and that many UTF-32 characters. Null is filed as the empty text. A
+    /// text with a code above U+10FFFF fails with `eOutOfRange` and files nothing.
     Kvad::ErrorStatus writeString(const wchar_t* text);
 
     /// Filed as one byte for the kind and the 64-bit handle. Reading the other kind is `eInvalidInput`.

@@ -88,11 +88,8 @@ public:
     std::vector<Point> getSamplePoints(int count) const;
 };
 
-// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
-#ifndef _WIN32
-extern template class KVGE_EXPORT Curve<Space2d>;
-extern template class KVGE_EXPORT Curve<Space3d>;
-#endif
+KVGE_EXTERN_TEMPLATE(Curve<Space2d>);
+KVGE_EXTERN_TEMPLATE(Curve<Space3d>);
 
 } // namespace KvGe
 

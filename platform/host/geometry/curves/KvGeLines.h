@@ -42,11 +42,8 @@ private:
     Vector m_step;
 };
 
-// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
-#ifndef _WIN32
-extern template class KVGE_EXPORT LinearEnt<Space2d>;
-extern template class KVGE_EXPORT LinearEnt<Space3d>;
-#endif
+KVGE_EXTERN_TEMPLATE(LinearEnt<Space2d>);
+KVGE_EXTERN_TEMPLATE(LinearEnt<Space3d>);
 
 /// An unbounded line, at first the X axis. Its parameter is the distance from `pointOnLine`.
 template <class Space>

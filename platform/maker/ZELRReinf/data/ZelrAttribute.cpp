@@ -12,6 +12,20 @@ ZelrAttribute::Nested& ZelrAttribute::Nested::operator=(Nested other) noexcept
     return *this;
 }
 
+ZelrAttribute& ZelrAttribute::operator=(const ZelrAttribute& other)
+{
+    m_values = other.m_values;
+    HoldBy(m_holder);
+    return *this;
+}
+
+ZelrAttribute& ZelrAttribute::operator=(ZelrAttribute&& other) noexcept
+{
+    m_values = std::move(other.m_values);
+    HoldBy(m_holder);
+    return *this;
+}
+
 wchar_t* ZelrAttribute::GetValue(long par, int index) const
 {
     std::wstring* text = Find<std::wstring>(par, index);
@@ -34,4 +48,19 @@ bool ZelrAttribute::SetValue(long par, HwIData* value, int index)
 {
     const auto* data = dynamic_cast<const ZelrData*>(value);
     return (data || !value) && Store(par, Nested(data), index);
+}
+
+void ZelrAttribute::HoldBy(const ZelrWriteGate* holder)
+{
+    m_holder = holder;
+    for (auto& [key, value] : m_values) {
+        if (auto* nested = std::get_if<Nested>(&value))
+            HoldNested(*nested);
+    }
+}
+
+void ZelrAttribute::HoldNested(Nested& nested) const
+{
+    if (nested.data)
+        nested.data->HoldBy(m_holder);
 }

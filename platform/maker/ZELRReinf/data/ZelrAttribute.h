@@ -2,6 +2,7 @@
 
 #include "HwIAttribute.h"
 #include "ZELRReinf_export.h"
+#include "ZelrWriteGate.h"
 
 #include <map>
 #include <memory>
@@ -12,12 +13,23 @@
 class ZelrData;
 
 /// Holds whatever is written to it, by parameter, index and type; what was never written is absent.
-/// It owns its nested data: writing stores a copy, and writing null removes it.
+/// It owns its nested data: writing stores a copy, and writing null removes it. While the object that
+/// holds it may not change, every write answers false and changes nothing, and so does every write to
+/// its nested data.
 class ZELRREINF_EXPORT ZelrAttribute final : public HwIAttribute
 {
 public:
     using HwIAttribute::GetValue;
     using HwIAttribute::SetValue;
+
+    ZelrAttribute() = default;
+    /// A copy is held by nothing until a store takes it.
+    ZelrAttribute(const ZelrAttribute& other) : m_values(other.m_values) {}
+    ZelrAttribute(ZelrAttribute&&) noexcept = default;
+    /// Keeps its holder, which then holds the nested data that came with the values.
+    ZelrAttribute& operator=(const ZelrAttribute& other);
+    ZelrAttribute& operator=(ZelrAttribute&& other) noexcept;
+    ~ZelrAttribute() override = default;
 
     bool GetValue(long par, KvDbObjectId& out, int index) const override { return Load(par, out, index); }
     bool GetValue(long par, KvGeMatrix3d& out, int index) const override { return Load(par, out, index); }
@@ -48,6 +60,8 @@ public:
     bool SetValue(long par, HwIData* value, int index) override;
 
 private:
+    friend class ZelrAttributeStore;
+
     /// Nested data that is copied with its holder.
     struct ZELRREINF_EXPORT Nested
     {
@@ -92,10 +106,22 @@ private:
     template <class Type>
     bool Store(long par, Type value, int index)
     {
-        m_values.insert_or_assign(KeyOf<Type>(par, index), Value(std::move(value)));
+        if (!MayChange())
+            return false;
+
+        const auto entry = m_values.insert_or_assign(KeyOf<Type>(par, index), Value(std::move(value))).first;
+        if constexpr (std::is_same_v<Type, Nested>)
+            HoldNested(std::get<Nested>(entry->second));
         return true;
     }
 
+    bool MayChange() const { return !m_holder || m_holder->MayChange(); }
+
+    /// Answers to `holder` for every write from now on, as does the nested data.
+    void HoldBy(const ZelrWriteGate* holder);
+    void HoldNested(Nested& nested) const;
+
     /// Mutable because the text reader hands out a writable buffer.
     mutable std::map<Key, Value> m_values;
+    const ZelrWriteGate* m_holder = nullptr;
 };

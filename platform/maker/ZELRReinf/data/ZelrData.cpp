@@ -41,6 +41,26 @@ ZelrAttribute NewInstance(long attribute)
 
 } // namespace
 
+ZelrAttributeStore::ZelrAttributeStore(ZelrAttributeStore&& other) noexcept
+    : m_attributes(std::move(other.m_attributes))
+{
+    HoldBy(nullptr);
+}
+
+ZelrAttributeStore& ZelrAttributeStore::operator=(const ZelrAttributeStore& other)
+{
+    m_attributes = other.m_attributes;
+    HoldBy(m_holder);
+    return *this;
+}
+
+ZelrAttributeStore& ZelrAttributeStore::operator=(ZelrAttributeStore&& other) noexcept
+{
+    m_attributes = std::move(other.m_attributes);
+    HoldBy(m_holder);
+    return *this;
+}
+
 ZelrAttributeStore& ZelrAttributeStore::AddSingles(std::initializer_list<long> attributes)
 {
     AddLists(attributes);
@@ -78,7 +98,21 @@ bool ZelrAttributeStore::Resize(long attribute, int count)
         return false;
 
     entry->second.resize(count, NewInstance(attribute));
+    HoldInstances(entry->second);
     return true;
+}
+
+void ZelrAttributeStore::HoldBy(const ZelrWriteGate* holder)
+{
+    m_holder = holder;
+    for (auto& [attribute, instances] : m_attributes)
+        HoldInstances(instances);
+}
+
+void ZelrAttributeStore::HoldInstances(std::vector<ZelrAttribute>& instances) const
+{
+    for (ZelrAttribute& instance : instances)
+        instance.HoldBy(m_holder);
 }
 
 ZelrData ZelrData::ShapeData()

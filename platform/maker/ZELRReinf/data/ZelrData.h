@@ -7,10 +7,18 @@
 #include <vector>
 
 /// The attributes of a data object. Only those that were added exist. Each is a list, whose first
-/// instance is also its single value.
+/// instance is also its single value. The attributes answer for their writes to the store's holder.
 class ZELRREINF_EXPORT ZelrAttributeStore
 {
 public:
+    ZelrAttributeStore() = default;
+    /// A copy is held by nothing until a data object takes it.
+    ZelrAttributeStore(const ZelrAttributeStore& other) : m_attributes(other.m_attributes) {}
+    ZelrAttributeStore(ZelrAttributeStore&& other) noexcept;
+    /// Keeps its holder, which then holds the new attributes.
+    ZelrAttributeStore& operator=(const ZelrAttributeStore& other);
+    ZelrAttributeStore& operator=(ZelrAttributeStore&& other) noexcept;
+
     /// Adds attributes with one instance each.
     ZelrAttributeStore& AddSingles(std::initializer_list<long> attributes);
     /// Adds attributes without instances.
@@ -24,66 +32,51 @@ public:
     bool Resize(long attribute, int count);
 
 private:
+    template <class>
+    friend class ZelrStoredData;
+
+    void HoldBy(const ZelrWriteGate* holder);
+    void HoldInstances(std::vector<ZelrAttribute>& instances) const;
+
     std::map<long, std::vector<ZelrAttribute>> m_attributes;
+    const ZelrWriteGate* m_holder = nullptr;
 };
 
 /// Implements the `HwIData` of `Base` over a store. While the data may not change, a write through the
-/// interface answers false and changes nothing.
+/// interface, through an attribute it handed out or to nested data it holds answers false and changes
+/// nothing. Nested data may change while it may itself and the data that holds it may.
 template <class Base>
-class ZELRREINF_TEMPLATE_EXPORT ZelrStoredData : public Base
+class ZELRREINF_TEMPLATE_EXPORT ZelrStoredData : public Base, public ZelrWriteGate
 {
 public:
-    HwIAttribute* GetAttribute(long attr, int index) override { return m_attributes.Find(attr, index); }
-    bool SetAttrNum(long attr, int count) override
+    ZelrStoredData() { m_attributes.HoldBy(this); }
+    /// A copy is held by nothing until an attribute takes it.
+    ZelrStoredData(const ZelrStoredData& other) : Base(other), m_attributes(other.m_attributes)
     {
-        return IsWritable() && m_attributes.Resize(attr, count);
+        m_attributes.HoldBy(this);
     }
+    ZelrStoredData(ZelrStoredData&& other) noexcept
+        : Base(std::move(other)), m_attributes(std::move(other.m_attributes))
+    {
+        m_attributes.HoldBy(this);
+    }
+    /// Keeps its holder.
+    ZelrStoredData& operator=(const ZelrStoredData& other)
+    {
+        Base::operator=(other);
+        m_attributes = other.m_attributes;
+        return *this;
+    }
+    ZelrStoredData& operator=(ZelrStoredData&& other) noexcept
+    {
+        Base::operator=(std::move(other));
+        m_attributes = std::move(other.m_attributes);
+        return *this;
+    }
+    ~ZelrStoredData() override = default;
 
-    using Base::SetAttrValue;
-    bool SetAttrValue(long attr, long par, KvDbObjectId value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGeMatrix3d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGeMatrix2d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGeVector3d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGeVector2d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGePoint3d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const KvGePoint2d& value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, const wchar_t* value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, HwIData* value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, double value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
-    bool SetAttrValue(long attr, long par, long value, int attrIndex, int parIndex) override
-    {
-        return Write(attr, par, value, attrIndex, parIndex);
-    }
+    HwIAttribute* GetAttribute(long attr, int index) override { return m_attributes.Find(attr, index); }
+    bool SetAttrNum(long attr, int count) override { return MayChange() && m_attributes.Resize(attr, count); }
 
     bool GetAttrNum(long attr, int& count) const override
     {
@@ -91,21 +84,22 @@ public:
         return count >= 0;
     }
 
+    bool MayChange() const final { return IsWritable() && (!m_holder || m_holder->MayChange()); }
+
     ZelrAttributeStore& Attributes() { return m_attributes; }
     const ZelrAttributeStore& Attributes() const { return m_attributes; }
 
 protected:
-    /// Whether the data may change now.
+    /// Whether the data may change now, as far as it depends on the data itself.
     virtual bool IsWritable() const { return true; }
 
 private:
-    template <class Value>
-    bool Write(long attr, long par, const Value& value, int attrIndex, int parIndex)
-    {
-        return IsWritable() && Base::SetAttrValue(attr, par, value, attrIndex, parIndex);
-    }
+    friend class ZelrAttribute;
+
+    void HoldBy(const ZelrWriteGate* holder) { m_holder = holder; }
 
     ZelrAttributeStore m_attributes;
+    const ZelrWriteGate* m_holder = nullptr;
 };
 
 /// Data that is no database object, such as the nested data of one.

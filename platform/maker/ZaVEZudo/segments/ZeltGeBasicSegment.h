@@ -84,10 +84,7 @@ private:
     mutable std::optional<long> m_realType;
 };
 
-// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
-#ifndef _WIN32
-extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space2d>;
-extern template class ZAVEZUDO_EXPORT BasicSegment<KvGe::Space3d>;
-#endif
+ZAVEZUDO_EXTERN_TEMPLATE(BasicSegment<KvGe::Space2d>);
+ZAVEZUDO_EXTERN_TEMPLATE(BasicSegment<KvGe::Space3d>);
 
 } // namespace ZeltGe

@@ -64,11 +64,8 @@ protected:
     std::unique_ptr<typename Plain::Curve> GetCurve() const;
 };
 
-// A DLL exports no inline member of an instantiation, so there its users instantiate their own.
-#ifndef _WIN32
-extern template class ZAVEZUDO_EXPORT BasicSingleSegment<Segment2d>;
-extern template class ZAVEZUDO_EXPORT BasicSingleSegment<Segment3d>;
-#endif
+ZAVEZUDO_EXTERN_TEMPLATE(BasicSingleSegment<Segment2d>);
+ZAVEZUDO_EXTERN_TEMPLATE(BasicSingleSegment<Segment3d>);
 
 /// A line, an arc or a circle in the plane. An offset is a distance along it from its first point.
 class ZAVEZUDO_EXPORT SingleSegment2d : public BasicSingleSegment<Segment2d>

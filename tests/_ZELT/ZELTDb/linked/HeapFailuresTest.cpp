@@ -25,7 +25,7 @@ TEST(FamilyDatabaseHeap, OpeningThatRunsOutOfMemoryThrowsAndALaterOneIsComplete)
     if (allocations < kRuns)
         GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
-    const long failures = FailingHeap::ForEachFailingAllocation(
+    const long failures = ForEachFailure(
         [&](long n) {
             HwDbDatabase database;
             const FailingHeap::Failure failure(n);

@@ -53,7 +53,7 @@ TEST(FamilySingletonHeap, RequestThatRunsOutOfMemoryLeavesNoDatabaseAndTheNextOn
     if (allocations < kRuns)
         GTEST_SKIP() << FailingHeap::kHeapOutOfReach;
 
-    const long failures = FailingHeap::ForEachFailingAllocation(
+    const long failures = ForEachFailure(
         [&](long n) {
             const LoadedLibrary library;
             const Request request = library.DatabaseRequest();

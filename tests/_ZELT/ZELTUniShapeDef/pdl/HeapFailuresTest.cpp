@@ -29,7 +29,7 @@ TEST_F(PdlHeap, RunThatRunsOutOfMemoryReportsAnInternalErrorAndALaterRunSucceeds
 
     const std::wstring internalError = L"Internal error while interpreting line ";
     int reported = 0;
-    FailingHeap::ForEachFailingAllocation([&](long n) {
+    ForEachFailure([&](long n) {
         int count = 0;
         bool isThrown = false;
         {
@@ -71,7 +71,7 @@ TEST_F(PdlHeap, RunWhoseTextCannotBeWrappedReportsTheInternalErrorAlone)
 
     const std::wstring internalError = L"Internal error while interpreting line 1";
     int alone = 0;
-    FailingHeap::ForEachFailingAllocation([&](long n) {
+    ForEachFailure([&](long n) {
         int count = 0;
         {
             const Failure failure(n);

@@ -545,7 +545,7 @@ TEST_P(EveryBuilder, ContourThatTheModellerFailsOnIsLeftOutAndOtherFailuresReach
 
     std::set<std::pair<bool, long long>> outcomes;
     int thrown = 0;
-    ModellerFailures::ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         const ModellerFailures::Failure failure(n);
         Body body;
         try {

@@ -8,7 +8,6 @@
 #include "support/ModellerFailures.h"
 
 using ModellerFailures::Failure;
-using ModellerFailures::ForEachFailingCall;
 using ZeltGe::MultiBody;
 
 namespace {
@@ -24,7 +23,7 @@ double AreaOf(const std::vector<ZeltGe::Polygon>& contours)
 TEST(AnalyserFailures, TopViewThatFailsKeepsNoHalfMadeContoursAndComputesAgain)
 {
     const MultiBody slab(Prism(Section(Oblong(4000, 3000), {Oblong(1000, 1000, {1000, 1000})}), 200));
-    const long failures = ForEachFailingCall([&](long n) {
+    const long failures = ForEachFailure([&](long n) {
         const ZelxGe::TopViewContourAnalyzer analyzer(&slab, true);
         std::vector<ZeltGe::Polygon> contours;
         ZelxComposedProfile profile;
@@ -54,7 +53,7 @@ TEST(AnalyserFailures, ComparisonThatFailsAnswersFalseAndALaterOneSucceeds)
     const MultiBody turned = Transformed(box, KvGeMatrix3d::translation({1000, 0, 0}) *
                                                   KvGeMatrix3d::rotation(KvGe::kHalfPi, {0, 0, 1}));
     long refused = 0;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         ZelxGe::BodyComparator comparator(&box, {}, &turned, {});
         bool answer = false;
         {
@@ -77,7 +76,7 @@ TEST(AnalyserFailures, ComparisonThatFailsAnswersFalseAndALaterOneSucceeds)
 TEST(AnalyserFailures, TransformerThatCannotMoveTheBodyLeavesIt)
 {
     const MultiBody box = Block({100, 200, 300});
-    const long failures = ForEachFailingCall([&](long n) {
+    const long failures = ForEachFailure([&](long n) {
         MultiBody body = box;
         ZelxGe::BodyTransformer transformer(&body);
         const Failure failure(n);

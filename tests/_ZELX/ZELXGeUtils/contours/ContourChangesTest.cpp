@@ -71,6 +71,11 @@ TEST(Validate, RemovesTheFirstOfTwoCloseVertices)
         {{{0, 0}, {4, 0}, {0, 2}, {0, 0}}, {{0, 0}, {4, 0}, {0, 2}}},
         {{{1, 1}, {1, 1}, {1, 1}}, {}},
         {{{1, 1}}, {{1, 1}}},
+        // Each vertex is judged against the one that followed it, though that one goes too,
+        {{{0, 0}, {6e-6, 0}, {1.2e-5, 0}, {4, 0}, {0, 3}}, {{1.2e-5, 0}, {4, 0}, {0, 3}}},
+        // and the last against the first that stays, not against the first it had.
+        {{{0, 0}, {6e-6, 0}, {4, 0}, {0, 3}, {-6e-6, 0}}, {{6e-6, 0}, {4, 0}, {0, 3}, {-6e-6, 0}}},
+        {{{0, 0}, {4, 0}, {4, 6e-6}, {4, 1.2e-5}, {0, 3}, {0, 3}}, {{0, 0}, {4, 1.2e-5}, {0, 3}}},
     };
     for (const auto& c : cases) {
         ZelxContour contour = Polygon(c.given);

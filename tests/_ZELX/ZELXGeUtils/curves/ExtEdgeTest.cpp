@@ -58,6 +58,11 @@ TEST(ExtEdge, KeepsItsPiecesInOrderAndMergesThoseThatMeet)
         {{{0, 1}, {2, 3}, {4, 5}, {8, 9}, {1.5, 6}}, {0, 1, 1.5, 6, 8, 9}},
         {{{0, 10}, {-1e-6, 5}}, {0, 10}},
         {{{3, 3}, {0, 10}, {20, 20}}, {0, 10}},
+        // Ends that meet ends exactly, among many pieces, and pieces that come in falling order.
+        {{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {3, 4}}, {0, 1, 2, 5, 6, 7, 8, 9, 10, 11}},
+        {{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {1, 10}}, {0, 11}},
+        {{{0, 1}, {2, 3}, {3, 3.5}}, {0, 1, 2, 3.5}},
+        {{{10, 11}, {8, 9}, {6, 7}, {4, 5}, {2, 3}, {0, 1}, {11, 12}}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EndsOf(EdgeOnXAxis(c.spans)), c.ends) << &c - cases;
@@ -97,6 +102,23 @@ TEST(ExtEdge, EdgeAcrossTheDirectionIsComparedAlongItselfAndUnflagged)
     EXPECT_THAT(points[1].m_pt, IsAt(0, 15, 0));
     EXPECT_THAT(points[1].m_vDir, IsAt(0, 1));
     EXPECT_EQ(points[1].m_nAttr, kMoved);
+}
+
+TEST(ExtEdge, AnEdgeAcrossTheDirectionMayJoinAllPiecesAndLaterEdgesAreStillPlaced)
+{
+    // Along the edge's own direction every piece ends at 0, so it reaches from the first start beyond all.
+    ZelxExtEdge edge = EdgeOnXAxis({{0, 1}, {2, 3}, {4, 5}, {6, 7}});
+    edge.ExtendEdge({8, 0}, {8, 2}, true, kAlongX);
+    edge.ExtendEdge({10, 0}, {12, 0}, true, kAlongX);
+    edge.ExtendEdge({-2, 0}, {-1, 0}, true, kAlongX);
+
+    std::vector<ZelxDirPoint> points;
+    edge.GetPoints(points, kAttr);
+    ASSERT_EQ(points.size(), 6U);
+    EXPECT_THAT(points[2].m_pt, IsAt(0, 0, 0));
+    EXPECT_THAT(points[3].m_pt, IsAt(8, 2, 0));
+    EXPECT_EQ(points[3].m_nAttr, kMoved);
+    EXPECT_THAT(EndsOf(edge), ElementsAre(-2, -1, 0, 8, 10, 12));
 }
 
 TEST(ExtEdge, RemovesNeighbouringNullPieces)

@@ -8,7 +8,6 @@
 
 using namespace ZelxPosition;
 using ModellerFailures::Failure;
-using ModellerFailures::ForEachFailingCall;
 using Polykern::Body;
 
 namespace {
@@ -27,7 +26,7 @@ Outcome OutcomeOf(bool answer, const Body& body)
 TEST(ProfileSolidFailures, FailedHoleOrUnionAnswersFalseAndAFailedSolidIsLeftOut)
 {
     std::set<Outcome> outcomes;
-    const long failures = ForEachFailingCall([&](long n) {
+    const long failures = ForEachFailure([&](long n) {
         ZelxProfileCtrl control = ControlOf(Section(Oblong(400, 600), {Oblong(200, 200, {100, 200})}));
         control.SetExtrusion(eCenter, {0, 0, 1000}, {3000, 0, 0});
         Body body = Body::box({}, {1, 1, 1});
@@ -59,7 +58,7 @@ TEST(ProfileSolidFailures, AFailedHoleLeavesTheHolesAfterItToBeSubtracted)
     constexpr double kSmallHole = 200.0 * 100.0 * 3000.0;
     const auto litres = [](double volume) { return std::llround(volume / 1e6); };
     std::set<Outcome> outcomes;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         ZelxProfileCtrl control =
             ControlOf(Section(Oblong(400, 600), {Oblong(200, 100, {100, 50}), Oblong(200, 200, {100, 300})}));
         control.SetExtrusion(eCenter, {0, 0, 1000}, {3000, 0, 0});
@@ -102,7 +101,7 @@ TEST(ProfileSolidFailures, FailedClippingKeepsWhatWasClippedAndAnswersTrue)
         kPartly
     };
     std::set<Stage> stages;
-    ForEachFailingCall([&](long n) {
+    ForEachFailure([&](long n) {
         ZelxProfileCylExtruder extruder = placed();
         Body body;
         const Failure failure(n);

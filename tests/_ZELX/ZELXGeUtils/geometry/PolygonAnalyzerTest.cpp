@@ -2,6 +2,8 @@
 #include "support/ContourShapes.h"
 #include "support/GeometryMatchers.h"
 
+#include <cmath>
+
 using namespace ContourShapes;
 using ZelxGe::PolygonAnalyzer;
 
@@ -32,6 +34,88 @@ TEST(PolygonAnalyzer, TellsInsideFromTouchingCrossingAndApart)
         EXPECT_EQ(analyzer.IsInside(c.contour, false, true), c.strictlyInside);
         EXPECT_EQ(analyzer.IsInside(c.contour, true, true), c.inside);
         EXPECT_EQ(analyzer.IsInsideOrIntersects(c.contour), c.meets);
+    }
+}
+
+/// The points of a polygon of `count` corners on a circle, counter-clockwise from the positive x axis.
+Points2d OnCircle(int count, double radius, double x = 0.0, double y = 0.0)
+{
+    Points2d points;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2.0 * KvGe::kPi * index / count;
+        points.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+/// The rectangle, its sides cut into `pieces` pieces each.
+Points2d CutRectangle(double left, double bottom, double right, double top, int pieces)
+{
+    const Points2d corners{{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    Points2d points;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const KvGePoint2d& from = corners[corner];
+        const KvGePoint2d& to = corners[(corner + 1) % corners.size()];
+        for (int piece = 0; piece < pieces; ++piece)
+            points.push_back(from + (to - from) * (static_cast<double>(piece) / pieces));
+    }
+    return points;
+}
+
+TEST(PolygonAnalyzer, ManySidesAndChordsTouchOrCrossWhereTheyMeet)
+{
+    const ZelxContour room = Polygon(CutRectangle(0, 0, 10, 10, 8));
+    const PolygonAnalyzer analyzer(&room);
+    const struct
+    {
+        Points2d contour;
+        bool strictlyInside;
+        bool inside;
+        bool meets;
+    } cases[] = {
+        {OnCircle(16, 4, 5, 5), true, true, true},
+        // A corner on a side, at the end of one of its pieces and on the middle of another.
+        {OnCircle(16, 5, 5, 5), false, true, true},
+        {OnCircle(16, 4.375, 5.625, 5.625), false, true, true},
+        {OnCircle(16, 5.5, 5, 5), false, false, true},
+        {CutRectangle(0, 0, 10, 10, 4), false, true, true},
+        {CutRectangle(-1, -1, 11, 11, 4), false, false, false},
+        // Lying along a side is no crossing, even from outside.
+        {CutRectangle(10, 2, 12, 4, 4), false, true, true},
+        {CutRectangle(9, 2, 12, 4, 4), false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(analyzer.IsInside(Polygon(c.contour), false, true), c.strictlyInside);
+        EXPECT_EQ(analyzer.IsInside(Polygon(c.contour), true, true), c.inside);
+        EXPECT_EQ(analyzer.IsInsideOrIntersects(Polygon(c.contour)), c.meets);
+    }
+}
+
+TEST(PolygonAnalyzer, AnArcSideMeetsWhatLiesBeyondItsChord)
+{
+    // A half disc of radius 10 over the x axis, by eight lines and one arc.
+    ZeltGe::Polyline polyline;
+    for (int piece = 0; piece <= 8; ++piece)
+        polyline.Points().push_back({-10.0 + 2.5 * piece, 0.0});
+    polyline.Bulges().assign(9, 0.0);
+    polyline.Bulges().back() = 1.0;
+    const PolygonAnalyzer analyzer(polyline);
+
+    const struct
+    {
+        Points2d contour;
+        bool inside;
+        bool meets;
+    } cases[] = {
+        {CutRectangle(-1, 8, 1, 9.9, 4), true, true},
+        {CutRectangle(-1, 8, 1, 10.5, 4), false, true},
+        {CutRectangle(-1, 10.5, 1, 11, 4), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(analyzer.IsInside(Polygon(c.contour), true, true), c.inside);
+        EXPECT_EQ(analyzer.IsInsideOrIntersects(Polygon(c.contour)), c.meets);
     }
 }
 

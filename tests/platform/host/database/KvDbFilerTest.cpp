@@ -83,6 +83,29 @@ TEST(KvDbDwgFiler, AfterAFailureReadsGiveZeroAndWritesNothing)
     EXPECT_TRUE(writer.bytes().empty());
 }
 
+// A code above U+10FFFF is no character, however wide a wchar_t is.
+TEST(KvDbDwgFiler, TakesTheLastCharacterAndRefusesTheCodesAboveIt)
+{
+    const DwgBytes last = {1, 0, 0, 0, 0xFF, 0xFF, 0x10, 0};
+    const DwgBytes above = {2, 0, 0, 0, 'a', 0, 0, 0, 0x00, 0x00, 0x11, 0};
+    wchar_t* text = nullptr;
+
+    KvDbMemoryDwgFiler lastReader(last);
+    ASSERT_EQ(lastReader.readString(text), Kvad::eOk);
+    EXPECT_EQ(std::wstring(KvutTextPtr(text).get()), L"\U0010FFFF");
+
+    KvDbMemoryDwgFiler aboveReader(above);
+    EXPECT_EQ(aboveReader.readString(text), Kvad::eOutOfRange);
+    EXPECT_EQ(text, nullptr);
+
+    if constexpr (sizeof(wchar_t) == 4) {
+        const wchar_t beyond[] = {L'a', static_cast<wchar_t>(0x110000), L'\0'};
+        KvDbMemoryDwgFiler writer;
+        EXPECT_EQ(writer.writeString(beyond), Kvad::eOutOfRange);
+        EXPECT_TRUE(writer.bytes().empty());
+    }
+}
+
 TEST(KvDbDwgFiler, AHardPointerIsNotReadAsASoftOne)
 {
     KvDbMemoryDwgFiler filer;

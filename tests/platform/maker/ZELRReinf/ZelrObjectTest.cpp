@@ -1,11 +1,127 @@
 #include "ZelrData.h"
 #include "support/Reinforcement.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 
 using namespace Zelr;
 
 namespace {
+
+/// A way to write into a bar, and whether what it wrote is in the bar.
+struct WritePath
+{
+    const char* name;
+    std::function<bool(HwIData&)> write;
+    std::function<bool(HwIData&)> landed;
+    /// False for a way that no object takes.
+    bool taken = true;
+};
+
+HwIAttribute* SteelOf(HwIData& bar)
+{
+    return bar.GetAttribute(Steel::kAttribute, kSingleValue);
+}
+
+/// Writes `value` to the diameter's parameter, in its own type, through the attribute that the bar
+/// hands out.
+template <class Value>
+WritePath ThroughAttribute(const char* name, Value value, bool taken = true)
+{
+    constexpr long kPar = Steel::kDiameter.parameter;
+    return {name, [=](HwIData& bar) { return SteelOf(bar)->SetValue(kPar, value, kSingleValue); },
+            [=](HwIData& bar) {
+                Value found{};
+                return SteelOf(bar)->GetValue(kPar, found, kSingleValue) && found == value;
+            },
+            taken};
+}
+
+ZelrHwIData ShapeDataOf(HwIData& bar)
+{
+    return ZelrHwIData(&bar).Get(kShapeData);
+}
+
+ZelrHwIData SubShapeOf(HwIData& bar)
+{
+    return ShapeDataOf(bar).Get(kSubShapes[0]);
+}
+
+/// Every way into a bar's values: its own setters and structure, the attribute it hands out, and the
+/// data nested in it, to two levels.
+std::vector<WritePath> WritePaths(KvDbObjectId shape)
+{
+    static ZelrData nested;
+    constexpr long kDiameterPar = Steel::kDiameter.parameter;
+    return {
+        {"the data's number", [](HwIData& bar) { return ZelrHwIData(&bar).Set(Steel::kDiameter, 16.0); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Holds(Steel::kDiameter, 16.0); }},
+        {"the data's whole number", [](HwIData& bar) { return ZelrHwIData(&bar).Set(Steel::kType, 2L); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Holds(Steel::kType, 2L); }},
+        {"the data's text",
+         [](HwIData& bar) { return ZelrHwIData(&bar).Set(Steel::kGrade, ZELTString(L"B450")); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Holds(Steel::kGrade, ZELTString(L"B450")); }},
+        {"the data's id", [=](HwIData& bar) { return ZelrHwIData(&bar).Set(kBoundShape, shape); },
+         [=](HwIData& bar) { return ZelrHwIData(&bar).Holds(kBoundShape, shape); }},
+        {"the data's matrix",
+         [](HwIData& bar) {
+             return ZelrHwIData(&bar).Set(kFrame, KvGeMatrix3d::translation({1, 0, 0}));
+         },
+         [](HwIData& bar) {
+             return ZelrHwIData(&bar).Holds(kFrame, KvGeMatrix3d::translation({1, 0, 0}));
+         }},
+        {"the data's list length", [](HwIData& bar) { return bar.SetAttrNum(Polygon::kAttribute, 5); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Count(Polygon::kAttribute) == 5; }},
+        {"an insertion into a list", [](HwIData& bar) { return bar.InsertAttr(Polygon::kAttribute, 0, 1); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Count(Polygon::kAttribute) == 3; }, false},
+        {"a deletion from a list", [](HwIData& bar) { return bar.DeleteAttr(Polygon::kAttribute, 0, 1); },
+         [](HwIData& bar) { return ZelrHwIData(&bar).Count(Polygon::kAttribute) == 1; }, false},
+        ThroughAttribute("the attribute's id", shape),
+        ThroughAttribute("the attribute's matrix", KvGeMatrix3d::translation({1, 0, 0})),
+        ThroughAttribute("the attribute's plane matrix", KvGeMatrix2d::translation({1, 0}), false),
+        ThroughAttribute("the attribute's vector", KvGeVector3d(0, 0, 1)),
+        ThroughAttribute("the attribute's plane vector", KvGeVector2d(0, 1), false),
+        ThroughAttribute("the attribute's point", KvGePoint3d(1, 2, 3)),
+        ThroughAttribute("the attribute's plane point", KvGePoint2d(1, 2), false),
+        ThroughAttribute("the attribute's number", 16.0),
+        ThroughAttribute("the attribute's whole number", 16L),
+        ThroughAttribute("the attribute's long whole number", 16LL, false),
+        {"the attribute's text",
+         [](HwIData& bar) { return SteelOf(bar)->SetValue(kDiameterPar, L"16", kSingleValue); },
+         [](HwIData& bar) {
+             const wchar_t* text = SteelOf(bar)->GetValue(kDiameterPar, kSingleValue);
+             return text && std::wstring_view(text) == L"16";
+         }},
+        {"the attribute's nested data",
+         [](HwIData& bar) { return SteelOf(bar)->SetValue(kDiameterPar, &nested, kSingleValue); },
+         [](HwIData& bar) {
+             HwIData* found = nullptr;
+             return SteelOf(bar)->GetValue(kDiameterPar, found, kSingleValue);
+         }},
+        {"the attribute's list length",
+         [](HwIData& bar) { return SteelOf(bar)->SetParamNum(kDiameterPar, 3); },
+         [](HwIData& bar) {
+             int count = kSingleValue;
+             return SteelOf(bar)->GetParamNum(kDiameterPar, count) && count == 3;
+         },
+         false},
+        {"the nested data's value", [](HwIData& bar) { return ShapeDataOf(bar).Set(kSegmentMode, 7L); },
+         [](HwIData& bar) { return ShapeDataOf(bar).Holds(kSegmentMode, 7L); }},
+        {"the nested data's attribute",
+         [](HwIData& bar) {
+             HwIData* shapeData = ShapeDataOf(bar).GetData();
+             HwIAttribute* mode = shapeData->GetAttribute(kSegmentMode.attribute, kSingleValue);
+             return mode->SetValue(kSegmentMode.parameter, 8L, kSingleValue);
+         },
+         [](HwIData& bar) { return ShapeDataOf(bar).Holds(kSegmentMode, 8L); }},
+        {"the nested data's list length",
+         [](HwIData& bar) { return ShapeDataOf(bar).SetAttrNum(kSubShapes.attribute, 2); },
+         [](HwIData& bar) { return ShapeDataOf(bar).Count(kSubShapes.attribute) == 2; }},
+        {"the data nested in nested data", [](HwIData& bar) { return SubShapeOf(bar).Set(kSegmentMode, 7L); },
+         [](HwIData& bar) { return SubShapeOf(bar).Holds(kSegmentMode, 7L); }},
+    };
+}
 
 class ZelrObjects : public ReinforcementTest
 {
@@ -29,34 +145,34 @@ TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
         const Writing writing(bar);
         ASSERT_TRUE(writing.data.Set(Steel::kDiameter, 12.0));
         ASSERT_TRUE(writing.data.Set(Steel::kGrade, ZELTString(L"B500")));
+        bar->AddSubShape(Straight());
     }
 
-    const auto expectRefused = [&](const char* state) {
-        const ZelrHwIData data = bar.data;
-        EXPECT_FALSE(data.Set(Steel::kDiameter, 16.0)) << state;
-        EXPECT_FALSE(data.Set(Steel::kType, 2L)) << state;
-        EXPECT_FALSE(data.Set(Steel::kGrade, ZELTString(L"B450"))) << state;
-        EXPECT_FALSE(data.Set(kBoundShape, shape)) << state;
-        EXPECT_FALSE(data.Set(kFrame, KvGeMatrix3d::translation({1, 0, 0}))) << state;
-        EXPECT_FALSE(data.SetAttrNum(Polygon::kAttribute, 5)) << state;
+    const std::vector<WritePath> paths = WritePaths(shape);
+    const auto expectRefused = [&](HwIData& data, const char* state) {
+        for (const WritePath& path : paths) {
+            EXPECT_FALSE(path.write(data)) << path.name << ", " << state;
+            EXPECT_FALSE(path.landed(data)) << path.name << ", " << state;
+        }
         EXPECT_THROW(bar->TransformBy(KvGeMatrix3d::translation({1, 0, 0})), std::logic_error) << state;
-        EXPECT_EQ(data.Get(Steel::kDiameter), 12.0) << state;
-        EXPECT_EQ(data.Get(Steel::kGrade), L"B500") << state;
-        EXPECT_TRUE(data.Get(kBoundShape).isNull()) << state;
-        EXPECT_EQ(data.Get(kFrame), KvGeMatrix3d()) << state;
-        EXPECT_EQ(data.Count(Polygon::kAttribute), 2) << state;
+        EXPECT_EQ(bar.data.Get(Steel::kDiameter), 12.0) << state;
+        EXPECT_EQ(bar.data.Get(Steel::kGrade), L"B500") << state;
+        EXPECT_EQ(bar.data.Count(Polygon::kAttribute), 2) << state;
+        EXPECT_EQ(ShapeDataOf(data).Count(kSubShapes.attribute), 1) << state;
     };
-    expectRefused("closed");
+    expectRefused(*bar.data.GetData(), "closed");
     ZelrObject* reader = Opened(bar.id, KvDb::kForRead);
-    expectRefused("open for read");
+    expectRefused(*reader, "open for read");
     reader->close();
 
     ZelrObject* writer = Opened(bar.id, KvDb::kForWrite);
-    EXPECT_TRUE(ZelrHwIData(writer).Set(Steel::kDiameter, 16.0));
-    EXPECT_TRUE(ZelrHwIData(writer).Set(kBoundShape, shape));
+    for (const WritePath& path : paths) {
+        if (path.taken) {
+            EXPECT_TRUE(path.write(*writer)) << path.name << ", open for write";
+            EXPECT_TRUE(path.landed(*writer)) << path.name << ", open for write";
+        }
+    }
     writer->close();
-    EXPECT_EQ(bar.data.Get(Steel::kDiameter), 16.0);
-    EXPECT_EQ(bar.data.Get(kBoundShape), shape);
 }
 
 TEST_F(ZelrObjects, ObjectOutsideTheDrawingIsItsCreatorsToChange)

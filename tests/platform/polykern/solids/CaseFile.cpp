@@ -1,5 +1,8 @@
 #include "CaseFile.h"
 
+#include "support/Solids.h"
+
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <sstream>
@@ -131,18 +134,8 @@ Vector3d NormalOf(const std::vector<Point3d>& base)
 
 Body Made(const Prism& prism)
 {
-    return Body::extrusion(prism.base.data(), nullptr, static_cast<int>(prism.base.size()), NormalOf(prism.base),
-                           prism.vector);
-}
-
-void Apply(Body& body, char operation, const Body& tool)
-{
-    if (operation == '+')
-        body += tool;
-    else if (operation == '-')
-        body -= tool;
-    else
-        body *= tool;
+    return Body::extrusion(prism.base.data(), nullptr, static_cast<int>(prism.base.size()),
+                           NormalOf(prism.base), prism.vector);
 }
 
 } // namespace
@@ -162,13 +155,15 @@ std::string Run(const Case& boolean)
         Body result = Made(boolean.operands[0]);
         for (std::size_t operand = 1; operand < boolean.operands.size(); ++operand) {
             const char operation = boolean.operations[boolean.operations.size() == 1 ? 0 : operand - 1];
-            Apply(result, operation, Made(boolean.operands[operand]));
+            Solids::Combine(result, operation, Made(boolean.operands[operand]));
         }
         return Judge(result, boolean.expected);
     } catch (const Polykern::ErrorCode& error) {
         return "the modeller failed with error " + std::to_string(static_cast<int>(error));
     } catch (const std::exception& error) {
         return std::string("failed: ") + error.what();
+    } catch (...) {
+        return "failed with an unknown exception";
     }
 }
 

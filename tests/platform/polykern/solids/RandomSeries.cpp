@@ -54,6 +54,7 @@ struct Footprint
     double area() const { return isRound ? FacetedArea(size, facets) : 4.0 * size * size; }
     /// The distance from the centre to the nearest point of the outline.
     double inradius() const { return isRound ? size * std::cos(kPi / facets) : size; }
+    int sides() const { return isRound ? facets : 4; }
     /// The distance from the centre to the farthest corner.
     double circumradius() const { return isRound ? size : size * std::sqrt(2.0); }
 
@@ -93,9 +94,10 @@ struct Step
 {
     char operation;
     Body tool;
-    double volumeChange;
-    int genusChange = 0;
-    int shellChange = 0;
+    double volume;
+    int faces;
+    int genus = 0;
+    int shells = 0;
 };
 
 /// The lower and upper end of a tool through the slab: flush with its faces, or reaching past them.
@@ -105,7 +107,8 @@ std::pair<double, double> ThroughEnds(Draws& draws)
     return {-over, kThickness + over};
 }
 
-/// The steps of a feature at `center`, in the order in which they must come.
+/// The steps of a feature at `center`, in the order in which they must come. Each shape's sides are faces
+/// of their own, and so are its floor and its top, which lie apart from the slab's faces in their planes.
 std::vector<Step> FeatureAt(Draws& draws, const Point3d& center)
 {
     constexpr double kLargest = kCellSize / 2.0 - 50.0;
@@ -114,37 +117,86 @@ std::vector<Step> FeatureAt(Draws& draws, const Point3d& center)
     const double depth = draws.between(30.0, 150.0);
     const double height = draws.between(30.0, 150.0);
     const auto [low, high] = ThroughEnds(draws);
+    const int sides = outer.sides();
+    const int innerSides = inner.sides();
     switch (draws.below(9)) {
     case 0: // a hole
-        return {{'-', outer.prism(center, low, high), -outer.area() * kThickness, 1}};
+        return {{.operation = '-',
+                 .tool = outer.prism(center, low, high),
+                 .volume = -outer.area() * kThickness,
+                 .faces = sides,
+                 .genus = 1}};
     case 1: // a recess
-        return {{'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth}};
+        return {{.operation = '-',
+                 .tool = outer.prism(center, kThickness - depth, high),
+                 .volume = -outer.area() * depth,
+                 .faces = sides + 1}};
     case 2: { // a boss, standing on the top or rising from within the slab
         const double base = draws.toss() ? kThickness : kThickness - depth;
-        return {{'+', outer.prism(center, base, kThickness + height), outer.area() * height}};
+        return {{.operation = '+',
+                 .tool = outer.prism(center, base, kThickness + height),
+                 .volume = outer.area() * height,
+                 .faces = sides + 1}};
     }
     case 3: // a pin through the slab, standing out on both sides
-        return {{'+', outer.prism(center, -height, kThickness + height), 2.0 * outer.area() * height}};
+        return {{.operation = '+',
+                 .tool = outer.prism(center, -height, kThickness + height),
+                 .volume = 2.0 * outer.area() * height,
+                 .faces = 2 * (sides + 1)}};
     case 4: // a hole in the floor of a recess
-        return {{'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth},
-                {'-', inner.prism(center, low, kThickness - depth / 2.0), -inner.area() * (kThickness - depth), 1}};
+        return {{.operation = '-',
+                 .tool = outer.prism(center, kThickness - depth, high),
+                 .volume = -outer.area() * depth,
+                 .faces = sides + 1},
+                {.operation = '-',
+                 .tool = inner.prism(center, low, kThickness - depth / 2.0),
+                 .volume = -inner.area() * (kThickness - depth),
+                 .faces = innerSides,
+                 .genus = 1}};
     case 5: { // a pin standing free in a hole, flush with the slab's faces or standing out
         const double out = draws.toss() ? 0.0 : height;
-        return {{'-', outer.prism(center, low, high), -outer.area() * kThickness, 1},
-                {'+', inner.prism(center, -out, kThickness + out), inner.area() * (kThickness + 2.0 * out), 0, 1}};
+        return {{.operation = '-',
+                 .tool = outer.prism(center, low, high),
+                 .volume = -outer.area() * kThickness,
+                 .faces = sides,
+                 .genus = 1},
+                {.operation = '+',
+                 .tool = inner.prism(center, -out, kThickness + out),
+                 .volume = inner.area() * (kThickness + 2.0 * out),
+                 .faces = innerSides + 2,
+                 .shells = 1}};
     }
     case 6: // a hole through a boss and the slab
-        return {{'+', outer.prism(center, kThickness, kThickness + height), outer.area() * height},
-                {'-', inner.prism(center, low, kThickness + height + (high - kThickness)),
-                 -inner.area() * (kThickness + height), 1}};
+        return {{.operation = '+',
+                 .tool = outer.prism(center, kThickness, kThickness + height),
+                 .volume = outer.area() * height,
+                 .faces = sides + 1},
+                {.operation = '-',
+                 .tool = inner.prism(center, low, high + height),
+                 .volume = -inner.area() * (kThickness + height),
+                 .faces = innerSides,
+                 .genus = 1}};
     case 7: // a recess about a hole
-        return {{'-', inner.prism(center, low, high), -inner.area() * kThickness, 1},
-                {'-', outer.prism(center, kThickness - depth, high), -(outer.area() - inner.area()) * depth}};
+        return {{.operation = '-',
+                 .tool = inner.prism(center, low, high),
+                 .volume = -inner.area() * kThickness,
+                 .faces = innerSides,
+                 .genus = 1},
+                {.operation = '-',
+                 .tool = outer.prism(center, kThickness - depth, high),
+                 .volume = -(outer.area() - inner.area()) * depth,
+                 .faces = sides + 1}};
     default: { // a boss on the floor of a recess, up to the top or short of it or beyond it
         const std::array<double, 3> tops = {0.0, -depth / 2.0, height};
         const double top = kThickness + tops[static_cast<std::size_t>(draws.below(3))];
-        return {{'-', outer.prism(center, kThickness - depth, high), -outer.area() * depth},
-                {'+', inner.prism(center, kThickness - depth, top), inner.area() * (top - kThickness + depth)}};
+        return {{.operation = '-',
+                 .tool = outer.prism(center, kThickness - depth, high),
+                 .volume = -outer.area() * depth,
+                 .faces = sides + 1},
+                {.operation = '+',
+                 .tool = inner.prism(center, kThickness - depth, top),
+                 .volume = inner.area() * (top - kThickness + depth),
+                 .faces = innerSides + 1}};
     }
     }
 }
@@ -172,24 +224,20 @@ class Series
 public:
     Series(const Transf3d& placement, std::string name)
         : m_placement(placement), m_name(std::move(name)),
-          m_slab(Placed(Box({0, 0, 0}, {kLength, kWidth, kThickness}), placement)),
-          m_expected{kLength * kWidth * kThickness, -1, 0, 1}
-    {
-    }
+          m_slab(Placed(Slab(kLength, kWidth, kThickness), placement))
+    {}
 
     /// Applies the step; false, with a word to `report`, when the result is not what it must be.
     bool apply(const Step& step, int number, const std::function<void(const std::string&)>& report)
     {
-        m_expected.volume += step.volumeChange;
-        m_expected.genus += step.genusChange;
-        m_expected.shellCount += step.shellChange;
+        m_expected.volume += step.volume;
+        m_expected.faceCount += step.faces;
+        m_expected.genus += step.genus;
+        m_expected.shellCount += step.shells;
         std::string wrong;
         try {
             const Body tool = Placed(step.tool, m_placement);
-            if (step.operation == '+')
-                m_slab += tool;
-            else
-                m_slab -= tool;
+            Combine(m_slab, step.operation, tool);
             wrong = Judge(m_slab, m_expected);
         } catch (const ErrorCode& error) {
             wrong = "the modeller failed with error " + std::to_string(static_cast<int>(error));
@@ -203,7 +251,7 @@ private:
     Transf3d m_placement;
     std::string m_name;
     Body m_slab;
-    Expected m_expected;
+    Expected m_expected{.volume = kLength * kWidth * kThickness, .faceCount = 6, .genus = 0, .shellCount = 1};
 };
 
 /// Runs the steps of the features interleaved at random, each feature's steps in their order, and stops

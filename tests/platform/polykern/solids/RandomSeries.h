@@ -1,8 +1,8 @@
 #pragma once
 
 // Random series of unions and subtractions on a slab: holes, recesses, bosses and pins, alone and one
-// inside another, some flush with the slab's faces, each checked against the volume, shells and genus that
-// its shapes give.
+// inside another, some flush with the slab's faces, each checked against the volume, faces, shells and genus
+// that its shapes give.
 
 #include <functional>
 #include <string>

@@ -43,7 +43,8 @@ bool ReadOptions(int argc, char** argv, Options& options)
             areCases = true;
         } else if (argument == "--random" && index + 1 < argc) {
             const std::string_view count = argv[++index];
-            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), options.seriesCount);
+            const auto [end, error] =
+                std::from_chars(count.data(), count.data() + count.size(), options.seriesCount);
             if (error != std::errc() || end != count.data() + count.size() || options.seriesCount < 1)
                 return false;
             areCases = false;
@@ -73,7 +74,8 @@ int CheckCaseFile(const std::string& path)
         const std::string judgement = Run(boolean);
         if (!judgement.empty()) {
             ++wrong;
-            ReportWrong(boolean.name + " in placement " + std::to_string(boolean.placement) + ": " + judgement);
+            ReportWrong(boolean.name + " in placement " + std::to_string(boolean.placement) + ": " +
+                        judgement);
         }
     }
     std::cout << path << ": " << cases.size() - static_cast<std::size_t>(wrong) << " of " << cases.size()
@@ -98,8 +100,8 @@ int main(int argc, char** argv)
     }
     if (options.seriesCount > 0) {
         const SeriesTally tally = RunRandomSeries(options.seriesCount, ReportWrong);
-        std::cout << "random series: " << tally.steps - tally.wrong << " of " << tally.steps << " steps right, in "
-                  << kPlacementCount * options.seriesCount << " series\n";
+        std::cout << "random series: " << tally.steps - tally.wrong << " of " << tally.steps
+                  << " steps right, in " << kPlacementCount * options.seriesCount << " series\n";
         wrong += tally.wrong;
     }
     return wrong == 0 ? 0 : kWrong;

@@ -3,6 +3,7 @@
 // How much of its thread's stack a run has taken.
 
 #include <cstdint>
+#include <limits>
 
 namespace ZeltPdl {
 
@@ -30,5 +31,9 @@ inline bool IsBeyondBudget(std::uintptr_t position, std::uintptr_t lowest)
 {
     return position - lowest > 2 * kStackBudget;
 }
+
+/// A lowest position that leaves no budget: every position but those of the highest megabyte of the
+/// address space, where no stack lies, is beyond it.
+constexpr std::uintptr_t kSpentBudget = std::numeric_limits<std::uintptr_t>::max() - 2 * kStackBudget;
 
 } // namespace ZeltPdl

@@ -31,7 +31,7 @@ void ZELTPDLInterpreter::report(const ZELTString& message)
 bool ZELTPDLInterpreter::run(const wchar_t* text)
 {
     std::wstring wrapped; // The handlers below count lines in it.
-    m_lowestStack = LowestWithinBudget(StackPosition());
+    m_lowestStack.store(LowestWithinBudget(StackPosition()), std::memory_order_relaxed);
     try {
         if (runMain(text))
             return true;

@@ -9,6 +9,8 @@
 #include "pdl/detail/builtins/ZELTPDLBuiltinTable.h"
 #include "pdl/detail/tokens/ZELTPDLTokenReader.h"
 
+#include <atomic>
+
 class ZELTPDLContext;
 
 struct ZELTPDLFunction
@@ -48,6 +50,12 @@ public:
     bool nextArgument(ZELTPDLValue& argument);
     void endArguments();
 
+    /// Ends the run at its next check of the stack, as though the stack were spent: with a syntax error.
+    /// Every pass of a loop and every call runs a body, which checks first, so this ends a text that loops
+    /// or recurses without end, whatever has been read before. Safe in a handler of a signal on the thread
+    /// of the run. The next run has the whole stack again.
+    void endAtNextCheck() { m_lowestStack.store(ZeltPdl::kSpentBudget, std::memory_order_relaxed); }
+
 private:
     using Token = ZELTPDLToken;
     using Error = ZELTPDLParserError;
@@ -57,7 +65,7 @@ private:
     /// a text can drive (bodies, argument lists and expressions inside one another) passes here.
     void checkStackDepth() const
     {
-        if (ZeltPdl::IsBeyondBudget(ZeltPdl::StackPosition(), m_lowestStack))
+        if (ZeltPdl::IsBeyondBudget(ZeltPdl::StackPosition(), m_lowestStack.load(std::memory_order_relaxed)))
             ZeltPdl::RaiseParserError(Error::kSyntax);
     }
 
@@ -170,8 +178,9 @@ private:
     /// The value of the last `return`, which is the value of every call.
     Value m_result;
     bool m_atFirstArgument = false;
-    /// The lowest position within the budget around where the stack stood when the run began.
-    std::uintptr_t m_lowestStack = 0;
+    /// The lowest position within the budget around where the stack stood when the run began. Atomic,
+    /// for `endAtNextCheck`; loading it costs no more than a plain load.
+    std::atomic<std::uintptr_t> m_lowestStack = 0;
     KvArray<ZELTString>* m_errors = nullptr;
 };
 

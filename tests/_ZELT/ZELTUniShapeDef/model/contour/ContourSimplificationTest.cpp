@@ -76,3 +76,27 @@ TEST(ContourSimplification, RolledSectionLosesItsRoots)
         EXPECT_NEAR(section.getArea(), 5188.06, 1e-8);
     }
 }
+
+TEST(ContourSimplification, CornersSharpenedOneAfterTheOtherKeepTheOrderOfTheRest)
+{
+    constexpr double q = kQuarterBulge;
+    const Outline square = Closed({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const struct
+    {
+        const char* name;
+        Outline rounded;
+        Outline sharpened;
+    } cases[] = {
+        {"from the end of a fillet",
+         Closed({{1, 0}, {9, 0, q}, {10, 1}, {10, 9, q}, {9, 10}, {1, 10, q}, {0, 9}, {0, 1, q}}), square},
+        {"from the start of a fillet",
+         Closed({{0, 1, q}, {1, 0}, {9, 0, q}, {10, 1}, {10, 9, q}, {9, 10}, {1, 10, q}, {0, 9}}), square},
+        {"with a chamfer", Closed({{1, 0}, {9, 0, 1}, {9, 4}, {1, 4, q}, {0, 3}, {0, 1, q}}),
+         Closed({{0, 0}, {11, 0}, {11, 4}, {0, 4}})},
+    };
+    for (const auto& c : cases) {
+        ZELTContour contour = Outer(c.rounded);
+        contour.simplify(kEverywhere);
+        EXPECT_EQ(OutlineOf(contour), c.sharpened) << c.name;
+    }
+}

@@ -227,3 +227,19 @@ TEST(Contour, ExactAndTolerantComparison)
     }
     EXPECT_TRUE(ZELTContour().isEqualTo(ZELTContour(), tolerance));
 }
+
+TEST(Contour, TolerantComparisonPairsEachSegmentWithTheFirstMatchFromTheEnd)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.1);
+    // The long side from the origin matches both long sides of the other, but the slanted side only
+    // the first of them: which of the two the long side takes decides.
+    const ZELTContour sliver = Outer({{0, 0}, {10, 0}, {0, 0.125}, {0, 0}});
+    const ZELTContour slanted = Outer({{10, 0}, {0, 0.125}, {0, 0}, {10, 0}});
+    const ZELTContour other = Outer({{0, 0.0625}, {10, 0}, {0, 0}, {0, 0.0625}});
+
+    EXPECT_FALSE(sliver.isEqualTo(other, tolerance));
+    EXPECT_FALSE(other.isEqualTo(sliver, tolerance));
+    EXPECT_TRUE(slanted.isEqualTo(other, tolerance));
+    EXPECT_TRUE(sliver.isEqualTo(sliver, KvGeTol()));
+}

@@ -68,6 +68,44 @@ TEST(PolylineChecks, ValidityCodeAndTheLooserCheck)
     EXPECT_EQ(ContourProbe::isPolyValid(nullptr), kPolyValid);
 }
 
+TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
+{
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    // A tooth from the bottom side, whose tip comes to the side at `tip` from below.
+    const auto toothUnder = [](double tip, double topBulge) {
+        return Corners{{0, 0}, {1, 0}, {2, tip}, {3, 0}, {4, 0}, {4, 4, topBulge}, {0, 4}, {0, 0}};
+    };
+    // A closed outline whose fifth vertex comes down to the bottom side at `gap` above it.
+    const auto postOnBottom = [](double gap) {
+        return Corners{{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, gap}, {1, 3}, {0, 4}, {0, 0}};
+    };
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"post on the bottom", postOnBottom(0), kPolySelfIntersecting},
+        {"post within the tolerance", postOnBottom(0.5 * tolerance), kPolySelfIntersecting},
+        {"post beyond the tolerance", postOnBottom(3 * tolerance), kPolyValid},
+        {"tooth up to a straight top", toothUnder(4, 0), kPolySelfIntersecting},
+        {"tooth short of a straight top", toothUnder(4 - 3 * tolerance, 0), kPolyValid},
+        {"tooth up to the middle of a top that sags", toothUnder(3, -0.5), kPolySelfIntersecting},
+        {"tooth short of the middle of a top that sags", toothUnder(2.9, -0.5), kPolyValid},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : {0.0, 0.3}) {
+            KvDbPolyline polyline = Polyline(c.corners);
+            for (int vertex = 0; vertex < static_cast<int>(polyline.numVerts()); ++vertex) {
+                KvGePoint2d point;
+                polyline.getPointAt(vertex, point);
+                polyline.setPointAt(vertex, point.rotateBy(turn));
+            }
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+        }
+    }
+}
+
 TEST(PolylineChecks, NearlyTangentJointsAreSingleContacts)
 {
     for (const double error : {0.0, 1e-12, -1e-10, 1e-8, -1e-8, 1e-7, 1e-6, -1e-6, 1e-5, -1e-4}) {

@@ -12,6 +12,10 @@ const Corners kCorner = {{0, 0}, {4, 0}, {4, 4}};
 /// A clockwise half circle of radius 1, over the top.
 const Corners kArch = {{-1, 0, -1.0}, {1, 0, 0.5}};
 
+/// Three unit steps, a half circle over the bottom and a last line up.
+const Corners kStairs = {{0, 0}, {1, 0}, {1, 1}, {2, 1, 1.0}, {4, 1}, {4, 3}};
+const double kStairsLength = 5 + kPi;
+
 } // namespace
 
 TEST(PolylineTrim, CutsAndExtendsBothEnds)
@@ -44,6 +48,14 @@ TEST(PolylineTrim, CutsAndExtendsBothEnds)
         {"arc's end along its circle", kArch, 0, 1.5 * kPi, true, {{-1, 0, -threeQuarters}, {0, -1, 0.5}}},
         {"arc's start along its circle", kArch, -kPi / 2, kPi, true, {{0, -1, -threeQuarters}, {1, 0, 0.5}}},
         {"never to a full turn", kArch, -kPi, 2 * kPi, true, kArch},
+        {"three vertices dropped", kStairs, 3, kStairsLength, false, {{2, 1, 1.0}, {4, 1}, {4, 3}}},
+        {"two dropped, one moved",
+         kStairs,
+         2.5,
+         kStairsLength,
+         false,
+         {{1.5, 1}, {2, 1, 1.0}, {4, 1}, {4, 3}}},
+        {"all but the last segment dropped", kStairs, 4 + kPi, kStairsLength, false, {{4, 2}, {4, 3}}},
     };
     for (const auto& c : cases) {
         for (const bool closedFlag : {false, true}) {

@@ -1,3 +1,4 @@
+#include "KvDbMemoryDwgFiler.h"
 #include "KvGeMatrix2d.h"
 #include "KvGeMatrix3d.h"
 #include "support/SectionShapes.h"
@@ -147,6 +148,36 @@ TEST(CrossSection, StoredBoxFollowsEveryChange)
     EXPECT_EQ(StoredBoxOf(shape), (Box{{0, 0}, {0, 0}}));
 }
 
+TEST(CrossSection, AddedSectionsGrowTheBoxOfThoseThereNow)
+{
+    ZELTCrossSection shape = CrossSectionOf({SquareSection(20, 30)});
+    shape.addSection(SquareSection(-1, 0));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{30, 30}, {-1, -1}}));
+
+    shape.removeSectionAt(0);
+    shape.addSection(SquareSection(0, 2));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{2, 2}, {-1, -1}}));
+
+    shape.removeAllSections();
+    shape.addSection(SquareSection(3, 4));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{4, 4}, {3, 3}}));
+
+    shape.transformBy(KvGeMatrix2d::translation({10, 0}));
+    shape.addSection(CrossSectionOf({SquareSection(5, 6)}));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{14, 6}, {5, 3}}));
+
+    // A record whose box is not that of its sections: reading takes it as filed, and the next add measures
+    // the sections read.
+    ZELTCrossSection filed = CrossSectionOf({SquareSection(1, 2)});
+    static_cast<ZELTSectionParams&>(filed).scaleBy(10);
+    KvDbMemoryDwgFiler filer;
+    ASSERT_EQ(filed.dwgOutFields(&filer), Kvad::eOk);
+    ASSERT_EQ(shape.dwgInFields(&filer), Kvad::eOk);
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{20, 20}, {10, 10}}));
+    shape.addSection(SquareSection(3, 4));
+    EXPECT_EQ(StoredBoxOf(shape), (Box{{4, 4}, {1, 1}}));
+}
+
 TEST(CrossSection, AnnotationsFollowPlaneTransformsOnly)
 {
     ZELTSection section = SquareSection(0, 1);
@@ -225,6 +256,27 @@ TEST(CrossSection, SnapPointsListTheBoxThenTheCustomPoints)
     EXPECT_THAT(points, testing::ElementsAreArray(expected));
     EXPECT_EQ(shape.numAllSnapPoints(), 14);
     EXPECT_EQ(CrossSectionOf({SquareSection(0, 2)}).numAllSnapPoints(), 9);
+}
+
+TEST(CrossSection, SnapPointsKeepTheFirstOfThoseAtOnePlaceAndLetNoDroppedPointHideAnother)
+{
+    ZELTCrossSection shape = CrossSectionOf({SectionOf({Outer(Rectangle(1, 10, 3, 30))})});
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    // In order: kept; within the tolerance of the first, on either side of it and above it; beyond
+    // it, though within the tolerance of a dropped point; at a box point.
+    for (const KvGePoint2d place :
+         {KvGePoint2d(7, 7), KvGePoint2d(7 + 0.7 * tolerance, 7), KvGePoint2d(7 - 0.5 * tolerance, 7),
+          KvGePoint2d(7, 7 + 0.9 * tolerance), KvGePoint2d(7 + 1.4 * tolerance, 7),
+          KvGePoint2d(3, 30 - 0.5 * tolerance)})
+        shape.addCustomPoint(ZELTSectionPoint(place));
+
+    ZELTPointArray points;
+    shape.getAllSnapPoints(points);
+
+    ASSERT_EQ(points.length(), 16);
+    EXPECT_EQ(points[8], ZELTSectionPoint(3, 30, kMaxLabel, kMaxLabel));
+    EXPECT_EQ(points[14], ZELTSectionPoint(7, 7));
+    EXPECT_EQ(points[15].getPoint().x, 7 + 1.4 * tolerance);
 }
 
 TEST(CrossSection, EqualsItsTurnedCopyOnlyUnderTheOppositeAngle)

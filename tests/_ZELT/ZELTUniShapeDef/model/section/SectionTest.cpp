@@ -215,6 +215,22 @@ TEST(Section, TolerantComparisonIgnoresOrderAndAnnotations)
     EXPECT_FALSE(SectionOf({Outer(Square(0, 1)), Hole(Square(2, 3))}).isEqualTo(section, KvGeTol()));
 }
 
+TEST(Section, TolerantComparisonPairsEachContourWithTheFirstMatchFromTheEnd)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.1);
+    // Squares of one area, so that each section keeps them in the order given. The square at 0.1875
+    // equals both of the other section, that at 0.25 only the one at 0.21875.
+    const auto square = [](double left) { return Outer(Rectangle(left, 0, left + 10, 10)); };
+    const ZELTSection righter = SectionOf({square(0.25), square(0.1875)});
+    const ZELTSection lefter = SectionOf({square(0.1875), square(0.25)});
+
+    EXPECT_FALSE(righter.isEqualTo(SectionOf({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_TRUE(righter.isEqualTo(SectionOf({square(0.21875), square(0.125)}), tolerance));
+    EXPECT_TRUE(lefter.isEqualTo(SectionOf({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_TRUE(righter.isEqualTo(righter, KvGeTol()));
+}
+
 TEST(Section, PipeIsACircleWithOneSmallerConcentricBore)
 {
     const ZELTContour wall = Outer(Circle(5, 1, 2));

@@ -1,0 +1,41 @@
+#pragma once
+
+// Boxes around segments, and the pairs of segments whose boxes meet: all that a test of every pair can
+// find to touch or cross within a tolerance.
+
+#include "KvGeCircArc2d.h"
+#include "KvGeLines.h"
+
+#include <vector>
+
+namespace ZeltShape {
+
+/// A box along the axes. One with a coordinate that is not a number meets every box.
+struct SegmentBox
+{
+    double minX;
+    double minY;
+    double maxX;
+    double maxY;
+
+    bool isWild() const;
+    bool meets(const SegmentBox& other) const;
+    SegmentBox grownBy(double margin) const;
+};
+
+/// The box of a segment. An arc of up to a half circle lies between its chord and the tangent at its
+/// middle; a larger one is boxed with its whole circle.
+SegmentBox BoxOf(const KvGeLineSeg2d& line);
+SegmentBox BoxOf(const KvGeCircArc2d& arc);
+
+/// The margin by which to grow `boxes` so that they take in what a test with `tolerance` may find, and
+/// the rounding of coordinates of their size.
+double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
+
+/// `boxes`, each grown by the margin for `tolerance`.
+std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
+
+/// The pairs (earlier, later) of boxes that meet, earlier < later, found by sweeping along x.
+std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
+
+} // namespace ZeltShape

@@ -1,0 +1,347 @@
+// The operations of the section model on long outlines and on sections of many contours.
+//
+// The outlines are seeded at random, so that no benchmark leans on a tidy order of its input: radii of a
+// star, sizes and places of squares, the order in which contours come.
+
+#include "KvDbRegion.h"
+#include "KvGeAngles.h"
+#include "ZELTCrossSection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+using KvGe::kPi;
+
+constexpr unsigned kSeed = 20261230;
+
+struct Vertex
+{
+    double x;
+    double y;
+    double bulge = 0.0;
+};
+
+KvDbPolyline PolylineOf(const std::vector<Vertex>& vertices)
+{
+    KvDbPolyline polyline(static_cast<unsigned>(vertices.size()));
+    for (const Vertex& vertex : vertices)
+        polyline.addVertexAt(polyline.numVerts(), {vertex.x, vertex.y}, vertex.bulge);
+    return polyline;
+}
+
+std::vector<Vertex> Closed(std::vector<Vertex> vertices)
+{
+    vertices.push_back({vertices.front().x, vertices.front().y});
+    return vertices;
+}
+
+/// A closed outline that does not cross itself: a circle of radius 100 whose vertices lie a random part
+/// of a step within or without it. Every fifth segment is a shallow arc.
+std::vector<Vertex> Star(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    const double step = 2.0 * kPi * 100.0 / segmentCount;
+    std::uniform_real_distribution<double> radius(100.0 - 0.4 * step, 100.0 + 0.4 * step);
+    std::vector<Vertex> vertices;
+    for (int index = 0; index < segmentCount; ++index) {
+        const double angle = 2.0 * kPi * index / segmentCount;
+        const double distance = radius(random);
+        vertices.push_back(
+            {distance * std::cos(angle), distance * std::sin(angle), index % 5 == 4 ? 0.01 : 0.0});
+    }
+    return Closed(vertices);
+}
+
+/// An open zigzag that runs to the right and does not cross itself.
+std::vector<Vertex> Zigzag(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> height(1.0, 10.0);
+    std::vector<Vertex> vertices;
+    for (int index = 0; index <= segmentCount; ++index)
+        vertices.push_back({static_cast<double>(index), index % 2 == 0 ? 0.0 : height(random)});
+    return vertices;
+}
+
+/// A polygon of `cornerCount` corners, each rounded by an arc between two straight pieces.
+std::vector<Vertex> RoundedPolygon(int cornerCount)
+{
+    const double turn = 2.0 * kPi / cornerCount;
+    const double bulge = std::tan(turn / 4.0);
+    std::vector<Vertex> vertices;
+    for (int corner = 0; corner < cornerCount; ++corner) {
+        const KvGePoint2d apex(100.0 * std::cos(corner * turn), 100.0 * std::sin(corner * turn));
+        const KvGePoint2d before(100.0 * std::cos((corner - 0.2) * turn),
+                                 100.0 * std::sin((corner - 0.2) * turn));
+        const KvGePoint2d after(100.0 * std::cos((corner + 0.2) * turn),
+                                100.0 * std::sin((corner + 0.2) * turn));
+        const KvGePoint2d arcStart = apex + (before - apex) * 0.1;
+        const KvGePoint2d arcEnd = apex + (after - apex) * 0.1;
+        vertices.push_back({arcStart.x, arcStart.y, bulge});
+        vertices.push_back({arcEnd.x, arcEnd.y});
+    }
+    return Closed(vertices);
+}
+
+ZELTContour ContourOf(const std::vector<Vertex>& vertices, bool isHole = false)
+{
+    const KvDbPolyline polyline = PolylineOf(vertices);
+    ZELTContour contour;
+    contour.setPolyline(&polyline);
+    contour.setIsHole(isHole);
+    return contour;
+}
+
+ZELTContour Square(double left, double bottom, double side, bool isHole = false)
+{
+    return ContourOf(
+        Closed({{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}}),
+        isHole);
+}
+
+int Size(const benchmark::State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+void SetPolylineValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(Star(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The outline was refused.");
+    }
+}
+
+void CheckPolyline(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(Zigzag(Size(state)));
+    for (auto _ : state) {
+        if (!ZELTBaseContour::checkPolyline(polyline))
+            state.SkipWithError("The zigzag was found to cross itself.");
+    }
+}
+
+void EnlargeStar(benchmark::State& state)
+{
+    const ZELTContour star = ContourOf(Star(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = star;
+        contour.enlargeBy(-0.5);
+        benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
+void SimplifyRoundedCorners(benchmark::State& state)
+{
+    const ZELTContour rounded = ContourOf(RoundedPolygon(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = rounded;
+        contour.simplify(false);
+        if (contour.numVerts() != Size(state) + 1)
+            state.SkipWithError("A corner was left rounded.");
+    }
+}
+
+void TrimKeepingTheEnd(benchmark::State& state)
+{
+    const KvDbPolyline zigzag = PolylineOf(Zigzag(Size(state)));
+    double length = 0.0;
+    zigzag.getDistAtParam(zigzag.numVerts() - 1, length);
+    for (auto _ : state) {
+        KvDbPolyline polyline = zigzag;
+        if (!ZELTBaseContour::trimPolyline(polyline, length / 2.0, length, false))
+            state.SkipWithError("The zigzag was not trimmed.");
+    }
+}
+
+/// The star compared with itself, started at another vertex, or run backwards.
+enum class Variant
+{
+    kIdentical,
+    kStartTurned,
+    kReversed,
+};
+
+std::vector<Vertex> VariantOf(std::vector<Vertex> vertices, Variant variant)
+{
+    vertices.pop_back();
+    if (variant == Variant::kStartTurned)
+        std::rotate(vertices.begin(), vertices.begin() + vertices.size() / 3, vertices.end());
+    if (variant == Variant::kReversed) {
+        std::vector<Vertex> reversed;
+        for (std::size_t index = vertices.size(); index-- > 0;) {
+            const Vertex& leaving = vertices[(index + vertices.size() - 1) % vertices.size()];
+            reversed.push_back({vertices[index].x, vertices[index].y, -leaving.bulge});
+        }
+        vertices = reversed;
+    }
+    return Closed(vertices);
+}
+
+template <Variant variant>
+void CompareContours(benchmark::State& state)
+{
+    const ZELTContour star = ContourOf(Star(Size(state)));
+    const ZELTContour other = ContourOf(VariantOf(Star(Size(state)), variant));
+    for (auto _ : state) {
+        if (!star.isEqualTo(other, KvGeContext::gTol))
+            state.SkipWithError("The contours were found to differ.");
+    }
+}
+
+/// Squares on a grid with random sides, as outer contours or as holes in a large outline.
+std::vector<ZELTContour> GridOfSquares(int count, bool areHoles, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> side(1.0, 9.0);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::vector<ZELTContour> squares;
+    for (int index = 0; index < count; ++index)
+        squares.push_back(Square(10.0 * (index % columns), 10.0 * (index / columns), side(random), areHoles));
+    std::shuffle(squares.begin(), squares.end(), random);
+    return squares;
+}
+
+ZELTSection SectionOf(const std::vector<ZELTContour>& contours)
+{
+    ZELTSection section;
+    for (const ZELTContour& contour : contours)
+        section.addContour(contour);
+    return section;
+}
+
+void CompareSectionsInOtherOrder(benchmark::State& state)
+{
+    // Of the same size, so that sorting keeps the order in which they come.
+    std::vector<ZELTContour> sameSize;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(Size(state))));
+    for (int index = 0; index < Size(state); ++index)
+        sameSize.push_back(Square(10.0 * (index % columns), 10.0 * (index / columns), 5.0));
+    const ZELTSection forwards = SectionOf(sameSize);
+    std::reverse(sameSize.begin(), sameSize.end());
+    const ZELTSection backwards = SectionOf(sameSize);
+    for (auto _ : state) {
+        if (!forwards.isEqualTo(backwards, KvGeContext::gTol))
+            state.SkipWithError("The sections were found to differ.");
+    }
+}
+
+void AddContours(benchmark::State& state, const std::vector<ZELTContour>& contours, bool validation)
+{
+    for (auto _ : state) {
+        ZELTSection section(validation);
+        for (const ZELTContour& contour : contours) {
+            if (section.addContour(contour) != ZELTSection::kDone)
+                state.SkipWithError("A contour was refused.");
+        }
+    }
+}
+
+void AddSquares(benchmark::State& state)
+{
+    AddContours(state, GridOfSquares(Size(state), false), false);
+}
+
+void AddSquaresValidated(benchmark::State& state)
+{
+    AddContours(state, GridOfSquares(Size(state), false), true);
+}
+
+/// One large outline first, then the holes in it.
+void AddHolesToOneOutline(benchmark::State& state)
+{
+    std::vector<ZELTContour> contours{Square(-10.0, -10.0, 20.0 * std::sqrt(Size(state)) + 20.0)};
+    const std::vector<ZELTContour> holes = GridOfSquares(Size(state), true);
+    contours.insert(contours.end(), holes.begin(), holes.end());
+    AddContours(state, contours, false);
+}
+
+/// Outlines each with a hole, in random order.
+void AddOutlinesWithHoles(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> side(4.0, 9.0);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(Size(state) / 2)));
+    std::vector<ZELTContour> contours;
+    for (int index = 0; index < Size(state) / 2; ++index) {
+        const double left = 10.0 * (index % columns);
+        const double bottom = 10.0 * (index / columns);
+        const double outerSide = side(random);
+        contours.push_back(Square(left, bottom, outerSide));
+        contours.push_back(Square(left + 1.0, bottom + 1.0, outerSide - 2.0, true));
+    }
+    std::shuffle(contours.begin(), contours.end(), random);
+    AddContours(state, contours, false);
+}
+
+void AddSections(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> place(-1000.0, 1000.0);
+    std::vector<ZELTSection> sections;
+    for (int index = 0; index < Size(state); ++index) {
+        ZELTSection section;
+        section.addContour(Square(place(random), place(random), 5.0));
+        sections.push_back(section);
+    }
+    for (auto _ : state) {
+        ZELTCrossSection crossSection;
+        for (const ZELTSection& section : sections)
+            crossSection.addSection(section);
+    }
+}
+
+void RegionOfSection(benchmark::State& state)
+{
+    const ZELTSection section = SectionOf(GridOfSquares(Size(state), false));
+    for (auto _ : state) {
+        const std::unique_ptr<KvDbRegion> region(section.createRegion());
+        if (!region)
+            state.SkipWithError("No region was made.");
+    }
+}
+
+/// Custom points at random places, some of them twice.
+void SnapPoints(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> place(-1000, 1000);
+    ZELTCrossSection crossSection;
+    ZELTSection section;
+    section.addContour(Square(-500.0, -500.0, 1000.0));
+    crossSection.addSection(section);
+    for (int index = 0; index < Size(state); ++index)
+        crossSection.addCustomPoint(ZELTSectionPoint(place(random) * 0.5, place(random) * 0.5));
+    for (auto _ : state) {
+        ZELTPointArray points;
+        crossSection.getAllSnapPoints(points);
+        benchmark::DoNotOptimize(points.length());
+    }
+}
+
+BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareContours<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareContours<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SnapPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
