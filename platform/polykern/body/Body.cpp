@@ -59,7 +59,6 @@ double Body::volume() const
 
 void Body::setColor(Color color, bool edgesToo)
 {
-    Topology::forgetFarGroups(*this);
     for (Face* face = faceList(); face; face = face->next())
         face->setColor(color, edgesToo);
 }

@@ -90,6 +90,7 @@ public:
     Body& transform(const Transf3d& map);
     Body& translate(const Vector3d& step) { return transform(Transf3d::translation(step)); }
     Body& rotate(const Line3d& axis, double angle);
+    /// Every face, and with `edgesToo` every half-edge, takes the colour, as `Face::setColor` gives it.
     void setColor(Color color, bool edgesToo = false);
 
     /// Union, subtraction and intersection. Faces within 1e-5 of each other count as flush. Faces and

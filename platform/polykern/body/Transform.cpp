@@ -1,5 +1,4 @@
 #include "PolykernBody.h"
-#include "PolykernFaults.h"
 
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
@@ -72,8 +71,7 @@ void transformFace(Face& face, const Mapper& mapper)
 
 Body& Body::transform(const Transf3d& map)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (!std::isnormal(map.determinant()) || !map.origin.isFinite())
         throw eDegenerateGeometry;
     if (isEmpty())

@@ -204,6 +204,8 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     if (near.isEmpty())
         return false;
     try {
+        if (faults::takesFallback(faults::Fallback::nearTool))
+            throw eInconsistentGeometry;
         combineWhole(near, tool, kind);
     } catch (ErrorCode) {
         return false;

@@ -13,12 +13,13 @@
 namespace Polykern {
 namespace {
 
-/// What a half-edge of the body lies on, by index: a hole, under its number, or one of these.
-constexpr int kInFaceWithoutHoles = -1;
 constexpr int kOnOutline = FarGroups::kOnOutline;
 
-constexpr int kNoGroup = FarGroups::kNoGroup;
-constexpr int kHasHoles = FarGroups::kHasHoles;
+using FaceGroup = FarGroups::FaceGroup;
+using Source = FarGroups::Source;
+
+/// The group of a hole not yet reached.
+constexpr int kNoGroup = -1;
 
 /// Where a far group of the last boolean is not taken over.
 constexpr int kNotCarried = -1;
@@ -71,7 +72,7 @@ public:
           m_far(record ? &record->far : nullptr), m_madeFaces(record ? &record->madeFaces : nullptr),
           m_holeOfEdge(std::make_shared_for_overwrite<int[]>(m_topology.storedEdgeCount()))
     {
-        m_found.groupOfFace.assign(body.faceCount(), kNoGroup);
+        m_found.groupOfFace.assign(body.faceCount(), FaceGroup());
     }
 
     FarGroups run()
@@ -142,7 +143,7 @@ private:
     /// The hole whose first half-edge `first` is, or `kNoHole`.
     int holeStartingAt(const Edge* first) const
     {
-        if (m_found.groupOfFace[Topology::indexOf(first->face())] != kHasHoles)
+        if (!hasHoles(*first->face()))
             return kNoHole;
         const int hole = m_holeOfEdge[Topology::indexOf(first)];
         return hole >= 0 && m_found.holes[hole].hole.first == first ? hole : kNoHole;
@@ -187,7 +188,7 @@ private:
     void fileHolesOf(Face& face)
     {
         constexpr int kNotFiled = -3;
-        m_found.groupOfFace[Topology::indexOf(&face)] = kHasHoles;
+        m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
         m_numbers.assign(1, kOnOutline);
         m_entries.assign(1, {});
         // What the half-edges of a contour get is found once for each run of them in the loop.
@@ -211,7 +212,7 @@ private:
     void noteOtherFaces()
     {
         forEachFaceOutsideFarParts([&](Face& face) {
-            if (m_found.groupOfFace[Topology::indexOf(&face)] < 0)
+            if (m_found.groupOfFace[Topology::indexOf(&face)].kind != FaceGroup::Kind::inGroup)
                 m_found.otherFaces.push_back(&face);
         });
     }
@@ -227,18 +228,18 @@ private:
             const Entry& entry = m_entries[contour];
             hole.entry = entry.bridge;
             if (entry.from == 0)
-                hole.from = FarGroups::kFromOutline;
+                hole.from = {Source::Kind::outline, 0};
             else if (numbers[entry.from] < 0)
-                hole.from = FarGroups::kFromLoneVertex;
+                hole.from = {Source::Kind::loneVertex, 0};
             else
-                hole.from = numbers[entry.from];
+                hole.from = {Source::Kind::hole, numbers[entry.from]};
         }
     }
 
     /// Files the hole of `face` whose first half-edge is `first`, and returns its number.
     int fileHole(Face& face, Edge* first)
     {
-        m_found.holes.push_back({{&face, first}, {}});
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}});
         m_groupOfHole.push_back(kNoGroup);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
@@ -281,11 +282,11 @@ private:
     {
         if (FarGroups::hasFacesInARow(taken)) {
             const auto first = m_found.groupOfFace.begin() + taken.lowestFaceIndex;
-            std::fill(first, first + std::ssize(faces), group);
+            std::fill(first, first + std::ssize(faces), FaceGroup{FaceGroup::Kind::inGroup, group});
             return;
         }
         for (const Face* face : faces)
-            m_found.groupOfFace[Topology::indexOf(face)] = group;
+            m_found.groupOfFace[Topology::indexOf(face)] = {FaceGroup::Kind::inGroup, group};
     }
 
     /// The faces and holes that a hole reaches without passing through a face with holes, and whether a
@@ -348,12 +349,9 @@ private:
         isLeft = isLeft && isLeftAsItStands(before, edge);
     }
 
-    /// What the half-edge lies on: a hole, by its number, an outline, or a face without holes.
-    int holeOf(const Edge* edge) const
+    bool hasHoles(const Face& face) const
     {
-        if (m_found.groupOfFace[Topology::indexOf(edge->face())] != kHasHoles)
-            return kInFaceWithoutHoles;
-        return m_holeOfEdge[Topology::indexOf(edge)];
+        return m_found.groupOfFace[Topology::indexOf(&face)].kind == FaceGroup::Kind::hasHoles;
     }
 
     /// Adds to the group what lies across `edge`.
@@ -364,15 +362,17 @@ private:
             m_found.groups[group].isLeftAsItStands = false;
             return;
         }
-        const int hole = holeOf(partner);
-        if (hole == kOnOutline) {
-            m_found.groups[group].isLeftAsItStands = false;
-        } else if (hole == kInFaceWithoutHoles) {
-            int& faceGroup = m_found.groupOfFace[Topology::indexOf(partner->face())];
-            if (faceGroup == kNoGroup) {
-                faceGroup = group;
+        if (!hasHoles(*partner->face())) {
+            FaceGroup& faceGroup = m_found.groupOfFace[Topology::indexOf(partner->face())];
+            if (faceGroup.kind == FaceGroup::Kind::none) {
+                faceGroup = {FaceGroup::Kind::inGroup, group};
                 m_facesToVisit.push_back(partner->face());
             }
+            return;
+        }
+        const int hole = m_holeOfEdge[Topology::indexOf(partner)];
+        if (hole == kOnOutline) {
+            m_found.groups[group].isLeftAsItStands = false;
         } else if (m_groupOfHole[hole] == kNoGroup) {
             m_groupOfHole[hole] = group;
             m_holesToVisit.push_back(hole);
@@ -384,7 +384,8 @@ private:
     const FarParts* m_far;
     const std::vector<int>* m_madeFaces; ///< Of the result that the far parts were put back into.
     FarGroups m_found;
-    /// By the index of a half-edge of a face with holes, what `holeOf` gives; unset for the others.
+    /// By the index of a half-edge of a face with holes, the number of its hole or `kOnOutline`; unset for
+    /// the others.
     std::shared_ptr<int[]> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
     std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.

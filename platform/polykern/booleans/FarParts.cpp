@@ -1,6 +1,6 @@
 #include "detail/FarParts.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
@@ -111,10 +111,10 @@ private:
                 count += m_groups.facesOf(m_groups.groups[group]).size();
         }
         const auto isTaken = [&](int face) {
-            const int group = m_groups.groupOfFace[face];
-            if (group == FarGroups::kHasHoles)
+            const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
+            if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
                 return withHoles;
-            return group == FarGroups::kNoGroup || !m_isFar[group];
+            return group.kind == FarGroups::FaceGroup::Kind::none || !m_isFar[group.group];
         };
         std::vector<int> faces;
         const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
@@ -230,12 +230,14 @@ private:
         for (int hole = 0; hole < std::ssize(m_groups.holes); ++hole) {
             if (far.isFarHole[hole])
                 continue;
-            int step = hole;
-            for (; step >= 0 && !isReached[step]; step = m_groups.holes[step].from) {
-                isReached[step] = true;
-                entries.push_back(Topology::indexOf(m_groups.holes[step].entry));
+            // The holes that the loop passes through from the outline to this one.
+            FarGroups::Source step{FarGroups::Source::Kind::hole, hole};
+            while (step.kind == FarGroups::Source::Kind::hole && !isReached[step.hole]) {
+                isReached[step.hole] = true;
+                entries.push_back(Topology::indexOf(m_groups.holes[step.hole].entry));
+                step = m_groups.holes[step.hole].from;
             }
-            if (step == FarGroups::kFromLoneVertex)
+            if (step.kind == FarGroups::Source::Kind::loneVertex)
                 return std::nullopt;
         }
         std::sort(entries.begin(), entries.end());

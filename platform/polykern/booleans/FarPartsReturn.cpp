@@ -1,4 +1,6 @@
-#include "detail/Bridges.h"
+#include "PolykernFaults.h"
+
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
@@ -23,7 +25,7 @@ public:
 
     bool run()
     {
-        if (!placeHoles())
+        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         releaseNearParts();
         closeHoles();

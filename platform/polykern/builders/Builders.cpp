@@ -112,8 +112,7 @@ Body Body::axisRevolution(const Point3d* points, VertexDataArray vertexData, int
 
 Face* Body::addFace(const Point3d* points, VertexDataArray vertexData, int count, const Vector3d& normal)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     Profile profile = Profile::ofPolygon(points, vertexData, count, normal);
     profile.turnTowards(normal);
     return addProfileFace(*this, profile);
@@ -121,8 +120,7 @@ Face* Body::addFace(const Point3d* points, VertexDataArray vertexData, int count
 
 Face* Body::addFace(const Circle3d& circle, int approx)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     return addProfileFace(*this, Profile::ofCircle(circle, approx));
 }
 

@@ -66,16 +66,40 @@ struct FarParts
 /// Which of them are far depends on the tool only through boxes.
 struct FarGroups
 {
-    /// What the group of a face is, by index, if not a group's number.
-    static constexpr int kNoGroup = -1;
-    static constexpr int kHasHoles = -2;
+    /// What a face is to the far groups.
+    struct FaceGroup
+    {
+        enum class Kind
+        {
+            none,     ///< In no group, and without holes.
+            hasHoles, ///< In no group, as no face with holes is.
+            inGroup,
+        };
 
-    /// What `holeOfEdge` gives for a half-edge of a face's outline.
-    static constexpr int kOnOutline = -2;
+        Kind kind = Kind::none;
+        int group = 0; ///< Its number, where it is in a group.
 
-    /// What the bridge into a hole leaves, if not a hole, by number.
-    static constexpr int kFromOutline = -1; ///< The contour on which the face's loop begins.
-    static constexpr int kFromLoneVertex = -2;
+        bool operator==(const FaceGroup&) const = default;
+    };
+
+    /// What `holeOfEdge` gives for a half-edge of a face's outline: no hole's number.
+    static constexpr int kOnOutline = -1;
+
+    /// What the bridge into a hole leaves.
+    struct Source
+    {
+        enum class Kind
+        {
+            outline, ///< The contour on which the face's loop begins.
+            loneVertex,
+            hole,
+        };
+
+        Kind kind = Kind::outline;
+        int hole = 0; ///< Its number, where it is a hole.
+
+        bool operator==(const Source&) const = default;
+    };
 
     struct Hole
     {
@@ -84,7 +108,7 @@ struct FarGroups
         /// The bridge by which the face's loop first leads into the hole: the loop reaches every hole
         /// bridged from it between that bridge and its partner.
         const Edge* entry = nullptr;
-        int from = kFromOutline; ///< The hole that the bridge leaves.
+        Source from; ///< What that bridge leaves.
     };
 
     /// A group's faces and holes lie together in the stores of all groups, from its first to its end.
@@ -106,11 +130,11 @@ struct FarGroups
         bool isLeftAsItStands = true;
     };
 
-    std::vector<Hole> holes;       ///< In the order of the faces, and of the contours in each.
-    std::vector<Group> groups;     ///< In the order of the first hole of each.
-    std::vector<int> groupOfFace;  ///< By the index of a face: a group's number, `kNoGroup` or `kHasHoles`.
-    std::vector<Face*> groupFaces; ///< The faces of all groups, group by group.
-    std::vector<Face*> otherFaces; ///< The faces in no group, with holes or without, in their order.
+    std::vector<Hole> holes;            ///< In the order of the faces, and of the contours in each.
+    std::vector<Group> groups;          ///< In the order of the first hole of each.
+    std::vector<FaceGroup> groupOfFace; ///< By the index of a face.
+    std::vector<Face*> groupFaces;      ///< The faces of all groups, group by group.
+    std::vector<Face*> otherFaces;      ///< The faces in no group, with holes or without, in their order.
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
     /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
     /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
@@ -143,7 +167,7 @@ struct FarGroups
 
 inline bool FarParts::hasHoles(const Face* face) const
 {
-    return pickedFrom->groupOfFace[Topology::indexOf(face)] == FarGroups::kHasHoles;
+    return pickedFrom->groupOfFace[Topology::indexOf(face)].kind == FarGroups::FaceGroup::Kind::hasHoles;
 }
 
 inline FarHoleTest FarParts::isOnFarHole() const

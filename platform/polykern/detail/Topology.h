@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PolykernBody.h"
+#include "PolykernFaults.h"
 
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
@@ -129,8 +130,16 @@ public:
     bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
-    /// What every change of the parts of the body, their order, points or marks does first, but a union or
-    /// a subtraction that keeps a new record. Colours and the flags of vertices do not enter far groups.
+    /// What every edit of a body that may change its parts, their order, points or marks does first: it
+    /// counts the call for the fault points, which may throw before anything changes, and drops what the
+    /// body keeps for the next boolean. A union or a subtraction keeps its own record instead. Colours and
+    /// the flags of vertices do not enter what is kept, so setting them is no such edit.
+    static void beginEdit(Body& body)
+    {
+        faults::countCall();
+        forgetFarGroups(body);
+    }
+    /// Drops what the last union or subtraction left for the next.
     static void forgetFarGroups(Body& body)
     {
         if (body.m_topology)

@@ -1,5 +1,4 @@
-#include "PolykernFaults.h"
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
@@ -117,8 +116,7 @@ void splitOffSecondOutline(Topology& topology, const Face& face, std::vector<Edg
 
 Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (!edge || isEmpty())
         throw eBadArgument;
     const Point3d place = Line3d(edge->point(), edge->vector()).project(point);
@@ -137,8 +135,7 @@ Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 
 Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (!face || isEmpty())
         throw eBadArgument;
     const Point3d place = face->plane().project(point);
@@ -159,8 +156,7 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 
 Edge* Body::addEdge(Edge* from, Edge* to)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (!from || !to || isEmpty() || from->face() != to->face() || from->point().isEqual(to->point()))
         throw eBadArgument;
     Face* face = from->face();

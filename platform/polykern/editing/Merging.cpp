@@ -1,4 +1,3 @@
-#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -104,8 +103,7 @@ private:
 
 void Body::mergeCoplanarEntities(bool keepColorBorders, bool joinEdges)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (isEmpty())
         return;
     Mesh mesh;

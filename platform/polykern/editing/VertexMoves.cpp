@@ -1,4 +1,3 @@
-#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Triangulation.h"
 
@@ -84,8 +83,7 @@ void moveTo(Topology& topology, const Destinations& destinations)
 
 void Body::moveVertices(std::span<Vertex* const> vertices, std::span<const Point3d> points)
 {
-    faults::countCall();
-    Topology::forgetFarGroups(*this);
+    Topology::beginEdit(*this);
     if (vertices.size() != points.size() || std::count(vertices.begin(), vertices.end(), nullptr) > 0)
         throw eBadArgument;
     if (!std::all_of(points.begin(), points.end(), std::mem_fn(&Point3d::isFinite)))

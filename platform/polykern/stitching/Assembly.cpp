@@ -1,4 +1,4 @@
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"

@@ -21,6 +21,35 @@ extern POLYKERNLIB_EXPORT ErrorCode gArmedError;
 /// Makes the `n`-th operation from now throw `error`; 0 disarms.
 POLYKERNLIB_EXPORT void armFailure(long n, ErrorCode error = eInconsistentGeometry);
 
+/// The places inside the modeller where it gives up a quick way for a slower one that must come to the
+/// same result: a test arms one to run that slower way.
+enum class Fallback
+{
+    none,
+    /// The boolean on what lies near the tool fails, and the boolean works on the whole body.
+    nearTool,
+    /// The far holes find no face of the result to go into, and the boolean works on the whole body.
+    farHolesPlaced,
+    /// The contours of a face can't all be bridged with a clear view, and the rest are bridged without.
+    clearView,
+};
+
+/// The fallback armed, until it is taken.
+extern POLYKERNLIB_EXPORT Fallback gArmedFallback;
+
+/// Makes the modeller take `fallback` the next time it reaches it; `Fallback::none` disarms.
+POLYKERNLIB_EXPORT void armFallback(Fallback fallback);
+
+/// Whether the modeller takes `fallback` here, as it does once where a test armed it.
+inline bool takesFallback(Fallback fallback)
+{
+    if (gArmedFallback == fallback) [[unlikely]] {
+        gArmedFallback = Fallback::none;
+        return true;
+    }
+    return false;
+}
+
 /// Called on entry by every operation that may fail.
 inline void countCall()
 {

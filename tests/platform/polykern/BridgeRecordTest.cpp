@@ -1,6 +1,6 @@
-#include "SolidChecks.h"
+#include "BridgeChecks.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -185,14 +185,15 @@ TEST(BridgeRecord, ANewHoleIsNotBridgedAcrossAKeptContour)
     const Body hole = Pin(4500, 8300, 20);
     slab -= hole;
     fresh -= hole;
-    EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
     EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 65));
 }
 
-TEST(BridgeRecord, ABridgeThatANewHoleMakesNeedlessIsNotCountedAsTakenOver)
+TEST(BridgeRecord, ABridgeBesideANewHoleIsKept)
 {
     // A small hole beside the middle of the last bridge between holes is nearer to both its holes than
-    // they are to each other: its two bridges join them, and the last bridge is made no more.
+    // they are to each other, but does not block the bridge: the bridge stays, and the hole hangs on one
+    // of its own.
     Body slab = SlabWithAGridOfHoles();
     const BridgeRecord& record = *Topology::bridgeRecordOf(FaceAtHeight(slab, kThickness));
     const auto [from, to] = record.bridges.back();
@@ -204,15 +205,15 @@ TEST(BridgeRecord, ABridgeThatANewHoleMakesNeedlessIsNotCountedAsTakenOver)
     const Body hole = Pin(middle.x + aside.x, middle.y + aside.y, 20);
     slab -= hole;
     fresh -= hole;
-    EXPECT_EQ(AllLoops(slab), AllLoops(fresh));
-    EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 63));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
+    EXPECT_EQ(TakenOverCounts(slab), std::vector<std::size_t>(2, 64));
 }
 
-TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabGetTheBridgesThatASearchGives)
+TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabKeepTheBridgesTheyDoNotBlock)
 {
-    // Turned in space, the equally long bridges of the grid fall otherwise than in plan, and a new hole
-    // often joins two holes before the recorded bridge between them comes up, which is then left out.
-    // Holes of every size, on bridges, beside them and across old holes, must give a search's bridges.
+    // Turned in space, the grid's bridges fall otherwise than in plan. Holes of every size, on bridges,
+    // beside them and across old holes, leave out the bridges that they block, keep the others, and see
+    // clear wherever they are joined.
     int takeoversLeavingOutABridge = 0;
     for (const unsigned seed : {2u, 4u, 6u}) {
         const Transf3d placement = Placement(seed);
@@ -227,7 +228,7 @@ TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabGetTheBridgesThatASearchGives)
             const std::vector<Bridge> recorded = before ? BridgesOf(*before) : std::vector<Bridge>();
             slab -= hole;
             fresh -= hole;
-            ASSERT_EQ(AllLoops(slab), AllLoops(fresh)) << "seed " << seed << ", step " << step;
+            ASSERT_TRUE(IsSoundlyBridgedAs(slab, fresh)) << "seed " << seed << ", step " << step;
             const BridgeRecord* after = Topology::bridgeRecordOf(TopFace(slab, placement));
             if (after && after->takenOverCount > 0 && LeavesOutABridgeBeforeOthers(recorded, *after))
                 ++takeoversLeavingOutABridge;

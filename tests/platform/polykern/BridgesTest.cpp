@@ -1,6 +1,6 @@
-#include "SolidChecks.h"
+#include "BridgeChecks.h"
 
-#include "detail/Bridges.h"
+#include "bridging/Bridges.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -51,8 +51,9 @@ Body SquareTool(int row, int column, int firstCorner)
 
 /// A slab with `side` by `side` square holes at one pitch in both directions, drilled in an order and
 /// from first corners that `seed` shuffles. Every hole has equally short bridges to its neighbours, and
-/// between two neighbours there are two equally short ones.
-Body GridOfHoles(int side, unsigned seed)
+/// between two neighbours there are two equally short ones. `isBridgedAfresh` makes each subtraction
+/// search all bridges, forgetting how the faces were bridged before.
+Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
 {
     std::vector<int> holes(side * side);
     for (int hole = 0; hole < side * side; ++hole)
@@ -61,21 +62,30 @@ Body GridOfHoles(int side, unsigned seed)
     if (seed > 0)
         std::shuffle(holes.begin(), holes.end(), random);
     Body slab = Box({0, 0, 0}, {kPitch * side, kPitch * side, kThickness});
-    for (const int hole : holes)
+    for (const int hole : holes) {
+        if (isBridgedAfresh) {
+            for (Face& face : Topology::of(std::as_const(slab)).faces())
+                Topology::setBridgeRecord(&face, nullptr);
+        }
         slab -= SquareTool(hole / side, hole % side, seed > 0 ? static_cast<int>(random() % 4) : 0);
+    }
     return slab;
 }
 
-TEST(Bridges, DependNeitherOnTheOrderOfTheContoursNorOnTheirFirstCorners)
+TEST(Bridges, SearchedAfreshDependNeitherOnTheOrderOfTheContoursNorOnTheirFirstCorners)
 {
     // The edges of a few holes are searched one by one; from 64 contours on, the contours are swept and
-    // their edges filed in a grid.
+    // their edges filed in a grid. A face that gains holes one by one keeps the bridges it had, so only
+    // a face bridged afresh is free of the order in which its holes came.
     for (const int side : {3, 8}) {
-        const std::vector<Bridge> bridges = TopBridges(GridOfHoles(side, 0));
+        const std::vector<Bridge> bridges = TopBridges(GridOfHoles(side, 0, true));
         ASSERT_EQ(bridges.size(), static_cast<std::size_t>(side * side));
-        for (unsigned seed = 1; seed <= 3; ++seed)
-            EXPECT_EQ(TopBridges(GridOfHoles(side, seed)), bridges)
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            EXPECT_TRUE(HasClearBridges(GridOfHoles(side, seed)))
                 << side << " by " << side << ", seed " << seed;
+            EXPECT_EQ(TopBridges(GridOfHoles(side, seed, true)), bridges)
+                << side << " by " << side << ", seed " << seed;
+        }
     }
 }
 
@@ -185,42 +195,42 @@ void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
         const int column = hole % side;
         const Vector3d offset(kGridPitch * column, kGridPitch * row, 0);
         slab.drill(RoundTool(corner + offset, 100.0, 8));
-        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "hole " << hole;
+        ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "hole " << hole;
     }
     ASSERT_NE(Topology::bridgeRecordOf(FaceAtHeight(slab.body(), kThickness)), nullptr);
 }
 
-TEST(Bridges, OfAFaceThatGainsHolesAreThoseOfBridgingItAfresh)
+TEST(Bridges, OfAFaceThatGainsHolesOnAndBesideItsBridgesHaveAClearView)
 {
     // 81 holes, so that the faces keep what their bridging found.
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 9);
 
-    // A hole on an old bridge or beside it joins its ends sooner; one across two holes merges them.
+    // A hole on an old bridge blocks it, one beside it does not; one across two holes merges them.
     const auto besideABridge = [&](double offset) {
         const auto [from, to] = slab.bridgeBetweenHoles();
         const Vector3d side = Vector3d(-(to - from).y, (to - from).x, 0.0).normalize();
         return from + (to - from) * 0.5 + side * offset;
     };
     slab.drill(RoundTool(besideABridge(0.0), 5.0, 8));
-    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "on a bridge";
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "on a bridge";
     slab.drill(RoundTool(besideABridge(60.0), 20.0, 8));
-    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside a bridge";
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside a bridge";
     slab.drill(RoundTool({kGridPitch, 0.5 * kGridPitch, 0.0}, 0.55 * kGridPitch, 24));
-    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "across two holes";
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "across two holes";
 }
 
-TEST(Bridges, OfAFaceThatGainsHolesAreSearchedAgainWhereANewOneBlocksAnOldOne)
+TEST(Bridges, OfAFaceThatGainsHolesAreJoinedAgainWhereANewOneBlocksAnOldOne)
 {
     // A hole whose centre lies 3200 from the nearest of a grid of 64 hangs on it by a long bridge. A slit
-    // across that bridge blocks it, but its corners lie too far away to join the hole to the grid sooner.
+    // across that bridge blocks it, and the hole is joined to the grid again past the slit.
     DrilledSlab slab(40 * kGridPitch, 40 * kGridPitch);
     DrillGrid(slab, {16.5 * kGridPitch, 16.5 * kGridPitch, 0}, 8);
     slab.drill(RoundTool({26.7 * kGridPitch, 20.5 * kGridPitch, 0}, 100.0, 8));
-    ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+    ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     slab.drill(
         Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
-    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
 TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfresh)
@@ -369,11 +379,12 @@ TEST(Bridges, JoinGroupsOfHolesFarApartByTheShortestBridgeBetweenThem)
     // Two grids of 8 by 8 square holes lie 6000 apart in the middle of a slab 40000 wide, much farther
     // apart than neighbouring holes. The holes of each grid are joined by 63 bridges of 800; the grids by
     // one of 6000, the lowest of 16 as short; the outline by the shortest way from one of its corners to a
-    // hole. The copy bridged afresh searches the pairs of far contours.
+    // hole. The copy bridged afresh searches the pairs of far contours; the slab, which keeps its bridges
+    // as the second grid comes, need only see clear.
     DrilledSlab slab(kWideSlab, kWideSlab);
     DrillSquares(slab, {10000, 16000, 0});
     DrillSquares(slab, {23200, 16000, 0});
-    EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.body()));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     EXPECT_TRUE(HasTheBridgesOfTwoGrids(slab.fresh()));
 }
 
@@ -384,7 +395,7 @@ TEST(Bridges, JoinGroupsOfHolesAtDifferentGapsByTheShortestBridgeAcrossEach)
     // grids, the lowest of 16 as short; the pairs across the wider gap only come up after the first two
     // grids are joined. The outline hangs on the nearest hole by the shortest way from one of its corners.
     // No bridge is blocked, so the copy bridged afresh finds them all with a clear view, and keeps them
-    // for the next bridging.
+    // for the next bridging. The slab, which keeps its bridges as each grid comes, need only see clear.
     DrilledSlab slab(kWideSlab, kWideSlab);
     for (const Point3d& corner :
          {Point3d(4000, 16000, 0), Point3d(15200, 16000, 0), Point3d(15200, 29200, 0)})
@@ -393,8 +404,8 @@ TEST(Bridges, JoinGroupsOfHolesAtDifferentGapsByTheShortestBridgeAcrossEach)
     const Bridge acrossNarrowGap{11200, 16000, kThickness, 15200, 16000, kThickness};
     const Bridge acrossWideGap{15200, 23200, kThickness, 15200, 29200, kThickness};
     const Bridge toOutline{0, kWideSlab, kThickness, 15200, 36400, kThickness};
-    for (const Body* body : {&slab.body(), &slab.fresh()})
-        EXPECT_TRUE(HasTheBridgesOfGrids(*body, 3, {acrossNarrowGap, acrossWideGap, toOutline}));
+    EXPECT_TRUE(HasTheBridgesOfGrids(slab.fresh(), 3, {acrossNarrowGap, acrossWideGap, toOutline}));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
 TEST(Bridges, JoinWideHolesFarBeyondTheOthersByTheShortestBridgeToThem)

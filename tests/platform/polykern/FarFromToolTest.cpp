@@ -1,4 +1,6 @@
-#include "SolidChecks.h"
+#include "BridgeChecks.h"
+
+#include "PolykernFaults.h"
 
 #include <algorithm>
 #include <array>
@@ -716,6 +718,33 @@ TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
         const double volume = 1000.0 * 100 * 10 - 40.0 * 40 * 10 + 20.0 * 20 * (test.pinTop - test.pinBottom);
         EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 6));
         EXPECT_EQ(slab.lumps().size(), 2U);
+        ExpectSoundlyLinked(slab);
+    }
+}
+
+TEST(FarFromTool, EachFallbackComesToTheSameSolid)
+{
+    // A square hole cut into the drilled slab, where each quicker way is given up once on purpose: the
+    // boolean on what lies near the tool, the far holes' return into the result, and bridging with a
+    // clear view. The slab and its holes come out the same, and a bridge joins each hole.
+    using faults::Fallback;
+    const Body tool = ToolFor({5000, 1500, true});
+    const Body quick = Combined(DrilledSlab(), '-', tool);
+    for (const Fallback fallback : {Fallback::nearTool, Fallback::farHolesPlaced, Fallback::clearView}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body slab = DrilledSlab();
+        faults::armFallback(fallback);
+        slab -= tool;
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(
+            IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
+        EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8);
+        EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        if (fallback != Fallback::clearView) {
+            EXPECT_TRUE(HasClearBridges(slab));
+        }
         ExpectSoundlyLinked(slab);
     }
 }

@@ -44,9 +44,9 @@ std::vector<double> CoordinatesOf(const OrientedBox& box)
 /// The holes, as their faces and first half-edges, and the groups, by index.
 struct GroupsByIndex
 {
-    std::vector<std::tuple<int, int, std::vector<double>, int, int>> holes;
+    std::vector<std::tuple<int, int, std::vector<double>, int, FarGroups::Source>> holes;
     std::vector<GroupByIndex> groups;
-    std::vector<int> groupOfFace;
+    std::vector<FarGroups::FaceGroup> groupOfFace;
     std::vector<int> otherFaces;
 
     bool operator==(const GroupsByIndex&) const = default;
@@ -228,7 +228,6 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
          [](Body& body) {
              body.translate({1, 0, 0});
          }},
-        {"a colour", [](Body& body) { body.setColor(3); }},
         {"a merge", [](Body& body) { body.mergeCoplanarEntities(); }},
         {"a split edge",
          [&](Body& body) {
@@ -281,6 +280,8 @@ TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     ASSERT_TRUE(HasFarGroups(slab));
+    slab.setColor(3, true);
+    EXPECT_TRUE(HasFarGroups(slab));
     for (Face* face = slab.faceList(); face; face = face->next()) {
         face->setColor(5, true, true);
         for (Edge* edge : face->edges())

@@ -2,6 +2,7 @@
 
 #include "support/Solids.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <sstream>

@@ -1,0 +1,115 @@
+// Joining the contours of a face by their shortest bridges with a clear view, and making the bridges.
+
+#include "bridging/BridgeBuilder.h"
+
+#include "PolykernFaults.h"
+
+#include <algorithm>
+
+namespace Polykern::bridging {
+
+void BridgeBuilder::run()
+{
+    flattenAll();
+    DisjointSets joined(m_contours.size());
+    if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
+        return;
+    m_isRecordable = false;
+    if (!joinAll(joined, false))
+        throw eInconsistentGeometry;
+}
+
+bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
+{
+    if (isSwept())
+        sortForSweep();
+    const double markerSteps = markerStepsOfNearBounds();
+    Queue queue(std::greater<>(), nearBounds(markerSteps));
+    while (m_made.size() + 1 < m_contours.size()) {
+        if (queue.empty())
+            return false;
+        const Candidate candidate = queue.top();
+        queue.pop();
+        if (candidate.kind == Kind::marker) {
+            pushLaterBounds(queue, candidate.steps, joined);
+            continue;
+        }
+        if (joined.find(candidate.fromContour) == joined.find(candidate.toContour))
+            continue;
+        if (candidate.kind == Kind::bridge && tryToBuild(candidate, needsClearView))
+            joined.join(candidate.fromContour, candidate.toContour);
+        else if (const std::optional<Candidate> next = shortestAfter(candidate))
+            queue.push(*next);
+    }
+    return true;
+}
+
+void BridgeBuilder::forgetBridges()
+{
+    m_made.clear();
+    m_madeContours.clear();
+    m_isKeptMade.clear();
+    m_droppedCorners.clear();
+    m_bridges.clear();
+    m_filedBridges.clear();
+    std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
+    m_reachOfFiled = FlatBox();
+    std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
+    m_unfiledApart.clear();
+    m_testsOfUnfiledApart = 0;
+    m_unfiledBridges.clear();
+    m_waysTestedOneByOne = 0;
+}
+
+void BridgeBuilder::takeOutBridges()
+{
+    for (const Contour& contour : m_contours) {
+        for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner) {
+            const int next = corner + 1 < contour.endCorner ? corner + 1 : contour.firstCorner;
+            Topology::link(m_edges[corner], m_edges[next]);
+        }
+    }
+}
+
+bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
+{
+    // Where a corner is a lone vertex, connecting writes the bridge that leaves it into its slot of the
+    // row, so the slots are taken by reference.
+    Edge*& fromEdge = m_edges[candidate.from];
+    Edge*& toEdge = m_edges[candidate.to];
+    const Point2d& from = m_flatPoints[candidate.from];
+    const Point2d& to = m_flatPoints[candidate.to];
+    Edge* fromSlot = needsClearView ? slotTowards(fromEdge, toEdge->point(), m_normal) : fromEdge;
+    Edge* toSlot = needsClearView ? slotTowards(toEdge, fromEdge->point(), m_normal) : toEdge;
+    if (!fromSlot || !toSlot) {
+        m_isRecordable = m_isRecordable && isBlocked(from, to);
+        return false;
+    }
+    if (needsClearView && isBlocked(from, to))
+        return false;
+    connectCorners(m_topology, isLone(fromEdge) ? fromEdge : fromSlot, isLone(toEdge) ? toEdge : toSlot,
+                   true);
+    takeBridge(candidate);
+    return true;
+}
+
+void BridgeBuilder::takeBridge(const Candidate& candidate)
+{
+    addBridge(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
+    noteMade(candidate);
+}
+
+void BridgeBuilder::takeBridgeFiledApart(const Candidate& candidate)
+{
+    m_unfiledApart.push_back(static_cast<int>(m_bridges.size()));
+    m_bridges.emplace_back(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
+    noteMade(candidate);
+}
+
+void BridgeBuilder::noteMade(const Candidate& candidate)
+{
+    m_made.emplace_back(candidate.from, candidate.to);
+    m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
+}
+
+} // namespace Polykern::bridging

@@ -1,0 +1,204 @@
+// The borders and bridges that may block the way of a bridge, filed in a grid, and the tests of a way.
+
+#include "bridging/BridgeBuilder.h"
+#include "detail/PlanarGeometry.h"
+
+#include <algorithm>
+
+namespace Polykern::bridging {
+namespace {
+
+/// After this many ways tested one by one against the kept bridges taken over as recorded, those are filed
+/// in the grid.
+constexpr int kTestsBeforeFilingApart = 8;
+
+/// After this many ways tested one by one against every contour of a face that takes over a record, its
+/// contours are filed in a grid: most such faces test few.
+constexpr int kWaysBeforeFilingContours = 16;
+
+} // namespace
+
+FlatBox BridgeBuilder::reachOf(const Obstacle& obstacle)
+{
+    FlatBox box;
+    box.add(obstacle.first);
+    box.add(obstacle.second);
+    box.low.y -= gEpsAbs;
+    box.high.y += gEpsAbs;
+    return box;
+}
+
+void BridgeBuilder::fileContours()
+{
+    std::vector<FlatBox> reaches;
+    reaches.reserve(m_contours.size());
+    for (const Contour& contour : m_contours)
+        reaches.push_back(contour.reach);
+    m_filing = Filing::contours;
+    fileObstacles(std::move(reaches));
+    for (const int bridge : m_unfiledBridges)
+        fileBridge(bridge, m_lastBridgeInCell);
+    m_unfiledBridges.clear();
+}
+
+void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
+{
+    m_cells = CellGrid(std::move(reaches));
+    m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
+    m_lastTakenOverInCell.assign(m_cells.cellCount(), kNoBridge);
+}
+
+FlatBox BridgeBuilder::wayOf(const Point2d& from, const Point2d& to)
+{
+    FlatBox way;
+    way.add(from);
+    way.add(to);
+    way.low.x -= kSideReach;
+    way.high.x += kSideReach;
+    return way;
+}
+
+auto BridgeBuilder::blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way)
+{
+    return [&from, &to, &way](const Obstacle& obstacle) {
+        if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
+            std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
+            return false;
+        return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
+               fractionOnSegment(from, to, obstacle.first, gEpsAbs);
+    };
+}
+
+bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
+{
+    const FlatBox way = wayOf(from, to);
+    const auto blocks = blockingTest(from, to, way);
+    switch (m_filing) {
+    case Filing::none:
+        return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
+               isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
+    case Filing::runs:
+        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+               m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
+    case Filing::contoursLater:
+        if (++m_waysTestedOneByOne <= kWaysBeforeFilingContours)
+            return isBlockedByUnfiled(way, blocks);
+        fileContours();
+        [[fallthrough]];
+    case Filing::contours:
+        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+               isBlockedByBridgeApart(way, blocks) ||
+               m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
+    }
+    return true;
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByUnfiled(const FlatBox& way, Test blocks)
+{
+    if (isBlockedByAnyOf(m_unfiledBridges, blocks) || isBlockedByAnyOf(m_unfiledApart, blocks))
+        return true;
+    for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
+        if (m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks))
+            return true;
+    }
+    return false;
+}
+
+bool BridgeBuilder::isBlockedByNew(const Point2d& from, const Point2d& to)
+{
+    const FlatBox way = wayOf(from, to);
+    const auto blocks = blockingTest(from, to, way);
+    // The new contours are flat, so their reaches, which hold those of their runs, are known. Where
+    // no bridge that is not filed apart reaches the way, none of them can block it.
+    return (m_reachOfFiled.overlaps(way) && isBlockedByBridgeNotApart(way, blocks)) ||
+           std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
+               return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
+           });
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByContour(int index, const FlatBox& way, Test blocks)
+{
+    makeFlat(index);
+    const Contour& contour = m_contours[index];
+    for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
+        if (m_runReaches[run].overlaps(way) && isBlockedByRun(run, blocks))
+            return true;
+    }
+    return false;
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByRun(int run, Test blocks) const
+{
+    const auto [first, end] = m_borderRuns[run];
+    return isBlockedByBorders(first, end, blocks);
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByBorders(int first, int end, Test blocks) const
+{
+    return std::any_of(m_borders.data() + first, m_borders.data() + end, blocks);
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks,
+                                           const std::vector<int>& lastInCell) const
+{
+    return m_cells.anyCell(m_cells.cellsOf(way), [&](int cell) {
+        for (int filed = lastInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
+            if (blocks(m_bridges[m_filedBridges[filed].bridge]))
+                return true;
+        }
+        return false;
+    });
+}
+
+void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
+{
+    m_bridges.emplace_back(from, to);
+    m_reachOfFiled.add(reachOf(m_bridges.back()));
+    const int bridge = static_cast<int>(m_bridges.size()) - 1;
+    if (m_filing == Filing::contoursLater)
+        m_unfiledBridges.push_back(bridge);
+    else if (m_filing != Filing::none)
+        fileBridge(bridge, m_lastBridgeInCell);
+}
+
+void BridgeBuilder::fileBridge(int bridge, std::vector<int>& lastInCell)
+{
+    m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges[bridge])), [&](int cell) {
+        m_filedBridges.push_back({bridge, lastInCell[cell]});
+        lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+    });
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByBridgeNotApart(const FlatBox& way, Test blocks) const
+{
+    if (m_filing != Filing::contoursLater)
+        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell);
+    return isBlockedByAnyOf(m_unfiledBridges, blocks);
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByBridgeApart(const FlatBox& way, Test blocks)
+{
+    if (++m_testsOfUnfiledApart > kTestsBeforeFilingApart) {
+        for (const int bridge : m_unfiledApart)
+            fileBridge(bridge, m_lastTakenOverInCell);
+        m_unfiledApart.clear();
+        m_testsOfUnfiledApart = 0;
+    }
+    return isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
+           isBlockedByAnyOf(m_unfiledApart, blocks);
+}
+
+template <class Test>
+bool BridgeBuilder::isBlockedByAnyOf(const std::vector<int>& bridges, Test blocks) const
+{
+    return std::any_of(bridges.begin(), bridges.end(), [&](int bridge) { return blocks(m_bridges[bridge]); });
+}
+
+} // namespace Polykern::bridging
