@@ -44,14 +44,14 @@ void MatchNormal(KvDbRegion& region, const KvDbPolyline& polyline)
 }
 
 /// The regions of `parts` put together in order, each by the operation that `operationOf` gives for it.
-template <class Part, class OperationOf>
-KvDbRegion* CombineRegions(const std::vector<Part>& parts, OperationOf operationOf)
+template <class List, class OperationOf>
+KvDbRegion* CombineRegions(const List& parts, OperationOf operationOf)
 {
     if (parts.empty())
         return nullptr;
 
     auto combined = std::make_unique<KvDbRegion>();
-    for (const Part& part : parts) {
+    for (const auto& part : parts) {
         if (const RegionPtr region{part.createRegion()})
             combined->booleanOper(operationOf(part), region.get());
     }

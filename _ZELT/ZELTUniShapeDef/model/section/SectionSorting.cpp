@@ -40,7 +40,7 @@ bool IsLargerGroup(const Group& first, const Group& second)
 }
 
 /// One group, still without holes, for each outer contour, largest first.
-std::vector<Group> GroupsOf(std::vector<ZELTBaseContour>& contours)
+std::vector<Group> GroupsOf(ZeltShape::IndirectList<ZELTBaseContour>& contours)
 {
     std::vector<Group> groups;
     for (ZELTBaseContour& contour : contours) {
@@ -61,7 +61,8 @@ Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
 }
 
 /// The last outer contour up to `lastOuter` whose box holds `holeBox`, or else `lastOuter`.
-std::size_t HolderOf(const std::vector<ZELTBaseContour>& contours, std::size_t lastOuter, const Box& holeBox)
+std::size_t HolderOf(const ZeltShape::IndirectList<ZELTBaseContour>& contours, std::size_t lastOuter,
+                     const Box& holeBox)
 {
     for (std::size_t other = lastOuter + 1; other-- > 0;) {
         if (!contours[other].getIsHole() && Box(contours[other]).holds(holeBox))
@@ -124,7 +125,9 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     const bool hasOuter = lastOuter != m_contours.begin();
     const Box lastOuterBox = hasOuter ? Box(*(lastOuter - 1)) : box;
 
-    std::vector<bool> isTaken(m_contours.size(), false);
+    const std::size_t count = m_contours.size();
+    const std::size_t placeIndex = place - m_contours.begin();
+    std::vector<bool> isTaken(count, false);
     for (auto other = m_contours.begin(); other != m_contours.end(); ++other) {
         if (isOuter(*other))
             continue;
@@ -136,22 +139,23 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
             isBefore ? isHeld || (comesLast && isHeldByNone) : isHeld && isHeldByNone;
     }
 
-    std::vector<ZELTBaseContour> sorted;
-    sorted.reserve(m_contours.size() + 1);
-    const auto moveUntaken = [&](auto from, auto to) {
-        for (auto other = from; other != to; ++other) {
-            if (!isTaken[other - m_contours.begin()])
-                sorted.push_back(std::move(*other));
+    ZELTBaseContour* const added = &*m_contours.insert(m_contours.end(), std::move(outer));
+    std::vector<ZELTBaseContour*> order;
+    order.reserve(count + 1);
+    const auto addUntaken = [&](std::size_t from, std::size_t to) {
+        for (std::size_t index = from; index < to; ++index) {
+            if (!isTaken[index])
+                order.push_back(&m_contours[index]);
         }
     };
-    moveUntaken(m_contours.begin(), place);
-    sorted.push_back(std::move(outer));
-    for (auto other = m_contours.begin(); other != m_contours.end(); ++other) {
-        if (isTaken[other - m_contours.begin()])
-            sorted.push_back(std::move(*other));
+    addUntaken(0, placeIndex);
+    order.push_back(added);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (isTaken[index])
+            order.push_back(&m_contours[index]);
     }
-    moveUntaken(place, m_contours.end());
-    m_contours = std::move(sorted);
+    addUntaken(placeIndex, count);
+    m_contours.arrange(std::move(order));
     measureLayout();
 }
 
@@ -200,12 +204,11 @@ void ZELTSection::arrangeGroups()
             GroupOfHole(groups, contour).holes.push_back(&contour);
     }
 
-    std::vector<ZELTBaseContour> sorted;
-    sorted.reserve(m_contours.size());
+    std::vector<ZELTBaseContour*> order;
+    order.reserve(m_contours.size());
     for (const Group& group : groups) {
-        sorted.push_back(std::move(*group.outer));
-        for (ZELTBaseContour* hole : group.holes)
-            sorted.push_back(std::move(*hole));
+        order.push_back(group.outer);
+        order.insert(order.end(), group.holes.begin(), group.holes.end());
     }
-    m_contours = std::move(sorted);
+    m_contours.arrange(std::move(order));
 }

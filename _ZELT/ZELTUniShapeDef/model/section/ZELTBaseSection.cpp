@@ -16,7 +16,7 @@ using namespace ZeltShape;
 namespace {
 
 template <class Point>
-bool IsPipe(const std::vector<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
+bool IsPipe(const IndirectList<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
             double& innerRadius, const KvGeTol& tolerance)
 {
     if (contours.size() != 2)
@@ -186,7 +186,7 @@ double ZELTBaseSection::getPerimeter() const
 int ZELTBaseSection::removeInternalContours()
 {
     forgetOrder();
-    return static_cast<int>(std::erase_if(m_contours, std::mem_fn(&ZELTBaseContour::getIsHole)));
+    return static_cast<int>(m_contours.eraseIf(std::mem_fn(&ZELTBaseContour::getIsHole)));
 }
 
 bool ZELTBaseSection::hasHoles() const

@@ -5,6 +5,7 @@
 #include "ZELTSectionPoint.h"
 
 #include "KvDbExtents.h"
+#include "model/detail/IndirectList.h"
 
 #include <cstddef>
 #include <optional>
@@ -130,7 +131,8 @@ protected:
     void noteValidityOfAdded(const ZELTBaseContour& added);
     void forgetValidity() { m_validity.reset(); }
 
-    std::vector<ZELTBaseContour> m_contours;
+    /// Held each on its own, so that keeping them in order moves no contour.
+    ZeltShape::IndirectList<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;
     bool m_validation = false;

@@ -11,7 +11,7 @@ using namespace ZeltShape;
 
 namespace {
 
-bool RemovalLeavesOnlyHoles(const std::vector<ZELTBaseContour>& contours, int index)
+bool RemovalLeavesOnlyHoles(const IndirectList<ZELTBaseContour>& contours, int index)
 {
     const auto isRemovedOrHole = [&](const ZELTBaseContour& contour) {
         return &contour == &contours[index] || contour.getIsHole();
