@@ -127,7 +127,7 @@ private:
     };
 
     /// What a candidate stands for, in the order in which those of equal length come up.
-    enum class Kind
+    enum class Kind : char
     {
         /// Marks the place in the queue where the lower bounds of distant contours come in.
         marker,
@@ -143,19 +143,22 @@ private:
     /// the order of the corners.
     struct Candidate
     {
-        Kind kind;
         double steps;
         int from; ///< The corners of a bridge; unset for the others.
         int to;
         int fromContour;
         int toContour;
+        Kind kind;
         const Point3d* lowEnd = nullptr;
         const Point3d* highEnd = nullptr;
 
         bool operator>(const Candidate& other) const
         {
-            if (steps != other.steps)
-                return steps > other.steps;
+            return steps != other.steps ? steps > other.steps : comesAfterOfEqualLength(other);
+        }
+
+        bool comesAfterOfEqualLength(const Candidate& other) const
+        {
             if (kind != Kind::bridge || other.kind != Kind::bridge)
                 return kind > other.kind;
             return std::tuple_cat(orderOf(*lowEnd), orderOf(*highEnd), std::tie(from, to)) >
@@ -376,7 +379,7 @@ private:
     double stepsOfLongestBridge(const Candidate& bound) const;
 
     /// The marker behind which the bounds of more than `steps` wait.
-    static Candidate markerAt(double steps) { return {Kind::marker, steps, 0, 0, 0, 0}; }
+    static Candidate markerAt(double steps) { return {steps, 0, 0, 0, 0, Kind::marker}; }
 
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }

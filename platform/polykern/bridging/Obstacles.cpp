@@ -1,6 +1,7 @@
 // The borders and bridges that may block the way of a bridge, filed in a grid, and the tests of a way.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
@@ -17,16 +18,6 @@ constexpr int kTestsBeforeFilingApart = 8;
 constexpr int kWaysBeforeFilingContours = 16;
 
 } // namespace
-
-FlatBox BridgeBuilder::reachOf(const Obstacle& obstacle)
-{
-    FlatBox box;
-    box.add(obstacle.first);
-    box.add(obstacle.second);
-    box.low.y -= gEpsAbs;
-    box.high.y += gEpsAbs;
-    return box;
-}
 
 void BridgeBuilder::fileContours()
 {

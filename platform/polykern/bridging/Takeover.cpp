@@ -1,6 +1,7 @@
 // Taking over the bridges of the face that a face continues, and finding the contours that it kept.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 #include "detail/SameBits.h"
 
 #include <algorithm>
