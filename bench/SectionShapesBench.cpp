@@ -139,6 +139,41 @@ void EnlargeStar(benchmark::State& state)
     }
 }
 
+/// A gear of `toothCount` teeth as deep as they are wide, the tip of each cut off by a short chamfer.
+std::vector<Vertex> ChamferedGear(int toothCount)
+{
+    const double step = 2.0 * kPi * 100.0 / toothCount;
+    const auto at = [](double radius, double angle) {
+        return KvGePoint2d(radius * std::cos(angle), radius * std::sin(angle));
+    };
+    std::vector<Vertex> vertices;
+    for (int tooth = 0; tooth < toothCount; ++tooth) {
+        const double angle = 2.0 * kPi * tooth / toothCount;
+        const KvGePoint2d tip = at(100.0, angle);
+        const KvGePoint2d rootBefore = at(100.0 - step, angle - kPi / toothCount);
+        const KvGePoint2d rootAfter = at(100.0 - step, angle + kPi / toothCount);
+        const KvGePoint2d chamferStart = tip + (rootBefore - tip) * 0.1;
+        const KvGePoint2d chamferEnd = tip + (rootAfter - tip) * 0.1;
+        vertices.push_back({chamferStart.x, chamferStart.y});
+        vertices.push_back({chamferEnd.x, chamferEnd.y});
+        vertices.push_back({rootAfter.x, rootAfter.y});
+    }
+    return Closed(vertices);
+}
+
+/// Shrunk so that every chamfer vanishes, and its loop is cut off.
+void ShrinkChamferedGear(benchmark::State& state)
+{
+    const ZELTContour chamfered = ContourOf(ChamferedGear(Size(state)));
+    const double step = 2.0 * kPi * 100.0 / Size(state);
+    for (auto _ : state) {
+        ZELTContour contour = chamfered;
+        contour.enlargeBy(-0.2 * step);
+        if (contour.numVerts() != 2 * Size(state) + 1)
+            state.SkipWithError("A chamfer was left.");
+    }
+}
+
 void SimplifyRoundedCorners(benchmark::State& state)
 {
     const ZELTContour rounded = ContourOf(RoundedPolygon(Size(state)));
@@ -327,15 +362,16 @@ void SnapPoints(benchmark::State& state)
     }
 }
 
-BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);

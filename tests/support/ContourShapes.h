@@ -1,7 +1,9 @@
 #pragma once
 
+#include "KvGeAngles.h"
 #include "ZelxGeCast.h"
 
+#include <cmath>
 #include <vector>
 
 /// Contours and profiles from coordinates.
@@ -82,6 +84,36 @@ Points3d CornersOf(const Shape& shape)
 {
     KvDbExtents extents;
     return shape.GetGeomExtents(extents) ? Points3d{extents.minPoint(), extents.maxPoint()} : Points3d{};
+}
+
+/// `count` corners on a circle, counter-clockwise from the one on the right of the centre.
+inline Points2d OnCircle(int count, double radius, double x = 0.0, double y = 0.0)
+{
+    Points2d points;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2.0 * KvGe::kPi * index / count;
+        points.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+/// The closed polygon through `corners`, each side cut into `pieces` pieces.
+inline Points2d Subdivided(const Points2d& corners, int pieces)
+{
+    Points2d points;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const KvGePoint2d& from = corners[corner];
+        const KvGePoint2d& to = corners[(corner + 1) % corners.size()];
+        for (int piece = 0; piece < pieces; ++piece)
+            points.push_back(from + (to - from) * (static_cast<double>(piece) / pieces));
+    }
+    return points;
+}
+
+/// The corners of a rectangle, counter-clockwise from the bottom left, each side cut into `pieces` pieces.
+inline Points2d CutRectangle(double left, double bottom, double right, double top, int pieces)
+{
+    return Subdivided({{left, bottom}, {right, bottom}, {right, top}, {left, top}}, pieces);
 }
 
 } // namespace ContourShapes

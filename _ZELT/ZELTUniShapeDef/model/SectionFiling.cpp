@@ -105,6 +105,7 @@ Kvad::ErrorStatus ZELTContour::dwgOutFields(KvDbDwgFiler* filer) const
 
 Kvad::ErrorStatus ZELTBaseSection::dwgInFields(KvDbDwgFiler* filer)
 {
+    forgetOrder();
     return Dwg::ReadFields(filer, m_validation, Counted(m_contours), Counted(m_customPoints),
                            Counted(m_dimLines));
 }

@@ -5,7 +5,11 @@
 #include "detail/SegmentChain.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -47,7 +51,58 @@ ZelxExtents2d BoxOf(const ZelxContour& contour)
     return ZelxGe::CastXY(extents);
 }
 
-/// From the contour's centre towards `target`, or along a flank that leads there nearly enough.
+/// A flank of the contour that the growth may follow, with how nearly it leads towards the target.
+struct Flank
+{
+    int index;
+    KvGeVector2d along;
+    double alignment;
+};
+
+/// The flanks that lead towards the target nearly enough, the best first and, of equals, the latest.
+std::vector<Flank> AlignedFlanks(const ZelxContour& contour, const std::vector<int>& flanks,
+                                 const KvGeVector2d& toTarget, double leastAlignment)
+{
+    std::vector<Flank> aligned;
+    for (const int flank : flanks) {
+        const KvGeVector2d along = EdgeVector(contour, flank).normal();
+        const double alignment = std::abs(toTarget.dotProduct(along));
+        if (alignment > leastAlignment)
+            aligned.push_back({flank, along, alignment});
+    }
+    std::ranges::sort(aligned, [](const Flank& one, const Flank& other) {
+        return one.alignment != other.alignment ? one.alignment > other.alignment : one.index > other.index;
+    });
+    return aligned;
+}
+
+/// Whether the line through `target` along `along` meets the contour. Flanks often run alike, so the
+/// directions of lines that missed are remembered by their exact bits.
+class LineTest
+{
+public:
+    LineTest(const ZelxContour& contour, const KvGePoint2d& target) : m_contour(contour), m_target(target) {}
+
+    bool Meets(const KvGeVector2d& along)
+    {
+        const std::pair direction{std::bit_cast<std::uint64_t>(along.x), std::bit_cast<std::uint64_t>(along.y)};
+        if (m_missing.contains(direction))
+            return false;
+        if (m_contour.Intersects(KvGeLine2d(m_target, along), nullptr, nullptr))
+            return true;
+        m_missing.insert(direction);
+        return false;
+    }
+
+private:
+    const ZelxContour& m_contour;
+    KvGePoint2d m_target;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> m_missing;
+};
+
+/// From the contour's centre towards `target`, or along a flank that leads there nearly enough: of the
+/// flanks crossed by the line through the centre across that way, whose lines through the target meet
+/// the contour, the one that leads most nearly there and, of equals, the latest.
 KvGeVector2d GrowthDirection(const ZelxContour& contour, const KvGePoint2d& target)
 {
     constexpr double kLeastAlignment = 0.7;
@@ -57,17 +112,12 @@ KvGeVector2d GrowthDirection(const ZelxContour& contour, const KvGePoint2d& targ
     std::vector<int> flanks;
     contour.Intersects(KvGeLine2d(center, toTarget.perpVector()), &flanks, nullptr);
 
-    KvGeVector2d best;
-    double bestAlignment = 0.0;
-    for (const int flank : flanks) {
-        const KvGeVector2d along = EdgeVector(contour, flank).normal();
-        const double alignment = std::abs(toTarget.dotProduct(along));
-        if (alignment >= bestAlignment && contour.Intersects(KvGeLine2d(target, along), nullptr, nullptr)) {
-            best = toTarget.dotProduct(along) > 0.0 ? along : -along;
-            bestAlignment = alignment;
-        }
+    LineTest lineTest(contour, target);
+    for (const Flank& flank : AlignedFlanks(contour, flanks, toTarget, kLeastAlignment)) {
+        if (lineTest.Meets(flank.along))
+            return toTarget.dotProduct(flank.along) > 0.0 ? flank.along : -flank.along;
     }
-    return bestAlignment > kLeastAlignment ? best : toTarget;
+    return toTarget;
 }
 
 /// The run between the outermost vertices on the two sides of the line through `target`, by rising index.

@@ -1,50 +1,135 @@
 #include "KvDbPolyline.h"
 
+#include "detail/BoxTree.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <variant>
 
 namespace {
 
 /// How far a parameter, or a distance relative to the length, may lie beyond an end by rounding.
 constexpr double kSlack = 1e-10;
 
-void AppendOnce(KvArray<KvGePoint3d>& points, const KvGePoint3d& point)
+/// The points found so far, each farther than the host's tolerance from all earlier ones. They are filed
+/// in cells twice as wide as the tolerance, so that a point is compared only with those in its own cell
+/// and in the cells round it.
+class DistinctPoints
 {
-    if (!points.contains(point))
-        points.append(point);
-}
+public:
+    explicit DistinctPoints(double tolerance) : m_tolerance(tolerance)
+    {
+        m_cellSize = tolerance > 0.0 ? 2.0 * tolerance : 1.0;
+    }
 
-void AppendMeetings(const KvGeLineSeg3d& line, const KvGeLineSeg3d& other, KvArray<KvGePoint3d>& points)
+    void add(const KvGePoint3d& point)
+    {
+        if (!std::isfinite(m_tolerance)) {
+            if (!m_points.contains(point))
+                m_points.append(point);
+            return;
+        }
+        const std::optional<Cell> cell = cellOf(point);
+        if (cell && isNear(*cell, point))
+            return;
+        if (cell)
+            m_cells[*cell].push_back(m_points.length());
+        m_points.append(point);
+    }
+
+    const KvArray<KvGePoint3d>& points() const { return m_points; }
+
+private:
+    using Cell = std::array<double, 3>;
+
+    /// None for a point that is not finite, which is equal to no point.
+    std::optional<Cell> cellOf(const KvGePoint3d& point) const
+    {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+            return std::nullopt;
+        return Cell{std::floor(point.x / m_cellSize), std::floor(point.y / m_cellSize),
+                    std::floor(point.z / m_cellSize)};
+    }
+
+    bool isNear(const Cell& cell, const KvGePoint3d& point) const
+    {
+        constexpr double kSteps[] = {-1.0, 0.0, 1.0};
+        for (const double x : kSteps) {
+            for (const double y : kSteps) {
+                for (const double z : kSteps) {
+                    const auto neighbour = m_cells.find({cell[0] + x, cell[1] + y, cell[2] + z});
+                    if (neighbour == m_cells.end())
+                        continue;
+                    for (const int index : neighbour->second) {
+                        if (m_points[index] == point)
+                            return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    double m_tolerance;
+    double m_cellSize;
+    std::map<Cell, std::vector<int>> m_cells;
+    KvArray<KvGePoint3d> m_points;
+};
+
+void AppendMeetings(const KvGeLineSeg3d& line, const KvGeLineSeg3d& other, DistinctPoints& points)
 {
     if (KvGePoint3d point; line.intersectWith(other, point))
-        AppendOnce(points, point);
+        points.add(point);
 }
 
 template <class Curve>
-void AppendMeetings(const KvGeCircArc3d& arc, const Curve& other, KvArray<KvGePoint3d>& points)
+void AppendMeetings(const KvGeCircArc3d& arc, const Curve& other, DistinctPoints& points)
 {
     int count = 0;
     KvGePoint3d hits[2];
     arc.intersectWith(other, count, hits[0], hits[1]);
     for (int hit = 0; hit < count; ++hit)
-        AppendOnce(points, hits[hit]);
+        points.add(hits[hit]);
 }
 
-void AppendMeetings(const KvGeLineSeg3d& line, const KvGeCircArc3d& arc, KvArray<KvGePoint3d>& points)
+void AppendMeetings(const KvGeLineSeg3d& line, const KvGeCircArc3d& arc, DistinctPoints& points)
 {
     AppendMeetings(arc, line, points);
 }
 
-/// Hands each segment that has a length to `visit`, as a 3D line or arc.
-template <class Visitor>
-void ForEachCurve(const KvDbPolyline& polyline, Visitor visit)
+using Curve = std::variant<KvGeLineSeg3d, KvGeCircArc3d>;
+
+/// Each segment that has a length, as a 3D line or arc.
+std::vector<Curve> CurvesOf(const KvDbPolyline& polyline)
 {
+    std::vector<Curve> curves;
     for (unsigned int index = 0; index < polyline.numVerts(); ++index) {
         if (KvGeLineSeg3d line; polyline.getLineSegAt(index, line) == Kvad::eOk)
-            visit(line);
+            curves.emplace_back(line);
         else if (KvGeCircArc3d arc; polyline.getArcSegAt(index, arc) == Kvad::eOk)
-            visit(arc);
+            curves.emplace_back(arc);
     }
+    return curves;
+}
+
+/// The box round a curve, widened by twice the host's point tolerance: a meeting lies within it of both.
+SpaceBox BoxOf(const Curve& curve)
+{
+    SpaceBox box;
+    if (const auto* line = std::get_if<KvGeLineSeg3d>(&curve)) {
+        box.add(line->startPoint());
+        box.add(line->endPoint());
+    } else {
+        const KvGeCircArc3d& arc = std::get<KvGeCircArc3d>(curve);
+        const KvGeVector3d reach(arc.radius(), arc.radius(), arc.radius());
+        box.add(arc.center() - reach);
+        box.add(arc.center() + reach);
+    }
+    box.widen(2.0 * KvGeContext::gTol.equalPoint());
+    return box;
 }
 
 } // namespace
@@ -144,11 +229,23 @@ Kvad::ErrorStatus KvDbPolyline::getGeomExtents(KvDbExtents& extents) const
 
 Kvad::ErrorStatus KvDbPolyline::intersectWith(const KvDbPolyline& other, KvArray<KvGePoint3d>& points) const
 {
-    KvArray<KvGePoint3d> found;
-    ForEachCurve(*this, [&](const auto& curve) {
-        ForEachCurve(other, [&](const auto& otherCurve) { AppendMeetings(curve, otherCurve, found); });
-    });
-    for (const KvGePoint3d& point : found)
+    const std::vector<Curve> curves = CurvesOf(*this);
+    const std::vector<Curve> otherCurves = CurvesOf(other);
+    std::vector<SpaceBox> otherBoxes;
+    otherBoxes.reserve(otherCurves.size());
+    for (const Curve& otherCurve : otherCurves)
+        otherBoxes.push_back(BoxOf(otherCurve));
+    const BoxTree nearOther(std::move(otherBoxes));
+
+    // Segment by segment, each with those of the other that come near it in their order.
+    DistinctPoints found(KvGeContext::gTol.equalPoint());
+    for (const Curve& curve : curves) {
+        for (const int near : nearOther.near(BoxOf(curve))) {
+            std::visit([&](const auto& one, const auto& another) { AppendMeetings(one, another, found); }, curve,
+                       otherCurves[near]);
+        }
+    }
+    for (const KvGePoint3d& point : found.points())
         points.append(point);
     return Kvad::eOk;
 }

@@ -4,6 +4,7 @@
 #include "KvDbCurve.h"
 #include "KvDbSegment.h"
 
+#include <array>
 #include <vector>
 
 namespace KvDb {
@@ -61,7 +62,15 @@ public:
     Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix) override;
     Kvad::ErrorStatus copyFrom(const KvRxObject* source) override;
 
+    /// A box in the region's plane: the least x and y, then the greatest.
+    using Box = std::array<double, 4>;
+    /// The boxes round the loops of one face, the outline first.
+    using LoopBoxes = std::vector<Box>;
+
 private:
     KvDbEntityPlane m_plane;
     std::vector<Face> m_faces;
+    /// The boxes of each face's loops, kept beside the faces by the boolean operations so that they find
+    /// the loops far from their operand without measuring every loop again; empty until they need them.
+    std::vector<LoopBoxes> m_loopBoxes;
 };

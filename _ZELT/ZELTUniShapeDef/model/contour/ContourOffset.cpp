@@ -2,6 +2,7 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/Placement.h"
+#include "model/detail/SegmentGrid.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -88,20 +89,31 @@ public:
         }
     }
 
-    /// Tests each edge against all but its neighbours. A later test sees what the earlier ones moved.
+    /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
+    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
     void cutOffLoops()
     {
+        std::vector<SegmentBox> boxes;
+        for (int index = 0; index < size(); ++index)
+            boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))));
+        m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
+        for (SegmentBox& box : boxes)
+            box = box.grownBy(m_margin);
+        SegmentGrid grid(boxes);
+
         for (int index = 0; index < size(); ++index) {
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
-            for (ZELTCyclicIndex other(edge + 2, size()); other != edge - 1; other++) {
+            for (const int candidate : followingEdgesMeeting(grid, edge, boxes[index])) {
+                const ZELTCyclicIndex other(candidate, size());
                 KvGePoint2d crossing;
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
-                if (edge.distanceTo(other.value()) > 0)
-                    cutOffBetween(edge, other, crossing);
-                else
-                    cutOffBetween(other, edge, crossing);
+                const bool isAhead = edge.distanceTo(other.value()) > 0;
+                const ZELTCyclicIndex& later = isAhead ? other : edge;
+                cutOffBetween(isAhead ? edge : other, later, crossing);
+                remeasure(grid, boxes, later - 1);
+                remeasure(grid, boxes, later.value());
             }
         }
     }
@@ -126,6 +138,24 @@ private:
         return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
     }
 
+    /// The edges but `edge` and its neighbours whose boxes meet `box`, in the order in which they follow it.
+    std::vector<int> followingEdgesMeeting(const SegmentGrid& grid, const ZELTCyclicIndex& edge,
+                                           const SegmentBox& box) const
+    {
+        const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
+        std::vector<int> edges = grid.meeting(box);
+        std::erase_if(edges,
+                      [&](int other) { return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2; });
+        std::ranges::sort(edges, {}, stepsAhead);
+        return edges;
+    }
+
+    void remeasure(SegmentGrid& grid, std::vector<SegmentBox>& boxes, int edge) const
+    {
+        boxes[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
+        grid.move(edge, boxes[edge]);
+    }
+
     /// Makes the edge `earlier` end, and the edge `later` start, in `crossing`.
     void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                        const KvGePoint2d& crossing)
@@ -138,6 +168,8 @@ private:
     Vertices m_vertices;
     std::vector<bool> m_isCutOff;
     double m_closingBulge;
+    /// How far the boxes of the edges are grown, so that those that may cross meet.
+    double m_margin = 0.0;
 };
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no

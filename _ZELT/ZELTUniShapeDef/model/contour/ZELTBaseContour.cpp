@@ -81,6 +81,7 @@ ZELTBaseContour& ZELTBaseContour::operator=(const ZELTBaseContour& other)
     else
         m_polyline.reset();
     m_boundaries = other.m_boundaries;
+    m_kept = other.m_kept;
     return *this;
 }
 
@@ -118,8 +119,11 @@ bool ZELTBaseContour::isValid() const
 
 double ZELTBaseContour::getArea() const
 {
-    double area = 0.0;
-    return m_polyline && m_polyline->getArea(area) == Kvad::eOk ? area : 0.0;
+    if (!m_kept.area) {
+        double area = 0.0;
+        m_kept.area = m_polyline && m_polyline->getArea(area) == Kvad::eOk ? area : 0.0;
+    }
+    return *m_kept.area;
 }
 
 double ZELTBaseContour::getPerimeter() const

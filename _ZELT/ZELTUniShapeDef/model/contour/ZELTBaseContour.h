@@ -175,10 +175,14 @@ protected:
     void assignPolyline(const KvDbPolyline& source);
 
     /// Measures the box of all segments, unless it is kept already, and keeps it until a vertex changes.
-    /// Whoever changes the polyline otherwise than through the operations of this class must call
-    /// forgetBoundaries.
+    /// The area is kept likewise once measured. Whoever changes the polyline otherwise than through the
+    /// operations of this class must call forgetBoundaries.
     void keepBoundaries();
-    void forgetBoundaries() { m_boundaries.reset(); }
+    void forgetBoundaries()
+    {
+        m_boundaries.reset();
+        m_kept = {};
+    }
 
     bool m_isHole = false;
     std::unique_ptr<KvDbPolyline> m_polyline;
@@ -198,4 +202,13 @@ private:
 
     /// The box of all segments as last measured, while the vertices are still those it was measured on.
     std::optional<Corners> m_boundaries;
+
+    /// Other measures, kept in the same way.
+    struct KeptMeasures
+    {
+        std::optional<double> area;
+        /// Whether the host makes a region of the outline alone once it is closed.
+        std::optional<bool> makesRegion;
+    };
+    mutable KeptMeasures m_kept;
 };

@@ -7,6 +7,7 @@
 #include "ZELTCrossSection.h"
 #include "model/detail/Lists.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace ZeltShape;
@@ -57,17 +58,13 @@ KvDbRegion* CombineRegions(const std::vector<Part>& parts, OperationOf operation
     return combined.release();
 }
 
-/// Whether the host accepts all outlines, once they are closed.
-bool MakeRegions(const ContourList& contours)
+/// Whether the host accepts the outline, once it is closed.
+bool MakesRegion(const ZELTBaseContour& contour)
 {
-    std::vector<KvDbPolyline> outlines(contours.size());
-    KvArray<const KvDbCurve*> curves;
-    for (std::size_t index = 0; index < contours.size(); ++index) {
-        contours[index]->getPolyline(outlines[index]);
-        outlines[index].setClosed(true);
-        curves.append(&outlines[index]);
-    }
-    return RegionsFrom(curves).status == Kvad::eOk;
+    KvDbPolyline outline;
+    contour.getPolyline(outline);
+    outline.setClosed(true);
+    return RegionsFrom({&outline}).status == Kvad::eOk;
 }
 
 } // namespace
@@ -77,7 +74,11 @@ KvDbRegion* ZELTBaseContour::createRegion() const
     if (!m_polyline)
         return nullptr;
 
-    m_polyline->setClosed(true);
+    if (!m_polyline->isClosed()) {
+        // The closing segment may enclose more.
+        m_polyline->setClosed(true);
+        m_kept.area.reset();
+    }
     HostRegions made = RegionsFrom({m_polyline.get()});
     if (made.status != Kvad::eOk || made.regions.size() != 1)
         return nullptr;
@@ -112,7 +113,18 @@ int ZELTBaseSection::isContourValid(const ZELTBaseContour* candidate, int index)
 
     if (outers.empty())
         return kNoOuterContour;
-    if (!MakeRegions(outers))
+    if (!allMakeRegions(outers))
         return kBadOuterContours;
-    return holes.empty() || MakeRegions(holes) ? kDone : kBadHoles;
+    return allMakeRegions(holes) ? kDone : kBadHoles;
+}
+
+bool ZELTBaseSection::allMakeRegions(const std::vector<const ZELTBaseContour*>& contours)
+{
+    // The host makes the region of each closed outline of a list alone, so it accepts the list when it
+    // accepts each outline, and that answer is kept with the outline.
+    return std::ranges::all_of(contours, [](const ZELTBaseContour* contour) {
+        if (!contour->m_kept.makesRegion)
+            contour->m_kept.makesRegion = MakesRegion(*contour);
+        return *contour->m_kept.makesRegion;
+    });
 }

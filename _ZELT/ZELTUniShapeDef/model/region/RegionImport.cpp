@@ -156,6 +156,7 @@ int ZELTSection::setFromRegion(const KvDbRegion& region, const KvGePlane& plane)
     removeAllCustomPoints();
     removeAllDimLines();
 
+    forgetOrder();
     KvBrBrep boundary;
     boundary.set(region);
     for (const KvBrLoop& loop : LoopsOf(boundary)) {

@@ -140,27 +140,32 @@ ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
 
 void ZELTBaseSection::transformBy(const KvGeMatrix2d& matrix)
 {
+    forgetOrder();
     TransformAll(matrix, m_contours, m_customPoints, m_dimLines);
 }
 
 void ZELTBaseSection::transformBy(const KvGeMatrix3d& matrix)
 {
+    forgetOrder();
     TransformAll(matrix, m_contours);
 }
 
 void ZELTBaseSection::scaleBy(double factor)
 {
+    forgetOrder();
     ScaleAll(factor, m_contours, m_customPoints, m_dimLines);
 }
 
 void ZELTBaseSection::enlargeBy(double distance)
 {
+    forgetOrder();
     for (ZELTBaseContour& contour : m_contours)
         contour.enlargeBy(distance);
 }
 
 void ZELTBaseSection::simplify(bool restricted)
 {
+    forgetOrder();
     for (ZELTBaseContour& contour : m_contours)
         contour.simplify(restricted);
 }
@@ -180,6 +185,7 @@ double ZELTBaseSection::getPerimeter() const
 
 int ZELTBaseSection::removeInternalContours()
 {
+    forgetOrder();
     return static_cast<int>(std::erase_if(m_contours, std::mem_fn(&ZELTBaseContour::getIsHole)));
 }
 
@@ -210,6 +216,7 @@ void ZELTBaseSection::generateSideExtensions(bool alongY, bool atMax, ZELTBaseSe
     KvArray<ZELTBaseContour*> extensions;
     for (const ZELTBaseContour& contour : m_contours)
         contour.generateSideExtensions(alongY, atMax, extensions);
+    target.forgetOrder();
 
     for (ZELTBaseContour* extension : extensions) {
         const std::unique_ptr<ZELTBaseContour> owned(extension);

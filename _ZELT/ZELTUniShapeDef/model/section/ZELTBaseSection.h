@@ -4,6 +4,9 @@
 #include "ZELTSectionDimLine.h"
 #include "ZELTSectionPoint.h"
 
+#include "KvDbExtents.h"
+
+#include <optional>
 #include <vector>
 
 class ZELTMaterial;
@@ -103,6 +106,8 @@ protected:
 
     /// Has every contour keep its box, so that the next boxes of the section cost a look each.
     void keepBoundaries();
+    /// The same for one contour.
+    static void keepBoundaries(ZELTBaseContour& contour) { contour.keepBoundaries(); }
 
     /// What a copy of `contour` or `section` would be, made by taking the outlines over where that gives
     /// the same: a copy has the vertices, the closed flag and the elevation of an outline, but its own
@@ -110,11 +115,27 @@ protected:
     static ZELTBaseContour takenOver(ZELTBaseContour&& contour);
     static ZELTBaseSection takenOver(ZELTBaseSection&& section);
 
+    /// Forgets what is known of the order and the box of the contours. Every change of the contours
+    /// calls it, but those of a section that keep them sorted.
+    void forgetOrder()
+    {
+        m_isInOrder = false;
+        m_contoursBox.reset();
+    }
+
     std::vector<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;
     bool m_validation = false;
 
+    /// Whether the contours are known to be in the order in which a section sorts them.
+    bool m_isInOrder = true;
+    /// The box of all contours, grown in list order, while they are those it was measured on.
+    std::optional<KvDbExtents> m_contoursBox;
+
 private:
     friend class ZELTCrossSection;
+
+    /// Whether the host makes regions of all `contours`, which are closed first.
+    static bool allMakeRegions(const std::vector<const ZELTBaseContour*>& contours);
 };

@@ -5,6 +5,7 @@
 #include "model/detail/Placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ZeltShape;
 
@@ -70,10 +71,18 @@ int ZELTSection::putContour(ZELTBaseContour placed, int index)
     if (validity != kDone)
         return validity;
 
-    if (HasIndex(m_contours, index))
+    if (HasIndex(m_contours, index)) {
         m_contours[index] = std::move(placed);
-    else
+    } else {
+        keepBoundaries(placed);
+        KvDbExtents box;
+        placed.getGeomExtents(box);
+        if (insertInOrder(placed)) {
+            growCorners(box);
+            return kDone;
+        }
         m_contours.push_back(std::move(placed));
+    }
     sortContours();
     updateCorners();
     return kDone;
@@ -93,6 +102,8 @@ bool ZELTSection::removeContourAt(int index)
 bool ZELTSection::removeAllContours()
 {
     m_contours.clear();
+    m_isInOrder = true;
+    m_contoursBox = KvDbExtents();
     m_maxCorner = m_minCorner = KvGePoint2d();
     return true;
 }
@@ -174,5 +185,23 @@ void ZELTSection::simplify(bool restricted)
 void ZELTSection::updateCorners()
 {
     keepBoundaries();
-    getGeomExtents(m_maxCorner, m_minCorner);
+    m_contoursBox = KvDbExtents();
+    getGeomExtents(*m_contoursBox);
+    GetCorners(*m_contoursBox, m_maxCorner, m_minCorner);
+}
+
+void ZELTSection::growCorners(const KvDbExtents& added)
+{
+    // The smaller of 0 and -0 is whichever comes first, and a value that is not a number stays once in,
+    // so only other values may go into the box out of list order.
+    const auto isOrderFree = [](double value) { return value != 0.0 && !std::isnan(value); };
+    const KvGePoint3d low = added.minPoint();
+    const KvGePoint3d high = added.maxPoint();
+    if (!m_contoursBox || !added.isSet() || !isOrderFree(low.x) || !isOrderFree(low.y) ||
+        !isOrderFree(high.x) || !isOrderFree(high.y)) {
+        updateCorners();
+        return;
+    }
+    m_contoursBox->addExt(added);
+    GetCorners(*m_contoursBox, m_maxCorner, m_minCorner);
 }

@@ -80,5 +80,11 @@ private:
     /// Puts `placed` in place of the contour at `index`, or adds it when there is no such index.
     int putContour(ZELTBaseContour placed, int index);
     void sortContours();
+    /// Puts `contour` where sorting would put it, and answers true, if that is cheaper than sorting.
+    bool insertInOrder(ZELTBaseContour& contour);
+    void insertHoleInOrder(ZELTBaseContour&& hole);
+    void insertOuterInOrder(ZELTBaseContour&& outer);
     void updateCorners();
+    /// Grows the corners by `added`, the box of a contour just put in the list.
+    void growCorners(const KvDbExtents& added);
 };

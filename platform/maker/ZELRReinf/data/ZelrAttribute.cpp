@@ -14,8 +14,10 @@ ZelrAttribute::Nested& ZelrAttribute::Nested::operator=(Nested other) noexcept
 
 ZelrAttribute& ZelrAttribute::operator=(const ZelrAttribute& other)
 {
-    m_values = other.m_values;
-    HoldBy(m_holder);
+    if (&other != this) {
+        m_values = other.m_values;
+        HoldBy(m_holder);
+    }
     return *this;
 }
 

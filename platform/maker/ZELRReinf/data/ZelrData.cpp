@@ -49,8 +49,10 @@ ZelrAttributeStore::ZelrAttributeStore(ZelrAttributeStore&& other) noexcept
 
 ZelrAttributeStore& ZelrAttributeStore::operator=(const ZelrAttributeStore& other)
 {
-    m_attributes = other.m_attributes;
-    HoldBy(m_holder);
+    if (&other != this) {
+        m_attributes = other.m_attributes;
+        HoldBy(m_holder);
+    }
     return *this;
 }
 

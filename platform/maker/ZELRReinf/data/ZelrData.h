@@ -7,7 +7,8 @@
 #include <vector>
 
 /// The attributes of a data object. Only those that were added exist. Each is a list, whose first
-/// instance is also its single value. The attributes answer for their writes to the store's holder.
+/// instance is also its single value. The attributes answer for their writes to the store's holder; the
+/// store's own operations, with which the stand-in builds its objects, ask nobody.
 class ZELRREINF_EXPORT ZelrAttributeStore
 {
 public:
@@ -63,14 +64,16 @@ public:
     /// Keeps its holder.
     ZelrStoredData& operator=(const ZelrStoredData& other)
     {
-        Base::operator=(other);
-        m_attributes = other.m_attributes;
+        if (&other != this) {
+            Base::operator=(other);
+            m_attributes = other.m_attributes;
+        }
         return *this;
     }
     ZelrStoredData& operator=(ZelrStoredData&& other) noexcept
     {
-        Base::operator=(std::move(other));
         m_attributes = std::move(other.m_attributes);
+        Base::operator=(std::move(other));
         return *this;
     }
     ~ZelrStoredData() override = default;

@@ -151,6 +151,7 @@ TEST(ExtendContour, PushesOutTheSideThatFacesThePoint)
 {
     const ZelxContour rectangle = Rectangle(0, 0, 4, 2);
     const ZelxContour diamond = Polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
+    const ZelxContour trapezoid = Polygon({{2, 0}, {8, 0}, {10, 6}, {0, 6}});
     const ZelxContour rounded =
         Chain({Line({0, 0}), Arc({4, 0}, {5, 1}, {4, 2}), Line({4, 2}), Line({0, 2})});
     const struct
@@ -165,6 +166,8 @@ TEST(ExtendContour, PushesOutTheSideThatFacesThePoint)
         {rectangle, {-3, 1}, {{0, 0}, {4, 0}, {4, 2}, {0, 2}, {-3, 2}, {-3, 0}}},
         {diamond, {5, 0}, {{0, 1}, {-1, 0}, {0, -1}, {5, -1}, {5, 1}}},
         {diamond, {-5, 0}, {{0, -1}, {1, 0}, {0, 1}, {-5, 1}, {-5, -1}}},
+        // Both flanks lead up equally well, and the later one, on the left, sets the way.
+        {trapezoid, {5, 20}, {{0, 6}, {2, 0}, {8, 0}, {10, 6}, {5.3, 20.1}, {-3.7, 17.1}}},
     };
     for (auto c : cases) {
         EXPECT_TRUE(c.contour.Extend(c.point, false));

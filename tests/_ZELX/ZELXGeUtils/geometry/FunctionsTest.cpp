@@ -3,6 +3,7 @@
 #include "support/ContourShapes.h"
 #include "support/GeometryMatchers.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace ContourShapes;
@@ -182,6 +183,34 @@ TEST(ConvexIntersectionArea, IsWhatBothPolygonsCover)
     for (const auto& c : cases) {
         EXPECT_NEAR(CalcConvexPolygonsIntersectionArea(square, c.other, 0.001), c.area, 1e-12) << &c - cases;
         EXPECT_NEAR(CalcConvexPolygonsIntersectionArea(c.other, square, 0.001), c.area, 1e-12) << &c - cases;
+    }
+}
+
+TEST(ConvexIntersectionArea, PolygonsOfManyCornersThatTouchOrCrossAtCorners)
+{
+    const Points2d square = CutRectangle(0, 0, 4, 4, 16);
+    const Points2d diamond = Subdivided({{2, 0}, {4, 2}, {2, 4}, {0, 2}}, 16);
+    // The square turned by 45 degrees about its centre leaves a regular octagon.
+    const double halfDiagonal = 2.0 * std::sqrt(2.0);
+    const Points2d turned = Subdivided({{2, 2 - halfDiagonal}, {2 + halfDiagonal, 2}, {2, 2 + halfDiagonal},
+                                        {2 - halfDiagonal, 2}},
+                                       16);
+    const struct
+    {
+        Points2d other;
+        double area;
+    } cases[] = {
+        {square, 16},
+        {CutRectangle(2, 2, 6, 6, 16), 4},
+        {CutRectangle(1, 1, 5, 5, 16), 9},
+        {CutRectangle(4, 0, 8, 4, 16), 0},
+        {CutRectangle(0, 4, 4, 8, 16), 0},
+        {diamond, 8},
+        {turned, 32.0 * (std::sqrt(2.0) - 1.0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(CalcConvexPolygonsIntersectionArea(square, c.other, 0.001), c.area, 1e-9) << &c - cases;
+        EXPECT_NEAR(CalcConvexPolygonsIntersectionArea(c.other, square, 0.001), c.area, 1e-9) << &c - cases;
     }
 }
 

@@ -2,8 +2,6 @@
 #include "support/ContourShapes.h"
 #include "support/GeometryMatchers.h"
 
-#include <cmath>
-
 using namespace ContourShapes;
 using ZelxGe::PolygonAnalyzer;
 
@@ -35,31 +33,6 @@ TEST(PolygonAnalyzer, TellsInsideFromTouchingCrossingAndApart)
         EXPECT_EQ(analyzer.IsInside(c.contour, true, true), c.inside);
         EXPECT_EQ(analyzer.IsInsideOrIntersects(c.contour), c.meets);
     }
-}
-
-/// The points of a polygon of `count` corners on a circle, counter-clockwise from the positive x axis.
-Points2d OnCircle(int count, double radius, double x = 0.0, double y = 0.0)
-{
-    Points2d points;
-    for (int index = 0; index < count; ++index) {
-        const double angle = 2.0 * KvGe::kPi * index / count;
-        points.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
-    }
-    return points;
-}
-
-/// The rectangle, its sides cut into `pieces` pieces each.
-Points2d CutRectangle(double left, double bottom, double right, double top, int pieces)
-{
-    const Points2d corners{{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    Points2d points;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const KvGePoint2d& from = corners[corner];
-        const KvGePoint2d& to = corners[(corner + 1) % corners.size()];
-        for (int piece = 0; piece < pieces; ++piece)
-            points.push_back(from + (to - from) * (static_cast<double>(piece) / pieces));
-    }
-    return points;
 }
 
 TEST(PolygonAnalyzer, ManySidesAndChordsTouchOrCrossWhereTheyMeet)

@@ -133,3 +133,27 @@ TEST(KvDbPolyline, IntersectionGivesEachPointOnce)
     Polyline(kHook).intersectWith(Polyline({{4, 1}, {4, -1}, {6, -1}}), points);
     EXPECT_THAT(points, testing::UnorderedElementsAre(KvGePoint3d(4, 0, 0), KvGePoint3d(5, -1, 0)));
 }
+
+TEST(KvDbPolyline, IntersectionListsPointsSegmentBySegmentEvenWhereVerticesMeet)
+{
+    Corners zigzag;
+    for (int vertex = 0; vertex <= 8; ++vertex)
+        zigzag.push_back({static_cast<double>(vertex), vertex % 2 == 0 ? 0.0 : 2.0});
+    // The line across it, once as one segment and once broken at every crossing.
+    Corners broken{{-1, 1}};
+    std::vector<KvGePoint3d> crossings;
+    for (int segment = 0; segment < 8; ++segment) {
+        crossings.emplace_back(segment + 0.5, 1.0, 0.0);
+        broken.push_back({segment + 0.5, 1.0});
+    }
+    broken.push_back({9, 1});
+
+    for (const Corners& line : {Corners{{-1, 1}, {9, 1}}, broken}) {
+        KvArray<KvGePoint3d> points;
+        Polyline(zigzag).intersectWith(Polyline(line), points);
+        EXPECT_THAT(points, testing::ElementsAreArray(crossings));
+        KvArray<KvGePoint3d> otherWay;
+        Polyline(line).intersectWith(Polyline(zigzag), otherWay);
+        EXPECT_THAT(otherWay, testing::ElementsAreArray(crossings));
+    }
+}

@@ -1,6 +1,8 @@
 #include "KvDbLine.h"
 #include "support/Outlines.h"
 
+#include <algorithm>
+
 using namespace Outlines;
 using KvDb::kBoolIntersect;
 using KvDb::kBoolSubtract;
@@ -129,6 +131,52 @@ TEST(KvDbRegion, AnIslandInAHoleIsAFaceOfItsOwn)
     }
     EXPECT_NEAR(AreaOf(region), 56 * kPi, 1e-9);
     EXPECT_EQ(EdgeCounts(region), (std::vector{2, -2, 2, -2}));
+}
+
+TEST(KvDbRegion, FacesAndHolesFarFromTheOperandStayWhileThoseNearItAreCombined)
+{
+    // Apart boxes, then one that runs flush between the first two.
+    KvDbRegion region;
+    for (const double left : {0.0, 3.0, 6.0})
+        region = Combined(region, kBoolUnite, Region(Box(left, 0, left + 1, 1)));
+    EXPECT_EQ(EdgeCounts(region), (std::vector{4, 4, 4}));
+    region = Combined(region, kBoolUnite, Region(Box(1, 0, 3, 1)));
+    EXPECT_NEAR(AreaOf(region), 5, 1e-12);
+    EXPECT_EQ(EdgeCounts(region), (std::vector{4, 4}));
+
+    // A plate with nine holes, then a bar across that cuts it in two and notches the middle holes' row.
+    KvDbRegion plate = Region(Box(0, 0, 10, 10));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            plate = Combined(plate, kBoolSubtract, Region(Box(1 + 3 * column, 1 + 3 * row, 2 + 3 * column, 2 + 3 * row)));
+    }
+    EXPECT_NEAR(AreaOf(plate), 91, 1e-12);
+    EXPECT_EQ(EdgeCounts(plate), (std::vector{4, -4, -4, -4, -4, -4, -4, -4, -4, -4}));
+
+    plate = Combined(plate, kBoolSubtract, Region(Box(-1, 4.5, 11, 5.5)));
+    EXPECT_NEAR(AreaOf(plate), 100 - (9 + 10 - 1.5), 1e-12);
+    // The lower half keeps the notches, and each keeps a row of holes.
+    std::vector<std::size_t> outlineSizes;
+    for (const KvDbRegion::Face& half : plate.faces()) {
+        outlineSizes.push_back(half.outline.size());
+        EXPECT_EQ(half.holes.size(), 3u);
+    }
+    std::ranges::sort(outlineSizes);
+    EXPECT_EQ(outlineSizes, (std::vector<std::size_t>{4, 16}));
+
+    // The upper half lies far from the box, and an intersection drops it.
+    plate = Combined(plate, kBoolIntersect, Region(Box(0, 0, 10, 3)));
+    EXPECT_NEAR(AreaOf(plate), 27, 1e-12);
+    EXPECT_EQ(EdgeCounts(plate), (std::vector{4, -4, -4, -4}));
+}
+
+TEST(KvDbRegion, AnArcReachesWhatLiesBeyondItsChord)
+{
+    // The box covers the disc above y = 0.5, which the arcs reach though their ends lie on the x axis.
+    const double cap = kPi / 3 - std::sqrt(0.75) / 2;
+    const KvDbRegion region = Combined(Region(Circle(0, 0, 1)), kBoolUnite, Region(Box(-1, 0.5, 1, 2)));
+    EXPECT_NEAR(AreaOf(region), kPi + 3 - cap, 1e-9);
+    EXPECT_EQ(region.faces().size(), 1u);
 }
 
 TEST(KvDbRegion, NearlyTangentFilletsKeepTheirShape)

@@ -90,3 +90,13 @@ TEST(ContourOffset, VertexWhereTheChordsDoubleBackStaysInPlace)
     const ZELTContour contour = Outer(Closed({{0, 0, 0.25}, {20, 0, 0.25}, {10, 0}, {10, 10}, {0, 10}}));
     EXPECT_THAT(Enlarged(contour, 1), testing::IsSupersetOf(Outline{{-1, 11}, {20, 0, 0.25}}));
 }
+
+TEST(ContourOffset, EachEdgeCutsOffTheLoopsOfTheEdgesThatCrossItInTheirOrder)
+{
+    // Every corner chamfered: shrunk by 2, each chamfer vanishes and its neighbours cross. The bottom
+    // edge crosses the right one ahead of it and the left one behind it; each crossing takes the start
+    // of the later edge.
+    const ZELTContour chamfered =
+        Outer(Closed({{0.5, 0}, {9.5, 0}, {10, 0.5}, {10, 9.5}, {9.5, 10}, {0.5, 10}, {0, 9.5}, {0, 0.5}}));
+    EXPECT_EQ(Enlarged(chamfered, -2), Closed({{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
+}

@@ -86,6 +86,37 @@ TEST(Section, HolesFollowTheSmallestOuterContourThatHoldsThem)
     } while (std::ranges::next_permutation(order).found);
 }
 
+TEST(Section, HolesGoByBoxesThatTouchAndEqualAreasKeepTheOrderOfTheirAdds)
+{
+    // Two squares side by side; holes inside the left, touching the shared side from either square, and
+    // across it, which no box holds.
+    const ZELTContour left = Outer(Square(0, 4));
+    const ZELTContour right = Outer(Rectangle(4, 0, 8, 4));
+    const ZELTContour inLeft = Hole(Square(1, 2));
+    const ZELTContour onSideOfRight = Hole(Rectangle(4, 1, 5, 2));
+    const ZELTContour across = Hole(Rectangle(3, 1, 5, 2));
+    const ZELTContour onSideOfLeft = Hole(Rectangle(3.5, 1, 4, 2));
+
+    EXPECT_EQ(ContoursOf(SectionOf({left, right, inLeft, onSideOfRight, across, onSideOfLeft})),
+              (std::vector{left, inLeft, onSideOfLeft, right, onSideOfRight, across}));
+    EXPECT_EQ(ContoursOf(SectionOf({across, onSideOfRight, right, onSideOfLeft, inLeft, left})),
+              (std::vector{right, onSideOfRight, left, across, onSideOfLeft, inLeft}));
+}
+
+TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
+{
+    // Grown by 2, the thin rectangle of area 10 becomes larger than the square of area 16.
+    ZELTSection section = SectionOf({Outer(Square(0, 4)), Outer(Rectangle(10, 0, 11, 10))});
+    section.enlargeBy(2);
+    section.addContour(Outer(Square(20, 21)));
+
+    std::vector<Box> boxes;
+    for (const ZELTContour& contour : ContoursOf(section))
+        boxes.push_back(ExtentsOf(contour));
+    EXPECT_EQ(boxes, (std::vector<Box>{{{13, 12}, {8, -2}}, {{6, 6}, {-2, -2}}, {{21, 21}, {20, 20}}}));
+    EXPECT_EQ(StoredBoxOf(section), (Box{{21, 21}, {-2, -2}}));
+}
+
 TEST(Section, EqualAreasKeepTheirOrderAndAnUnknownOneComesLast)
 {
     std::vector<ZELTContour> equals;

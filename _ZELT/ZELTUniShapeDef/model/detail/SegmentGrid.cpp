@@ -1,0 +1,127 @@
+#include "model/detail/SegmentGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZeltShape {
+
+namespace {
+
+/// A box that spans more cells than this is kept aside.
+constexpr std::int64_t kMostCells = 64;
+
+/// Cells are numbered within this many of the origin; farther ones share the last number.
+constexpr double kFarthestCell = 1e9;
+
+} // namespace
+
+SegmentGrid::SegmentGrid(const std::vector<SegmentBox>& boxes) : m_boxes(boxes), m_seen(boxes.size(), 0)
+{
+    double totalSize = 0.0;
+    int measured = 0;
+    bool hasOrigin = false;
+    for (const SegmentBox& box : boxes) {
+        const double size = std::max(box.maxX - box.minX, box.maxY - box.minY);
+        if (box.isWild() || !std::isfinite(size))
+            continue;
+        totalSize += size;
+        ++measured;
+        m_originX = hasOrigin ? std::min(m_originX, box.minX) : box.minX;
+        m_originY = hasOrigin ? std::min(m_originY, box.minY) : box.minY;
+        hasOrigin = true;
+    }
+    if (measured > 0 && totalSize > 0.0 && std::isfinite(totalSize))
+        m_width = totalSize / measured;
+
+    for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
+        insert(number);
+}
+
+void SegmentGrid::move(int number, const SegmentBox& box)
+{
+    erase(number);
+    m_boxes[number] = box;
+    insert(number);
+}
+
+std::vector<int> SegmentGrid::meeting(const SegmentBox& box) const
+{
+    ++m_search;
+    std::vector<int> found;
+    const auto consider = [&](int number) {
+        if (m_seen[number] == m_search)
+            return;
+        m_seen[number] = m_search;
+        if (m_boxes[number].meets(box))
+            found.push_back(number);
+    };
+
+    for (const int number : m_aside)
+        consider(number);
+    const std::optional<Span> span = spanOf(box);
+    if (!span) {
+        for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
+            consider(number);
+        return found;
+    }
+    for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+        for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
+            const auto cell = m_cells.find(keyOf(column, row));
+            if (cell == m_cells.end())
+                continue;
+            for (const int number : cell->second)
+                consider(number);
+        }
+    }
+    return found;
+}
+
+std::optional<SegmentGrid::Span> SegmentGrid::spanOf(const SegmentBox& box) const
+{
+    if (box.isWild())
+        return std::nullopt;
+    const Span span{cellOf(box.minX, m_originX), cellOf(box.minY, m_originY), cellOf(box.maxX, m_originX),
+                    cellOf(box.maxY, m_originY)};
+    if ((span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1) > kMostCells)
+        return std::nullopt;
+    return span;
+}
+
+std::int64_t SegmentGrid::cellOf(double coordinate, double origin) const
+{
+    return static_cast<std::int64_t>(
+        std::floor(std::clamp((coordinate - origin) / m_width, -kFarthestCell, kFarthestCell)));
+}
+
+std::uint64_t SegmentGrid::keyOf(std::int64_t column, std::int64_t row)
+{
+    return (static_cast<std::uint64_t>(column) << 32) ^ static_cast<std::uint32_t>(row);
+}
+
+void SegmentGrid::insert(int number)
+{
+    const std::optional<Span> span = spanOf(m_boxes[number]);
+    if (!span) {
+        m_aside.push_back(number);
+        return;
+    }
+    for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+        for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row)
+            m_cells[keyOf(column, row)].push_back(number);
+    }
+}
+
+void SegmentGrid::erase(int number)
+{
+    const std::optional<Span> span = spanOf(m_boxes[number]);
+    if (!span) {
+        std::erase(m_aside, number);
+        return;
+    }
+    for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+        for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row)
+            std::erase(m_cells[keyOf(column, row)], number);
+    }
+}
+
+} // namespace ZeltShape

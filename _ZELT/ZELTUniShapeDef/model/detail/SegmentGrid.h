@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/detail/SegmentBoxes.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace ZeltShape {
+
+/// Numbered boxes in square cells, to find those that meet a given box while the boxes change.
+///
+/// A box that would lie in very many cells, or has a coordinate that is not a number, is kept aside and
+/// found for every box.
+class SegmentGrid
+{
+public:
+    explicit SegmentGrid(const std::vector<SegmentBox>& boxes);
+
+    /// Replaces the box of `number`.
+    void move(int number, const SegmentBox& box);
+
+    /// The numbers of the boxes that meet `box`, each once, in no particular order.
+    std::vector<int> meeting(const SegmentBox& box) const;
+
+private:
+    struct Span
+    {
+        std::int64_t firstColumn;
+        std::int64_t firstRow;
+        std::int64_t lastColumn;
+        std::int64_t lastRow;
+    };
+
+    /// The cells that `box` lies in, or none when it is kept aside.
+    std::optional<Span> spanOf(const SegmentBox& box) const;
+    std::int64_t cellOf(double coordinate, double origin) const;
+    static std::uint64_t keyOf(std::int64_t column, std::int64_t row);
+
+    void insert(int number);
+    void erase(int number);
+
+    std::vector<SegmentBox> m_boxes;
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    double m_width = 1.0;
+    std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
+    std::vector<int> m_aside;
+    mutable std::vector<int> m_seen;
+    mutable int m_search = 0;
+};
+
+} // namespace ZeltShape
