@@ -115,7 +115,8 @@ constexpr double kOverlayReach = 100.0 * KvDbRegion::kTolerance;
 double ReachBeyondChord(double chord, double bulge)
 {
     const double steepness = std::abs(bulge);
-    return steepness <= 1.0 ? steepness * chord / 2.0 : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
+    return steepness <= 1.0 ? steepness * chord / 2.0
+                            : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
 }
 
 /// The box round a loop, its arcs included, widened by what the overlay can reach and by the rounding of
@@ -308,8 +309,8 @@ std::optional<Faces> Combined(const Faces& first, KvDb::BoolOperType operation, 
                        [&](const Polykern::PlanarOverlay& overlay) { return overlay.regions(isPicked); });
 }
 
-
-bool CombineInto(Faces& first, std::vector<LoopBoxes>& boxes, KvDb::BoolOperType operation, const Faces& second)
+bool CombineInto(Faces& first, std::vector<LoopBoxes>& boxes, KvDb::BoolOperType operation,
+                 const Faces& second)
 {
     if (boxes.size() != first.size()) {
         boxes.clear();
