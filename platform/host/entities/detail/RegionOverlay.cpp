@@ -240,10 +240,11 @@ std::optional<std::size_t> HomeOf(const Box& hole, const std::vector<LoopBoxes>&
 /// Removes the near holes of a face, the last hole taking the place of each.
 void RemoveNearHoles(KvDbRegion::Face& face, LoopBoxes& boxes, const NearFace& near)
 {
-    for (auto hole = near.holes.rbegin(); hole != near.holes.rend(); ++hole) {
-        face.holes[*hole] = std::move(face.holes.back());
+    for (std::size_t place = near.holes.size(); place-- > 0;) {
+        const std::size_t hole = near.holes[place];
+        face.holes[hole] = std::move(face.holes.back());
         face.holes.pop_back();
-        boxes[*hole + 1] = boxes.back();
+        boxes[hole + 1] = boxes.back();
         boxes.pop_back();
     }
 }
