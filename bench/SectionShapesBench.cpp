@@ -371,11 +371,16 @@ BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecon
 BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CompareSectionsInOtherOrder)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareSectionsInOtherOrder)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
