@@ -1,6 +1,7 @@
 #include "ZelrData.h"
 #include "support/Reinforcement.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <stdexcept>
@@ -43,7 +44,7 @@ WritePath ThroughAttribute(const char* name, Value value, bool taken = true)
 void OverwriteText(wchar_t* text)
 {
     if (text)
-        std::wcsncpy(text, L"XXXX", std::wcslen(text));
+        std::fill_n(text, std::wcslen(text), L'X');
 }
 
 ZelrHwIData ShapeDataOf(HwIData& bar)
