@@ -52,6 +52,11 @@ ZelrHwIData ShapeDataOf(HwIData& bar)
     return ZelrHwIData(&bar).Get(kShapeData);
 }
 
+ZelrHwIData RealBarOf(HwIData& bar)
+{
+    return ZelrHwIData(&bar).Get(kRealBar);
+}
+
 ZelrHwIData SubShapeOf(HwIData& bar)
 {
     return ShapeDataOf(bar).Get(kSubShapes[0]);
@@ -129,6 +134,9 @@ std::vector<WritePath> WritePaths(KvDbObjectId shape)
          [](HwIData& bar) { return ShapeDataOf(bar).Count(kSubShapes.attribute) == 2; }},
         {"the data nested in nested data", [](HwIData& bar) { return SubShapeOf(bar).Set(kSegmentMode, 7L); },
          [](HwIData& bar) { return SubShapeOf(bar).Holds(kSegmentMode, 7L); }},
+        {"the real bar, made anew by each update",
+         [](HwIData& bar) { return RealBarOf(bar).Set(Polygon::kPoint[0], KvGePoint3d(7, 7, 7)); },
+         [](HwIData& bar) { return RealBarOf(bar).Holds(Polygon::kPoint[0], KvGePoint3d(7, 7, 7)); }},
     };
 }
 
@@ -156,6 +164,7 @@ TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
         ASSERT_TRUE(writing.data.Set(Steel::kDiameter, 12.0));
         ASSERT_TRUE(writing.data.Set(Steel::kGrade, ZELTString(L"B500")));
         bar->AddSubShape(Straight());
+        bar->Update();
     }
 
     const std::vector<WritePath> paths = WritePaths(shape);
