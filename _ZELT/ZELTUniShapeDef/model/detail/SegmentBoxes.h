@@ -24,7 +24,8 @@ struct SegmentBox
 };
 
 /// The box of a segment. An arc of up to a half circle lies between its chord and the tangent at its
-/// middle; a larger one is boxed with its whole circle.
+/// middle; a larger one is boxed with its whole circle. The box of an arc is grown by the rounding of
+/// its centre and radius, by which the host may find points on it.
 SegmentBox BoxOf(const KvGeLineSeg2d& line);
 SegmentBox BoxOf(const KvGeCircArc2d& arc);
 
