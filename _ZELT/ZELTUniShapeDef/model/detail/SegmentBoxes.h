@@ -36,7 +36,8 @@ double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
 /// `boxes`, each grown by the margin for `tolerance`.
 std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 
-/// The pairs (earlier, later) of boxes that meet, earlier < later, found by sweeping along x.
+/// The pairs (earlier, later) of boxes that meet, earlier < later, each once and in no particular order,
+/// found by sweeping along the axis on which the boxes are the narrower.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
 
 } // namespace ZeltShape
