@@ -128,7 +128,7 @@ ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
     if (original.m_polyline && !IsUpright(original.m_polyline->normal()))
         return ZELTBaseContour(original);
     ZELTBaseContour taken = std::move(contour);
-    // What the caller is left with measures afresh.
+    // NOLINTNEXTLINE(bugprone-use-after-move): what the caller is left with measures afresh.
     contour.forgetBoundaries();
     return taken;
 }
@@ -136,6 +136,7 @@ ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
 ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
 {
     ZELTBaseSection taken = std::move(section);
+    // NOLINTNEXTLINE(bugprone-use-after-move): likewise.
     section.forgetOrder();
     for (ZELTBaseContour& contour : taken.m_contours)
         contour = takenOver(std::move(contour));
