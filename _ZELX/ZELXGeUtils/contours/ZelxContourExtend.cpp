@@ -85,7 +85,8 @@ public:
 
     bool Meets(const KvGeVector2d& along)
     {
-        const std::pair direction{std::bit_cast<std::uint64_t>(along.x), std::bit_cast<std::uint64_t>(along.y)};
+        const std::pair direction{std::bit_cast<std::uint64_t>(along.x),
+                                  std::bit_cast<std::uint64_t>(along.y)};
         if (m_missing.contains(direction))
             return false;
         if (m_contour.Intersects(KvGeLine2d(m_target, along), nullptr, nullptr))

@@ -4,7 +4,6 @@
 #include "ZelxEpsLength.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -129,9 +128,14 @@ ZelxExtEdge::Place ZelxExtEdge::Locate(const KvGePoint2d& point, const KvGeVecto
 ZelxExtEdge::Place ZelxExtEdge::Search(const KvGePoint2d& point, const KvGeVector2d& axis) const
 {
     const double param = ParamOf(point, axis);
-    const auto ends = std::views::iota(0, 2 * EdgesCount());
-    const int end = *std::ranges::partition_point(
-        ends, [&](int candidate) { return ParamOfEnd(m_Pieces, candidate, axis) < param; });
+    int end = 0;
+    for (int beyond = 2 * EdgesCount(); end < beyond;) {
+        const int middle = end + (beyond - end) / 2;
+        if (ParamOfEnd(m_Pieces, middle, axis) < param)
+            end = middle + 1;
+        else
+            beyond = middle;
+    }
     if (end < 2 * EdgesCount() && ParamOfEnd(m_Pieces, end, axis) == param)
         return {end / 2, false};
     return {end / 2, end % 2 == 0};

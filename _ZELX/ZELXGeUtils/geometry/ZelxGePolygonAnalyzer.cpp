@@ -94,9 +94,11 @@ bool PolygonAnalyzer::IsCrossedBy(const ZelxContour& contour, bool touchingCount
     }
 
     std::vector<detail::PlaneBox> sideBoxes;
+    sideBoxes.reserve(sides.size());
     for (const ZeltGe::Segment& side : sides)
         sideBoxes.push_back(BoxOf(side));
     std::vector<detail::PlaneBox> chordBoxes;
+    chordBoxes.reserve(chords.size());
     for (const ZeltGe::Segment& chord : chords)
         chordBoxes.push_back(detail::BoxBetween(chord.StartPoint(), chord.EndPoint(), kTouchingReach));
     return detail::AnyOverlappingPair(sideBoxes, chordBoxes, cross);

@@ -241,8 +241,8 @@ Kvad::ErrorStatus KvDbPolyline::intersectWith(const KvDbPolyline& other, KvArray
     DistinctPoints found(KvGeContext::gTol.equalPoint());
     for (const Curve& curve : curves) {
         for (const int near : nearOther.near(BoxOf(curve))) {
-            std::visit([&](const auto& one, const auto& another) { AppendMeetings(one, another, found); }, curve,
-                       otherCurves[near]);
+            std::visit([&](const auto& one, const auto& another) { AppendMeetings(one, another, found); },
+                       curve, otherCurves[near]);
         }
     }
     for (const KvGePoint3d& point : found.points())

@@ -1,5 +1,7 @@
 #include "detail/FarParts.h"
 
+#include "PolykernFaults.h"
+
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
@@ -374,7 +376,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (!NearPartCopier(far, copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, copy).run())
         return {};
     return near;
 }

@@ -2,6 +2,7 @@
 // other.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 
 #include <algorithm>
 
@@ -25,17 +26,6 @@ void BridgeBuilder::forEachBound(Visitor visit) const
         for (int from = 0; from < to; ++from)
             visit(boundOf(from, to));
     }
-}
-
-BridgeBuilder::Candidate BridgeBuilder::boundOf(int from, int to) const
-{
-    return {Kind::bound, boundStepsOf(gapBetween(from, to)), 0, 0, from, to};
-}
-
-double BridgeBuilder::gapBetween(int from, int to) const
-{
-    return (m_contours[to].center - m_contours[from].center).length() - m_contours[to].radius -
-           m_contours[from].radius;
 }
 
 double BridgeBuilder::markerStepsOfNearBounds() const

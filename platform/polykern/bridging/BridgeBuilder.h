@@ -127,7 +127,7 @@ private:
     };
 
     /// What a candidate stands for, in the order in which those of equal length come up.
-    enum class Kind
+    enum class Kind : char
     {
         /// Marks the place in the queue where the lower bounds of distant contours come in.
         marker,
@@ -143,19 +143,22 @@ private:
     /// the order of the corners.
     struct Candidate
     {
-        Kind kind;
         double steps;
         int from; ///< The corners of a bridge; unset for the others.
         int to;
         int fromContour;
         int toContour;
+        Kind kind;
         const Point3d* lowEnd = nullptr;
         const Point3d* highEnd = nullptr;
 
         bool operator>(const Candidate& other) const
         {
-            if (steps != other.steps)
-                return steps > other.steps;
+            return steps != other.steps ? steps > other.steps : comesAfterOfEqualLength(other);
+        }
+
+        bool comesAfterOfEqualLength(const Candidate& other) const
+        {
             if (kind != Kind::bridge || other.kind != Kind::bridge)
                 return kind > other.kind;
             return std::tuple_cat(orderOf(*lowEnd), orderOf(*highEnd), std::tie(from, to)) >
@@ -222,19 +225,10 @@ private:
     /// The steps of the longest of `bridges`; where there are none, more than any.
     static double stepsOfLongest(const std::vector<Candidate>& bridges);
 
-    /// Whether a candidate is blocked, where the face takes over a record. A kept bridge had a clear view
-    /// of every border of the record's contours, which the face has to the bit, and of every bridge made
-    /// before it there, so it can only be blocked by a new contour or by a bridge that is not one of
-    /// those: as the kept bridges come in the record's order, those taken over as the record has them
-    /// are filed apart and passed over. That holds for the way as it was tested, from the contour that
-    /// came first in the record; where the face gives the two contours the other way round, the way is
-    /// tested the other way, which rounding may decide otherwise, and so against all obstacles.
-    /// `isTakenAsRecorded` is what `isAsRecorded` gives for the candidate.
-    bool isBlockedAfter(const Candidate& candidate, bool isTakenAsRecorded);
-
-    /// Whether a candidate is a kept bridge given as the record gives it, from the contour that came first
-    /// there: its way, and its ends as an obstacle, are those that the record's bridging tested.
-    bool isAsRecorded(const Candidate& candidate) const;
+    /// Whether a kept bridge is blocked. It had a clear view of every border of the record's contours,
+    /// which the face has to the bit, and of every bridge made before it there, which are all the bridges
+    /// planned before it, so only a new contour can block it.
+    bool isBlockedAfter(const Candidate& bridge);
 
     /// `shortestAfter`, flattening the candidate's contours first.
     std::optional<Candidate> shortestAfterFlattening(const Candidate& previous);
@@ -376,7 +370,7 @@ private:
     double stepsOfLongestBridge(const Candidate& bound) const;
 
     /// The marker behind which the bounds of more than `steps` wait.
-    static Candidate markerAt(double steps) { return {Kind::marker, steps, 0, 0, 0, 0}; }
+    static Candidate markerAt(double steps) { return {steps, 0, 0, 0, 0, Kind::marker}; }
 
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }
@@ -459,9 +453,8 @@ private:
     template <class Test>
     bool isBlockedByUnfiled(const FlatBox& way, Test blocks);
 
-    /// Whether the way between the points crosses or touches a bridge that is not filed apart as taken
-    /// over, or a border of a contour that is not kept, where the contours are filed whole.
-    bool isBlockedByNew(const Point2d& from, const Point2d& to);
+    /// Whether the way between the points crosses or touches a border of a contour that is not kept.
+    bool isBlockedByNewContours(const Point2d& from, const Point2d& to);
 
     /// Whether `blocks` answers true for a border of contour `index` in a run whose reach overlaps `way`,
     /// flattening the contour first where it is not yet.
@@ -495,20 +488,7 @@ private:
     /// Counts the bridge of `candidate` among those made, and files it as an obstacle.
     void takeBridge(const Candidate& candidate);
 
-    /// `takeBridge` for a kept bridge taken over as the record has it, in its order. It is filed apart
-    /// only once many tests need the bridges so filed.
-    void takeBridgeFiledApart(const Candidate& candidate);
-
     void noteMade(const Candidate& candidate);
-
-    /// Whether a bridge that is not filed apart as taken over blocks a way.
-    template <class Test>
-    bool isBlockedByBridgeNotApart(const FlatBox& way, Test blocks) const;
-
-    /// Whether a bridge taken over as the record has it blocks a way. Those not filed yet are tried one by
-    /// one: a face tests few ways against them, most often. After so many tests they are filed.
-    template <class Test>
-    bool isBlockedByBridgeApart(const FlatBox& way, Test blocks);
 
     /// Whether `blocks` answers true for one of `bridges`, given by their places in `m_bridges`.
     template <class Test>
@@ -550,13 +530,7 @@ private:
     /// a long bridge costs no allocation of its own.
     std::vector<FiledBridge> m_filedBridges;
     std::vector<int> m_lastBridgeInCell; ///< The last of `m_filedBridges` in each cell, or `kNoBridge`.
-    FlatBox m_reachOfFiled; ///< What `reachOf` gives for all the bridges not filed apart, filed yet or not.
-    /// The same for the kept bridges taken over as the record has them, in its order, which the others
-    /// taken over so need not be tested against.
-    std::vector<int> m_lastTakenOverInCell;
-    std::vector<int> m_unfiledApart; ///< Of `m_bridges`, those taken over as recorded and not filed yet.
-    int m_testsOfUnfiledApart = 0;   ///< How many ways were tested against them one by one.
-    /// Of `m_bridges`, those not filed apart that were made before the contours were filed.
+    /// Of `m_bridges`, those made before the contours were filed.
     std::vector<int> m_unfiledBridges;
     int m_waysTestedOneByOne = 0;            ///< Before the contours were filed.
     std::vector<std::pair<int, int>> m_made; ///< The corners that the bridges join, in the order made.

@@ -56,19 +56,20 @@ inline constexpr std::size_t kNoneUntouched = std::numeric_limits<std::size_t>::
 
 /// Makes the loop of `face` from its contours, each given by one half-edge: the one with the largest area
 /// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,
-/// those between lower points are taken, so the bridges depend neither on the order of the contours nor
-/// on the corner at which each is given. A vertex that lies alone in the face is given as a half-edge
-/// that is its own next. The contours' half-edges need not name `face` yet: every half-edge of the loop
-/// made does once the call returns. Should it throw, which nothing but running out of memory is known to
-/// cause, they and the bridges made may still name another face.
+/// those between lower points are taken, so the bridges of a face bridged afresh depend neither on the
+/// order of the contours nor on the corner at which each is given. A vertex that lies alone in the face is
+/// given as a half-edge that is its own next. The contours' half-edges need not name `face` yet: every
+/// half-edge of the loop made does once the call returns. Should it throw, which nothing but running out of
+/// memory is known to cause, they and the bridges made may still name another face.
 ///
 /// `earlier`, if given, is a face that this one continues, as a face of a boolean's result continues one
 /// of its operand's; it is only read during the call. Where `face` lies in the plane of `earlier` and
 /// has all the contours that `earlier` was last bridged from, both to the bit, and a few more, the
-/// bridges between those contours are taken over and only those of the others are searched for. The
-/// bridges are the very ones that searching them all gives: where that can't be shown on the way, as
-/// where a new contour blocks a bridge or joins its ends sooner, they are all searched. Only a face of
-/// many contours and no lone vertices may keep what the next such call needs; others keep nothing.
+/// bridges between those contours are taken over, but for those that a new contour blocks, and only the
+/// pairs with a new contour are searched. The bridges then depend on those taken over, and may differ
+/// from those of a face bridged afresh; where the contours can't all be joined so, they are all searched.
+/// Only a face of many contours and no lone vertices may keep what the next such call needs; others keep
+/// nothing.
 ///
 /// The caller vouches for the contours from `firstUntouched` on: each that begins at the half-edge at
 /// which a contour of the last bridging of `earlier` began is that contour still, the same half-edges in

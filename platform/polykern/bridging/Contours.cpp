@@ -2,6 +2,7 @@
 // each.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 
 #include <algorithm>
 

@@ -53,10 +53,6 @@ void BridgeBuilder::forgetBridges()
     m_bridges.clear();
     m_filedBridges.clear();
     std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
-    m_reachOfFiled = FlatBox();
-    std::fill(m_lastTakenOverInCell.begin(), m_lastTakenOverInCell.end(), kNoBridge);
-    m_unfiledApart.clear();
-    m_testsOfUnfiledApart = 0;
     m_unfiledBridges.clear();
     m_waysTestedOneByOne = 0;
 }
@@ -96,13 +92,6 @@ bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
 void BridgeBuilder::takeBridge(const Candidate& candidate)
 {
     addBridge(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
-    noteMade(candidate);
-}
-
-void BridgeBuilder::takeBridgeFiledApart(const Candidate& candidate)
-{
-    m_unfiledApart.push_back(static_cast<int>(m_bridges.size()));
-    m_bridges.emplace_back(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
     noteMade(candidate);
 }
 

@@ -1,6 +1,7 @@
 // The borders and bridges that may block the way of a bridge, filed in a grid, and the tests of a way.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
@@ -8,25 +9,11 @@
 namespace Polykern::bridging {
 namespace {
 
-/// After this many ways tested one by one against the kept bridges taken over as recorded, those are filed
-/// in the grid.
-constexpr int kTestsBeforeFilingApart = 8;
-
 /// After this many ways tested one by one against every contour of a face that takes over a record, its
 /// contours are filed in a grid: most such faces test few.
 constexpr int kWaysBeforeFilingContours = 16;
 
 } // namespace
-
-FlatBox BridgeBuilder::reachOf(const Obstacle& obstacle)
-{
-    FlatBox box;
-    box.add(obstacle.first);
-    box.add(obstacle.second);
-    box.low.y -= gEpsAbs;
-    box.high.y += gEpsAbs;
-    return box;
-}
 
 void BridgeBuilder::fileContours()
 {
@@ -45,7 +32,6 @@ void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
 {
     m_cells = CellGrid(std::move(reaches));
     m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
-    m_lastTakenOverInCell.assign(m_cells.cellCount(), kNoBridge);
 }
 
 FlatBox BridgeBuilder::wayOf(const Point2d& from, const Point2d& to)
@@ -87,7 +73,6 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
         [[fallthrough]];
     case Filing::contours:
         return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
-               isBlockedByBridgeApart(way, blocks) ||
                m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
     }
     return true;
@@ -96,7 +81,7 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
 template <class Test>
 bool BridgeBuilder::isBlockedByUnfiled(const FlatBox& way, Test blocks)
 {
-    if (isBlockedByAnyOf(m_unfiledBridges, blocks) || isBlockedByAnyOf(m_unfiledApart, blocks))
+    if (isBlockedByAnyOf(m_unfiledBridges, blocks))
         return true;
     for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
         if (m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks))
@@ -105,16 +90,14 @@ bool BridgeBuilder::isBlockedByUnfiled(const FlatBox& way, Test blocks)
     return false;
 }
 
-bool BridgeBuilder::isBlockedByNew(const Point2d& from, const Point2d& to)
+bool BridgeBuilder::isBlockedByNewContours(const Point2d& from, const Point2d& to)
 {
     const FlatBox way = wayOf(from, to);
     const auto blocks = blockingTest(from, to, way);
-    // The new contours are flat, so their reaches, which hold those of their runs, are known. Where
-    // no bridge that is not filed apart reaches the way, none of them can block it.
-    return (m_reachOfFiled.overlaps(way) && isBlockedByBridgeNotApart(way, blocks)) ||
-           std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
-               return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
-           });
+    // The new contours are flat, so their reaches, which hold those of their runs, are known.
+    return std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
+        return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
+    });
 }
 
 template <class Test>
@@ -158,7 +141,6 @@ bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks,
 void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
 {
     m_bridges.emplace_back(from, to);
-    m_reachOfFiled.add(reachOf(m_bridges.back()));
     const int bridge = static_cast<int>(m_bridges.size()) - 1;
     if (m_filing == Filing::contoursLater)
         m_unfiledBridges.push_back(bridge);
@@ -172,27 +154,6 @@ void BridgeBuilder::fileBridge(int bridge, std::vector<int>& lastInCell)
         m_filedBridges.push_back({bridge, lastInCell[cell]});
         lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
     });
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByBridgeNotApart(const FlatBox& way, Test blocks) const
-{
-    if (m_filing != Filing::contoursLater)
-        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell);
-    return isBlockedByAnyOf(m_unfiledBridges, blocks);
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByBridgeApart(const FlatBox& way, Test blocks)
-{
-    if (++m_testsOfUnfiledApart > kTestsBeforeFilingApart) {
-        for (const int bridge : m_unfiledApart)
-            fileBridge(bridge, m_lastTakenOverInCell);
-        m_unfiledApart.clear();
-        m_testsOfUnfiledApart = 0;
-    }
-    return isBlockedByFiledBridge(way, blocks, m_lastTakenOverInCell) ||
-           isBlockedByAnyOf(m_unfiledApart, blocks);
 }
 
 template <class Test>

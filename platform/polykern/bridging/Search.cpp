@@ -1,17 +1,11 @@
 // The search for the next shortest bridge between two contours.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 
 #include <algorithm>
 
 namespace Polykern::bridging {
-namespace {
-
-/// Of a square of a length: how far rounding may have moved it.
-constexpr double kLengthRounding = 1e-12;
-
-} // namespace
-
 std::optional<BridgeBuilder::Candidate> BridgeBuilder::shortestAfter(const Candidate& previous)
 {
     const Contour& fromContour = m_contours[previous.fromContour];
@@ -64,27 +58,6 @@ void BridgeBuilder::measureGaps(const Contour& contour, const Contour& other)
 {
     for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner)
         m_gaps[corner] = (m_flatPoints[corner] - other.center).length() - other.radius - gEpsAbs;
-}
-
-BridgeBuilder::Candidate BridgeBuilder::candidateBetween(int from, int to, double steps, int fromContour,
-                                                         int toContour) const
-{
-    const Point3d* fromPoint = &m_edges[from]->point();
-    const Point3d* toPoint = &m_edges[to]->point();
-    if (orderOf(*toPoint) < orderOf(*fromPoint))
-        std::swap(fromPoint, toPoint);
-    return {Kind::bridge, steps, from, to, fromContour, toContour, fromPoint, toPoint};
-}
-
-double BridgeBuilder::stepsOf(double lengthSquared)
-{
-    return std::floor(std::sqrt(lengthSquared) / kLengthStep + 0.5);
-}
-
-double BridgeBuilder::longestSquaredOf(double steps)
-{
-    const double longest = (steps + 0.5) * kLengthStep;
-    return longest * longest * (1.0 + kLengthRounding);
 }
 
 } // namespace Polykern::bridging

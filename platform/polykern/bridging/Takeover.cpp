@@ -1,6 +1,7 @@
 // Taking over the bridges of the face that a face continues, and finding the contours that it kept.
 
 #include "bridging/BridgeBuilder.h"
+#include "bridging/Measures.h"
 #include "detail/SameBits.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ bool BridgeBuilder::runAfter(const BridgeRecord& record, const std::vector<KeptC
     placeContours(record, kept);
     m_filing = Filing::contoursLater;
     m_isKeptMade.reserve(m_contours.size());
-    m_unfiledApart.reserve(m_contours.size());
     const bool isPlanned = planAfter(keptBridges(record, kept));
     if (isPlanned && connectPlanned()) {
         m_takenOverCount =
@@ -127,16 +127,12 @@ bool BridgeBuilder::planAfter(const std::vector<Candidate>& kept)
 
 void BridgeBuilder::planKept(const Candidate& bridge, DisjointSets& joined)
 {
-    const bool isTakenAsRecorded = isAsRecorded(bridge);
-    if (isBlockedAfter(bridge, isTakenAsRecorded)) {
+    if (isBlockedAfter(bridge)) {
         m_droppedCorners.insert(m_droppedCorners.end(), {bridge.from, bridge.to});
         return;
     }
     joined.join(bridge.fromContour, bridge.toContour);
-    if (isTakenAsRecorded)
-        takeBridgeFiledApart(bridge);
-    else
-        takeBridge(bridge);
+    takeBridge(bridge);
     m_isKeptMade.push_back(true);
 }
 
@@ -147,18 +143,9 @@ double BridgeBuilder::stepsOfLongest(const std::vector<Candidate>& bridges)
     return std::max_element(bridges.begin(), bridges.end(), isFewerSteps)->steps;
 }
 
-bool BridgeBuilder::isBlockedAfter(const Candidate& candidate, bool isTakenAsRecorded)
+bool BridgeBuilder::isBlockedAfter(const Candidate& bridge)
 {
-    const Point2d& from = m_flatPoints[candidate.from];
-    const Point2d& to = m_flatPoints[candidate.to];
-    if (isTakenAsRecorded)
-        return isBlockedByNew(from, to);
-    return isBlocked(from, to);
-}
-
-bool BridgeBuilder::isAsRecorded(const Candidate& candidate) const
-{
-    return m_recordContourOf[candidate.fromContour] < m_recordContourOf[candidate.toContour];
+    return isBlockedByNewContours(m_flatPoints[bridge.from], m_flatPoints[bridge.to]);
 }
 
 std::optional<BridgeBuilder::Candidate> BridgeBuilder::shortestAfterFlattening(const Candidate& previous)

@@ -26,6 +26,8 @@ POLYKERNLIB_EXPORT void armFailure(long n, ErrorCode error = eInconsistentGeomet
 enum class Fallback
 {
     none,
+    /// The copy of what lies near the tool does not pair up, and the boolean works on the whole body.
+    nearPartsPaired,
     /// The boolean on what lies near the tool fails, and the boolean works on the whole body.
     nearTool,
     /// The far holes find no face of the result to go into, and the boolean works on the whole body.

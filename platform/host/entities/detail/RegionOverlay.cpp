@@ -115,7 +115,8 @@ constexpr double kOverlayReach = 100.0 * KvDbRegion::kTolerance;
 double ReachBeyondChord(double chord, double bulge)
 {
     const double steepness = std::abs(bulge);
-    return steepness <= 1.0 ? steepness * chord / 2.0 : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
+    return steepness <= 1.0 ? steepness * chord / 2.0
+                            : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
 }
 
 /// The box round a loop, its arcs included, widened by what the overlay can reach and by the rounding of
@@ -239,10 +240,11 @@ std::optional<std::size_t> HomeOf(const Box& hole, const std::vector<LoopBoxes>&
 /// Removes the near holes of a face, the last hole taking the place of each.
 void RemoveNearHoles(KvDbRegion::Face& face, LoopBoxes& boxes, const NearFace& near)
 {
-    for (auto hole = near.holes.rbegin(); hole != near.holes.rend(); ++hole) {
-        face.holes[*hole] = std::move(face.holes.back());
+    for (std::size_t place = near.holes.size(); place-- > 0;) {
+        const std::size_t hole = near.holes[place];
+        face.holes[hole] = std::move(face.holes.back());
         face.holes.pop_back();
-        boxes[*hole + 1] = boxes.back();
+        boxes[hole + 1] = boxes.back();
         boxes.pop_back();
     }
 }
@@ -308,8 +310,8 @@ std::optional<Faces> Combined(const Faces& first, KvDb::BoolOperType operation, 
                        [&](const Polykern::PlanarOverlay& overlay) { return overlay.regions(isPicked); });
 }
 
-
-bool CombineInto(Faces& first, std::vector<LoopBoxes>& boxes, KvDb::BoolOperType operation, const Faces& second)
+bool CombineInto(Faces& first, std::vector<LoopBoxes>& boxes, KvDb::BoolOperType operation,
+                 const Faces& second)
 {
     if (boxes.size() != first.size()) {
         boxes.clear();

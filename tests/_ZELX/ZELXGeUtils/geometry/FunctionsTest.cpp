@@ -192,9 +192,8 @@ TEST(ConvexIntersectionArea, PolygonsOfManyCornersThatTouchOrCrossAtCorners)
     const Points2d diamond = Subdivided({{2, 0}, {4, 2}, {2, 4}, {0, 2}}, 16);
     // The square turned by 45 degrees about its centre leaves a regular octagon.
     const double halfDiagonal = 2.0 * std::sqrt(2.0);
-    const Points2d turned = Subdivided({{2, 2 - halfDiagonal}, {2 + halfDiagonal, 2}, {2, 2 + halfDiagonal},
-                                        {2 - halfDiagonal, 2}},
-                                       16);
+    const Points2d turned = Subdivided(
+        {{2, 2 - halfDiagonal}, {2 + halfDiagonal, 2}, {2, 2 + halfDiagonal}, {2 - halfDiagonal, 2}}, 16);
     const struct
     {
         Points2d other;

@@ -148,7 +148,8 @@ TEST(KvDbRegion, FacesAndHolesFarFromTheOperandStayWhileThoseNearItAreCombined)
     KvDbRegion plate = Region(Box(0, 0, 10, 10));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column)
-            plate = Combined(plate, kBoolSubtract, Region(Box(1 + 3 * column, 1 + 3 * row, 2 + 3 * column, 2 + 3 * row)));
+            plate = Combined(plate, kBoolSubtract,
+                             Region(Box(1 + 3 * column, 1 + 3 * row, 2 + 3 * column, 2 + 3 * row)));
     }
     EXPECT_NEAR(AreaOf(plate), 91, 1e-12);
     EXPECT_EQ(EdgeCounts(plate), (std::vector{4, -4, -4, -4, -4, -4, -4, -4, -4, -4}));

@@ -1,0 +1,380 @@
+// Contour clean-up and growth, polygon tests, extended edges, list attributes, and the host's regions
+// and polylines, each at two sizes ten times apart. Random inputs are seeded, so that every run
+// measures the same work.
+
+#include "KvDbRegion.h"
+#include "ZELTSection.h"
+#include "ZelxExtEdge.h"
+#include "ZelxGeFunctions.h"
+#include "ZelxGePolygonAnalyzer.h"
+#include "ZelxProfileNumbers.h"
+#include "support/ContourShapes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <random>
+
+namespace {
+
+using ContourShapes::Points2d;
+
+constexpr unsigned kSeed = 20261230;
+
+int SizeOf(const benchmark::State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+/// `count` corners of a circle of `radius`, counter-clockwise from the positive x axis.
+Points2d RegularPolygon(int count, double radius, double x = 0.0, double y = 0.0)
+{
+    Points2d corners;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2.0 * std::numbers::pi * index / count;
+        corners.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+    }
+    return corners;
+}
+
+/// A star-shaped outline whose corners lie at random distances from the origin.
+Points2d RandomStar(int count, double radius, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> reach(0.5 * radius, radius);
+    Points2d corners = RegularPolygon(count, 1.0);
+    for (KvGePoint2d& corner : corners) {
+        const double scale = reach(random);
+        corner = {corner.x * scale, corner.y * scale};
+    }
+    return corners;
+}
+
+// Cleaning up a chain.
+
+/// Every corner of a polygon given twice, so that half of the edges have no length.
+void ValidateDoubledCorners(benchmark::State& state)
+{
+    Points2d corners;
+    for (const KvGePoint2d& corner : RegularPolygon(SizeOf(state) / 2, 1000.0)) {
+        corners.push_back(corner);
+        corners.push_back(corner);
+    }
+    const ZelxContour contour = ContourShapes::Polygon(corners);
+    for (auto _ : state) {
+        ZelxContour cleaned = contour;
+        cleaned.Validate();
+        benchmark::DoNotOptimize(cleaned.data());
+    }
+}
+
+/// Runs of repeated corners of random lengths.
+void ValidateRandomRepeats(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> repeats(1, 6);
+    Points2d corners;
+    for (const KvGePoint2d& corner : RandomStar(SizeOf(state) / 3, 1000.0, random))
+        corners.insert(corners.end(), repeats(random), corner);
+    corners.resize(SizeOf(state), corners.back());
+    const ZelxContour contour = ContourShapes::Polygon(corners);
+    for (auto _ : state) {
+        ZelxContour cleaned = contour;
+        cleaned.Validate();
+        benchmark::DoNotOptimize(cleaned.data());
+    }
+}
+
+// Growing a contour towards a point.
+
+/// A comb of `teeth` teeth, 10 wide and 100 high on a back 20 high, the teeth pointing up.
+ZelxContour Comb(int teeth)
+{
+    Points2d corners{{0.0, 0.0}, {20.0 * teeth, 0.0}};
+    for (int tooth = teeth; tooth-- > 0;) {
+        const double right = 20.0 * tooth + 15.0;
+        corners.push_back({right, 20.0});
+        corners.push_back({right, 120.0});
+        corners.push_back({right - 10.0, 120.0});
+        corners.push_back({right - 10.0, 20.0});
+    }
+    return ContourShapes::Polygon(corners);
+}
+
+void ExtendComb(benchmark::State& state, const KvGePoint2d& target)
+{
+    const ZelxContour comb = Comb(SizeOf(state) / 4);
+    for (auto _ : state) {
+        ZelxContour grown = comb;
+        if (!grown.Extend(target, false))
+            state.SkipWithError("the comb did not grow");
+    }
+}
+
+/// Above the teeth, where a flank leads.
+void ExtendCombUpwards(benchmark::State& state)
+{
+    ExtendComb(state, {10.0 * SizeOf(state) / 4 + 3.0, 500.0});
+}
+
+/// Beyond its end, where no flank leads.
+void ExtendCombSideways(benchmark::State& state)
+{
+    ExtendComb(state, {20.0 * SizeOf(state) / 4 + 500.0, 60.0});
+}
+
+// Polygon tests.
+
+void ContourInsidePolygon(benchmark::State& state, const Points2d& polygon, const ZelxContour& contour)
+{
+    ZeltGe::Polyline polyline;
+    polyline.Points() = polygon;
+    const ZelxGe::PolygonAnalyzer analyzer(polyline);
+    for (auto _ : state) {
+        if (!analyzer.IsInside(contour, true, true))
+            state.SkipWithError("the contour was found outside");
+    }
+}
+
+/// A regular polygon in a slightly larger one.
+void InsideRegularPolygon(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    ContourInsidePolygon(state, RegularPolygon(count, 1000.0),
+                         ContourShapes::Polygon(RegularPolygon(count, 999.0)));
+}
+
+/// A random star in a circle of many corners.
+void InsideRandomStar(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    const int count = SizeOf(state);
+    ContourInsidePolygon(state, RegularPolygon(count, 1000.0),
+                         ContourShapes::Polygon(RandomStar(count, 990.0, random)));
+}
+
+void ConvexArea(benchmark::State& state, const Points2d& one, const Points2d& other)
+{
+    for (auto _ : state) {
+        if (ZelxGe::CalcConvexPolygonsIntersectionArea(one, other, 1e-6) <= 0.0)
+            state.SkipWithError("the polygons were found apart");
+    }
+}
+
+/// Two regular polygons, the second moved by half a radius.
+void ConvexAreaOfShiftedPolygons(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    ConvexArea(state, RegularPolygon(count, 1000.0), RegularPolygon(count, 1000.0, 500.0, 100.0));
+}
+
+/// A regular polygon and a turned copy on the same centre, whose edges all cross.
+void ConvexAreaOfTurnedPolygons(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    Points2d turned = RegularPolygon(count, 1000.0);
+    const double turn = std::numbers::pi / count;
+    for (KvGePoint2d& corner : turned)
+        corner = {corner.x * std::cos(turn) - corner.y * std::sin(turn),
+                  corner.x * std::sin(turn) + corner.y * std::cos(turn)};
+    ConvexArea(state, RegularPolygon(count, 1000.0), turned);
+}
+
+// Extended edges.
+
+void ExtendEdgeInOrder(benchmark::State& state, const std::vector<int>& order)
+{
+    for (auto _ : state) {
+        ZelxExtEdge edge(KvGeVector2d::kXAxis);
+        for (const int piece : order)
+            edge.ExtendEdge({10.0 * piece, 0.0}, {10.0 * piece + 5.0, 0.0}, true, KvGeVector2d::kXAxis);
+        if (edge.EdgesCount() != std::ssize(order))
+            state.SkipWithError("pieces were merged");
+    }
+}
+
+/// Apart pieces, from left to right.
+void ExtendEdgeRising(benchmark::State& state)
+{
+    std::vector<int> order(SizeOf(state));
+    std::iota(order.begin(), order.end(), 0);
+    ExtendEdgeInOrder(state, order);
+}
+
+/// Apart pieces, in random order.
+void ExtendEdgeShuffled(benchmark::State& state)
+{
+    std::vector<int> order(SizeOf(state));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(kSeed));
+    ExtendEdgeInOrder(state, order);
+}
+
+// List attributes.
+
+void InsertSegments(benchmark::State& state, bool atFront)
+{
+    for (auto _ : state) {
+        ZelxContour contour = ContourShapes::Polygon({{0.0, 0.0}});
+        for (int count = 1; count < SizeOf(state); ++count) {
+            if (!contour.InsertAttr(ZelxAtt::kSegments, atFront ? 0 : count - 1, 1))
+                state.SkipWithError("a segment was not inserted");
+        }
+    }
+}
+
+void InsertSegmentsAtEnd(benchmark::State& state)
+{
+    InsertSegments(state, false);
+}
+
+void InsertSegmentsAtFront(benchmark::State& state)
+{
+    InsertSegments(state, true);
+}
+
+// The host's regions and polylines.
+
+KvDbPolyline Polyline(const Points2d& points, bool closed)
+{
+    KvDbPolyline polyline(static_cast<unsigned int>(points.size()));
+    for (const KvGePoint2d& point : points)
+        polyline.addVertexAt(polyline.numVerts(), point);
+    polyline.setClosed(closed);
+    return polyline;
+}
+
+ZELTContour ContourOf(const Points2d& corners, bool isHole)
+{
+    const KvDbPolyline polyline = Polyline(corners, true);
+    ZELTContour contour;
+    contour.setPolyline(&polyline);
+    contour.setIsHole(isHole);
+    return contour;
+}
+
+Points2d Square(double left, double bottom, double side)
+{
+    return {{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}};
+}
+
+void MeasureRegion(benchmark::State& state, const ZELTSection& section)
+{
+    for (auto _ : state) {
+        const std::unique_ptr<KvDbRegion> region(section.createRegion());
+        if (!region)
+            state.SkipWithError("the section has no region");
+    }
+}
+
+/// Squares on a grid, each apart from the others.
+void RegionOfSquares(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    ZELTSection section;
+    for (int index = 0; index < count; ++index)
+        section.addContour(
+            ContourOf(Square(20.0 * (index % columns), 20.0 * (index / columns), 10.0), false));
+    MeasureRegion(state, section);
+}
+
+/// Squares at random places, some of which overlap.
+void RegionOfScatteredSquares(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const double field = 30.0 * std::sqrt(count);
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> place(0.0, field);
+    ZELTSection section;
+    for (int index = 0; index < count; ++index)
+        section.addContour(ContourOf(Square(place(random), place(random), 10.0), false));
+    MeasureRegion(state, section);
+}
+
+/// One square outline with square holes on a grid.
+void RegionOfPerforatedSquare(benchmark::State& state)
+{
+    const int holes = SizeOf(state) - 1;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(holes)));
+    ZELTSection section;
+    section.addContour(ContourOf(Square(0.0, 0.0, 20.0 * columns + 10.0), false));
+    for (int index = 0; index < holes; ++index)
+        section.addContour(
+            ContourOf(Square(20.0 * (index % columns) + 10.0, 20.0 * (index / columns) + 10.0, 5.0), true));
+    MeasureRegion(state, section);
+}
+
+void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
+{
+    for (auto _ : state) {
+        KvArray<KvGePoint3d> points;
+        if (ZELTBaseContour::intersectPolylines(first, second, points, KvGeContext::gTol) == 0)
+            state.SkipWithError("the polylines were found apart");
+    }
+}
+
+/// Two zigzags along the x axis, one flatter than the other, that cross a few times.
+void MeetingsOfZigzags(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    Points2d steep;
+    Points2d flat;
+    for (int index = 0; index <= count; ++index) {
+        steep.push_back({10.0 * index, index % 2 == 0 ? 0.0 : 10.0});
+        flat.push_back({10.0 * index + 5.0, 4.0 + std::sin(index / 10.0)});
+    }
+    MeasureMeetings(state, Polyline(steep, false), Polyline(flat, false));
+}
+
+/// Two random walks in one square.
+void MeetingsOfRandomWalks(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::normal_distribution<double> step(0.0, 10.0);
+    Points2d first{{0.0, 0.0}};
+    Points2d second{{5.0, 5.0}};
+    for (int index = 0; index < SizeOf(state); ++index) {
+        first.push_back({first.back().x + std::abs(step(random)), first.back().y + step(random)});
+        second.push_back({second.back().x + std::abs(step(random)), second.back().y + step(random)});
+    }
+    MeasureMeetings(state, Polyline(first, false), Polyline(second, false));
+}
+
+void AtSizes(benchmark::internal::Benchmark* measure, std::int64_t small)
+{
+    measure->Arg(small)->Arg(10 * small)->Unit(benchmark::kMicrosecond);
+}
+
+void FromThousand(benchmark::internal::Benchmark* measure)
+{
+    AtSizes(measure, 1000);
+}
+
+void FromHundred(benchmark::internal::Benchmark* measure)
+{
+    AtSizes(measure, 100);
+}
+
+BENCHMARK(ValidateDoubledCorners)->Apply(FromThousand);
+BENCHMARK(ValidateRandomRepeats)->Apply(FromThousand);
+BENCHMARK(ExtendCombUpwards)->Apply(FromThousand);
+BENCHMARK(ExtendCombSideways)->Apply(FromThousand);
+BENCHMARK(InsideRegularPolygon)->Apply(FromThousand);
+BENCHMARK(InsideRandomStar)->Apply(FromThousand);
+BENCHMARK(ConvexAreaOfShiftedPolygons)->Apply(FromThousand);
+BENCHMARK(ConvexAreaOfTurnedPolygons)->Apply(FromThousand);
+BENCHMARK(ExtendEdgeRising)->Apply(FromThousand);
+BENCHMARK(ExtendEdgeShuffled)->Apply(FromThousand);
+BENCHMARK(InsertSegmentsAtEnd)->Apply(FromThousand);
+BENCHMARK(InsertSegmentsAtFront)->Apply(FromThousand);
+BENCHMARK(RegionOfSquares)->Apply(FromHundred);
+BENCHMARK(RegionOfScatteredSquares)->Apply(FromHundred);
+BENCHMARK(RegionOfPerforatedSquare)->Apply(FromHundred);
+BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
+BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
+
+} // namespace
