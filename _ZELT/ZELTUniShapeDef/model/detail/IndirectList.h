@@ -185,8 +185,11 @@ public:
     /// Deletes the items from `count` on, or adds default items up to it.
     void resize(std::size_t count)
     {
-        while (m_items.size() > count)
-            release(end() - 1);
+        if (count < m_items.size()) {
+            for (std::size_t index = count; index < m_items.size(); ++index)
+                delete m_items[index];
+            m_items.resize(count);
+        }
         while (m_items.size() < count)
             emplace_back();
     }
