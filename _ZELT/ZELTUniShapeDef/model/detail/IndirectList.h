@@ -57,7 +57,10 @@ class IndirectList
             return end.m_address - start.m_address;
         }
         friend bool operator==(const Cursor& first, const Cursor& second) = default;
-        friend auto operator<=>(const Cursor& first, const Cursor& second) = default;
+        friend std::strong_ordering operator<=>(const Cursor& first, const Cursor& second)
+        {
+            return first.m_address <=> second.m_address;
+        }
 
         Address address() const { return m_address; }
 
@@ -142,7 +145,8 @@ public:
     {
         const auto index = place - begin();
         m_items.insert(m_items.begin() + index, item.get());
-        item.release();
+        // The list owns it now.
+        static_cast<void>(item.release());
         return begin() + index;
     }
 
