@@ -89,9 +89,17 @@ KvDbRegion* ZELTBaseContour::createRegion() const
 
 KvDbRegion* ZELTBaseSection::createRegion() const
 {
-    return CombineRegions(m_contours, [](const ZELTBaseContour& contour) {
+    const bool closesOutlines =
+        std::any_of(m_contours.begin(), m_contours.end(), [](const ZELTBaseContour& contour) {
+            return contour.m_polyline && !contour.m_polyline->isClosed();
+        });
+    KvDbRegion* region = CombineRegions(m_contours, [](const ZELTBaseContour& contour) {
         return contour.getIsHole() ? KvDb::kBoolSubtract : KvDb::kBoolUnite;
     });
+    // A closed outline can enclose more than it did open, so the contours may be out of order now.
+    if (closesOutlines)
+        forgetOrder();
+    return region;
 }
 
 KvDbRegion* ZELTCrossSection::createRegion() const

@@ -119,8 +119,9 @@ protected:
     static ZELTBaseSection takenOver(ZELTBaseSection&& section);
 
     /// Forgets what is known of the order and the box of the contours. Every change of the contours
-    /// calls it, but those of a section that keep them sorted.
-    void forgetOrder()
+    /// calls it, but those of a section that keep them sorted. Const, because making a region of the
+    /// section closes its open outlines, which can change their areas and boxes.
+    void forgetOrder() const
     {
         m_isInOrder = false;
         m_contoursBox.reset();
@@ -130,7 +131,7 @@ protected:
     /// Keeps what validating `added` found for the next validation, once it is in the list. Any other
     /// change of the contours must forget what is known of them.
     void noteValidityOfAdded(const ZELTBaseContour& added);
-    void forgetValidity() { m_validity.reset(); }
+    void forgetValidity() const { m_validity.reset(); }
 
     /// Held each on its own, so that keeping them in order moves no contour.
     ZeltShape::IndirectList<ZELTBaseContour> m_contours;
@@ -139,9 +140,9 @@ protected:
     bool m_validation = false;
 
     /// Whether the contours are known to be in the order in which a section sorts them.
-    bool m_isInOrder = true;
+    mutable bool m_isInOrder = true;
     /// The box of all contours, grown in list order, while they are those it was measured on.
-    std::optional<KvDbExtents> m_contoursBox;
+    mutable std::optional<KvDbExtents> m_contoursBox;
 
     /// Where the holes and outer contours are, while the contours are in order.
     struct OrderedLayout

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 using namespace Shapes;
@@ -151,6 +152,24 @@ TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
         boxes.push_back(ExtentsOf(contour));
     EXPECT_EQ(boxes, (std::vector<Box>{{{13, 12}, {8, -2}}, {{6, 6}, {-2, -2}}, {{21, 21}, {20, 20}}}));
     EXPECT_EQ(StoredBoxOf(section), (Box{{21, 21}, {-2, -2}}));
+}
+
+TEST(Section, AnAddSortsAgainWhatMakingARegionClosed)
+{
+    // Open, the square of side 4 has an area of 16. Closed, its last segment is a half circle of
+    // diameter 4 that bulges out of it, which makes 16 + 2 pi, more than the rectangles of 20 and 21.
+    const Outline openSquare = {{0, 0}, {4, 0}, {4, 4}, {0, 4, 1.0}};
+    ZELTSection section = SectionOf({Outer(openSquare), Outer(Rectangle(10, 0, 15, 4))});
+    const std::unique_ptr<KvDbRegion> region(section.createRegion());
+    section.addContour(Outer(Rectangle(20, 0, 23, 7)));
+
+    std::vector<double> areas;
+    for (const ZELTContour& contour : ContoursOf(section))
+        areas.push_back(contour.getArea());
+    ASSERT_EQ(areas.size(), 3U);
+    EXPECT_NEAR(areas[0], 16 + 2 * kPi, kPrecision);
+    EXPECT_EQ(areas[1], 21.0);
+    EXPECT_EQ(areas[2], 20.0);
 }
 
 TEST(Section, EqualAreasKeepTheirOrderAndAnUnknownOneComesLast)
