@@ -162,11 +162,14 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
 void ZELTSection::insertAmongOuters(ZELTBaseContour&& outer)
 {
     // Outer contours alone are sorted by area, largest first, so the first that is smaller is found by
-    // halving.
-    const double area = outer.getArea();
-    const auto place = std::upper_bound(
-        m_contours.begin(), m_contours.end(), area,
-        [](double added, const ZELTBaseContour& other) { return IsLarger(added, other.getArea()); });
+    // halving. The first contour is measured only once another comes to be compared with it.
+    auto place = m_contours.end();
+    if (!m_contours.empty()) {
+        const double area = outer.getArea();
+        place = std::upper_bound(
+            m_contours.begin(), m_contours.end(), area,
+            [](double added, const ZELTBaseContour& other) { return IsLarger(added, other.getArea()); });
+    }
     m_contours.insert(place, std::move(outer));
     m_layout.lastOuter = m_contours.size() - 1;
 }
