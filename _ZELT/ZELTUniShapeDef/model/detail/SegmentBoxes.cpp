@@ -53,18 +53,21 @@ SegmentBox BoxOf(const KvGeLineSeg2d& line)
 
 SegmentBox BoxOf(const KvGeCircArc2d& arc)
 {
+    // Points found on a flat arc lie within the rounding of coordinates as large as its far centre.
+    const KvGePoint2d centre = arc.center();
+    const double rounding = kRelativeRounding * (centre.asVector().length() + std::abs(arc.radius()));
+
     const KvGeInterval span = arc.interval();
     const double sweep = span.upperBound() - span.lowerBound();
     if (!(std::abs(sweep) <= std::numbers::pi)) {
-        const KvGePoint2d centre = arc.center();
         const KvGeVector2d reach(arc.radius(), arc.radius());
-        return BoxOfPoints({centre - reach, centre + reach});
+        return BoxOfPoints({centre - reach, centre + reach}).grownBy(rounding);
     }
 
     const KvGePoint2d start = arc.startPoint();
     const KvGePoint2d end = arc.endPoint();
     const KvGeVector2d rise = arc.evalPoint(span.lowerBound() + sweep / 2.0) - (start + (end - start) / 2.0);
-    return BoxOfPoints({start, end, start + rise, end + rise});
+    return BoxOfPoints({start, end, start + rise, end + rise}).grownBy(rounding);
 }
 
 double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes)

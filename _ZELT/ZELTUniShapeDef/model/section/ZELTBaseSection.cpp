@@ -127,12 +127,17 @@ ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
     const ZELTBaseContour& original = contour;
     if (original.m_polyline && !IsUpright(original.m_polyline->normal()))
         return ZELTBaseContour(original);
-    return std::move(contour);
+    ZELTBaseContour taken = std::move(contour);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what the caller is left with measures afresh.
+    contour.forgetBoundaries();
+    return taken;
 }
 
 ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
 {
     ZELTBaseSection taken = std::move(section);
+    // NOLINTNEXTLINE(bugprone-use-after-move): likewise.
+    section.forgetOrder();
     for (ZELTBaseContour& contour : taken.m_contours)
         contour = takenOver(std::move(contour));
     return taken;

@@ -111,7 +111,8 @@ protected:
 
     /// What a copy of `contour` or `section` would be, made by taking the outlines over where that gives
     /// the same: a copy has the vertices, the closed flag and the elevation of an outline, but its own
-    /// upright normal.
+    /// upright normal. What is taken over leaves the caller a contour without outline, or a section without
+    /// contours, that knows nothing more of what it held.
     static ZELTBaseContour takenOver(ZELTBaseContour&& contour);
     static ZELTBaseSection takenOver(ZELTBaseSection&& section);
 

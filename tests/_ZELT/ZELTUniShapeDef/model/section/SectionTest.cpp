@@ -41,6 +41,19 @@ TEST(Section, RefusedContourStaysWithTheCaller)
     EXPECT_EQ(OutlineOf(hole), Square(0, 1));
 }
 
+TEST(Section, AContourHandedOverIsLeftWithoutAnOutline)
+{
+    ZELTContour contour = Outer(Square(0, 2));
+    ASSERT_EQ(contour.getArea(), 4.0);
+    ZELTSection section;
+    section.addContour(std::move(contour));
+
+    // NOLINTNEXTLINE(bugprone-use-after-move): what was taken is the outline.
+    EXPECT_EQ(contour.numVerts(), 0);
+    EXPECT_EQ(contour.getArea(), 0.0);
+    EXPECT_EQ(ExtentsOf(contour), (Box{{0, 0}, {0, 0}}));
+}
+
 TEST(Section, MadeFromABaseItHasItsGeometryAndFreshParameters)
 {
     ZELTContour placedContour = Hole(Rectangle(1, 2, 3, 5));
