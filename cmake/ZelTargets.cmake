@@ -84,9 +84,9 @@ endfunction()
 
 # zel_export_only(<module> [<function>...])
 # Has a module export its two entry functions, the given C functions and nothing else: neither the
-# shared interfaces nor the templates that it instantiates. It does so by a version script, which only
-# the ELF linker reads. The PE linker ignores it: a DLL exports what its export macros mark and nothing
-# more, so on Windows the module's own sources must mark no more than these functions.
+# shared interfaces nor the templates that it instantiates. It does so by a version script, which the
+# PE linker lets hide nothing that an export macro marks: a DLL exports what its export macros mark and
+# nothing more, so on Windows the module's own sources must mark no more than these functions.
 function(zel_export_only module)
     string(JOIN "; " functions kvrxEntryPoint kvrxGetApiVersion ${ARGN})
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${module}.map")

@@ -83,16 +83,26 @@ TEST(KvDbDwgFiler, AfterAFailureReadsGiveZeroAndWritesNothing)
     EXPECT_TRUE(writer.bytes().empty());
 }
 
-// A code above U+10FFFF is no character, however wide a wchar_t is.
+// A code above U+10FFFF is no character, however wide a wchar_t is. A lone surrogate is no character
+// either, but a text may hold one, and it comes back as it was filed.
 TEST(KvDbDwgFiler, TakesTheLastCharacterAndRefusesTheCodesAboveIt)
 {
     const DwgBytes last = {1, 0, 0, 0, 0xFF, 0xFF, 0x10, 0};
+    const DwgBytes loneSurrogate = {1, 0, 0, 0, 0x00, 0xD8, 0, 0};
     const DwgBytes above = {2, 0, 0, 0, 'a', 0, 0, 0, 0x00, 0x00, 0x11, 0};
     wchar_t* text = nullptr;
 
     KvDbMemoryDwgFiler lastReader(last);
     ASSERT_EQ(lastReader.readString(text), Kvad::eOk);
     EXPECT_EQ(std::wstring(KvutTextPtr(text).get()), L"\U0010FFFF");
+
+    KvDbMemoryDwgFiler surrogateReader(loneSurrogate);
+    ASSERT_EQ(surrogateReader.readString(text), Kvad::eOk);
+    const std::wstring surrogate(KvutTextPtr(text).get());
+    EXPECT_EQ(surrogate, std::wstring(1, wchar_t{0xD800}));
+    KvDbMemoryDwgFiler surrogateWriter;
+    EXPECT_EQ(surrogateWriter.writeString(surrogate.c_str()), Kvad::eOk);
+    EXPECT_EQ(surrogateWriter.bytes(), loneSurrogate);
 
     KvDbMemoryDwgFiler aboveReader(above);
     EXPECT_EQ(aboveReader.readString(text), Kvad::eOutOfRange);
