@@ -3,20 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
+
+/// Up to this many outer contours, the one that holds a box is sought one by one.
+constexpr std::size_t kFewOuters = 8;
 
 struct Box
 {
     KvGePoint2d max;
     KvGePoint2d min;
 
+    Box(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) : max(maxCorner), min(minCorner) {}
     explicit Box(const ZELTBaseContour& contour) { contour.getGeomExtents(max, min); }
 
     bool holds(const Box& other) const
     {
         return other.min.x >= min.x && other.min.y >= min.y && other.max.x <= max.x && other.max.y <= max.y;
     }
+
+    ZeltShape::SegmentBox cells() const { return {min.x, min.y, max.x, max.y}; }
 };
 
 /// An outer contour and the holes that follow it.
@@ -60,27 +69,22 @@ Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
     return holder != groups.rend() ? *holder : groups.back();
 }
 
-/// The last outer contour up to `lastOuter` whose box holds `holeBox`, or else `lastOuter`.
-std::size_t HolderOf(const ZeltShape::IndirectList<ZELTBaseContour>& contours, std::size_t lastOuter,
-                     const Box& holeBox)
-{
-    for (std::size_t other = lastOuter + 1; other-- > 0;) {
-        if (!contours[other].getIsHole() && Box(contours[other]).holds(holeBox))
-            return other;
-    }
-    return lastOuter;
-}
-
 } // namespace
 
 bool ZELTSection::insertInOrder(ZELTBaseContour& contour)
 {
     if (!m_isInOrder)
         return false;
-    if (contour.getIsHole())
+    // Without holes, the outer contours are found by halving the list, so the index waits for a hole.
+    if (contour.getIsHole()) {
+        indexLayout();
         insertHoleInOrder(std::move(contour));
-    else
+    } else if (m_layout.holeCount == 0) {
+        insertAmongOuters(std::move(contour));
+    } else {
+        indexLayout();
         insertOuterInOrder(std::move(contour));
+    }
     return true;
 }
 
@@ -88,18 +92,21 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
 {
     // A hole goes behind the holes of the last outer contour whose box holds it, or of the last outer
     // contour; without outer contours, at the end.
+    const Box holeBox(hole);
     std::size_t place = m_contours.size();
     if (m_layout.lastOuter) {
-        const Box holeBox(hole);
-        const std::size_t holder = HolderOf(m_contours, *m_layout.lastOuter, holeBox);
+        m_layout.outerCells.settle();
+        const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
-            const auto isOuter = [](const ZELTBaseContour& other) { return !other.getIsHole(); };
-            place =
-                std::find_if(m_contours.begin() + holder + 1, m_contours.end(), isOuter) - m_contours.begin();
-            ++*m_layout.lastOuter;
+            const auto rank = std::ranges::lower_bound(m_layout.outers, holder) - m_layout.outers.begin();
+            place = m_layout.outers[rank + 1];
         }
     }
-    m_contours.insert(m_contours.begin() + place, std::move(hole));
+    const auto added = m_contours.insert(m_contours.begin() + place, std::move(hole));
+    shiftOuters(place, 1);
+    if (m_layout.lastOuter)
+        m_layout.lastOuter = m_layout.outers.back();
+    m_layout.holeCells.insert(&*added, holeBox.cells());
     ++m_layout.holeCount;
 }
 
@@ -109,54 +116,74 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // holds, since it comes after the contour that held them, and the holes that no box held but its own.
     // When it comes last, it takes the holes that no box held in any case. Those follow the last outer
     // contour, and its box does not hold them.
-    if (m_layout.holeCount == 0) {
-        insertAmongOuters(std::move(outer));
-        return;
-    }
-
     const double area = outer.getArea();
     const Box box(outer);
-    const auto isOuter = [](const ZELTBaseContour& other) { return !other.getIsHole(); };
-    const auto place = std::ranges::find_if(m_contours, [&](const ZELTBaseContour& other) {
-        return isOuter(other) && IsLarger(area, other.getArea());
-    });
-    const bool comesLast = place == m_contours.end();
-    const auto lastOuter = std::ranges::find_if(m_contours.rbegin(), m_contours.rend(), isOuter).base();
-    const bool hasOuter = lastOuter != m_contours.begin();
-    const Box lastOuterBox = hasOuter ? Box(*(lastOuter - 1)) : box;
+    std::vector<std::size_t>& outers = m_layout.outers;
+    const std::size_t rank =
+        std::ranges::partition_point(
+            outers, [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); }) -
+        outers.begin();
+    const bool comesLast = rank == outers.size();
+    const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
+    m_layout.holeCells.settle();
+    m_layout.outerCells.settle();
+    const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
-    const std::size_t count = m_contours.size();
-    const std::size_t placeIndex = place - m_contours.begin();
-    std::vector<bool> isTaken(count, false);
-    for (auto other = m_contours.begin(); other != m_contours.end(); ++other) {
-        if (isOuter(*other))
-            continue;
-        const Box holeBox(*other);
-        const bool isHeldByNone = other >= lastOuter && (!hasOuter || !lastOuterBox.holds(holeBox));
-        const bool isHeld = box.holds(holeBox);
-        const bool isBefore = other < place;
-        isTaken[other - m_contours.begin()] =
-            isBefore ? isHeld || (comesLast && isHeldByNone) : isHeld && isHeldByNone;
+    std::vector<std::unique_ptr<ZELTBaseContour>> moved;
+    moved.reserve(taken.size());
+    std::size_t place = placeIndex;
+    for (auto index = taken.rbegin(); index != taken.rend(); ++index) {
+        moved.push_back(m_contours.release(m_contours.begin() + *index));
+        shiftOuters(*index, -1);
+        if (*index < placeIndex)
+            --place;
+    }
+    const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
+    shiftOuters(place, 1);
+    outers.insert(outers.begin() + rank, place);
+    m_layout.outerCells.insert(&*added, box.cells());
+    for (auto hole = moved.rbegin(); hole != moved.rend(); ++hole) {
+        ++place;
+        m_contours.insert(m_contours.begin() + place, std::move(*hole));
+        shiftOuters(place, 1);
+    }
+    m_layout.lastOuter = outers.back();
+}
+
+std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
+                                                   std::size_t place, bool comesLast) const
+{
+    // Without outer contours, every hole goes to the first one.
+    std::vector<std::size_t> taken;
+    if (!m_layout.lastOuter) {
+        for (std::size_t index = 0; index < m_contours.size(); ++index)
+            taken.push_back(index);
+        return taken;
     }
 
-    ZELTBaseContour* const added = &*m_contours.insert(m_contours.end(), std::move(outer));
-    std::vector<ZELTBaseContour*> order;
-    order.reserve(count + 1);
-    const auto addUntaken = [&](std::size_t from, std::size_t to) {
-        for (std::size_t index = from; index < to; ++index) {
-            if (!isTaken[index])
-                order.push_back(&m_contours[index]);
-        }
+    const Box box(maxCorner, minCorner);
+    const Box lastOuterBox(m_contours[*m_layout.lastOuter]);
+    const std::size_t lastOuter = *m_layout.lastOuter;
+    const auto isHeldByNone = [&](std::size_t index, const Box& holeBox) {
+        return index > lastOuter && !lastOuterBox.holds(holeBox);
     };
-    addUntaken(0, placeIndex);
-    order.push_back(added);
-    for (std::size_t index = 0; index < count; ++index) {
-        if (isTaken[index])
-            order.push_back(&m_contours[index]);
+    m_layout.holeCells.visitHeldBy(box.cells(), [&](const ZELTBaseContour* hole) {
+        const Box holeBox(*hole);
+        if (!box.holds(holeBox))
+            return;
+        const std::size_t index = indexOfHole(*hole);
+        if (index < place || isHeldByNone(index, holeBox))
+            taken.push_back(index);
+    });
+    if (comesLast) {
+        for (std::size_t index = lastOuter + 1; index < m_contours.size(); ++index) {
+            if (isHeldByNone(index, Box(m_contours[index])))
+                taken.push_back(index);
+        }
     }
-    addUntaken(placeIndex, count);
-    m_contours.arrange(std::move(order));
-    measureLayout();
+    std::ranges::sort(taken);
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    return taken;
 }
 
 void ZELTSection::insertAmongOuters(ZELTBaseContour&& outer)
@@ -183,6 +210,75 @@ void ZELTSection::measureLayout()
         else
             m_layout.lastOuter = index;
     }
+}
+
+void ZELTSection::indexLayout()
+{
+    if (m_layout.isIndexed)
+        return;
+    m_layout.outers.clear();
+    m_layout.outerCells = {};
+    m_layout.holeCells = {};
+    for (std::size_t index = 0; index < m_contours.size(); ++index) {
+        const ZELTBaseContour& contour = m_contours[index];
+        if (contour.getIsHole()) {
+            m_layout.holeCells.insert(&contour, Box(contour).cells());
+        } else {
+            m_layout.outers.push_back(index);
+            m_layout.outerCells.insert(&contour, Box(contour).cells());
+        }
+    }
+    m_layout.isIndexed = true;
+}
+
+std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const
+{
+    const Box box(maxCorner, minCorner);
+    const std::vector<std::size_t>& outers = m_layout.outers;
+    if (outers.size() <= kFewOuters) {
+        const auto holder = std::ranges::find_if(outers.rbegin(), outers.rend(), [&](std::size_t index) {
+            return Box(m_contours[index]).holds(box);
+        });
+        return holder != outers.rend() ? *holder : *m_layout.lastOuter;
+    }
+
+    std::optional<std::size_t> holder;
+    m_layout.outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
+        if (!Box(*outer).holds(box))
+            return;
+        const std::size_t index = m_layout.outers[rankOfOuter(*outer)];
+        if (!holder || index > *holder)
+            holder = index;
+    });
+    return holder.value_or(*m_layout.lastOuter);
+}
+
+std::size_t ZELTSection::rankOfOuter(const ZELTBaseContour& outer) const
+{
+    // Outer contours of equal area keep the order in which they came, so they are searched one by one.
+    const auto isLarger = [&](std::size_t index) {
+        return IsLarger(m_contours[index].getArea(), outer.getArea());
+    };
+    auto rank = std::ranges::partition_point(m_layout.outers, isLarger);
+    while (&m_contours[*rank] != &outer)
+        ++rank;
+    return rank - m_layout.outers.begin();
+}
+
+std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
+{
+    const Box holeBox(hole);
+    std::size_t index = holderOf(holeBox.max, holeBox.min);
+    while (&m_contours[index] != &hole)
+        ++index;
+    return index;
+}
+
+void ZELTSection::shiftOuters(std::size_t first, std::ptrdiff_t offset)
+{
+    std::vector<std::size_t>& outers = m_layout.outers;
+    for (auto outer = std::ranges::lower_bound(outers, first); outer != outers.end(); ++outer)
+        *outer = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*outer) + offset);
 }
 
 void ZELTSection::sortContours()

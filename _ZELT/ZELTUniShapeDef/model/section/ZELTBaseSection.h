@@ -5,10 +5,12 @@
 #include "ZELTSectionPoint.h"
 
 #include "KvDbExtents.h"
+#include "model/detail/BoxCells.h"
 #include "model/detail/IndirectList.h"
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ZELTMaterial;
@@ -147,9 +149,44 @@ protected:
     /// Where the holes and outer contours are, while the contours are in order.
     struct OrderedLayout
     {
+        OrderedLayout() = default;
+        /// A copy leaves out the index, whose contours are those of the original.
+        OrderedLayout(const OrderedLayout& other) : holeCount(other.holeCount), lastOuter(other.lastOuter) {}
+        OrderedLayout& operator=(const OrderedLayout& other)
+        {
+            OrderedLayout copy(other);
+            *this = std::move(copy);
+            return *this;
+        }
+        /// Moving leaves the layout of an empty list, as the contours go with it.
+        OrderedLayout(OrderedLayout&& other) noexcept
+            : holeCount(std::exchange(other.holeCount, 0)),
+              lastOuter(std::exchange(other.lastOuter, std::nullopt)),
+              isIndexed(std::exchange(other.isIndexed, false)), outers(std::exchange(other.outers, {})),
+              outerCells(std::exchange(other.outerCells, {})), holeCells(std::exchange(other.holeCells, {}))
+        {}
+        OrderedLayout& operator=(OrderedLayout&& other) noexcept
+        {
+            holeCount = std::exchange(other.holeCount, 0);
+            lastOuter = std::exchange(other.lastOuter, std::nullopt);
+            isIndexed = std::exchange(other.isIndexed, false);
+            outers = std::exchange(other.outers, {});
+            outerCells = std::exchange(other.outerCells, {});
+            holeCells = std::exchange(other.holeCells, {});
+            return *this;
+        }
+        ~OrderedLayout() = default;
+
         std::size_t holeCount = 0;
         /// The index of the last outer contour, if there is one.
         std::optional<std::size_t> lastOuter;
+
+        /// Whether the index below is that of the present contours. It is made once a hole comes.
+        bool isIndexed = false;
+        /// The indices of the outer contours, in list order.
+        std::vector<std::size_t> outers;
+        ZeltShape::BoxCells<ZELTBaseContour> outerCells;
+        ZeltShape::BoxCells<ZELTBaseContour> holeCells;
     };
     OrderedLayout m_layout;
 

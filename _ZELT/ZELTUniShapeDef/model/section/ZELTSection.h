@@ -85,11 +85,27 @@ private:
     /// Puts `contour` where sorting would put it, and answers true, if that is cheaper than sorting.
     bool insertInOrder(ZELTBaseContour& contour);
     void insertHoleInOrder(ZELTBaseContour&& hole);
+    /// Puts `outer` in order while there are holes, with the index of the layout made.
     void insertOuterInOrder(ZELTBaseContour&& outer);
     /// Puts `outer` where sorting would put it among outer contours only.
     void insertAmongOuters(ZELTBaseContour&& outer);
     /// Finds again where the holes and outer contours are.
     void measureLayout();
+    /// Makes the index of the layout, unless it is made.
+    void indexLayout();
+    /// The indices, in order, of the holes that an outer contour with the box from `minCorner` to
+    /// `maxCorner` takes when it is put at `place`, which is the end when it `comesLast`.
+    std::vector<std::size_t> holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
+                                          std::size_t place, bool comesLast) const;
+    /// The index of the last outer contour whose box holds the box from `minCorner` to `maxCorner`, or of
+    /// the last outer contour.
+    std::size_t holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const;
+    /// Where `outer`, an outer contour in the list, is among the outer contours.
+    std::size_t rankOfOuter(const ZELTBaseContour& outer) const;
+    /// The index of `hole`, a hole in the list while there are outer contours.
+    std::size_t indexOfHole(const ZELTBaseContour& hole) const;
+    /// Moves the indices of the outer contours from `first` on by `offset`.
+    void shiftOuters(std::size_t first, std::ptrdiff_t offset);
     void updateCorners();
     /// Grows the corners by `added`, the box of a contour just put in the list.
     void growCorners(const KvDbExtents& added);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
 #include <utility>
 
 using namespace Shapes;
@@ -98,6 +100,104 @@ TEST(Section, HolesFollowTheSmallestOuterContourThatHoldsThem)
             section.addContour(sorted[index]);
         ASSERT_EQ(ContoursOf(section), sorted) << testing::PrintToString(order);
     } while (std::ranges::next_permutation(order).found);
+}
+
+namespace {
+
+/// A rectangle to add as an outer contour or a hole.
+struct Piece
+{
+    double left;
+    double bottom;
+    double right;
+    double top;
+    bool isHole;
+
+    ZELTContour contour() const
+    {
+        const Outline outline = Rectangle(left, bottom, right, top);
+        return isHole ? Hole(outline) : Outer(outline);
+    }
+    double area() const { return (right - left) * (top - bottom); }
+    bool holds(const Piece& other) const
+    {
+        return other.left >= left && other.bottom >= bottom && other.right <= right && other.top <= top;
+    }
+};
+
+/// `pieces` as a section orders them: outer contours by area, largest first, and those of equal area
+/// in list order; behind each, in list order, the holes whose box its box is the last to hold, and
+/// behind the last the holes that no box holds.
+std::vector<Piece> Sorted(const std::vector<Piece>& pieces)
+{
+    std::vector<Piece> outers;
+    std::ranges::copy_if(pieces, std::back_inserter(outers),
+                         [](const Piece& piece) { return !piece.isHole; });
+    if (outers.empty())
+        return pieces;
+    std::ranges::stable_sort(
+        outers, [](const Piece& first, const Piece& second) { return first.area() > second.area(); });
+    std::vector<std::vector<Piece>> groups(outers.size());
+    for (const Piece& hole : pieces) {
+        if (!hole.isHole)
+            continue;
+        std::size_t holder = outers.size() - 1;
+        while (holder > 0 && !outers[holder].holds(hole))
+            --holder;
+        if (!outers[holder].holds(hole))
+            holder = outers.size() - 1;
+        groups[holder].push_back(hole);
+    }
+    std::vector<Piece> sorted;
+    for (std::size_t index = 0; index < outers.size(); ++index) {
+        sorted.push_back(outers[index]);
+        sorted.insert(sorted.end(), groups[index].begin(), groups[index].end());
+    }
+    return sorted;
+}
+
+std::vector<ZELTContour> ContoursOf(const std::vector<Piece>& pieces)
+{
+    std::vector<ZELTContour> contours;
+    for (const Piece& piece : pieces)
+        contours.push_back(piece.contour());
+    return contours;
+}
+
+} // namespace
+
+TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
+{
+    // Rectangles on a small lattice, so that areas tie, boxes touch, overlap and nest, and holes lie in
+    // two boxes or in none; some far wider than the others, and some a point.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> corner(0, 12);
+    std::uniform_int_distribution<int> side(0, 5);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<Piece> pieces;
+        for (int index = 0; index < 24; ++index) {
+            const double left = corner(random);
+            const double bottom = corner(random);
+            const double width = kind(random) == 0 ? 200.0 : side(random);
+            pieces.push_back({left, bottom, left + width, bottom + side(random), kind(random) < 5});
+        }
+
+        ZELTSection section;
+        std::vector<Piece> expected;
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            expected.push_back(pieces[index]);
+            expected = Sorted(expected);
+            ASSERT_EQ(section.addContour(pieces[index].contour()), ZELTSection::kDone);
+            ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << "trial " << trial << ", add " << index;
+            if (index == 8)
+                section = ZELTSection(section);
+            if (index == 16) {
+                ZELTSection taken(std::move(section));
+                section = std::move(taken);
+            }
+        }
+    }
 }
 
 TEST(Section, HolesGoByBoxesThatTouchAndEqualAreasKeepTheOrderOfTheirAdds)

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/detail/SegmentBoxes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ZeltShape {
+
+/// Items by their boxes, to find those whose boxes may hold a given box, or lie in it, as items come.
+///
+/// Each box lies in square cells at least as wide as it, and at most twice as wide, so in at most four.
+/// A box that holds another is as wide as it or wider, and the other way round, so a search looks at the
+/// cells of those widths only. A box with a coordinate that is not a number, or too far out to number
+/// its cells, is kept aside and found by every search.
+template <class Item>
+class BoxCells
+{
+public:
+    /// Keeps `item` for the next `settle`; until then every search finds it.
+    void insert(const Item* item, const SegmentBox& box) { m_pending.emplace_back(item, box); }
+
+    /// Puts the items kept since the last call in their cells.
+    void settle()
+    {
+        for (const auto& [item, box] : m_pending)
+            file(item, box);
+        m_pending.clear();
+    }
+
+    /// Calls `visit` with each item whose box may hold `box`, and with others; some may come more than once.
+    template <class Visit>
+    void visitHolding(const SegmentBox& box, Visit visit) const
+    {
+        const std::optional<int> size = SizeOf(box);
+        visitNear(box, size ? m_sizes.lower_bound(*size) : m_sizes.begin(), m_sizes.end(), visit);
+    }
+
+    /// Calls `visit` with each item whose box may lie in `box`, and with others; some may come more than
+    /// once.
+    template <class Visit>
+    void visitHeldBy(const SegmentBox& box, Visit visit) const
+    {
+        const std::optional<int> size = SizeOf(box);
+        visitNear(box, m_sizes.begin(), size ? m_sizes.upper_bound(*size) : m_sizes.end(), visit);
+    }
+
+private:
+    /// Cells further from the origin than this are not numbered.
+    static constexpr double kFarthestCell = 1.0e15;
+
+    struct Span
+    {
+        std::int64_t firstColumn = 0;
+        std::int64_t firstRow = 0;
+        std::int64_t lastColumn = 0;
+        std::int64_t lastRow = 0;
+
+        std::size_t count() const
+        {
+            return static_cast<std::size_t>(lastColumn - firstColumn + 1) *
+                   static_cast<std::size_t>(lastRow - firstRow + 1);
+        }
+    };
+
+    /// The boxes of one size, which lie in cells as wide as two to the power of that size.
+    struct Size
+    {
+        std::vector<const Item*> items;
+        std::unordered_map<std::uint64_t, std::vector<const Item*>> cells;
+    };
+
+    using Sizes = std::map<int, Size>;
+
+    void file(const Item* item, const SegmentBox& box)
+    {
+        const std::optional<int> size = SizeOf(box);
+        const std::optional<Span> span = size ? SpanOf(box, *size) : std::nullopt;
+        if (!span) {
+            m_aside.push_back(item);
+            return;
+        }
+        Size& cells = m_sizes[*size];
+        cells.items.push_back(item);
+        for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
+            for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column)
+                cells.cells[KeyOf(column, row)].push_back(item);
+        }
+    }
+
+    static std::optional<int> SizeOf(const SegmentBox& box)
+    {
+        const double side = std::max(box.maxX - box.minX, box.maxY - box.minY);
+        if (!std::isfinite(side) || side < 0.0)
+            return std::nullopt;
+        int exponent = 0;
+        std::frexp(side, &exponent);
+        return exponent;
+    }
+
+    static std::optional<Span> SpanOf(const SegmentBox& box, int size)
+    {
+        const double width = std::ldexp(1.0, size);
+        const double firstColumn = std::floor(box.minX / width);
+        const double firstRow = std::floor(box.minY / width);
+        const double lastColumn = std::floor(box.maxX / width);
+        const double lastRow = std::floor(box.maxY / width);
+        const auto isNumbered = [](double cell) { return std::abs(cell) <= kFarthestCell; };
+        if (!isNumbered(firstColumn) || !isNumbered(firstRow) || !isNumbered(lastColumn) || !isNumbered(lastRow) ||
+            firstColumn > lastColumn || firstRow > lastRow)
+            return std::nullopt;
+        return Span{static_cast<std::int64_t>(firstColumn), static_cast<std::int64_t>(firstRow),
+                    static_cast<std::int64_t>(lastColumn), static_cast<std::int64_t>(lastRow)};
+    }
+
+    static std::uint64_t KeyOf(std::int64_t column, std::int64_t row)
+    {
+        return (static_cast<std::uint64_t>(column) << 32U) ^ static_cast<std::uint64_t>(row);
+    }
+
+    /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`;
+    /// all of a size where `box` lies in more cells than that size has items.
+    template <class Visit>
+    void visitNear(const SegmentBox& box, typename Sizes::const_iterator first, typename Sizes::const_iterator last,
+                   Visit& visit) const
+    {
+        for (const auto& pending : m_pending)
+            visit(pending.first);
+        for (const Item* item : m_aside)
+            visit(item);
+        for (auto size = first; size != last; ++size) {
+            const std::optional<Span> span = SpanOf(box, size->first);
+            if (!span || span->count() > size->second.items.size()) {
+                for (const Item* item : size->second.items)
+                    visit(item);
+                continue;
+            }
+            for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
+                for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+                    const auto cell = size->second.cells.find(KeyOf(column, row));
+                    if (cell == size->second.cells.end())
+                        continue;
+                    for (const Item* item : cell->second)
+                        visit(item);
+                }
+            }
+        }
+    }
+
+    Sizes m_sizes;
+    std::vector<const Item*> m_aside;
+    std::vector<std::pair<const Item*, SegmentBox>> m_pending;
+};
+
+} // namespace ZeltShape
