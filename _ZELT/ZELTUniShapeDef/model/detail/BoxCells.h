@@ -113,8 +113,8 @@ private:
         const double lastColumn = std::floor(box.maxX / width);
         const double lastRow = std::floor(box.maxY / width);
         const auto isNumbered = [](double cell) { return std::abs(cell) <= kFarthestCell; };
-        if (!isNumbered(firstColumn) || !isNumbered(firstRow) || !isNumbered(lastColumn) || !isNumbered(lastRow) ||
-            firstColumn > lastColumn || firstRow > lastRow)
+        if (!isNumbered(firstColumn) || !isNumbered(firstRow) || !isNumbered(lastColumn) ||
+            !isNumbered(lastRow) || firstColumn > lastColumn || firstRow > lastRow)
             return std::nullopt;
         return Span{static_cast<std::int64_t>(firstColumn), static_cast<std::int64_t>(firstRow),
                     static_cast<std::int64_t>(lastColumn), static_cast<std::int64_t>(lastRow)};
@@ -128,8 +128,8 @@ private:
     /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`;
     /// all of a size where `box` lies in more cells than that size has items.
     template <class Visit>
-    void visitNear(const SegmentBox& box, typename Sizes::const_iterator first, typename Sizes::const_iterator last,
-                   Visit& visit) const
+    void visitNear(const SegmentBox& box, typename Sizes::const_iterator first,
+                   typename Sizes::const_iterator last, Visit& visit) const
     {
         for (const auto& pending : m_pending)
             visit(pending.first);
