@@ -25,13 +25,14 @@ class BoxCells
 {
 public:
     /// Keeps `item` for the next `settle`; until then every search finds it.
-    void insert(const Item* item, const SegmentBox& box) { m_pending.emplace_back(item, box); }
+    void insert(const Item* item) { m_pending.push_back(item); }
 
-    /// Puts the items kept since the last call in their cells.
-    void settle()
+    /// Puts the items kept since the last call in their cells, by the boxes that `boxOf` gives them.
+    template <class BoxOf>
+    void settle(BoxOf boxOf)
     {
-        for (const auto& [item, box] : m_pending)
-            file(item, box);
+        for (const Item* item : m_pending)
+            file(item, boxOf(*item));
         m_pending.clear();
     }
 
@@ -131,8 +132,8 @@ private:
     void visitNear(const SegmentBox& box, typename Sizes::const_iterator first,
                    typename Sizes::const_iterator last, Visit& visit) const
     {
-        for (const auto& pending : m_pending)
-            visit(pending.first);
+        for (const Item* item : m_pending)
+            visit(item);
         for (const Item* item : m_aside)
             visit(item);
         for (auto size = first; size != last; ++size) {
@@ -156,7 +157,7 @@ private:
 
     Sizes m_sizes;
     std::vector<const Item*> m_aside;
-    std::vector<std::pair<const Item*, SegmentBox>> m_pending;
+    std::vector<const Item*> m_pending;
 };
 
 } // namespace ZeltShape

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -27,6 +28,11 @@ struct Box
 
     ZeltShape::SegmentBox cells() const { return {min.x, min.y, max.x, max.y}; }
 };
+
+ZeltShape::SegmentBox CellsOf(const ZELTBaseContour& contour)
+{
+    return Box(contour).cells();
+}
 
 /// An outer contour and the holes that follow it.
 struct Group
@@ -95,7 +101,7 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
     const Box holeBox(hole);
     std::size_t place = m_contours.size();
     if (m_layout.lastOuter) {
-        m_layout.outerCells.settle();
+        m_layout.outerCells.settle(CellsOf);
         const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
             const auto rank = std::ranges::lower_bound(m_layout.outers, holder) - m_layout.outers.begin();
@@ -103,10 +109,11 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
         }
     }
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(hole));
-    shiftOuters(place, 1);
-    if (m_layout.lastOuter)
+    if (place + 1 < m_contours.size()) {
+        shiftOuters(place, 1);
         m_layout.lastOuter = m_layout.outers.back();
-    m_layout.holeCells.insert(&*added, holeBox.cells());
+    }
+    m_layout.holeCells.insert(&*added);
     ++m_layout.holeCount;
 }
 
@@ -125,26 +132,26 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
         outers.begin();
     const bool comesLast = rank == outers.size();
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
-    m_layout.holeCells.settle();
-    m_layout.outerCells.settle();
+    m_layout.holeCells.settle(CellsOf);
+    m_layout.outerCells.settle(CellsOf);
     const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
     std::vector<std::unique_ptr<ZELTBaseContour>> moved;
     moved.reserve(taken.size());
     std::size_t place = placeIndex;
-    for (auto index = taken.rbegin(); index != taken.rend(); ++index) {
-        moved.push_back(m_contours.release(m_contours.begin() + *index));
-        shiftOuters(*index, -1);
-        if (*index < placeIndex)
+    for (const std::size_t index : std::views::reverse(taken)) {
+        moved.push_back(m_contours.release(m_contours.begin() + index));
+        shiftOuters(index, -1);
+        if (index < placeIndex)
             --place;
     }
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
     shiftOuters(place, 1);
     outers.insert(outers.begin() + rank, place);
-    m_layout.outerCells.insert(&*added, box.cells());
-    for (auto hole = moved.rbegin(); hole != moved.rend(); ++hole) {
+    m_layout.outerCells.insert(&*added);
+    for (std::unique_ptr<ZELTBaseContour>& hole : std::views::reverse(moved)) {
         ++place;
-        m_contours.insert(m_contours.begin() + place, std::move(*hole));
+        m_contours.insert(m_contours.begin() + place, std::move(hole));
         shiftOuters(place, 1);
     }
     m_layout.lastOuter = outers.back();
@@ -222,10 +229,10 @@ void ZELTSection::indexLayout()
     for (std::size_t index = 0; index < m_contours.size(); ++index) {
         const ZELTBaseContour& contour = m_contours[index];
         if (contour.getIsHole()) {
-            m_layout.holeCells.insert(&contour, Box(contour).cells());
+            m_layout.holeCells.insert(&contour);
         } else {
             m_layout.outers.push_back(index);
-            m_layout.outerCells.insert(&contour, Box(contour).cells());
+            m_layout.outerCells.insert(&contour);
         }
     }
     m_layout.isIndexed = true;
