@@ -141,9 +141,10 @@ struct FarGroups
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// Whether they were continued from the record that the last boolean left: the body has not changed
-    /// since that boolean bridged every face that has holes. That holds as every other change of the body
-    /// drops the record first (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so
-    /// that the boolean made every such face.
+    /// since that boolean bridged every face that has holes, but for a rigid move, which moved the record
+    /// with it. That holds as every other change of the body drops the record first
+    /// (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so that the boolean made
+    /// every such face.
     bool isContinued = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
@@ -222,6 +223,13 @@ struct PutBackReport
 /// same places: what it names of that body, it names of the copy. The body must still stand, as the
 /// places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
+
+/// The same record for the body that `record` was left with, moved since by a rigid map: what it
+/// measured of the far groups put back, their boxes and whether a boolean would leave their corners as
+/// they stand, is measured again where they now lie, and `holders` are the faces that held their holes,
+/// moved with the body.
+std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
+                                                            std::vector<HoleHolder> holders);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
