@@ -94,6 +94,7 @@ public:
     void cutOffLoops()
     {
         std::vector<SegmentBox> boxes;
+        boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
             boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))));
         m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);

@@ -6,7 +6,9 @@
 #include "ZELTCyclicIndex.h"
 #include "model/detail/Vertices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 using namespace ZeltShape;
@@ -97,8 +99,8 @@ public:
     Vertices kept() const
     {
         Vertices vertices(m_vertices.begin(), m_vertices.begin() + (m_isDropped ? m_place : m_place + 1));
-        for (auto behind = m_behind.rbegin(); behind != m_behind.rend(); ++behind)
-            vertices.push_back(m_vertices[*behind]);
+        std::transform(m_behind.rbegin(), m_behind.rend(), std::back_inserter(vertices),
+                       [this](int behind) { return m_vertices[behind]; });
         return vertices;
     }
 

@@ -10,8 +10,8 @@
 /// What the section classes do alike with their lists of contours, sections, points and dimension lines.
 namespace ZeltShape {
 
-template <class Item, class Output>
-bool GetAt(const std::vector<Item>& items, int index, Output& output)
+template <class List, class Output>
+bool GetAt(const List& items, int index, Output& output)
 {
     if (!HasIndex(items, index))
         return false;
@@ -19,8 +19,8 @@ bool GetAt(const std::vector<Item>& items, int index, Output& output)
     return true;
 }
 
-template <class Item>
-bool SetAt(std::vector<Item>& items, int index, const Item& item)
+template <class List, class Item>
+bool SetAt(List& items, int index, const Item& item)
 {
     if (!HasIndex(items, index))
         return false;
@@ -28,8 +28,8 @@ bool SetAt(std::vector<Item>& items, int index, const Item& item)
     return true;
 }
 
-template <class Item>
-bool RemoveAt(std::vector<Item>& items, int index)
+template <class List>
+bool RemoveAt(List& items, int index)
 {
     if (!HasIndex(items, index))
         return false;
@@ -67,8 +67,8 @@ void ScaleAll(double factor, Lists&... lists)
 }
 
 /// The sum of what `measure` answers for each item.
-template <class Item, class Value>
-Value SumOf(const std::vector<Item>& items, Value (Item::*measure)() const)
+template <class List, class Item, class Value>
+Value SumOf(const List& items, Value (Item::*measure)() const)
 {
     Value sum{};
     for (const Item& item : items)
@@ -80,9 +80,8 @@ Value SumOf(const std::vector<Item>& items, Value (Item::*measure)() const)
 /// both lists: each item of `own`, from the last, takes the last item of `others` left that it equals.
 /// `addCandidates(item, indexes)` appends the indexes of the others that `item` may equal, at least all
 /// that it does equal, in any order and even twice. It is not called while the lists pair off in order.
-template <class Item, class Tolerance, class AddCandidates>
-bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, const Tolerance& tolerance,
-             AddCandidates addCandidates)
+template <class List, class Tolerance, class AddCandidates>
+bool PairOff(const List& own, const List& others, const Tolerance& tolerance, AddCandidates addCandidates)
 {
     if (own.size() != others.size())
         return false;
@@ -112,10 +111,10 @@ bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, cons
 }
 
 /// The same, trying every item of `others`.
-template <class Item, class Tolerance>
-bool PairOff(const std::vector<Item>& own, const std::vector<Item>& others, const Tolerance& tolerance)
+template <class List, class Tolerance>
+bool PairOff(const List& own, const List& others, const Tolerance& tolerance)
 {
-    return PairOff(own, others, tolerance, [&](const Item&, std::vector<int>& candidates) {
+    return PairOff(own, others, tolerance, [&](const auto&, std::vector<int>& candidates) {
         for (int index = 0; index < static_cast<int>(others.size()); ++index)
             candidates.push_back(index);
     });

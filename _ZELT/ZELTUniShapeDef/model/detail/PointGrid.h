@@ -18,6 +18,7 @@ class PointGrid
 public:
     explicit PointGrid(double tolerance);
 
+    /// A point with a coordinate that is not a number is not kept.
     void add(const KvGePoint2d& point, int number);
 
     /// Calls `visit(number)` for each point added near `point`, in the order of their cells and, within a

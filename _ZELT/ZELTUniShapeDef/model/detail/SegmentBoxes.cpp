@@ -53,18 +53,21 @@ SegmentBox BoxOf(const KvGeLineSeg2d& line)
 
 SegmentBox BoxOf(const KvGeCircArc2d& arc)
 {
+    // Points found on a flat arc lie within the rounding of coordinates as large as its far centre.
+    const KvGePoint2d centre = arc.center();
+    const double rounding = kRelativeRounding * (centre.asVector().length() + std::abs(arc.radius()));
+
     const KvGeInterval span = arc.interval();
     const double sweep = span.upperBound() - span.lowerBound();
     if (!(std::abs(sweep) <= std::numbers::pi)) {
-        const KvGePoint2d centre = arc.center();
         const KvGeVector2d reach(arc.radius(), arc.radius());
-        return BoxOfPoints({centre - reach, centre + reach});
+        return BoxOfPoints({centre - reach, centre + reach}).grownBy(rounding);
     }
 
     const KvGePoint2d start = arc.startPoint();
     const KvGePoint2d end = arc.endPoint();
     const KvGeVector2d rise = arc.evalPoint(span.lowerBound() + sweep / 2.0) - (start + (end - start) / 2.0);
-    return BoxOfPoints({start, end, start + rise, end + rise});
+    return BoxOfPoints({start, end, start + rise, end + rise}).grownBy(rounding);
 }
 
 double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes)
@@ -87,43 +90,77 @@ std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance)
     return boxes;
 }
 
-std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
+namespace {
+
+/// The indices of the boxes that a sweep can order, sorted by their low ends along the axis on which the
+/// boxes are the narrower, so that fewer lie side by side; and the indices of the wild ones, which meet
+/// every box.
+struct SweepOrder
 {
     std::vector<int> tame;
     std::vector<int> wild;
+    bool alongX = true;
+};
+
+SweepOrder OrderForSweep(const std::vector<SegmentBox>& boxes)
+{
+    SweepOrder order;
     double widths = 0.0;
     double heights = 0.0;
     for (int index = 0; index < static_cast<int>(boxes.size()); ++index) {
         const SegmentBox& box = boxes[index];
-        (box.isWild() ? wild : tame).push_back(index);
-        widths += box.isWild() ? 0.0 : box.maxX - box.minX;
-        heights += box.isWild() ? 0.0 : box.maxY - box.minY;
+        if (box.isWild()) {
+            order.wild.push_back(index);
+            continue;
+        }
+        order.tame.push_back(index);
+        widths += box.maxX - box.minX;
+        heights += box.maxY - box.minY;
     }
-
-    // The sweep goes along the axis on which the boxes are the narrower, so that fewer lie side by side.
-    const bool alongX = !(heights < widths);
-    const auto low = [&](int index) { return alongX ? boxes[index].minX : boxes[index].minY; };
-    const auto high = [&](int index) { return alongX ? boxes[index].maxX : boxes[index].maxY; };
-    std::ranges::sort(tame, [&](int first, int second) {
+    order.alongX = !(heights < widths);
+    const auto low = [&](int index) { return order.alongX ? boxes[index].minX : boxes[index].minY; };
+    std::ranges::sort(order.tame, [&](int first, int second) {
         return low(first) < low(second) || (low(first) == low(second) && first < second);
     });
+    return order;
+}
 
-    std::vector<std::pair<int, int>> pairs;
-    const auto add = [&](int first, int second) { pairs.push_back(std::minmax(first, second)); };
+void AddPairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order,
+                    std::vector<std::pair<int, int>>& pairs)
+{
+    const auto low = [&](int index) { return order.alongX ? boxes[index].minX : boxes[index].minY; };
+    const auto high = [&](int index) { return order.alongX ? boxes[index].maxX : boxes[index].maxY; };
+    const std::vector<int>& tame = order.tame;
     for (std::size_t position = 0; position < tame.size(); ++position) {
         const int current = tame[position];
         for (std::size_t next = position + 1; next < tame.size() && low(tame[next]) <= high(current);
              ++next) {
             if (boxes[current].meets(boxes[tame[next]]))
-                add(current, tame[next]);
+                pairs.push_back(std::minmax(current, tame[next]));
         }
     }
-    for (const int current : wild) {
+}
+
+/// A wild box meets every other; a pair of two wild ones is added once.
+void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& order,
+                      std::vector<std::pair<int, int>>& pairs)
+{
+    for (const int current : order.wild) {
         for (int other = 0; other < static_cast<int>(boxes.size()); ++other) {
             if (other != current && (!boxes[other].isWild() || other > current))
-                add(current, other);
+                pairs.push_back(std::minmax(current, other));
         }
     }
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
+{
+    const SweepOrder order = OrderForSweep(boxes);
+    std::vector<std::pair<int, int>> pairs;
+    AddPairsOfTame(boxes, order, pairs);
+    AddPairsWithWild(boxes, order, pairs);
     return pairs;
 }
 

@@ -24,7 +24,8 @@ struct SegmentBox
 };
 
 /// The box of a segment. An arc of up to a half circle lies between its chord and the tangent at its
-/// middle; a larger one is boxed with its whole circle.
+/// middle; a larger one is boxed with its whole circle. The box of an arc is grown by the rounding of
+/// its centre and radius, by which the host may find points on it.
 SegmentBox BoxOf(const KvGeLineSeg2d& line);
 SegmentBox BoxOf(const KvGeCircArc2d& arc);
 
@@ -35,7 +36,8 @@ double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
 /// `boxes`, each grown by the margin for `tolerance`.
 std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 
-/// The pairs (earlier, later) of boxes that meet, earlier < later, found by sweeping along x.
+/// The pairs (earlier, later) of boxes that meet, earlier < later, each once and in no particular order,
+/// found by sweeping along the axis on which the boxes are the narrower. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
 
 } // namespace ZeltShape

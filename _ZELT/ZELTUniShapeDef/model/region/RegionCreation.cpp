@@ -44,14 +44,14 @@ void MatchNormal(KvDbRegion& region, const KvDbPolyline& polyline)
 }
 
 /// The regions of `parts` put together in order, each by the operation that `operationOf` gives for it.
-template <class Part, class OperationOf>
-KvDbRegion* CombineRegions(const std::vector<Part>& parts, OperationOf operationOf)
+template <class List, class OperationOf>
+KvDbRegion* CombineRegions(const List& parts, OperationOf operationOf)
 {
     if (parts.empty())
         return nullptr;
 
     auto combined = std::make_unique<KvDbRegion>();
-    for (const Part& part : parts) {
+    for (const auto& part : parts) {
         if (const RegionPtr region{part.createRegion()})
             combined->booleanOper(operationOf(part), region.get());
     }
@@ -101,6 +101,12 @@ KvDbRegion* ZELTCrossSection::createRegion() const
 
 int ZELTBaseSection::isContourValid(const ZELTBaseContour* candidate, int index) const
 {
+    if (candidate && !HasIndex(m_contours, index)) {
+        if (!m_validity)
+            m_validity = validityOfAll();
+        return m_validity->with(*candidate).result();
+    }
+
     ContourList outers;
     ContourList holes;
     const auto collect = [&](const ZELTBaseContour& contour) {
@@ -108,8 +114,6 @@ int ZELTBaseSection::isContourValid(const ZELTBaseContour* candidate, int index)
     };
     for (int present = 0; present < numContours(); ++present)
         collect(candidate && present == index ? *candidate : m_contours[present]);
-    if (candidate && !HasIndex(m_contours, index))
-        collect(*candidate);
 
     if (outers.empty())
         return kNoOuterContour;
@@ -118,13 +122,57 @@ int ZELTBaseSection::isContourValid(const ZELTBaseContour* candidate, int index)
     return allMakeRegions(holes) ? kDone : kBadHoles;
 }
 
+ZELTBaseSection::Validity ZELTBaseSection::validityOfAll() const
+{
+    Validity validity;
+    for (const ZELTBaseContour& contour : m_contours)
+        validity = validity.with(contour);
+    return validity;
+}
+
+void ZELTBaseSection::noteValidityOfAdded(const ZELTBaseContour& added)
+{
+    // Validation has asked the host about `added` already; without it, asking would cost more than
+    // going over the list when validation is next asked for.
+    if (m_validity && m_validation)
+        m_validity = m_validity->with(added);
+    else
+        m_validity.reset();
+}
+
+ZELTBaseSection::Validity ZELTBaseSection::Validity::with(const ZELTBaseContour& contour) const
+{
+    // Each outline is asked only while the answer may still depend on it.
+    Validity validity = *this;
+    if (contour.getIsHole()) {
+        validity.holesMakeRegions = holesMakeRegions && makesRegion(contour);
+    } else {
+        validity.hasOuter = true;
+        validity.outersMakeRegions = outersMakeRegions && makesRegion(contour);
+    }
+    return validity;
+}
+
+int ZELTBaseSection::Validity::result() const
+{
+    if (!hasOuter)
+        return kNoOuterContour;
+    if (!outersMakeRegions)
+        return kBadOuterContours;
+    return holesMakeRegions ? kDone : kBadHoles;
+}
+
 bool ZELTBaseSection::allMakeRegions(const std::vector<const ZELTBaseContour*>& contours)
 {
     // The host makes the region of each closed outline of a list alone, so it accepts the list when it
-    // accepts each outline, and that answer is kept with the outline.
-    return std::ranges::all_of(contours, [](const ZELTBaseContour* contour) {
-        if (!contour->m_kept.makesRegion)
-            contour->m_kept.makesRegion = MakesRegion(*contour);
-        return *contour->m_kept.makesRegion;
-    });
+    // accepts each outline.
+    return std::ranges::all_of(contours,
+                               [](const ZELTBaseContour* contour) { return makesRegion(*contour); });
+}
+
+bool ZELTBaseSection::makesRegion(const ZELTBaseContour& contour)
+{
+    if (!contour.m_kept.makesRegion)
+        contour.m_kept.makesRegion = MakesRegion(contour);
+    return *contour.m_kept.makesRegion;
 }

@@ -110,7 +110,7 @@ ZELTContour ClosedContour(Vertices outline, bool isHole)
     return contour;
 }
 
-ImportResult AppendLoop(const KvBrLoop& loop, const KvGePlane& plane, std::vector<ZELTBaseContour>& contours)
+ImportResult AppendLoop(const KvBrLoop& loop, const KvGePlane& plane, IndirectList<ZELTBaseContour>& contours)
 {
     KvBr::LoopType type = KvBr::kLoopUnclassified;
     loop.getType(type);

@@ -40,7 +40,7 @@ bool IsLargerGroup(const Group& first, const Group& second)
 }
 
 /// One group, still without holes, for each outer contour, largest first.
-std::vector<Group> GroupsOf(std::vector<ZELTBaseContour>& contours)
+std::vector<Group> GroupsOf(ZeltShape::IndirectList<ZELTBaseContour>& contours)
 {
     std::vector<Group> groups;
     for (ZELTBaseContour& contour : contours) {
@@ -60,6 +60,17 @@ Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
     return holder != groups.rend() ? *holder : groups.back();
 }
 
+/// The last outer contour up to `lastOuter` whose box holds `holeBox`, or else `lastOuter`.
+std::size_t HolderOf(const ZeltShape::IndirectList<ZELTBaseContour>& contours, std::size_t lastOuter,
+                     const Box& holeBox)
+{
+    for (std::size_t other = lastOuter + 1; other-- > 0;) {
+        if (!contours[other].getIsHole() && Box(contours[other]).holds(holeBox))
+            return other;
+    }
+    return lastOuter;
+}
+
 } // namespace
 
 bool ZELTSection::insertInOrder(ZELTBaseContour& contour)
@@ -77,23 +88,19 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
 {
     // A hole goes behind the holes of the last outer contour whose box holds it, or of the last outer
     // contour; without outer contours, at the end.
-    const Box holeBox(hole);
-    auto holder = m_contours.end();
-    for (auto other = m_contours.end(); other != m_contours.begin();) {
-        --other;
-        if (other->getIsHole())
-            continue;
-        if (holder == m_contours.end())
-            holder = other;
-        if (Box(*other).holds(holeBox)) {
-            holder = other;
-            break;
+    std::size_t place = m_contours.size();
+    if (m_layout.lastOuter) {
+        const Box holeBox(hole);
+        const std::size_t holder = HolderOf(m_contours, *m_layout.lastOuter, holeBox);
+        if (holder != *m_layout.lastOuter) {
+            const auto isOuter = [](const ZELTBaseContour& other) { return !other.getIsHole(); };
+            place =
+                std::find_if(m_contours.begin() + holder + 1, m_contours.end(), isOuter) - m_contours.begin();
+            ++*m_layout.lastOuter;
         }
     }
-    const auto isOuter = [](const ZELTBaseContour& other) { return !other.getIsHole(); };
-    const auto place =
-        holder == m_contours.end() ? holder : std::find_if(holder + 1, m_contours.end(), isOuter);
-    m_contours.insert(place, std::move(hole));
+    m_contours.insert(m_contours.begin() + place, std::move(hole));
+    ++m_layout.holeCount;
 }
 
 void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
@@ -102,6 +109,11 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // holds, since it comes after the contour that held them, and the holes that no box held but its own.
     // When it comes last, it takes the holes that no box held in any case. Those follow the last outer
     // contour, and its box does not hold them.
+    if (m_layout.holeCount == 0) {
+        insertAmongOuters(std::move(outer));
+        return;
+    }
+
     const double area = outer.getArea();
     const Box box(outer);
     const auto isOuter = [](const ZELTBaseContour& other) { return !other.getIsHole(); };
@@ -113,7 +125,9 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     const bool hasOuter = lastOuter != m_contours.begin();
     const Box lastOuterBox = hasOuter ? Box(*(lastOuter - 1)) : box;
 
-    std::vector<bool> isTaken(m_contours.size(), false);
+    const std::size_t count = m_contours.size();
+    const std::size_t placeIndex = place - m_contours.begin();
+    std::vector<bool> isTaken(count, false);
     for (auto other = m_contours.begin(); other != m_contours.end(); ++other) {
         if (isOuter(*other))
             continue;
@@ -125,27 +139,59 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
             isBefore ? isHeld || (comesLast && isHeldByNone) : isHeld && isHeldByNone;
     }
 
-    std::vector<ZELTBaseContour> sorted;
-    sorted.reserve(m_contours.size() + 1);
-    const auto moveUntaken = [&](auto from, auto to) {
-        for (auto other = from; other != to; ++other) {
-            if (!isTaken[other - m_contours.begin()])
-                sorted.push_back(std::move(*other));
+    ZELTBaseContour* const added = &*m_contours.insert(m_contours.end(), std::move(outer));
+    std::vector<ZELTBaseContour*> order;
+    order.reserve(count + 1);
+    const auto addUntaken = [&](std::size_t from, std::size_t to) {
+        for (std::size_t index = from; index < to; ++index) {
+            if (!isTaken[index])
+                order.push_back(&m_contours[index]);
         }
     };
-    moveUntaken(m_contours.begin(), place);
-    sorted.push_back(std::move(outer));
-    for (auto other = m_contours.begin(); other != m_contours.end(); ++other) {
-        if (isTaken[other - m_contours.begin()])
-            sorted.push_back(std::move(*other));
+    addUntaken(0, placeIndex);
+    order.push_back(added);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (isTaken[index])
+            order.push_back(&m_contours[index]);
     }
-    moveUntaken(place, m_contours.end());
-    m_contours = std::move(sorted);
+    addUntaken(placeIndex, count);
+    m_contours.arrange(std::move(order));
+    measureLayout();
+}
+
+void ZELTSection::insertAmongOuters(ZELTBaseContour&& outer)
+{
+    // Outer contours alone are sorted by area, largest first, so the first that is smaller is found by
+    // halving.
+    const double area = outer.getArea();
+    const auto place = std::upper_bound(
+        m_contours.begin(), m_contours.end(), area,
+        [](double added, const ZELTBaseContour& other) { return IsLarger(added, other.getArea()); });
+    m_contours.insert(place, std::move(outer));
+    m_layout.lastOuter = m_contours.size() - 1;
+}
+
+void ZELTSection::measureLayout()
+{
+    m_layout = {};
+    for (std::size_t index = 0; index < m_contours.size(); ++index) {
+        if (m_contours[index].getIsHole())
+            ++m_layout.holeCount;
+        else
+            m_layout.lastOuter = index;
+    }
 }
 
 void ZELTSection::sortContours()
 {
     m_isInOrder = true;
+    forgetValidity();
+    arrangeGroups();
+    measureLayout();
+}
+
+void ZELTSection::arrangeGroups()
+{
     if (m_contours.size() < 2)
         return;
 
@@ -158,12 +204,11 @@ void ZELTSection::sortContours()
             GroupOfHole(groups, contour).holes.push_back(&contour);
     }
 
-    std::vector<ZELTBaseContour> sorted;
-    sorted.reserve(m_contours.size());
+    std::vector<ZELTBaseContour*> order;
+    order.reserve(m_contours.size());
     for (const Group& group : groups) {
-        sorted.push_back(std::move(*group.outer));
-        for (ZELTBaseContour* hole : group.holes)
-            sorted.push_back(std::move(*hole));
+        order.push_back(group.outer);
+        order.insert(order.end(), group.holes.begin(), group.holes.end());
     }
-    m_contours = std::move(sorted);
+    m_contours.arrange(std::move(order));
 }

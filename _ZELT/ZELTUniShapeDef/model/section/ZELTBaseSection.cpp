@@ -16,7 +16,7 @@ using namespace ZeltShape;
 namespace {
 
 template <class Point>
-bool IsPipe(const std::vector<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
+bool IsPipe(const IndirectList<ZELTBaseContour>& contours, Point& centre, double& outerRadius,
             double& innerRadius, const KvGeTol& tolerance)
 {
     if (contours.size() != 2)
@@ -127,12 +127,17 @@ ZELTBaseContour ZELTBaseSection::takenOver(ZELTBaseContour&& contour)
     const ZELTBaseContour& original = contour;
     if (original.m_polyline && !IsUpright(original.m_polyline->normal()))
         return ZELTBaseContour(original);
-    return std::move(contour);
+    ZELTBaseContour taken = std::move(contour);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what the caller is left with measures afresh.
+    contour.forgetBoundaries();
+    return taken;
 }
 
 ZELTBaseSection ZELTBaseSection::takenOver(ZELTBaseSection&& section)
 {
     ZELTBaseSection taken = std::move(section);
+    // NOLINTNEXTLINE(bugprone-use-after-move): likewise.
+    section.forgetOrder();
     for (ZELTBaseContour& contour : taken.m_contours)
         contour = takenOver(std::move(contour));
     return taken;
@@ -186,7 +191,7 @@ double ZELTBaseSection::getPerimeter() const
 int ZELTBaseSection::removeInternalContours()
 {
     forgetOrder();
-    return static_cast<int>(std::erase_if(m_contours, std::mem_fn(&ZELTBaseContour::getIsHole)));
+    return static_cast<int>(m_contours.eraseIf(std::mem_fn(&ZELTBaseContour::getIsHole)));
 }
 
 bool ZELTBaseSection::hasHoles() const

@@ -5,7 +5,9 @@
 #include "ZELTSectionPoint.h"
 
 #include "KvDbExtents.h"
+#include "model/detail/IndirectList.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -111,7 +113,8 @@ protected:
 
     /// What a copy of `contour` or `section` would be, made by taking the outlines over where that gives
     /// the same: a copy has the vertices, the closed flag and the elevation of an outline, but its own
-    /// upright normal.
+    /// upright normal. What is taken over leaves the caller a contour without outline, or a section without
+    /// contours, that knows nothing more of what it held.
     static ZELTBaseContour takenOver(ZELTBaseContour&& contour);
     static ZELTBaseSection takenOver(ZELTBaseSection&& section);
 
@@ -121,9 +124,16 @@ protected:
     {
         m_isInOrder = false;
         m_contoursBox.reset();
+        forgetValidity();
     }
 
-    std::vector<ZELTBaseContour> m_contours;
+    /// Keeps what validating `added` found for the next validation, once it is in the list. Any other
+    /// change of the contours must forget what is known of them.
+    void noteValidityOfAdded(const ZELTBaseContour& added);
+    void forgetValidity() { m_validity.reset(); }
+
+    /// Held each on its own, so that keeping them in order moves no contour.
+    ZeltShape::IndirectList<ZELTBaseContour> m_contours;
     std::vector<ZELTSectionPoint> m_customPoints;
     std::vector<ZELTSectionDimLine> m_dimLines;
     bool m_validation = false;
@@ -133,9 +143,35 @@ protected:
     /// The box of all contours, grown in list order, while they are those it was measured on.
     std::optional<KvDbExtents> m_contoursBox;
 
+    /// Where the holes and outer contours are, while the contours are in order.
+    struct OrderedLayout
+    {
+        std::size_t holeCount = 0;
+        /// The index of the last outer contour, if there is one.
+        std::optional<std::size_t> lastOuter;
+    };
+    OrderedLayout m_layout;
+
 private:
     friend class ZELTCrossSection;
 
+    /// What validation asks of the present contours, while they are those it was found for.
+    struct Validity
+    {
+        bool hasOuter = false;
+        bool outersMakeRegions = true;
+        bool holesMakeRegions = true;
+
+        /// The same with `contour` among them.
+        Validity with(const ZELTBaseContour& contour) const;
+        int result() const;
+    };
+    mutable std::optional<Validity> m_validity;
+
+    Validity validityOfAll() const;
+
     /// Whether the host makes regions of all `contours`, which are closed first.
     static bool allMakeRegions(const std::vector<const ZELTBaseContour*>& contours);
+    /// Whether the host makes a region of the closed outline of `contour`; the answer is kept with it.
+    static bool makesRegion(const ZELTBaseContour& contour);
 };

@@ -11,7 +11,7 @@ using namespace ZeltShape;
 
 namespace {
 
-bool RemovalLeavesOnlyHoles(const std::vector<ZELTBaseContour>& contours, int index)
+bool RemovalLeavesOnlyHoles(const IndirectList<ZELTBaseContour>& contours, int index)
 {
     const auto isRemovedOrHole = [&](const ZELTBaseContour& contour) {
         return &contour == &contours[index] || contour.getIsHole();
@@ -77,6 +77,7 @@ int ZELTSection::putContour(ZELTBaseContour placed, int index)
         keepBoundaries(placed);
         KvDbExtents box;
         placed.getGeomExtents(box);
+        noteValidityOfAdded(placed);
         if (insertInOrder(placed)) {
             growCorners(box);
             return kDone;
@@ -103,6 +104,8 @@ bool ZELTSection::removeAllContours()
 {
     m_contours.clear();
     m_isInOrder = true;
+    m_layout = {};
+    forgetValidity();
     m_contoursBox = KvDbExtents();
     m_maxCorner = m_minCorner = KvGePoint2d();
     return true;
@@ -192,16 +195,26 @@ void ZELTSection::updateCorners()
 
 void ZELTSection::growCorners(const KvDbExtents& added)
 {
-    // The smaller of 0 and -0 is whichever comes first, and a value that is not a number stays once in,
-    // so only other values may go into the box out of list order.
-    const auto isOrderFree = [](double value) { return value != 0.0 && !std::isnan(value); };
-    const KvGePoint3d low = added.minPoint();
-    const KvGePoint3d high = added.maxPoint();
-    if (!m_contoursBox || !added.isSet() || !isOrderFree(low.x) || !isOrderFree(low.y) ||
-        !isOrderFree(high.x) || !isOrderFree(high.y)) {
+    if (!m_contoursBox || !added.isSet() || !isOrderFree(m_contoursBox->minPoint(), added) ||
+        !isOrderFree(m_contoursBox->maxPoint(), added)) {
         updateCorners();
         return;
     }
     m_contoursBox->addExt(added);
     GetCorners(*m_contoursBox, m_maxCorner, m_minCorner);
+}
+
+bool ZELTSection::isOrderFree(const KvGePoint3d& corner, const KvDbExtents& added)
+{
+    // Of equal values the box keeps the one that comes first, which tells only 0 from -0, and a value
+    // that is not a number stays once in; other values give the same box in whatever order. Either
+    // corner of a contour may be the one that meets the corner of the box.
+    const auto isFree = [](double present, double value) {
+        const bool isTie = value == present && std::signbit(value) != std::signbit(present);
+        return !isTie && !std::isnan(value) && !std::isnan(present);
+    };
+    const auto meetsFreely = [&](const KvGePoint3d& point) {
+        return isFree(corner.x, point.x) && isFree(corner.y, point.y);
+    };
+    return meetsFreely(added.minPoint()) && meetsFreely(added.maxPoint());
 }

@@ -80,11 +80,20 @@ private:
     /// Puts `placed` in place of the contour at `index`, or adds it when there is no such index.
     int putContour(ZELTBaseContour placed, int index);
     void sortContours();
+    /// Puts each outer contour, largest first, before the holes that it takes.
+    void arrangeGroups();
     /// Puts `contour` where sorting would put it, and answers true, if that is cheaper than sorting.
     bool insertInOrder(ZELTBaseContour& contour);
     void insertHoleInOrder(ZELTBaseContour&& hole);
     void insertOuterInOrder(ZELTBaseContour&& outer);
+    /// Puts `outer` where sorting would put it among outer contours only.
+    void insertAmongOuters(ZELTBaseContour&& outer);
+    /// Finds again where the holes and outer contours are.
+    void measureLayout();
     void updateCorners();
     /// Grows the corners by `added`, the box of a contour just put in the list.
     void growCorners(const KvDbExtents& added);
+    /// Whether growing the box by `added`, the box of a contour put in its place, gives the same x and
+    /// y of `corner` as growing it in list order.
+    static bool isOrderFree(const KvGePoint3d& corner, const KvDbExtents& added);
 };

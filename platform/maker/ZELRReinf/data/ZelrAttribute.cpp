@@ -31,7 +31,12 @@ ZelrAttribute& ZelrAttribute::operator=(ZelrAttribute&& other) noexcept
 wchar_t* ZelrAttribute::GetValue(long par, int index) const
 {
     std::wstring* text = Find<std::wstring>(par, index);
-    return text ? text->data() : nullptr;
+    if (!text || MayChange())
+        return text ? text->data() : nullptr;
+
+    std::wstring& copy = m_textCopies[{par, index}];
+    copy = *text;
+    return copy.data();
 }
 
 bool ZelrAttribute::GetValue(long par, HwIData*& out, int index) const

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <variant>
 
 class ZelrData;
@@ -15,7 +16,7 @@ class ZelrData;
 /// Holds whatever is written to it, by parameter, index and type; what was never written is absent.
 /// It owns its nested data: writing stores a copy, and writing null removes it. While the object that
 /// holds it may not change, every write answers false and changes nothing, and so does every write to
-/// its nested data.
+/// its nested data; the text reader then hands out a copy of the text.
 class ZELRREINF_EXPORT ZelrAttribute final : public HwIAttribute
 {
 public:
@@ -123,5 +124,8 @@ private:
 
     /// Mutable because the text reader hands out a writable buffer.
     mutable std::map<Key, Value> m_values;
+    /// What the text reader hands out while the text may not change, so that a write into the buffer
+    /// does not land; by parameter and index.
+    mutable std::map<std::pair<long, int>, std::wstring> m_textCopies;
     const ZelrWriteGate* m_holder = nullptr;
 };

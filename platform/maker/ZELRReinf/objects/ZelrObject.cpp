@@ -61,7 +61,8 @@ const wchar_t* ZelrObject::GetName() const
 
 Kvad::ErrorStatus ZelrObject::copyFrom(const KvRxObject* source)
 {
-    RequireWriteAccess();
+    if (!isWriteEnabled())
+        return Kvad::eNotOpenForWrite;
     const ZelrObject* other = cast(source);
     if (!other || other->m_kind != m_kind)
         return Kvad::eWrongObjectType;

@@ -37,9 +37,9 @@ private:
     int m_entries = 0;
 };
 
-/// A reinforcement object, with the attributes of its kind. Transforming, updating or overwriting one that
-/// is in a database and not open for write throws `std::logic_error`, and a write of its data answers false
-/// and changes nothing.
+/// A reinforcement object, with the attributes of its kind. Transforming or updating one that is in a
+/// database and not open for write throws `std::logic_error`; overwriting it answers `eNotOpenForWrite` and
+/// a write of its data answers false, both changing nothing.
 class ZELRREINF_EXPORT ZelrObject : public ZelrStoredData<ZeltObject>
 {
 public:
@@ -56,7 +56,7 @@ public:
     /// The name of the kind in the object maps.
     const wchar_t* GetName() const override;
 
-    /// Takes over the attributes of an object of the same kind.
+    /// Takes over the attributes of an object of the same kind; `eNotOpenForWrite` while it may not change.
     Kvad::ErrorStatus copyFrom(const KvRxObject* source) override;
 
     /// Moves the frame. The real bar follows with the next update.

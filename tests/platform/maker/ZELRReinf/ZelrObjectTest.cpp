@@ -1,6 +1,8 @@
 #include "ZelrData.h"
 #include "support/Reinforcement.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -38,9 +40,21 @@ WritePath ThroughAttribute(const char* name, Value value, bool taken = true)
             taken};
 }
 
+/// Writes over a text in the buffer that a reader handed out, as a careless client might.
+void OverwriteText(wchar_t* text)
+{
+    if (text)
+        std::fill_n(text, std::wcslen(text), L'X');
+}
+
 ZelrHwIData ShapeDataOf(HwIData& bar)
 {
     return ZelrHwIData(&bar).Get(kShapeData);
+}
+
+ZelrHwIData RealBarOf(HwIData& bar)
+{
+    return ZelrHwIData(&bar).Get(kRealBar);
 }
 
 ZelrHwIData SubShapeOf(HwIData& bar)
@@ -120,6 +134,9 @@ std::vector<WritePath> WritePaths(KvDbObjectId shape)
          [](HwIData& bar) { return ShapeDataOf(bar).Count(kSubShapes.attribute) == 2; }},
         {"the data nested in nested data", [](HwIData& bar) { return SubShapeOf(bar).Set(kSegmentMode, 7L); },
          [](HwIData& bar) { return SubShapeOf(bar).Holds(kSegmentMode, 7L); }},
+        {"the real bar, made anew by each update",
+         [](HwIData& bar) { return RealBarOf(bar).Set(Polygon::kPoint[0], KvGePoint3d(7, 7, 7)); },
+         [](HwIData& bar) { return RealBarOf(bar).Holds(Polygon::kPoint[0], KvGePoint3d(7, 7, 7)); }},
     };
 }
 
@@ -141,11 +158,13 @@ TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
 {
     const auto bar = Add(ZELR_OBJ_BAR, Straight());
     const KvDbObjectId shape = Add(ZELR_OBJ_BAR).id;
+    const auto other = Loose(ZELR_OBJ_BAR, Points{{0, 0, 0}, {500, 0, 0}, {500, 500, 0}});
     {
         const Writing writing(bar);
         ASSERT_TRUE(writing.data.Set(Steel::kDiameter, 12.0));
         ASSERT_TRUE(writing.data.Set(Steel::kGrade, ZELTString(L"B500")));
         bar->AddSubShape(Straight());
+        bar->Update();
     }
 
     const std::vector<WritePath> paths = WritePaths(shape);
@@ -155,6 +174,8 @@ TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
             EXPECT_FALSE(path.landed(data)) << path.name << ", " << state;
         }
         EXPECT_THROW(bar->TransformBy(KvGeMatrix3d::translation({1, 0, 0})), std::logic_error) << state;
+        EXPECT_EQ(bar->copyFrom(other.object), Kvad::eNotOpenForWrite) << state;
+        OverwriteText(SteelOf(data)->GetValue(Steel::kGrade.parameter, kSingleValue));
         EXPECT_EQ(bar.data.Get(Steel::kDiameter), 12.0) << state;
         EXPECT_EQ(bar.data.Get(Steel::kGrade), L"B500") << state;
         EXPECT_EQ(bar.data.Count(Polygon::kAttribute), 2) << state;
@@ -173,6 +194,37 @@ TEST_F(ZelrObjects, DataNotOpenForWriteRefusesEveryWriteAndKeepsItsValues)
         }
     }
     writer->close();
+}
+
+TEST_F(ZelrObjects, CopiedAttributesAnswerToTheObjectThatTookThem)
+{
+    const auto bar = Add(ZELR_OBJ_BAR, Straight());
+    const auto longer = Loose(ZELR_OBJ_BAR, Points{{0, 0, 0}, {500, 0, 0}, {500, 500, 0}});
+    {
+        const Writing writing(bar);
+        ASSERT_EQ(bar->copyFrom(longer.object), Kvad::eOk);
+        EXPECT_TRUE(writing.data.Set(Polygon::kPoint[2], KvGePoint3d(0, 500, 0)));
+    }
+
+    EXPECT_FALSE(bar.data.Set(Polygon::kPoint[2], KvGePoint3d(9, 9, 9)));
+    EXPECT_EQ(bar.data.Get(Polygon::kPoint[2]), KvGePoint3d(0, 500, 0));
+    EXPECT_TRUE(longer.data.Set(Polygon::kPoint[2], KvGePoint3d(1, 1, 1)));
+    EXPECT_EQ(bar.data.Get(Polygon::kPoint[2]), KvGePoint3d(0, 500, 0));
+}
+
+TEST_F(ZelrObjects, EntityNotOpenForWriteRefusesWritesOfItsData)
+{
+    const KvDbObjectId bar = Add(ZELR_OBJ_BAR).id;
+    const auto entity = AddEntity(bar);
+    EXPECT_FALSE(entity.data.Set(k3dData, bar)) << "closed";
+    KvDbObject* reader = nullptr;
+    ASSERT_EQ(kvdbOpenKvDbObject(reader, entity.id, KvDb::kForRead), Kvad::eOk);
+    EXPECT_FALSE(entity.data.Set(k3dData, bar)) << "open for read";
+    reader->close();
+    EXPECT_TRUE(entity.data.Get(k3dData).isNull());
+
+    EXPECT_TRUE(Writing(entity).data.Set(k3dData, bar));
+    EXPECT_EQ(entity.data.Get(k3dData), bar);
 }
 
 TEST_F(ZelrObjects, ObjectOutsideTheDrawingIsItsCreatorsToChange)

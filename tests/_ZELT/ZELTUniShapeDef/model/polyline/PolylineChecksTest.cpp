@@ -106,6 +106,31 @@ TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
     }
 }
 
+TEST(PolylineChecks, ContactsWithinTheRoundingOfAFarCentre)
+{
+    // The flattest arc the host keeps: its centre lies so far off that points the host finds on it may
+    // lie farther from it than the tolerance. It sags 5e-6 below its chord; a slot comes down to 1e-5
+    // above its lowest point.
+    constexpr double kFlattest = 1e-8;
+    constexpr double kSlotBottom = 5e-6;
+    const Corners slotOverFlatArc = {{0, 0, kFlattest},  {1000, 0},          {1000, 10}, {600, 10},
+                                     {600, kSlotBottom}, {400, kSlotBottom}, {400, 10},  {0, 10}};
+    const KvDbPolyline polyline = Polyline(slotOverFlatArc, true);
+
+    KvGeCircArc2d arc;
+    KvGeLineSeg2d slotBottom;
+    ASSERT_EQ(polyline.getArcSegAt(0, arc), Kvad::eOk);
+    ASSERT_EQ(polyline.getLineSegAt(4, slotBottom), Kvad::eOk);
+    int count = 0;
+    KvGePoint2d first;
+    KvGePoint2d second;
+    arc.intersectWith(slotBottom, count, first, second);
+    ASSERT_EQ(count, 1) << "the host finds the slot to touch the arc";
+
+    EXPECT_EQ(ContourProbe::isPolyValid(&polyline), kPolySelfIntersecting);
+    EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline));
+}
+
 TEST(PolylineChecks, NearlyTangentJointsAreSingleContacts)
 {
     for (const double error : {0.0, 1e-12, -1e-10, 1e-8, -1e-8, 1e-7, 1e-6, -1e-6, 1e-5, -1e-4}) {

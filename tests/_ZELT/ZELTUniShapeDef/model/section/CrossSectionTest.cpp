@@ -110,6 +110,19 @@ TEST(CrossSection, OutlinesTakenOverArriveAsCopiesWould)
     EXPECT_TRUE(taken == copied);
 }
 
+TEST(CrossSection, ASectionHandedOverIsLeftWithoutContoursAndMeasuresAfresh)
+{
+    ZELTSection section = SquareSection(10, 20);
+    ZELTCrossSection crossSection;
+    crossSection.addSection(std::move(section));
+    // NOLINTNEXTLINE(bugprone-use-after-move): what was taken is the contours.
+    ASSERT_EQ(section.numContours(), 0);
+
+    section.addContour(Outer(Square(1, 2)));
+    EXPECT_EQ(StoredBoxOf(section), (Box{{2, 2}, {1, 1}}));
+    EXPECT_EQ(ExtentsOf(section), (Box{{2, 2}, {1, 1}}));
+}
+
 TEST(CrossSection, CanBeAddedToItselfWithoutItsOwnPoints)
 {
     ZELTCrossSection crossSection = CrossSectionOf({SquareSection(1, 2), SquareSection(3, 4)});

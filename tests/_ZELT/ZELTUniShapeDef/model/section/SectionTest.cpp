@@ -41,6 +41,19 @@ TEST(Section, RefusedContourStaysWithTheCaller)
     EXPECT_EQ(OutlineOf(hole), Square(0, 1));
 }
 
+TEST(Section, AContourHandedOverIsLeftWithoutAnOutline)
+{
+    ZELTContour contour = Outer(Square(0, 2));
+    ASSERT_EQ(contour.getArea(), 4.0);
+    ZELTSection section;
+    section.addContour(std::move(contour));
+
+    // NOLINTNEXTLINE(bugprone-use-after-move): what was taken is the outline.
+    EXPECT_EQ(contour.numVerts(), 0);
+    EXPECT_EQ(contour.getArea(), 0.0);
+    EXPECT_EQ(ExtentsOf(contour), (Box{{0, 0}, {0, 0}}));
+}
+
 TEST(Section, MadeFromABaseItHasItsGeometryAndFreshParameters)
 {
     ZELTContour placedContour = Hole(Rectangle(1, 2, 3, 5));
@@ -103,6 +116,29 @@ TEST(Section, HolesGoByBoxesThatTouchAndEqualAreasKeepTheOrderOfTheirAdds)
               (std::vector{right, onSideOfRight, left, across, onSideOfLeft, inLeft}));
 }
 
+TEST(Section, AHoleNoBoxHoldsWaitsBehindTheSmallestOuterContourForOneThatHoldsIt)
+{
+    // Two squares of equal area, a smaller rectangle right of them, and holes: one in the left square,
+    // two in the rectangle, which no box holds until the rectangle comes.
+    const ZELTContour left = Outer(Square(0, 4));
+    const ZELTContour middle = Outer(Rectangle(10, 0, 14, 4));
+    const ZELTContour right = Outer(Rectangle(19, 0, 24, 3));
+    const ZELTContour inLeft = Hole(Square(1, 2));
+    const ZELTContour firstInRight = Hole(Rectangle(20, 1, 21, 2));
+    const ZELTContour secondInRight = Hole(Rectangle(22, 1, 23, 2));
+
+    const std::vector<std::pair<std::vector<ZELTContour>, std::vector<ZELTContour>>> cases = {
+        {{firstInRight, left, middle, inLeft, secondInRight, right},
+         {left, inLeft, middle, right, firstInRight, secondInRight}},
+        {{right, secondInRight, firstInRight, middle, inLeft, left},
+         {middle, left, inLeft, right, secondInRight, firstInRight}},
+        {{inLeft, firstInRight, middle, secondInRight, left, right},
+         {middle, left, inLeft, right, firstInRight, secondInRight}},
+    };
+    for (const auto& [adds, sorted] : cases)
+        EXPECT_EQ(ContoursOf(SectionOf(adds)), sorted) << testing::PrintToString(adds);
+}
+
 TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
 {
     // Grown by 2, the thin rectangle of area 10 becomes larger than the square of area 16.
@@ -152,6 +188,43 @@ TEST(Section, ValidationRefusesChangesAndLeavesTheSectionAlone)
 
     EXPECT_TRUE(section.removeContourAt(1));
     EXPECT_TRUE(section.removeContourAt(0));
+}
+
+TEST(Section, ValidationOfAnAddSeesTheContoursAsTheyAreNow)
+{
+    ZELTSection section(true);
+    ASSERT_EQ(section.addContour(Outer(Square(0, 10))), ZELTSection::kDone);
+    section.setValidation(false);
+    ASSERT_EQ(section.addContour(Hole(kFigureEight)), ZELTSection::kDone);
+    EXPECT_FALSE(section.setValidation(true));
+
+    ASSERT_TRUE(section.removeContourAt(1));
+    ASSERT_TRUE(section.setValidation(true));
+    EXPECT_EQ(section.addContour(Hole(Square(1, 2))), ZELTSection::kDone);
+    EXPECT_EQ(section.addContour(Hole(kFigureEight)), ZELTSection::kBadHoles);
+    EXPECT_EQ(section.addContour(Outer(kFigureEight)), ZELTSection::kBadOuterContours);
+    EXPECT_EQ(section.addContour(Outer(Square(20, 21))), ZELTSection::kDone);
+
+    ASSERT_TRUE(section.removeAllContours());
+    EXPECT_EQ(section.addContour(Hole(Square(1, 2))), ZELTSection::kNoOuterContour);
+    EXPECT_EQ(section.addContour(Outer(Square(0, 10))), ZELTSection::kDone);
+    EXPECT_EQ(ContoursOf(section), std::vector{Outer(Square(0, 10))});
+}
+
+TEST(Section, TheStoredBoxIsThatOfAllContoursWhateverTheOrderOfTheirAdds)
+{
+    // Corners on both axes, added in every order.
+    const std::vector<ZELTContour> contours = {Outer(Square(0, 3)), Outer(Rectangle(-2, 0, 0, 1)),
+                                               Outer(Rectangle(0, -4, 1, 0)), Hole(Rectangle(0, 0, 1, 1))};
+    std::vector<int> order = {0, 1, 2, 3};
+    do {
+        ZELTSection section;
+        for (const int index : order)
+            section.addContour(contours[index]);
+        const Box box = StoredBoxOf(section);
+        ASSERT_EQ(box, (Box{{3, 3}, {-2, -4}})) << testing::PrintToString(order);
+        EXPECT_FALSE(std::signbit(box[0].x) || std::signbit(box[0].y));
+    } while (std::ranges::next_permutation(order).found);
 }
 
 TEST(Section, ValidationIsSwitchedOnOnlyWhenValid)
