@@ -240,9 +240,9 @@ POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
 /// only one there that holds the middle of the hole's first edge, and is bridged there. Returns what
 /// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
-/// one. `result` is never empty, as it holds the faces that cover the far holes, which lie clear of the
-/// tool's box. Should bridging throw, which nothing but running out of memory is known to cause, `body`
-/// is left half made.
+/// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
+/// clear of the tool's box; an empty one has no face for them either. Should bridging throw, which nothing
+/// but running out of memory is known to cause, `body` is left half made.
 std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result);
 
 } // namespace Polykern
