@@ -4,8 +4,8 @@
 #include "ZELTSectionDimLine.h"
 #include "ZELTSectionPoint.h"
 
+#include "IndirectList.h"
 #include "KvDbExtents.h"
-#include "model/detail/IndirectList.h"
 
 #include <cstddef>
 #include <optional>
