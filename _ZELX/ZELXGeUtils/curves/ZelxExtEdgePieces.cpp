@@ -78,8 +78,10 @@ std::size_t ZelxExtEdgePieces::BlockOf(int index) const
 
 void ZelxExtEdgePieces::Renumber(std::size_t fromBlock)
 {
-    for (std::size_t block = std::max<std::size_t>(fromBlock, 1); block < m_blocks.size(); ++block)
-        m_blocks[block].first = m_blocks[block - 1].first + BlockSize(m_blocks[block - 1]);
+    for (std::size_t block = fromBlock; block < m_blocks.size(); ++block) {
+        const Block* before = block == 0 ? nullptr : &m_blocks[block - 1];
+        m_blocks[block].first = before ? before->first + BlockSize(*before) : 0;
+    }
 }
 
 void ZelxExtEdgePieces::SplitIfOverfull(std::size_t block)
@@ -94,7 +96,6 @@ void ZelxExtEdgePieces::SplitIfOverfull(std::size_t block)
     m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(block + 1), std::move(back));
 }
 
-/// Joins each block from `fromBlock` up to `toBlock` with the next one while both hold few pieces.
 void ZelxExtEdgePieces::JoinSparseNeighbours(std::size_t fromBlock, std::size_t toBlock)
 {
     for (std::size_t block = fromBlock; block <= toBlock && block + 1 < m_blocks.size();) {

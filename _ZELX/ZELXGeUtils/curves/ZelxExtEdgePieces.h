@@ -89,9 +89,13 @@ private:
     static int BlockSize(const Block& block) { return static_cast<int>(block.pieces.size()); }
     /// The block that holds the piece at `index`; the last block for the index just beyond the last piece.
     std::size_t BlockOf(int index) const;
+    /// Sets the index of the first piece of each block from `fromBlock` on, after the sizes before it.
     void Renumber(std::size_t fromBlock);
+    /// Moves the back half of `block` into a new block after it when it holds more than a block may.
     void SplitIfOverfull(std::size_t block);
+    /// Joins each block from `fromBlock` up to `toBlock` with the next one while both hold few pieces.
     void JoinSparseNeighbours(std::size_t fromBlock, std::size_t toBlock);
+    /// Replaces all pieces by `pieces`, in half-filled blocks.
     void Assign(const std::vector<Piece>& pieces);
 
     Blocks m_blocks; ///< None is empty; two neighbours together hold more than half the most a block holds.
