@@ -129,8 +129,8 @@ void SlabMinusOneMoreHole(benchmark::State& state)
     MeasureInPlace(state, slab, &Body::operator-=, {holes.back()});
 }
 
-/// The same for a slab that was moved after its holes were made: a transform drops what the body keeps
-/// for the next boolean, which then finds it all afresh.
+/// The same for a slab that was moved after its holes were made: the move takes along what the body keeps
+/// for the next boolean.
 void MovedSlabMinusOneMoreHole(benchmark::State& state)
 {
     const int made = static_cast<int>(state.range());

@@ -66,7 +66,8 @@ inline Slab Grid(int holeCount)
 {
     Slab slab = SlabFor(holeCount);
     for (int hole = 0; hole < holeCount; ++hole) {
-        const Point center{kGridPitch * (1 + hole % kGridColumns), kGridPitch * (1 + hole / kGridColumns)};
+        const int row = hole / kGridColumns;
+        const Point center{kGridPitch * (1 + hole % kGridColumns), kGridPitch * (1 + row)};
         slab.openings.push_back({Shape::Round, center, kGridRadius});
     }
     return slab;

@@ -37,10 +37,28 @@ bool IsSameAxis(const KvGeVector2d& axis, const KvGeVector2d& other)
 }
 
 /// The parameter of end `end` of the pieces, counting the start of each piece and then its end.
-double ParamOfEnd(const std::vector<Piece>& pieces, int end, const KvGeVector2d& axis)
+double ParamOfEnd(const ZelxExtEdgePieces& pieces, int end, const KvGeVector2d& axis)
 {
     const Piece& piece = pieces[end / 2];
     return ParamOf(end % 2 == 0 ? piece.m_ptStart : piece.m_ptEnd, axis);
+}
+
+/// Whether the ends of the pieces from `first` up to `beyond`, each start and then its end, never fall
+/// along the axis.
+bool EndsRiseAlong(ZelxExtEdgePieces::const_iterator first, ZelxExtEdgePieces::const_iterator beyond,
+                   const KvGeVector2d& axis)
+{
+    if (first == beyond)
+        return true;
+    double previous = ParamOf(first->m_ptStart, axis);
+    for (; first != beyond; ++first) {
+        const double start = ParamOf(first->m_ptStart, axis);
+        const double end = ParamOf(first->m_ptEnd, axis);
+        if (!(previous <= start && start <= end))
+            return false;
+        previous = end;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,9 +86,8 @@ bool ZelxExtEdge::ExtendEdge(const KvGePoint2d& start, const KvGePoint2d& end, b
 
 void ZelxExtEdge::RemoveNullEdges()
 {
-    std::erase_if(m_Pieces, [](const Piece& piece) {
-        return piece.m_ptStart.distanceTo(piece.m_ptEnd) < gZelxEpsLength;
-    });
+    m_Pieces.EraseIf(
+        [](const Piece& piece) { return piece.m_ptStart.distanceTo(piece.m_ptEnd) < gZelxEpsLength; });
 }
 
 void ZelxExtEdge::GetPoints(std::vector<ZelxDirPoint>& points, GeoAttr attr) const
@@ -109,15 +126,17 @@ ZelxExtEdge::Place ZelxExtEdge::Locate(const KvGePoint2d& point, const KvGeVecto
 
     const double param = ParamOf(point, axis);
     Place place;
-    for (int index = 0; index < EdgesCount(); ++index) {
-        const double start = ParamOf(m_Pieces[index].m_ptStart, axis);
-        const double end = ParamOf(m_Pieces[index].m_ptEnd, axis);
+    int index = 0;
+    for (const Piece& piece : m_Pieces) {
+        const double start = ParamOf(piece.m_ptStart, axis);
+        const double end = ParamOf(piece.m_ptEnd, axis);
         if (param == start || param == end)
             return {index, false};
         if (param > end)
             place = {index + 1, true};
         else if (param > start)
             place = {index, false};
+        ++index;
     }
     return place;
 }
@@ -128,26 +147,11 @@ ZelxExtEdge::Place ZelxExtEdge::Locate(const KvGePoint2d& point, const KvGeVecto
 ZelxExtEdge::Place ZelxExtEdge::Search(const KvGePoint2d& point, const KvGeVector2d& axis) const
 {
     const double param = ParamOf(point, axis);
-    int end = 0;
-    for (int beyond = 2 * EdgesCount(); end < beyond;) {
-        const int middle = end + (beyond - end) / 2;
-        if (ParamOfEnd(m_Pieces, middle, axis) < param)
-            end = middle + 1;
-        else
-            beyond = middle;
-    }
+    const int end = m_Pieces.PartitionPointOfEnds(
+        [&axis, param](const KvGePoint2d& pieceEnd) { return ParamOf(pieceEnd, axis) < param; });
     if (end < 2 * EdgesCount() && ParamOfEnd(m_Pieces, end, axis) == param)
         return {end / 2, false};
     return {end / 2, end % 2 == 0};
-}
-
-bool ZelxExtEdge::RiseAlong(const KvGeVector2d& axis) const
-{
-    for (int end = 1; end < 2 * EdgesCount(); ++end) {
-        if (!(ParamOfEnd(m_Pieces, end - 1, axis) <= ParamOfEnd(m_Pieces, end, axis)))
-            return false;
-    }
-    return true;
 }
 
 /// Forgets the rising axis unless the ends of `piece`, just set, keep the order with their neighbours'.
@@ -156,14 +160,10 @@ void ZelxExtEdge::KeepOrderAround(int piece)
     if (!m_risingAlong)
         return;
 
-    const int firstEnd = std::max(2 * piece - 1, 0);
-    const int lastEnd = std::min(2 * piece + 2, 2 * EdgesCount() - 1);
-    for (int end = firstEnd + 1; end <= lastEnd; ++end) {
-        if (!(ParamOfEnd(m_Pieces, end - 1, *m_risingAlong) <= ParamOfEnd(m_Pieces, end, *m_risingAlong))) {
-            m_risingAlong.reset();
-            return;
-        }
-    }
+    const int first = std::max(piece - 1, 0);
+    const int beyond = std::min(piece + 2, EdgesCount());
+    if (!EndsRiseAlong(m_Pieces.IteratorAt(first), m_Pieces.IteratorAt(beyond), *m_risingAlong))
+        m_risingAlong.reset();
 }
 
 void ZelxExtEdge::AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVector2d axis)
@@ -176,14 +176,15 @@ void ZelxExtEdge::AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVec
         std::swap(start, end);
 
     if (!m_risingAlong || !IsSameAxis(*m_risingAlong, axis))
-        m_risingAlong = RiseAlong(axis) ? std::optional(axis) : std::nullopt;
+        m_risingAlong =
+            EndsRiseAlong(m_Pieces.begin(), m_Pieces.end(), axis) ? std::optional(axis) : std::nullopt;
 
     const Piece::EndFlag endFlag = flag ? Piece::eFlagged : Piece::eUnflagged;
     const Piece edge{start, end, endFlag, endFlag};
     const Place startPlace = Locate(start, axis);
     const Place endPlace = Locate(end, axis);
     if (startPlace.isInGap && endPlace.isInGap && startPlace.piece == endPlace.piece) {
-        m_Pieces.insert(m_Pieces.begin() + startPlace.piece, edge);
+        m_Pieces.Insert(startPlace.piece, edge);
         KeepOrderAround(startPlace.piece);
     } else if (startPlace.piece < EdgesCount()) {
         MergeEdge(edge, startPlace, endPlace);
@@ -209,5 +210,5 @@ void ZelxExtEdge::MergeEdge(const Piece& edge, Place start, Place end)
 
     const int lastCovered = end.isInGap ? end.piece - 1 : end.piece;
     if (lastCovered > start.piece)
-        m_Pieces.erase(m_Pieces.begin() + start.piece + 1, m_Pieces.begin() + lastCovered + 1);
+        m_Pieces.Erase(start.piece + 1, lastCovered + 1);
 }

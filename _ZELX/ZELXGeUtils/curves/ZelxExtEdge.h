@@ -3,26 +3,10 @@
 #include "KvGePoint2d.h"
 #include "ZELXGeUtils_export.h"
 #include "ZelxDirPoint.h"
+#include "ZelxExtEdgePieces.h"
 
 #include <optional>
 #include <vector>
-
-/// A stretch of an extended edge.
-struct ZelxExtEdgePiece
-{
-    /// What kind of edge has set an end.
-    enum EndFlag : short
-    {
-        eUnflagged = 0,
-        eFlagged = 1,
-        eMoved = 2, ///< A flagged end that an unflagged edge has moved once.
-    };
-
-    KvGePoint2d m_ptStart;
-    KvGePoint2d m_ptEnd;
-    EndFlag m_nStartFlag = eUnflagged;
-    EndFlag m_nEndFlag = eUnflagged;
-};
 
 /// Collects edges along one direction as ordered pieces, and merges those that overlap or touch.
 class ZELXGEUTILS_EXPORT ZelxExtEdge
@@ -36,7 +20,7 @@ public:
     /// without length changes nothing. Always answers true.
     bool ExtendEdge(const KvGePoint2d& start, const KvGePoint2d& end, bool flag,
                     const KvGeVector2d& direction);
-    int EdgesCount() const { return static_cast<int>(m_Pieces.size()); }
+    int EdgesCount() const { return m_Pieces.size(); }
     /// Removes the pieces shorter than `gZelxEpsLength`.
     void RemoveNullEdges();
 
@@ -53,11 +37,10 @@ private:
     Place Search(const KvGePoint2d& point, const KvGeVector2d& axis) const;
     void AddEdge(KvGePoint2d start, KvGePoint2d end, bool flag, KvGeVector2d axis);
     void MergeEdge(const ZelxExtEdgePiece& edge, Place start, Place end);
-    bool RiseAlong(const KvGeVector2d& axis) const;
     void KeepOrderAround(int piece);
 
     KvGeVector2d m_vDir;
-    std::vector<ZelxExtEdgePiece> m_Pieces;
+    ZelxExtEdgePieces m_Pieces;
     /// The axis of the last edge, when the ends of the pieces never fall along it in their order: a point
     /// is then placed among them by halving. Edges along one axis find it again at once.
     std::optional<KvGeVector2d> m_risingAlong;

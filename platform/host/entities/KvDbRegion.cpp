@@ -102,8 +102,11 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->m_faces;
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    return CombineInto(m_faces, m_loopBoxes, operation, otherFaces) ? Kvad::eOk
-                                                                    : Kvad::eGeneralModelingFailure;
+    std::optional<std::vector<Face>> faces = Combined(m_faces, operation, otherFaces);
+    if (!faces)
+        return Kvad::eGeneralModelingFailure;
+    m_faces = std::move(*faces);
+    return Kvad::eOk;
 }
 
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const
@@ -134,7 +137,6 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
-    m_loopBoxes.clear();
     m_plane = image;
     return Kvad::eOk;
 }

@@ -4,7 +4,6 @@
 #include "KvDbCurve.h"
 #include "KvDbSegment.h"
 
-#include <array>
 #include <vector>
 
 namespace KvDb {
@@ -62,15 +61,7 @@ public:
     Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix) override;
     Kvad::ErrorStatus copyFrom(const KvRxObject* source) override;
 
-    /// A box in the region's plane: the least x and y, then the greatest.
-    using Box = std::array<double, 4>;
-    /// The boxes round the loops of one face, the outline first.
-    using LoopBoxes = std::vector<Box>;
-
 private:
     KvDbEntityPlane m_plane;
     std::vector<Face> m_faces;
-    /// The boxes of each face's loops, kept beside the faces by the boolean operations so that they find
-    /// the loops far from their operand without measuring every loop again; empty until they need them.
-    std::vector<LoopBoxes> m_loopBoxes;
 };

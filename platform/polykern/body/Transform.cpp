@@ -1,12 +1,25 @@
 #include "PolykernBody.h"
 
+#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/SameBits.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Polykern {
 namespace {
+
+/// Whether the map moves shapes without changing their size or turning them inside out, within the
+/// rounding that a uniform map allows.
+bool isRigid(const Transf3d& map)
+{
+    constexpr double kRelativeTolerance = 1e-9;
+    return map.determinant() > 0.0 && map.isUniform() &&
+           std::abs(map.xAxis.lengthSquared() - 1.0) <= kRelativeTolerance;
+}
 
 /// Applies one map to the geometry that the parts of a body hold.
 class Mapper
@@ -14,18 +27,22 @@ class Mapper
 public:
     explicit Mapper(const Transf3d& map)
         : m_map(map), m_isMirror(map.determinant() < 0.0), m_isUniform(map.isUniform()),
+          m_isRigid(Polykern::isRigid(map)),
           m_scale(std::max({map.xAxis.length(), map.yAxis.length(), map.zAxis.length()}))
     {}
 
+    const Transf3d& map() const { return m_map; }
     bool isMirror() const { return m_isMirror; }
+    bool isRigid() const { return m_isRigid; }
     double scale() const { return m_scale; }
 
     Plane mapped(const Plane& plane, const Point3d& near) const
     {
-        const Vector3d across = plane.normal.perpendicular();
-        const Vector3d normal = (m_map * across).cross(m_map * plane.normal.cross(across));
-        return {m_map * plane.project(near), m_isMirror ? -normal : normal};
+        return {m_map * plane.project(near), normalOf(plane.normal)};
     }
+
+    /// What the plane that `mapped` gives for one of normal `normal` holds as its normal.
+    Vector3d mappedNormal(const Vector3d& normal) const { return Plane(Point3d(), normalOf(normal)).normal; }
 
     Circle3d mapped(const Circle3d& circle) const
     {
@@ -39,6 +56,13 @@ public:
     }
 
 private:
+    Vector3d normalOf(const Vector3d& normal) const
+    {
+        const Vector3d across = normal.perpendicular();
+        const Vector3d mapped = (m_map * across).cross(m_map * normal.cross(across));
+        return m_isMirror ? -mapped : mapped;
+    }
+
     Line3d mapped(const Line3d& axis) const
     {
         return {m_map * axis.point, (m_map * axis.direction).normalize()};
@@ -47,16 +71,20 @@ private:
     Transf3d m_map;
     bool m_isMirror;
     bool m_isUniform;
+    bool m_isRigid;
     double m_scale;
 };
 
-/// Maps what the face holds. Its bridge record stays where it was made, so that no later face continues
-/// it: of equally short bridges, the ones between lower points are taken, and a turn changes which points
-/// are lower, so the bridges that the record holds may differ from those that a search gives once the
-/// face has moved.
+/// Maps what the face holds. A rigid move takes its bridge record along where the record is of the face
+/// as it stands, in its plane to the bit; any other map leaves the record in the old plane, so that no
+/// later face continues it.
 void transformFace(Face& face, const Mapper& mapper)
 {
+    const BridgeRecord* record = Topology::bridgeRecordOf(&face);
+    const bool carriesRecord = mapper.isRigid() && record && isSameBits(record->plane, face.plane());
     Topology::setPlane(&face, mapper.mapped(face.plane(), face.edgeLoop()->point()));
+    if (carriesRecord)
+        Topology::setBridgeRecord(&face, movedBridgeRecord(*record, face.plane(), mapper.map()));
     if (face.surface())
         Topology::surfaceOf(&face) = mapper.mapped(*face.surface());
     for (Edge* edge : EdgeLoop(face)) {
@@ -67,11 +95,31 @@ void transformFace(Face& face, const Mapper& mapper)
         Topology::reverseLoop(&face);
 }
 
+/// Takes the far-groups record of a topology just moved rigidly along, with the faces that held the far
+/// holes moved as the faces that hold them now were.
+void carryFarGroupsRecord(Topology& topology, const Mapper& mapper)
+{
+    const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
+    if (!record)
+        return;
+    std::vector<HoleHolder> holders = record->holders;
+    for (HoleHolder& holder : holders) {
+        holder.normal = mapper.mappedNormal(holder.normal);
+        if (!isSameBits(holder.surface, Surface()))
+            holder.surface = mapper.mapped(holder.surface);
+    }
+    topology.replaceFarGroupsRecord(movedFarGroupsRecord(*record, std::move(holders)));
+}
+
 } // namespace
 
 Body& Body::transform(const Transf3d& map)
 {
-    Topology::beginEdit(*this);
+    const bool isRigidMove = isRigid(map);
+    if (isRigidMove)
+        Topology::beginRigidMove();
+    else
+        Topology::beginEdit(*this);
     if (!std::isnormal(map.determinant()) || !map.origin.isFinite())
         throw eDegenerateGeometry;
     if (isEmpty())
@@ -83,6 +131,8 @@ Body& Body::transform(const Transf3d& map)
     for (Vertex& vertex : m_topology->vertices())
         Topology::setPoint(&vertex, map * vertex.point());
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
+    if (isRigidMove)
+        carryFarGroupsRecord(*m_topology, mapper);
     return *this;
 }
 

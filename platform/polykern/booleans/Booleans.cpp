@@ -211,15 +211,15 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
         return false;
     }
     std::vector<HoleHolder> holders = holdersOf(far);
-    PutBackReport report;
     Topology::forgetFarGroups(body);
-    if (!putBackFarParts(body, far, near, &report))
+    std::optional<PutBackReport> report = putBackFarParts(body, far, near);
+    if (!report)
         return false;
-    if (!report.hasMovedParts) {
+    if (!report->hasMovedParts) {
         // Which hole a half-edge lies on held for the body as it was, and the next boolean files afresh.
         groups->holeOfEdge.reset();
         Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
-            std::move(groups), std::move(far), std::move(holders), std::move(report.madeFaces)}));
+            std::move(groups), std::move(far), std::move(holders), std::move(report->madeFaces)}));
     }
     return true;
 }

@@ -479,6 +479,46 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         FarGroupsRecord{std::move(earlier), std::move(far), record.holders, record.madeFaces});
 }
 
+namespace {
+
+/// Measures the far group again where its parts now lie, as a walk of it would. A corner that a boolean
+/// would now change makes the group stay near; one that it would leave no longer does not make it far,
+/// as what else kept it near is not known here.
+void measureAgain(FarGroups& groups, FarGroups::Group& group)
+{
+    group.box = OrientedBox();
+    bool isLeft = group.isLeftAsItStands;
+    for (const Face* face : groups.facesOf(group)) {
+        for (const Edge* edge : EdgeLoop(*face)) {
+            group.box.add(edge->point().asVector());
+            isLeft = isLeft && isLeftAsItStands(edge->prev(), edge);
+        }
+    }
+    for (const int number : groups.holesOf(group)) {
+        OrientedBox& box = groups.holes[number].box;
+        box = OrientedBox();
+        forEachEdgeOfContour(groups.holes[number].hole.first, [&](const Edge* edge) {
+            box.add(edge->point().asVector());
+            isLeft = isLeft && isLeftAsItStands(edge, nextPastBridges(edge));
+        });
+    }
+    group.isLeftAsItStands = isLeft;
+}
+
+} // namespace
+
+std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
+                                                            std::vector<HoleHolder> holders)
+{
+    auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    for (const int number : record.far.groups)
+        measureAgain(*earlier, earlier->groups[number]);
+    FarParts far = record.far;
+    far.pickedFrom = earlier;
+    return std::make_shared<const FarGroupsRecord>(
+        FarGroupsRecord{std::move(earlier), std::move(far), std::move(holders), record.madeFaces});
+}
+
 std::vector<HoleHolder> holdersOf(const FarParts& far)
 {
     std::vector<HoleHolder> holders;

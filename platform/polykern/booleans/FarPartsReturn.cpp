@@ -7,6 +7,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -256,16 +257,14 @@ private:
 
 } // namespace
 
-bool putBackFarParts(Body& body, const FarParts& far, Body& result, PutBackReport* report)
+std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result)
 {
     if (result.isEmpty())
-        return false;
+        return std::nullopt; // no face for any hole, and no topology to look for one in
     FarPartsReturn putBack(body, far, result);
-    const bool isPutBack = putBack.run();
-    if (report)
-        *report = std::move(putBack.report);
-    result.init();
-    return isPutBack;
+    if (!putBack.run())
+        return std::nullopt;
+    return std::move(putBack.report);
 }
 
 } // namespace Polykern

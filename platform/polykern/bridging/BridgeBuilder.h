@@ -111,6 +111,10 @@ public:
     /// the corners and the bridges away, so it is asked of a builder that is done with.
     std::shared_ptr<const BridgeRecord> record(const Plane& plane) &&;
 
+    /// Measures each contour of `record` in its plane, as a builder of a face in that plane with those
+    /// corners would, to the bit.
+    static void measureContours(BridgeRecord& record);
+
 private:
     struct Contour
     {

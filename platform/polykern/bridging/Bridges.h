@@ -78,6 +78,12 @@ inline constexpr std::size_t kNoneUntouched = std::numeric_limits<std::size_t>::
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
                     const Face* earlier = nullptr, std::size_t firstUntouched = kNoneUntouched);
 
+/// The record that a face keeps through a rigid move: `record` with its corners moved by `map`, as the
+/// move moves the vertices, and `plane`, the face's plane after the move. The bridges stay, as a rigid
+/// move keeps what each had a clear view of; the contours are measured again in the new plane.
+std::shared_ptr<const BridgeRecord> movedBridgeRecord(const BridgeRecord& record, const Plane& plane,
+                                                      const Transf3d& map);
+
 /// The reverse: takes the bridges out of `face` and returns its contours.
 std::vector<Edge*> unbridge(Topology& topology, const Face* face);
 

@@ -93,6 +93,36 @@ std::shared_ptr<const BridgeRecord> BridgeBuilder::record(const Plane& plane) &&
     return record;
 }
 
+void BridgeBuilder::measureContours(BridgeRecord& record)
+{
+    const PlaneFrame frame(record.plane, Point3d());
+    record.contourMeasures.clear();
+    record.contourMeasures.reserve(record.contourEnds.size());
+    std::vector<Point2d> flat;
+    for (int contour = 0; contour < std::ssize(record.contourEnds); ++contour) {
+        const std::span<const Point3d> corners =
+            record.corners.values().subspan(record.firstCornerOf(contour), record.cornerCountOf(contour));
+        flat.clear();
+        Point2d sum;
+        Vector3d doubledArea;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const Point3d& next = corners[corner + 1 < corners.size() ? corner + 1 : 0];
+            flat.push_back(frame.flatten(corners[corner]));
+            sum = sum + flat.back();
+            doubledArea += (corners[corner] - corners.front()).cross(next - corners[corner]);
+        }
+        BridgeRecord::ContourMeasures& measures = record.contourMeasures.emplace_back();
+        measures.center = sum * (1.0 / std::ssize(flat));
+        double radiusSquared = 0.0;
+        for (std::size_t corner = 0; corner < flat.size(); ++corner) {
+            measures.reach.add(reachOf({flat[corner], flat[corner + 1 < flat.size() ? corner + 1 : 0]}));
+            radiusSquared = std::max(radiusSquared, (flat[corner] - measures.center).lengthSquared());
+        }
+        measures.radius = std::sqrt(radiusSquared);
+        measures.area = doubledArea / 2.0 % record.plane.normal;
+    }
+}
+
 std::size_t BridgeBuilder::reserveRoom(const std::vector<Edge*>& loops, const UntouchedContours& untouched)
 {
     std::size_t cornerCount = 0;

@@ -141,9 +141,10 @@ struct FarGroups
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// Whether they were continued from the record that the last boolean left: the body has not changed
-    /// since that boolean bridged every face that has holes. That holds as every other change of the body
-    /// drops the record first (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so
-    /// that the boolean made every such face.
+    /// since that boolean bridged every face that has holes, but for a rigid move, which moved the record
+    /// with it. That holds as every other change of the body drops the record first
+    /// (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so that the boolean made
+    /// every such face.
     bool isContinued = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
@@ -223,6 +224,13 @@ struct PutBackReport
 /// places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
+/// The same record for the body that `record` was left with, moved since by a rigid map: what it
+/// measured of the far groups put back, their boxes and whether a boolean would leave their corners as
+/// they stand, is measured again where they now lie, and `holders` are the faces that held their holes,
+/// moved with the body.
+std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
+                                                            std::vector<HoleHolder> holders);
+
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
 /// drops them. Empty if the parts left do not pair up.
@@ -230,10 +238,11 @@ POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
-/// only one there that holds the middle of the hole's first edge, and is bridged there. Returns false,
-/// and leaves `body` as it was, if some hole finds no such face or more than one. `result` is emptied
-/// either way. `report`, if given, learns what else the call did. Should bridging throw, which nothing
+/// only one there that holds the middle of the hole's first edge, and is bridged there. Returns what
+/// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
+/// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
+/// clear of the tool's box; an empty one has no face for them either. Should bridging throw, which nothing
 /// but running out of memory is known to cause, `body` is left half made.
-bool putBackFarParts(Body& body, const FarParts& far, Body& result, PutBackReport* report = nullptr);
+std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result);
 
 } // namespace Polykern

@@ -125,6 +125,11 @@ public:
         m_approxFlagChangesAtRecord = approxFlagChangeCount();
         m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
     }
+    /// Puts `record` in place of the one that `farGroupsRecord` gives, for the body moved since.
+    void replaceFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
+    {
+        m_farGroupsRecord = std::move(record);
+    }
     /// Whether no vertex has flags, as where a client has set the flags of no vertex of any body since
     /// the record that `farGroupsRecord` gives was kept. Only while it gives one.
     bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
@@ -139,6 +144,9 @@ public:
         faults::countCall();
         forgetFarGroups(body);
     }
+    /// What a rigid move of a body does first: it counts the call as every edit does, but leaves what the
+    /// body keeps for the next boolean, which the move carries along.
+    static void beginRigidMove() { faults::countCall(); }
     /// Drops what the last union or subtraction left for the next.
     static void forgetFarGroups(Body& body)
     {

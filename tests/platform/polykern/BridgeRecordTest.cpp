@@ -127,9 +127,10 @@ std::vector<std::size_t> TakenOverCounts(const Body& body)
 
 TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAsTakenOver)
 {
-    // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges, and one
-    // on a bridge all but the one that it makes needless; every other change makes the face search them
-    // all, and the bridges come out as where it does so anyway.
+    // Each big face has 65 contours. A new hole clear of their bridges takes over the 64 bridges, in a
+    // slab turned after its holes were made too, and one on a bridge all but the one that it makes
+    // needless; every other change makes the face search them all, and the bridges come out as where it
+    // does so anyway.
     const Body slab = SlabWithAGridOfHoles();
     const Transf3d turn =
         Transf3d::rotation({{kSlabSide / 2, kSlabSide / 2, 0}, Vector3d(1, 2, 3).normalize()}, 0.7);
@@ -146,7 +147,7 @@ TEST(BridgeRecord, WhereTheBridgesCannotBeTakenOverAllAreSearchedAndNoneCountsAs
         {"a tool across two holes", Box({500, 450, 0}, {1500, 550, kThickness}), {}, 0},
         {"a tool that widens a hole", Box({550, 450, 0}, {700, 550, kThickness}), {}, 0},
         {"many holes at once", RowOfPins(17), {}, 0},
-        {"a hole clear of the bridges in a turned slab", Pin(8600, 8600, 50), turn, 0},
+        {"a hole clear of the bridges in a turned slab", Pin(8600, 8600, 50), turn, 64},
     };
     for (const auto& row : cases) {
         Body body = Placed(slab, row.placement);
@@ -237,29 +238,51 @@ TEST(BridgeRecord, SmallHolesAnywhereInATurnedSlabKeepTheBridgesTheyDoNotBlock)
     EXPECT_GT(takeoversLeavingOutABridge, 0);
 }
 
-TEST(BridgeRecord, APlacedSlabHasTheBridgesThatASearchGives)
+/// What a boolean's result is judged by: its volume, and how many faces, vertices and half-edges it has.
+struct SolidCounts
 {
-    // Of equally short bridges, a search takes those between the lowest points, and a turn in space
-    // changes which points are lowest: the next hole must not take over the bridges between the holes of
-    // the grid that the faces chose before the slab was placed.
+    int faces;
+    int vertices;
+    std::size_t halfEdges;
+
+    bool operator==(const SolidCounts&) const = default;
+};
+
+SolidCounts CountsOf(const Body& body)
+{
+    SolidCounts counts{body.faceCount(), body.vertexCount(), 0};
+    for (const Face* face = body.faceList(); face; face = face->next())
+        counts.halfEdges += face->edges().size();
+    return counts;
+}
+
+TEST(BridgeRecord, AMovedSlabThenCutIsTheSlabCutThenMoved)
+{
+    // A rigid move takes the bridges along, so the next hole takes them over; a mirror turns the faces
+    // inside out, and the next hole searches them all.
     const Body slab = SlabWithAGridOfHoles();
+    const Body pin = Pin(8600, 8600, 50);
     const struct
     {
         const char* name;
         Transf3d placement;
+        std::size_t takenOverCount;
     } cases[] = {
-        {"turned in plan and moved", Placement(1)},
-        {"turned in space and moved", Placement(2)},
-        {"mirrored", Transf3d({kSlabSide, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1})},
+        {"moved far from the origin", Transf3d::translation({3e5, -4e5, 7e5}), 64},
+        {"turned about z", Transf3d::rotation({{kSlabSide / 2, 0, 0}, Vector3d::kZDir}, 0.4), 64},
+        {"turned about a slanted axis and moved", Placement(2), 64},
+        {"mirrored", Transf3d({kSlabSide, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 0},
     };
+    Body cut = slab;
+    cut -= pin;
     for (const auto& row : cases) {
         Body body = Placed(slab, row.placement);
-        Body fresh = Forgetful(body);
-        const Body tool = Placed(Pin(8600, 8600, 50), row.placement);
-        body -= tool;
-        fresh -= tool;
+        body -= Placed(pin, row.placement);
+        const Body cutThenMoved = Placed(cut, row.placement);
         EXPECT_TRUE(body.isValid()) << row.name;
-        EXPECT_EQ(AllLoops(body), AllLoops(fresh)) << row.name;
+        EXPECT_EQ(CountsOf(body), CountsOf(cutThenMoved)) << row.name;
+        EXPECT_NEAR(body.volume(), cutThenMoved.volume(), 1e-9 * cutThenMoved.volume()) << row.name;
+        EXPECT_EQ(TakenOverCounts(body), std::vector<std::size_t>(2, row.takenOverCount)) << row.name;
     }
 }
 

@@ -224,9 +224,13 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
         return static_cast<Edge*>(nullptr);
     };
     const std::vector<std::pair<const char*, std::function<void(Body&)>>> edits = {
-        {"a transform",
+        {"a scale",
          [](Body& body) {
-             body.translate({1, 0, 0});
+             body.transform(Transf3d({}, {1.001, 0, 0}, {0, 1.001, 0}, {0, 0, 1.001}));
+         }},
+        {"a mirror",
+         [](Body& body) {
+             body.transform(Transf3d({kLength, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
          }},
         {"a merge", [](Body& body) { body.mergeCoplanarEntities(); }},
         {"a split edge",
@@ -271,6 +275,28 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
         edit(slab);
         EXPECT_FALSE(HasFarGroups(slab));
         EXPECT_FALSE(HasFarGroups(Body(slab)));
+    }
+}
+
+TEST(FarGroups, ARigidMoveTakesThemAlong)
+{
+    const Transf3d moves[] = {
+        Transf3d::translation({3e5, -4e5, 7e5}),
+        Transf3d::rotation({{kLength / 2, 0, 0}, Vector3d::kZDir}, 0.4),
+        Placement(2),
+    };
+    for (const Transf3d& move : moves) {
+        Body slab = Slab();
+        slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+        slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+        slab += Body::cylinder({{500, 300, kThickness - 5}, {0, 0, 15}}, 12, 6);
+        slab.transform(move);
+        ASSERT_TRUE(HasFarGroups(slab));
+        EXPECT_TRUE(farGroupsOf(slab)->isContinued);
+        const Body probe = Placed(Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8), move);
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, probe));
+        slab -= probe;
+        EXPECT_TRUE(HasFarGroups(slab));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -26,10 +25,10 @@ struct Box
         return other.min.x >= min.x && other.min.y >= min.y && other.max.x <= max.x && other.max.y <= max.y;
     }
 
-    ZeltShape::SegmentBox cells() const { return {min.x, min.y, max.x, max.y}; }
+    ZeltShape::CellBox cells() const { return {min.x, min.y, max.x, max.y}; }
 };
 
-ZeltShape::SegmentBox CellsOf(const ZELTBaseContour& contour)
+ZeltShape::CellBox CellsOf(const ZELTBaseContour& contour)
 {
     return Box(contour).cells();
 }
@@ -101,19 +100,20 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
     const Box holeBox(hole);
     std::size_t place = m_contours.size();
     if (m_layout.lastOuter) {
-        m_layout.outerCells.settle(CellsOf);
+        m_layout.index->outerCells.settle(CellsOf);
         const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
-            const auto rank = std::ranges::lower_bound(m_layout.outers, holder) - m_layout.outers.begin();
-            place = m_layout.outers[rank + 1];
+            const auto rank =
+                std::ranges::lower_bound(m_layout.index->outers, holder) - m_layout.index->outers.begin();
+            place = m_layout.index->outers[rank + 1];
         }
     }
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(hole));
     if (place + 1 < m_contours.size()) {
         shiftOuters(place, 1);
-        m_layout.lastOuter = m_layout.outers.back();
+        m_layout.lastOuter = m_layout.index->outers.back();
     }
-    m_layout.holeCells.insert(&*added);
+    m_layout.index->holeCells.insert(&*added);
     ++m_layout.holeCount;
 }
 
@@ -125,21 +125,22 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // contour, and its box does not hold them.
     const double area = outer.getArea();
     const Box box(outer);
-    std::vector<std::size_t>& outers = m_layout.outers;
+    std::vector<std::size_t>& outers = m_layout.index->outers;
     const std::size_t rank =
         std::ranges::partition_point(
             outers, [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); }) -
         outers.begin();
     const bool comesLast = rank == outers.size();
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
-    m_layout.holeCells.settle(CellsOf);
-    m_layout.outerCells.settle(CellsOf);
+    m_layout.index->holeCells.settle(CellsOf);
+    m_layout.index->outerCells.settle(CellsOf);
     const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
     std::vector<std::unique_ptr<ZELTBaseContour>> moved;
     moved.reserve(taken.size());
     std::size_t place = placeIndex;
-    for (const std::size_t index : std::views::reverse(taken)) {
+    for (std::size_t count = taken.size(); count-- > 0;) {
+        const std::size_t index = taken[count];
         moved.push_back(m_contours.release(m_contours.begin() + index));
         shiftOuters(index, -1);
         if (index < placeIndex)
@@ -148,10 +149,10 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
     shiftOuters(place, 1);
     outers.insert(outers.begin() + rank, place);
-    m_layout.outerCells.insert(&*added);
-    for (std::unique_ptr<ZELTBaseContour>& hole : std::views::reverse(moved)) {
+    m_layout.index->outerCells.insert(&*added);
+    for (std::size_t count = moved.size(); count-- > 0;) {
         ++place;
-        m_contours.insert(m_contours.begin() + place, std::move(hole));
+        m_contours.insert(m_contours.begin() + place, std::move(moved[count]));
         shiftOuters(place, 1);
     }
     m_layout.lastOuter = outers.back();
@@ -174,7 +175,7 @@ std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner,
     const auto isHeldByNone = [&](std::size_t index, const Box& holeBox) {
         return index > lastOuter && !lastOuterBox.holds(holeBox);
     };
-    m_layout.holeCells.visitHeldBy(box.cells(), [&](const ZELTBaseContour* hole) {
+    m_layout.index->holeCells.visitHeldBy(box.cells(), [&](const ZELTBaseContour* hole) {
         const Box holeBox(*hole);
         if (!box.holds(holeBox))
             return;
@@ -210,7 +211,7 @@ void ZELTSection::insertAmongOuters(ZELTBaseContour&& outer)
 
 void ZELTSection::measureLayout()
 {
-    m_layout = {};
+    m_layout.forget();
     for (std::size_t index = 0; index < m_contours.size(); ++index) {
         if (m_contours[index].getIsHole())
             ++m_layout.holeCount;
@@ -221,27 +222,24 @@ void ZELTSection::measureLayout()
 
 void ZELTSection::indexLayout()
 {
-    if (m_layout.isIndexed)
+    if (m_layout.index)
         return;
-    m_layout.outers.clear();
-    m_layout.outerCells = {};
-    m_layout.holeCells = {};
+    m_layout.index = std::make_unique<LayoutIndex>();
     for (std::size_t index = 0; index < m_contours.size(); ++index) {
         const ZELTBaseContour& contour = m_contours[index];
         if (contour.getIsHole()) {
-            m_layout.holeCells.insert(&contour);
+            m_layout.index->holeCells.insert(&contour);
         } else {
-            m_layout.outers.push_back(index);
-            m_layout.outerCells.insert(&contour);
+            m_layout.index->outers.push_back(index);
+            m_layout.index->outerCells.insert(&contour);
         }
     }
-    m_layout.isIndexed = true;
 }
 
 std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const
 {
     const Box box(maxCorner, minCorner);
-    const std::vector<std::size_t>& outers = m_layout.outers;
+    const std::vector<std::size_t>& outers = m_layout.index->outers;
     if (outers.size() <= kFewOuters) {
         const auto holder = std::ranges::find_if(outers.rbegin(), outers.rend(), [&](std::size_t index) {
             return Box(m_contours[index]).holds(box);
@@ -250,10 +248,10 @@ std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2
     }
 
     std::optional<std::size_t> holder;
-    m_layout.outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
+    m_layout.index->outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
         if (!Box(*outer).holds(box))
             return;
-        const std::size_t index = m_layout.outers[rankOfOuter(*outer)];
+        const std::size_t index = m_layout.index->outers[rankOfOuter(*outer)];
         if (!holder || index > *holder)
             holder = index;
     });
@@ -266,10 +264,10 @@ std::size_t ZELTSection::rankOfOuter(const ZELTBaseContour& outer) const
     const auto isLarger = [&](std::size_t index) {
         return IsLarger(m_contours[index].getArea(), outer.getArea());
     };
-    auto rank = std::ranges::partition_point(m_layout.outers, isLarger);
+    auto rank = std::ranges::partition_point(m_layout.index->outers, isLarger);
     while (&m_contours[*rank] != &outer)
         ++rank;
-    return rank - m_layout.outers.begin();
+    return rank - m_layout.index->outers.begin();
 }
 
 std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
@@ -283,7 +281,7 @@ std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
 
 void ZELTSection::shiftOuters(std::size_t first, std::ptrdiff_t offset)
 {
-    std::vector<std::size_t>& outers = m_layout.outers;
+    std::vector<std::size_t>& outers = m_layout.index->outers;
     for (auto outer = std::ranges::lower_bound(outers, first); outer != outers.end(); ++outer)
         *outer = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*outer) + offset);
 }

@@ -4,11 +4,12 @@
 #include "ZELTSectionDimLine.h"
 #include "ZELTSectionPoint.h"
 
+#include "BoxCells.h"
+#include "IndirectList.h"
 #include "KvDbExtents.h"
-#include "model/detail/BoxCells.h"
-#include "model/detail/IndirectList.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -146,6 +147,15 @@ protected:
     /// The box of all contours, grown in list order, while they are those it was measured on.
     mutable std::optional<KvDbExtents> m_contoursBox;
 
+    /// Where the outer contours and the boxes of all contours are, made once a hole comes.
+    struct LayoutIndex
+    {
+        /// The indices of the outer contours, in list order.
+        std::vector<std::size_t> outers;
+        ZeltShape::BoxCells<ZELTBaseContour> outerCells;
+        ZeltShape::BoxCells<ZELTBaseContour> holeCells;
+    };
+
     /// Where the holes and outer contours are, while the contours are in order.
     struct OrderedLayout
     {
@@ -154,39 +164,38 @@ protected:
         OrderedLayout(const OrderedLayout& other) : holeCount(other.holeCount), lastOuter(other.lastOuter) {}
         OrderedLayout& operator=(const OrderedLayout& other)
         {
-            OrderedLayout copy(other);
-            *this = std::move(copy);
+            holeCount = other.holeCount;
+            lastOuter = other.lastOuter;
+            index.reset();
             return *this;
         }
         /// Moving leaves the layout of an empty list, as the contours go with it.
         OrderedLayout(OrderedLayout&& other) noexcept
             : holeCount(std::exchange(other.holeCount, 0)),
-              lastOuter(std::exchange(other.lastOuter, std::nullopt)),
-              isIndexed(std::exchange(other.isIndexed, false)), outers(std::exchange(other.outers, {})),
-              outerCells(std::exchange(other.outerCells, {})), holeCells(std::exchange(other.holeCells, {}))
+              lastOuter(std::exchange(other.lastOuter, std::nullopt)), index(std::move(other.index))
         {}
         OrderedLayout& operator=(OrderedLayout&& other) noexcept
         {
             holeCount = std::exchange(other.holeCount, 0);
             lastOuter = std::exchange(other.lastOuter, std::nullopt);
-            isIndexed = std::exchange(other.isIndexed, false);
-            outers = std::exchange(other.outers, {});
-            outerCells = std::exchange(other.outerCells, {});
-            holeCells = std::exchange(other.holeCells, {});
+            index = std::move(other.index);
             return *this;
         }
         ~OrderedLayout() = default;
 
+        /// That of an empty list.
+        void forget()
+        {
+            holeCount = 0;
+            lastOuter.reset();
+            index.reset();
+        }
+
         std::size_t holeCount = 0;
         /// The index of the last outer contour, if there is one.
         std::optional<std::size_t> lastOuter;
-
-        /// Whether the index below is that of the present contours. It is made once a hole comes.
-        bool isIndexed = false;
-        /// The indices of the outer contours, in list order.
-        std::vector<std::size_t> outers;
-        ZeltShape::BoxCells<ZELTBaseContour> outerCells;
-        ZeltShape::BoxCells<ZELTBaseContour> holeCells;
+        /// That of the present contours, or none.
+        std::unique_ptr<LayoutIndex> index;
     };
     OrderedLayout m_layout;
 

@@ -104,7 +104,7 @@ bool ZELTSection::removeAllContours()
 {
     m_contours.clear();
     m_isInOrder = true;
-    m_layout = {};
+    m_layout.forget();
     forgetValidity();
     m_contoursBox = KvDbExtents();
     m_maxCorner = m_minCorner = KvGePoint2d();

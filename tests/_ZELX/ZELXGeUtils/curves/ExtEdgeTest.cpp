@@ -1,6 +1,10 @@
 #include "ZelxExtEdges.h"
 #include "support/GeometryMatchers.h"
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -128,6 +132,90 @@ TEST(ExtEdge, RemovesNeighbouringNullPieces)
     EXPECT_EQ(edge.EdgesCount(), 3);
     edge.RemoveNullEdges();
     EXPECT_THAT(EndsOf(edge), ElementsAre(2, 3));
+}
+
+/// Apart pieces from 10 k to 10 k + `length` for k from 0 up to `count`, put in a shuffled order.
+ZelxExtEdge ShuffledApartPieces(int count, double length = 5)
+{
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    ZelxExtEdge edge(kAlongX);
+    for (const int piece : order)
+        edge.ExtendEdge({10.0 * piece, 0}, {10.0 * piece + length, 0}, true, kAlongX);
+    return edge;
+}
+
+/// The ends of the apart pieces from `first` up to `beyond`, appended to `ends`.
+std::vector<double> WithApartEnds(std::vector<double> ends, int first, int beyond)
+{
+    for (int piece = first; piece < beyond; ++piece) {
+        ends.push_back(10.0 * piece);
+        ends.push_back(10.0 * piece + 5);
+    }
+    return ends;
+}
+
+std::vector<double> Joined(std::vector<double> ends, const std::vector<double>& more)
+{
+    ends.insert(ends.end(), more.begin(), more.end());
+    return ends;
+}
+
+constexpr int kManyPieces = 1000;
+
+TEST(ExtEdge, ManyPiecesInAnyOrderAreKeptInOrderAndMergeAsFew)
+{
+    const ZelxExtEdge shuffled = ShuffledApartPieces(kManyPieces);
+    EXPECT_EQ(EndsOf(shuffled), WithApartEnds({}, 0, kManyPieces));
+
+    const struct
+    {
+        double from;
+        double to;
+        std::vector<double> ends;
+    } cases[] = {
+        // An end exactly on an end joins the two pieces, and takes neither end's place.
+        {5, 10, WithApartEnds({0, 15}, 2, kManyPieces)},
+        {2555, 2560, WithApartEnds(Joined(WithApartEnds({}, 0, 255), {2550, 2565}), 257, kManyPieces)},
+        // More pieces than a block holds become one, whichever way the edge runs.
+        {1007, 4002, WithApartEnds(Joined(WithApartEnds({}, 0, 101), {1007, 4005}), 401, kManyPieces)},
+        {4002, 1007, WithApartEnds(Joined(WithApartEnds({}, 0, 101), {1007, 4005}), 401, kManyPieces)},
+        {-3, 10000, {-3, 10000}},
+        {6, 8, WithApartEnds({0, 5, 6, 8}, 1, kManyPieces)},
+        {9991, 9994, WithApartEnds({}, 0, kManyPieces)},
+        {9996, 9999, Joined(WithApartEnds({}, 0, kManyPieces), {9996, 9999})},
+    };
+    for (const auto& c : cases) {
+        ZelxExtEdge edge = shuffled;
+        edge.ExtendEdge({c.from, 0}, {c.to, 0}, true, kAlongX);
+        EXPECT_EQ(EndsOf(edge), c.ends) << c.from << ' ' << c.to;
+    }
+}
+
+TEST(ExtEdge, ManyPiecesAreStillPlacedAfterAnEdgeAcrossTheDirectionOrNullPiecesGo)
+{
+    // Along the edge's own direction every piece lies at 0, so it reaches from the first start beyond all.
+    ZelxExtEdge across = ShuffledApartPieces(kManyPieces);
+    across.ExtendEdge({8, 0}, {8, 2}, true, kAlongX);
+    across.ExtendEdge({10005, 0}, {10000, 0}, true, kAlongX);
+    EXPECT_THAT(EndsOf(across), ElementsAre(0, 8, 10000, 10005));
+
+    // Pieces 2 k + 1 are null; of the others, 100 to 499 are joined after the null ones have gone.
+    ZelxExtEdge nulls = ShuffledApartPieces(kManyPieces, 1e-6);
+    for (int piece = 0; piece < kManyPieces; piece += 2)
+        nulls.ExtendEdge({10.0 * piece, 0}, {10.0 * piece + 5, 0}, true, kAlongX);
+    nulls.RemoveNullEdges();
+    EXPECT_EQ(nulls.EdgesCount(), kManyPieces / 2);
+    nulls.ExtendEdge({1000, 0}, {4985, 0}, true, kAlongX);
+    std::vector<double> ends;
+    for (int piece = 0; piece < kManyPieces; piece += 2) {
+        if (piece < 100 || piece > 498)
+            ends = Joined(ends, {10.0 * piece, 10.0 * piece + 5});
+        else if (piece == 100)
+            ends = Joined(ends, {1000, 4985});
+    }
+    EXPECT_EQ(EndsOf(nulls), ends);
 }
 
 TEST(ExtEdges, OnlyAFlaggedEdgeWithLengthKeepsAKeyAlive)

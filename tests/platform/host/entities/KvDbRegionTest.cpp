@@ -171,6 +171,47 @@ TEST(KvDbRegion, FacesAndHolesFarFromTheOperandStayWhileThoseNearItAreCombined)
     EXPECT_EQ(EdgeCounts(plate), (std::vector{4, -4, -4, -4}));
 }
 
+TEST(KvDbRegion, FacesAndHolesKeepTheOrderOfTheLoopsTheyComeFrom)
+{
+    const auto firstCorners = [](const KvDbRegion& region) {
+        std::vector<KvGePoint2d> corners;
+        for (const KvDbRegion::Face& face : region.faces()) {
+            corners.push_back(face.outline.front().point);
+            for (const KvDbRegion::Loop& hole : face.holes)
+                corners.push_back(hole.front().point);
+        }
+        return corners;
+    };
+    using Points = std::vector<KvGePoint2d>;
+
+    KvDbRegion three;
+    for (const double left : {0.0, 3.0, 6.0})
+        three = Combined(three, kBoolUnite, Region(Box(left, 0, left + 1, 1)));
+    // Two faces that become one stand where the first of them stood,
+    EXPECT_EQ(firstCorners(Combined(three, kBoolUnite, Region(Box(1, 0, 3, 1)))), (Points{{0, 0}, {6, 0}}));
+    // and the halves of a face cut in two where it stood.
+    EXPECT_EQ(firstCorners(Combined(three, kBoolSubtract, Region(Box(0.4, -1, 0.6, 2)))),
+              (Points{{0, 0}, {1, 0}, {3, 0}, {6, 0}}));
+
+    // A hole that grows keeps its place among the others.
+    KvDbRegion plate = Region(Box(0, 0, 10, 10));
+    for (const double bottom : {1.0, 4.0, 7.0}) {
+        for (const double left : {1.0, 4.0, 7.0})
+            plate = Combined(plate, kBoolSubtract, Region(Box(left, bottom, left + 1, bottom + 1)));
+    }
+    EXPECT_EQ(firstCorners(Combined(plate, kBoolSubtract, Region(Box(4.5, 4.5, 5.5, 5.5)))),
+              (Points{{0, 0}, {1, 1}, {4, 1}, {7, 1}, {1, 4}, {4, 4}, {7, 4}, {1, 7}, {4, 7}, {7, 7}}));
+
+    // A face that touches an earlier one at a corner is filed beside it, and starts at that corner, also
+    // when the operand meets it alone. The box joined last touches the first and the third at corners.
+    KvDbRegion corners;
+    for (const Corners& box : {Box(5, 5, 8, 7), Box(3, 3, 4, 5), Box(10, 9, 13, 10), Box(8, 7, 10, 9)})
+        corners = Combined(corners, kBoolUnite, Region(box));
+    EXPECT_EQ(firstCorners(corners), (Points{{5, 5}, {8, 7}, {3, 3}, {10, 9}}));
+    corners = Combined(corners, kBoolUnite, Region(Box(11, 8, 15, 12)));
+    EXPECT_EQ(firstCorners(corners), (Points{{5, 5}, {8, 7}, {10, 9}, {3, 3}}));
+}
+
 TEST(KvDbRegion, AnArcReachesWhatLiesBeyondItsChord)
 {
     // The box covers the disc above y = 0.5, which the arcs reach though their ends lie on the x axis.

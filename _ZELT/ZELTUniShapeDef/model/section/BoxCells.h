@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/detail/SegmentBoxes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,12 +12,22 @@
 
 namespace ZeltShape {
 
+/// A box along the axes, for the cells below.
+struct CellBox
+{
+    double minX;
+    double minY;
+    double maxX;
+    double maxY;
+};
+
 /// Items by their boxes, to find those whose boxes may hold a given box, or lie in it, as items come.
 ///
 /// Each box lies in square cells at least as wide as it, and at most twice as wide, so in at most four.
 /// A box that holds another is as wide as it or wider, and the other way round, so a search looks at the
 /// cells of those widths only. A box with a coordinate that is not a number, or too far out to number
-/// its cells, is kept aside and found by every search.
+/// its cells, is kept aside and found by every search. A section keeps its contours in these, which is
+/// why this header is installed with it.
 template <class Item>
 class BoxCells
 {
@@ -38,7 +46,7 @@ public:
 
     /// Calls `visit` with each item whose box may hold `box`, and with others; some may come more than once.
     template <class Visit>
-    void visitHolding(const SegmentBox& box, Visit visit) const
+    void visitHolding(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
         visitNear(box, size ? m_sizes.lower_bound(*size) : m_sizes.begin(), m_sizes.end(), visit);
@@ -47,7 +55,7 @@ public:
     /// Calls `visit` with each item whose box may lie in `box`, and with others; some may come more than
     /// once.
     template <class Visit>
-    void visitHeldBy(const SegmentBox& box, Visit visit) const
+    void visitHeldBy(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
         visitNear(box, m_sizes.begin(), size ? m_sizes.upper_bound(*size) : m_sizes.end(), visit);
@@ -80,7 +88,7 @@ private:
 
     using Sizes = std::map<int, Size>;
 
-    void file(const Item* item, const SegmentBox& box)
+    void file(const Item* item, const CellBox& box)
     {
         const std::optional<int> size = SizeOf(box);
         const std::optional<Span> span = size ? SpanOf(box, *size) : std::nullopt;
@@ -96,7 +104,7 @@ private:
         }
     }
 
-    static std::optional<int> SizeOf(const SegmentBox& box)
+    static std::optional<int> SizeOf(const CellBox& box)
     {
         const double side = std::max(box.maxX - box.minX, box.maxY - box.minY);
         if (!std::isfinite(side) || side < 0.0)
@@ -106,7 +114,7 @@ private:
         return exponent;
     }
 
-    static std::optional<Span> SpanOf(const SegmentBox& box, int size)
+    static std::optional<Span> SpanOf(const CellBox& box, int size)
     {
         const double width = std::ldexp(1.0, size);
         const double firstColumn = std::floor(box.minX / width);
@@ -129,7 +137,7 @@ private:
     /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`;
     /// all of a size where `box` lies in more cells than that size has items.
     template <class Visit>
-    void visitNear(const SegmentBox& box, typename Sizes::const_iterator first,
+    void visitNear(const CellBox& box, typename Sizes::const_iterator first,
                    typename Sizes::const_iterator last, Visit& visit) const
     {
         for (const Item* item : m_pending)

@@ -13,7 +13,8 @@ namespace ZeltShape {
 
 /// A list of items that it owns each on its own, with the interface of a vector of them. Putting an item
 /// in the middle or taking one out moves only the addresses of those behind it, so items that are costly
-/// to move stay where they are. An item keeps its address as long as it is in the list.
+/// to move stay where they are. An item keeps its address as long as it is in the list. A section holds its
+/// contours in one, which is why this header is installed with it.
 template <class Item>
 class IndirectList
 {
