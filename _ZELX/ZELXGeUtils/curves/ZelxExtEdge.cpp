@@ -37,7 +37,7 @@ bool IsSameAxis(const KvGeVector2d& axis, const KvGeVector2d& other)
 }
 
 /// The parameter of end `end` of the pieces, counting the start of each piece and then its end.
-double ParamOfEnd(const ZelxExtEdgePieces& pieces, int end, const KvGeVector2d& axis)
+double ParamOfEnd(const ZelxExtEdgeBlocks& pieces, int end, const KvGeVector2d& axis)
 {
     const Piece& piece = pieces[end / 2];
     return ParamOf(end % 2 == 0 ? piece.m_ptStart : piece.m_ptEnd, axis);
@@ -45,7 +45,7 @@ double ParamOfEnd(const ZelxExtEdgePieces& pieces, int end, const KvGeVector2d& 
 
 /// Whether the ends of the pieces from `first` up to `beyond`, each start and then its end, never fall
 /// along the axis.
-bool EndsRiseAlong(ZelxExtEdgePieces::const_iterator first, ZelxExtEdgePieces::const_iterator beyond,
+bool EndsRiseAlong(ZelxExtEdgeBlocks::const_iterator first, ZelxExtEdgeBlocks::const_iterator beyond,
                    const KvGeVector2d& axis)
 {
     if (first == beyond)

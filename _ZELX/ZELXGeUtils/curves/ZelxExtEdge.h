@@ -3,7 +3,7 @@
 #include "KvGePoint2d.h"
 #include "ZELXGeUtils_export.h"
 #include "ZelxDirPoint.h"
-#include "ZelxExtEdgePieces.h"
+#include "ZelxExtEdgeBlocks.h"
 
 #include <optional>
 #include <vector>
@@ -40,7 +40,7 @@ private:
     void KeepOrderAround(int piece);
 
     KvGeVector2d m_vDir;
-    ZelxExtEdgePieces m_Pieces;
+    ZelxExtEdgeBlocks m_Pieces;
     /// The axis of the last edge, when the ends of the pieces never fall along it in their order: a point
     /// is then placed among them by halving. Edges along one axis find it again at once.
     std::optional<KvGeVector2d> m_risingAlong;

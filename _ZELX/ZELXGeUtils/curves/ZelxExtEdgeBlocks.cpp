@@ -1,4 +1,4 @@
-#include "ZelxExtEdgePieces.h"
+#include "ZelxExtEdgeBlocks.h"
 
 #include <iterator>
 
@@ -11,19 +11,19 @@ constexpr int kJoinedAtMost = kMostInBlock / 2;
 
 } // namespace
 
-const ZelxExtEdgePieces::Piece& ZelxExtEdgePieces::operator[](int index) const
+const ZelxExtEdgeBlocks::Piece& ZelxExtEdgeBlocks::operator[](int index) const
 {
     const Block& block = m_blocks[BlockOf(index)];
     return block.pieces[static_cast<std::size_t>(index - block.first)];
 }
 
-ZelxExtEdgePieces::Piece& ZelxExtEdgePieces::operator[](int index)
+ZelxExtEdgeBlocks::Piece& ZelxExtEdgeBlocks::operator[](int index)
 {
     Block& block = m_blocks[BlockOf(index)];
     return block.pieces[static_cast<std::size_t>(index - block.first)];
 }
 
-ZelxExtEdgePieces::const_iterator ZelxExtEdgePieces::IteratorAt(int index) const
+ZelxExtEdgeBlocks::const_iterator ZelxExtEdgeBlocks::IteratorAt(int index) const
 {
     if (index >= size())
         return end();
@@ -31,7 +31,7 @@ ZelxExtEdgePieces::const_iterator ZelxExtEdgePieces::IteratorAt(int index) const
     return {m_blocks.begin() + static_cast<std::ptrdiff_t>(block), index - m_blocks[block].first};
 }
 
-void ZelxExtEdgePieces::Insert(int index, const Piece& piece)
+void ZelxExtEdgeBlocks::Insert(int index, const Piece& piece)
 {
     if (m_blocks.empty()) {
         m_blocks.push_back({0, {piece}});
@@ -45,7 +45,7 @@ void ZelxExtEdgePieces::Insert(int index, const Piece& piece)
     SplitIfOverfull(block);
 }
 
-void ZelxExtEdgePieces::Erase(int first, int last)
+void ZelxExtEdgeBlocks::Erase(int first, int last)
 {
     if (first >= last)
         return;
@@ -69,14 +69,14 @@ void ZelxExtEdgePieces::Erase(int first, int last)
     JoinSparseNeighbours(firstBlock == 0 ? 0 : firstBlock - 1, firstBlock + 2);
 }
 
-std::size_t ZelxExtEdgePieces::BlockOf(int index) const
+std::size_t ZelxExtEdgeBlocks::BlockOf(int index) const
 {
     const auto beyond = std::partition_point(m_blocks.begin() + 1, m_blocks.end(),
                                              [index](const Block& block) { return block.first <= index; });
     return static_cast<std::size_t>(beyond - m_blocks.begin()) - 1;
 }
 
-void ZelxExtEdgePieces::Renumber(std::size_t fromBlock)
+void ZelxExtEdgeBlocks::Renumber(std::size_t fromBlock)
 {
     for (std::size_t block = fromBlock; block < m_blocks.size(); ++block) {
         const Block* before = block == 0 ? nullptr : &m_blocks[block - 1];
@@ -84,7 +84,7 @@ void ZelxExtEdgePieces::Renumber(std::size_t fromBlock)
     }
 }
 
-void ZelxExtEdgePieces::SplitIfOverfull(std::size_t block)
+void ZelxExtEdgeBlocks::SplitIfOverfull(std::size_t block)
 {
     if (BlockSize(m_blocks[block]) <= kMostInBlock)
         return;
@@ -96,7 +96,7 @@ void ZelxExtEdgePieces::SplitIfOverfull(std::size_t block)
     m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(block + 1), std::move(back));
 }
 
-void ZelxExtEdgePieces::JoinSparseNeighbours(std::size_t fromBlock, std::size_t toBlock)
+void ZelxExtEdgeBlocks::JoinSparseNeighbours(std::size_t fromBlock, std::size_t toBlock)
 {
     for (std::size_t block = fromBlock; block <= toBlock && block + 1 < m_blocks.size();) {
         std::vector<Piece>& pieces = m_blocks[block].pieces;
@@ -112,7 +112,7 @@ void ZelxExtEdgePieces::JoinSparseNeighbours(std::size_t fromBlock, std::size_t 
     }
 }
 
-void ZelxExtEdgePieces::Assign(const std::vector<Piece>& pieces)
+void ZelxExtEdgeBlocks::Assign(const std::vector<Piece>& pieces)
 {
     m_blocks.clear();
     for (std::size_t first = 0; first < pieces.size(); first += kJoinedAtMost) {

@@ -25,7 +25,7 @@ struct ZelxExtEdgePiece
 
 /// The pieces of an extended edge in their order, counted from 0. They are held in blocks of a bounded
 /// size, so that putting a piece in or taking a run of them out costs one block and a step per block.
-class ZelxExtEdgePieces
+class ZelxExtEdgeBlocks
 {
     struct Block
     {
@@ -102,7 +102,7 @@ private:
 };
 
 template <class Predicate>
-void ZelxExtEdgePieces::EraseIf(Predicate isErased)
+void ZelxExtEdgeBlocks::EraseIf(Predicate isErased)
 {
     std::vector<Piece> kept;
     kept.reserve(static_cast<std::size_t>(size()));
@@ -114,7 +114,7 @@ void ZelxExtEdgePieces::EraseIf(Predicate isErased)
 }
 
 template <class Predicate>
-int ZelxExtEdgePieces::PartitionPointOfEnds(Predicate isBefore) const
+int ZelxExtEdgeBlocks::PartitionPointOfEnds(Predicate isBefore) const
 {
     const auto block = std::partition_point(m_blocks.begin(), m_blocks.end(), [&](const Block& candidate) {
         return isBefore(candidate.pieces.back().m_ptEnd);
