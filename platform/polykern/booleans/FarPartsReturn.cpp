@@ -1,12 +1,14 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
+#include "bridging/Mending.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -28,6 +30,8 @@ public:
     {
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
+        m_keepsBridges = m_far.nearEntries.has_value();
+        m_isKeptBridge.assign(m_keepsBridges ? m_topology.storedEdgeCount() : 0, kUndecided);
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -154,7 +158,8 @@ private:
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
-            release(bridge);
+            if (!(m_keepsBridges && hasHoles && keepsBridge(bridge)))
+                release(bridge);
             return bridge;
         };
         const auto markOnFarHole = [&](const Edge* edge) {
@@ -174,12 +179,77 @@ private:
     /// linked as they were until their places are taken.
     void closeHoles()
     {
-        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
-            if (!before->isBridge() && isOnFarHole(before))
-                Topology::link(before, nextPastBridges(before));
+            if (isKept(before))
+                Topology::link(before, nextKept(before));
         }
+    }
+
+    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge kept.
+    bool isKept(const Edge* edge) const
+    {
+        if (edge->isBridge())
+            return m_keepsBridges && m_isKeptBridge[Topology::indexOf(edge)] == kKeptBridge;
+        return m_far.isOnFarHole()(edge);
+    }
+
+    /// The next half-edge that stays, past the bridges released and what hung on them.
+    Edge* nextKept(const Edge* edge) const
+    {
+        Edge* next = edge->next();
+        while (next->isBridge() && !isKept(next))
+            next = next->partner()->next();
+        return next;
+    }
+
+    /// The half-edge of a contour that leaves the start of `bridge`, or null where that is a lone vertex.
+    static Edge* contourEdgeLeaving(Edge* bridge)
+    {
+        Edge* edge = bridge;
+        do
+            edge = edge->partner()->next();
+        while (edge->isBridge() && edge != bridge);
+        return edge == bridge ? nullptr : edge;
+    }
+
+    /// Whether a bridge of `face` stays as it is, between two far holes and clear of all that the boolean
+    /// may have changed. Each bridge that is not kept is noted, once for both halves, to be made again
+    /// where it can.
+    bool keepsBridge(Edge* bridge)
+    {
+        const char decided = m_isKeptBridge[Topology::indexOf(bridge)];
+        if (decided != kUndecided)
+            return decided == kKeptBridge;
+        const bool isKept = decideOn(bridge);
+        const char decision = isKept ? kKeptBridge : kTakenOutBridge;
+        m_isKeptBridge[Topology::indexOf(bridge)] = m_isKeptBridge[Topology::indexOf(bridge->partner())] =
+            decision;
+        return isKept;
+    }
+
+    /// Whether a bridge of a face with holes is kept, as `keepsBridge` says, noting the bridge either way.
+    bool decideOn(Edge* bridge)
+    {
+        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
+        const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
+        const std::array<Point3d, 2> ends{bridge->point(), bridge->partner()->point()};
+        OrientedBox box;
+        box.add(ends[0].asVector());
+        box.add(ends[1].asVector());
+        const bool isClear = box.gapTo(m_far.toolBox) > m_far.clearance;
+        std::array<bool, 2> isFar{};
+        for (int end = 0; end < 2; ++end)
+            isFar[end] = corners[end] && isOnFarHole(corners[end]);
+        if (isClear && isFar[0] && isFar[1]) {
+            m_keptBridges.push_back({corners[0], ends});
+            return true;
+        }
+        m_takenOut.push_back(
+            {Topology::indexOf(bridge->face()),
+             isClear,
+             {ends, {isFar[0] ? corners[0] : nullptr, isFar[1] ? corners[1] : nullptr}, {0, 0}}});
+        return false;
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -220,6 +290,10 @@ private:
     /// boolean bridged the old faces, the far holes are as it left them, for nothing here changes them.
     void bridgeCopies()
     {
+        if (m_keepsBridges) {
+            mendCopies();
+            return;
+        }
         std::vector<const Face*> earlier(m_faceCopies.size());
         for (const Face* face = m_result.faceList(); face; face = face->next())
             earlier[Topology::indexOf(face)] = face;
@@ -241,6 +315,138 @@ private:
         }
     }
 
+    static constexpr int kNoPiece = -1;
+
+    static constexpr char kUndecided = 0;
+    static constexpr char kKeptBridge = 1;
+    static constexpr char kTakenOutBridge = 2;
+
+    /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
+    struct Piece
+    {
+        int face;
+        int place;
+    };
+
+    struct KeptBridge
+    {
+        const Edge* corner; ///< A half-edge of a far hole that leaves one end.
+        std::array<Point3d, 2> ends;
+    };
+
+    /// A bridge of a face that held far holes, taken out.
+    struct TakenOut
+    {
+        int holder;   ///< The index of the face.
+        bool isClear; ///< Of all that the boolean may have changed.
+        bridging::BridgeAgain bridge;
+    };
+
+    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
+    /// its loop mended, and the others are bridged afresh.
+    void mendCopies()
+    {
+        std::vector<bridging::Mending> mendings(m_faceCopies.size());
+        if (!notePieces(mendings)) {
+            for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
+                bridgeAfresh(face, mendings[face]);
+            return;
+        }
+        noteBridgesTakenOut(mendings);
+        for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
+            bridging::Mending& mending = mendings[face];
+            if (mending.pieces.empty()) {
+                bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
+                continue;
+            }
+            mending.contours = m_contours[face];
+            if (!bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+                bridgeAfresh(face, mending);
+        }
+    }
+
+    /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
+    void bridgeAfresh(std::size_t face, const bridging::Mending& mending)
+    {
+        std::vector<Edge*> contours = m_contours[face];
+        for (const bridging::HeldHole& hole : mending.holes)
+            contours.push_back(hole.first);
+        bridging::takeBridgesOut(contours);
+        bridgeContours(m_topology, m_faceCopies[face], contours);
+    }
+
+    /// The number of the far hole that a half-edge of it lies on.
+    int holeNumberOf(const Edge* edge) const { return m_far.pickedFrom->holeOfEdge[Topology::indexOf(edge)]; }
+
+    /// Finds the pieces of loop that the far holes now form, and gives each face the pieces and holes
+    /// that it takes. False where a piece would go into two faces.
+    bool notePieces(std::vector<bridging::Mending>& mendings)
+    {
+        m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
+        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
+            Edge* first = m_far.holes[hole].first;
+            const int number = holeNumberOf(first);
+            const int target = m_targets[hole];
+            bridging::Mending& mending = mendings[target];
+            if (m_pieceOfHole[number] == kNoPiece) {
+                const auto piece = static_cast<int>(m_pieces.size());
+                m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
+                mending.pieces.push_back(first);
+                mending.pieceSeeds.emplace_back();
+                forEachEdgeOfLoop(first, [&](const Edge* edge) {
+                    if (!edge->isBridge())
+                        m_pieceOfHole[holeNumberOf(edge)] = piece;
+                });
+            }
+            const Piece& piece = m_pieces[m_pieceOfHole[number]];
+            if (piece.face != target)
+                return false;
+            mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
+            const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
+            if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
+                m_targetsOfHolder.end())
+                m_targetsOfHolder.push_back(holderAndTarget);
+        }
+        return true;
+    }
+
+    /// The piece that a half-edge of a far hole now lies in.
+    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
+
+    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
+    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
+    /// piece, and one between contours that the result took the place of to each face that continues the
+    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
+    void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
+    {
+        for (const KeptBridge& kept : m_keptBridges)
+            mendings[pieceOf(kept.corner).face].keptBridges.push_back(kept.ends);
+        for (TakenOut& takenOut : m_takenOut) {
+            int face = kNoPiece;
+            bool isOnOnePiece = true;
+            for (int end = 0; end < 2; ++end) {
+                const Edge* corner = takenOut.bridge.corners[end];
+                if (!corner)
+                    continue;
+                const Piece& piece = pieceOf(corner);
+                mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
+                takenOut.bridge.pieces[end] = piece.place;
+                isOnOnePiece = isOnOnePiece && (face == kNoPiece || face == piece.face);
+                face = piece.face;
+            }
+            if (!takenOut.isClear || !isOnOnePiece)
+                continue;
+            if (face != kNoPiece) {
+                mendings[face].bridges.push_back(takenOut.bridge);
+                continue;
+            }
+            for (const auto& [holder, target] : m_targetsOfHolder) {
+                if (holder == takenOut.holder)
+                    mendings[target].bridges.push_back(takenOut.bridge);
+            }
+        }
+    }
+
     Topology& m_topology;
     const FarParts& m_far;
     const Body& m_result;
@@ -253,6 +459,16 @@ private:
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
+    /// Whether bridges between far holes are kept, as where no hole that is not far hangs on a lone vertex.
+    bool m_keepsBridges = false;
+    /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
+    std::vector<char> m_isKeptBridge;
+    std::vector<KeptBridge> m_keptBridges;
+    std::vector<TakenOut> m_takenOut;
+    std::vector<Piece> m_pieces;
+    std::vector<int> m_pieceOfHole; ///< By the number of a far hole.
+    /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
+    std::vector<std::pair<int, int>> m_targetsOfHolder;
 };
 
 } // namespace

@@ -75,8 +75,9 @@ inline constexpr std::size_t kNoneUntouched = std::numeric_limits<std::size_t>::
 /// which a contour of the last bridging of `earlier` began is that contour still, the same half-edges in
 /// the same order at the same points, as where nothing has changed them since. Those are taken from what
 /// that bridging kept, rather than walked and found again by their corners.
-void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
-                    const Face* earlier = nullptr, std::size_t firstUntouched = kNoneUntouched);
+POLYKERNLIB_EXPORT void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours,
+                                       const Face* earlier = nullptr,
+                                       std::size_t firstUntouched = kNoneUntouched);
 
 /// The record that a face keeps through a rigid move: `record` with its corners moved by `map`, as the
 /// move moves the vertices, and `plane`, the face's plane after the move. The bridges stay, as a rigid
@@ -85,7 +86,7 @@ std::shared_ptr<const BridgeRecord> movedBridgeRecord(const BridgeRecord& record
                                                       const Transf3d& map);
 
 /// The reverse: takes the bridges out of `face` and returns its contours.
-std::vector<Edge*> unbridge(Topology& topology, const Face* face);
+POLYKERNLIB_EXPORT std::vector<Edge*> unbridge(Topology& topology, const Face* face);
 
 /// Whether a line from the start of `corner` towards `target` sets out into the face there, the face that
 /// `corner` names.

@@ -47,6 +47,9 @@ struct FarParts
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
+    /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
+    OrientedBox toolBox;
+    double clearance = 0.0;
     /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.

@@ -51,8 +51,8 @@ Body SquareTool(int row, int column, int firstCorner)
 
 /// A slab with `side` by `side` square holes at one pitch in both directions, drilled in an order and
 /// from first corners that `seed` shuffles. Every hole has equally short bridges to its neighbours, and
-/// between two neighbours there are two equally short ones. `isBridgedAfresh` makes each subtraction
-/// search all bridges, forgetting how the faces were bridged before.
+/// between two neighbours there are two equally short ones. `isBridgedAfresh` bridges the faces afresh
+/// after each subtraction, forgetting how they were bridged before.
 Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
 {
     std::vector<int> holes(side * side);
@@ -63,11 +63,9 @@ Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
         std::shuffle(holes.begin(), holes.end(), random);
     Body slab = Box({0, 0, 0}, {kPitch * side, kPitch * side, kThickness});
     for (const int hole : holes) {
-        if (isBridgedAfresh) {
-            for (Face& face : Topology::of(std::as_const(slab)).faces())
-                Topology::setBridgeRecord(&face, nullptr);
-        }
         slab -= SquareTool(hole / side, hole % side, seed > 0 ? static_cast<int>(random() % 4) : 0);
+        if (isBridgedAfresh)
+            BridgeAfresh(slab);
     }
     return slab;
 }
@@ -89,31 +87,6 @@ TEST(Bridges, SearchedAfreshDependNeitherOnTheOrderOfTheContoursNorOnTheirFirstC
     }
 }
 
-/// Whether the bodies have the same faces with the same loops: half-edge for half-edge from the first,
-/// the same points to the bit and bridges in the same places.
-testing::AssertionResult HaveTheSameLoops(const Body& body, const Body& other)
-{
-    if (body.faceCount() != other.faceCount())
-        return testing::AssertionFailure() << body.faceCount() << " faces for " << other.faceCount();
-    int index = 0;
-    for (const Face *face = body.faceList(), *otherFace = other.faceList(); face;
-         face = face->next(), otherFace = otherFace->next(), ++index) {
-        const std::vector<Edge*> edges = face->edges();
-        const std::vector<Edge*> otherEdges = otherFace->edges();
-        if (edges.size() != otherEdges.size())
-            return testing::AssertionFailure()
-                   << "face " << index << " has " << edges.size() << " half-edges for " << otherEdges.size();
-        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
-            const Point3d& point = edges[edge]->point();
-            const Point3d& otherPoint = otherEdges[edge]->point();
-            if (std::tie(point.x, point.y, point.z) != std::tie(otherPoint.x, otherPoint.y, otherPoint.z) ||
-                edges[edge]->isBridge() != otherEdges[edge]->isBridge())
-                return testing::AssertionFailure() << "face " << index << " differs at half-edge " << edge;
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 Body RoundTool(const Point3d& center, double radius, int sides)
 {
     return Body::cylinder({{center.x, center.y, 0.0}, {0, 0, kThickness}}, radius, sides);
@@ -121,8 +94,7 @@ Body RoundTool(const Point3d& center, double radius, int sides)
 
 constexpr double kGridPitch = 1000.0;
 
-/// A slab that loses one hole after the other, beside a copy whose faces forget how they were bridged
-/// before each hole, so that all their bridges are searched afresh.
+/// A slab that loses one hole after the other, beside a copy whose faces are bridged afresh after each.
 class DrilledSlab
 {
 public:
@@ -134,9 +106,8 @@ public:
     void drill(const Body& tool)
     {
         m_body -= tool;
-        for (Face& face : Topology::of(std::as_const(m_fresh)).faces())
-            Topology::setBridgeRecord(&face, nullptr);
         m_fresh -= tool;
+        BridgeAfresh(m_fresh);
     }
 
     /// The ends of the first bridge of the top face between two holes.
@@ -197,12 +168,10 @@ void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
         slab.drill(RoundTool(corner + offset, 100.0, 8));
         ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "hole " << hole;
     }
-    ASSERT_NE(Topology::bridgeRecordOf(FaceAtHeight(slab.body(), kThickness)), nullptr);
 }
 
 TEST(Bridges, OfAFaceThatGainsHolesOnAndBesideItsBridgesHaveAClearView)
 {
-    // 81 holes, so that the faces keep what their bridging found.
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 9);
 
@@ -233,7 +202,7 @@ TEST(Bridges, OfAFaceThatGainsHolesAreJoinedAgainWhereANewOneBlocksAnOldOne)
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
-TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfresh)
+TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanSeeItWhereItIs)
 {
     // After the last boolean, an edge of a hole of the grid is pulled out to within 200 of the hole
     // beyond it along the diagonal, which the grid's bridges never join it to. The hole keeps its
@@ -242,7 +211,7 @@ TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfr
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
     slab.pullOutAHole({3.5 * kGridPitch, 3.5 * kGridPitch, 0}, {4.3 * kGridPitch, 4.3 * kGridPitch});
     slab.drill(RoundTool({8.5 * kGridPitch, 8.5 * kGridPitch, 0}, 100.0, 8));
-    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
 /// What the face at `height` keeps for the next bridging, or null.
@@ -251,32 +220,21 @@ const BridgeRecord* RecordAt(const Body& body, double height)
     return Topology::bridgeRecordOf(FaceAtHeight(body, height));
 }
 
-TEST(Bridges, OfAFaceThatGainsAHoleAreTakenOverFromTheFaceBefore)
+TEST(Bridges, OfAFaceThatGainsAHoleStayWhereTheHoleDoesNotComeNear)
 {
-    // The last hole of the grid comes to faces of 64 contours, the outline and 63 holes, and none of its
-    // bridges blocks theirs.
+    // The last hole of the grid comes to faces of the outline and 63 holes; the bridges between the
+    // holes that lie away from it stay as they were, on both faces.
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
-    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 7);
+    const Body before = slab.body();
+    const Body tool = RoundTool({7.5 * kGridPitch, 7.5 * kGridPitch, 0}, 100.0, 8);
+    slab.drill(tool);
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     for (const double height : {0.0, kThickness}) {
-        EXPECT_EQ(RecordAt(slab.body(), height)->takenOverCount, 63u) << "at " << height;
-        EXPECT_EQ(RecordAt(slab.fresh(), height)->takenOverCount, 0u) << "at " << height;
+        EXPECT_TRUE(KeepsBridgesAwayFrom(*FaceAtHeight(before, height), *FaceAtHeight(slab.body(), height),
+                                         tool, 100.0))
+            << "at " << height;
     }
-}
-
-/// Whether one of the big faces of `slab` was bridged afresh, as its copy was, and so keeps nothing, while
-/// the other took over `takenOverCount` bridges.
-testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std::size_t takenOverCount)
-{
-    const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
-    const BridgeRecord* top = RecordAt(slab.body(), kThickness);
-    if ((bottom == nullptr) == (top == nullptr))
-        return testing::AssertionFailure() << (bottom ? "both faces keep records" : "neither face keeps one");
-    if ((RecordAt(slab.fresh(), 0.0) == nullptr) != (bottom == nullptr))
-        return testing::AssertionFailure() << "the copy keeps a record on the other face";
-    const std::size_t count = (bottom ? bottom : top)->takenOverCount;
-    if (count != takenOverCount)
-        return testing::AssertionFailure() << count << " bridges taken over for " << takenOverCount;
-    return testing::AssertionSuccess();
 }
 
 /// Drills a grid of 8 by 8 round holes, and two square holes, 400 wide, that touch at `corner`, the one
@@ -303,8 +261,7 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
         ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
-        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
+        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
     }
 }
 
@@ -318,11 +275,10 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotAfte
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
         DrillGridAndTouchingSquares(slab, corner);
         slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8));
-        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside the far corner";
+        ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
-        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 66)) << "beside " << side.x;
+        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
     }
 }
 
