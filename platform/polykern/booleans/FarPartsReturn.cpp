@@ -347,11 +347,8 @@ private:
     void mendCopies()
     {
         std::vector<bridging::Mending> mendings(m_faceCopies.size());
-        if (!notePieces(mendings)) {
-            for (std::size_t face = 0; face < m_faceCopies.size(); ++face)
-                bridgeAfresh(face, mendings[face]);
-            return;
-        }
+        m_isUnmendable.assign(m_faceCopies.size(), false);
+        notePieces(mendings);
         noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
             bridging::Mending& mending = mendings[face];
@@ -360,7 +357,8 @@ private:
                 continue;
             }
             mending.contours = m_contours[face];
-            if (!bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+            if (m_isUnmendable[face] || faults::takesFallback(faults::Fallback::mendedLoop) ||
+                !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
                 bridgeAfresh(face, mending);
         }
     }
@@ -379,8 +377,8 @@ private:
     int holeNumberOf(const Edge* edge) const { return m_far.pickedFrom->holeOfEdge[Topology::indexOf(edge)]; }
 
     /// Finds the pieces of loop that the far holes now form, and gives each face the pieces and holes
-    /// that it takes. False where a piece would go into two faces.
-    bool notePieces(std::vector<bridging::Mending>& mendings)
+    /// that it takes. Where the holes of a piece go into two faces, neither can be mended.
+    void notePieces(std::vector<bridging::Mending>& mendings)
     {
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
@@ -400,14 +398,13 @@ private:
             }
             const Piece& piece = m_pieces[m_pieceOfHole[number]];
             if (piece.face != target)
-                return false;
+                m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
             const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
             if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
                 m_targetsOfHolder.end())
                 m_targetsOfHolder.push_back(holderAndTarget);
         }
-        return true;
     }
 
     /// The piece that a half-edge of a far hole now lies in.
@@ -466,7 +463,8 @@ private:
     std::vector<KeptBridge> m_keptBridges;
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
-    std::vector<int> m_pieceOfHole; ///< By the number of a far hole.
+    std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
+    std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace Polykern::bridging {
@@ -106,6 +107,14 @@ private:
     {
         std::array<Point3d, 2> ends;
         OrientedBox box;
+    };
+
+    /// A corner that a bridge may reach: its part, and its contour, whose corners follow each other.
+    struct Target
+    {
+        Edge* corner;
+        int part;
+        const Contour* contour;
     };
 
     /// A bridge that the search may make.
@@ -231,7 +240,7 @@ private:
         const int root = m_parts.find(part);
         const OrientedBox gather = widened(window, kGatherMargin);
         std::vector<Edge*> sources;
-        std::vector<std::pair<Edge*, int>> targets;
+        std::vector<Target> targets;
         m_obstacles.clear();
         for (const Contour& contour : m_contours) {
             if (contour.box.gapTo(gather) > 0.0)
@@ -244,22 +253,57 @@ private:
                 if (contourRoot == root)
                     sources.push_back(edge);
                 else
-                    targets.push_back({edge, contour.part});
+                    targets.push_back({edge, contour.part, &contour});
             });
         }
         for (const Bridge& bridge : m_bridges) {
             if (bridge.box.gapTo(gather) <= 0.0)
                 m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
         }
+        return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
+    }
+
+    /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
+    /// targets, which most often has a clear view.
+    bool joinByNearest(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    {
         std::vector<Candidate> candidates;
-        std::vector<int> targetParts;
         for (Edge* source : sources) {
-            for (const auto& [target, targetPart] : targets) {
-                const double lengthSquared = (target->point() - source->point()).lengthSquared();
-                if (lengthSquared > 0.0)
-                    candidates.push_back({lengthSquared, source, target});
+            std::size_t first = 0;
+            while (first < targets.size()) {
+                std::size_t end = first;
+                Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr};
+                for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
+                    const double lengthSquared =
+                        (targets[end].corner->point() - source->point()).lengthSquared();
+                    if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
+                        nearest = {lengthSquared, source, targets[end].corner};
+                }
+                if (nearest.to)
+                    candidates.push_back(nearest);
+                first = end;
             }
         }
+        return joinByShortestOf(part, std::move(candidates), targets);
+    }
+
+    /// Tries every bridge from a source to a target, shortest first.
+    bool joinByAny(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    {
+        std::vector<Candidate> candidates;
+        for (Edge* source : sources) {
+            for (const Target& target : targets) {
+                const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
+                if (lengthSquared > 0.0)
+                    candidates.push_back({lengthSquared, source, target.corner});
+            }
+        }
+        return joinByShortestOf(part, std::move(candidates), targets);
+    }
+
+    /// Makes the shortest of `candidates` that has a clear view and a slot at both ends.
+    bool joinByShortestOf(int part, std::vector<Candidate> candidates, const std::vector<Target>& targets)
+    {
         std::make_heap(candidates.begin(), candidates.end(), std::greater<>());
         while (!candidates.empty()) {
             std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
@@ -273,11 +317,11 @@ private:
         return false;
     }
 
-    static int partOf(const Edge* corner, const std::vector<std::pair<Edge*, int>>& targets)
+    static int partOf(const Edge* corner, const std::vector<Target>& targets)
     {
-        return std::find_if(targets.begin(), targets.end(), [&](const auto& target) {
-                   return target.first == corner;
-               })->second;
+        return std::find_if(targets.begin(), targets.end(),
+                            [&](const Target& target) { return target.corner == corner; })
+            ->part;
     }
 
     Point2d flat(const Point3d& point) const { return m_frame.flatten(point); }

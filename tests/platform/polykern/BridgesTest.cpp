@@ -246,14 +246,12 @@ void DrillGridAndTouchingSquares(DrilledSlab& slab, const Point3d& corner)
     slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
 }
 
-TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
+TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceHaveAClearView)
 {
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
-    // opening to one side. A small hole beside the corner has its shortest bridge from there, which is
-    // planned from the corner's first passage. On one of the big faces, which see the corner mirrored,
-    // that passage opens away from the new hole: the bridge has no slot there, though nothing blocks it,
-    // so that face is bridged afresh, and keeps nothing as more contours might not turn the bridge down.
-    // The other face takes over the 65 bridges of its 66 contours.
+    // opening to one side. A small hole beside the corner has its shortest bridge from there; on one of
+    // the big faces, which see the corner mirrored, the first passage opens away from the new hole, and
+    // the bridge must leave from the other.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
@@ -265,11 +263,10 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
     }
 }
 
-TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotAfterOthersAreMade)
+TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceAfterOthersHaveAClearView)
 {
     // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
-    // square, which hangs on it by a shorter bridge. On the face that is bridged afresh, that bridge is
-    // made before the one without a slot is found, and taken out again.
+    // square, which hangs on it by a shorter bridge made before.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
