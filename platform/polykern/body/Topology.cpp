@@ -81,12 +81,6 @@ Topology::Topology(const Topology& other)
     }
 }
 
-std::uint64_t Topology::takeSerial()
-{
-    static std::atomic<std::uint64_t> made{0};
-    return made.fetch_add(1, std::memory_order_relaxed);
-}
-
 std::uint64_t Topology::approxFlagChangeCount()
 {
     return approxFlagChanges.load(std::memory_order_relaxed);

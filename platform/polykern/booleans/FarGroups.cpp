@@ -433,9 +433,7 @@ std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRe
 {
     if (!areHeldAlike(record.far, record.holders))
         return nullptr;
-    auto groups = std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
-    groups->isContinued = true;
-    return groups;
+    return std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
 }
 
 } // namespace

@@ -30,8 +30,7 @@ public:
     {
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
-        m_keepsBridges = m_far.nearEntries.has_value();
-        m_isKeptBridge.assign(m_keepsBridges ? m_topology.storedEdgeCount() : 0, kUndecided);
+        m_isKeptBridge.assign(m_topology.storedEdgeCount(), kUndecided);
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -47,23 +46,17 @@ public:
     PutBackReport report;
 
 private:
-    /// A face of the body that loses far holes.
-    struct Reworked
+    /// The faces of the result in the plane of a face that loses far holes, noted the first time, while
+    /// the face still stands in its place.
+    const std::vector<const Face*>& facesInPlaneOfHolder(const Face* face)
     {
-        Face saved; ///< A copy, whose bridges the face that takes the holes over may take over in turn.
-        std::vector<const Face*> facesInPlane; ///< Those of the result that look the same way.
-    };
-
-    /// Notes a face that loses far holes, the first time, while it still stands in its place.
-    const Reworked& noteReworked(const Face* face)
-    {
-        int index = m_reworkedOf.find(Topology::indexOf(face));
+        int index = m_holderOf.find(Topology::indexOf(face));
         if (index == FewIndexMap::kNone) {
-            index = static_cast<int>(m_reworked.size());
-            m_reworkedOf.insert(Topology::indexOf(face), index);
-            m_reworked.push_back({*face, facesInPlaneOf(*face)});
+            index = static_cast<int>(m_facesInPlane.size());
+            m_holderOf.insert(Topology::indexOf(face), index);
+            m_facesInPlane.push_back(facesInPlaneOf(*face));
         }
-        return m_reworked[index];
+        return m_facesInPlane[index];
     }
 
     std::vector<const Face*> facesInPlaneOf(const Face& face) const
@@ -78,19 +71,13 @@ private:
         return faces;
     }
 
-    /// The copy of a face noted before it was released.
-    const Face& savedCopyOf(const Face* face) const
-    {
-        return m_reworked[m_reworkedOf.find(Topology::indexOf(face))].saved;
-    }
-
     /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
         m_targets.reserve(m_far.holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
-            const std::vector<const Face*>& faces = noteReworked(hole.face).facesInPlane;
+            const std::vector<const Face*>& faces = facesInPlaneOfHolder(hole.face);
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
             if (faces.size() > 1) {
                 const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
@@ -158,7 +145,7 @@ private:
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
-            if (!(m_keepsBridges && hasHoles && keepsBridge(bridge)))
+            if (!(hasHoles && keepsBridge(bridge)))
                 release(bridge);
             return bridge;
         };
@@ -190,7 +177,7 @@ private:
     bool isKept(const Edge* edge) const
     {
         if (edge->isBridge())
-            return m_keepsBridges && m_isKeptBridge[Topology::indexOf(edge)] == kKeptBridge;
+            return m_isKeptBridge[Topology::indexOf(edge)] == kKeptBridge;
         return m_far.isOnFarHole()(edge);
     }
 
@@ -284,34 +271,25 @@ private:
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
     }
 
-    /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
-    /// the face it continues: the old face that lost the holes, or else the result's face. The far holes'
-    /// half-edges name the face once it is bridged. Where the body has not changed since the last
-    /// boolean bridged the old faces, the far holes are as it left them, for nothing here changes them.
+    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
+    /// its loop mended, and the others are bridged afresh. The far holes' half-edges name the face once it
+    /// is bridged.
     void bridgeCopies()
     {
-        if (m_keepsBridges) {
-            mendCopies();
-            return;
-        }
-        std::vector<const Face*> earlier(m_faceCopies.size());
-        for (const Face* face = m_result.faceList(); face; face = face->next())
-            earlier[Topology::indexOf(face)] = face;
-        // Where the first far hole of each face lies among its contours; a face that takes none vouches
-        // for none.
-        std::vector<std::size_t> firstHole(m_faceCopies.size(), kNoneUntouched);
-        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
-            const int target = m_targets[hole];
-            if (firstHole[target] == kNoneUntouched) {
-                earlier[target] = &savedCopyOf(m_far.holes[hole].face);
-                firstHole[target] = m_contours[target].size();
-            }
-            m_contours[target].push_back(m_far.holes[hole].first);
-        }
-        const bool areHolesAsBridged = m_far.pickedFrom->isContinued;
+        std::vector<bridging::Mending> mendings(m_faceCopies.size());
+        m_isUnmendable.assign(m_faceCopies.size(), false);
+        notePieces(mendings);
+        noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
-            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face],
-                           areHolesAsBridged ? firstHole[face] : kNoneUntouched);
+            bridging::Mending& mending = mendings[face];
+            if (mending.pieces.empty()) {
+                bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
+                continue;
+            }
+            mending.contours = m_contours[face];
+            if (m_isUnmendable[face] || faults::takesFallback(faults::Fallback::mendedLoop) ||
+                !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+                bridgeAfresh(face, mending);
         }
     }
 
@@ -341,27 +319,6 @@ private:
         bool isClear; ///< Of all that the boolean may have changed.
         bridging::BridgeAgain bridge;
     };
-
-    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
-    /// its loop mended, and the others are bridged afresh.
-    void mendCopies()
-    {
-        std::vector<bridging::Mending> mendings(m_faceCopies.size());
-        m_isUnmendable.assign(m_faceCopies.size(), false);
-        notePieces(mendings);
-        noteBridgesTakenOut(mendings);
-        for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
-            bridging::Mending& mending = mendings[face];
-            if (mending.pieces.empty()) {
-                bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
-                continue;
-            }
-            mending.contours = m_contours[face];
-            if (m_isUnmendable[face] || faults::takesFallback(faults::Fallback::mendedLoop) ||
-                !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
-                bridgeAfresh(face, mending);
-        }
-    }
 
     /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
     void bridgeAfresh(std::size_t face, const bridging::Mending& mending)
@@ -448,16 +405,14 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    FewIndexMap m_reworkedOf; ///< By the index of a face of the body, before any is released.
-    std::vector<Reworked> m_reworked;
-    std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
-    std::vector<int> m_targets;           ///< For each far hole the index of the result's face that takes it.
+    FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
+    std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
+    std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
+    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
-    /// Whether bridges between far holes are kept, as where no hole that is not far hangs on a lone vertex.
-    bool m_keepsBridges = false;
     /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
     std::vector<char> m_isKeptBridge;
     std::vector<KeptBridge> m_keptBridges;

@@ -28,11 +28,6 @@ double diagonalOf(const OrientedBox& box)
     return (box.high - box.low).length();
 }
 
-bool isEmpty(const OrientedBox& box)
-{
-    return box.low.x > box.high.x;
-}
-
 OrientedBox widened(OrientedBox box, double margin)
 {
     const Vector3d offset(margin, margin, margin);
@@ -88,7 +83,6 @@ public:
                     return false;
             }
         }
-        Topology::setBridgeRecord(m_face, nullptr);
         Topology::setLoop(m_face, m_mending.contours[m_outline]);
         return true;
     }
@@ -123,6 +117,7 @@ private:
         double lengthSquared;
         Edge* from;
         Edge* to;
+        int toPart;
 
         bool operator>(const Candidate& other) const { return lengthSquared > other.lengthSquared; }
     };
@@ -201,19 +196,14 @@ private:
     }
 
     /// Where a part lost its bridges: its own box for a contour of the face, and otherwise the ends of
-    /// the bridges that its piece had.
+    /// the bridges that its piece had, or else the whole face.
     OrientedBox seedOf(int part) const
     {
         if (part < ownCount())
             return m_contours[part].box;
         const OrientedBox& seed = m_mending.pieceSeeds[part - ownCount()];
-        if (!isEmpty(seed))
-            return seed;
-        for (const Contour& contour : m_contours) {
-            if (contour.part == part)
-                return contour.box;
-        }
-        return seed;
+        const bool isEmpty = seed.low.x > seed.high.x;
+        return isEmpty ? m_contours[m_outline].box : seed;
     }
 
     /// Gives the part of `part` a bridge to another, searching ever wider windows about where it lost
@@ -272,19 +262,19 @@ private:
             std::size_t first = 0;
             while (first < targets.size()) {
                 std::size_t end = first;
-                Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr};
+                Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr, 0};
                 for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
                     const double lengthSquared =
                         (targets[end].corner->point() - source->point()).lengthSquared();
                     if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source, targets[end].corner};
+                        nearest = {lengthSquared, source, targets[end].corner, targets[end].part};
                 }
                 if (nearest.to)
                     candidates.push_back(nearest);
                 first = end;
             }
         }
-        return joinByShortestOf(part, std::move(candidates), targets);
+        return joinByShortestOf(part, std::move(candidates));
     }
 
     /// Tries every bridge from a source to a target, shortest first.
@@ -295,14 +285,14 @@ private:
             for (const Target& target : targets) {
                 const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
                 if (lengthSquared > 0.0)
-                    candidates.push_back({lengthSquared, source, target.corner});
+                    candidates.push_back({lengthSquared, source, target.corner, target.part});
             }
         }
-        return joinByShortestOf(part, std::move(candidates), targets);
+        return joinByShortestOf(part, std::move(candidates));
     }
 
     /// Makes the shortest of `candidates` that has a clear view and a slot at both ends.
-    bool joinByShortestOf(int part, std::vector<Candidate> candidates, const std::vector<Target>& targets)
+    bool joinByShortestOf(int part, std::vector<Candidate> candidates)
     {
         std::make_heap(candidates.begin(), candidates.end(), std::greater<>());
         while (!candidates.empty()) {
@@ -311,17 +301,10 @@ private:
             candidates.pop_back();
             if (isBlocked(flat(candidate.from->point()), flat(candidate.to->point())))
                 continue;
-            if (connect(candidate.from, candidate.to, part, partOf(candidate.to, targets)))
+            if (connect(candidate.from, candidate.to, part, candidate.toPart))
                 return true;
         }
         return false;
-    }
-
-    static int partOf(const Edge* corner, const std::vector<Target>& targets)
-    {
-        return std::find_if(targets.begin(), targets.end(),
-                            [&](const Target& target) { return target.corner == corner; })
-            ->part;
     }
 
     Point2d flat(const Point3d& point) const { return m_frame.flatten(point); }

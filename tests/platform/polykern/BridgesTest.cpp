@@ -1,6 +1,6 @@
 #include "BridgeChecks.h"
 
-#include "bridging/Bridges.h"
+#include "PolykernPoint2d.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -214,12 +214,6 @@ TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanSeeItWhereItIs)
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
-/// What the face at `height` keeps for the next bridging, or null.
-const BridgeRecord* RecordAt(const Body& body, double height)
-{
-    return Topology::bridgeRecordOf(FaceAtHeight(body, height));
-}
-
 TEST(Bridges, OfAFaceThatGainsAHoleStayWhereTheHoleDoesNotComeNear)
 {
     // The last hole of the grid comes to faces of the outline and 63 holes; the bridges between the
@@ -347,13 +341,12 @@ TEST(Bridges, JoinGroupsOfHolesAtDifferentGapsByTheShortestBridgeAcrossEach)
     // the second, both gaps much wider than the holes' spacing. Across each gap, one bridge joins the
     // grids, the lowest of 16 as short; the pairs across the wider gap only come up after the first two
     // grids are joined. The outline hangs on the nearest hole by the shortest way from one of its corners.
-    // No bridge is blocked, so the copy bridged afresh finds them all with a clear view, and keeps them
-    // for the next bridging. The slab, which keeps its bridges as each grid comes, need only see clear.
+    // No bridge is blocked, so the copy bridged afresh finds them all with a clear view. The slab, which
+    // keeps its bridges as each grid comes, need only see clear.
     DrilledSlab slab(kWideSlab, kWideSlab);
     for (const Point3d& corner :
          {Point3d(4000, 16000, 0), Point3d(15200, 16000, 0), Point3d(15200, 29200, 0)})
         DrillSquares(slab, corner);
-    EXPECT_NE(RecordAt(slab.fresh(), kThickness), nullptr);
     const Bridge acrossNarrowGap{11200, 16000, kThickness, 15200, 16000, kThickness};
     const Bridge acrossWideGap{15200, 23200, kThickness, 15200, 29200, kThickness};
     const Bridge toOutline{0, kWideSlab, kThickness, 15200, 36400, kThickness};
