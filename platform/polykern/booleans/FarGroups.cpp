@@ -433,7 +433,9 @@ std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRe
 {
     if (!areHeldAlike(record.far, record.holders))
         return nullptr;
-    return std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
+    auto groups = std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
+    groups->isContinued = true;
+    return groups;
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     {
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
+        m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_isKeptBridge.assign(m_topology.storedEdgeCount(), kUndecided);
         releaseNearParts();
         closeHoles();
@@ -224,7 +225,7 @@ private:
         OrientedBox box;
         box.add(ends[0].asVector());
         box.add(ends[1].asVector());
-        const bool isClear = box.gapTo(m_far.toolBox) > m_far.clearance;
+        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
         std::array<bool, 2> isFar{};
         for (int end = 0; end < 2; ++end)
             isFar[end] = corners[end] && isOnFarHole(corners[end]);
@@ -277,7 +278,7 @@ private:
     void bridgeCopies()
     {
         std::vector<bridging::Mending> mendings(m_faceCopies.size());
-        m_isUnmendable.assign(m_faceCopies.size(), false);
+        m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
         notePieces(mendings);
         noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
@@ -420,6 +421,9 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
     std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
+    /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
+    /// move: only then is their view known to be clear, and only then are they kept and made again.
+    bool m_areBridgesAsMade = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
 };

@@ -143,8 +143,12 @@ struct FarGroups
     /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
-    /// Whether no vertex has flags: they were continued from the record that the last boolean left, and
-    /// no client has set any flags since that boolean cleared them.
+    /// Whether they were continued from the record that the last boolean left: the body has not changed
+    /// since that boolean bridged every face that has holes, but for a rigid move. That holds as every
+    /// other change of the body drops the record first (`Topology::beginEdit`), and as far groups hold no
+    /// face with holes, so that the boolean made every such face.
+    bool isContinued = false;
+    /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
 
     std::span<Face* const> facesOf(const Group& group) const
