@@ -2,6 +2,7 @@
 
 #include "bridging/Bridges.h"
 #include "bridging/Mending.h"
+#include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
@@ -100,11 +101,11 @@ private:
     /// How a vertex is used by the parts released so far.
     static constexpr char kUnused = 0;
     static constexpr char kNear = 1;
-    static constexpr char kOnFarHole = 2;
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
-    /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
-    /// their flags, as the new vertices of a boolean are, unless none has any.
+    /// since a far face meets the faces that are not far only there, and is not released: the half-edges
+    /// released that start at such a vertex are bridges, which are told apart as they are. The vertices
+    /// that stay are cleared of their flags, as the new vertices of a boolean are, unless none has any.
     void releaseNearParts()
     {
         std::vector<char> use(m_topology.vertices().size(), kUnused);
@@ -121,7 +122,6 @@ private:
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
                 Topology::clearFlags(vertex);
         }
-        std::erase_if(near, [&](const Vertex* vertex) { return use[Topology::indexOf(vertex)] != kNear; });
         std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) > Topology::indexOf(other);
         });
@@ -129,9 +129,9 @@ private:
             m_topology.release(vertex);
     }
 
-    /// Releases the half-edges of a face that is not far, but for those of its far holes, in the order of
-    /// its loop. `use` learns how their vertices are used, and `near` gets each vertex the first time that
-    /// a half-edge released starts at it.
+    /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
+    /// kept, in the order of its loop. `near` gets each vertex that no far hole holds the first time that a
+    /// half-edge released starts at it, as `use` notes.
     void releaseNearEdgesOf(Face& face, std::vector<char>& use, std::vector<Vertex*>& near)
     {
         const bool hasHoles = m_far.hasHoles(&face);
@@ -140,24 +140,26 @@ private:
             char& vertexUse = use[Topology::indexOf(edge->vertex())];
             if (vertexUse == kUnused)
                 near.push_back(edge->vertex());
-            vertexUse = std::max(vertexUse, kNear);
-            if (edge->isBridge())
-                m_releasedBridges.push_back(edge);
+            vertexUse = kNear;
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
-            if (!(hasHoles && keepsBridge(bridge)))
+            const char decision = hasHoles ? decisionOn(bridge) : kTakenOutFromNear;
+            if (decision == kKeptBridge)
+                return bridge;
+            m_releasedBridges.push_back(bridge);
+            if (decision == kTakenOutFromFar)
+                m_topology.release(bridge);
+            else
                 release(bridge);
             return bridge;
         };
-        const auto markOnFarHole = [&](const Edge* edge) {
-            use[Topology::indexOf(edge->vertex())] = kOnFarHole;
-        };
-        using RunVisit = std::variant<std::remove_const_t<decltype(markOnFarHole)>,
-                                      std::remove_const_t<decltype(release)>>;
+        const auto keep = [](const Edge* /*edge*/) {};
+        using RunVisit =
+            std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return hasHoles && isOnFarHole(first) ? RunVisit(markOnFarHole) : RunVisit(release);
+            return hasHoles && isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
     }
@@ -201,23 +203,19 @@ private:
         return edge == bridge ? nullptr : edge;
     }
 
-    /// Whether a bridge of `face` stays as it is, between two far holes and clear of all that the boolean
-    /// may have changed. Each bridge that is not kept is noted, once for both halves, to be made again
-    /// where it can.
-    bool keepsBridge(Edge* bridge)
+    /// Whether a half of a bridge of a face with holes stays as it is, between two far holes and clear of
+    /// all that the boolean may have changed, or is taken out, and then whether it starts on a far hole.
+    /// Each bridge that is not kept is noted, once for both halves, to be made again where it can.
+    char decisionOn(Edge* bridge)
     {
-        const char decided = m_isKeptBridge[Topology::indexOf(bridge)];
-        if (decided != kUndecided)
-            return decided == kKeptBridge;
-        const bool isKept = decideOn(bridge);
-        const char decision = isKept ? kKeptBridge : kTakenOutBridge;
-        m_isKeptBridge[Topology::indexOf(bridge)] = m_isKeptBridge[Topology::indexOf(bridge->partner())] =
-            decision;
-        return isKept;
+        if (m_isKeptBridge[Topology::indexOf(bridge)] == kUndecided)
+            decideOn(bridge);
+        return m_isKeptBridge[Topology::indexOf(bridge)];
     }
 
-    /// Whether a bridge of a face with holes is kept, as `keepsBridge` says, noting the bridge either way.
-    bool decideOn(Edge* bridge)
+    /// Decides on both halves of a bridge of a face with holes, as `decisionOn` says, and notes the
+    /// bridge either way.
+    void decideOn(Edge* bridge)
     {
         const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
@@ -229,15 +227,20 @@ private:
         std::array<bool, 2> isFar{};
         for (int end = 0; end < 2; ++end)
             isFar[end] = corners[end] && isOnFarHole(corners[end]);
-        if (isClear && isFar[0] && isFar[1]) {
-            m_keptBridges.push_back({corners[0], ends});
-            return true;
+        const std::array<Edge*, 2> halves{bridge, bridge->partner()};
+        const bool isKept = isClear && isFar[0] && isFar[1];
+        for (int end = 0; end < 2; ++end) {
+            m_isKeptBridge[Topology::indexOf(halves[end])] =
+                isKept ? kKeptBridge : (isFar[end] ? kTakenOutFromFar : kTakenOutFromNear);
+        }
+        if (isKept) {
+            m_keptBridges.push_back({{corners[0], corners[1]}, ends});
+            return;
         }
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()),
              isClear,
              {ends, {isFar[0] ? corners[0] : nullptr, isFar[1] ? corners[1] : nullptr}, {0, 0}}});
-        return false;
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -298,7 +301,9 @@ private:
 
     static constexpr char kUndecided = 0;
     static constexpr char kKeptBridge = 1;
-    static constexpr char kTakenOutBridge = 2;
+    /// A bridge taken out, by the half that starts on a far hole or on a contour that is not far.
+    static constexpr char kTakenOutFromFar = 2;
+    static constexpr char kTakenOutFromNear = 3;
 
     /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
     struct Piece
@@ -309,7 +314,7 @@ private:
 
     struct KeptBridge
     {
-        const Edge* corner; ///< A half-edge of a far hole that leaves one end.
+        std::array<const Edge*, 2> corners; ///< The half-edges of far holes that leave its ends.
         std::array<Point3d, 2> ends;
     };
 
@@ -338,23 +343,26 @@ private:
     /// that it takes. Where the holes of a piece go into two faces, neither can be mended.
     void notePieces(std::vector<bridging::Mending>& mendings)
     {
+        // The far holes that the bridges kept join lie in one piece.
+        DisjointSets joined(m_far.pickedFrom->holes.size());
+        for (const KeptBridge& kept : m_keptBridges)
+            joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
+        std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = holeNumberOf(first);
             const int target = m_targets[hole];
             bridging::Mending& mending = mendings[target];
-            if (m_pieceOfHole[number] == kNoPiece) {
-                const auto piece = static_cast<int>(m_pieces.size());
+            int& rootPiece = pieceOfRoot[joined.find(number)];
+            if (rootPiece == kNoPiece) {
+                rootPiece = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
                 mending.pieces.push_back(first);
                 mending.pieceSeeds.emplace_back();
-                forEachEdgeOfLoop(first, [&](const Edge* edge) {
-                    if (!edge->isBridge())
-                        m_pieceOfHole[holeNumberOf(edge)] = piece;
-                });
             }
-            const Piece& piece = m_pieces[m_pieceOfHole[number]];
+            m_pieceOfHole[number] = rootPiece;
+            const Piece& piece = m_pieces[rootPiece];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
@@ -375,7 +383,7 @@ private:
     void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
     {
         for (const KeptBridge& kept : m_keptBridges)
-            mendings[pieceOf(kept.corner).face].keptBridges.push_back(kept.ends);
+            mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
             int face = kNoPiece;
             bool isOnOnePiece = true;
