@@ -232,6 +232,11 @@ void Topology::setLoop(Face* face, Edge* loop)
     face->m_edgeLoop = firstCorner(loop);
 }
 
+void Topology::setNamedLoop(Face* face, Edge* loop)
+{
+    face->m_edgeLoop = firstCorner(loop);
+}
+
 void Topology::reverseLoop(Face* face)
 {
     const std::vector<Edge*> edges = face->edges();

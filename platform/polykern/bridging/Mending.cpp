@@ -74,6 +74,7 @@ public:
 
     bool run()
     {
+        nameFace();
         noteContours();
         makeBridgesAgain();
         const int outlinePart = m_outline;
@@ -83,7 +84,7 @@ public:
                     return false;
             }
         }
-        Topology::setLoop(m_face, m_mending.contours[m_outline]);
+        Topology::setNamedLoop(m_face, m_mending.contours[m_outline]);
         return true;
     }
 
@@ -123,6 +124,17 @@ private:
     };
 
     int ownCount() const { return static_cast<int>(m_mending.contours.size()); }
+
+    /// Makes every half-edge of the pieces name the face, so that the bridges made do too. The face's own
+    /// contours were copied into it, and a piece whose holes the face took over in its very place names
+    /// it already, as all the half-edges of a piece name the face that it lay in.
+    void nameFace()
+    {
+        for (Edge* piece : m_mending.pieces) {
+            if (piece->face() != m_face)
+                forEachEdgeOfLoop(piece, [this](Edge* edge) { Topology::setFace(edge, m_face); });
+        }
+    }
 
     /// The boxes of all contours, the outline among the face's own, the largest about its normal, and the
     /// corners of the face's own contours by their points.

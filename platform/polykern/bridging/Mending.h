@@ -31,11 +31,11 @@ struct BridgeAgain
 /// held holes joined by the bridges that they kept, and the bridges that joined those pieces before.
 struct Mending
 {
-    std::vector<Edge*> contours;                     ///< The face's own, each a loop of its own.
-    std::vector<Edge*> pieces;                       ///< A half-edge of each piece, a loop of its own.
-    std::vector<HeldHole> holes;                     ///< The holes of all pieces.
-    std::vector<BridgeAgain> bridges;                ///< To be made again where they can.
-    std::vector<OrientedBox> pieceSeeds;             ///< By piece: where its bridges were taken out.
+    std::vector<Edge*> contours;         ///< The face's own, each a loop of its own that names the face.
+    std::vector<Edge*> pieces;           ///< A half-edge of each piece, a loop of its own.
+    std::vector<HeldHole> holes;         ///< The holes of all pieces.
+    std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
+    std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
     std::vector<std::array<Point3d, 2>> keptBridges; ///< The bridges that the pieces kept.
 };
 

@@ -95,6 +95,8 @@ public:
     }
     /// Makes `loop` the face's, starting at the first true corner from there on.
     static void setLoop(Face* face, Edge* loop);
+    /// The same for a loop whose half-edges all name `face` already.
+    static void setNamedLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
     static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
