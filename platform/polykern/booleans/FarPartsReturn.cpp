@@ -19,7 +19,8 @@ namespace Polykern {
 namespace {
 
 /// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
-/// the far parts stay where they are, and the far holes are bridged into the result's faces.
+/// the far parts stay where they are, and the far holes come back into the result's faces with the
+/// bridges between them that lie clear of the tool, in pieces that those faces' loops are mended from.
 class FarPartsReturn
 {
 public:
@@ -164,9 +165,9 @@ private:
         forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
     }
 
-    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face: a
-    /// half-edge of one that a bridge follows is linked to the next of its contour. The bridges stay
-    /// linked as they were until their places are taken.
+    /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
+    /// bridges released: a half-edge that stays and that such a bridge follows is linked to the next that
+    /// stays. The bridges released stay linked as they were until their places are taken.
     void closeHoles()
     {
         for (const Edge* bridge : m_releasedBridges) {

@@ -41,11 +41,12 @@ struct Mending
 
 /// Joins the face's own contours and the pieces into one loop and makes it the face's: the bridges taken
 /// out are made again where both ends still stand and they join what is not yet joined, and each part
-/// left over gets the shortest bridge with a clear view that a search about it finds among the contours
-/// and bridges near it. Every bridge given, kept or to be made again, must lie clear of all that is new in
-/// the face: as it was in the face that held the holes, so it is blocked by nothing but what it was not
-/// blocked by there. False where some part finds no bridge, with the loops joined only in part: the
-/// caller then takes the bridges out again and bridges the contours afresh.
+/// left over gets a short bridge with a clear view, found among the contours and bridges in a window about
+/// it: the shortest to the nearest corner of some contour there, or else the shortest of all. Every bridge
+/// given, kept or to be made again, must lie clear of all that is new in the face, so that nothing blocks
+/// it that did not in the face that held the holes, where nothing did. False where some part finds no
+/// bridge, with the loops joined only in part: the caller then takes the bridges out again and bridges the
+/// contours afresh.
 bool mendLoop(Topology& topology, Face* face, const Mending& mending);
 
 /// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a

@@ -240,7 +240,9 @@ POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
-/// only one there that holds the middle of the hole's first edge, and is bridged there. Returns what
+/// only one there that holds the middle of the hole's first edge. Where the body's bridges are those that
+/// the last boolean made, the bridges between far holes that lie clear of the tool stay, and the faces
+/// that take far holes back have their loops mended; otherwise those faces are bridged afresh. Returns what
 /// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
 /// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
 /// clear of the tool's box; an empty one has no face for them either. Should bridging throw, which nothing

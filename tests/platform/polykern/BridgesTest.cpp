@@ -87,6 +87,31 @@ TEST(Bridges, SearchedAfreshDependNeitherOnTheOrderOfTheContoursNorOnTheirFirstC
     }
 }
 
+/// Whether the bodies have the same faces with the same loops: half-edge for half-edge from the first,
+/// the same points to the bit and bridges in the same places.
+testing::AssertionResult HaveTheSameLoops(const Body& body, const Body& other)
+{
+    if (body.faceCount() != other.faceCount())
+        return testing::AssertionFailure() << body.faceCount() << " faces for " << other.faceCount();
+    int index = 0;
+    for (const Face *face = body.faceList(), *otherFace = other.faceList(); face;
+         face = face->next(), otherFace = otherFace->next(), ++index) {
+        const std::vector<Edge*> edges = face->edges();
+        const std::vector<Edge*> otherEdges = otherFace->edges();
+        if (edges.size() != otherEdges.size())
+            return testing::AssertionFailure()
+                   << "face " << index << " has " << edges.size() << " half-edges for " << otherEdges.size();
+        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+            const Point3d& point = edges[edge]->point();
+            const Point3d& otherPoint = otherEdges[edge]->point();
+            if (std::tie(point.x, point.y, point.z) != std::tie(otherPoint.x, otherPoint.y, otherPoint.z) ||
+                edges[edge]->isBridge() != otherEdges[edge]->isBridge())
+                return testing::AssertionFailure() << "face " << index << " differs at half-edge " << edge;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 Body RoundTool(const Point3d& center, double radius, int sides)
 {
     return Body::cylinder({{center.x, center.y, 0.0}, {0, 0, kThickness}}, radius, sides);
@@ -202,7 +227,7 @@ TEST(Bridges, OfAFaceThatGainsHolesAreJoinedAgainWhereANewOneBlocksAnOldOne)
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
 }
 
-TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanSeeItWhereItIs)
+TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfresh)
 {
     // After the last boolean, an edge of a hole of the grid is pulled out to within 200 of the hole
     // beyond it along the diagonal, which the grid's bridges never join it to. The hole keeps its
@@ -211,7 +236,7 @@ TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanSeeItWhereItIs)
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
     slab.pullOutAHole({3.5 * kGridPitch, 3.5 * kGridPitch, 0}, {4.3 * kGridPitch, 4.3 * kGridPitch});
     slab.drill(RoundTool({8.5 * kGridPitch, 8.5 * kGridPitch, 0}, 100.0, 8));
-    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
+    EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
 }
 
 TEST(Bridges, OfAFaceThatGainsAHoleStayWhereTheHoleDoesNotComeNear)

@@ -9,7 +9,6 @@
 #include <random>
 #include <span>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 // The far groups that a union or a subtraction keeps with its result, for the next one to pick the far
@@ -293,7 +292,7 @@ TEST(FarGroups, ARigidMoveTakesThemAlong)
         slab += Body::cylinder({{500, 300, kThickness - 5}, {0, 0, 15}}, 12, 6);
         slab.transform(move);
         ASSERT_TRUE(HasFarGroups(slab));
-        EXPECT_NE(Topology::of(std::as_const(slab)).farGroupsRecord(), nullptr);
+        EXPECT_TRUE(farGroupsOf(slab)->isContinued);
         const Body probe = Placed(Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8), move);
         EXPECT_TRUE(AreThoseOfAFreshWalk(slab, probe));
         slab -= probe;
