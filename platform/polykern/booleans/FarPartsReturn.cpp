@@ -222,8 +222,8 @@ private:
         const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
         const std::array<Point3d, 2> ends{bridge->point(), bridge->partner()->point()};
         OrientedBox box;
-        box.add(ends[0].asVector());
-        box.add(ends[1].asVector());
+        for (const Point3d& end : ends)
+            box.add(end.asVector());
         const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
         std::array<bool, 2> isFar{};
         for (int end = 0; end < 2; ++end)
@@ -238,10 +238,10 @@ private:
             m_keptBridges.push_back({{corners[0], corners[1]}, ends});
             return;
         }
-        m_takenOut.push_back(
-            {Topology::indexOf(bridge->face()),
-             isClear,
-             {ends, {isFar[0] ? corners[0] : nullptr, isFar[1] ? corners[1] : nullptr}, {0, 0}}});
+        if (isFar[0] || isFar[1])
+            m_takenOut.push_back(
+                {isClear,
+                 {ends, {isFar[0] ? corners[0] : nullptr, isFar[1] ? corners[1] : nullptr}, {0, 0}}});
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -319,10 +319,9 @@ private:
         std::array<Point3d, 2> ends;
     };
 
-    /// A bridge of a face that held far holes, taken out.
+    /// A bridge of a face that held far holes, taken out, with an end on a far hole.
     struct TakenOut
     {
-        int holder;   ///< The index of the face.
         bool isClear; ///< Of all that the boolean may have changed.
         bridging::BridgeAgain bridge;
     };
@@ -367,20 +366,15 @@ private:
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
-            const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
-            if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
-                m_targetsOfHolder.end())
-                m_targetsOfHolder.push_back(holderAndTarget);
         }
     }
 
     /// The piece that a half-edge of a far hole now lies in.
     const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
-    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
-    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
-    /// piece, and one between contours that the result took the place of to each face that continues the
-    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
+    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those with an end on
+    /// them that were taken out, to be made again where they lie clear of the tool. The ends of the
+    /// bridges taken out mark where the pieces lost them.
     void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
     {
         for (const KeptBridge& kept : m_keptBridges)
@@ -398,16 +392,8 @@ private:
                 isOnOnePiece = isOnOnePiece && (face == kNoPiece || face == piece.face);
                 face = piece.face;
             }
-            if (!takenOut.isClear || !isOnOnePiece)
-                continue;
-            if (face != kNoPiece) {
+            if (takenOut.isClear && isOnOnePiece)
                 mendings[face].bridges.push_back(takenOut.bridge);
-                continue;
-            }
-            for (const auto& [holder, target] : m_targetsOfHolder) {
-                if (holder == takenOut.holder)
-                    mendings[target].bridges.push_back(takenOut.bridge);
-            }
         }
     }
 
@@ -433,8 +419,6 @@ private:
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
     /// move: only then is their view known to be clear, and only then are they kept and made again.
     bool m_areBridgesAsMade = false;
-    /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
-    std::vector<std::pair<int, int>> m_targetsOfHolder;
 };
 
 } // namespace

@@ -42,11 +42,6 @@ bool holds(const OrientedBox& box, const Vector3d& place)
            place.y <= box.high.y && place.z <= box.high.z;
 }
 
-bool holds(const OrientedBox& outer, const OrientedBox& inner)
-{
-    return holds(outer, inner.low) && holds(outer, inner.high);
-}
-
 OrientedBox boxOfContour(Edge* first)
 {
     OrientedBox box;
@@ -77,9 +72,8 @@ public:
         nameFace();
         noteContours();
         makeBridgesAgain();
-        const int outlinePart = m_outline;
         for (int part = 0; part < std::ssize(m_mending.contours) + std::ssize(m_mending.pieces); ++part) {
-            while (m_parts.find(part) != m_parts.find(outlinePart)) {
+            while (m_parts.find(part) != m_parts.find(m_outline)) {
                 if (!joinPart(part))
                     return false;
             }
@@ -229,7 +223,7 @@ private:
             const OrientedBox window = widened(seed, margin);
             if (joinWithin(part, window))
                 return true;
-            if (holds(window, faceBox))
+            if (margin >= diagonalOf(faceBox)) // the window holds the face, as the face holds the seed
                 return false;
             margin *= kWidening;
         }
@@ -262,42 +256,28 @@ private:
             if (bridge.box.gapTo(gather) <= 0.0)
                 m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
         }
-        return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
+        return joinBy(part, sources, targets, true) || joinBy(part, sources, targets, false);
     }
 
-    /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
-    /// targets, which most often has a clear view.
-    bool joinByNearest(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    /// Tries, shortest first, the bridges from each source to the corners of the targets: to the nearest
+    /// corner of each contour only, which most often has a clear view, or to all.
+    bool joinBy(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets,
+                bool isNearestOnly)
     {
         std::vector<Candidate> candidates;
         for (Edge* source : sources) {
-            std::size_t first = 0;
-            while (first < targets.size()) {
-                std::size_t end = first;
+            for (std::size_t first = 0, end = 0; first < targets.size(); first = end) {
                 Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr, 0};
                 for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
-                    const double lengthSquared =
-                        (targets[end].corner->point() - source->point()).lengthSquared();
-                    if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source, targets[end].corner, targets[end].part};
+                    const Target& target = targets[end];
+                    const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
+                    if (lengthSquared > 0.0 && !isNearestOnly)
+                        candidates.push_back({lengthSquared, source, target.corner, target.part});
+                    else if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
+                        nearest = {lengthSquared, source, target.corner, target.part};
                 }
                 if (nearest.to)
                     candidates.push_back(nearest);
-                first = end;
-            }
-        }
-        return joinByShortestOf(part, std::move(candidates));
-    }
-
-    /// Tries every bridge from a source to a target, shortest first.
-    bool joinByAny(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
-    {
-        std::vector<Candidate> candidates;
-        for (Edge* source : sources) {
-            for (const Target& target : targets) {
-                const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
-                if (lengthSquared > 0.0)
-                    candidates.push_back({lengthSquared, source, target.corner, target.part});
             }
         }
         return joinByShortestOf(part, std::move(candidates));

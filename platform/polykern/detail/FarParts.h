@@ -143,10 +143,8 @@ struct FarGroups
     /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
-    /// Whether they were continued from the record that the last boolean left: the body has not changed
-    /// since that boolean bridged every face that has holes, but for a rigid move. That holds as every
-    /// other change of the body drops the record first (`Topology::beginEdit`), and as far groups hold no
-    /// face with holes, so that the boolean made every such face.
+    /// Whether they were continued from the last boolean's record, which every edit but a rigid move drops
+    /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
     bool isContinued = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
