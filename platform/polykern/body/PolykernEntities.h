@@ -4,7 +4,6 @@
 #include "PolykernSurface.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 /// The parts of a body, which owns them. They keep their addresses when the body is moved, transformed

@@ -33,7 +33,7 @@ public:
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
-        m_isKeptBridge.assign(m_topology.storedEdgeCount(), kUndecided);
+        m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -49,6 +49,15 @@ public:
     PutBackReport report;
 
 private:
+    /// What becomes of a half of a bridge of a face with holes.
+    enum class Fate : char
+    {
+        undecided,
+        kept,
+        takenOutFromFar,  ///< Taken out, the half that starts on a far hole.
+        takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
+    };
+
     /// The faces of the result in the plane of a face that loses far holes, noted the first time, while
     /// the face still stands in its place.
     const std::vector<const Face*>& facesInPlaneOfHolder(const Face* face)
@@ -145,11 +154,11 @@ private:
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
-            const char decision = hasHoles ? decisionOn(bridge) : kTakenOutFromNear;
-            if (decision == kKeptBridge)
+            const Fate fate = hasHoles ? fateOf(bridge) : Fate::takenOutFromNear;
+            if (fate == Fate::kept)
                 return bridge;
             m_releasedBridges.push_back(bridge);
-            if (decision == kTakenOutFromFar)
+            if (fate == Fate::takenOutFromFar)
                 m_topology.release(bridge);
             else
                 release(bridge);
@@ -181,7 +190,7 @@ private:
     bool isKept(const Edge* edge) const
     {
         if (edge->isBridge())
-            return m_isKeptBridge[Topology::indexOf(edge)] == kKeptBridge;
+            return m_fates[Topology::indexOf(edge)] == Fate::kept;
         return m_far.isOnFarHole()(edge);
     }
 
@@ -204,44 +213,38 @@ private:
         return edge == bridge ? nullptr : edge;
     }
 
-    /// Whether a half of a bridge of a face with holes stays as it is, between two far holes and clear of
-    /// all that the boolean may have changed, or is taken out, and then whether it starts on a far hole.
-    /// Each bridge that is not kept is noted, once for both halves, to be made again where it can.
-    char decisionOn(Edge* bridge)
+    /// What becomes of a half of a bridge of a face with holes: it stays where it lies between two far
+    /// holes, clear of all that the boolean may have changed. Both halves are decided on at once.
+    Fate fateOf(Edge* bridge)
     {
-        if (m_isKeptBridge[Topology::indexOf(bridge)] == kUndecided)
+        if (m_fates[Topology::indexOf(bridge)] == Fate::undecided)
             decideOn(bridge);
-        return m_isKeptBridge[Topology::indexOf(bridge)];
+        return m_fates[Topology::indexOf(bridge)];
     }
 
-    /// Decides on both halves of a bridge of a face with holes, as `decisionOn` says, and notes the
-    /// bridge either way.
+    /// Decides on both halves of a bridge, and notes it among those kept or those taken out.
     void decideOn(Edge* bridge)
     {
-        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
-        const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
-        const std::array<Point3d, 2> ends{bridge->point(), bridge->partner()->point()};
-        OrientedBox box;
-        for (const Point3d& end : ends)
-            box.add(end.asVector());
-        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
-        std::array<bool, 2> isFar{};
-        for (int end = 0; end < 2; ++end)
-            isFar[end] = corners[end] && isOnFarHole(corners[end]);
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};
-        const bool isKept = isClear && isFar[0] && isFar[1];
+        std::array<Edge*, 2> farCorners{}; // where an end lies on a far hole, the half-edge that leaves it
+        std::array<Point3d, 2> ends;
+        OrientedBox box;
         for (int end = 0; end < 2; ++end) {
-            m_isKeptBridge[Topology::indexOf(halves[end])] =
-                isKept ? kKeptBridge : (isFar[end] ? kTakenOutFromFar : kTakenOutFromNear);
+            ends[end] = halves[end]->point();
+            box.add(ends[end].asVector());
+            Edge* corner = contourEdgeLeaving(halves[end]);
+            farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        if (isKept) {
-            m_keptBridges.push_back({{corners[0], corners[1]}, ends});
-            return;
+        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
+        const bool isKept = isClear && farCorners[0] && farCorners[1];
+        for (int end = 0; end < 2; ++end) {
+            m_fates[Topology::indexOf(halves[end])] =
+                isKept ? Fate::kept : (farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear);
         }
-        if (isFar[0] || isFar[1])
-            m_takenOut.push_back(
-                {isClear,
-                 {ends, {isFar[0] ? corners[0] : nullptr, isFar[1] ? corners[1] : nullptr}, {0, 0}}});
+        if (isKept)
+            m_keptBridges.push_back({{farCorners[0], farCorners[1]}, ends});
+        else
+            m_takenOut.push_back({Topology::indexOf(bridge->face()), isClear, {ends, farCorners, {0, 0}}});
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -300,12 +303,6 @@ private:
 
     static constexpr int kNoPiece = -1;
 
-    static constexpr char kUndecided = 0;
-    static constexpr char kKeptBridge = 1;
-    /// A bridge taken out, by the half that starts on a far hole or on a contour that is not far.
-    static constexpr char kTakenOutFromFar = 2;
-    static constexpr char kTakenOutFromNear = 3;
-
     /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
     struct Piece
     {
@@ -319,9 +316,10 @@ private:
         std::array<Point3d, 2> ends;
     };
 
-    /// A bridge of a face that held far holes, taken out, with an end on a far hole.
+    /// A bridge of a face that held far holes, taken out.
     struct TakenOut
     {
+        int holder;   ///< The index of the face.
         bool isClear; ///< Of all that the boolean may have changed.
         bridging::BridgeAgain bridge;
     };
@@ -339,11 +337,10 @@ private:
     /// The number of the far hole that a half-edge of it lies on.
     int holeNumberOf(const Edge* edge) const { return m_far.pickedFrom->holeOfEdge[Topology::indexOf(edge)]; }
 
-    /// Finds the pieces of loop that the far holes now form, and gives each face the pieces and holes
-    /// that it takes. Where the holes of a piece go into two faces, neither can be mended.
+    /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
+    /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
     void notePieces(std::vector<bridging::Mending>& mendings)
     {
-        // The far holes that the bridges kept join lie in one piece.
         DisjointSets joined(m_far.pickedFrom->holes.size());
         for (const KeptBridge& kept : m_keptBridges)
             joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
@@ -366,15 +363,20 @@ private:
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
+            const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
+            if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
+                m_targetsOfHolder.end())
+                m_targetsOfHolder.push_back(holderAndTarget);
         }
     }
 
     /// The piece that a half-edge of a far hole now lies in.
     const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
-    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those with an end on
-    /// them that were taken out, to be made again where they lie clear of the tool. The ends of the
-    /// bridges taken out mark where the pieces lost them.
+    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
+    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
+    /// piece, and one between contours that the result took the place of to each face that continues the
+    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
     void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
     {
         for (const KeptBridge& kept : m_keptBridges)
@@ -392,8 +394,16 @@ private:
                 isOnOnePiece = isOnOnePiece && (face == kNoPiece || face == piece.face);
                 face = piece.face;
             }
-            if (takenOut.isClear && isOnOnePiece)
+            if (!takenOut.isClear || !isOnOnePiece)
+                continue;
+            if (face != kNoPiece) {
                 mendings[face].bridges.push_back(takenOut.bridge);
+                continue;
+            }
+            for (const auto& [holder, target] : m_targetsOfHolder) {
+                if (holder == takenOut.holder)
+                    mendings[target].bridges.push_back(takenOut.bridge);
+            }
         }
     }
 
@@ -410,7 +420,7 @@ private:
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
-    std::vector<char> m_isKeptBridge;
+    std::vector<Fate> m_fates;
     std::vector<KeptBridge> m_keptBridges;
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
@@ -419,6 +429,8 @@ private:
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
     /// move: only then is their view known to be clear, and only then are they kept and made again.
     bool m_areBridgesAsMade = false;
+    /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
+    std::vector<std::pair<int, int>> m_targetsOfHolder;
 };
 
 } // namespace

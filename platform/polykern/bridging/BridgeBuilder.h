@@ -54,12 +54,6 @@ public:
     /// Takes in the contours, each given by one half-edge.
     BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops);
 
-    /// Measures the area about the face's normal of each contour. To be called before any bridge is made.
-    void measureAreas(const Face& face);
-
-    /// The contour of the largest area, the first of those that have it.
-    int largestContour() const;
-
     /// Contours that touch along a sliver may not see each other; they get the shortest bridge all the same.
     void run();
 
@@ -72,7 +66,6 @@ private:
         Point2d center;
         double radius = 0.0;
         FlatBox reach; ///< What `reachOf` gives for all its borders.
-        double area = 0.0;
     };
 
     /// What a candidate stands for, in the order in which those of equal length come up.

@@ -6,9 +6,13 @@
 #include <set>
 
 namespace Polykern {
-bool opensTowards(const Edge* corner, const Point3d& target)
+std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& normal)
 {
-    return bridging::opensTowardsAbout(corner, target, corner->plane().normal);
+    std::vector<double> areas;
+    areas.reserve(contours.size());
+    for (Edge* contour : contours)
+        areas.push_back(areaVector(contour) % normal);
+    return static_cast<std::size_t>(std::max_element(areas.begin(), areas.end()) - areas.begin());
 }
 
 Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)

@@ -18,9 +18,9 @@ POLYKERNLIB_EXPORT void bridgeContours(Topology& topology, Face* face, const std
 /// The reverse: takes the bridges out of `face` and returns its contours.
 POLYKERNLIB_EXPORT std::vector<Edge*> unbridge(Topology& topology, const Face* face);
 
-/// Whether a line from the start of `corner` towards `target` sets out into the face there, the face that
-/// `corner` names.
-bool opensTowards(const Edge* corner, const Point3d& target);
+/// Of `contours`, each a loop given by one half-edge, the one of the largest area about `normal`: the first
+/// of those that have it.
+std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& normal);
 
 /// `Topology::connect` for corners of which either may be a lone vertex. The half-edge that stood for
 /// such a vertex is replaced, in the loop and in the argument.

@@ -32,22 +32,6 @@ BridgeBuilder::BridgeBuilder(Topology& topology, const Face& face, const std::ve
     m_bridges.reserve(m_contours.size());
 }
 
-void BridgeBuilder::measureAreas(const Face& face)
-{
-    for (Contour& contour : m_contours)
-        contour.area = areaVector(m_edges[contour.firstCorner]) % face.plane().normal;
-}
-
-int BridgeBuilder::largestContour() const
-{
-    int largest = 0;
-    for (int contour = 1; contour < std::ssize(m_contours); ++contour) {
-        if (m_contours[contour].area > m_contours[largest].area)
-            largest = contour;
-    }
-    return largest;
-}
-
 std::size_t BridgeBuilder::reserveRoom(const std::vector<Edge*>& loops)
 {
     std::size_t cornerCount = 0;

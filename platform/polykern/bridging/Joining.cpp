@@ -10,9 +10,8 @@ namespace Polykern::bridging {
 
 Edge* bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours)
 {
+    Edge* outline = contours[largestContour(contours, face.plane().normal)];
     BridgeBuilder builder(topology, face, contours);
-    builder.measureAreas(face);
-    Edge* outline = contours[builder.largestContour()];
     builder.run();
     return outline;
 }

@@ -1,5 +1,6 @@
 #include "bridging/Mending.h"
 
+#include "bridging/Bridges.h"
 #include "bridging/Slots.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
@@ -16,9 +17,8 @@ namespace Polykern::bridging {
 namespace {
 
 /// The search for a part's bridge looks first within this share of the face's size about where the part
-/// lost its bridges, and widens by `kWidening` each time that it finds none.
+/// lost its bridges, and twice as far each time that it finds none.
 constexpr double kFirstMarginShare = 1.0 / 64.0;
-constexpr double kWidening = 2.0;
 
 /// Obstacles are gathered from a box this much wider than the window, so that rounding loses none.
 constexpr double kGatherMargin = 1e-3;
@@ -52,8 +52,8 @@ OrientedBox boxOfContour(Edge* first)
 OrientedBox boxOf(const std::array<Point3d, 2>& ends)
 {
     OrientedBox box;
-    box.add(ends[0].asVector());
-    box.add(ends[1].asVector());
+    for (const Point3d& end : ends)
+        box.add(end.asVector());
     return box;
 }
 
@@ -134,16 +134,11 @@ private:
     /// corners of the face's own contours by their points.
     void noteContours()
     {
-        double largestArea = -std::numeric_limits<double>::infinity();
+        m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
         std::size_t cornerCount = 0;
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
             m_contours.push_back({first, boxOfContour(first), contour});
-            const double area = areaVector(first) % m_face->plane().normal;
-            if (area > largestArea) {
-                largestArea = area;
-                m_outline = contour;
-            }
             forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
         m_ownCornerByPoint.emplace(cornerCount);
@@ -208,8 +203,7 @@ private:
         if (part < ownCount())
             return m_contours[part].box;
         const OrientedBox& seed = m_mending.pieceSeeds[part - ownCount()];
-        const bool isEmpty = seed.low.x > seed.high.x;
-        return isEmpty ? m_contours[m_outline].box : seed;
+        return seed.low.x > seed.high.x ? m_contours[m_outline].box : seed;
     }
 
     /// Gives the part of `part` a bridge to another, searching ever wider windows about where it lost
@@ -225,7 +219,7 @@ private:
                 return true;
             if (margin >= diagonalOf(faceBox)) // the window holds the face, as the face holds the seed
                 return false;
-            margin *= kWidening;
+            margin *= 2.0;
         }
     }
 
@@ -256,28 +250,42 @@ private:
             if (bridge.box.gapTo(gather) <= 0.0)
                 m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
         }
-        return joinBy(part, sources, targets, true) || joinBy(part, sources, targets, false);
+        return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
     }
 
-    /// Tries, shortest first, the bridges from each source to the corners of the targets: to the nearest
-    /// corner of each contour only, which most often has a clear view, or to all.
-    bool joinBy(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets,
-                bool isNearestOnly)
+    /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
+    /// targets, which most often has a clear view.
+    bool joinByNearest(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
     {
         std::vector<Candidate> candidates;
         for (Edge* source : sources) {
-            for (std::size_t first = 0, end = 0; first < targets.size(); first = end) {
+            std::size_t first = 0;
+            while (first < targets.size()) {
+                std::size_t end = first;
                 Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr, 0};
                 for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
-                    const Target& target = targets[end];
-                    const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
-                    if (lengthSquared > 0.0 && !isNearestOnly)
-                        candidates.push_back({lengthSquared, source, target.corner, target.part});
-                    else if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source, target.corner, target.part};
+                    const double lengthSquared =
+                        (targets[end].corner->point() - source->point()).lengthSquared();
+                    if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
+                        nearest = {lengthSquared, source, targets[end].corner, targets[end].part};
                 }
                 if (nearest.to)
                     candidates.push_back(nearest);
+                first = end;
+            }
+        }
+        return joinByShortestOf(part, std::move(candidates));
+    }
+
+    /// Tries every bridge from a source to a target, shortest first.
+    bool joinByAny(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    {
+        std::vector<Candidate> candidates;
+        for (Edge* source : sources) {
+            for (const Target& target : targets) {
+                const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
+                if (lengthSquared > 0.0)
+                    candidates.push_back({lengthSquared, source, target.corner, target.part});
             }
         }
         return joinByShortestOf(part, std::move(candidates));

@@ -21,8 +21,8 @@ struct HeldHole
 struct BridgeAgain
 {
     std::array<Point3d, 2> ends;
-    /// At each end the half-edge of a held hole that leaves it, or, at one end at most, null where the end
-    /// lay on a contour that the face's own contours take the place of, found again by its point.
+    /// At each end the half-edge of a held hole that leaves it, or null where the end lay on a contour
+    /// that the face's own contours take the place of, found again by its point.
     std::array<Edge*, 2> corners;
     std::array<int, 2> pieces; ///< The piece of each end that has a corner.
 };
