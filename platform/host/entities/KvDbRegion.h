@@ -81,8 +81,11 @@ public:
     struct FaceNote
     {
         std::vector<LoopNote> loops;
-        /// Whether its outline's box meets that of another face.
+        /// Whether it comes near another face.
         bool isCrowded = false;
+        /// Whether it comes out of an overlay as it is where it lies clear of all else, once that has been
+        /// tried.
+        std::optional<bool> staysAsItIs;
     };
 
 private:

@@ -182,12 +182,43 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
     }
 }
 
-/// Marks the faces `fresh` whose outlines' boxes meet that of another face, and those others.
-void MarkCrowdedFaces(std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
+/// The boxes of the edges of the face's loops that meet `box`.
+std::vector<Box> EdgesMeeting(const Face& face, const Box& box)
+{
+    std::vector<Box> edges;
+    const auto addEdges = [&](const Loop& loop) {
+        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            const Box edgeBox = BoxOfEdge(loop, edge);
+            if (Overlap(edgeBox, box))
+                edges.push_back(edgeBox);
+        }
+    };
+    addEdges(face.outline);
+    for (const Loop& hole : face.holes)
+        addEdges(hole);
+    return edges;
+}
+
+/// Whether an edge of one face comes near an edge of the other.
+bool ComeNear(const Face& one, const Box& oneBox, const Face& other, const Box& otherBox)
+{
+    if (!Overlap(oneBox, otherBox))
+        return false;
+    const std::vector<Box> oneEdges = EdgesMeeting(one, otherBox);
+    const std::vector<Box> otherEdges = EdgesMeeting(other, oneBox);
+    return std::ranges::any_of(oneEdges, [&](const Box& edge) {
+        return std::ranges::any_of(otherEdges,
+                                   [&](const Box& otherEdge) { return Overlap(edge, otherEdge); });
+    });
+}
+
+/// Marks the faces `fresh` that come near another face, and those others.
+void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
 {
     for (const std::size_t face : fresh) {
+        const Box& box = notes[face].loops.front().box;
         for (std::size_t other = 0; other < notes.size(); ++other) {
-            if (other != face && Overlap(notes[face].loops.front().box, notes[other].loops.front().box))
+            if (other != face && ComeNear(faces[face], box, faces[other], notes[other].loops.front().box))
                 notes[face].isCrowded = notes[other].isCrowded = true;
         }
     }
@@ -195,7 +226,7 @@ void MarkCrowdedFaces(std::vector<FaceNote>& notes, const std::vector<std::size_
 
 FaceNote NoteOf(const Face& face)
 {
-    FaceNote note{{NoteOf(face.outline)}};
+    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt};
     std::vector<std::size_t> holes;
     for (const Loop& hole : face.holes) {
         holes.push_back(note.loops.size() - 1);
@@ -213,7 +244,7 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
         all.push_back(notes.size());
         notes.push_back(NoteOf(face));
     }
-    MarkCrowdedFaces(notes, all);
+    MarkCrowdedFaces(faces, notes, all);
     return notes;
 }
 
@@ -230,16 +261,37 @@ struct NearFace
 /// as it is.
 bool StaysAsItIs(const Face& face, FaceNote& note)
 {
-    for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
-        if ((loop > 0 && note.loops[loop].isCrowded) || !Settles(face, loop, note.loops[loop]))
-            return false;
+    if (!note.staysAsItIs) {
+        note.staysAsItIs = true;
+        for (std::size_t loop = 0; loop < note.loops.size() && *note.staysAsItIs; ++loop) {
+            if ((loop > 0 && note.loops[loop].isCrowded) || !Settles(face, loop, note.loops[loop]))
+                note.staysAsItIs = false;
+        }
     }
-    return true;
+    return *note.staysAsItIs;
 }
 
 bool GoesThrough(const Face& face, std::size_t hole, LoopNote& note, const Box& reach)
 {
     return note.isCrowded || Overlap(note.box, reach) || !Settles(face, hole + 1, note);
+}
+
+/// Adds to the near faces their holes that meet the box of another near face, which may lie inside them.
+void AddHolesRoundOthers(const Faces& first, const std::vector<FaceNote>& notes, std::vector<NearFace>& near)
+{
+    for (NearFace& nearFace : near) {
+        const FaceNote& note = notes[nearFace.face];
+        std::vector<std::size_t> holes;
+        for (std::size_t hole = 0; hole < first[nearFace.face].holes.size(); ++hole) {
+            const bool meetsOther = std::ranges::any_of(near, [&](const NearFace& other) {
+                return other.face != nearFace.face &&
+                       Overlap(note.loops[hole + 1].box, notes[other.face].loops.front().box);
+            });
+            if (meetsOther || std::ranges::binary_search(nearFace.holes, hole))
+                holes.push_back(hole);
+        }
+        nearFace.holes = std::move(holes);
+    }
 }
 
 /// The faces of `first` that go through the overlay, with their holes that do: those that come near the
@@ -257,45 +309,29 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
                 near.back().holes.push_back(hole);
         }
     }
-    // A face inside a hole of another comes near that hole.
-    for (NearFace& nearFace : near) {
-        const FaceNote& note = notes[nearFace.face];
-        std::vector<std::size_t> holes;
-        for (std::size_t hole = 0; hole < first[nearFace.face].holes.size(); ++hole) {
-            const bool meetsOther = std::ranges::any_of(near, [&](const NearFace& other) {
-                return other.face != nearFace.face &&
-                       Overlap(note.loops[hole + 1].box, notes[other.face].loops.front().box);
-            });
-            if (meetsOther || std::ranges::binary_search(nearFace.holes, hole))
-                holes.push_back(hole);
-        }
-        nearFace.holes = std::move(holes);
-    }
+    if (near.size() > 1)
+        AddHolesRoundOthers(first, notes, near);
     return near;
 }
 
 /// Where a point of the overlay comes among the points of an overlay of all: those of the first
-/// operand's faces by the face and then by the place among the face's points, all others after them.
+/// operand's faces by the face, then by the loop, the outline first, and then along the loop; all others
+/// after them, in their order.
 struct Place
 {
     std::size_t face;
-    long long point;
+    std::size_t loop;
+    int point;
 
     auto operator<=>(const Place&) const = default;
 };
 
 constexpr std::size_t kAfterAllFaces = std::numeric_limits<std::size_t>::max();
 
-/// The place of the first point of each loop of a face, the outline first.
-std::vector<long long> LoopStarts(const Face& face)
+/// The place of the first point of a hole.
+Place PlaceOfHole(std::size_t face, std::size_t hole)
 {
-    std::vector<long long> starts{0};
-    long long point = static_cast<long long>(face.outline.size());
-    for (const Loop& hole : face.holes) {
-        starts.push_back(point);
-        point += static_cast<long long>(hole.size());
-    }
-    return starts;
+    return {face, hole + 1, 0};
 }
 
 /// The loops that go through the overlay, and the places of their points among all.
@@ -306,12 +342,11 @@ public:
     {
         for (const NearFace& nearFace : near) {
             const Face& face = first[nearFace.face];
-            const std::vector<long long> starts = LoopStarts(face);
             m_faces.push_back({face.outline, {}});
-            addLoop(face.outline, nearFace.face, starts.front());
+            addLoop(face.outline, {nearFace.face, 0, 0});
             for (const std::size_t hole : nearFace.holes) {
                 m_faces.back().holes.push_back(face.holes[hole]);
-                addLoop(face.holes[hole], nearFace.face, starts[hole + 1]);
+                addLoop(face.holes[hole], PlaceOfHole(nearFace.face, hole));
             }
         }
     }
@@ -322,9 +357,9 @@ public:
     Place placeOf(int point) const
     {
         if (point >= m_pointCount)
-            return {kAfterAllFaces, point};
+            return {kAfterAllFaces, 0, point};
         const std::size_t loop = std::ranges::upper_bound(m_starts, point) - m_starts.begin() - 1;
-        return {m_places[loop].face, m_places[loop].point + (point - m_starts[loop])};
+        return {m_places[loop].face, m_places[loop].loop, point - m_starts[loop]};
     }
 
     /// Where the overlay of all would file a loop that begins with the edge between these points.
@@ -334,10 +369,10 @@ public:
     }
 
 private:
-    void addLoop(const Loop& loop, std::size_t face, long long start)
+    void addLoop(const Loop& loop, const Place& place)
     {
         m_starts.push_back(m_pointCount);
-        m_places.push_back({face, start});
+        m_places.push_back(place);
         m_pointCount += static_cast<int>(loop.size());
     }
 
@@ -349,23 +384,31 @@ private:
 
 // Putting the result together.
 
-/// A loop with its note and its place among all.
-struct PlacedLoop
-{
-    Loop loop;
-    LoopNote note;
-    Place place;
-};
-
-/// A face of the result that went through the overlay, with the holes that stayed out and go to it, in
-/// their order.
+/// A face of the result that went through the overlay, with the places of its holes, and the holes of
+/// the near faces that stayed out of the overlay and go to it, in their order.
 struct NewFace
 {
-    TracedFace traced;
+    Face face;
     Place place;
+    std::vector<Place> holePlaces;
     Box outlineBox;
-    std::vector<PlacedLoop> farHoles;
+    std::vector<std::pair<std::size_t, std::size_t>> farHoles; ///< Faces and holes of the first operand.
 };
+
+std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops& loops)
+{
+    std::vector<NewFace> faces;
+    faces.reserve(traced.size());
+    for (TracedFace& face : traced) {
+        std::vector<Place> holePlaces;
+        for (std::size_t hole = 0; hole < face.face.holes.size(); ++hole)
+            holePlaces.push_back(loops.placeOf(face.firstEdges[hole + 1]));
+        const Box box = BoxOf(face.face.outline);
+        faces.push_back(
+            {std::move(face.face), loops.placeOf(face.firstEdges.front()), std::move(holePlaces), box, {}});
+    }
+    return faces;
+}
 
 /// The new face whose outline's box holds the point; nothing where that is not one face.
 std::optional<std::size_t> HomeOf(const KvGePoint2d& point, const std::vector<NewFace>& faces)
@@ -381,23 +424,14 @@ std::optional<std::size_t> HomeOf(const KvGePoint2d& point, const std::vector<Ne
     return home;
 }
 
-/// Gives each hole of the near faces that stayed out of the overlay to the new face that holds it, which
-/// is the one whose outline holds it most closely. False, with nothing moved, where a box cannot tell
-/// which that is.
-bool GiveFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-                  std::vector<NewFace>& faces)
+/// Finds for each hole of the near faces that stayed out of the overlay the new face that holds it, which
+/// is the one whose outline holds it most closely, and notes it there unless `isOnlyChecking`. False where
+/// a box cannot tell which that is.
+bool FindHomesOfFarHoles(const Faces& first, const std::vector<NearFace>& near, std::vector<NewFace>& faces,
+                         bool isOnlyChecking)
 {
-    struct Move
-    {
-        std::size_t face;
-        std::size_t hole;
-        std::size_t home;
-        long long start;
-    };
-    std::vector<Move> moves;
     for (const NearFace& nearFace : near) {
         const Face& face = first[nearFace.face];
-        const std::vector<long long> starts = LoopStarts(face);
         for (std::size_t hole = 0, nextNear = 0; hole < face.holes.size(); ++hole) {
             if (nextNear < nearFace.holes.size() && nearFace.holes[nextNear] == hole) {
                 ++nextNear;
@@ -406,78 +440,163 @@ bool GiveFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<
             const std::optional<std::size_t> home = HomeOf(face.holes[hole].front().point, faces);
             if (!home)
                 return false;
-            moves.push_back({nearFace.face, hole, *home, starts[hole + 1]});
+            if (!isOnlyChecking)
+                faces[*home].farHoles.emplace_back(nearFace.face, hole);
         }
-    }
-    for (const Move& move : moves) {
-        faces[move.home].farHoles.push_back({std::move(first[move.face].holes[move.hole]),
-                                             notes[move.face].loops[move.hole + 1],
-                                             {move.face, move.start}});
     }
     return true;
 }
 
-/// The new face with its holes in the order of their places, and its note.
-std::pair<Face, FaceNote> Assembled(NewFace& newFace, const NearLoops& loops)
+/// A face of the result with its note as they are put together.
+struct Assembly
 {
-    Face& traced = newFace.traced.face;
-    Face face{std::move(traced.outline), {}};
-    FaceNote note{{{newFace.outlineBox, false, std::nullopt}}};
-    std::vector<std::size_t> fresh;
-    auto far = newFace.farHoles.begin();
-    const auto takeFarHolesBefore = [&](const Place& place) {
-        for (; far != newFace.farHoles.end() && far->place < place; ++far) {
-            face.holes.push_back(std::move(far->loop));
-            note.loops.push_back(far->note);
-        }
-    };
-    for (std::size_t hole = 0; hole < traced.holes.size(); ++hole) {
-        takeFarHolesBefore(loops.placeOf(newFace.traced.firstEdges[hole + 1]));
-        fresh.push_back(face.holes.size());
-        face.holes.push_back(std::move(traced.holes[hole]));
+    Face face;
+    FaceNote note;
+    std::vector<std::size_t> freshHoles;
+
+    void addFreshHole(Loop hole)
+    {
+        freshHoles.push_back(face.holes.size());
+        face.holes.push_back(std::move(hole));
         note.loops.push_back(NoteOf(face.holes.back()));
     }
-    takeFarHolesBefore({kAfterAllFaces, std::numeric_limits<long long>::max()});
+};
+
+/// Puts the new holes of `newFace` among the holes already in `assembly`, holes of the first operand at
+/// `oldPlaces`, by their places.
+void MergeHoles(Assembly& assembly, NewFace& newFace, const std::vector<Place>& oldPlaces)
+{
+    Assembly merged{
+        {std::move(assembly.face.outline), {}}, {{assembly.note.loops.front()}, false, std::nullopt}, {}};
+    merged.face.holes.reserve(assembly.face.holes.size() + newFace.face.holes.size());
+    merged.note.loops.reserve(merged.face.holes.capacity() + 1);
+    std::size_t old = 0;
+    const auto takeOldHolesBefore = [&](const Place& place) {
+        for (; old < oldPlaces.size() && oldPlaces[old] < place; ++old) {
+            merged.face.holes.push_back(std::move(assembly.face.holes[old]));
+            merged.note.loops.push_back(assembly.note.loops[old + 1]);
+        }
+    };
+    for (std::size_t hole = 0; hole < newFace.face.holes.size(); ++hole) {
+        takeOldHolesBefore(newFace.holePlaces[hole]);
+        merged.addFreshHole(std::move(newFace.face.holes[hole]));
+    }
+    takeOldHolesBefore({kAfterAllFaces, 0, 0});
+    assembly = std::move(merged);
+}
+
+/// The new face with the holes that stayed out of the overlay among its own by their places, and its note.
+Assembly Assembled(NewFace& newFace, Faces& first, const std::vector<FaceNote>& notes)
+{
+    Assembly assembly{{std::move(newFace.face.outline), {}},
+                      {{{newFace.outlineBox, false, std::nullopt}}, false, std::nullopt},
+                      {}};
+    std::vector<Place> farPlaces;
+    for (const auto& [face, hole] : newFace.farHoles) {
+        assembly.face.holes.push_back(std::move(first[face].holes[hole]));
+        assembly.note.loops.push_back(notes[face].loops[hole + 1]);
+        farPlaces.push_back(PlaceOfHole(face, hole));
+    }
+    MergeHoles(assembly, newFace, farPlaces);
+    MarkCrowdedHoles(assembly.face, assembly.note, assembly.freshHoles);
+    return assembly;
+}
+
+/// Whether a new face takes the place of the only near face and all its holes that stayed out.
+bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>& newFaces)
+{
+    return near.size() == 1 && newFaces.size() == 1 && newFaces.front().place.face == near.front().face;
+}
+
+/// The near face becomes the new face: its outline and the holes that went through the overlay give
+/// way to the new ones, among those that stayed out by their places. Only holes from the first that
+/// changes move.
+void TakePlace(Face& face, FaceNote& note, const NearFace& near, NewFace& newFace)
+{
+    const std::size_t firstNear = near.holes.empty() ? face.holes.size() : near.holes.front();
+    const Place firstNewPlace =
+        newFace.holePlaces.empty() ? Place{kAfterAllFaces, 0, 0} : newFace.holePlaces.front();
+    std::size_t firstChanged = firstNear;
+    while (firstChanged > 0 && !(PlaceOfHole(near.face, firstChanged - 1) < firstNewPlace))
+        --firstChanged;
+
+    Assembly tail{{std::move(newFace.face.outline), {}},
+                  {{{newFace.outlineBox, false, std::nullopt}}, false, std::nullopt},
+                  {}};
+    std::vector<Place> tailPlaces;
+    for (std::size_t hole = firstChanged, nextNear = 0; hole < face.holes.size(); ++hole) {
+        while (nextNear < near.holes.size() && near.holes[nextNear] < hole)
+            ++nextNear;
+        if (nextNear < near.holes.size() && near.holes[nextNear] == hole)
+            continue;
+        tail.face.holes.push_back(std::move(face.holes[hole]));
+        tail.note.loops.push_back(note.loops[hole + 1]);
+        tailPlaces.push_back(PlaceOfHole(near.face, hole));
+    }
+    MergeHoles(tail, newFace, tailPlaces);
+
+    face.outline = std::move(tail.face.outline);
+    note.loops.front() = tail.note.loops.front();
+    face.holes.resize(firstChanged);
+    note.loops.resize(firstChanged + 1);
+    std::vector<std::size_t> fresh;
+    for (std::size_t hole = 0; hole < tail.face.holes.size(); ++hole) {
+        face.holes.push_back(std::move(tail.face.holes[hole]));
+        note.loops.push_back(tail.note.loops[hole + 1]);
+    }
+    for (const std::size_t hole : tail.freshHoles)
+        fresh.push_back(firstChanged + hole);
+    note.isCrowded = false;
+    note.staysAsItIs.reset();
     MarkCrowdedHoles(face, note, fresh);
-    return {std::move(face), std::move(note)};
 }
 
 /// The faces that stayed out of the overlay, in their order, with the new ones among them by their places.
-/// An intersection keeps only the new ones.
-void PutTogether(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-                 KvDb::BoolOperType operation, std::vector<NewFace>& newFaces, const NearLoops& loops)
+/// An intersection keeps only the new ones. Faces before the first near one stay where they are.
+void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces)
 {
-    std::vector<char> isNear(first.size());
-    for (const NearFace& nearFace : near)
-        isNear[nearFace.face] = true;
-
-    Faces faces;
-    std::vector<FaceNote> faceNotes;
     std::vector<std::size_t> fresh;
+    std::vector<Assembly> assemblies;
+    assemblies.reserve(newFaces.size());
+    for (NewFace& newFace : newFaces)
+        assemblies.push_back(Assembled(newFace, first, notes));
+
+    const std::size_t firstChanged =
+        operation == KvDb::kBoolIntersect ? 0 : (near.empty() ? first.size() : near.front().face);
+    Faces tail(std::make_move_iterator(first.begin() + static_cast<std::ptrdiff_t>(firstChanged)),
+               std::make_move_iterator(first.end()));
+    std::vector<FaceNote> tailNotes(
+        std::make_move_iterator(notes.begin() + static_cast<std::ptrdiff_t>(firstChanged)),
+        std::make_move_iterator(notes.end()));
+    first.resize(firstChanged);
+    notes.resize(firstChanged);
+
+    std::vector<char> isNear(tail.size());
+    for (const NearFace& nearFace : near)
+        isNear[nearFace.face - firstChanged] = true;
     // No new face has the place of a face that stays.
-    auto next = newFaces.begin();
+    std::size_t next = 0;
     const auto takeNewFacesUpTo = [&](std::size_t place) {
-        for (; next != newFaces.end() && next->place.face <= place; ++next) {
-            auto [face, note] = Assembled(*next, loops);
-            fresh.push_back(faces.size());
-            faces.push_back(std::move(face));
-            faceNotes.push_back(std::move(note));
+        for (; next < newFaces.size() && newFaces[next].place.face <= place; ++next) {
+            fresh.push_back(first.size());
+            first.push_back(std::move(assemblies[next].face));
+            notes.push_back(std::move(assemblies[next].note));
         }
     };
-    for (std::size_t face = 0; face < first.size(); ++face) {
+    for (std::size_t face = 0; face < tail.size(); ++face) {
         if (isNear[face] || operation == KvDb::kBoolIntersect)
             continue;
-        takeNewFacesUpTo(face);
-        faces.push_back(std::move(first[face]));
-        faceNotes.push_back(std::move(notes[face]));
+        takeNewFacesUpTo(firstChanged + face);
+        first.push_back(std::move(tail[face]));
+        notes.push_back(std::move(tailNotes[face]));
     }
     takeNewFacesUpTo(kAfterAllFaces);
-    MarkCrowdedFaces(faceNotes, fresh);
-    first = std::move(faces);
-    notes = std::move(faceNotes);
+    MarkCrowdedFaces(first, notes, fresh);
 }
 
-bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation, const Faces& second)
+bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
+                  const Faces& second)
 {
     std::optional<Faces> whole = Combined(first, operation, second);
     if (!whole)
@@ -489,7 +608,8 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType
 
 } // namespace
 
-bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation, const Faces& second)
+bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
+                 const Faces& second)
 {
     if (notes.size() != first.size())
         notes = NotesOf(first);
@@ -501,14 +621,20 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType 
     if (!traced)
         return CombineWhole(first, notes, operation, second);
 
-    std::vector<NewFace> newFaces;
-    for (TracedFace& face : *traced) {
-        const Place place = loops.placeOf(face.firstEdges.front());
-        const Box box = BoxOf(face.face.outline);
-        newFaces.push_back({std::move(face), place, box, {}});
+    std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
+    if (operation == KvDb::kBoolIntersect) {
+        PutAmong(first, notes, near, operation, newFaces);
+        return true;
     }
-    if (operation != KvDb::kBoolIntersect && !GiveFarHoles(first, notes, near, newFaces))
+    const bool takesThePlace = TakesThePlace(near, newFaces);
+    if (!FindHomesOfFarHoles(first, near, newFaces, takesThePlace))
         return CombineWhole(first, notes, operation, second);
-    PutTogether(first, notes, near, operation, newFaces, loops);
+    if (takesThePlace) {
+        const std::size_t face = near.front().face;
+        TakePlace(first[face], notes[face], near.front(), newFaces.front());
+        MarkCrowdedFaces(first, notes, {face});
+    } else {
+        PutAmong(first, notes, near, operation, newFaces);
+    }
     return true;
 }

@@ -26,7 +26,8 @@ bool IsSameBits(double one, double other)
 /// Where two lists of faces first differ, or nothing.
 std::string DifferenceOf(const Faces& actual, const Faces& expected)
 {
-    const auto loopDifference = [](const KvDbRegion::Loop& one, const KvDbRegion::Loop& other) -> std::string {
+    const auto loopDifference = [](const KvDbRegion::Loop& one,
+                                   const KvDbRegion::Loop& other) -> std::string {
         if (one.size() != other.size())
             return "sizes " + std::to_string(one.size()) + " and " + std::to_string(other.size());
         for (std::size_t vertex = 0; vertex < one.size(); ++vertex) {
@@ -41,7 +42,8 @@ std::string DifferenceOf(const Faces& actual, const Faces& expected)
         return "face counts " + std::to_string(actual.size()) + " and " + std::to_string(expected.size());
     for (std::size_t face = 0; face < actual.size(); ++face) {
         const std::string where = "face " + std::to_string(face) + ": ";
-        if (const std::string outline = loopDifference(actual[face].outline, expected[face].outline); !outline.empty())
+        if (const std::string outline = loopDifference(actual[face].outline, expected[face].outline);
+            !outline.empty())
             return where + "outline, " + outline;
         if (actual[face].holes.size() != expected[face].holes.size())
             return where + "hole counts";
@@ -85,9 +87,11 @@ Corners RoundedBox(double left, double bottom, double width, double height, doub
         return SizedBox(left, bottom, width, height);
     const double right = left + width;
     const double top = bottom + height;
-    return {{left + radius, bottom},        {right - radius, bottom, kQuarter}, {right, bottom + radius},
-            {right, top - radius, kQuarter}, {right - radius, top},              {left + radius, top, kQuarter},
-            {left, top - radius},           {left, bottom + radius, kQuarter},  {left + radius, bottom}};
+    return {{left + radius, bottom},  {right - radius, bottom, kQuarter},
+            {right, bottom + radius}, {right, top - radius, kQuarter},
+            {right - radius, top},    {left + radius, top, kQuarter},
+            {left, top - radius},     {left, bottom + radius, kQuarter},
+            {left + radius, bottom}};
 }
 
 /// The layouts that the tools of a sequence follow.
@@ -159,6 +163,20 @@ private:
 };
 
 } // namespace
+
+TEST(RegionOrder, FacesInAHoleKeepTheirPlaceWhileTheFaceRoundThemChanges)
+{
+    // Two islands that meet in a corner, in a hole of a plate; then a tab on the plate, far from the hole.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(0, 0, 20, 20)));
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(5, 5, 15, 15)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(6, 6, 8, 8)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(8, 8, 10, 10)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(19, 1, 25, 3)));
+    ASSERT_EQ(region.faces().size(), 3u);
+    EXPECT_EQ(region.faces().front().holes.size(), 1u);
+    EXPECT_NEAR(AreaOf(region), 400 - 100 + 4 + 4 + 10, 1e-9);
+}
 
 TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
