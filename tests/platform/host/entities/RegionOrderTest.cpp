@@ -102,6 +102,7 @@ enum class Layout
     kNearMiss,  ///< Boxes on a grid, apart by nothing, by the tolerance or by around the overlay's reach.
     kPlate,     ///< Holes in a plate, some touching each other or its edge, and islands in them.
     kRounded,   ///< Boxes with rounded corners on a grid.
+    kTurned,    ///< Circles and turned squares at any places.
 };
 
 class Tools
@@ -133,6 +134,11 @@ public:
         case Layout::kRounded:
             return {RoundedBox(2.0 * whole(8), 2.0 * whole(8), 1 + whole(3), 1 + whole(3), 0.2 * whole(2)),
                     operation(30, 3)};
+        case Layout::kTurned:
+            return {coin() ? Circle(20.0 * fraction(), 20.0 * fraction(), 0.3 + 2.0 * fraction(),
+                                    7.0 * fraction())
+                           : TurnedSquare(),
+                    operation(30, 3)};
         }
         return {};
     }
@@ -143,6 +149,20 @@ private:
         const double side = 0.5 + 3.0 * fraction();
         const double left = 30.0 * fraction();
         return SizedBox(left, 30.0 * fraction(), side, side);
+    }
+
+    Corners TurnedSquare()
+    {
+        const double centreX = 20.0 * fraction();
+        const double centreY = 20.0 * fraction();
+        const double half = 0.3 + 2.0 * fraction();
+        const double angle = 2.0 * fraction();
+        Corners corners;
+        for (int corner = 0; corner <= 4; ++corner) {
+            const double turn = angle + corner % 4 * std::numbers::pi / 2;
+            corners.push_back({centreX + half * std::cos(turn), centreY + half * std::sin(turn)});
+        }
+        return corners;
     }
 
     /// Unite mostly; subtract and intersect in these percentages.
@@ -182,8 +202,8 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
-    for (const Layout layout :
-         {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate, Layout::kRounded}) {
+    for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
+                                Layout::kRounded, Layout::kTurned}) {
         for (unsigned int seed = 0; seed < kSeeds; ++seed) {
             Tools tools(seed, layout);
             KvDbRegion region;
