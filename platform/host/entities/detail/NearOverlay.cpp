@@ -16,6 +16,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -111,6 +112,21 @@ Box BoxOfAll(const Faces& faces)
     return all;
 }
 
+/// Calls `meet` with each pair of the boxes `indices` of `boxOf` that meet, the lower index first. A sweep
+/// along x pairs only boxes whose spans in x meet.
+template <class BoxOf, class Meet>
+void ForEachMeetingPair(std::vector<std::size_t> indices, BoxOf boxOf, Meet meet)
+{
+    std::ranges::sort(indices, {}, [&](std::size_t index) { return boxOf(index)[0]; });
+    for (auto one = indices.begin(); one != indices.end(); ++one) {
+        const Box& box = boxOf(*one);
+        for (auto other = one + 1; other != indices.end() && boxOf(*other)[0] <= box[2]; ++other) {
+            if (Overlap(box, boxOf(*other)))
+                meet(std::min(*one, *other), std::max(*one, *other));
+        }
+    }
+}
+
 // Notes.
 
 bool IsSameBits(double one, double other)
@@ -161,6 +177,17 @@ LoopNote NoteOf(const Loop& loop)
     return {BoxOf(loop), false, std::nullopt};
 }
 
+/// Marks the hole when it comes near an edge of the outline, whose boxes `edges` holds, or makes them.
+void MarkIfNearOutline(const Face& face, LoopNote& hole, std::vector<Box>& edges)
+{
+    if (edges.empty()) {
+        for (std::size_t edge = 0; edge < face.outline.size(); ++edge)
+            edges.push_back(BoxOfEdge(face.outline, edge));
+    }
+    hole.isCrowded = hole.isCrowded ||
+                     std::ranges::any_of(edges, [&](const Box& edge) { return Overlap(hole.box, edge); });
+}
+
 /// Marks the holes `fresh` that come near the outline or another hole, and those other holes. Holes that
 /// are not fresh are known not to come near the outline.
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh)
@@ -172,14 +199,30 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
             if (other != hole && Overlap(holeNote.box, note.loops[other + 1].box))
                 holeNote.isCrowded = note.loops[other + 1].isCrowded = true;
         }
-        if (edges.empty()) {
-            for (std::size_t edge = 0; edge < face.outline.size(); ++edge)
-                edges.push_back(BoxOfEdge(face.outline, edge));
-        }
-        holeNote.isCrowded = holeNote.isCrowded || std::ranges::any_of(edges, [&](const Box& edge) {
-                                 return Overlap(holeNote.box, edge);
-                             });
+        MarkIfNearOutline(face, holeNote, edges);
     }
+}
+
+/// Marks all holes of the face that come near the outline or another hole. The boxes of the holes and of
+/// the outline's edges are swept together.
+void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
+{
+    const std::size_t holeCount = face.holes.size();
+    std::vector<Box> edges;
+    for (std::size_t edge = 0; edge < face.outline.size(); ++edge)
+        edges.push_back(BoxOfEdge(face.outline, edge));
+    std::vector<std::size_t> boxes(holeCount + edges.size());
+    std::iota(boxes.begin(), boxes.end(), std::size_t{0});
+    const auto boxOf = [&](std::size_t box) -> const Box& {
+        return box < holeCount ? note.loops[box + 1].box : edges[box - holeCount];
+    };
+    ForEachMeetingPair(boxes, boxOf, [&](std::size_t one, std::size_t other) {
+        if (one >= holeCount)
+            return;
+        note.loops[one + 1].isCrowded = true;
+        if (other < holeCount)
+            note.loops[other + 1].isCrowded = true;
+    });
 }
 
 /// The boxes of the edges of the face's loops that meet `box`.
@@ -218,7 +261,8 @@ void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const st
     for (const std::size_t face : fresh) {
         const Box& box = notes[face].loops.front().box;
         for (std::size_t other = 0; other < notes.size(); ++other) {
-            if (other != face && ComeNear(faces[face], box, faces[other], notes[other].loops.front().box))
+            const Box& otherBox = notes[other].loops.front().box;
+            if (other != face && Overlap(box, otherBox) && ComeNear(faces[face], box, faces[other], otherBox))
                 notes[face].isCrowded = notes[other].isCrowded = true;
         }
     }
@@ -227,24 +271,27 @@ void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const st
 FaceNote NoteOf(const Face& face)
 {
     FaceNote note{{NoteOf(face.outline)}, false, std::nullopt};
-    std::vector<std::size_t> holes;
-    for (const Loop& hole : face.holes) {
-        holes.push_back(note.loops.size() - 1);
+    for (const Loop& hole : face.holes)
         note.loops.push_back(NoteOf(hole));
-    }
-    MarkCrowdedHoles(face, note, holes);
+    MarkAllCrowdedHoles(face, note);
     return note;
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
 {
     std::vector<FaceNote> notes;
-    std::vector<std::size_t> all;
-    for (const Face& face : faces) {
-        all.push_back(notes.size());
+    notes.reserve(faces.size());
+    for (const Face& face : faces)
         notes.push_back(NoteOf(face));
-    }
-    MarkCrowdedFaces(faces, notes, all);
+    std::vector<std::size_t> all(faces.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    ForEachMeetingPair(
+        all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
+        [&](std::size_t one, std::size_t other) {
+            if (ComeNear(faces[one], notes[one].loops.front().box, faces[other],
+                         notes[other].loops.front().box))
+                notes[one].isCrowded = notes[other].isCrowded = true;
+        });
     return notes;
 }
 

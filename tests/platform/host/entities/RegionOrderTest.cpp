@@ -211,6 +211,10 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
                 SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << ", seed " << seed
                                                 << ", step " << step);
                 const auto [corners, operation] = tools.next(step);
+                // Moving a region makes it measure its loops again.
+                if (step % 7 == 6) {
+                    ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
+                }
                 ExpectAsWholeOverlay(region, operation, Region(corners));
                 if (HasFatalFailure())
                     return;
