@@ -208,6 +208,8 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
 void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 {
     const std::size_t holeCount = face.holes.size();
+    if (holeCount == 0)
+        return;
     std::vector<Box> edges;
     for (std::size_t edge = 0; edge < face.outline.size(); ++edge)
         edges.push_back(BoxOfEdge(face.outline, edge));
@@ -225,34 +227,28 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
     });
 }
 
-/// The boxes of the edges of the face's loops that meet `box`.
-std::vector<Box> EdgesMeeting(const Face& face, const Box& box)
+/// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
+/// answers whether it did.
+template <class Visitor>
+bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
 {
-    std::vector<Box> edges;
-    const auto addEdges = [&](const Loop& loop) {
+    const auto anyOf = [&](const Loop& loop) {
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             const Box edgeBox = BoxOfEdge(loop, edge);
-            if (Overlap(edgeBox, box))
-                edges.push_back(edgeBox);
+            if (Overlap(edgeBox, box) && visit(edgeBox))
+                return true;
         }
+        return false;
     };
-    addEdges(face.outline);
-    for (const Loop& hole : face.holes)
-        addEdges(hole);
-    return edges;
+    return anyOf(face.outline) || std::ranges::any_of(face.holes, anyOf);
 }
 
 /// Whether an edge of one face comes near an edge of the other.
 bool ComeNear(const Face& one, const Box& oneBox, const Face& other, const Box& otherBox)
 {
-    if (!Overlap(oneBox, otherBox))
-        return false;
-    const std::vector<Box> oneEdges = EdgesMeeting(one, otherBox);
-    const std::vector<Box> otherEdges = EdgesMeeting(other, oneBox);
-    return std::ranges::any_of(oneEdges, [&](const Box& edge) {
-        return std::ranges::any_of(otherEdges,
-                                   [&](const Box& otherEdge) { return Overlap(edge, otherEdge); });
-    });
+    return Overlap(oneBox, otherBox) && AnyEdgeMeeting(one, otherBox, [&](const Box& edge) {
+               return AnyEdgeMeeting(other, edge, [](const Box&) { return true; });
+           });
 }
 
 /// Marks the faces `fresh` that come near another face, and those others.
@@ -359,6 +355,22 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
     if (near.size() > 1)
         AddHolesRoundOthers(first, notes, near);
     return near;
+}
+
+/// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs
+/// little more than overlaying them, and less than failing to. In a small region either costs little.
+bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
+{
+    constexpr std::size_t kLeastLoops = 64;
+    if (first.size() < kLeastLoops / 2)
+        return false;
+    std::size_t nearLoops = 0;
+    for (const NearFace& face : near)
+        nearLoops += 1 + face.holes.size();
+    std::size_t allLoops = 0;
+    for (const Face& face : first)
+        allLoops += 1 + face.holes.size();
+    return allLoops >= kLeastLoops && 2 * nearLoops > allLoops;
 }
 
 /// Where a point of the overlay comes among the points of an overlay of all: those of the first
@@ -661,6 +673,8 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType 
     if (notes.size() != first.size())
         notes = NotesOf(first);
     const std::vector<NearFace> near = NearFacesOf(first, notes, BoxOfAll(second));
+    if (AreMostLoops(first, near))
+        return CombineWhole(first, notes, operation, second);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced =
         loops.faces().empty() && second.empty() ? std::vector<TracedFace>()
