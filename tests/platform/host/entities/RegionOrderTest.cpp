@@ -5,6 +5,7 @@
 #include "detail/RegionOverlay.h"
 #include "support/Outlines.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -183,6 +184,27 @@ private:
 };
 
 } // namespace
+
+TEST(RegionOrder, ANewFaceTakesThePlaceOfTheFaceWhoseCornerItKeeps)
+{
+    const auto lowestXs = [](const KvDbRegion& region) {
+        std::vector<double> xs;
+        for (const KvDbRegion::Face& face : region.faces())
+            xs.push_back(std::ranges::min(face.outline, {}, [](const KvDbVertex& vertex) {
+                             return vertex.point.x;
+                         }).point.x);
+        return xs;
+    };
+    KvDbRegion region;
+    for (const double left : {0.0, 10.0, 20.0})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(left, 0, left + 2, 2)));
+
+    // Grown on the right, the middle box stays in the middle; swallowed, the first goes last.
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(11, 1, 14, 3)));
+    EXPECT_EQ(lowestXs(region), (std::vector{0.0, 10.0, 20.0}));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(-1, -1, 3, 3)));
+    EXPECT_EQ(lowestXs(region), (std::vector{10.0, 20.0, -1.0}));
+}
 
 TEST(RegionOrder, FacesInAHoleKeepTheirPlaceWhileTheFaceRoundThemChanges)
 {
