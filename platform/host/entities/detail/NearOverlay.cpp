@@ -258,7 +258,9 @@ void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const st
         const Box& box = notes[face].loops.front().box;
         for (std::size_t other = 0; other < notes.size(); ++other) {
             const Box& otherBox = notes[other].loops.front().box;
-            if (other != face && Overlap(box, otherBox) && ComeNear(faces[face], box, faces[other], otherBox))
+            if (other == face || !Overlap(box, otherBox) || (notes[face].isCrowded && notes[other].isCrowded))
+                continue;
+            if (ComeNear(faces[face], box, faces[other], otherBox))
                 notes[face].isCrowded = notes[other].isCrowded = true;
         }
     }
@@ -284,8 +286,9 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
     ForEachMeetingPair(
         all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
         [&](std::size_t one, std::size_t other) {
-            if (ComeNear(faces[one], notes[one].loops.front().box, faces[other],
-                         notes[other].loops.front().box))
+            const bool isKnown = notes[one].isCrowded && notes[other].isCrowded;
+            if (!isKnown && ComeNear(faces[one], notes[one].loops.front().box, faces[other],
+                                     notes[other].loops.front().box))
                 notes[one].isCrowded = notes[other].isCrowded = true;
         });
     return notes;
@@ -361,7 +364,7 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
 /// little more than overlaying them, and less than failing to. In a small region either costs little.
 bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
 {
-    constexpr std::size_t kLeastLoops = 64;
+    constexpr std::size_t kLeastLoops = 16;
     if (first.size() < kLeastLoops / 2)
         return false;
     std::size_t nearLoops = 0;
