@@ -103,8 +103,7 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
         m_layout.index->outerCells.settle(CellsOf);
         const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
-            const auto rank =
-                std::ranges::lower_bound(m_layout.index->outers, holder) - m_layout.index->outers.begin();
+            const std::size_t rank = m_layout.index->outers.lowerBound(holder);
             place = m_layout.index->outers[rank + 1];
         }
     }
@@ -112,6 +111,8 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
     if (place + 1 < m_contours.size()) {
         shiftOuters(place, 1);
         m_layout.lastOuter = m_layout.index->outers.back();
+    } else if (m_layout.lastOuter) {
+        m_layout.index->holesBehindLast.append(&*added);
     }
     m_layout.index->holeCells.insert(&*added);
     ++m_layout.holeCount;
@@ -125,11 +126,9 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // contour, and its box does not hold them.
     const double area = outer.getArea();
     const Box box(outer);
-    std::vector<std::size_t>& outers = m_layout.index->outers;
-    const std::size_t rank =
-        std::ranges::partition_point(
-            outers, [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); }) -
-        outers.begin();
+    ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
+    const std::size_t rank = outers.partitionPoint(
+        [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); });
     const bool comesLast = rank == outers.size();
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
     m_layout.index->holeCells.settle(CellsOf);
@@ -142,18 +141,24 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     for (std::size_t count = taken.size(); count-- > 0;) {
         const std::size_t index = taken[count];
         moved.push_back(m_contours.release(m_contours.begin() + index));
+        m_layout.index->holesBehindLast.remove(moved.back().get());
         shiftOuters(index, -1);
         if (index < placeIndex)
             --place;
     }
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
     shiftOuters(place, 1);
-    outers.insert(outers.begin() + rank, place);
+    outers.insert(rank, place);
     m_layout.index->outerCells.insert(&*added);
+    // Coming last, it leaves the holes behind the one before it to that one's group.
+    if (comesLast)
+        m_layout.index->holesBehindLast.clear();
     for (std::size_t count = moved.size(); count-- > 0;) {
         ++place;
-        m_contours.insert(m_contours.begin() + place, std::move(moved[count]));
+        const auto hole = m_contours.insert(m_contours.begin() + place, std::move(moved[count]));
         shiftOuters(place, 1);
+        if (comesLast)
+            m_layout.index->holesBehindLast.append(&*hole);
     }
     m_layout.lastOuter = outers.back();
 }
@@ -229,6 +234,8 @@ void ZELTSection::indexLayout()
         const ZELTBaseContour& contour = m_contours[index];
         if (contour.getIsHole()) {
             m_layout.index->holeCells.insert(&contour);
+            if (m_layout.lastOuter && index > *m_layout.lastOuter)
+                m_layout.index->holesBehindLast.append(&contour);
         } else {
             m_layout.index->outers.push_back(index);
             m_layout.index->outerCells.insert(&contour);
@@ -239,12 +246,13 @@ void ZELTSection::indexLayout()
 std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const
 {
     const Box box(maxCorner, minCorner);
-    const std::vector<std::size_t>& outers = m_layout.index->outers;
+    const ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
     if (outers.size() <= kFewOuters) {
-        const auto holder = std::ranges::find_if(outers.rbegin(), outers.rend(), [&](std::size_t index) {
-            return Box(m_contours[index]).holds(box);
-        });
-        return holder != outers.rend() ? *holder : *m_layout.lastOuter;
+        for (std::size_t rank = outers.size(); rank-- > 0;) {
+            if (Box(m_contours[outers[rank]]).holds(box))
+                return outers[rank];
+        }
+        return *m_layout.lastOuter;
     }
 
     std::optional<std::size_t> holder;
@@ -264,14 +272,15 @@ std::size_t ZELTSection::rankOfOuter(const ZELTBaseContour& outer) const
     const auto isLarger = [&](std::size_t index) {
         return IsLarger(m_contours[index].getArea(), outer.getArea());
     };
-    auto rank = std::ranges::partition_point(m_layout.index->outers, isLarger);
-    while (&m_contours[*rank] != &outer)
-        ++rank;
-    return rank - m_layout.index->outers.begin();
+    const ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
+    return outers.findFrom(outers.partitionPoint(isLarger),
+                           [&](std::size_t index) { return &m_contours[index] == &outer; });
 }
 
 std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
 {
+    if (const std::optional<std::size_t> rank = m_layout.index->holesBehindLast.rankOf(&hole))
+        return *m_layout.lastOuter + 1 + *rank;
     const Box holeBox(hole);
     std::size_t index = holderOf(holeBox.max, holeBox.min);
     while (&m_contours[index] != &hole)
@@ -281,9 +290,7 @@ std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
 
 void ZELTSection::shiftOuters(std::size_t first, std::ptrdiff_t offset)
 {
-    std::vector<std::size_t>& outers = m_layout.index->outers;
-    for (auto outer = std::ranges::lower_bound(outers, first); outer != outers.end(); ++outer)
-        *outer = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*outer) + offset);
+    m_layout.index->outers.shiftFrom(first, offset);
 }
 
 void ZELTSection::sortContours()

@@ -4,9 +4,11 @@
 #include "ZELTSectionDimLine.h"
 #include "ZELTSectionPoint.h"
 
+#include "ArrivalRanks.h"
 #include "BoxCells.h"
 #include "IndirectList.h"
 #include "KvDbExtents.h"
+#include "ShiftableIndices.h"
 
 #include <cstddef>
 #include <memory>
@@ -151,9 +153,11 @@ protected:
     struct LayoutIndex
     {
         /// The indices of the outer contours, in list order.
-        std::vector<std::size_t> outers;
+        ZeltShape::ShiftableIndices<> outers;
         ZeltShape::BoxCells<ZELTBaseContour> outerCells;
         ZeltShape::BoxCells<ZELTBaseContour> holeCells;
+        /// The holes behind the last outer contour, in list order.
+        ZeltShape::ArrivalRanks<ZELTBaseContour> holesBehindLast;
     };
 
     /// Where the holes and outer contours are, while the contours are in order.
