@@ -135,32 +135,49 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     m_layout.index->outerCells.settle(CellsOf);
     const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
-    std::vector<std::unique_ptr<ZELTBaseContour>> moved;
-    moved.reserve(taken.size());
-    std::size_t place = placeIndex;
-    for (std::size_t count = taken.size(); count-- > 0;) {
-        const std::size_t index = taken[count];
-        moved.push_back(m_contours.release(m_contours.begin() + index));
-        m_layout.index->holesBehindLast.remove(moved.back().get());
-        shiftOuters(index, -1);
-        if (index < placeIndex)
-            --place;
+    const std::size_t place = putOuterAndHoles(placeIndex, std::move(outer), taken);
+    indexOuterAndHoles(rank, place, taken, comesLast);
+}
+
+std::size_t ZELTSection::putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
+                                          const std::vector<std::size_t>& taken)
+{
+    // The holes before it go behind it last first, and then those after it first first, so that each
+    // moves only the contours between its old and its new place.
+    m_contours.insert(m_contours.begin() + place, std::move(outer));
+    std::size_t outerPlace = place;
+    const auto firstAfter = std::ranges::lower_bound(taken, place);
+    for (auto before = std::make_reverse_iterator(firstAfter); before != taken.rend(); ++before) {
+        m_contours.moveItem(*before, outerPlace);
+        --outerPlace;
     }
-    const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
+    std::size_t holePlace = outerPlace + (firstAfter - taken.begin());
+    for (auto after = firstAfter; after != taken.end(); ++after)
+        m_contours.moveItem(*after + 1, ++holePlace);
+    return outerPlace;
+}
+
+void ZELTSection::indexOuterAndHoles(std::size_t rank, std::size_t place,
+                                     const std::vector<std::size_t>& taken, bool comesLast)
+{
+    for (std::size_t count = taken.size(); count-- > 0;)
+        shiftOuters(taken[count], -1);
     shiftOuters(place, 1);
-    outers.insert(rank, place);
-    m_layout.index->outerCells.insert(&*added);
+    m_layout.index->outers.insert(rank, place);
+    m_layout.index->outerCells.insert(&m_contours[place]);
     // Coming last, it leaves the holes behind the one before it to that one's group.
+    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
     if (comesLast)
-        m_layout.index->holesBehindLast.clear();
-    for (std::size_t count = moved.size(); count-- > 0;) {
-        ++place;
-        const auto hole = m_contours.insert(m_contours.begin() + place, std::move(moved[count]));
-        shiftOuters(place, 1);
+        holesBehindLast.clear();
+    for (std::size_t count = 1; count <= taken.size(); ++count) {
+        shiftOuters(place + count, 1);
+        const ZELTBaseContour* hole = &m_contours[place + count];
         if (comesLast)
-            m_layout.index->holesBehindLast.append(&*hole);
+            holesBehindLast.append(hole);
+        else
+            holesBehindLast.remove(hole);
     }
-    m_layout.lastOuter = outers.back();
+    m_layout.lastOuter = m_layout.index->outers.back();
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
@@ -259,22 +276,21 @@ std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2
     m_layout.index->outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
         if (!Box(*outer).holds(box))
             return;
-        const std::size_t index = m_layout.index->outers[rankOfOuter(*outer)];
+        const std::size_t index = indexOfOuter(*outer);
         if (!holder || index > *holder)
             holder = index;
     });
     return holder.value_or(*m_layout.lastOuter);
 }
 
-std::size_t ZELTSection::rankOfOuter(const ZELTBaseContour& outer) const
+std::size_t ZELTSection::indexOfOuter(const ZELTBaseContour& outer) const
 {
     // Outer contours of equal area keep the order in which they came, so they are searched one by one.
     const auto isLarger = [&](std::size_t index) {
         return IsLarger(m_contours[index].getArea(), outer.getArea());
     };
-    const ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
-    return outers.findFrom(outers.partitionPoint(isLarger),
-                           [&](std::size_t index) { return &m_contours[index] == &outer; });
+    return *m_layout.index->outers.findBehind(
+        isLarger, [&](std::size_t index) { return &m_contours[index] == &outer; });
 }
 
 std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const

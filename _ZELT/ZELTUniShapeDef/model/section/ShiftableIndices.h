@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,21 +44,20 @@ public:
         return rankOf(placeWhere(isBefore));
     }
 
-    /// The first rank from `rank` on whose index meets `predicate`, or the size.
-    template <class Predicate>
-    std::size_t findFrom(std::size_t rank, Predicate predicate) const
+    /// The first index that meets `predicate` behind those for which `isBefore` is true, as in
+    /// `partitionPoint`, or none.
+    template <class IsBefore, class Predicate>
+    std::optional<std::size_t> findBehind(const IsBefore& isBefore, Predicate predicate) const
     {
-        if (rank >= m_size)
-            return m_size;
-        Place place = placeOfRank(rank);
-        for (; place.block < m_blocks.size(); ++place.block, place.position = 0) {
+        for (Place place = placeWhere(isBefore); place.block < m_blocks.size();
+             ++place.block, place.position = 0) {
             const Block& block = m_blocks[place.block];
             for (; place.position < block.held.size(); ++place.position) {
                 if (predicate(block.at(place.position)))
-                    return rankOf(place);
+                    return block.at(place.position);
             }
         }
-        return m_size;
+        return std::nullopt;
     }
 
     /// Puts `index` at `rank`, which may be the size; the indices must still rise.
@@ -69,8 +69,8 @@ public:
             ++m_size;
             return;
         }
-        const Place place = rank == m_size ? Place{m_blocks.size() - 1, m_blocks.back().held.size()}
-                                           : placeOfRank(rank);
+        const Place place =
+            rank == m_size ? Place{m_blocks.size() - 1, m_blocks.back().held.size()} : placeOfRank(rank);
         m_blocks[place.block].insert(place.position, index);
         ++m_size;
         if (m_blocks[place.block].held.size() > kLongestBlock)
@@ -85,8 +85,8 @@ public:
         if (place.block == m_blocks.size())
             return;
         Block& block = m_blocks[place.block];
-        for (auto held = block.held.begin() + static_cast<std::ptrdiff_t>(place.position); held != block.held.end();
-             ++held)
+        for (auto held = block.held.begin() + static_cast<std::ptrdiff_t>(place.position);
+             held != block.held.end(); ++held)
             *held += offset;
         for (std::size_t later = place.block + 1; later < m_blocks.size(); ++later)
             m_blocks[later].offset += offset;
@@ -99,11 +99,15 @@ private:
         std::vector<std::ptrdiff_t> held;
         std::ptrdiff_t offset = 0;
 
-        std::size_t at(std::size_t position) const { return static_cast<std::size_t>(held[position] + offset); }
+        std::size_t at(std::size_t position) const
+        {
+            return static_cast<std::size_t>(held[position] + offset);
+        }
         std::size_t last() const { return at(held.size() - 1); }
         void insert(std::size_t position, std::size_t index)
         {
-            held.insert(held.begin() + static_cast<std::ptrdiff_t>(position), static_cast<std::ptrdiff_t>(index) - offset);
+            held.insert(held.begin() + static_cast<std::ptrdiff_t>(position),
+                        static_cast<std::ptrdiff_t>(index) - offset);
         }
     };
 
@@ -142,10 +146,12 @@ private:
                                                 [&](const Block& each) { return isBefore(each.last()); });
         if (block == m_blocks.end())
             return {m_blocks.size(), 0};
-        const auto held = std::partition_point(block->held.begin(), block->held.end(), [&](std::ptrdiff_t each) {
-            return isBefore(static_cast<std::size_t>(each + block->offset));
-        });
-        return {static_cast<std::size_t>(block - m_blocks.begin()), static_cast<std::size_t>(held - block->held.begin())};
+        const auto held =
+            std::partition_point(block->held.begin(), block->held.end(), [&](std::ptrdiff_t each) {
+                return isBefore(static_cast<std::size_t>(each + block->offset));
+            });
+        return {static_cast<std::size_t>(block - m_blocks.begin()),
+                static_cast<std::size_t>(held - block->held.begin())};
     }
 
     void splitBlock(std::size_t full)
