@@ -210,7 +210,12 @@ public:
             emplace_back();
     }
 
-    void clear() { resize(0); }
+    void clear()
+    {
+        for (Item* item : m_items)
+            delete item;
+        m_items.clear();
+    }
 
 private:
     std::vector<Item*> m_items;

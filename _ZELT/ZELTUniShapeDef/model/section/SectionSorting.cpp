@@ -111,8 +111,6 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
     if (place + 1 < m_contours.size()) {
         shiftOuters(place, 1);
         m_layout.lastOuter = m_layout.index->outers.back();
-    } else if (m_layout.lastOuter) {
-        m_layout.index->holesBehindLast.append(&*added);
     }
     m_layout.index->holeCells.insert(&*added);
     ++m_layout.holeCount;
@@ -133,6 +131,7 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
     m_layout.index->holeCells.settle(CellsOf);
     m_layout.index->outerCells.settle(CellsOf);
+    countHolesBehindLast();
     const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
     const std::size_t place = putOuterAndHoles(placeIndex, std::move(outer), taken);
@@ -165,19 +164,28 @@ void ZELTSection::indexOuterAndHoles(std::size_t rank, std::size_t place,
     shiftOuters(place, 1);
     m_layout.index->outers.insert(rank, place);
     m_layout.index->outerCells.insert(&m_contours[place]);
-    // Coming last, it leaves the holes behind the one before it to that one's group.
-    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
+    // Coming last, it leaves the holes behind the one before it to that one's group, and those it takes
+    // are counted behind it when a search needs them.
     if (comesLast)
-        holesBehindLast.clear();
+        m_layout.index->holesBehindLast.clear();
     for (std::size_t count = 1; count <= taken.size(); ++count) {
         shiftOuters(place + count, 1);
-        const ZELTBaseContour* hole = &m_contours[place + count];
-        if (comesLast)
-            holesBehindLast.append(hole);
-        else
-            holesBehindLast.remove(hole);
+        if (!comesLast)
+            m_layout.index->holesBehindLast.remove(&m_contours[place + count]);
     }
     m_layout.lastOuter = m_layout.index->outers.back();
+}
+
+void ZELTSection::countHolesBehindLast()
+{
+    // Holes that come behind the last outer contour come at the end of the list.
+    if (!m_layout.lastOuter)
+        return;
+    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
+    const std::size_t behindLast = m_contours.size() - *m_layout.lastOuter - 1;
+    for (std::size_t index = m_contours.size() - (behindLast - holesBehindLast.size());
+         index < m_contours.size(); ++index)
+        holesBehindLast.append(&m_contours[index]);
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
@@ -251,8 +259,6 @@ void ZELTSection::indexLayout()
         const ZELTBaseContour& contour = m_contours[index];
         if (contour.getIsHole()) {
             m_layout.index->holeCells.insert(&contour);
-            if (m_layout.lastOuter && index > *m_layout.lastOuter)
-                m_layout.index->holesBehindLast.append(&contour);
         } else {
             m_layout.index->outers.push_back(index);
             m_layout.index->outerCells.insert(&contour);
@@ -265,11 +271,8 @@ std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2
     const Box box(maxCorner, minCorner);
     const ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
     if (outers.size() <= kFewOuters) {
-        for (std::size_t rank = outers.size(); rank-- > 0;) {
-            if (Box(m_contours[outers[rank]]).holds(box))
-                return outers[rank];
-        }
-        return *m_layout.lastOuter;
+        return outers.findLast([&](std::size_t index) { return Box(m_contours[index]).holds(box); })
+            .value_or(*m_layout.lastOuter);
     }
 
     std::optional<std::size_t> holder;

@@ -60,6 +60,20 @@ public:
         return std::nullopt;
     }
 
+    /// The last index that meets `predicate`, or none.
+    template <class Predicate>
+    std::optional<std::size_t> findLast(Predicate predicate) const
+    {
+        for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
+            for (auto held = block->held.rbegin(); held != block->held.rend(); ++held) {
+                const auto index = static_cast<std::size_t>(*held + block->offset);
+                if (predicate(index))
+                    return index;
+            }
+        }
+        return std::nullopt;
+    }
+
     /// Puts `index` at `rank`, which may be the size; the indices must still rise.
     void insert(std::size_t rank, std::size_t index)
     {

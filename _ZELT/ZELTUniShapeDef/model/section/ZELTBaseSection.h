@@ -152,11 +152,18 @@ protected:
     /// Where the outer contours and the boxes of all contours are, made once a hole comes.
     struct LayoutIndex
     {
+        LayoutIndex() = default;
+        LayoutIndex(const LayoutIndex&) = delete;
+        LayoutIndex& operator=(const LayoutIndex&) = delete;
+        /// Out of line, so that what destroys a section stays small.
+        ~LayoutIndex();
+
         /// The indices of the outer contours, in list order.
         ZeltShape::ShiftableIndices<> outers;
         ZeltShape::BoxCells<ZELTBaseContour> outerCells;
         ZeltShape::BoxCells<ZELTBaseContour> holeCells;
-        /// The holes behind the last outer contour, in list order.
+        /// The holes behind the last outer contour, in list order, but for those that came since they
+        /// were last counted, which are the last contours of the list.
         ZeltShape::ArrivalRanks<ZELTBaseContour> holesBehindLast;
     };
 

@@ -95,6 +95,8 @@ private:
     /// `place`, coming last or not.
     void indexOuterAndHoles(std::size_t rank, std::size_t place, const std::vector<std::size_t>& taken,
                             bool comesLast);
+    /// Counts in the index the holes that came behind the last outer contour since it last did.
+    void countHolesBehindLast();
     /// Puts `outer` where sorting would put it among outer contours only.
     void insertAmongOuters(ZELTBaseContour&& outer);
     /// Finds again where the holes and outer contours are.
