@@ -161,19 +161,40 @@ void ZELTSection::indexOuterAndHoles(std::size_t rank, std::size_t place,
 {
     for (std::size_t count = taken.size(); count-- > 0;)
         shiftOuters(taken[count], -1);
-    shiftOuters(place, 1);
+    // The outer contours behind it come behind the holes it takes too.
+    shiftOuters(place, 1 + static_cast<std::ptrdiff_t>(taken.size()));
     m_layout.index->outers.insert(rank, place);
-    m_layout.index->outerCells.insert(&m_contours[place]);
-    // Coming last, it leaves the holes behind the one before it to that one's group, and those it takes
-    // are counted behind it when a search needs them.
-    if (comesLast)
-        m_layout.index->holesBehindLast.clear();
-    for (std::size_t count = 1; count <= taken.size(); ++count) {
-        shiftOuters(place + count, 1);
-        if (!comesLast)
+    noteOuter(m_contours[place]);
+    if (comesLast) {
+        countBehindNewLast(place, taken);
+    } else {
+        for (std::size_t count = 1; count <= taken.size(); ++count)
             m_layout.index->holesBehindLast.remove(&m_contours[place + count]);
     }
     m_layout.lastOuter = m_layout.index->outers.back();
+}
+
+void ZELTSection::countBehindNewLast(std::size_t place, const std::vector<std::size_t>& taken)
+{
+    // Without an outer contour before it, no hole was counted, and every hole follows it now.
+    if (!m_layout.lastOuter)
+        return;
+    // The holes behind the one before it that it does not take stay in that one's group. Those that it
+    // takes from the groups before come in front of those that it takes from behind that one.
+    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
+    const std::size_t lastOuter = *m_layout.lastOuter;
+    const auto takenBefore =
+        static_cast<std::size_t>(std::ranges::upper_bound(taken, lastOuter) - taken.begin());
+    for (std::size_t index = lastOuter - takenBefore + 1; index < place; ++index)
+        holesBehindLast.remove(&m_contours[index]);
+    for (std::size_t count = takenBefore; count > 0; --count)
+        holesBehindLast.prepend(&m_contours[place + count]);
+}
+
+void ZELTSection::noteOuter(const ZELTBaseContour& outer)
+{
+    m_layout.index->outerCells.insert(&outer);
+    m_layout.index->outerArrivals.emplace(&outer, m_layout.index->outerArrivals.size());
 }
 
 void ZELTSection::countHolesBehindLast()
@@ -261,7 +282,7 @@ void ZELTSection::indexLayout()
             m_layout.index->holeCells.insert(&contour);
         } else {
             m_layout.index->outers.push_back(index);
-            m_layout.index->outerCells.insert(&contour);
+            noteOuter(contour);
         }
     }
 }
@@ -275,25 +296,28 @@ std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2
             .value_or(*m_layout.lastOuter);
     }
 
-    std::optional<std::size_t> holder;
+    const ZELTBaseContour* holder = nullptr;
     m_layout.index->outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
-        if (!Box(*outer).holds(box))
-            return;
-        const std::size_t index = indexOfOuter(*outer);
-        if (!holder || index > *holder)
-            holder = index;
+        if (Box(*outer).holds(box) && (!holder || comesBefore(*holder, *outer)))
+            holder = outer;
     });
-    return holder.value_or(*m_layout.lastOuter);
+    return holder ? indexOfOuter(*holder) : *m_layout.lastOuter;
+}
+
+bool ZELTSection::comesBefore(const ZELTBaseContour& first, const ZELTBaseContour& second) const
+{
+    if (IsLarger(first.getArea(), second.getArea()))
+        return true;
+    if (IsLarger(second.getArea(), first.getArea()))
+        return false;
+    const auto& arrivals = m_layout.index->outerArrivals;
+    return arrivals.at(&first) < arrivals.at(&second);
 }
 
 std::size_t ZELTSection::indexOfOuter(const ZELTBaseContour& outer) const
 {
-    // Outer contours of equal area keep the order in which they came, so they are searched one by one.
-    const auto isLarger = [&](std::size_t index) {
-        return IsLarger(m_contours[index].getArea(), outer.getArea());
-    };
-    return *m_layout.index->outers.findBehind(
-        isLarger, [&](std::size_t index) { return &m_contours[index] == &outer; });
+    return m_layout.index->outers.firstNotBefore(
+        [&](std::size_t index) { return comesBefore(m_contours[index], outer); });
 }
 
 std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const

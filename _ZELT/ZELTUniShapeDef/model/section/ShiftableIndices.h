@@ -44,20 +44,12 @@ public:
         return rankOf(placeWhere(isBefore));
     }
 
-    /// The first index that meets `predicate` behind those for which `isBefore` is true, as in
-    /// `partitionPoint`, or none.
-    template <class IsBefore, class Predicate>
-    std::optional<std::size_t> findBehind(const IsBefore& isBefore, Predicate predicate) const
+    /// The first index for which `isBefore` is false, which must be below the size, as in `partitionPoint`.
+    template <class IsBefore>
+    std::size_t firstNotBefore(const IsBefore& isBefore) const
     {
-        for (Place place = placeWhere(isBefore); place.block < m_blocks.size();
-             ++place.block, place.position = 0) {
-            const Block& block = m_blocks[place.block];
-            for (; place.position < block.held.size(); ++place.position) {
-                if (predicate(block.at(place.position)))
-                    return block.at(place.position);
-            }
-        }
-        return std::nullopt;
+        const Place place = placeWhere(isBefore);
+        return m_blocks[place.block].at(place.position);
     }
 
     /// The last index that meets `predicate`, or none.
@@ -95,9 +87,9 @@ public:
     /// Adds `offset` to every index from `first` on. The indices must still rise.
     void shiftFrom(std::size_t first, std::ptrdiff_t offset)
     {
-        const Place place = placeWhere([&](std::size_t held) { return held < first; });
-        if (place.block == m_blocks.size())
+        if (m_blocks.empty() || back() < first)
             return;
+        const Place place = placeWhere([&](std::size_t held) { return held < first; });
         Block& block = m_blocks[place.block];
         for (auto held = block.held.begin() + static_cast<std::ptrdiff_t>(place.position);
              held != block.held.end(); ++held)

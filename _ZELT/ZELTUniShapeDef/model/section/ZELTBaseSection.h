@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,8 @@ protected:
         /// The indices of the outer contours, in list order.
         ZeltShape::ShiftableIndices<> outers;
         ZeltShape::BoxCells<ZELTBaseContour> outerCells;
+        /// The outer contours numbered in the order in which they came, which those of equal area keep.
+        std::unordered_map<const ZELTBaseContour*, std::size_t> outerArrivals;
         ZeltShape::BoxCells<ZELTBaseContour> holeCells;
         /// The holes behind the last outer contour, in list order, but for those that came since they
         /// were last counted, which are the last contours of the list.

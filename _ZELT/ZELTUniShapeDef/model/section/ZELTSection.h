@@ -95,6 +95,12 @@ private:
     /// `place`, coming last or not.
     void indexOuterAndHoles(std::size_t rank, std::size_t place, const std::vector<std::size_t>& taken,
                             bool comesLast);
+    /// Has the holes counted behind the last outer contour follow putOuterAndHoles, which put a new last
+    /// outer contour at `place` and the holes at `taken` behind it, while the last outer contour is still
+    /// the one before it.
+    void countBehindNewLast(std::size_t place, const std::vector<std::size_t>& taken);
+    /// Files `outer`, just put behind the outer contours of its area, in the index.
+    void noteOuter(const ZELTBaseContour& outer);
     /// Counts in the index the holes that came behind the last outer contour since it last did.
     void countHolesBehindLast();
     /// Puts `outer` where sorting would put it among outer contours only.
@@ -110,6 +116,9 @@ private:
     /// The index of the last outer contour whose box holds the box from `minCorner` to `maxCorner`, or of
     /// the last outer contour.
     std::size_t holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const;
+    /// Whether the outer contour `first` comes before the outer contour `second` in the list: it is larger,
+    /// or as large and came first.
+    bool comesBefore(const ZELTBaseContour& first, const ZELTBaseContour& second) const;
     /// The index of `outer`, an outer contour in the list.
     std::size_t indexOfOuter(const ZELTBaseContour& outer) const;
     /// The index of `hole`, a hole in the list while there are outer contours.

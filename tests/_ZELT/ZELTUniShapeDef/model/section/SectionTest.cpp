@@ -251,6 +251,36 @@ TEST(Section, AHoleNoBoxHoldsWaitsBehindTheSmallestOuterContourForOneThatHoldsIt
         EXPECT_EQ(ContoursOf(SectionOf(adds)), sorted) << testing::PrintToString(adds);
 }
 
+TEST(Section, ASmallerOuterContourTakesTheHolesItHoldsFromTheGroupsBeforeAndThenThoseNoBoxHolds)
+{
+    // A large square with two holes, two holes right of it that no box holds, and a rectangle that holds
+    // none. The rectangles and the small square that follow are each the last to hold some of the holes:
+    // the wide one both holes of the large square, the small square one of them, and the last, as large
+    // as the wide one, the two holes right of the large square.
+    const ZELTContour large = Outer(Square(0, 10));
+    const ZELTContour apart = Outer(Rectangle(30, 0, 36, 5));
+    const ZELTContour wide = Outer(Rectangle(0, 0, 5, 3));
+    const ZELTContour small = Outer(Square(0.5, 2.5));
+    const ZELTContour right = Outer(Rectangle(19, 0, 24, 3));
+    const ZELTContour firstInLarge = Hole(Square(1, 2));
+    const ZELTContour secondInLarge = Hole(Rectangle(3, 1, 4, 2));
+    const ZELTContour firstRight = Hole(Rectangle(20, 1, 21, 2));
+    const ZELTContour secondRight = Hole(Rectangle(22, 1, 23, 2));
+
+    ZELTSection section = SectionOf({large, firstInLarge, secondInLarge, firstRight, secondRight, apart});
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, firstInLarge, secondInLarge, apart, firstRight, secondRight}));
+    section.addContour(wide);
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, apart, wide, firstInLarge, secondInLarge, firstRight, secondRight}));
+    section.addContour(small);
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, apart, wide, secondInLarge, small, firstInLarge, firstRight, secondRight}));
+    section.addContour(right);
+    EXPECT_EQ(ContoursOf(section), (std::vector{large, apart, wide, secondInLarge, right, firstRight,
+                                                secondRight, small, firstInLarge}));
+}
+
 TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
 {
     // Grown by 2, the thin rectangle of area 10 becomes larger than the square of area 16.
