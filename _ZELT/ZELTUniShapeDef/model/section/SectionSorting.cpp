@@ -124,7 +124,7 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // contour, and its box does not hold them.
     const double area = outer.getArea();
     const Box box(outer);
-    ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
+    ZeltShape::ShiftableIndices& outers = m_layout.index->outers;
     const std::size_t rank = outers.partitionPoint(
         [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); });
     const bool comesLast = rank == outers.size();
@@ -290,7 +290,7 @@ void ZELTSection::indexLayout()
 std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const
 {
     const Box box(maxCorner, minCorner);
-    const ZeltShape::ShiftableIndices<>& outers = m_layout.index->outers;
+    const ZeltShape::ShiftableIndices& outers = m_layout.index->outers;
     if (outers.size() <= kFewOuters) {
         return outers.findLast([&](std::size_t index) { return Box(m_contours[index]).holds(box); })
             .value_or(*m_layout.lastOuter);

@@ -10,12 +10,11 @@ namespace ZeltShape {
 
 /// Rising indices into a list, for a list that items are put in and taken out of in the middle.
 ///
-/// The indices lie in blocks of at most `kLongestBlock`, each with an offset of its own, so moving all
+/// The indices lie in blocks of a few dozen, each with an offset of its own, so moving all
 /// indices from one on, as an item comes or goes before them, changes the indices of one block and the
 /// offsets of the blocks behind it rather than every index. Finding an index by its rank or by its value
 /// looks at each block once. A section keeps the places of its outer contours in one, which is why this
 /// header is installed with it.
-template <std::size_t kLongestBlock = 64>
 class ShiftableIndices
 {
 public:
@@ -57,10 +56,9 @@ public:
     std::optional<std::size_t> findLast(Predicate predicate) const
     {
         for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
-            for (auto held = block->held.rbegin(); held != block->held.rend(); ++held) {
-                const auto index = static_cast<std::size_t>(*held + block->offset);
-                if (predicate(index))
-                    return index;
+            for (std::size_t position = block->held.size(); position-- > 0;) {
+                if (predicate(block->at(position)))
+                    return block->at(position);
             }
         }
         return std::nullopt;
@@ -99,6 +97,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kLongestBlock = 64;
+
     /// Indices as held, each less the offset of its block.
     struct Block
     {

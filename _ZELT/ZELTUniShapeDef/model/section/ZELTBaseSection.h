@@ -160,7 +160,7 @@ protected:
         ~LayoutIndex();
 
         /// The indices of the outer contours, in list order.
-        ZeltShape::ShiftableIndices<> outers;
+        ZeltShape::ShiftableIndices outers;
         ZeltShape::BoxCells<ZELTBaseContour> outerCells;
         /// The outer contours numbered in the order in which they came, which those of equal area keep.
         std::unordered_map<const ZELTBaseContour*, std::size_t> outerArrivals;
