@@ -1,6 +1,7 @@
 #include "KvDbRegion.h"
 
 #include "KvDbPolyline.h"
+#include "detail/NearOverlay.h"
 #include "detail/PlaneChange.h"
 #include "detail/RegionOverlay.h"
 
@@ -102,11 +103,7 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->m_faces;
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    std::optional<std::vector<Face>> faces = Combined(m_faces, operation, otherFaces);
-    if (!faces)
-        return Kvad::eGeneralModelingFailure;
-    m_faces = std::move(*faces);
-    return Kvad::eOk;
+    return CombineInto(m_faces, m_notes, operation, otherFaces) ? Kvad::eOk : Kvad::eGeneralModelingFailure;
 }
 
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const
@@ -137,6 +134,7 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
+    m_notes.clear();
     m_plane = image;
     return Kvad::eOk;
 }

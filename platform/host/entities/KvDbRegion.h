@@ -4,6 +4,8 @@
 #include "KvDbCurve.h"
 #include "KvDbSegment.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace KvDb {
@@ -61,7 +63,34 @@ public:
     Kvad::ErrorStatus transformBy(const KvGeMatrix3d& matrix) override;
     Kvad::ErrorStatus copyFrom(const KvRxObject* source) override;
 
+    /// A box in the region's plane: the least x and y, then the greatest.
+    using Box = std::array<double, 4>;
+
+    /// What the boolean operations know of one loop, to tell whether it can stay out of an overlay.
+    struct LoopNote
+    {
+        /// Round the loop and its arcs, widened by as far as the overlay reaches.
+        Box box{};
+        /// Whether it comes near another loop of its face.
+        bool isCrowded = false;
+        /// Whether overlaying it alone gives it back as it is, once that has been tried.
+        std::optional<bool> settles;
+    };
+
+    /// The notes of a face's loops, the outline first.
+    struct FaceNote
+    {
+        std::vector<LoopNote> loops;
+        /// Whether it comes near another face.
+        bool isCrowded = false;
+        /// Whether it comes out of an overlay as it is where it lies clear of all else, once that has been
+        /// tried.
+        std::optional<bool> staysAsItIs;
+    };
+
 private:
     KvDbEntityPlane m_plane;
     std::vector<Face> m_faces;
+    /// Beside the faces, kept by the boolean operations; empty until they need them.
+    std::vector<FaceNote> m_notes;
 };

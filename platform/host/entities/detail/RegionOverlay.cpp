@@ -98,6 +98,31 @@ bool IsInResult(KvDb::BoolOperType operation, const OverlayWeights& windings)
     return inFirst && inSecond == (operation == KvDb::kBoolIntersect);
 }
 
+Polykern::OverlayInput InputOf(const Faces& first, const Faces& second)
+{
+    Polykern::OverlayInput input;
+    AddFaces(input, first, kFirst);
+    AddFaces(input, second, kSecond);
+    return input;
+}
+
+std::pair<int, int> FirstEdgeOf(const Polykern::OverlayLoop& loop)
+{
+    return {loop.front().pointIndex, loop[1 % loop.size()].pointIndex};
+}
+
+/// The face rejoined from a region that the overlay traced, and where its loops were filed; none where
+/// rejoining cut a loop in two.
+std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, double tolerance)
+{
+    TracedFace traced{FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}};
+    if (traced.face.holes.size() != region.holes.size())
+        return std::nullopt;
+    for (const Polykern::OverlayLoop& hole : region.holes)
+        traced.firstEdges.push_back(FirstEdgeOf(hole));
+    return traced;
+}
+
 } // namespace
 
 Faces FacesWithin(const KvDbRegion::Loop& loop)
@@ -109,12 +134,31 @@ Faces FacesWithin(const KvDbRegion::Loop& loop)
 
 std::optional<Faces> Combined(const Faces& first, KvDb::BoolOperType operation, const Faces& second)
 {
-    Polykern::OverlayInput input;
-    AddFaces(input, first, kFirst);
-    AddFaces(input, second, kSecond);
     const auto isPicked = [operation](const OverlayWeights& windings) {
         return IsInResult(operation, windings);
     };
-    return SelectFaces(input,
+    return SelectFaces(InputOf(first, second),
                        [&](const Polykern::PlanarOverlay& overlay) { return overlay.regions(isPicked); });
+}
+
+std::optional<std::vector<TracedFace>>
+CombinedAtFirstTolerance(const Faces& first, KvDb::BoolOperType operation, const Faces& second)
+{
+    const auto isPicked = [operation](const OverlayWeights& windings) {
+        return IsInResult(operation, windings);
+    };
+    const double tolerance = kToleranceFactors[0] * KvDbRegion::kTolerance;
+    try {
+        std::vector<TracedFace> faces;
+        for (const Polykern::OverlayRegion& region :
+             Polykern::PlanarOverlay(InputOf(first, second), tolerance).regions(isPicked)) {
+            std::optional<TracedFace> face = TracedFaceOf(region, tolerance);
+            if (!face)
+                return std::nullopt;
+            faces.push_back(std::move(*face));
+        }
+        return faces;
+    } catch (Polykern::ErrorCode) {
+        return std::nullopt;
+    }
 }

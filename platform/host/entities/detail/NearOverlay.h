@@ -1,0 +1,12 @@
+#pragma once
+
+#include "KvDbRegion.h"
+
+/// Combines `second` into `first` as `Combined` does, to the same faces and holes in the same order, each
+/// loop from the same corner and every coordinate to the bit, but overlays `second` only with the loops
+/// of `first` that could change or be filed otherwise: those whose boxes meet its box, those near other
+/// loops, and those that an overlay of their own does not give back as they are. The others stay as they
+/// are, or go where the operation takes all of them. `notes` holds those of the faces of `first`, or is
+/// empty, and is kept beside them. False, with `first` unchanged, when the modeller fails.
+bool CombineInto(std::vector<KvDbRegion::Face>& first, std::vector<KvDbRegion::FaceNote>& notes,
+                 KvDb::BoolOperType operation, const std::vector<KvDbRegion::Face>& second);

@@ -1,0 +1,246 @@
+// A region overlays another only with its loops that come near it. These tests hold that what it gives
+// is what overlaying all of it gives: the same faces and holes, in the same order, each loop from the
+// same corner and every coordinate to the bit.
+
+#include "detail/RegionOverlay.h"
+#include "support/Outlines.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+
+using namespace Outlines;
+using KvDb::kBoolIntersect;
+using KvDb::kBoolSubtract;
+using KvDb::kBoolUnite;
+
+namespace {
+
+using Faces = std::vector<KvDbRegion::Face>;
+
+bool IsSameBits(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+/// Where two lists of faces first differ, or nothing.
+std::string DifferenceOf(const Faces& actual, const Faces& expected)
+{
+    const auto loopDifference = [](const KvDbRegion::Loop& one,
+                                   const KvDbRegion::Loop& other) -> std::string {
+        if (one.size() != other.size())
+            return "sizes " + std::to_string(one.size()) + " and " + std::to_string(other.size());
+        for (std::size_t vertex = 0; vertex < one.size(); ++vertex) {
+            if (!IsSameBits(one[vertex].point.x, other[vertex].point.x) ||
+                !IsSameBits(one[vertex].point.y, other[vertex].point.y) ||
+                !IsSameBits(one[vertex].bulge, other[vertex].bulge))
+                return "vertex " + std::to_string(vertex);
+        }
+        return {};
+    };
+    if (actual.size() != expected.size())
+        return "face counts " + std::to_string(actual.size()) + " and " + std::to_string(expected.size());
+    for (std::size_t face = 0; face < actual.size(); ++face) {
+        const std::string where = "face " + std::to_string(face) + ": ";
+        if (const std::string outline = loopDifference(actual[face].outline, expected[face].outline);
+            !outline.empty())
+            return where + "outline, " + outline;
+        if (actual[face].holes.size() != expected[face].holes.size())
+            return where + "hole counts";
+        for (std::size_t hole = 0; hole < actual[face].holes.size(); ++hole) {
+            if (const std::string loop = loopDifference(actual[face].holes[hole], expected[face].holes[hole]);
+                !loop.empty())
+                return where + "hole " + std::to_string(hole) + ", " + loop;
+        }
+    }
+    return {};
+}
+
+/// Combines the tool into the region and expects what overlaying all of the region gives.
+void ExpectAsWholeOverlay(KvDbRegion& region, KvDb::BoolOperType operation, const KvDbRegion& tool)
+{
+    std::optional<Faces> expected;
+    if (region.isNull())
+        expected = operation == kBoolUnite ? tool.faces() : Faces();
+    else
+        expected = Combined(region.faces(), operation, tool.faces());
+    const Faces before = region.faces();
+    const Kvad::ErrorStatus status = region.booleanOper(operation, &tool);
+    if (!expected) {
+        EXPECT_NE(status, Kvad::eOk);
+        EXPECT_EQ(DifferenceOf(region.faces(), before), "");
+        return;
+    }
+    ASSERT_EQ(status, Kvad::eOk);
+    ASSERT_EQ(DifferenceOf(region.faces(), *expected), "");
+}
+
+Corners SizedBox(double left, double bottom, double width, double height)
+{
+    return Box(left, bottom, left + width, bottom + height);
+}
+
+/// A box with rounded corners; a plain box where the radius is 0.
+Corners RoundedBox(double left, double bottom, double width, double height, double radius)
+{
+    if (radius <= 0.0)
+        return SizedBox(left, bottom, width, height);
+    const double right = left + width;
+    const double top = bottom + height;
+    return {{left + radius, bottom},  {right - radius, bottom, kQuarter},
+            {right, bottom + radius}, {right, top - radius, kQuarter},
+            {right - radius, top},    {left + radius, top, kQuarter},
+            {left, top - radius},     {left, bottom + radius, kQuarter},
+            {left + radius, bottom}};
+}
+
+/// The layouts that the tools of a sequence follow.
+enum class Layout
+{
+    kGrid,      ///< Boxes of whole sizes at whole places, that touch, share edges and cover each other.
+    kScattered, ///< Boxes at any places.
+    kNearMiss,  ///< Boxes on a grid, apart by nothing, by the tolerance or by around the overlay's reach.
+    kPlate,     ///< Holes in a plate, some touching each other or its edge, and islands in them.
+    kRounded,   ///< Boxes with rounded corners on a grid.
+    kTurned,    ///< Circles and turned squares at any places.
+};
+
+class Tools
+{
+public:
+    Tools(unsigned int seed, Layout layout) : m_random(seed), m_layout(layout) {}
+
+    /// The next tool, and how it goes in.
+    std::pair<Corners, KvDb::BoolOperType> next(int step)
+    {
+        switch (m_layout) {
+        case Layout::kGrid:
+            return {SizedBox(whole(12), whole(12), 1 + whole(3), 1 + whole(3)), operation(30, 5)};
+        case Layout::kScattered:
+            return {scatteredBox(), operation(25, 3)};
+        case Layout::kNearMiss: {
+            static constexpr double kGaps[] = {0.0, 1e-6, 1e-5, 2e-5, 1e-4, 9.9e-4, 1e-3, 1.1e-3, 3e-3};
+            const double gap = kGaps[whole(std::size(kGaps) - 1)];
+            const double left = 2.0 * whole(8) + (coin() ? gap : -gap);
+            const double bottom = 2.0 * whole(8) + (coin() ? gap : 0.0);
+            return {SizedBox(left, bottom, 2.0, 2.0), operation(20, 0)};
+        }
+        case Layout::kPlate:
+            if (step == 0)
+                return {SizedBox(0, 0, 40, 40), kBoolUnite};
+            return {RoundedBox(1 + 3 * whole(12) + fraction(), 1 + 3 * whole(12) + fraction(), 1 + whole(2),
+                               1 + whole(2), coin() ? 0.0 : 0.4),
+                    whole(9) == 0 ? kBoolUnite : kBoolSubtract};
+        case Layout::kRounded:
+            return {RoundedBox(2.0 * whole(8), 2.0 * whole(8), 1 + whole(3), 1 + whole(3), 0.2 * whole(2)),
+                    operation(30, 3)};
+        case Layout::kTurned:
+            return {coin() ? Circle(20.0 * fraction(), 20.0 * fraction(), 0.3 + 2.0 * fraction(),
+                                    7.0 * fraction())
+                           : TurnedSquare(),
+                    operation(30, 3)};
+        }
+        return {};
+    }
+
+private:
+    Corners scatteredBox()
+    {
+        const double side = 0.5 + 3.0 * fraction();
+        const double left = 30.0 * fraction();
+        return SizedBox(left, 30.0 * fraction(), side, side);
+    }
+
+    Corners TurnedSquare()
+    {
+        const double centreX = 20.0 * fraction();
+        const double centreY = 20.0 * fraction();
+        const double half = 0.3 + 2.0 * fraction();
+        const double angle = 2.0 * fraction();
+        Corners corners;
+        for (int corner = 0; corner <= 4; ++corner) {
+            const double turn = angle + corner % 4 * std::numbers::pi / 2;
+            corners.push_back({centreX + half * std::cos(turn), centreY + half * std::sin(turn)});
+        }
+        return corners;
+    }
+
+    /// Unite mostly; subtract and intersect in these percentages.
+    KvDb::BoolOperType operation(unsigned int subtracting, unsigned int intersecting)
+    {
+        const unsigned int draw = whole(99);
+        if (draw < intersecting)
+            return kBoolIntersect;
+        return draw < intersecting + subtracting ? kBoolSubtract : kBoolUnite;
+    }
+
+    unsigned int whole(unsigned int highest) { return m_random() % (highest + 1); }
+    double fraction() { return static_cast<double>(m_random()) / std::mt19937::max(); }
+    bool coin() { return m_random() % 2 == 0; }
+
+    std::mt19937 m_random;
+    Layout m_layout;
+};
+
+} // namespace
+
+TEST(RegionOrder, ANewFaceTakesThePlaceOfTheFaceWhoseCornerItKeeps)
+{
+    const auto lowestXs = [](const KvDbRegion& region) {
+        std::vector<double> xs;
+        for (const KvDbRegion::Face& face : region.faces())
+            xs.push_back(std::ranges::min(face.outline, {}, [](const KvDbVertex& vertex) {
+                             return vertex.point.x;
+                         }).point.x);
+        return xs;
+    };
+    KvDbRegion region;
+    for (const double left : {0.0, 10.0, 20.0})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(left, 0, left + 2, 2)));
+
+    // Grown on the right, the middle box stays in the middle; swallowed, the first goes last.
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(11, 1, 14, 3)));
+    EXPECT_EQ(lowestXs(region), (std::vector{0.0, 10.0, 20.0}));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(-1, -1, 3, 3)));
+    EXPECT_EQ(lowestXs(region), (std::vector{10.0, 20.0, -1.0}));
+}
+
+TEST(RegionOrder, FacesInAHoleKeepTheirPlaceWhileTheFaceRoundThemChanges)
+{
+    // Two islands that meet in a corner, in a hole of a plate; then a tab on the plate, far from the hole.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(0, 0, 20, 20)));
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(5, 5, 15, 15)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(6, 6, 8, 8)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(8, 8, 10, 10)));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(19, 1, 25, 3)));
+    ASSERT_EQ(region.faces().size(), 3u);
+    EXPECT_EQ(region.faces().front().holes.size(), 1u);
+    EXPECT_NEAR(AreaOf(region), 400 - 100 + 4 + 4 + 10, 1e-9);
+}
+
+TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
+{
+    constexpr unsigned int kSeeds = 60;
+    constexpr int kSteps = 40;
+    for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
+                                Layout::kRounded, Layout::kTurned}) {
+        for (unsigned int seed = 0; seed < kSeeds; ++seed) {
+            Tools tools(seed, layout);
+            KvDbRegion region;
+            for (int step = 0; step < kSteps; ++step) {
+                SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << ", seed " << seed
+                                                << ", step " << step);
+                const auto [corners, operation] = tools.next(step);
+                // Moving a region makes it measure its loops again.
+                if (step % 7 == 6) {
+                    ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
+                }
+                ExpectAsWholeOverlay(region, operation, Region(corners));
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
+}
