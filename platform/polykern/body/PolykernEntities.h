@@ -4,7 +4,6 @@
 #include "PolykernSurface.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 /// The parts of a body, which owns them. They keep their addresses when the body is moved, transformed
@@ -14,7 +13,6 @@ namespace Polykern {
 class Edge;
 class Face;
 class Topology;
-struct BridgeRecord;
 
 class POLYKERNLIB_EXPORT Vertex
 {
@@ -133,8 +131,6 @@ private:
     Face* m_next = nullptr;
     Color m_color = 0;
     int m_index = 0;
-    /// What the last bridging of its contours left for the next, if anything.
-    std::shared_ptr<const BridgeRecord> m_bridgeRecord;
 };
 
 inline const Plane& Edge::plane() const

@@ -81,12 +81,6 @@ Topology::Topology(const Topology& other)
     }
 }
 
-std::uint64_t Topology::takeSerial()
-{
-    static std::atomic<std::uint64_t> made{0};
-    return made.fetch_add(1, std::memory_order_relaxed);
-}
-
 std::uint64_t Topology::approxFlagChangeCount()
 {
     return approxFlagChanges.load(std::memory_order_relaxed);
@@ -235,6 +229,11 @@ Edge* Topology::connect(Edge* from, Edge* to, bool isBridge)
 void Topology::setLoop(Face* face, Edge* loop)
 {
     forEachEdgeOfLoop(loop, [face](Edge* edge) { edge->m_face = face; });
+    face->m_edgeLoop = firstCorner(loop);
+}
+
+void Topology::setNamedLoop(Face* face, Edge* loop)
+{
     face->m_edgeLoop = firstCorner(loop);
 }
 

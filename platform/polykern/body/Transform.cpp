@@ -1,6 +1,5 @@
 #include "PolykernBody.h"
 
-#include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/SameBits.h"
@@ -75,16 +74,10 @@ private:
     double m_scale;
 };
 
-/// Maps what the face holds. A rigid move takes its bridge record along where the record is of the face
-/// as it stands, in its plane to the bit; any other map leaves the record in the old plane, so that no
-/// later face continues it.
+/// Maps what the face holds.
 void transformFace(Face& face, const Mapper& mapper)
 {
-    const BridgeRecord* record = Topology::bridgeRecordOf(&face);
-    const bool carriesRecord = mapper.isRigid() && record && isSameBits(record->plane, face.plane());
     Topology::setPlane(&face, mapper.mapped(face.plane(), face.edgeLoop()->point()));
-    if (carriesRecord)
-        Topology::setBridgeRecord(&face, movedBridgeRecord(*record, face.plane(), mapper.map()));
     if (face.surface())
         Topology::surfaceOf(&face) = mapper.mapped(*face.surface());
     for (Edge* edge : EdgeLoop(face)) {

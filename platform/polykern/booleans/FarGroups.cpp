@@ -6,7 +6,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <compare>
 #include <memory>
 #include <utility>
 

@@ -198,6 +198,8 @@ private:
     {
         FarParts far;
         far.pickedFrom = m_shared;
+        far.toolBox = m_toolBox;
+        far.clearance = m_clearance;
         far.isFarHole.assign(m_groups.holes.size(), false);
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])

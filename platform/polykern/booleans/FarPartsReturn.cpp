@@ -1,12 +1,15 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
+#include "bridging/Mending.h"
+#include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -16,7 +19,8 @@ namespace Polykern {
 namespace {
 
 /// Puts a boolean's result in place of the parts of the body that are not far, in the body's own stores:
-/// the far parts stay where they are, and the far holes are bridged into the result's faces.
+/// the far parts stay where they are, and the far holes come back into the result's faces with the
+/// bridges between them that lie clear of the tool, in pieces that those faces' loops are mended from.
 class FarPartsReturn
 {
 public:
@@ -28,6 +32,8 @@ public:
     {
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
+        m_areBridgesAsMade = m_far.pickedFrom->isContinued;
+        m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -43,23 +49,26 @@ public:
     PutBackReport report;
 
 private:
-    /// A face of the body that loses far holes.
-    struct Reworked
+    /// What becomes of a half of a bridge of a face with holes.
+    enum class Fate : char
     {
-        Face saved; ///< A copy, whose bridges the face that takes the holes over may take over in turn.
-        std::vector<const Face*> facesInPlane; ///< Those of the result that look the same way.
+        undecided,
+        kept,
+        takenOutFromFar,  ///< Taken out, the half that starts on a far hole.
+        takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
     };
 
-    /// Notes a face that loses far holes, the first time, while it still stands in its place.
-    const Reworked& noteReworked(const Face* face)
+    /// The faces of the result in the plane of a face that loses far holes, noted the first time, while
+    /// the face still stands in its place.
+    const std::vector<const Face*>& facesInPlaneOfHolder(const Face* face)
     {
-        int index = m_reworkedOf.find(Topology::indexOf(face));
+        int index = m_holderOf.find(Topology::indexOf(face));
         if (index == FewIndexMap::kNone) {
-            index = static_cast<int>(m_reworked.size());
-            m_reworkedOf.insert(Topology::indexOf(face), index);
-            m_reworked.push_back({*face, facesInPlaneOf(*face)});
+            index = static_cast<int>(m_facesInPlane.size());
+            m_holderOf.insert(Topology::indexOf(face), index);
+            m_facesInPlane.push_back(facesInPlaneOf(*face));
         }
-        return m_reworked[index];
+        return m_facesInPlane[index];
     }
 
     std::vector<const Face*> facesInPlaneOf(const Face& face) const
@@ -74,19 +83,13 @@ private:
         return faces;
     }
 
-    /// The copy of a face noted before it was released.
-    const Face& savedCopyOf(const Face* face) const
-    {
-        return m_reworked[m_reworkedOf.find(Topology::indexOf(face))].saved;
-    }
-
     /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
         m_targets.reserve(m_far.holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
-            const std::vector<const Face*>& faces = noteReworked(hole.face).facesInPlane;
+            const std::vector<const Face*>& faces = facesInPlaneOfHolder(hole.face);
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
             if (faces.size() > 1) {
                 const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
@@ -108,11 +111,11 @@ private:
     /// How a vertex is used by the parts released so far.
     static constexpr char kUnused = 0;
     static constexpr char kNear = 1;
-    static constexpr char kOnFarHole = 2;
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
-    /// since a far face meets the faces that are not far only there. The vertices that stay are cleared of
-    /// their flags, as the new vertices of a boolean are, unless none has any.
+    /// since a far face meets the faces that are not far only there, and is not released: the half-edges
+    /// released that start at such a vertex are bridges, which are told apart as they are. The vertices
+    /// that stay are cleared of their flags, as the new vertices of a boolean are, unless none has any.
     void releaseNearParts()
     {
         std::vector<char> use(m_topology.vertices().size(), kUnused);
@@ -129,7 +132,6 @@ private:
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
                 Topology::clearFlags(vertex);
         }
-        std::erase_if(near, [&](const Vertex* vertex) { return use[Topology::indexOf(vertex)] != kNear; });
         std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) > Topology::indexOf(other);
         });
@@ -137,9 +139,9 @@ private:
             m_topology.release(vertex);
     }
 
-    /// Releases the half-edges of a face that is not far, but for those of its far holes, in the order of
-    /// its loop. `use` learns how their vertices are used, and `near` gets each vertex the first time that
-    /// a half-edge released starts at it.
+    /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
+    /// kept, in the order of its loop. `near` gets each vertex that no far hole holds the first time that a
+    /// half-edge released starts at it, as `use` notes.
     void releaseNearEdgesOf(Face& face, std::vector<char>& use, std::vector<Vertex*>& near)
     {
         const bool hasHoles = m_far.hasHoles(&face);
@@ -148,38 +150,101 @@ private:
             char& vertexUse = use[Topology::indexOf(edge->vertex())];
             if (vertexUse == kUnused)
                 near.push_back(edge->vertex());
-            vertexUse = std::max(vertexUse, kNear);
-            if (edge->isBridge())
-                m_releasedBridges.push_back(edge);
+            vertexUse = kNear;
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
-            release(bridge);
+            const Fate fate = hasHoles ? fateOf(bridge) : Fate::takenOutFromNear;
+            if (fate == Fate::kept)
+                return bridge;
+            m_releasedBridges.push_back(bridge);
+            if (fate == Fate::takenOutFromFar)
+                m_topology.release(bridge);
+            else
+                release(bridge);
             return bridge;
         };
-        const auto markOnFarHole = [&](const Edge* edge) {
-            use[Topology::indexOf(edge->vertex())] = kOnFarHole;
-        };
-        using RunVisit = std::variant<std::remove_const_t<decltype(markOnFarHole)>,
-                                      std::remove_const_t<decltype(release)>>;
+        const auto keep = [](const Edge* /*edge*/) {};
+        using RunVisit =
+            std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return hasHoles && isOnFarHole(first) ? RunVisit(markOnFarHole) : RunVisit(release);
+            return hasHoles && isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
     }
 
-    /// Makes each far hole a loop of its own, without the bridges that joined it to its old face: a
-    /// half-edge of one that a bridge follows is linked to the next of its contour. The bridges stay
-    /// linked as they were until their places are taken.
+    /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
+    /// bridges released: a half-edge that stays and that such a bridge follows is linked to the next that
+    /// stays. The bridges released stay linked as they were until their places are taken.
     void closeHoles()
     {
-        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
-            if (!before->isBridge() && isOnFarHole(before))
-                Topology::link(before, nextPastBridges(before));
+            if (isKept(before))
+                Topology::link(before, nextKept(before));
         }
+    }
+
+    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge kept.
+    bool isKept(const Edge* edge) const
+    {
+        if (edge->isBridge())
+            return m_fates[Topology::indexOf(edge)] == Fate::kept;
+        return m_far.isOnFarHole()(edge);
+    }
+
+    /// The next half-edge that stays, past the bridges released and what hung on them.
+    Edge* nextKept(const Edge* edge) const
+    {
+        Edge* next = edge->next();
+        while (next->isBridge() && !isKept(next))
+            next = next->partner()->next();
+        return next;
+    }
+
+    /// The half-edge of a contour that leaves the start of `bridge`, or null where that is a lone vertex.
+    static Edge* contourEdgeLeaving(Edge* bridge)
+    {
+        Edge* edge = bridge;
+        do
+            edge = edge->partner()->next();
+        while (edge->isBridge() && edge != bridge);
+        return edge == bridge ? nullptr : edge;
+    }
+
+    /// What becomes of a half of a bridge of a face with holes: it stays where it lies between two far
+    /// holes, clear of all that the boolean may have changed. Both halves are decided on at once.
+    Fate fateOf(Edge* bridge)
+    {
+        if (m_fates[Topology::indexOf(bridge)] == Fate::undecided)
+            decideOn(bridge);
+        return m_fates[Topology::indexOf(bridge)];
+    }
+
+    /// Decides on both halves of a bridge, and notes it among those kept or those taken out.
+    void decideOn(Edge* bridge)
+    {
+        const std::array<Edge*, 2> halves{bridge, bridge->partner()};
+        std::array<Edge*, 2> farCorners{}; // where an end lies on a far hole, the half-edge that leaves it
+        std::array<Point3d, 2> ends;
+        OrientedBox box;
+        for (int end = 0; end < 2; ++end) {
+            ends[end] = halves[end]->point();
+            box.add(ends[end].asVector());
+            Edge* corner = contourEdgeLeaving(halves[end]);
+            farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
+        }
+        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
+        const bool isKept = isClear && farCorners[0] && farCorners[1];
+        for (int end = 0; end < 2; ++end) {
+            m_fates[Topology::indexOf(halves[end])] =
+                isKept ? Fate::kept : (farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear);
+        }
+        if (isKept)
+            m_keptBridges.push_back({{farCorners[0], farCorners[1]}, ends});
+        else
+            m_takenOut.push_back({Topology::indexOf(bridge->face()), isClear, {ends, farCorners, {0, 0}}});
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -214,30 +279,131 @@ private:
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
     }
 
-    /// Bridges each copied face with its contours and the far holes it takes, taking over the bridges of
-    /// the face it continues: the old face that lost the holes, or else the result's face. The far holes'
-    /// half-edges name the face once it is bridged. Where the body has not changed since the last
-    /// boolean bridged the old faces, the far holes are as it left them, for nothing here changes them.
+    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
+    /// its loop mended, and the others are bridged afresh. The far holes' half-edges name the face once it
+    /// is bridged.
     void bridgeCopies()
     {
-        std::vector<const Face*> earlier(m_faceCopies.size());
-        for (const Face* face = m_result.faceList(); face; face = face->next())
-            earlier[Topology::indexOf(face)] = face;
-        // Where the first far hole of each face lies among its contours; a face that takes none vouches
-        // for none.
-        std::vector<std::size_t> firstHole(m_faceCopies.size(), kNoneUntouched);
-        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
-            const int target = m_targets[hole];
-            if (firstHole[target] == kNoneUntouched) {
-                earlier[target] = &savedCopyOf(m_far.holes[hole].face);
-                firstHole[target] = m_contours[target].size();
-            }
-            m_contours[target].push_back(m_far.holes[hole].first);
-        }
-        const bool areHolesAsBridged = m_far.pickedFrom->isContinued;
+        std::vector<bridging::Mending> mendings(m_faceCopies.size());
+        m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
+        notePieces(mendings);
+        noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
-            bridgeContours(m_topology, m_faceCopies[face], m_contours[face], earlier[face],
-                           areHolesAsBridged ? firstHole[face] : kNoneUntouched);
+            bridging::Mending& mending = mendings[face];
+            if (mending.pieces.empty()) {
+                bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
+                continue;
+            }
+            mending.contours = m_contours[face];
+            if (m_isUnmendable[face] || faults::takesFallback(faults::Fallback::mendedLoop) ||
+                !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+                bridgeAfresh(face, mending);
+        }
+    }
+
+    static constexpr int kNoPiece = -1;
+
+    /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
+    struct Piece
+    {
+        int face;
+        int place;
+    };
+
+    struct KeptBridge
+    {
+        std::array<const Edge*, 2> corners; ///< The half-edges of far holes that leave its ends.
+        std::array<Point3d, 2> ends;
+    };
+
+    /// A bridge of a face that held far holes, taken out.
+    struct TakenOut
+    {
+        int holder;   ///< The index of the face.
+        bool isClear; ///< Of all that the boolean may have changed.
+        bridging::BridgeAgain bridge;
+    };
+
+    /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
+    void bridgeAfresh(std::size_t face, const bridging::Mending& mending)
+    {
+        std::vector<Edge*> contours = m_contours[face];
+        for (const bridging::HeldHole& hole : mending.holes)
+            contours.push_back(hole.first);
+        bridging::takeBridgesOut(contours);
+        bridgeContours(m_topology, m_faceCopies[face], contours);
+    }
+
+    /// The number of the far hole that a half-edge of it lies on.
+    int holeNumberOf(const Edge* edge) const { return m_far.pickedFrom->holeOfEdge[Topology::indexOf(edge)]; }
+
+    /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
+    /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
+    void notePieces(std::vector<bridging::Mending>& mendings)
+    {
+        DisjointSets joined(m_far.pickedFrom->holes.size());
+        for (const KeptBridge& kept : m_keptBridges)
+            joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
+        std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
+        m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
+        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
+            Edge* first = m_far.holes[hole].first;
+            const int number = holeNumberOf(first);
+            const int target = m_targets[hole];
+            bridging::Mending& mending = mendings[target];
+            int& rootPiece = pieceOfRoot[joined.find(number)];
+            if (rootPiece == kNoPiece) {
+                rootPiece = static_cast<int>(m_pieces.size());
+                m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
+                mending.pieces.push_back(first);
+                mending.pieceSeeds.emplace_back();
+            }
+            m_pieceOfHole[number] = rootPiece;
+            const Piece& piece = m_pieces[rootPiece];
+            if (piece.face != target)
+                m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
+            mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
+            const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
+            if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
+                m_targetsOfHolder.end())
+                m_targetsOfHolder.push_back(holderAndTarget);
+        }
+    }
+
+    /// The piece that a half-edge of a far hole now lies in.
+    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
+
+    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
+    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
+    /// piece, and one between contours that the result took the place of to each face that continues the
+    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
+    void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
+    {
+        for (const KeptBridge& kept : m_keptBridges)
+            mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
+        for (TakenOut& takenOut : m_takenOut) {
+            int face = kNoPiece;
+            bool isOnOnePiece = true;
+            for (int end = 0; end < 2; ++end) {
+                const Edge* corner = takenOut.bridge.corners[end];
+                if (!corner)
+                    continue;
+                const Piece& piece = pieceOf(corner);
+                mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
+                takenOut.bridge.pieces[end] = piece.place;
+                isOnOnePiece = isOnOnePiece && (face == kNoPiece || face == piece.face);
+                face = piece.face;
+            }
+            if (!takenOut.isClear || !isOnOnePiece)
+                continue;
+            if (face != kNoPiece) {
+                mendings[face].bridges.push_back(takenOut.bridge);
+                continue;
+            }
+            for (const auto& [holder, target] : m_targetsOfHolder) {
+                if (holder == takenOut.holder)
+                    mendings[target].bridges.push_back(takenOut.bridge);
+            }
         }
     }
 
@@ -245,14 +411,26 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    FewIndexMap m_reworkedOf; ///< By the index of a face of the body, before any is released.
-    std::vector<Reworked> m_reworked;
-    std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
-    std::vector<int> m_targets;           ///< For each far hole the index of the result's face that takes it.
+    FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
+    std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
+    std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
+    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
+    /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
+    std::vector<Fate> m_fates;
+    std::vector<KeptBridge> m_keptBridges;
+    std::vector<TakenOut> m_takenOut;
+    std::vector<Piece> m_pieces;
+    std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
+    std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
+    /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
+    /// move: only then is their view known to be clear, and only then are they kept and made again.
+    bool m_areBridgesAsMade = false;
+    /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
+    std::vector<std::pair<int, int>> m_targetsOfHolder;
 };
 
 } // namespace

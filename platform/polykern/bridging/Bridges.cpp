@@ -6,9 +6,13 @@
 #include <set>
 
 namespace Polykern {
-bool opensTowards(const Edge* corner, const Point3d& target)
+std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& normal)
 {
-    return bridging::opensTowardsAbout(corner, target, corner->plane().normal);
+    std::vector<double> areas;
+    areas.reserve(contours.size());
+    for (Edge* contour : contours)
+        areas.push_back(areaVector(contour) % normal);
+    return static_cast<std::size_t>(std::max_element(areas.begin(), areas.end()) - areas.begin());
 }
 
 Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
@@ -27,39 +31,10 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
     return forth;
 }
 
-void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours, const Face* earlier,
-                    std::size_t firstUntouched)
+void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours)
 {
-    if (contours.size() == 1) {
-        Topology::setBridgeRecord(face, nullptr);
-        Topology::setLoop(face, contours.front());
-        return;
-    }
-    const BridgeRecord* record = earlier ? Topology::bridgeRecordOf(earlier) : nullptr;
-    bridging::Bridging bridging = bridging::bridgeAll(topology, *face, contours, record, firstUntouched);
-    Topology::setBridgeRecord(face, std::move(bridging.record));
-    Topology::setLoop(face, bridging.outline);
-}
-
-std::shared_ptr<const BridgeRecord> movedBridgeRecord(const BridgeRecord& record, const Plane& plane,
-                                                      const Transf3d& map)
-{
-    auto moved = std::make_shared<BridgeRecord>();
-    moved->plane = plane;
-    moved->corners = UnsetRow<Point3d>(record.corners.size());
-    for (std::size_t corner = 0; corner < record.corners.size(); ++corner)
-        moved->corners[corner] = map * record.corners[corner];
-    if (record.cornerEdges) {
-        moved->cornerEdges = std::make_unique_for_overwrite<Edge*[]>(record.corners.size());
-        std::copy_n(record.cornerEdges.get(), record.corners.size(), moved->cornerEdges.get());
-    }
-    moved->topologySerial = record.topologySerial;
-    moved->contourEnds = record.contourEnds;
-    moved->bridges = record.bridges;
-    moved->bridgeContours = record.bridgeContours;
-    moved->takenOverCount = record.takenOverCount;
-    bridging::BridgeBuilder::measureContours(*moved);
-    return moved;
+    Topology::setLoop(face, contours.size() == 1 ? contours.front()
+                                                 : bridging::bridgeAll(topology, *face, contours));
 }
 
 std::vector<Edge*> unbridge(Topology& topology, const Face* face)

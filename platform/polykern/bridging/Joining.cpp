@@ -8,13 +8,20 @@
 
 namespace Polykern::bridging {
 
+Edge* bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours)
+{
+    Edge* outline = contours[largestContour(contours, face.plane().normal)];
+    BridgeBuilder builder(topology, face, contours);
+    builder.run();
+    return outline;
+}
+
 void BridgeBuilder::run()
 {
     flattenAll();
     DisjointSets joined(m_contours.size());
     if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
         return;
-    m_isRecordable = false;
     if (!joinAll(joined, false))
         throw eInconsistentGeometry;
 }
@@ -25,7 +32,7 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
         sortForSweep();
     const double markerSteps = markerStepsOfNearBounds();
     Queue queue(std::greater<>(), nearBounds(markerSteps));
-    while (m_made.size() + 1 < m_contours.size()) {
+    while (m_bridges.size() + 1 < m_contours.size()) {
         if (queue.empty())
             return false;
         const Candidate candidate = queue.top();
@@ -44,29 +51,6 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
     return true;
 }
 
-void BridgeBuilder::forgetBridges()
-{
-    m_made.clear();
-    m_madeContours.clear();
-    m_isKeptMade.clear();
-    m_droppedCorners.clear();
-    m_bridges.clear();
-    m_filedBridges.clear();
-    std::fill(m_lastBridgeInCell.begin(), m_lastBridgeInCell.end(), kNoBridge);
-    m_unfiledBridges.clear();
-    m_waysTestedOneByOne = 0;
-}
-
-void BridgeBuilder::takeOutBridges()
-{
-    for (const Contour& contour : m_contours) {
-        for (int corner = contour.firstCorner; corner < contour.endCorner; ++corner) {
-            const int next = corner + 1 < contour.endCorner ? corner + 1 : contour.firstCorner;
-            Topology::link(m_edges[corner], m_edges[next]);
-        }
-    }
-}
-
 bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
 {
     // Where a corner is a lone vertex, connecting writes the bridge that leaves it into its slot of the
@@ -77,11 +61,7 @@ bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
     const Point2d& to = m_flatPoints[candidate.to];
     Edge* fromSlot = needsClearView ? slotTowards(fromEdge, toEdge->point(), m_normal) : fromEdge;
     Edge* toSlot = needsClearView ? slotTowards(toEdge, fromEdge->point(), m_normal) : toEdge;
-    if (!fromSlot || !toSlot) {
-        m_isRecordable = m_isRecordable && isBlocked(from, to);
-        return false;
-    }
-    if (needsClearView && isBlocked(from, to))
+    if (!fromSlot || !toSlot || (needsClearView && isBlocked(from, to)))
         return false;
     connectCorners(m_topology, isLone(fromEdge) ? fromEdge : fromSlot, isLone(toEdge) ? toEdge : toSlot,
                    true);
@@ -92,13 +72,6 @@ bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
 void BridgeBuilder::takeBridge(const Candidate& candidate)
 {
     addBridge(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
-    noteMade(candidate);
-}
-
-void BridgeBuilder::noteMade(const Candidate& candidate)
-{
-    m_made.emplace_back(candidate.from, candidate.to);
-    m_madeContours.emplace_back(candidate.fromContour, candidate.toContour);
 }
 
 } // namespace Polykern::bridging

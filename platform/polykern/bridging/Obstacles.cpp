@@ -7,27 +7,6 @@
 #include <algorithm>
 
 namespace Polykern::bridging {
-namespace {
-
-/// After this many ways tested one by one against every contour of a face that takes over a record, its
-/// contours are filed in a grid: most such faces test few.
-constexpr int kWaysBeforeFilingContours = 16;
-
-} // namespace
-
-void BridgeBuilder::fileContours()
-{
-    std::vector<FlatBox> reaches;
-    reaches.reserve(m_contours.size());
-    for (const Contour& contour : m_contours)
-        reaches.push_back(contour.reach);
-    m_filing = Filing::contours;
-    fileObstacles(std::move(reaches));
-    for (const int bridge : m_unfiledBridges)
-        fileBridge(bridge, m_lastBridgeInCell);
-    m_unfiledBridges.clear();
-}
-
 void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
 {
     m_cells = CellGrid(std::move(reaches));
@@ -66,50 +45,8 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
     case Filing::runs:
         return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
                m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
-    case Filing::contoursLater:
-        if (++m_waysTestedOneByOne <= kWaysBeforeFilingContours)
-            return isBlockedByUnfiled(way, blocks);
-        fileContours();
-        [[fallthrough]];
-    case Filing::contours:
-        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
-               m_cells.anyIn(way, [&](int contour) { return isBlockedByContour(contour, way, blocks); });
     }
     return true;
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByUnfiled(const FlatBox& way, Test blocks)
-{
-    if (isBlockedByAnyOf(m_unfiledBridges, blocks))
-        return true;
-    for (int contour = 0; contour < std::ssize(m_contours); ++contour) {
-        if (m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks))
-            return true;
-    }
-    return false;
-}
-
-bool BridgeBuilder::isBlockedByNewContours(const Point2d& from, const Point2d& to)
-{
-    const FlatBox way = wayOf(from, to);
-    const auto blocks = blockingTest(from, to, way);
-    // The new contours are flat, so their reaches, which hold those of their runs, are known.
-    return std::any_of(m_newContours.begin(), m_newContours.end(), [&](int contour) {
-        return m_contours[contour].reach.overlaps(way) && isBlockedByContour(contour, way, blocks);
-    });
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByContour(int index, const FlatBox& way, Test blocks)
-{
-    makeFlat(index);
-    const Contour& contour = m_contours[index];
-    for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
-        if (m_runReaches[run].overlaps(way) && isBlockedByRun(run, blocks))
-            return true;
-    }
-    return false;
 }
 
 template <class Test>
@@ -142,9 +79,7 @@ void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
 {
     m_bridges.emplace_back(from, to);
     const int bridge = static_cast<int>(m_bridges.size()) - 1;
-    if (m_filing == Filing::contoursLater)
-        m_unfiledBridges.push_back(bridge);
-    else if (m_filing != Filing::none)
+    if (m_filing != Filing::none)
         fileBridge(bridge, m_lastBridgeInCell);
 }
 
@@ -154,12 +89,6 @@ void BridgeBuilder::fileBridge(int bridge, std::vector<int>& lastInCell)
         m_filedBridges.push_back({bridge, lastInCell[cell]});
         lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
     });
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByAnyOf(const std::vector<int>& bridges, Test blocks) const
-{
-    return std::any_of(bridges.begin(), bridges.end(), [&](int bridge) { return blocks(m_bridges[bridge]); });
 }
 
 } // namespace Polykern::bridging

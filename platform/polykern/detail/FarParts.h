@@ -47,6 +47,9 @@ struct FarParts
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
+    /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
+    OrientedBox toolBox;
+    double clearance = 0.0;
     /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
@@ -140,11 +143,8 @@ struct FarGroups
     /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
     std::shared_ptr<const int[]> holeOfEdge;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
-    /// Whether they were continued from the record that the last boolean left: the body has not changed
-    /// since that boolean bridged every face that has holes, but for a rigid move, which moved the record
-    /// with it. That holds as every other change of the body drops the record first
-    /// (`Topology::forgetFarGroups`), and as far groups hold no face with holes, so that the boolean made
-    /// every such face.
+    /// Whether they were continued from the last boolean's record, which every edit but a rigid move drops
+    /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
     bool isContinued = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
@@ -238,7 +238,9 @@ POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
-/// only one there that holds the middle of the hole's first edge, and is bridged there. Returns what
+/// only one there that holds the middle of the hole's first edge. Where the body's bridges are those that
+/// the last boolean made, the bridges between far holes that lie clear of the tool stay, and the faces
+/// that take far holes back have their loops mended; otherwise those faces are bridged afresh. Returns what
 /// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
 /// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
 /// clear of the tool's box; an empty one has no face for them either. Should bridging throw, which nothing

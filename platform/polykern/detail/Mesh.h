@@ -5,7 +5,7 @@
 namespace Polykern {
 
 /// Loose faces over shared points: the form in which every operation hands its result to the stitching.
-/// Marks, surfaces and source faces are borrowed, and must outlive the mesh.
+/// Marks and surfaces are borrowed, and must outlive the mesh.
 struct Mesh
 {
     struct HalfEdge
@@ -22,7 +22,6 @@ struct Mesh
         Plane plane;
         Color color;
         const Surface* surface;
-        const Face* source = nullptr; ///< The face of a body that it continues, if any.
     };
 
     static constexpr int kRemoved = -1;

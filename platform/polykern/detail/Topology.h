@@ -34,10 +34,6 @@ public:
     /// The topology of a body that is not empty.
     static Topology& of(const Body& body) { return *body.m_topology; }
 
-    /// Tells this topology from every other made in the run, copies included, so that what names its
-    /// parts by address can be known for its own.
-    std::uint64_t serial() const { return m_serial; }
-
     PartStore<Vertex>& vertices() { return m_vertices; }
     PartStore<Face>& faces() { return m_faces; }
     /// How many half-edges the store holds, those that edits took out of their loops included: every
@@ -99,18 +95,13 @@ public:
     }
     /// Makes `loop` the face's, starting at the first true corner from there on.
     static void setLoop(Face* face, Edge* loop);
+    /// The same for a loop whose half-edges all name `face` already.
+    static void setNamedLoop(Face* face, Edge* loop);
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
     static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
-    /// What `bridgeContours` left on the face for the next face that continues it, or null. It says what
-    /// it was made from, so it may be out of date.
-    static const BridgeRecord* bridgeRecordOf(const Face* face) { return face->m_bridgeRecord.get(); }
-    static void setBridgeRecord(Face* face, std::shared_ptr<const BridgeRecord> record)
-    {
-        face->m_bridgeRecord = std::move(record);
-    }
     /// What the last union or subtraction left for the next to find the far groups of the body from, or
     /// null where the body has changed since, or a client has set the seam flag of some edge of any body.
     std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
@@ -167,8 +158,6 @@ public:
     static void reverseLoop(Face* face);
 
 private:
-    POLYKERNLIB_EXPORT static std::uint64_t takeSerial();
-
     template <class Part>
     static Part* takeReleased(std::vector<Part*>& released);
     template <class Part>
@@ -188,7 +177,6 @@ private:
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
-    std::uint64_t m_serial = takeSerial();
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

@@ -1,4 +1,5 @@
 #include "bridging/Bridges.h"
+#include "bridging/Slots.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
@@ -65,7 +66,8 @@ Edge* slotAt(const std::vector<Edge*>& contours, const Vertex* vertex, const Poi
     Edge* slot = nullptr;
     for (Edge* contour : contours) {
         for (Edge* edge : EdgeLoop(contour)) {
-            if (edge->vertex() == vertex && (!slot || opensTowards(edge, target)))
+            if (edge->vertex() == vertex &&
+                (!slot || bridging::opensTowardsAbout(edge, target, edge->plane().normal)))
                 slot = edge;
         }
     }

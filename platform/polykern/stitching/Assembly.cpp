@@ -73,7 +73,7 @@ private:
             contours.clear();
             for (; loop != loops.end() && m_mesh.edges[*loop].face == index; ++loop)
                 contours.push_back(addLoop(*loop, face));
-            bridgeContours(m_topology, face, contours, facet.source);
+            bridgeContours(m_topology, face, contours);
         }
     }
 

@@ -87,7 +87,7 @@ void Mesh::closeLoop(int first)
 
 void Mesh::addFace(const Face& face, int firstPoint)
 {
-    faces.push_back({face.plane(), face.color(), face.surface(), &face});
+    faces.push_back({face.plane(), face.color(), face.surface()});
     if (!addLoopWithoutBridges(*this, face, firstPoint))
         addContours(*this, face, firstPoint);
 }

@@ -34,6 +34,8 @@ enum class Fallback
     farHolesPlaced,
     /// The contours of a face can't all be bridged with a clear view, and the rest are bridged without.
     clearView,
+    /// A face that takes far holes back finds no bridge for some part of its loop, and is bridged afresh.
+    mendedLoop,
 };
 
 /// The fallback armed, until it is taken.

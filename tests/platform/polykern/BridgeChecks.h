@@ -4,9 +4,15 @@
 
 #include "SolidChecks.h"
 
+#include "bridging/Bridges.h"
+#include "detail/OrientedBox.h"
+#include "detail/SameBits.h"
+#include "detail/Topology.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Solids {
@@ -120,6 +126,82 @@ inline testing::AssertionResult IsSoundlyBridgedAs(const Body& body, const Body&
     if (testing::AssertionResult same = HaveTheSameContours(body, fresh); !same)
         return same;
     return HasClearBridges(body);
+}
+
+/// Takes the bridges out of every face of `body` that has holes and bridges its contours afresh, as
+/// though no boolean had bridged them before; the body forgets what its last boolean kept.
+inline void BridgeAfresh(Body& body)
+{
+    Topology& topology = Topology::of(std::as_const(body));
+    for (Face& face : topology.faces()) {
+        if (face.contours().size() > 1)
+            bridgeContours(topology, &face, unbridge(topology, &face));
+    }
+    Topology::forgetFarGroups(body);
+}
+
+/// A bridge by the points that it joins.
+using BridgeEnds = std::array<Point3d, 2>;
+
+inline bool IsSameBridge(const BridgeEnds& one, const BridgeEnds& other)
+{
+    return (isSameBits(one[0].asVector(), other[0].asVector()) &&
+            isSameBits(one[1].asVector(), other[1].asVector())) ||
+           (isSameBits(one[0].asVector(), other[1].asVector()) &&
+            isSameBits(one[1].asVector(), other[0].asVector()));
+}
+
+/// Whether each bridge of `before` between two holes that lies, with both of them, farther than
+/// `margin` from the box of `tool` is a bridge of `after` still: a boolean with `tool` keeps the bridges
+/// that it does not come near.
+inline testing::AssertionResult KeepsBridgesAwayFrom(const Face& before, const Face& after, const Body& tool,
+                                                     double margin)
+{
+    OrientedBox toolBox;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        toolBox.add(vertex->point().asVector());
+    const std::vector<std::vector<Edge*>> contours = before.contours();
+    std::vector<OrientedBox> boxes(contours.size());
+    for (std::size_t contour = 0; contour < contours.size(); ++contour) {
+        for (const Edge* edge : contours[contour])
+            boxes[contour].add(edge->point().asVector());
+    }
+    const auto holeBoxAt = [&](const Vertex* vertex) -> const OrientedBox* {
+        for (std::size_t contour = 1; contour < contours.size(); ++contour) {
+            for (const Edge* edge : contours[contour]) {
+                if (edge->vertex() == vertex)
+                    return &boxes[contour];
+            }
+        }
+        return nullptr;
+    };
+    std::vector<BridgeEnds> kept;
+    for (const Edge* edge : after.edges()) {
+        if (edge->isBridge())
+            kept.push_back({edge->point(), edge->endPoint()});
+    }
+    int expected = 0;
+    for (const Edge* edge : before.edges()) {
+        if (!edge->isBridge() || edge > edge->partner())
+            continue;
+        const OrientedBox* from = holeBoxAt(edge->vertex());
+        const OrientedBox* to = holeBoxAt(edge->partner()->vertex());
+        OrientedBox way;
+        way.add(edge->point().asVector());
+        way.add(edge->endPoint().asVector());
+        if (!from || !to || from->gapTo(toolBox) <= margin || to->gapTo(toolBox) <= margin ||
+            way.gapTo(toolBox) <= margin)
+            continue;
+        ++expected;
+        const BridgeEnds ends{edge->point(), edge->endPoint()};
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const BridgeEnds& other) { return IsSameBridge(ends, other); }))
+            return testing::AssertionFailure()
+                   << "a bridge from " << ends[0].x << ", " << ends[0].y << " is gone";
+    }
+    if (expected == 0)
+        return testing::AssertionFailure() << "no bridge lies away from the tool";
+    return testing::AssertionSuccess();
 }
 
 } // namespace Solids

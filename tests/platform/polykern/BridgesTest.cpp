@@ -1,6 +1,6 @@
 #include "BridgeChecks.h"
 
-#include "bridging/Bridges.h"
+#include "PolykernPoint2d.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -51,8 +51,8 @@ Body SquareTool(int row, int column, int firstCorner)
 
 /// A slab with `side` by `side` square holes at one pitch in both directions, drilled in an order and
 /// from first corners that `seed` shuffles. Every hole has equally short bridges to its neighbours, and
-/// between two neighbours there are two equally short ones. `isBridgedAfresh` makes each subtraction
-/// search all bridges, forgetting how the faces were bridged before.
+/// between two neighbours there are two equally short ones. `isBridgedAfresh` bridges the faces afresh
+/// after each subtraction, forgetting how they were bridged before.
 Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
 {
     std::vector<int> holes(side * side);
@@ -63,11 +63,9 @@ Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
         std::shuffle(holes.begin(), holes.end(), random);
     Body slab = Box({0, 0, 0}, {kPitch * side, kPitch * side, kThickness});
     for (const int hole : holes) {
-        if (isBridgedAfresh) {
-            for (Face& face : Topology::of(std::as_const(slab)).faces())
-                Topology::setBridgeRecord(&face, nullptr);
-        }
         slab -= SquareTool(hole / side, hole % side, seed > 0 ? static_cast<int>(random() % 4) : 0);
+        if (isBridgedAfresh)
+            BridgeAfresh(slab);
     }
     return slab;
 }
@@ -121,8 +119,7 @@ Body RoundTool(const Point3d& center, double radius, int sides)
 
 constexpr double kGridPitch = 1000.0;
 
-/// A slab that loses one hole after the other, beside a copy whose faces forget how they were bridged
-/// before each hole, so that all their bridges are searched afresh.
+/// A slab that loses one hole after the other, beside a copy whose faces are bridged afresh after each.
 class DrilledSlab
 {
 public:
@@ -134,9 +131,8 @@ public:
     void drill(const Body& tool)
     {
         m_body -= tool;
-        for (Face& face : Topology::of(std::as_const(m_fresh)).faces())
-            Topology::setBridgeRecord(&face, nullptr);
         m_fresh -= tool;
+        BridgeAfresh(m_fresh);
     }
 
     /// The ends of the first bridge of the top face between two holes.
@@ -197,12 +193,10 @@ void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
         slab.drill(RoundTool(corner + offset, 100.0, 8));
         ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "hole " << hole;
     }
-    ASSERT_NE(Topology::bridgeRecordOf(FaceAtHeight(slab.body(), kThickness)), nullptr);
 }
 
 TEST(Bridges, OfAFaceThatGainsHolesOnAndBesideItsBridgesHaveAClearView)
 {
-    // 81 holes, so that the faces keep what their bridging found.
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 9);
 
@@ -245,38 +239,21 @@ TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfr
     EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
 }
 
-/// What the face at `height` keeps for the next bridging, or null.
-const BridgeRecord* RecordAt(const Body& body, double height)
+TEST(Bridges, OfAFaceThatGainsAHoleStayWhereTheHoleDoesNotComeNear)
 {
-    return Topology::bridgeRecordOf(FaceAtHeight(body, height));
-}
-
-TEST(Bridges, OfAFaceThatGainsAHoleAreTakenOverFromTheFaceBefore)
-{
-    // The last hole of the grid comes to faces of 64 contours, the outline and 63 holes, and none of its
-    // bridges blocks theirs.
+    // The last hole of the grid comes to faces of the outline and 63 holes; the bridges between the
+    // holes that lie away from it stay as they were, on both faces.
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
-    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
+    DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 7);
+    const Body before = slab.body();
+    const Body tool = RoundTool({7.5 * kGridPitch, 7.5 * kGridPitch, 0}, 100.0, 8);
+    slab.drill(tool);
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     for (const double height : {0.0, kThickness}) {
-        EXPECT_EQ(RecordAt(slab.body(), height)->takenOverCount, 63u) << "at " << height;
-        EXPECT_EQ(RecordAt(slab.fresh(), height)->takenOverCount, 0u) << "at " << height;
+        EXPECT_TRUE(KeepsBridgesAwayFrom(*FaceAtHeight(before, height), *FaceAtHeight(slab.body(), height),
+                                         tool, 100.0))
+            << "at " << height;
     }
-}
-
-/// Whether one of the big faces of `slab` was bridged afresh, as its copy was, and so keeps nothing, while
-/// the other took over `takenOverCount` bridges.
-testing::AssertionResult OneFaceTookItsBridgesOver(const DrilledSlab& slab, std::size_t takenOverCount)
-{
-    const BridgeRecord* bottom = RecordAt(slab.body(), 0.0);
-    const BridgeRecord* top = RecordAt(slab.body(), kThickness);
-    if ((bottom == nullptr) == (top == nullptr))
-        return testing::AssertionFailure() << (bottom ? "both faces keep records" : "neither face keeps one");
-    if ((RecordAt(slab.fresh(), 0.0) == nullptr) != (bottom == nullptr))
-        return testing::AssertionFailure() << "the copy keeps a record on the other face";
-    const std::size_t count = (bottom ? bottom : top)->takenOverCount;
-    if (count != takenOverCount)
-        return testing::AssertionFailure() << count << " bridges taken over for " << takenOverCount;
-    return testing::AssertionSuccess();
 }
 
 /// Drills a grid of 8 by 8 round holes, and two square holes, 400 wide, that touch at `corner`, the one
@@ -288,14 +265,12 @@ void DrillGridAndTouchingSquares(DrilledSlab& slab, const Point3d& corner)
     slab.drill(Box(corner, corner + Vector3d(400, 400, kThickness)));
 }
 
-TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForANewOne)
+TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceHaveAClearView)
 {
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
-    // opening to one side. A small hole beside the corner has its shortest bridge from there, which is
-    // planned from the corner's first passage. On one of the big faces, which see the corner mirrored,
-    // that passage opens away from the new hole: the bridge has no slot there, though nothing blocks it,
-    // so that face is bridged afresh, and keeps nothing as more contours might not turn the bridge down.
-    // The other face takes over the 65 bridges of its 66 contours.
+    // opening to one side. A small hole beside the corner has its shortest bridge from there; on one of
+    // the big faces, which see the corner mirrored, the first passage opens away from the new hole, and
+    // the bridge must leave from the other.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
@@ -303,26 +278,23 @@ TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotForA
         ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
-        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 65)) << "beside " << side.x;
+        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
     }
 }
 
-TEST(Bridges, OfAFaceThatGainsAHoleAreSearchedAgainWhereAKeptCornerHasNoSlotAfterOthersAreMade)
+TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceAfterOthersHaveAClearView)
 {
     // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
-    // square, which hangs on it by a shorter bridge. On the face that is bridged afresh, that bridge is
-    // made before the one without a slot is found, and taken out again.
+    // square, which hangs on it by a shorter bridge made before.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
     for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
         DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
         DrillGridAndTouchingSquares(slab, corner);
         slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8));
-        ASSERT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside the far corner";
+        ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
 
         slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh())) << "beside " << side.x;
-        EXPECT_TRUE(OneFaceTookItsBridgesOver(slab, 66)) << "beside " << side.x;
+        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
     }
 }
 
@@ -394,13 +366,12 @@ TEST(Bridges, JoinGroupsOfHolesAtDifferentGapsByTheShortestBridgeAcrossEach)
     // the second, both gaps much wider than the holes' spacing. Across each gap, one bridge joins the
     // grids, the lowest of 16 as short; the pairs across the wider gap only come up after the first two
     // grids are joined. The outline hangs on the nearest hole by the shortest way from one of its corners.
-    // No bridge is blocked, so the copy bridged afresh finds them all with a clear view, and keeps them
-    // for the next bridging. The slab, which keeps its bridges as each grid comes, need only see clear.
+    // No bridge is blocked, so the copy bridged afresh finds them all with a clear view. The slab, which
+    // keeps its bridges as each grid comes, need only see clear.
     DrilledSlab slab(kWideSlab, kWideSlab);
     for (const Point3d& corner :
          {Point3d(4000, 16000, 0), Point3d(15200, 16000, 0), Point3d(15200, 29200, 0)})
         DrillSquares(slab, corner);
-    EXPECT_NE(RecordAt(slab.fresh(), kThickness), nullptr);
     const Bridge acrossNarrowGap{11200, 16000, kThickness, 15200, 16000, kThickness};
     const Bridge acrossWideGap{15200, 23200, kThickness, 15200, 29200, kThickness};
     const Bridge toOutline{0, kWideSlab, kThickness, 15200, 36400, kThickness};

@@ -725,13 +725,14 @@ TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
 TEST(FarFromTool, EachFallbackComesToTheSameSolid)
 {
     // A square hole cut into the drilled slab, where each quicker way is given up once on purpose: the
-    // copy of what lies near the tool, the boolean on it, the far holes' return into the result, and
-    // bridging with a clear view. The slab and its holes come out the same, and a bridge joins each hole.
+    // copy of what lies near the tool, the boolean on it, the far holes' return into the result, bridging
+    // with a clear view, and mending the loop of a face that takes far holes back. The slab and its holes
+    // come out the same, and a bridge joins each hole.
     using faults::Fallback;
     const Body tool = ToolFor({5000, 1500, true});
     const Body quick = Combined(DrilledSlab(), '-', tool);
-    for (const Fallback fallback :
-         {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced, Fallback::clearView}) {
+    for (const Fallback fallback : {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced,
+                                    Fallback::clearView, Fallback::mendedLoop}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body slab = DrilledSlab();
         faults::armFallback(fallback);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "detail/OrientedBox.h"
+#include "detail/Topology.h"
+
+#include <array>
+#include <vector>
+
+// Mending the loop of a face that takes back far holes still bridged as they were.
+namespace Polykern::bridging {
+
+/// A hole that comes into the face with the piece of loop that it lies in.
+struct HeldHole
+{
+    Edge* first;     ///< A half-edge of the hole.
+    OrientedBox box; ///< Of its corners.
+    int piece;       ///< Which of the pieces given it lies in.
+};
+
+/// A bridge of the face that held the holes, taken out, to be made again where both its ends still stand.
+struct BridgeAgain
+{
+    std::array<Point3d, 2> ends;
+    /// At each end the half-edge of a held hole that leaves it, or null where the end lay on a contour
+    /// that the face's own contours take the place of, found again by its point.
+    std::array<Edge*, 2> corners;
+    std::array<int, 2> pieces; ///< The piece of each end that has a corner.
+};
+
+/// What a face is mended from: its own contours, the pieces of loop that it takes back, each holding
+/// held holes joined by the bridges that they kept, and the bridges that joined those pieces before.
+struct Mending
+{
+    std::vector<Edge*> contours;         ///< The face's own, each a loop of its own that names the face.
+    std::vector<Edge*> pieces;           ///< A half-edge of each piece, a loop of its own.
+    std::vector<HeldHole> holes;         ///< The holes of all pieces.
+    std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
+    std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
+    std::vector<std::array<Point3d, 2>> keptBridges; ///< The bridges that the pieces kept.
+};
+
+/// Joins the face's own contours and the pieces into one loop and makes it the face's: the bridges taken
+/// out are made again where both ends still stand and they join what is not yet joined, and each part
+/// left over gets a short bridge with a clear view, found among the contours and bridges in a window about
+/// it: the shortest to the nearest corner of some contour there, or else the shortest of all. Every bridge
+/// given, kept or to be made again, must lie clear of all that is new in the face, so that nothing blocks
+/// it that did not in the face that held the holes, where nothing did. False where some part finds no
+/// bridge, with the loops joined only in part: the caller then takes the bridges out again and bridges the
+/// contours afresh.
+bool mendLoop(Topology& topology, Face* face, const Mending& mending);
+
+/// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a
+/// loop of its own again. The bridges are left in no loop.
+void takeBridgesOut(const std::vector<Edge*>& contours);
+
+} // namespace Polykern::bridging

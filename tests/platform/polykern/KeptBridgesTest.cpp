@@ -1,0 +1,239 @@
+#include "BridgeChecks.h"
+
+#include "bridging/Bridges.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
+
+namespace Solids {
+namespace {
+
+constexpr double kPitch = 1000.0;
+constexpr double kThickness = 10.0;
+constexpr double kSlabSide = 9000.0;
+constexpr int kGridSide = 8;
+
+Body Pin(double x, double y, double radius)
+{
+    return Body::cylinder({{x, y, 0.0}, {0, 0, kThickness}}, radius, 8);
+}
+
+/// A slab with 8 by 8 round holes, whose big faces have enough contours to keep how they were bridged.
+/// The band above the top row of holes is clear of bridges, and so is the rest of a slab wider than
+/// `side`.
+Body SlabWithAGridOfHoles(double side = kSlabSide)
+{
+    Body slab = Box({0, 0, 0}, {side, side, kThickness});
+    for (int row = 0; row < kGridSide; ++row) {
+        for (int column = 0; column < kGridSide; ++column)
+            slab -= Pin(500 + kPitch * column, 500 + kPitch * row, 100);
+    }
+    return slab;
+}
+
+/// The middle of the first bridge of the top face that joins two holes.
+Point3d MiddleOfABridgeBetweenHoles(const Body& slab)
+{
+    const auto isOnOutline = [](const Point3d& point) {
+        return point.x == 0.0 || point.y == 0.0 || point.x == kSlabSide || point.y == kSlabSide;
+    };
+    for (const Edge* edge : FaceAtHeight(slab, kThickness)->edges()) {
+        if (edge->isBridge() && !isOnOutline(edge->point()) && !isOnOutline(edge->endPoint()))
+            return edge->point() + edge->vector() / 2.0;
+    }
+    ADD_FAILURE() << "no bridge between holes";
+    return {};
+}
+
+/// Pins at a pitch of 500 along the band above the holes, united into one tool.
+Body RowOfPins(int count)
+{
+    Body pins;
+    for (int pin = 0; pin < count; ++pin)
+        pins += Pin(400 + 500.0 * pin, 8600, 20);
+    return pins;
+}
+
+/// The same body, but bridged afresh and without what its last boolean kept, so that its next boolean
+/// finds its far groups with a walk.
+Body Forgetful(Body body)
+{
+    BridgeAfresh(body);
+    return body;
+}
+
+/// The top face of the grid slab, placed.
+const Face* TopFace(const Body& slab, const Transf3d& placement)
+{
+    return findFace(slab, Plane(placement * Point3d(0, 0, kThickness), placement * Vector3d::kZDir)).at(0);
+}
+
+TEST(KeptBridges, AToolKeepsTheBridgesThatItDoesNotComeNear)
+{
+    // Each big face has 65 contours. Whatever the tool, in a slab turned after its holes were made too,
+    // the bridges between holes away from it stay, and those it comes near are made again with a clear
+    // view.
+    const Body slab = SlabWithAGridOfHoles();
+    const Transf3d turn =
+        Transf3d::rotation({{kSlabSide / 2, kSlabSide / 2, 0}, Vector3d(1, 2, 3).normalize()}, 0.7);
+    const Point3d onABridge = MiddleOfABridgeBetweenHoles(slab);
+    const struct
+    {
+        const char* name;
+        Body tool;
+        Transf3d placement; ///< Of the slab and the tool alike.
+    } cases[] = {
+        {"a hole clear of the bridges", Pin(8600, 8600, 50), {}},
+        {"a hole on a bridge", Pin(onABridge.x, onABridge.y, 5), {}},
+        {"a tool across two holes", Box({500, 450, 0}, {1500, 550, kThickness}), {}},
+        {"a tool that widens a hole", Box({550, 450, 0}, {700, 550, kThickness}), {}},
+        {"many holes at once", RowOfPins(17), {}},
+        {"a hole clear of the bridges in a turned slab", Pin(8600, 8600, 50), turn},
+    };
+    for (const auto& row : cases) {
+        Body body = Placed(slab, row.placement);
+        Body fresh = Forgetful(body);
+        const Body tool = Placed(row.tool, row.placement);
+        const Body before = body;
+        body -= tool;
+        fresh -= tool;
+        EXPECT_TRUE(IsSoundlyBridgedAs(body, fresh)) << row.name;
+        EXPECT_TRUE(
+            KeepsBridgesAwayFrom(*TopFace(before, row.placement), *TopFace(body, row.placement), tool, 100.0))
+            << row.name;
+    }
+}
+
+TEST(KeptBridges, AHoleFartherFromEveryContourThanTheBridgesIsJoinedToTheNearest)
+{
+    // In the middle of a slab four times as wide as the grid, a new hole lies nearly 15 m from the nearest
+    // hole and farther from the outline's corners, where the longest bridge is 800 mm: the search about it
+    // widens until it finds a contour to see.
+    const double side = 4.0 * kSlabSide;
+    Body slab = SlabWithAGridOfHoles(side);
+    Body fresh = Forgetful(slab);
+    const Body before = slab;
+    const Body hole = Pin(side / 2, side / 2, 50);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
+    EXPECT_TRUE(KeepsBridgesAwayFrom(*FaceAtHeight(before, kThickness), *FaceAtHeight(slab, kThickness), hole,
+                                     100.0));
+}
+
+TEST(KeptBridges, ANewHoleIsNotBridgedAcrossAKeptContour)
+{
+    // A slit in the band above the holes lies between a new hole and the holes below: the new hole's
+    // shortest ways to them cross the slit, which is far from the tool and keeps its bridges, so that only
+    // the slit's edges turn them down.
+    Body slab = SlabWithAGridOfHoles();
+    slab -= Box({3000, 8000, 0}, {6000, 8020, kThickness});
+    Body fresh = Forgetful(slab);
+    const Body hole = Pin(4500, 8300, 20);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
+}
+
+TEST(KeptBridges, ABridgeBesideANewHoleIsKept)
+{
+    // A small hole beside the middle of a bridge between holes is nearer to both its holes than they are
+    // to each other, but does not block the bridge: the bridge stays, and the hole gets one of its own.
+    Body slab = SlabWithAGridOfHoles();
+    const Face& top = *FaceAtHeight(slab, kThickness);
+    const Point3d middle = MiddleOfABridgeBetweenHoles(slab);
+    BridgeEnds beside;
+    for (const Edge* edge : top.edges()) {
+        if (edge->isBridge() &&
+            isSameBits((edge->point() + edge->vector() / 2.0).asVector(), middle.asVector()))
+            beside = {edge->point(), edge->endPoint()};
+    }
+    const Vector3d aside = Vector3d::kZDir.cross(beside[1] - beside[0]).normalize() * 150.0;
+    Body fresh = Forgetful(slab);
+    const Body hole = Pin(middle.x + aside.x, middle.y + aside.y, 20);
+    slab -= hole;
+    fresh -= hole;
+    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
+    const std::vector<Edge*> edges = FaceAtHeight(slab, kThickness)->edges();
+    EXPECT_TRUE(std::any_of(edges.begin(), edges.end(), [&](const Edge* edge) {
+        return edge->isBridge() && IsSameBridge({edge->point(), edge->endPoint()}, beside);
+    }));
+}
+
+TEST(KeptBridges, SmallHolesAnywhereInATurnedSlabKeepTheBridgesTheyDoNotComeNear)
+{
+    // Turned in space, the grid's bridges fall otherwise than in plan. Holes of every size, on bridges,
+    // beside them and across old holes, keep the bridges that they do not come near, and see clear
+    // wherever they are joined.
+    for (const unsigned seed : {2u, 4u, 6u}) {
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(SlabWithAGridOfHoles(), placement);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> place(200.0, kSlabSide - 200.0);
+        std::uniform_real_distribution<double> radius(5.0, 120.0);
+        for (int step = 0; step < 40; ++step) {
+            Body fresh = Forgetful(slab);
+            const Body before = slab;
+            const Body hole = Placed(Pin(place(random), place(random), radius(random)), placement);
+            slab -= hole;
+            fresh -= hole;
+            ASSERT_TRUE(IsSoundlyBridgedAs(slab, fresh)) << "seed " << seed << ", step " << step;
+            ASSERT_TRUE(
+                KeepsBridgesAwayFrom(*TopFace(before, placement), *TopFace(slab, placement), hole, 100.0))
+                << "seed " << seed << ", step " << step;
+        }
+    }
+}
+
+/// What a boolean's result is judged by: its volume, and how many faces, vertices and half-edges it has.
+struct SolidCounts
+{
+    int faces;
+    int vertices;
+    std::size_t halfEdges;
+
+    bool operator==(const SolidCounts&) const = default;
+};
+
+SolidCounts CountsOf(const Body& body)
+{
+    SolidCounts counts{body.faceCount(), body.vertexCount(), 0};
+    for (const Face* face = body.faceList(); face; face = face->next())
+        counts.halfEdges += face->edges().size();
+    return counts;
+}
+
+TEST(KeptBridges, AMovedSlabThenCutIsTheSlabCutThenMoved)
+{
+    // A rigid move takes the bridges along, and a mirror turns the faces inside out; either way the next
+    // hole gives what it gives in the slab cut before the move.
+    const Body slab = SlabWithAGridOfHoles();
+    const Body pin = Pin(8600, 8600, 50);
+    const struct
+    {
+        const char* name;
+        Transf3d placement;
+    } cases[] = {
+        {"moved far from the origin", Transf3d::translation({3e5, -4e5, 7e5})},
+        {"turned about z", Transf3d::rotation({{kSlabSide / 2, 0, 0}, Vector3d::kZDir}, 0.4)},
+        {"turned about a slanted axis and moved", Placement(2)},
+        {"mirrored", Transf3d({kSlabSide, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1})},
+    };
+    Body cut = slab;
+    cut -= pin;
+    for (const auto& row : cases) {
+        Body body = Placed(slab, row.placement);
+        body -= Placed(pin, row.placement);
+        const Body cutThenMoved = Placed(cut, row.placement);
+        EXPECT_TRUE(body.isValid()) << row.name;
+        EXPECT_EQ(CountsOf(body), CountsOf(cutThenMoved)) << row.name;
+        EXPECT_NEAR(body.volume(), cutThenMoved.volume(), 1e-9 * cutThenMoved.volume()) << row.name;
+        EXPECT_TRUE(HasClearBridges(body)) << row.name;
+    }
+}
+
+} // namespace
+} // namespace Solids
