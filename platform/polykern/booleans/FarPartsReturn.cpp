@@ -346,6 +346,11 @@ private:
             joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
+        std::vector<std::size_t> heldCounts(mendings.size(), 0); // Room in each face for the holes it takes.
+        for (const int target : m_targets)
+            ++heldCounts[target];
+        for (std::size_t face = 0; face < mendings.size(); ++face)
+            mendings[face].holes.reserve(heldCounts[face]);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = holeNumberOf(first);
