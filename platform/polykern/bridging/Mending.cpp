@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    /// A contour among which bridges are sought: one of the face's own, or a held hole.
+    /// A contour of the face's own among which bridges are sought.
     struct Contour
     {
         Edge* first;
@@ -98,12 +98,13 @@ private:
         OrientedBox box;
     };
 
-    /// A corner that a bridge may reach: its part, and its contour, whose corners follow each other.
+    /// A corner that a bridge may reach: its part, and the first half-edge of its contour, whose corners
+    /// follow each other.
     struct Target
     {
         Edge* corner;
         int part;
-        const Contour* contour;
+        const Edge* contour;
     };
 
     /// A bridge that the search may make.
@@ -130,8 +131,8 @@ private:
         }
     }
 
-    /// The boxes of all contours, the outline among the face's own, the largest about its normal, and the
-    /// corners of the face's own contours by their points.
+    /// The boxes of the face's own contours, the outline among the face's own, the largest about its normal,
+    /// and the corners of the face's own contours by their points.
     void noteContours()
     {
         m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
@@ -150,9 +151,6 @@ private:
                 }
             });
         }
-        m_contours.reserve(m_contours.size() + m_mending.holes.size());
-        for (const HeldHole& hole : m_mending.holes)
-            m_contours.push_back({hole.first, hole.box, ownCount() + hole.piece});
         m_bridges.reserve(m_mending.keptBridges.size() + m_mending.bridges.size() + m_mending.pieces.size() +
                           m_mending.contours.size());
         for (const std::array<Point3d, 2>& ends : m_mending.keptBridges)
@@ -232,20 +230,24 @@ private:
         std::vector<Edge*> sources;
         std::vector<Target> targets;
         m_obstacles.clear();
-        for (const Contour& contour : m_contours) {
-            if (contour.box.gapTo(gather) > 0.0)
-                continue;
-            const int contourRoot = m_parts.find(contour.part);
-            forEachEdgeOfContour(contour.first, [&](Edge* edge) {
+        const auto gatherContour = [&](Edge* first, const OrientedBox& box, int part) {
+            if (box.gapTo(gather) > 0.0)
+                return;
+            const int contourRoot = m_parts.find(part);
+            forEachEdgeOfContour(first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
                 if (!holds(window, edge->point().asVector()))
                     return;
                 if (contourRoot == root)
                     sources.push_back(edge);
                 else
-                    targets.push_back({edge, contour.part, &contour});
+                    targets.push_back({edge, part, first});
             });
-        }
+        };
+        for (const Contour& contour : m_contours)
+            gatherContour(contour.first, contour.box, contour.part);
+        for (const HeldHole& hole : m_mending.holes)
+            gatherContour(hole.first, hole.box, ownCount() + hole.piece);
         for (const Bridge& bridge : m_bridges) {
             if (bridge.box.gapTo(gather) <= 0.0)
                 m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
