@@ -91,13 +91,6 @@ private:
         int part;
     };
 
-    /// A bridge as an obstacle.
-    struct Bridge
-    {
-        std::array<Point3d, 2> ends;
-        OrientedBox box;
-    };
-
     /// A corner that a bridge may reach: its part, and the first half-edge of its contour, whose corners
     /// follow each other.
     struct Target
@@ -151,10 +144,7 @@ private:
                 }
             });
         }
-        m_bridges.reserve(m_mending.keptBridges.size() + m_mending.bridges.size() + m_mending.pieces.size() +
-                          m_mending.contours.size());
-        for (const std::array<Point3d, 2>& ends : m_mending.keptBridges)
-            m_bridges.push_back({ends, boxOf(ends)});
+        m_bridges.reserve(m_mending.bridges.size() + m_mending.pieces.size() + m_mending.contours.size());
     }
 
     /// Makes again each bridge taken out whose ends both still stand and that joins parts not yet joined.
@@ -190,7 +180,7 @@ private:
         const std::array<Point3d, 2> ends{from->point(), to->point()};
         m_topology.connect(fromSlot, toSlot, true);
         m_parts.join(fromPart, toPart);
-        m_bridges.push_back({ends, boxOf(ends)});
+        m_bridges.push_back(ends);
         return true;
     }
 
@@ -248,10 +238,12 @@ private:
             gatherContour(contour.first, contour.box, contour.part);
         for (const HeldHole& hole : m_mending.holes)
             gatherContour(hole.first, hole.box, ownCount() + hole.piece);
-        for (const Bridge& bridge : m_bridges) {
-            if (bridge.box.gapTo(gather) <= 0.0)
-                m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
-        }
+        const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
+            if (boxOf(ends).gapTo(gather) <= 0.0)
+                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
+        };
+        std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
+        std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
         return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
     }
 
@@ -331,7 +323,7 @@ private:
     PlaneFrame m_frame;
     DisjointSets m_parts; ///< The face's own contours, then the pieces.
     std::vector<Contour> m_contours;
-    std::vector<Bridge> m_bridges;
+    std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
     int m_outline = 0;
     std::optional<PointsByBits> m_ownCornerByPoint;
     std::vector<Edge*> m_ownCorners;
