@@ -49,12 +49,22 @@ OrientedBox boxOfContour(Edge* first)
     return box;
 }
 
-OrientedBox boxOf(const std::array<Point3d, 2>& ends)
+/// Whether the boxes meet, touching counting: as a gap of at most 0 between them, looked at axis by axis.
+bool meet(const OrientedBox& box, const OrientedBox& other)
 {
-    OrientedBox box;
-    for (const Point3d& end : ends)
-        box.add(end.asVector());
-    return box;
+    return box.low.x <= other.high.x && box.high.x >= other.low.x && box.low.y <= other.high.y &&
+           box.high.y >= other.low.y && box.low.z <= other.high.z && box.high.z >= other.low.z;
+}
+
+/// Whether the box of the segment meets `box`.
+bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
+{
+    const auto spans = [](double one, double other, double low, double high) {
+        return std::max(one, other) >= low && std::min(one, other) <= high;
+    };
+    return spans(ends[0].x, ends[1].x, box.low.x, box.high.x) &&
+           spans(ends[0].y, ends[1].y, box.low.y, box.high.y) &&
+           spans(ends[0].z, ends[1].z, box.low.z, box.high.z);
 }
 
 /// Joins the parts of a face's loop: its own contours and the pieces that it takes back.
@@ -221,7 +231,7 @@ private:
         std::vector<Target> targets;
         m_obstacles.clear();
         const auto gatherContour = [&](Edge* first, const OrientedBox& box, int part) {
-            if (box.gapTo(gather) > 0.0)
+            if (!meet(box, gather))
                 return;
             const int contourRoot = m_parts.find(part);
             forEachEdgeOfContour(first, [&](Edge* edge) {
@@ -239,7 +249,7 @@ private:
         for (const HeldHole& hole : m_mending.holes)
             gatherContour(hole.first, hole.box, ownCount() + hole.piece);
         const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
-            if (boxOf(ends).gapTo(gather) <= 0.0)
+            if (meet(ends, gather))
                 m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
         };
         std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
