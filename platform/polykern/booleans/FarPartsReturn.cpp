@@ -228,7 +228,7 @@ private:
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
+        const bool isClear = m_areBridgesAsMade && box.isApartFrom(m_far.toolBox, m_far.clearance);
         const bool isKept = isClear && farCorners[0] && farCorners[1];
         for (int end = 0; end < 2; ++end) {
             m_fates[Topology::indexOf(halves[end])] =

@@ -49,14 +49,7 @@ OrientedBox boxOfContour(Edge* first)
     return box;
 }
 
-/// Whether the boxes meet, touching counting: as a gap of at most 0 between them, looked at axis by axis.
-bool meet(const OrientedBox& box, const OrientedBox& other)
-{
-    return box.low.x <= other.high.x && box.high.x >= other.low.x && box.low.y <= other.high.y &&
-           box.high.y >= other.low.y && box.low.z <= other.high.z && box.high.z >= other.low.z;
-}
-
-/// Whether the box of the segment meets `box`.
+/// Whether the box of the segment meets `box`, touching counting.
 bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 {
     const auto spans = [](double one, double other, double low, double high) {
@@ -231,7 +224,7 @@ private:
         std::vector<Target> targets;
         m_obstacles.clear();
         const auto gatherContour = [&](Edge* first, const OrientedBox& box, int part) {
-            if (!meet(box, gather))
+            if (box.isApartFrom(gather, 0.0))
                 return;
             const int contourRoot = m_parts.find(part);
             forEachEdgeOfContour(first, [&](Edge* edge) {
