@@ -1,5 +1,6 @@
 #include "bridging/Mending.h"
 
+#include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/Slots.h"
 #include "detail/DisjointSets.h"
@@ -74,7 +75,7 @@ public:
         makeBridgesAgain();
         for (int part = 0; part < std::ssize(m_mending.contours) + std::ssize(m_mending.pieces); ++part) {
             while (m_parts.find(part) != m_parts.find(m_outline)) {
-                if (!joinPart(part))
+                if (faults::takesFallback(faults::Fallback::mendedLoop) || !joinPart(part))
                     return false;
             }
         }
