@@ -2,6 +2,7 @@
 
 #include "bridging/Bridges.h"
 #include "bridging/Slots.h"
+#include "bridging/Ways.h"
 #include "detail/CellGrid.h"
 #include "detail/DisjointSets.h"
 #include "detail/FlatBox.h"
@@ -26,10 +27,6 @@ namespace Polykern::bridging {
 inline constexpr double kLengthStep = 1.0 / 8192.0;
 
 inline constexpr int kNoBridge = -1;
-
-/// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
-/// distance at which it touches, for rounding.
-inline constexpr double kSideReach = 2.0 * gEpsAbs;
 
 /// From this many contours on, the pairs of contours near each other are found by a sweep along x.
 inline constexpr std::size_t kContoursWorthSweeping = 64;
@@ -314,9 +311,6 @@ private:
 
     /// Files the runs of borders under the cells of a grid by `reaches`, and none of the bridges yet.
     void fileObstacles(std::vector<FlatBox> reaches);
-
-    /// The box of the way between the points, wider by `kSideReach` to either side.
-    static FlatBox wayOf(const Point2d& from, const Point2d& to);
 
     /// The test whether an obstacle crosses or touches the way between the points, whose box is `way`. It
     /// holds the references that it is given.

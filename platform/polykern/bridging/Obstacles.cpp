@@ -2,7 +2,6 @@
 
 #include "bridging/BridgeBuilder.h"
 #include "bridging/Measures.h"
-#include "detail/PlanarGeometry.h"
 
 #include <algorithm>
 
@@ -13,24 +12,10 @@ void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
     m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
 }
 
-FlatBox BridgeBuilder::wayOf(const Point2d& from, const Point2d& to)
-{
-    FlatBox way;
-    way.add(from);
-    way.add(to);
-    way.low.x -= kSideReach;
-    way.high.x += kSideReach;
-    return way;
-}
-
 auto BridgeBuilder::blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way)
 {
     return [&from, &to, &way](const Obstacle& obstacle) {
-        if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
-            std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
-            return false;
-        return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
-               fractionOnSegment(from, to, obstacle.first, gEpsAbs);
+        return blocksWay(from, to, way, obstacle.first, obstacle.second);
     };
 }
 
