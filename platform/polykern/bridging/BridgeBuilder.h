@@ -326,23 +326,19 @@ private:
     template <class Test>
     bool isBlockedByBorders(int first, int end, Test blocks) const;
 
-    /// Whether `blocks` answers true for a bridge filed, in the chains that `lastInCell` begins, under a
-    /// cell that `way` reaches into.
+    /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
     template <class Test>
-    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks, const std::vector<int>& lastInCell) const;
+    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const;
 
-    /// Takes a bridge among the obstacles and files it under the cells that it reaches into, in the chains
-    /// that `m_lastBridgeInCell` begins.
+    /// Takes a bridge among the obstacles and files it under the cells that it reaches into, where the
+    /// obstacles are filed.
     void addBridge(const Point2d& from, const Point2d& to);
 
-    /// Files a bridge under the cells that it reaches, in the chains that `lastInCell` begins.
-    void fileBridge(int bridge, std::vector<int>& lastInCell);
+    /// Files a bridge under the cells that it reaches.
+    void fileBridge(int bridge);
 
     /// A candidate without a slot at a corner, or blocked where a clear view is needed, is turned down.
     bool tryToBuild(const Candidate& candidate, bool needsClearView);
-
-    /// Counts the bridge of `candidate` among those made, and files it as an obstacle.
-    void takeBridge(const Candidate& candidate);
 
     /// How the obstacles are filed: not at all, where there are few, or the runs of borders.
     enum class Filing

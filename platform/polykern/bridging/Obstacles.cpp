@@ -28,7 +28,7 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
         return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
     case Filing::runs:
-        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+        return isBlockedByFiledBridge(way, blocks) ||
                m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
     }
     return true;
@@ -48,11 +48,10 @@ bool BridgeBuilder::isBlockedByBorders(int first, int end, Test blocks) const
 }
 
 template <class Test>
-bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks,
-                                           const std::vector<int>& lastInCell) const
+bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
 {
     return m_cells.anyCell(m_cells.cellsOf(way), [&](int cell) {
-        for (int filed = lastInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
+        for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
             if (blocks(m_bridges[m_filedBridges[filed].bridge]))
                 return true;
         }
@@ -65,14 +64,14 @@ void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
     m_bridges.emplace_back(from, to);
     const int bridge = static_cast<int>(m_bridges.size()) - 1;
     if (m_filing != Filing::none)
-        fileBridge(bridge, m_lastBridgeInCell);
+        fileBridge(bridge);
 }
 
-void BridgeBuilder::fileBridge(int bridge, std::vector<int>& lastInCell)
+void BridgeBuilder::fileBridge(int bridge)
 {
     m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges[bridge])), [&](int cell) {
-        m_filedBridges.push_back({bridge, lastInCell[cell]});
-        lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+        m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
+        m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
     });
 }
 
