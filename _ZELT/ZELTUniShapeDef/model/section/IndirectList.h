@@ -160,6 +160,17 @@ public:
         return released;
     }
 
+    /// Puts the item at index `from` at index `to`, and those between by one place towards `from`; only
+    /// their addresses move.
+    void moveItem(std::size_t from, std::size_t to)
+    {
+        const auto items = m_items.begin();
+        if (from < to)
+            std::rotate(items + from, items + from + 1, items + to + 1);
+        else if (to < from)
+            std::rotate(items + to, items + from, items + from + 1);
+    }
+
     iterator erase(const_iterator place)
     {
         const auto index = place - begin();
@@ -199,7 +210,12 @@ public:
             emplace_back();
     }
 
-    void clear() { resize(0); }
+    void clear()
+    {
+        for (Item* item : m_items)
+            delete item;
+        m_items.clear();
+    }
 
 private:
     std::vector<Item*> m_items;

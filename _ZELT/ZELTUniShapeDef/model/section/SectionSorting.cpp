@@ -103,8 +103,7 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
         m_layout.index->outerCells.settle(CellsOf);
         const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
-            const auto rank =
-                std::ranges::lower_bound(m_layout.index->outers, holder) - m_layout.index->outers.begin();
+            const std::size_t rank = m_layout.index->outers.lowerBound(holder);
             place = m_layout.index->outers[rank + 1];
         }
     }
@@ -125,37 +124,89 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // contour, and its box does not hold them.
     const double area = outer.getArea();
     const Box box(outer);
-    std::vector<std::size_t>& outers = m_layout.index->outers;
-    const std::size_t rank =
-        std::ranges::partition_point(
-            outers, [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); }) -
-        outers.begin();
+    ZeltShape::ShiftableIndices& outers = m_layout.index->outers;
+    const std::size_t rank = outers.partitionPoint(
+        [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); });
     const bool comesLast = rank == outers.size();
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
     m_layout.index->holeCells.settle(CellsOf);
     m_layout.index->outerCells.settle(CellsOf);
+    countHolesBehindLast();
     const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
 
-    std::vector<std::unique_ptr<ZELTBaseContour>> moved;
-    moved.reserve(taken.size());
-    std::size_t place = placeIndex;
-    for (std::size_t count = taken.size(); count-- > 0;) {
-        const std::size_t index = taken[count];
-        moved.push_back(m_contours.release(m_contours.begin() + index));
-        shiftOuters(index, -1);
-        if (index < placeIndex)
-            --place;
+    const std::size_t place = putOuterAndHoles(placeIndex, std::move(outer), taken);
+    indexOuterAndHoles(rank, place, taken, comesLast);
+}
+
+std::size_t ZELTSection::putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
+                                          const std::vector<std::size_t>& taken)
+{
+    // The holes before it go behind it last first, and then those after it first first, so that each
+    // moves only the contours between its old and its new place.
+    m_contours.insert(m_contours.begin() + place, std::move(outer));
+    std::size_t outerPlace = place;
+    const auto firstAfter = std::ranges::lower_bound(taken, place);
+    for (auto before = std::make_reverse_iterator(firstAfter); before != taken.rend(); ++before) {
+        m_contours.moveItem(*before, outerPlace);
+        --outerPlace;
     }
-    const auto added = m_contours.insert(m_contours.begin() + place, std::move(outer));
-    shiftOuters(place, 1);
-    outers.insert(outers.begin() + rank, place);
-    m_layout.index->outerCells.insert(&*added);
-    for (std::size_t count = moved.size(); count-- > 0;) {
-        ++place;
-        m_contours.insert(m_contours.begin() + place, std::move(moved[count]));
-        shiftOuters(place, 1);
+    std::size_t holePlace = outerPlace + (firstAfter - taken.begin());
+    for (auto after = firstAfter; after != taken.end(); ++after)
+        m_contours.moveItem(*after + 1, ++holePlace);
+    return outerPlace;
+}
+
+void ZELTSection::indexOuterAndHoles(std::size_t rank, std::size_t place,
+                                     const std::vector<std::size_t>& taken, bool comesLast)
+{
+    for (std::size_t count = taken.size(); count-- > 0;)
+        shiftOuters(taken[count], -1);
+    // The outer contours behind it come behind the holes it takes too.
+    shiftOuters(place, 1 + static_cast<std::ptrdiff_t>(taken.size()));
+    m_layout.index->outers.insert(rank, place);
+    noteOuter(m_contours[place]);
+    if (comesLast) {
+        countBehindNewLast(place, taken);
+    } else {
+        for (std::size_t count = 1; count <= taken.size(); ++count)
+            m_layout.index->holesBehindLast.remove(&m_contours[place + count]);
     }
-    m_layout.lastOuter = outers.back();
+    m_layout.lastOuter = m_layout.index->outers.back();
+}
+
+void ZELTSection::countBehindNewLast(std::size_t place, const std::vector<std::size_t>& taken)
+{
+    // Without an outer contour before it, no hole was counted, and every hole follows it now.
+    if (!m_layout.lastOuter)
+        return;
+    // The holes behind the one before it that it does not take stay in that one's group. Those that it
+    // takes from the groups before come in front of those that it takes from behind that one.
+    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
+    const std::size_t lastOuter = *m_layout.lastOuter;
+    const auto takenBefore =
+        static_cast<std::size_t>(std::ranges::upper_bound(taken, lastOuter) - taken.begin());
+    for (std::size_t index = lastOuter - takenBefore + 1; index < place; ++index)
+        holesBehindLast.remove(&m_contours[index]);
+    for (std::size_t count = takenBefore; count > 0; --count)
+        holesBehindLast.prepend(&m_contours[place + count]);
+}
+
+void ZELTSection::noteOuter(const ZELTBaseContour& outer)
+{
+    m_layout.index->outerCells.insert(&outer);
+    m_layout.index->outerArrivals.emplace(&outer, m_layout.index->outerArrivals.size());
+}
+
+void ZELTSection::countHolesBehindLast()
+{
+    // Holes that come behind the last outer contour come at the end of the list.
+    if (!m_layout.lastOuter)
+        return;
+    ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
+    const std::size_t behindLast = m_contours.size() - *m_layout.lastOuter - 1;
+    for (std::size_t index = m_contours.size() - (behindLast - holesBehindLast.size());
+         index < m_contours.size(); ++index)
+        holesBehindLast.append(&m_contours[index]);
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
@@ -231,7 +282,7 @@ void ZELTSection::indexLayout()
             m_layout.index->holeCells.insert(&contour);
         } else {
             m_layout.index->outers.push_back(index);
-            m_layout.index->outerCells.insert(&contour);
+            noteOuter(contour);
         }
     }
 }
@@ -239,39 +290,40 @@ void ZELTSection::indexLayout()
 std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const
 {
     const Box box(maxCorner, minCorner);
-    const std::vector<std::size_t>& outers = m_layout.index->outers;
+    const ZeltShape::ShiftableIndices& outers = m_layout.index->outers;
     if (outers.size() <= kFewOuters) {
-        const auto holder = std::ranges::find_if(outers.rbegin(), outers.rend(), [&](std::size_t index) {
-            return Box(m_contours[index]).holds(box);
-        });
-        return holder != outers.rend() ? *holder : *m_layout.lastOuter;
+        return outers.findLast([&](std::size_t index) { return Box(m_contours[index]).holds(box); })
+            .value_or(*m_layout.lastOuter);
     }
 
-    std::optional<std::size_t> holder;
+    const ZELTBaseContour* holder = nullptr;
     m_layout.index->outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
-        if (!Box(*outer).holds(box))
-            return;
-        const std::size_t index = m_layout.index->outers[rankOfOuter(*outer)];
-        if (!holder || index > *holder)
-            holder = index;
+        if (Box(*outer).holds(box) && (!holder || comesBefore(*holder, *outer)))
+            holder = outer;
     });
-    return holder.value_or(*m_layout.lastOuter);
+    return holder ? indexOfOuter(*holder) : *m_layout.lastOuter;
 }
 
-std::size_t ZELTSection::rankOfOuter(const ZELTBaseContour& outer) const
+bool ZELTSection::comesBefore(const ZELTBaseContour& first, const ZELTBaseContour& second) const
 {
-    // Outer contours of equal area keep the order in which they came, so they are searched one by one.
-    const auto isLarger = [&](std::size_t index) {
-        return IsLarger(m_contours[index].getArea(), outer.getArea());
-    };
-    auto rank = std::ranges::partition_point(m_layout.index->outers, isLarger);
-    while (&m_contours[*rank] != &outer)
-        ++rank;
-    return rank - m_layout.index->outers.begin();
+    if (IsLarger(first.getArea(), second.getArea()))
+        return true;
+    if (IsLarger(second.getArea(), first.getArea()))
+        return false;
+    const auto& arrivals = m_layout.index->outerArrivals;
+    return arrivals.at(&first) < arrivals.at(&second);
+}
+
+std::size_t ZELTSection::indexOfOuter(const ZELTBaseContour& outer) const
+{
+    return m_layout.index->outers.firstNotBefore(
+        [&](std::size_t index) { return comesBefore(m_contours[index], outer); });
 }
 
 std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
 {
+    if (const std::optional<std::size_t> rank = m_layout.index->holesBehindLast.rankOf(&hole))
+        return *m_layout.lastOuter + 1 + *rank;
     const Box holeBox(hole);
     std::size_t index = holderOf(holeBox.max, holeBox.min);
     while (&m_contours[index] != &hole)
@@ -281,9 +333,7 @@ std::size_t ZELTSection::indexOfHole(const ZELTBaseContour& hole) const
 
 void ZELTSection::shiftOuters(std::size_t first, std::ptrdiff_t offset)
 {
-    std::vector<std::size_t>& outers = m_layout.index->outers;
-    for (auto outer = std::ranges::lower_bound(outers, first); outer != outers.end(); ++outer)
-        *outer = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*outer) + offset);
+    m_layout.index->outers.shiftFrom(first, offset);
 }
 
 void ZELTSection::sortContours()

@@ -32,6 +32,8 @@ bool IsPipe(const IndirectList<ZELTBaseContour>& contours, Point& centre, double
 
 } // namespace
 
+ZELTBaseSection::LayoutIndex::~LayoutIndex() = default;
+
 bool ZELTBaseSection::operator==(const ZELTBaseSection& other) const
 {
     return m_contours == other.m_contours && m_customPoints == other.m_customPoints &&

@@ -4,13 +4,16 @@
 #include "ZELTSectionDimLine.h"
 #include "ZELTSectionPoint.h"
 
+#include "ArrivalRanks.h"
 #include "BoxCells.h"
 #include "IndirectList.h"
 #include "KvDbExtents.h"
+#include "ShiftableIndices.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -150,10 +153,21 @@ protected:
     /// Where the outer contours and the boxes of all contours are, made once a hole comes.
     struct LayoutIndex
     {
+        LayoutIndex() = default;
+        LayoutIndex(const LayoutIndex&) = delete;
+        LayoutIndex& operator=(const LayoutIndex&) = delete;
+        /// Out of line, so that what destroys a section stays small.
+        ~LayoutIndex();
+
         /// The indices of the outer contours, in list order.
-        std::vector<std::size_t> outers;
+        ZeltShape::ShiftableIndices outers;
         ZeltShape::BoxCells<ZELTBaseContour> outerCells;
+        /// The outer contours numbered in the order in which they came, which those of equal area keep.
+        std::unordered_map<const ZELTBaseContour*, std::size_t> outerArrivals;
         ZeltShape::BoxCells<ZELTBaseContour> holeCells;
+        /// The holes behind the last outer contour, in list order, but for those that came since they
+        /// were last counted, which are the last contours of the list.
+        ZeltShape::ArrivalRanks<ZELTBaseContour> holesBehindLast;
     };
 
     /// Where the holes and outer contours are, while the contours are in order.

@@ -87,6 +87,22 @@ private:
     void insertHoleInOrder(ZELTBaseContour&& hole);
     /// Puts `outer` in order while there are holes, with the index of the layout made.
     void insertOuterInOrder(ZELTBaseContour&& outer);
+    /// Puts `outer` at `place` and the holes at the rising indices `taken` right behind it, in their
+    /// order, and answers where `outer` comes to lie.
+    std::size_t putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
+                                 const std::vector<std::size_t>& taken);
+    /// Has the index of the layout follow putOuterAndHoles, which put the outer contour of `rank` at
+    /// `place`, coming last or not.
+    void indexOuterAndHoles(std::size_t rank, std::size_t place, const std::vector<std::size_t>& taken,
+                            bool comesLast);
+    /// Has the holes counted behind the last outer contour follow putOuterAndHoles, which put a new last
+    /// outer contour at `place` and the holes at `taken` behind it, while the last outer contour is still
+    /// the one before it.
+    void countBehindNewLast(std::size_t place, const std::vector<std::size_t>& taken);
+    /// Files `outer`, just put behind the outer contours of its area, in the index.
+    void noteOuter(const ZELTBaseContour& outer);
+    /// Counts in the index the holes that came behind the last outer contour since it last did.
+    void countHolesBehindLast();
     /// Puts `outer` where sorting would put it among outer contours only.
     void insertAmongOuters(ZELTBaseContour&& outer);
     /// Finds again where the holes and outer contours are.
@@ -100,8 +116,11 @@ private:
     /// The index of the last outer contour whose box holds the box from `minCorner` to `maxCorner`, or of
     /// the last outer contour.
     std::size_t holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const;
-    /// Where `outer`, an outer contour in the list, is among the outer contours.
-    std::size_t rankOfOuter(const ZELTBaseContour& outer) const;
+    /// Whether the outer contour `first` comes before the outer contour `second` in the list: it is larger,
+    /// or as large and came first.
+    bool comesBefore(const ZELTBaseContour& first, const ZELTBaseContour& second) const;
+    /// The index of `outer`, an outer contour in the list.
+    std::size_t indexOfOuter(const ZELTBaseContour& outer) const;
     /// The index of `hole`, a hole in the list while there are outer contours.
     std::size_t indexOfHole(const ZELTBaseContour& hole) const;
     /// Moves the indices of the outer contours from `first` on by `offset`.

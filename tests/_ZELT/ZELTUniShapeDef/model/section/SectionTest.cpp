@@ -168,33 +168,44 @@ std::vector<ZELTContour> ContoursOf(const std::vector<Piece>& pieces)
 
 TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
 {
-    // Rectangles on a small lattice, so that areas tie, boxes touch, overlap and nest, and holes lie in
-    // two boxes or in none; some far wider than the others, and some a point.
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> corner(0, 12);
-    std::uniform_int_distribution<int> side(0, 5);
-    std::uniform_int_distribution<int> kind(0, 9);
-    for (int trial = 0; trial < 300; ++trial) {
-        std::vector<Piece> pieces;
-        for (int index = 0; index < 24; ++index) {
-            const double left = corner(random);
-            const double bottom = corner(random);
-            const double width = kind(random) == 0 ? 200.0 : side(random);
-            pieces.push_back({left, bottom, left + width, bottom + side(random), kind(random) < 5});
-        }
+    // Rectangles on a lattice, so that areas tie, boxes touch, overlap and nest, and holes lie in two
+    // boxes or in none; some far wider than the others, and some a point. The many pieces on a wide
+    // lattice are enough for the outer contours and the holes behind the last one to run past what a
+    // section keeps together.
+    struct Trials
+    {
+        int count;
+        int pieces;
+        int lattice;
+    };
+    for (const Trials& trials : {Trials{300, 24, 12}, Trials{3, 500, 60}}) {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> corner(0, trials.lattice);
+        std::uniform_int_distribution<int> side(0, 5);
+        std::uniform_int_distribution<int> kind(0, 9);
+        for (int trial = 0; trial < trials.count; ++trial) {
+            std::vector<Piece> pieces;
+            for (int index = 0; index < trials.pieces; ++index) {
+                const double left = corner(random);
+                const double bottom = corner(random);
+                const double width = kind(random) == 0 ? 200.0 : side(random);
+                pieces.push_back({left, bottom, left + width, bottom + side(random), kind(random) < 5});
+            }
 
-        ZELTSection section;
-        std::vector<Piece> expected;
-        for (std::size_t index = 0; index < pieces.size(); ++index) {
-            expected.push_back(pieces[index]);
-            expected = Sorted(expected);
-            ASSERT_EQ(section.addContour(pieces[index].contour()), ZELTSection::kDone);
-            ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << "trial " << trial << ", add " << index;
-            if (index == 8)
-                section = ZELTSection(section);
-            if (index == 16) {
-                ZELTSection taken(std::move(section));
-                section = std::move(taken);
+            ZELTSection section;
+            std::vector<Piece> expected;
+            for (std::size_t index = 0; index < pieces.size(); ++index) {
+                expected.push_back(pieces[index]);
+                expected = Sorted(expected);
+                ASSERT_EQ(section.addContour(pieces[index].contour()), ZELTSection::kDone);
+                ASSERT_EQ(ContoursOf(section), ContoursOf(expected))
+                    << trials.pieces << " pieces, trial " << trial << ", add " << index;
+                if (index == pieces.size() / 3)
+                    section = ZELTSection(section);
+                if (index == 2 * pieces.size() / 3) {
+                    ZELTSection taken(std::move(section));
+                    section = std::move(taken);
+                }
             }
         }
     }
@@ -238,6 +249,36 @@ TEST(Section, AHoleNoBoxHoldsWaitsBehindTheSmallestOuterContourForOneThatHoldsIt
     };
     for (const auto& [adds, sorted] : cases)
         EXPECT_EQ(ContoursOf(SectionOf(adds)), sorted) << testing::PrintToString(adds);
+}
+
+TEST(Section, ASmallerOuterContourTakesTheHolesItHoldsFromTheGroupsBeforeAndThenThoseNoBoxHolds)
+{
+    // A large square with two holes, two holes right of it that no box holds, and a rectangle that holds
+    // none. The rectangles and the small square that follow are each the last to hold some of the holes:
+    // the wide one both holes of the large square, the small square one of them, and the last, as large
+    // as the wide one, the two holes right of the large square.
+    const ZELTContour large = Outer(Square(0, 10));
+    const ZELTContour apart = Outer(Rectangle(30, 0, 36, 5));
+    const ZELTContour wide = Outer(Rectangle(0, 0, 5, 3));
+    const ZELTContour small = Outer(Square(0.5, 2.5));
+    const ZELTContour right = Outer(Rectangle(19, 0, 24, 3));
+    const ZELTContour firstInLarge = Hole(Square(1, 2));
+    const ZELTContour secondInLarge = Hole(Rectangle(3, 1, 4, 2));
+    const ZELTContour firstRight = Hole(Rectangle(20, 1, 21, 2));
+    const ZELTContour secondRight = Hole(Rectangle(22, 1, 23, 2));
+
+    ZELTSection section = SectionOf({large, firstInLarge, secondInLarge, firstRight, secondRight, apart});
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, firstInLarge, secondInLarge, apart, firstRight, secondRight}));
+    section.addContour(wide);
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, apart, wide, firstInLarge, secondInLarge, firstRight, secondRight}));
+    section.addContour(small);
+    EXPECT_EQ(ContoursOf(section),
+              (std::vector{large, apart, wide, secondInLarge, small, firstInLarge, firstRight, secondRight}));
+    section.addContour(right);
+    EXPECT_EQ(ContoursOf(section), (std::vector{large, apart, wide, secondInLarge, right, firstRight,
+                                                secondRight, small, firstInLarge}));
 }
 
 TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
