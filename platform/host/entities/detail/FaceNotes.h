@@ -40,6 +40,7 @@ inline bool StaysAsItIs(const Face& face, FaceNote& note)
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh);
 
 /// Marks the faces `fresh` that come near another face, and those others. Marks are never taken back.
-void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh);
+void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes,
+                      const std::vector<std::size_t>& fresh);
 
 } // namespace Near
