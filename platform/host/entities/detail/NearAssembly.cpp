@@ -76,9 +76,10 @@ void MergeHoles(Assembly& assembly, NewFace& newFace, Faces& first, const std::v
     assembly.note.loops.reserve(assembly.face.holes.capacity() + 1);
     std::size_t next = 0;
     const auto takeStayingBefore = [&](const Place& place) {
-        for (; next < staying.size() && PlaceOfHole(staying[next].first, staying[next].second) < place;
-             ++next) {
+        for (; next < staying.size(); ++next) {
             const auto [face, hole] = staying[next];
+            if (!(PlaceOfHole(face, hole) < place))
+                return;
             assembly.addHole(std::move(first[face].holes[hole]), notes[face].loops[hole + 1]);
         }
     };
