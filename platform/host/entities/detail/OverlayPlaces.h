@@ -25,6 +25,7 @@ struct Place
     std::size_t loop;
     int point;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     auto operator<=>(const Place&) const = default;
 };
 
