@@ -288,8 +288,7 @@ private:
                 continue;
             }
             mending.contours = m_contours[face];
-            if (m_isUnmendable[face] || faults::takesFallback(faults::Fallback::mendedLoop) ||
-                !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+            if (m_isUnmendable[face] || !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
                 bridgeAfresh(face, mending);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "bridging/Bridges.h"
 #include "bridging/Slots.h"
+#include "bridging/Ways.h"
 #include "detail/CellGrid.h"
 #include "detail/DisjointSets.h"
 #include "detail/FlatBox.h"
@@ -26,10 +27,6 @@ namespace Polykern::bridging {
 inline constexpr double kLengthStep = 1.0 / 8192.0;
 
 inline constexpr int kNoBridge = -1;
-
-/// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
-/// distance at which it touches, for rounding.
-inline constexpr double kSideReach = 2.0 * gEpsAbs;
 
 /// From this many contours on, the pairs of contours near each other are found by a sweep along x.
 inline constexpr std::size_t kContoursWorthSweeping = 64;
@@ -315,9 +312,6 @@ private:
     /// Files the runs of borders under the cells of a grid by `reaches`, and none of the bridges yet.
     void fileObstacles(std::vector<FlatBox> reaches);
 
-    /// The box of the way between the points, wider by `kSideReach` to either side.
-    static FlatBox wayOf(const Point2d& from, const Point2d& to);
-
     /// The test whether an obstacle crosses or touches the way between the points, whose box is `way`. It
     /// holds the references that it is given.
     static auto blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way);
@@ -332,23 +326,19 @@ private:
     template <class Test>
     bool isBlockedByBorders(int first, int end, Test blocks) const;
 
-    /// Whether `blocks` answers true for a bridge filed, in the chains that `lastInCell` begins, under a
-    /// cell that `way` reaches into.
+    /// Whether `blocks` answers true for a bridge filed under a cell that `way` reaches into.
     template <class Test>
-    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks, const std::vector<int>& lastInCell) const;
+    bool isBlockedByFiledBridge(const FlatBox& way, Test blocks) const;
 
-    /// Takes a bridge among the obstacles and files it under the cells that it reaches into, in the chains
-    /// that `m_lastBridgeInCell` begins.
+    /// Takes a bridge among the obstacles and files it under the cells that it reaches into, where the
+    /// obstacles are filed.
     void addBridge(const Point2d& from, const Point2d& to);
 
-    /// Files a bridge under the cells that it reaches, in the chains that `lastInCell` begins.
-    void fileBridge(int bridge, std::vector<int>& lastInCell);
+    /// Files a bridge under the cells that it reaches.
+    void fileBridge(int bridge);
 
     /// A candidate without a slot at a corner, or blocked where a clear view is needed, is turned down.
     bool tryToBuild(const Candidate& candidate, bool needsClearView);
-
-    /// Counts the bridge of `candidate` among those made, and files it as an obstacle.
-    void takeBridge(const Candidate& candidate);
 
     /// How the obstacles are filed: not at all, where there are few, or the runs of borders.
     enum class Filing

@@ -63,13 +63,8 @@ bool BridgeBuilder::tryToBuild(const Candidate& candidate, bool needsClearView)
         return false;
     connectCorners(m_topology, isLone(fromEdge) ? fromEdge : fromSlot, isLone(toEdge) ? toEdge : toSlot,
                    true);
-    takeBridge(candidate);
+    addBridge(from, to);
     return true;
-}
-
-void BridgeBuilder::takeBridge(const Candidate& candidate)
-{
-    addBridge(m_flatPoints[candidate.from], m_flatPoints[candidate.to]);
 }
 
 } // namespace Polykern::bridging

@@ -1,10 +1,11 @@
 #include "bridging/Mending.h"
 
+#include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/Slots.h"
+#include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
-#include "detail/PlanarGeometry.h"
 #include "detail/PlaneFrame.h"
 #include "detail/PointsByBits.h"
 
@@ -77,7 +78,7 @@ public:
         makeBridgesAgain();
         for (int part = 0; part < std::ssize(m_mending.contours) + std::ssize(m_mending.pieces); ++part) {
             while (m_parts.find(part) != m_parts.find(m_outline)) {
-                if (!joinPart(part))
+                if (faults::takesFallback(faults::Fallback::mendedLoop) || !joinPart(part))
                     return false;
             }
         }
@@ -309,14 +310,9 @@ private:
     /// Whether the way crosses or touches an obstacle gathered, but at its own ends.
     bool isBlocked(const Point2d& from, const Point2d& to) const
     {
-        const double lowX = std::min(from.x, to.x) - gEpsAbs;
-        const double highX = std::max(from.x, to.x) + gEpsAbs;
+        const FlatBox way = wayOf(from, to);
         return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
-            const auto& [first, second] = obstacle;
-            if (std::max(first.x, second.x) < lowX || std::min(first.x, second.x) > highX)
-                return false;
-            return crossingFraction(from, to, first, second, gEpsAbs) ||
-                   fractionOnSegment(from, to, first, gEpsAbs);
+            return blocksWay(from, to, way, obstacle.first, obstacle.second);
         });
     }
 

@@ -20,7 +20,7 @@ struct HeldHole
 /// A bridge of the face that held the holes, taken out, to be made again where both its ends still stand.
 struct BridgeAgain
 {
-    std::array<Point3d, 2> ends;
+    std::array<Point3d, 2> ends; ///< Where it ran from and to.
     /// At each end the half-edge of a held hole that leaves it, or null where the end lay on a contour
     /// that the face's own contours take the place of, found again by its point.
     std::array<Edge*, 2> corners;

@@ -2,7 +2,6 @@
 
 #include "bridging/BridgeBuilder.h"
 #include "bridging/Measures.h"
-#include "detail/PlanarGeometry.h"
 
 #include <algorithm>
 
@@ -13,24 +12,10 @@ void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
     m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
 }
 
-FlatBox BridgeBuilder::wayOf(const Point2d& from, const Point2d& to)
-{
-    FlatBox way;
-    way.add(from);
-    way.add(to);
-    way.low.x -= kSideReach;
-    way.high.x += kSideReach;
-    return way;
-}
-
 auto BridgeBuilder::blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way)
 {
     return [&from, &to, &way](const Obstacle& obstacle) {
-        if (std::max(obstacle.first.x, obstacle.second.x) < way.low.x ||
-            std::min(obstacle.first.x, obstacle.second.x) > way.high.x)
-            return false;
-        return crossingFraction(from, to, obstacle.first, obstacle.second, gEpsAbs) ||
-               fractionOnSegment(from, to, obstacle.first, gEpsAbs);
+        return blocksWay(from, to, way, obstacle.first, obstacle.second);
     };
 }
 
@@ -43,7 +28,7 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
         return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
     case Filing::runs:
-        return isBlockedByFiledBridge(way, blocks, m_lastBridgeInCell) ||
+        return isBlockedByFiledBridge(way, blocks) ||
                m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
     }
     return true;
@@ -63,11 +48,10 @@ bool BridgeBuilder::isBlockedByBorders(int first, int end, Test blocks) const
 }
 
 template <class Test>
-bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks,
-                                           const std::vector<int>& lastInCell) const
+bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks) const
 {
     return m_cells.anyCell(m_cells.cellsOf(way), [&](int cell) {
-        for (int filed = lastInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
+        for (int filed = m_lastBridgeInCell[cell]; filed != kNoBridge; filed = m_filedBridges[filed].before) {
             if (blocks(m_bridges[m_filedBridges[filed].bridge]))
                 return true;
         }
@@ -80,14 +64,14 @@ void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
     m_bridges.emplace_back(from, to);
     const int bridge = static_cast<int>(m_bridges.size()) - 1;
     if (m_filing != Filing::none)
-        fileBridge(bridge, m_lastBridgeInCell);
+        fileBridge(bridge);
 }
 
-void BridgeBuilder::fileBridge(int bridge, std::vector<int>& lastInCell)
+void BridgeBuilder::fileBridge(int bridge)
 {
     m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges[bridge])), [&](int cell) {
-        m_filedBridges.push_back({bridge, lastInCell[cell]});
-        lastInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
+        m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
+        m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
     });
 }
 

@@ -124,18 +124,51 @@ TEST(KeptBridges, AHoleFartherFromEveryContourThanTheBridgesIsJoinedToTheNearest
                                      100.0));
 }
 
-TEST(KeptBridges, ANewHoleIsNotBridgedAcrossAKeptContour)
+/// The ends of the bridge of the top face whose middle is `middle`.
+BridgeEnds BridgeThrough(const Body& slab, const Point3d& middle)
 {
-    // A slit in the band above the holes lies between a new hole and the holes below: the new hole's
-    // shortest ways to them cross the slit, which is far from the tool and keeps its bridges, so that only
-    // the slit's edges turn them down.
-    Body slab = SlabWithAGridOfHoles();
-    slab -= Box({3000, 8000, 0}, {6000, 8020, kThickness});
-    Body fresh = Forgetful(slab);
-    const Body hole = Pin(4500, 8300, 20);
-    slab -= hole;
-    fresh -= hole;
-    EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh));
+    for (const Edge* edge : FaceAtHeight(slab, kThickness)->edges()) {
+        if (edge->isBridge() &&
+            isSameBits((edge->point() + edge->vector() / 2.0).asVector(), middle.asVector()))
+            return {edge->point(), edge->endPoint()};
+    }
+    ADD_FAILURE() << "no bridge through the point";
+    return {};
+}
+
+TEST(KeptBridges, ANewHoleIsNotBridgedAcrossWhatKeepsItsPlace)
+{
+    // Something far enough from a new hole to keep its place lies between the hole and the contour
+    // nearest to it: the hole's shortest way crosses it, so only it turns that way down.
+    const Body grid = SlabWithAGridOfHoles();
+    const Point3d middle = MiddleOfABridgeBetweenHoles(grid);
+    const BridgeEnds bridge = BridgeThrough(grid, middle);
+    const Vector3d aside = Vector3d::kZDir.cross(bridge[1] - bridge[0]).normalize() * 20.0;
+    const struct
+    {
+        const char* name;
+        Body between; ///< Cut first, in a band above the holes or beside a bridge between them.
+        Body hole;    ///< Cut next, with its nearest contour beyond what was cut first.
+    } cases[] = {
+        // The slit keeps its bridges, and its edges lie between the hole and the holes below.
+        {"a slit", Box({3000, 8000, 0}, {6000, 8020, kThickness}), Pin(4500, 8300, 20)},
+        // Two small holes 15 mm either side of a bridge between holes, farther from it than a far part
+        // must lie from the tool: the bridge stays, between the new hole and the one cut before.
+        {"a bridge kept", Pin(middle.x + aside.x, middle.y + aside.y, 5),
+         Pin(middle.x - aside.x, middle.y - aside.y, 5)},
+    };
+    for (const auto& row : cases) {
+        Body slab = grid;
+        slab -= row.between;
+        Body fresh = Forgetful(slab);
+        const Body before = slab;
+        slab -= row.hole;
+        fresh -= row.hole;
+        EXPECT_TRUE(IsSoundlyBridgedAs(slab, fresh)) << row.name;
+        EXPECT_TRUE(KeepsBridgesAwayFrom(*FaceAtHeight(before, kThickness), *FaceAtHeight(slab, kThickness),
+                                         row.hole, 10.0))
+            << row.name;
+    }
 }
 
 TEST(KeptBridges, ABridgeBesideANewHoleIsKept)
@@ -143,14 +176,8 @@ TEST(KeptBridges, ABridgeBesideANewHoleIsKept)
     // A small hole beside the middle of a bridge between holes is nearer to both its holes than they are
     // to each other, but does not block the bridge: the bridge stays, and the hole gets one of its own.
     Body slab = SlabWithAGridOfHoles();
-    const Face& top = *FaceAtHeight(slab, kThickness);
     const Point3d middle = MiddleOfABridgeBetweenHoles(slab);
-    BridgeEnds beside;
-    for (const Edge* edge : top.edges()) {
-        if (edge->isBridge() &&
-            isSameBits((edge->point() + edge->vector() / 2.0).asVector(), middle.asVector()))
-            beside = {edge->point(), edge->endPoint()};
-    }
+    const BridgeEnds beside = BridgeThrough(slab, middle);
     const Vector3d aside = Vector3d::kZDir.cross(beside[1] - beside[0]).normalize() * 150.0;
     Body fresh = Forgetful(slab);
     const Body hole = Pin(middle.x + aside.x, middle.y + aside.y, 20);

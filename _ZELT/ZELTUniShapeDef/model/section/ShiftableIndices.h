@@ -55,10 +55,11 @@ public:
     template <class Predicate>
     std::optional<std::size_t> findLast(Predicate predicate) const
     {
-        for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block) {
-            for (std::size_t position = block->held.size(); position-- > 0;) {
-                if (predicate(block->at(position)))
-                    return block->at(position);
+        for (std::size_t block = m_blocks.size(); block-- > 0;) {
+            const Block& searched = m_blocks[block];
+            for (std::size_t position = searched.held.size(); position-- > 0;) {
+                if (predicate(searched.at(position)))
+                    return searched.at(position);
             }
         }
         return std::nullopt;

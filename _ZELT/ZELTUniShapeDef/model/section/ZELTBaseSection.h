@@ -151,12 +151,13 @@ protected:
     mutable std::optional<KvDbExtents> m_contoursBox;
 
     /// Where the outer contours and the boxes of all contours are, made once a hole comes.
-    struct LayoutIndex
+    struct ZELTUNISHAPEDEF_EXPORT LayoutIndex
     {
         LayoutIndex() = default;
         LayoutIndex(const LayoutIndex&) = delete;
         LayoutIndex& operator=(const LayoutIndex&) = delete;
-        /// Out of line, so that what destroys a section stays small.
+        /// Out of line, so that what destroys a section stays small; exported with the section, as a
+        /// client that destroys a section calls it.
         ~LayoutIndex();
 
         /// The indices of the outer contours, in list order.

@@ -104,6 +104,8 @@ enum class Layout
     kPlate,     ///< Holes in a plate, some touching each other or its edge, and islands in them.
     kRounded,   ///< Boxes with rounded corners on a grid.
     kTurned,    ///< Circles and turned squares at any places.
+    kNested,    ///< Holes in a plate with islands in them and holes in those, round or square; cut away
+                ///< whole, kept in part by an intersection, or left as they are by an empty operand.
 };
 
 class Tools
@@ -140,11 +142,49 @@ public:
                                     7.0 * fraction())
                            : TurnedSquare(),
                     operation(30, 3)};
+        case Layout::kNested:
+            return nested(step);
         }
         return {};
     }
 
 private:
+    /// A loop round the middle of a cell of a 4 by 4 grid over the plate, `inset` in from its sides: a
+    /// circle that starts anywhere or a box, rounded or not.
+    Corners inCell(unsigned int cell, double inset)
+    {
+        const double left = 10.0 * (cell % 4) + inset;
+        const double bottom = 10.0 * (cell / 4) + inset;
+        const double side = 10.0 - 2.0 * inset;
+        if (coin())
+            return Circle(left + side / 2, bottom + side / 2, side / 2, 7.0 * fraction());
+        return RoundedBox(left, bottom, side, side, coin() ? 0.0 : side / 4);
+    }
+
+    std::pair<Corners, KvDb::BoolOperType> nested(int step)
+    {
+        if (step == 0)
+            return {SizedBox(0, 0, 40, 40), kBoolUnite};
+        const unsigned int cell = whole(15);
+        switch (whole(9)) {
+        case 0:
+            return {{}, static_cast<KvDb::BoolOperType>(whole(2))};
+        case 1:
+            return {SizedBox(-1, -1, 42 - 10 * whole(2), 42 - 10 * whole(2)), kBoolIntersect};
+        case 2:
+            return {inCell(cell, 2.0), kBoolSubtract}; // takes away an island whole
+        case 3:
+            return {SizedBox(40 + whole(1), 10.0 * whole(3) + 2, 2, 3), kBoolUnite};
+        case 4:
+        case 5:
+            return {inCell(cell, 3.0), kBoolUnite};
+        case 6:
+            return {inCell(cell, 4.5), kBoolSubtract};
+        default:
+            return {inCell(cell, 1.0), kBoolSubtract};
+        }
+    }
+
     Corners scatteredBox()
     {
         const double side = 0.5 + 3.0 * fraction();
@@ -225,7 +265,7 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
     for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
-                                Layout::kRounded, Layout::kTurned}) {
+                                Layout::kRounded, Layout::kTurned, Layout::kNested}) {
         for (unsigned int seed = 0; seed < kSeeds; ++seed) {
             Tools tools(seed, layout);
             KvDbRegion region;
@@ -237,7 +277,7 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
                 if (step % 7 == 6) {
                     ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
                 }
-                ExpectAsWholeOverlay(region, operation, Region(corners));
+                ExpectAsWholeOverlay(region, operation, corners.empty() ? KvDbRegion() : Region(corners));
                 if (HasFatalFailure())
                     return;
             }

@@ -1,0 +1,181 @@
+#include "FaceNotes.h"
+
+#include "RegionOverlay.h"
+
+#include <bit>
+#include <cstdint>
+#include <numeric>
+
+namespace Near {
+namespace {
+
+bool IsSameBits(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool IsSameLoop(const Loop& one, const Loop& other)
+{
+    return std::ranges::equal(one, other, [](const KvDbVertex& vertex, const KvDbVertex& otherVertex) {
+        return IsSameBits(vertex.point.x, otherVertex.point.x) &&
+               IsSameBits(vertex.point.y, otherVertex.point.y) && IsSameBits(vertex.bulge, otherVertex.bulge);
+    });
+}
+
+bool OutlineSettles(const Loop& outline)
+{
+    const std::optional<std::vector<TracedFace>> faces =
+        CombinedAtFirstTolerance({{outline, {}}}, KvDb::kBoolUnite, {});
+    return faces && faces->size() == 1 && faces->front().face.holes.empty() &&
+           IsSameLoop(faces->front().face.outline, outline);
+}
+
+/// Whether the hole comes back as it is in a face that is a box far round it.
+bool HoleSettles(const Loop& hole, const Box& box)
+{
+    const double margin = 1.0 + (box[2] - box[0]) + (box[3] - box[1]);
+    const Loop frame{{{box[0] - margin, box[1] - margin}, 0.0},
+                     {{box[2] + margin, box[1] - margin}, 0.0},
+                     {{box[2] + margin, box[3] + margin}, 0.0},
+                     {{box[0] - margin, box[3] + margin}, 0.0}};
+    const std::optional<std::vector<TracedFace>> faces =
+        CombinedAtFirstTolerance({{frame, {hole}}}, KvDb::kBoolUnite, {});
+    return faces && faces->size() == 1 && faces->front().face.holes.size() == 1 &&
+           IsSameLoop(faces->front().face.holes.front(), hole);
+}
+
+/// Marks the hole when it comes near an edge of the outline, whose boxes `edges` holds, or makes them.
+void MarkIfNearOutline(const Face& face, LoopNote& hole, std::vector<Box>& edges)
+{
+    if (edges.empty())
+        edges = EdgeBoxesOf(face.outline);
+    hole.isCrowded = hole.isCrowded ||
+                     std::ranges::any_of(edges, [&](const Box& edge) { return Overlap(hole.box, edge); });
+}
+
+/// Marks all holes of the face that come near the outline or another hole. The boxes of the holes and of
+/// the outline's edges are swept together.
+void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
+{
+    const std::size_t holeCount = face.holes.size();
+    if (holeCount == 0)
+        return;
+    const std::vector<Box> edges = EdgeBoxesOf(face.outline);
+    std::vector<std::size_t> boxes(holeCount + edges.size());
+    std::iota(boxes.begin(), boxes.end(), std::size_t{0});
+    const auto boxOf = [&](std::size_t box) -> const Box& {
+        return box < holeCount ? note.loops[box + 1].box : edges[box - holeCount];
+    };
+    ForEachMeetingPair(boxes, boxOf, [&](std::size_t one, std::size_t other) {
+        if (one >= holeCount)
+            return;
+        note.loops[one + 1].isCrowded = true;
+        if (other < holeCount)
+            note.loops[other + 1].isCrowded = true;
+    });
+}
+
+/// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
+/// answers whether it did.
+template <class Visitor>
+bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
+{
+    const auto anyOf = [&](const Loop& loop) {
+        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            const Box edgeBox = BoxOfEdge(loop, edge);
+            if (Overlap(edgeBox, box) && visit(edgeBox))
+                return true;
+        }
+        return false;
+    };
+    return anyOf(face.outline) || std::ranges::any_of(face.holes, anyOf);
+}
+
+/// Whether an edge of one face comes near an edge of the other.
+bool ComeNear(const Face& one, const Box& oneBox, const Face& other, const Box& otherBox)
+{
+    return Overlap(oneBox, otherBox) && AnyEdgeMeeting(one, otherBox, [&](const Box& edge) {
+               return AnyEdgeMeeting(other, edge, [](const Box&) { return true; });
+           });
+}
+
+/// Marks both faces when they come near each other, unless both are marked already.
+void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other)
+{
+    if (notes[one].isCrowded && notes[other].isCrowded)
+        return;
+    if (ComeNear(faces[one], notes[one].loops.front().box, faces[other], notes[other].loops.front().box))
+        notes[one].isCrowded = notes[other].isCrowded = true;
+}
+
+FaceNote NoteOfFace(const Face& face)
+{
+    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt};
+    for (const Loop& hole : face.holes)
+        note.loops.push_back(NoteOf(hole));
+    MarkAllCrowdedHoles(face, note);
+    return note;
+}
+
+} // namespace
+
+LoopNote NoteOf(const Loop& loop)
+{
+    return {BoxOf(loop), false, std::nullopt};
+}
+
+std::vector<FaceNote> NotesOf(const Faces& faces)
+{
+    std::vector<FaceNote> notes;
+    notes.reserve(faces.size());
+    for (const Face& face : faces)
+        notes.push_back(NoteOfFace(face));
+    std::vector<std::size_t> all(faces.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    ForEachMeetingPair(
+        all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
+        [&](std::size_t one, std::size_t other) { MarkIfNear(faces, notes, one, other); });
+    return notes;
+}
+
+bool SettlesAlone(const Face& face, std::size_t loop, const LoopNote& note)
+{
+    return loop == 0 ? OutlineSettles(face.outline) : HoleSettles(face.holes[loop - 1], note.box);
+}
+
+bool StaysAlone(const Face& face, FaceNote& note)
+{
+    for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
+        if ((loop > 0 && note.loops[loop].isCrowded) || !Settles(face, loop, note.loops[loop]))
+            return false;
+    }
+    return true;
+}
+
+void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh)
+{
+    std::vector<Box> edges;
+    for (const std::size_t hole : fresh) {
+        LoopNote& holeNote = note.loops[hole + 1];
+        for (std::size_t other = 0; other < face.holes.size(); ++other) {
+            if (other != hole && Overlap(holeNote.box, note.loops[other + 1].box))
+                holeNote.isCrowded = note.loops[other + 1].isCrowded = true;
+        }
+        MarkIfNearOutline(face, holeNote, edges);
+    }
+}
+
+void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
+{
+    for (const std::size_t face : fresh) {
+        const Box& box = notes[face].loops.front().box;
+        for (std::size_t other = 0; other < notes.size(); ++other) {
+            if (other == face || !Overlap(box, notes[other].loops.front().box))
+                continue;
+            if (!(notes[face].isCrowded && notes[other].isCrowded))
+                MarkIfNear(faces, notes, face, other);
+        }
+    }
+}
+
+} // namespace Near

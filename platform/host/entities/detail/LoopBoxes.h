@@ -1,0 +1,59 @@
+#pragma once
+
+#include "KvDbRegion.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Near {
+
+using Box = KvDbRegion::Box;
+using Loop = KvDbRegion::Loop;
+using Face = KvDbRegion::Face;
+using Faces = std::vector<Face>;
+
+/// How far apart loops may lie and still change each other in the overlay: ten times the largest tolerance
+/// it tries.
+inline constexpr double kOverlayReach = 100.0 * KvDbRegion::kTolerance;
+
+/// The box round the loop's corners and arcs, widened by what the overlay can reach and by the rounding of
+/// coordinates of its size. A box with a side that is not a number reaches everywhere.
+Box BoxOf(const Loop& loop);
+
+/// The same round the edge that leaves the corner `index`.
+Box BoxOfEdge(const Loop& loop, std::size_t index);
+
+/// The boxes of the loop's edges, in their order.
+std::vector<Box> EdgeBoxesOf(const Loop& loop);
+
+/// The box round the outlines of all faces; one that meets nothing when there are none.
+Box BoxOfAll(const Faces& faces);
+
+/// Whether the boxes meet; touching counts.
+inline bool Overlap(const Box& one, const Box& other)
+{
+    return one[0] <= other[2] && other[0] <= one[2] && one[1] <= other[3] && other[1] <= one[3];
+}
+
+/// Whether the point lies in the box or on its sides.
+inline bool Holds(const Box& box, const KvGePoint2d& point)
+{
+    return box[0] <= point.x && point.x <= box[2] && box[1] <= point.y && point.y <= box[3];
+}
+
+/// Calls `meet` with each pair of the boxes `indices` of `boxOf` that meet, the lower index first. A sweep
+/// along x pairs only boxes whose spans in x meet.
+template <class BoxOf, class Meet>
+void ForEachMeetingPair(std::vector<std::size_t> indices, BoxOf boxOf, Meet meet)
+{
+    std::ranges::sort(indices, {}, [&](std::size_t index) { return boxOf(index)[0]; });
+    for (auto one = indices.begin(); one != indices.end(); ++one) {
+        const Box& box = boxOf(*one);
+        for (auto other = one + 1; other != indices.end() && boxOf(*other)[0] <= box[2]; ++other) {
+            if (Overlap(box, boxOf(*other)))
+                meet(std::min(*one, *other), std::max(*one, *other));
+        }
+    }
+}
+
+} // namespace Near

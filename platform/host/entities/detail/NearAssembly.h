@@ -1,0 +1,45 @@
+#pragma once
+
+#include "OverlayPlaces.h"
+#include "RegionOverlay.h"
+
+namespace Near {
+
+/// A hole of the first operand: the index of its face, then its own.
+using HoleIndex = std::pair<std::size_t, std::size_t>;
+
+/// A face of the result that went through the overlay, with the places of its loops among all, and the
+/// holes of the near faces that stayed out of the overlay and go to it, in their order.
+struct NewFace
+{
+    Face face;
+    Place place;
+    std::vector<Place> holePlaces;
+    Box outlineBox;
+    std::vector<HoleIndex> farHoles;
+};
+
+/// The faces that the overlay of `loops` gave, in its order, with their places; takes their loops.
+std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops& loops);
+
+/// Finds for each hole of the near faces that stayed out of the overlay the new face that holds it, which
+/// is the one whose outline holds it most closely, and notes it there unless `isOnlyChecking`. False where
+/// a box cannot tell which that is.
+bool FindHomesOfFarHoles(const Faces& first, const std::vector<NearFace>& near, std::vector<NewFace>& faces,
+                         bool isOnlyChecking);
+
+/// Whether a new face takes the place of the only near face and all its holes that stayed out.
+bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>& newFaces);
+
+/// The only near face becomes the new face, where `TakesThePlace`: its outline and the holes that went
+/// through the overlay give way to the new ones, among those that stayed out by their places. Only the
+/// holes from the first that the new ones move are moved. Notes the face again.
+void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace);
+
+/// Puts the new faces, with the holes that stayed out of the overlay among their own, among the faces
+/// that stayed out, in the order of their places, and notes them. An intersection keeps only the new
+/// ones. Faces before the first near one are not moved.
+void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces);
+
+} // namespace Near

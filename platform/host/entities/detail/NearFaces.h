@@ -1,0 +1,25 @@
+#pragma once
+
+#include "FaceNotes.h"
+
+namespace Near {
+
+/// A face of the first operand that goes through the overlay, with those of its holes that do, by rising
+/// index.
+struct NearFace
+{
+    std::size_t face;
+    std::vector<std::size_t> holes;
+};
+
+/// The faces of `first` that go through the overlay, by rising index, with their holes that do: those that
+/// come near the box `reach` of the second operand or near other loops, those that an overlay of their own
+/// changes, and the holes of near faces that meet another near face, which may lie inside them. Tries,
+/// and notes, whether loops settle where that decides it.
+std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach);
+
+/// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs
+/// little more than overlaying them, and less than failing to. In a small region either costs little.
+bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near);
+
+} // namespace Near

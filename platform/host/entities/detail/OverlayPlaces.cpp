@@ -1,0 +1,38 @@
+#include "OverlayPlaces.h"
+
+namespace Near {
+
+NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near)
+{
+    for (const NearFace& nearFace : near) {
+        const Face& face = first[nearFace.face];
+        m_faces.push_back({face.outline, {}});
+        addLoop(face.outline, {nearFace.face, 0, 0});
+        for (const std::size_t hole : nearFace.holes) {
+            m_faces.back().holes.push_back(face.holes[hole]);
+            addLoop(face.holes[hole], PlaceOfHole(nearFace.face, hole));
+        }
+    }
+}
+
+Place NearLoops::placeOf(int point) const
+{
+    if (point >= m_pointCount)
+        return {kAfterAllFaces, 0, point};
+    const std::size_t loop = std::ranges::upper_bound(m_starts, point) - m_starts.begin() - 1;
+    return {m_places[loop].face, m_places[loop].loop, point - m_starts[loop]};
+}
+
+Place NearLoops::placeOf(const std::pair<int, int>& firstEdge) const
+{
+    return placeOf(std::min(firstEdge.first, firstEdge.second));
+}
+
+void NearLoops::addLoop(const Loop& loop, const Place& place)
+{
+    m_starts.push_back(m_pointCount);
+    m_places.push_back(place);
+    m_pointCount += static_cast<int>(loop.size());
+}
+
+} // namespace Near

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "detail/FlatBox.h"
+#include "detail/PlanarGeometry.h"
+
+#include <algorithm>
+
+// Whether a border or a bridge blocks the way of a bridge in the plane of its face.
+namespace Polykern::bridging {
+
+/// An obstacle wholly farther than this to the side of a bridge can neither cross nor touch it: twice the
+/// distance at which it touches, for rounding.
+inline constexpr double kSideReach = 2.0 * gEpsAbs;
+
+/// The box of the way between the points, wider by `kSideReach` to either side along x.
+inline FlatBox wayOf(const Point2d& from, const Point2d& to)
+{
+    FlatBox way;
+    way.add(from);
+    way.add(to);
+    way.low.x -= kSideReach;
+    way.high.x += kSideReach;
+    return way;
+}
+
+/// Whether the obstacle from `first` to `second` crosses the way between `from` and `to`, whose box is
+/// `way`, or starts on it anywhere but at its ends. One that only ends on the way is not counted: the
+/// border or the bridge that follows it starts there.
+inline bool blocksWay(const Point2d& from, const Point2d& to, const FlatBox& way, const Point2d& first,
+                      const Point2d& second)
+{
+    if (std::max(first.x, second.x) < way.low.x || std::min(first.x, second.x) > way.high.x)
+        return false;
+    return crossingFraction(from, to, first, second, gEpsAbs) || fractionOnSegment(from, to, first, gEpsAbs);
+}
+
+} // namespace Polykern::bridging
