@@ -37,12 +37,6 @@ OrientedBox widened(OrientedBox box, double margin)
     return box;
 }
 
-bool holds(const OrientedBox& box, const Vector3d& place)
-{
-    return place.x >= box.low.x && place.y >= box.low.y && place.z >= box.low.z && place.x <= box.high.x &&
-           place.y <= box.high.y && place.z <= box.high.z;
-}
-
 OrientedBox boxOfContour(Edge* first)
 {
     OrientedBox box;
@@ -87,7 +81,7 @@ public:
     }
 
 private:
-    /// A contour of the face's own among which bridges are sought.
+    /// A contour among which bridges are sought: one of the face's own, or a held hole.
     struct Contour
     {
         Edge* first;
@@ -95,8 +89,16 @@ private:
         int part;
     };
 
-    /// A corner that a bridge may reach: its part, and the first half-edge of its contour, whose corners
-    /// follow each other.
+    /// The contour of number `index`: the face's own first, then the held holes.
+    Contour contourAt(std::size_t index) const
+    {
+        if (index < m_contours.size())
+            return m_contours[index];
+        const HeldHole& hole = m_mending.holes[index - m_contours.size()];
+        return {hole.first, hole.box, ownCount() + hole.piece};
+    }
+
+    /// A corner that a bridge may reach: its part, and its contour by its first half-edge.
     struct Target
     {
         Edge* corner;
@@ -224,24 +226,22 @@ private:
         std::vector<Edge*> sources;
         std::vector<Target> targets;
         m_obstacles.clear();
-        const auto gatherContour = [&](Edge* first, const OrientedBox& box, int part) {
-            if (box.isApartFrom(gather, 0.0))
-                return;
-            const int contourRoot = m_parts.find(part);
-            forEachEdgeOfContour(first, [&](Edge* edge) {
+        for (std::size_t index = 0; index < m_contours.size() + m_mending.holes.size(); ++index) {
+            const Contour contour = contourAt(index);
+            if (contour.box.isApartFrom(gather, 0.0))
+                continue;
+            const int contourRoot = m_parts.find(contour.part);
+            forEachEdgeOfContour(contour.first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
-                if (!holds(window, edge->point().asVector()))
+                const Vector3d place = edge->point().asVector();
+                if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
                 if (contourRoot == root)
                     sources.push_back(edge);
                 else
-                    targets.push_back({edge, part, first});
+                    targets.push_back({edge, contour.part, contour.first});
             });
-        };
-        for (const Contour& contour : m_contours)
-            gatherContour(contour.first, contour.box, contour.part);
-        for (const HeldHole& hole : m_mending.holes)
-            gatherContour(hole.first, hole.box, ownCount() + hole.piece);
+        }
         const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
             if (meet(ends, gather))
                 m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
