@@ -408,18 +408,18 @@ bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders)
     for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
         const HoleHolder& holder = holders[hole];
         const Face* face = far.holes[hole].first->face();
-        if (!isSameBits(face->plane().normal, holder.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
-            return false;
         const int newIndex = Topology::indexOf(face);
         const int oldOfThis = oldOfNew.find(newIndex);
         const int newOfThat = newOfOld.find(holder.faceIndex);
-        if (oldOfThis == FewIndexMap::kNone && newOfThat == FewIndexMap::kNone) {
-            oldOfNew.insert(newIndex, holder.faceIndex);
-            newOfOld.insert(holder.faceIndex, newIndex);
-        } else if (oldOfThis != holder.faceIndex || newOfThat != newIndex) {
+        // A pair met before was compared then, as the holders of one face are alike.
+        if (oldOfThis == holder.faceIndex && newOfThat == newIndex)
+            continue;
+        if (oldOfThis != FewIndexMap::kNone || newOfThat != FewIndexMap::kNone ||
+            !isSameBits(face->plane().normal, holder.normal) ||
+            !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
             return false;
-        }
+        oldOfNew.insert(newIndex, holder.faceIndex);
+        newOfOld.insert(holder.faceIndex, newIndex);
     }
     return true;
 }

@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    bool isClear(const OrientedBox& box) const { return box.gapTo(m_toolBox) > m_clearance; }
+    bool isClear(const OrientedBox& box) const { return box.isApartFrom(m_toolBox, m_clearance); }
 
     bool isClearAsItStands(const FarGroups::Group& group) const
     {

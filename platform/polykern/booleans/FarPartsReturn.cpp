@@ -108,23 +108,18 @@ private:
         return true;
     }
 
-    /// How a vertex is used by the parts released so far.
-    static constexpr char kUnused = 0;
-    static constexpr char kNear = 1;
-
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
     /// since a far face meets the faces that are not far only there, and is not released: the half-edges
     /// released that start at such a vertex are bridges, which are told apart as they are. The vertices
     /// that stay are cleared of their flags, as the new vertices of a boolean are, unless none has any.
     void releaseNearParts()
     {
-        std::vector<char> use(m_topology.vertices().size(), kUnused);
         std::vector<Vertex*> near;
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
             Face* face = m_far.nearFaces[index];
-            releaseNearEdgesOf(*face, use, near);
+            releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
         if (!m_far.pickedFrom->hasNoVertexFlags) {
@@ -135,22 +130,20 @@ private:
         std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) > Topology::indexOf(other);
         });
+        near.erase(std::unique(near.begin(), near.end()), near.end());
         for (Vertex* vertex : near)
             m_topology.release(vertex);
     }
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
-    /// kept, in the order of its loop. `near` gets each vertex that no far hole holds the first time that a
-    /// half-edge released starts at it, as `use` notes.
-    void releaseNearEdgesOf(Face& face, std::vector<char>& use, std::vector<Vertex*>& near)
+    /// kept, in the order of its loop. `near` gets the vertex of each half-edge released that no far hole
+    /// holds, once or more.
+    void releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
     {
         const bool hasHoles = m_far.hasHoles(&face);
         const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         const auto release = [&](Edge* edge) {
-            char& vertexUse = use[Topology::indexOf(edge->vertex())];
-            if (vertexUse == kUnused)
-                near.push_back(edge->vertex());
-            vertexUse = kNear;
+            near.push_back(edge->vertex());
             m_topology.release(edge);
         };
         const auto releaseBridge = [&](Edge* bridge) {
@@ -235,7 +228,7 @@ private:
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        const bool isClear = m_areBridgesAsMade && box.gapTo(m_far.toolBox) > m_far.clearance;
+        const bool isClear = m_areBridgesAsMade && box.isApartFrom(m_far.toolBox, m_far.clearance);
         const bool isKept = isClear && farCorners[0] && farCorners[1];
         for (int end = 0; end < 2; ++end) {
             m_fates[Topology::indexOf(halves[end])] =
@@ -345,6 +338,11 @@ private:
             joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
+        std::vector<std::size_t> heldCounts(mendings.size(), 0); // Room in each face for the holes it takes.
+        for (const int target : m_targets)
+            ++heldCounts[target];
+        for (std::size_t face = 0; face < mendings.size(); ++face)
+            mendings[face].holes.reserve(heldCounts[face]);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = holeNumberOf(first);

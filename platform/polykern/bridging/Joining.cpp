@@ -4,8 +4,6 @@
 
 #include "PolykernFaults.h"
 
-#include <algorithm>
-
 namespace Polykern::bridging {
 
 Edge* bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours)

@@ -37,12 +37,6 @@ OrientedBox widened(OrientedBox box, double margin)
     return box;
 }
 
-bool holds(const OrientedBox& box, const Vector3d& place)
-{
-    return place.x >= box.low.x && place.y >= box.low.y && place.z >= box.low.z && place.x <= box.high.x &&
-           place.y <= box.high.y && place.z <= box.high.z;
-}
-
 OrientedBox boxOfContour(Edge* first)
 {
     OrientedBox box;
@@ -50,12 +44,15 @@ OrientedBox boxOfContour(Edge* first)
     return box;
 }
 
-OrientedBox boxOf(const std::array<Point3d, 2>& ends)
+/// Whether the box of the segment meets `box`, touching counting.
+bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 {
-    OrientedBox box;
-    for (const Point3d& end : ends)
-        box.add(end.asVector());
-    return box;
+    const auto spans = [](double one, double other, double low, double high) {
+        return std::max(one, other) >= low && std::min(one, other) <= high;
+    };
+    return spans(ends[0].x, ends[1].x, box.low.x, box.high.x) &&
+           spans(ends[0].y, ends[1].y, box.low.y, box.high.y) &&
+           spans(ends[0].z, ends[1].z, box.low.z, box.high.z);
 }
 
 /// Joins the parts of a face's loop: its own contours and the pieces that it takes back.
@@ -92,19 +89,21 @@ private:
         int part;
     };
 
-    /// A bridge as an obstacle.
-    struct Bridge
+    /// The contour of number `index`: the face's own first, then the held holes.
+    Contour contourAt(std::size_t index) const
     {
-        std::array<Point3d, 2> ends;
-        OrientedBox box;
-    };
+        if (index < m_contours.size())
+            return m_contours[index];
+        const HeldHole& hole = m_mending.holes[index - m_contours.size()];
+        return {hole.first, hole.box, ownCount() + hole.piece};
+    }
 
-    /// A corner that a bridge may reach: its part, and its contour, whose corners follow each other.
+    /// A corner that a bridge may reach: its part, and its contour by its first half-edge.
     struct Target
     {
         Edge* corner;
         int part;
-        const Contour* contour;
+        const Edge* contour;
     };
 
     /// A bridge that the search may make.
@@ -131,8 +130,8 @@ private:
         }
     }
 
-    /// The boxes of all contours, the outline among the face's own, the largest about its normal, and the
-    /// corners of the face's own contours by their points.
+    /// The boxes of the face's own contours, the outline among the face's own, the largest about its normal,
+    /// and the corners of the face's own contours by their points.
     void noteContours()
     {
         m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
@@ -151,13 +150,7 @@ private:
                 }
             });
         }
-        m_contours.reserve(m_contours.size() + m_mending.holes.size());
-        for (const HeldHole& hole : m_mending.holes)
-            m_contours.push_back({hole.first, hole.box, ownCount() + hole.piece});
-        m_bridges.reserve(m_mending.keptBridges.size() + m_mending.bridges.size() + m_mending.pieces.size() +
-                          m_mending.contours.size());
-        for (const std::array<Point3d, 2>& ends : m_mending.keptBridges)
-            m_bridges.push_back({ends, boxOf(ends)});
+        m_bridges.reserve(m_mending.bridges.size() + m_mending.pieces.size() + m_mending.contours.size());
     }
 
     /// Makes again each bridge taken out whose ends both still stand and that joins parts not yet joined.
@@ -193,7 +186,7 @@ private:
         const std::array<Point3d, 2> ends{from->point(), to->point()};
         m_topology.connect(fromSlot, toSlot, true);
         m_parts.join(fromPart, toPart);
-        m_bridges.push_back({ends, boxOf(ends)});
+        m_bridges.push_back(ends);
         return true;
     }
 
@@ -233,24 +226,28 @@ private:
         std::vector<Edge*> sources;
         std::vector<Target> targets;
         m_obstacles.clear();
-        for (const Contour& contour : m_contours) {
-            if (contour.box.gapTo(gather) > 0.0)
+        for (std::size_t index = 0; index < m_contours.size() + m_mending.holes.size(); ++index) {
+            const Contour contour = contourAt(index);
+            if (contour.box.isApartFrom(gather, 0.0))
                 continue;
             const int contourRoot = m_parts.find(contour.part);
             forEachEdgeOfContour(contour.first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
-                if (!holds(window, edge->point().asVector()))
+                const Vector3d place = edge->point().asVector();
+                if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
                 if (contourRoot == root)
                     sources.push_back(edge);
                 else
-                    targets.push_back({edge, contour.part, &contour});
+                    targets.push_back({edge, contour.part, contour.first});
             });
         }
-        for (const Bridge& bridge : m_bridges) {
-            if (bridge.box.gapTo(gather) <= 0.0)
-                m_obstacles.push_back({flat(bridge.ends[0]), flat(bridge.ends[1])});
-        }
+        const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
+            if (meet(ends, gather))
+                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
+        };
+        std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
+        std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
         return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
     }
 
@@ -325,7 +322,7 @@ private:
     PlaneFrame m_frame;
     DisjointSets m_parts; ///< The face's own contours, then the pieces.
     std::vector<Contour> m_contours;
-    std::vector<Bridge> m_bridges;
+    std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
     int m_outline = 0;
     std::optional<PointsByBits> m_ownCornerByPoint;
     std::vector<Edge*> m_ownCorners;

@@ -3,8 +3,6 @@
 #include "bridging/BridgeBuilder.h"
 #include "bridging/Measures.h"
 
-#include <algorithm>
-
 namespace Polykern::bridging {
 std::optional<BridgeBuilder::Candidate> BridgeBuilder::shortestAfter(const Candidate& previous)
 {

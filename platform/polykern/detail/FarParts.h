@@ -187,7 +187,7 @@ POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups,
                                         const Body& tool);
 
 /// The face that held a far hole before `putBackFarParts` moved the hole into a face of the result: its
-/// index then, the normal of its plane and its surface.
+/// index then, the normal of its plane and its surface. The holders of one face are alike, to the bit.
 struct HoleHolder
 {
     int faceIndex;

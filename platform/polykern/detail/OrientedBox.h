@@ -28,6 +28,13 @@ struct OrientedBox
         const Vector3d below = low - other.high;
         return std::max({above.x, above.y, above.z, below.x, below.y, below.z});
     }
+
+    /// Whether `gapTo(other)` is wider than `gap`, found axis by axis and given at the first that tells.
+    bool isApartFrom(const OrientedBox& other, double gap) const
+    {
+        return other.low.x - high.x > gap || low.x - other.high.x > gap || other.low.y - high.y > gap ||
+               low.y - other.high.y > gap || other.low.z - high.z > gap || low.z - other.high.z > gap;
+    }
 };
 
 } // namespace Polykern
