@@ -283,7 +283,7 @@ private:
         noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
             bridging::Mending& mending = mendings[face];
-            if (mending.pieces.empty()) {
+            if (mending.holes.empty()) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
                 continue;
             }
