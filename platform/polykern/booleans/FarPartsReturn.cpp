@@ -283,7 +283,7 @@ private:
         noteBridgesTakenOut(mendings);
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
             bridging::Mending& mending = mendings[face];
-            if (mending.pieces.empty()) {
+            if (mending.holes.empty()) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
                 continue;
             }
@@ -379,7 +379,7 @@ private:
         for (const KeptBridge& kept : m_keptBridges)
             mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
-            int face = kNoPiece;
+            std::optional<int> face; // of the pieces that the bridge ends on
             bool isOnOnePiece = true;
             for (int end = 0; end < 2; ++end) {
                 const Edge* corner = takenOut.bridge.corners[end];
@@ -388,13 +388,13 @@ private:
                 const Piece& piece = pieceOf(corner);
                 mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
-                isOnOnePiece = isOnOnePiece && (face == kNoPiece || face == piece.face);
+                isOnOnePiece = isOnOnePiece && (!face || *face == piece.face);
                 face = piece.face;
             }
             if (!takenOut.isClear || !isOnOnePiece)
                 continue;
-            if (face != kNoPiece) {
-                mendings[face].bridges.push_back(takenOut.bridge);
+            if (face) {
+                mendings[*face].bridges.push_back(takenOut.bridge);
                 continue;
             }
             for (const auto& [holder, target] : m_targetsOfHolder) {
