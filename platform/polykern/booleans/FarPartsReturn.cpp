@@ -380,7 +380,7 @@ private:
             mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
             std::optional<int> face; // of the pieces that the bridge ends on
-            bool isOnOnePiece = true;
+            bool endsInOneFace = true;
             for (int end = 0; end < 2; ++end) {
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
@@ -388,10 +388,10 @@ private:
                 const Piece& piece = pieceOf(corner);
                 mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
-                isOnOnePiece = isOnOnePiece && (!face || *face == piece.face);
+                endsInOneFace = endsInOneFace && (!face || *face == piece.face);
                 face = piece.face;
             }
-            if (!takenOut.isClear || !isOnOnePiece)
+            if (!takenOut.isClear || !endsInOneFace)
                 continue;
             if (face) {
                 mendings[*face].bridges.push_back(takenOut.bridge);
