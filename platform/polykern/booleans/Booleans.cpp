@@ -210,7 +210,7 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    std::vector<HoleHolder> holders = holdersOf(far);
+    HoleHolders holders = holdersOf(far);
     Topology::forgetFarGroups(body);
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)

@@ -401,25 +401,26 @@ private:
 /// found from: each took the holes of one old face, all of them, and has its plane's normal and its
 /// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
 /// and seams settle to, are then as they were.
-bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders)
+bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
 {
+    constexpr int kNoFace = -1;
+    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
     FewIndexMap oldOfNew;
-    FewIndexMap newOfOld;
     for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
-        const HoleHolder& holder = holders[hole];
+        const int holder = holders.ofHole[hole];
         const Face* face = far.holes[hole].first->face();
         const int newIndex = Topology::indexOf(face);
         const int oldOfThis = oldOfNew.find(newIndex);
-        const int newOfThat = newOfOld.find(holder.faceIndex);
-        // A pair met before was compared then, as the holders of one face are alike.
-        if (oldOfThis == holder.faceIndex && newOfThat == newIndex)
+        // A pair met before was compared then.
+        if (oldOfThis == holder && newOfOld[holder] == newIndex)
             continue;
-        if (oldOfThis != FewIndexMap::kNone || newOfThat != FewIndexMap::kNone ||
-            !isSameBits(face->plane().normal, holder.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
+        const HoleHolder& old = holders.faces[holder];
+        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
+            !isSameBits(face->plane().normal, old.normal) ||
+            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
             return false;
-        oldOfNew.insert(newIndex, holder.faceIndex);
-        newOfOld.insert(holder.faceIndex, newIndex);
+        oldOfNew.insert(newIndex, holder);
+        newOfOld[holder] = newIndex;
     }
     return true;
 }
@@ -507,7 +508,7 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
 } // namespace
 
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            std::vector<HoleHolder> holders)
+                                                            HoleHolders holders)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     for (const int number : record.far.groups)
@@ -518,14 +519,21 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
         FarGroupsRecord{std::move(earlier), std::move(far), std::move(holders), record.madeFaces});
 }
 
-std::vector<HoleHolder> holdersOf(const FarParts& far)
+HoleHolders holdersOf(const FarParts& far)
 {
-    std::vector<HoleHolder> holders;
-    holders.reserve(far.holes.size());
+    HoleHolders holders;
+    holders.ofHole.reserve(far.holes.size());
+    FewIndexMap holderOfFace;
     for (const FarParts::Hole& hole : far.holes) {
-        const Surface* surface = hole.face->surface();
-        holders.push_back(
-            {Topology::indexOf(hole.face), hole.face->plane().normal, surface ? *surface : Surface()});
+        const int faceIndex = Topology::indexOf(hole.face);
+        int holder = holderOfFace.find(faceIndex);
+        if (holder == FewIndexMap::kNone) {
+            holder = static_cast<int>(holders.faces.size());
+            holderOfFace.insert(faceIndex, holder);
+            const Surface* surface = hole.face->surface();
+            holders.faces.push_back({faceIndex, hole.face->plane().normal, surface ? *surface : Surface()});
+        }
+        holders.ofHole.push_back(holder);
     }
     return holders;
 }

@@ -186,8 +186,8 @@ POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body,
                                         const Body& tool);
 
-/// The face that held a far hole before `putBackFarParts` moved the hole into a face of the result: its
-/// index then, the normal of its plane and its surface. The holders of one face are alike, to the bit.
+/// A face that held far holes before `putBackFarParts` moved them into faces of the result: its index
+/// then, the normal of its plane and its surface.
 struct HoleHolder
 {
     int faceIndex;
@@ -195,8 +195,15 @@ struct HoleHolder
     Surface surface;
 };
 
-/// The faces that hold the far holes, in their order.
-std::vector<HoleHolder> holdersOf(const FarParts& far);
+/// The faces that hold the far holes, each once, and which of them holds each hole.
+struct HoleHolders
+{
+    std::vector<HoleHolder> faces; ///< In the order of the first hole of each.
+    std::vector<int> ofHole;       ///< By the place of a hole in the far parts: its face in `faces`.
+};
+
+/// The faces that hold the far holes.
+HoleHolders holdersOf(const FarParts& far);
 
 /// What a union or a subtraction that put far parts back without moving any part leaves with its result,
 /// for the next to find the far groups from: the far groups that it picked the far parts from, the far
@@ -205,7 +212,7 @@ struct FarGroupsRecord
 {
     std::shared_ptr<const FarGroups> earlier;
     FarParts far;
-    std::vector<HoleHolder> holders;
+    HoleHolders holders;
     /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
     std::vector<int> madeFaces;
 };
@@ -229,7 +236,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
 /// they stand, is measured again where they now lie, and `holders` are the faces that held their holes,
 /// moved with the body.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            std::vector<HoleHolder> holders);
+                                                            HoleHolders holders);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
