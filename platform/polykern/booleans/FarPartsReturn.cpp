@@ -33,7 +33,9 @@ public:
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
+        m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
+        m_keptBridges.reserve(m_far.holes.size()); // a far hole is entered by one bridge
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -122,6 +124,8 @@ private:
             releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
+        if (m_passesOverFarHoles)
+            decideOnBridgesPassedOver();
         if (!m_far.pickedFrom->hasNoVertexFlags) {
             Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
@@ -137,7 +141,8 @@ private:
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
     /// kept, in the order of its loop. `near` gets the vertex of each half-edge released that no far hole
-    /// holds, once or more.
+    /// holds, once or more. Where the walk may pass over far holes, it does so at each bridge into a
+    /// contour on which only far holes hang, deciding on that bridge alone.
     void releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
     {
         const bool hasHoles = m_far.hasHoles(&face);
@@ -146,16 +151,28 @@ private:
             near.push_back(edge->vertex());
             m_topology.release(edge);
         };
-        const auto releaseBridge = [&](Edge* bridge) {
-            const Fate fate = hasHoles ? fateOf(bridge) : Fate::takenOutFromNear;
-            if (fate == Fate::kept)
-                return bridge;
+        const auto releaseHalf = [&](Edge* bridge, Fate fate) {
             m_releasedBridges.push_back(bridge);
             if (fate == Fate::takenOutFromFar)
                 m_topology.release(bridge);
             else
                 release(bridge);
-            return bridge;
+        };
+        const auto visitBridge = [&](Edge* bridge) {
+            if (!hasHoles) {
+                releaseHalf(bridge, Fate::takenOutFromNear);
+                return bridge;
+            }
+            // The walk meets the half of a bridge that leads into a contour first.
+            const bool passesOver = m_passesOverFarHoles && !isDecided(bridge) && !entersNear(bridge);
+            const Fate fate = fateOf(bridge);
+            if (fate != Fate::kept)
+                releaseHalf(bridge, fate);
+            if (!passesOver)
+                return bridge;
+            if (fate != Fate::kept)
+                releaseHalf(bridge->partner(), fateOf(bridge->partner()));
+            return bridge->partner();
         };
         const auto keep = [](const Edge* /*edge*/) {};
         using RunVisit =
@@ -164,7 +181,35 @@ private:
         const auto visitRun = [&](const Edge* first) {
             return hasHoles && isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
-        forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
+        forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
+    }
+
+    /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
+    bool entersNear(const Edge* bridge) const
+    {
+        const std::vector<int>& entries = *m_far.nearEntries;
+        return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
+    }
+
+    /// Decides on the bridges that the walks passed over: each leads into a far hole from another, as
+    /// its entry, since no lone vertex lies in a face that the last boolean bridged. Those taken out are
+    /// released.
+    void decideOnBridgesPassedOver()
+    {
+        for (const FarParts::Hole& farHole : m_far.holes) {
+            const int number = holeNumberOf(farHole.first);
+            const FarGroups::Hole& hole = m_far.pickedFrom->holes[number];
+            if (hole.from.kind != FarGroups::Source::Kind::hole || isDecided(hole.entry))
+                continue;
+            Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
+            decideBetweenFarHoles(entry, hole.from.hole, number);
+            if (m_fates[Topology::indexOf(entry)] == Fate::kept)
+                continue;
+            for (Edge* half : {entry, entry->partner()}) {
+                m_releasedBridges.push_back(half);
+                m_topology.release(half);
+            }
+        }
     }
 
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
@@ -206,11 +251,13 @@ private:
         return edge == bridge ? nullptr : edge;
     }
 
+    bool isDecided(const Edge* bridge) const { return m_fates[Topology::indexOf(bridge)] != Fate::undecided; }
+
     /// What becomes of a half of a bridge of a face with holes: it stays where it lies between two far
     /// holes, clear of all that the boolean may have changed. Both halves are decided on at once.
     Fate fateOf(Edge* bridge)
     {
-        if (m_fates[Topology::indexOf(bridge)] == Fate::undecided)
+        if (!isDecided(bridge))
             decideOn(bridge);
         return m_fates[Topology::indexOf(bridge)];
     }
@@ -220,24 +267,47 @@ private:
     {
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};
         std::array<Edge*, 2> farCorners{}; // where an end lies on a far hole, the half-edge that leaves it
-        std::array<Point3d, 2> ends;
-        OrientedBox box;
         for (int end = 0; end < 2; ++end) {
-            ends[end] = halves[end]->point();
-            box.add(ends[end].asVector());
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        const bool isClear = m_areBridgesAsMade && box.isApartFrom(m_far.toolBox, m_far.clearance);
-        const bool isKept = isClear && farCorners[0] && farCorners[1];
-        for (int end = 0; end < 2; ++end) {
-            m_fates[Topology::indexOf(halves[end])] =
-                isKept ? Fate::kept : (farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear);
+        if (farCorners[0] && farCorners[1]) {
+            decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
+            return;
         }
-        if (isKept)
-            m_keptBridges.push_back({{farCorners[0], farCorners[1]}, ends});
-        else
-            m_takenOut.push_back({Topology::indexOf(bridge->face()), isClear, {ends, farCorners, {0, 0}}});
+        for (int end = 0; end < 2; ++end)
+            m_fates[Topology::indexOf(halves[end])] =
+                farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
+        const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
+        m_takenOut.push_back(
+            {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
+    }
+
+    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`.
+    void decideBetweenFarHoles(Edge* bridge, int from, int to)
+    {
+        const Point3d& start = bridge->point();
+        const Point3d& end = bridge->partner()->point();
+        const bool isKept = isClear(start, end);
+        for (Edge* half : {bridge, bridge->partner()})
+            m_fates[Topology::indexOf(half)] = isKept ? Fate::kept : Fate::takenOutFromFar;
+        if (isKept) {
+            m_keptBridges.push_back({{from, to}, {start, end}});
+            return;
+        }
+        const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
+        m_takenOut.push_back({Topology::indexOf(bridge->face()), false, {{start, end}, corners, {0, 0}}});
+    }
+
+    /// Whether a bridge between these ends lies clear of all that the boolean may have changed, as far as
+    /// is known: its box lies apart from the tool's by the clearance along some axis.
+    bool isClear(const Point3d& start, const Point3d& end) const
+    {
+        if (!m_areBridgesAsMade)
+            return false;
+        const OrientedBox box{{std::min(start.x, end.x), std::min(start.y, end.y), std::min(start.z, end.z)},
+                              {std::max(start.x, end.x), std::max(start.y, end.y), std::max(start.z, end.z)}};
+        return box.isApartFrom(m_far.toolBox, m_far.clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -304,7 +374,7 @@ private:
 
     struct KeptBridge
     {
-        std::array<const Edge*, 2> corners; ///< The half-edges of far holes that leave its ends.
+        std::array<int, 2> holes; ///< The numbers of the far holes at its ends.
         std::array<Point3d, 2> ends;
     };
 
@@ -335,7 +405,7 @@ private:
     {
         DisjointSets joined(m_far.pickedFrom->holes.size());
         for (const KeptBridge& kept : m_keptBridges)
-            joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
+            joined.join(kept.holes[0], kept.holes[1]);
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
         std::vector<std::size_t> heldCounts(mendings.size(), 0); // Room in each face for the holes it takes.
@@ -367,8 +437,10 @@ private:
         }
     }
 
+    /// The piece that a far hole now lies in, by its number.
+    const Piece& pieceOfHole(int number) const { return m_pieces[m_pieceOfHole[number]]; }
     /// The piece that a half-edge of a far hole now lies in.
-    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
+    const Piece& pieceOf(const Edge* corner) const { return pieceOfHole(holeNumberOf(corner)); }
 
     /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
     /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
@@ -377,7 +449,7 @@ private:
     void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
     {
         for (const KeptBridge& kept : m_keptBridges)
-            mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
+            mendings[pieceOfHole(kept.holes[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
             std::optional<int> face; // of the pieces that the bridge ends on
             bool endsInOneFace = true;
@@ -426,6 +498,9 @@ private:
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
     /// move: only then is their view known to be clear, and only then are they kept and made again.
     bool m_areBridgesAsMade = false;
+    /// Whether, besides, the walks of the faces' loops may pass over what hangs on a bridge into far holes
+    /// alone, as the far parts tell which bridges lead towards holes that are not far.
+    bool m_passesOverFarHoles = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
 };
