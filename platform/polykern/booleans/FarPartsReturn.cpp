@@ -35,7 +35,8 @@ public:
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
-        m_keptBridges.reserve(m_far.holes.size()); // a far hole is entered by one bridge
+        m_mendings.resize(m_result.faceCount());
+        m_joined = DisjointSets(m_far.pickedFrom->holes.size());
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -89,7 +90,8 @@ private:
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
-        m_targets.reserve(m_far.holes.size());
+        m_numbers.reserve(m_far.holes.size());
+        m_targetOfHole.resize(m_far.pickedFrom->holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
             const std::vector<const Face*>& faces = facesInPlaneOfHolder(hole.face);
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
@@ -105,7 +107,8 @@ private:
             }
             if (!target)
                 return false;
-            m_targets.push_back(Topology::indexOf(target));
+            m_numbers.push_back(holeNumberOf(hole.first));
+            m_targetOfHole[m_numbers.back()] = Topology::indexOf(target);
         }
         return true;
     }
@@ -196,8 +199,7 @@ private:
     /// released.
     void decideOnBridgesPassedOver()
     {
-        for (const FarParts::Hole& farHole : m_far.holes) {
-            const int number = holeNumberOf(farHole.first);
+        for (const int number : m_numbers) {
             const FarGroups::Hole& hole = m_far.pickedFrom->holes[number];
             if (hole.from.kind != FarGroups::Source::Kind::hole || isDecided(hole.entry))
                 continue;
@@ -292,7 +294,8 @@ private:
         for (Edge* half : {bridge, bridge->partner()})
             m_fates[Topology::indexOf(half)] = isKept ? Fate::kept : Fate::takenOutFromFar;
         if (isKept) {
-            m_keptBridges.push_back({{from, to}, {start, end}});
+            m_joined.join(from, to);
+            m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
             return;
         }
         const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
@@ -347,12 +350,11 @@ private:
     /// is bridged.
     void bridgeCopies()
     {
-        std::vector<bridging::Mending> mendings(m_faceCopies.size());
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
-        notePieces(mendings);
-        noteBridgesTakenOut(mendings);
+        notePieces();
+        noteBridgesTakenOut();
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
-            bridging::Mending& mending = mendings[face];
+            bridging::Mending& mending = m_mendings[face];
             if (mending.holes.empty()) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
                 continue;
@@ -370,12 +372,6 @@ private:
     {
         int face;
         int place;
-    };
-
-    struct KeptBridge
-    {
-        std::array<int, 2> holes; ///< The numbers of the far holes at its ends.
-        std::array<Point3d, 2> ends;
     };
 
     /// A bridge of a face that held far holes, taken out.
@@ -401,24 +397,22 @@ private:
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
     /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
-    void notePieces(std::vector<bridging::Mending>& mendings)
+    void notePieces()
     {
-        DisjointSets joined(m_far.pickedFrom->holes.size());
-        for (const KeptBridge& kept : m_keptBridges)
-            joined.join(kept.holes[0], kept.holes[1]);
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
-        std::vector<std::size_t> heldCounts(mendings.size(), 0); // Room in each face for the holes it takes.
-        for (const int target : m_targets)
-            ++heldCounts[target];
-        for (std::size_t face = 0; face < mendings.size(); ++face)
-            mendings[face].holes.reserve(heldCounts[face]);
+        std::vector<std::size_t> heldCounts(m_mendings.size(),
+                                            0); // Room in each face for the holes it takes.
+        for (const int number : m_numbers)
+            ++heldCounts[m_targetOfHole[number]];
+        for (std::size_t face = 0; face < m_mendings.size(); ++face)
+            m_mendings[face].holes.reserve(heldCounts[face]);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
-            const int number = holeNumberOf(first);
-            const int target = m_targets[hole];
-            bridging::Mending& mending = mendings[target];
-            int& rootPiece = pieceOfRoot[joined.find(number)];
+            const int number = m_numbers[hole];
+            const int target = m_targetOfHole[number];
+            bridging::Mending& mending = m_mendings[target];
+            int& rootPiece = pieceOfRoot[m_joined.find(number)];
             if (rootPiece == kNoPiece) {
                 rootPiece = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
@@ -437,19 +431,15 @@ private:
         }
     }
 
-    /// The piece that a far hole now lies in, by its number.
-    const Piece& pieceOfHole(int number) const { return m_pieces[m_pieceOfHole[number]]; }
     /// The piece that a half-edge of a far hole now lies in.
-    const Piece& pieceOf(const Edge* corner) const { return pieceOfHole(holeNumberOf(corner)); }
+    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
-    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
-    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
-    /// piece, and one between contours that the result took the place of to each face that continues the
-    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
-    void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
+    /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
+    /// it got as they were decided on): a bridge with an end on a piece to the face of the piece, and one
+    /// between contours that the result took the place of to each face that continues the face that it lay
+    /// in. The ends of the bridges taken out mark where the pieces lost them.
+    void noteBridgesTakenOut()
     {
-        for (const KeptBridge& kept : m_keptBridges)
-            mendings[pieceOfHole(kept.holes[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
             std::optional<int> face; // of the pieces that the bridge ends on
             bool endsInOneFace = true;
@@ -458,7 +448,7 @@ private:
                 if (!corner)
                     continue;
                 const Piece& piece = pieceOf(corner);
-                mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
+                m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
                 face = piece.face;
@@ -466,12 +456,12 @@ private:
             if (!takenOut.isClear || !endsInOneFace)
                 continue;
             if (face) {
-                mendings[*face].bridges.push_back(takenOut.bridge);
+                m_mendings[*face].bridges.push_back(takenOut.bridge);
                 continue;
             }
             for (const auto& [holder, target] : m_targetsOfHolder) {
                 if (holder == takenOut.holder)
-                    mendings[target].bridges.push_back(takenOut.bridge);
+                    m_mendings[target].bridges.push_back(takenOut.bridge);
             }
         }
     }
@@ -483,14 +473,18 @@ private:
     FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
     std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
     std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
-    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
+    std::vector<int> m_numbers;                           ///< Of the far holes, in their order.
+    std::vector<int>
+        m_targetOfHole; ///< By the number of a far hole: the index of the result's face taking it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
     std::vector<Fate> m_fates;
-    std::vector<KeptBridge> m_keptBridges;
+    /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
+    std::vector<bridging::Mending> m_mendings;
+    DisjointSets m_joined{0}; ///< The far holes by number, as the bridges kept join them.
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
     std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
