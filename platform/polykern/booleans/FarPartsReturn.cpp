@@ -34,7 +34,7 @@ public:
             return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
-        m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
+        m_isWalked.resize(m_far.pickedFrom->holes.size());
         m_mendings.resize(m_result.faceCount());
         m_joined = DisjointSets(m_far.pickedFrom->holes.size());
         releaseNearParts();
@@ -55,7 +55,6 @@ private:
     /// What becomes of a half of a bridge of a face with holes.
     enum class Fate : char
     {
-        undecided,
         kept,
         takenOutFromFar,  ///< Taken out, the half that starts on a far hole.
         takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
@@ -155,36 +154,57 @@ private:
             m_topology.release(edge);
         };
         const auto releaseHalf = [&](Edge* bridge, Fate fate) {
+            if (fate == Fate::kept)
+                return;
             m_releasedBridges.push_back(bridge);
             if (fate == Fate::takenOutFromFar)
                 m_topology.release(bridge);
             else
                 release(bridge);
         };
+        // The way back out of each contour that the walk is in but for the first, and what becomes of it.
+        struct Exit
+        {
+            const Edge* bridge;
+            Fate fate;
+        };
+        std::vector<Exit> exits;
         const auto visitBridge = [&](Edge* bridge) {
-            if (!hasHoles) {
-                releaseHalf(bridge, Fate::takenOutFromNear);
+            if (!exits.empty() && bridge == exits.back().bridge) {
+                releaseHalf(bridge, exits.back().fate);
+                exits.pop_back();
                 return bridge;
             }
-            // The walk meets the half of a bridge that leads into a contour first.
-            const bool passesOver = m_passesOverFarHoles && !isDecided(bridge) && !entersNear(bridge);
-            const Fate fate = fateOf(bridge);
-            if (fate != Fate::kept)
-                releaseHalf(bridge, fate);
-            if (!passesOver)
-                return bridge;
-            if (fate != Fate::kept)
-                releaseHalf(bridge->partner(), fateOf(bridge->partner()));
-            return bridge->partner();
+            const std::array<Fate, 2> fates = hasHoles ? decideOn(bridge) : kBothFromNear;
+            releaseHalf(bridge, fates[0]);
+            if (hasHoles && m_passesOverFarHoles && !entersNear(bridge)) {
+                releaseHalf(bridge->partner(), fates[1]);
+                return bridge->partner();
+            }
+            exits.push_back({bridge->partner(), fates[1]});
+            return bridge;
         };
         const auto keep = [](const Edge* /*edge*/) {};
         using RunVisit =
             std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return hasHoles && isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
+            if (!hasHoles)
+                return RunVisit(release);
+            noteWalked(first);
+            return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
+    }
+
+    static constexpr std::array<Fate, 2> kBothFromNear{Fate::takenOutFromNear, Fate::takenOutFromNear};
+
+    /// Notes the hole that a run of a face with holes lies on as one that a walk went into.
+    void noteWalked(const Edge* first)
+    {
+        const int hole = holeNumberOf(first);
+        if (hole != FarGroups::kOnOutline)
+            m_isWalked[hole] = true;
     }
 
     /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
@@ -194,18 +214,17 @@ private:
         return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
     }
 
-    /// Decides on the bridges that the walks passed over: each leads into a far hole from another, as
-    /// its entry, since no lone vertex lies in a face that the last boolean bridged. Those taken out are
-    /// released.
+    /// Decides on the bridges that the walks passed over: those from a far hole that no walk went into,
+    /// each the entry of a far hole, as no lone vertex lies in a face that the last boolean bridged. Those
+    /// taken out are released.
     void decideOnBridgesPassedOver()
     {
         for (const int number : m_numbers) {
             const FarGroups::Hole& hole = m_far.pickedFrom->holes[number];
-            if (hole.from.kind != FarGroups::Source::Kind::hole || isDecided(hole.entry))
+            if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
                 continue;
             Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
-            decideBetweenFarHoles(entry, hole.from.hole, number);
-            if (m_fates[Topology::indexOf(entry)] == Fate::kept)
+            if (decideBetweenFarHoles(entry, hole.from.hole, number))
                 continue;
             for (Edge* half : {entry, entry->partner()}) {
                 m_releasedBridges.push_back(half);
@@ -219,6 +238,10 @@ private:
     /// stays. The bridges released stay linked as they were until their places are taken.
     void closeHoles()
     {
+        m_releasedIndices.reserve(m_releasedBridges.size());
+        for (const Edge* bridge : m_releasedBridges)
+            m_releasedIndices.push_back(Topology::indexOf(bridge));
+        std::sort(m_releasedIndices.begin(), m_releasedIndices.end());
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
             if (isKept(before))
@@ -226,11 +249,12 @@ private:
         }
     }
 
-    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge kept.
+    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge not released.
     bool isKept(const Edge* edge) const
     {
         if (edge->isBridge())
-            return m_fates[Topology::indexOf(edge)] == Fate::kept;
+            return !std::binary_search(m_releasedIndices.begin(), m_releasedIndices.end(),
+                                       Topology::indexOf(edge));
         return m_far.isOnFarHole()(edge);
     }
 
@@ -253,19 +277,10 @@ private:
         return edge == bridge ? nullptr : edge;
     }
 
-    bool isDecided(const Edge* bridge) const { return m_fates[Topology::indexOf(bridge)] != Fate::undecided; }
-
-    /// What becomes of a half of a bridge of a face with holes: it stays where it lies between two far
-    /// holes, clear of all that the boolean may have changed. Both halves are decided on at once.
-    Fate fateOf(Edge* bridge)
-    {
-        if (!isDecided(bridge))
-            decideOn(bridge);
-        return m_fates[Topology::indexOf(bridge)];
-    }
-
-    /// Decides on both halves of a bridge, and notes it among those kept or those taken out.
-    void decideOn(Edge* bridge)
+    /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it stays where it
+    /// lies between two far holes, clear of all that the boolean may have changed. The bridge is noted
+    /// among those kept or those taken out.
+    std::array<Fate, 2> decideOn(Edge* bridge)
     {
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};
         std::array<Edge*, 2> farCorners{}; // where an end lies on a far hole, the half-edge that leaves it
@@ -274,32 +289,34 @@ private:
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
         if (farCorners[0] && farCorners[1]) {
-            decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
-            return;
+            const bool isKept =
+                decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
+            const Fate fate = isKept ? Fate::kept : Fate::takenOutFromFar;
+            return {fate, fate};
         }
-        for (int end = 0; end < 2; ++end)
-            m_fates[Topology::indexOf(halves[end])] =
-                farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
         const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
+        const auto fateOfHalf = [&](int end) {
+            return farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
+        };
+        return {fateOfHalf(0), fateOfHalf(1)};
     }
 
-    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`.
-    void decideBetweenFarHoles(Edge* bridge, int from, int to)
+    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`, and
+    /// notes it: whether it is kept.
+    bool decideBetweenFarHoles(Edge* bridge, int from, int to)
     {
         const Point3d& start = bridge->point();
         const Point3d& end = bridge->partner()->point();
-        const bool isKept = isClear(start, end);
-        for (Edge* half : {bridge, bridge->partner()})
-            m_fates[Topology::indexOf(half)] = isKept ? Fate::kept : Fate::takenOutFromFar;
-        if (isKept) {
+        if (isClear(start, end)) {
             m_joined.join(from, to);
             m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
-            return;
+            return true;
         }
         const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
         m_takenOut.push_back({Topology::indexOf(bridge->face()), false, {{start, end}, corners, {0, 0}}});
+        return false;
     }
 
     /// Whether a bridge between these ends lies clear of all that the boolean may have changed, as far as
@@ -473,15 +490,15 @@ private:
     FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
     std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
     std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
-    std::vector<int> m_numbers;                           ///< Of the far holes, in their order.
+    std::vector<int> m_releasedIndices;                   ///< Theirs, in order.
+    std::vector<char> m_isWalked; ///< By the number of a hole: whether a walk went into it.
+    std::vector<int> m_numbers;   ///< Of the far holes, in their order.
     std::vector<int>
         m_targetOfHole; ///< By the number of a far hole: the index of the result's face taking it.
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
-    /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
-    std::vector<Fate> m_fates;
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
     DisjointSets m_joined{0}; ///< The far holes by number, as the bridges kept join them.
