@@ -418,8 +418,8 @@ private:
     {
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
-        std::vector<std::size_t> heldCounts(m_mendings.size(),
-                                            0); // Room in each face for the holes it takes.
+        // Room in each face for the holes it takes.
+        std::vector<std::size_t> heldCounts(m_mendings.size(), 0);
         for (const int number : m_numbers)
             ++heldCounts[m_targetOfHole[number]];
         for (std::size_t face = 0; face < m_mendings.size(); ++face)
@@ -493,8 +493,8 @@ private:
     std::vector<int> m_releasedIndices;                   ///< Theirs, in order.
     std::vector<char> m_isWalked; ///< By the number of a hole: whether a walk went into it.
     std::vector<int> m_numbers;   ///< Of the far holes, in their order.
-    std::vector<int>
-        m_targetOfHole; ///< By the number of a far hole: the index of the result's face taking it.
+    /// By the number of a far hole: the index of the result's face that takes it.
+    std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
