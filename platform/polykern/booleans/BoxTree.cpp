@@ -88,8 +88,9 @@ void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxe
 }
 
 /// Files the leaves from `first` to `end` under a new node, and answers its box. A node holds a run of
-/// items in the order of their indices, so that the tree gives them in order. The faces of a body come in
-/// runs that lie near each other, and so do the loops of a face, which keeps the boxes small.
+/// items in the order of their indices, its later part filed straight after it, so that the tree gives its
+/// leaves from the last. The faces of a body come in runs that lie near each other, and so do the loops of
+/// a face, which keeps the boxes small.
 OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end)
 {
     const int index = static_cast<int>(m_nodes.size());
@@ -99,7 +100,8 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
         box = leafBoxes[first];
     } else {
         const int middle = splitOf(leafBoxes, first, end);
-        box = joined(addNodes(leafBoxes, first, middle), addNodes(leafBoxes, middle, end));
+        const OrientedBox later = addNodes(leafBoxes, middle, end);
+        box = joined(addNodes(leafBoxes, first, middle), later);
     }
     Node& node = m_nodes[index];
     node.middle = (box.low + box.high) * 0.5;

@@ -51,8 +51,9 @@ public:
     BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face);
 
     /// Sets `found` to the index of every face or loop that has a point within `margin` of `plane`, and of a
-    /// few more, in the order of the indices. Those that it leaves out lie wholly on one side of the plane,
-    /// farther than `margin`, though their balls may reach it.
+    /// few more. Those that it leaves out lie wholly on one side of the plane, farther than `margin`, though
+    /// their balls may reach it. They come leaf by leaf from the last leaf, and within a leaf in the order of
+    /// their indices: a boolean's result numbers its points in that order.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
 private:
