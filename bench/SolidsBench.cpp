@@ -1,6 +1,6 @@
 // Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy;
-// comparing a prism on a star with many corners with its turned copy; a section carried along a path of
-// many mitred pieces. Random inputs are seeded, so that every run measures the same work.
+// comparing a prism on a star with many corners with its turned copy and with a taller one; a section carried
+// along a path of many mitred pieces. Random inputs are seeded, so that every run measures the same work.
 
 #include "SlabLayouts.h"
 #include "ZELT3DPresenter.h"
@@ -151,6 +151,19 @@ void CompareStarPrisms(benchmark::State& state)
     }
 }
 
+/// The same prism and one 0.5 taller, which the comparison takes for equal. Unlike a copy, which covers each
+/// face of the prism with one in its plane, this one has its sides cut through the prism's top.
+void CompareStarPrismWithTallerOne(benchmark::State& state)
+{
+    const ZelxComposedProfile star = Section(ContourShapes::Polygon(Star(static_cast<int>(state.range()))));
+    const ZeltGe::MultiBody prism(Prism(star, kThickness));
+    const ZeltGe::MultiBody taller(Prism(star, kThickness + 0.5));
+    for (auto _ : state) {
+        if (!ZelxGe::BodyComparator(&prism, {}, &taller, {}).AreEqual())
+            state.SkipWithError("the prisms were found to differ");
+    }
+}
+
 /// A cross section of one rectangle, 100 by 200 about the origin.
 ZELTCrossSection RectangularCrossSection()
 {
@@ -221,6 +234,11 @@ BENCHMARK(MakeSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareStarPrisms)->ArgName("corners")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareStarPrismWithTallerOne)
+    ->ArgName("corners")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MitredBodyAlongZigzag)->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
