@@ -216,10 +216,9 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     if (!report)
         return false;
     if (!report->hasMovedParts) {
-        // Which hole a half-edge lies on held for the body as it was, and the next boolean files afresh.
-        groups->holeOfEdge.reset();
-        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
-            std::move(groups), std::move(far), std::move(holders), std::move(report->madeFaces)}));
+        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders),
+                            std::move(report->madeFaces), std::move(report->loops)}));
     }
     return true;
 }

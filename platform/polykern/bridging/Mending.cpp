@@ -59,8 +59,9 @@ bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 class LoopMender
 {
 public:
-    LoopMender(Topology& topology, Face* face, const Mending& mending)
-        : m_topology(topology), m_face(face), m_mending(mending),
+    LoopMender(Topology& topology, Face* face, const Mending& mending,
+               std::vector<const Edge*>& bridgedCorners)
+        : m_topology(topology), m_face(face), m_mending(mending), m_bridgedCorners(bridgedCorners),
           m_frame(face->plane(), mending.contours.front()->point()),
           m_parts(mending.contours.size() + mending.pieces.size())
     {}
@@ -185,6 +186,8 @@ private:
             return false;
         const std::array<Point3d, 2> ends{from->point(), to->point()};
         m_topology.connect(fromSlot, toSlot, true);
+        m_bridgedCorners.push_back(from);
+        m_bridgedCorners.push_back(to);
         m_parts.join(fromPart, toPart);
         m_bridges.push_back(ends);
         return true;
@@ -319,6 +322,7 @@ private:
     Topology& m_topology;
     Face* m_face;
     const Mending& m_mending;
+    std::vector<const Edge*>& m_bridgedCorners;
     PlaneFrame m_frame;
     DisjointSets m_parts; ///< The face's own contours, then the pieces.
     std::vector<Contour> m_contours;
@@ -332,9 +336,10 @@ private:
 
 } // namespace
 
-bool mendLoop(Topology& topology, Face* face, const Mending& mending)
+bool mendLoop(Topology& topology, Face* face, const Mending& mending,
+              std::vector<const Edge*>& bridgedCorners)
 {
-    return LoopMender(topology, face, mending).run();
+    return LoopMender(topology, face, mending, bridgedCorners).run();
 }
 
 void takeBridgesOut(const std::vector<Edge*>& contours)

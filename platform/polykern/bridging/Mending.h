@@ -46,8 +46,10 @@ struct Mending
 /// given, kept or to be made again, must lie clear of all that is new in the face, so that nothing blocks
 /// it that did not in the face that held the holes, where nothing did. False where some part finds no
 /// bridge, with the loops joined only in part: the caller then takes the bridges out again and bridges the
-/// contours afresh.
-bool mendLoop(Topology& topology, Face* face, const Mending& mending);
+/// contours afresh. `bridgedCorners` gets both corners of each bridge made, each as the half-edge of its
+/// contour that leaves it.
+bool mendLoop(Topology& topology, Face* face, const Mending& mending,
+              std::vector<const Edge*>& bridgedCorners);
 
 /// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a
 /// loop of its own again. The bridges are left in no loop.
