@@ -20,7 +20,16 @@ using Source = FarGroups::Source;
 /// The group of a hole not yet reached.
 constexpr int kNoGroup = -1;
 
-constexpr int kNoHole = -1;
+/// A copy of `items` with room for some more, as what far groups continued from others hold grows by a
+/// few at each boolean.
+template <class Item>
+std::vector<Item> withRoom(const std::vector<Item>& items)
+{
+    std::vector<Item> copy;
+    copy.reserve(items.size() + items.size() / 8 + 16);
+    copy.insert(copy.end(), items.begin(), items.end());
+    return copy;
+}
 
 bool hasBridges(const Face& face)
 {
@@ -58,16 +67,13 @@ bool isLeftAsItStands(const Edge* before, const Edge* edge)
 class FarGroupFinder
 {
 public:
-    explicit FarGroupFinder(const Body& body)
-        : m_topology(Topology::of(body)),
-          m_holeOfEdge(std::make_shared<std::vector<int>>(m_topology.storedEdgeCount()))
-    {
-        m_found.groupOfFace.assign(body.faceCount(), FaceGroup());
-    }
+    explicit FarGroupFinder(const Body& body) : m_topology(Topology::of(body)) {}
 
     /// Finds all far groups with a walk of the whole body.
     FarGroups run()
     {
+        m_holeOfEdge = std::make_shared<std::vector<int>>(m_topology.storedEdgeCount());
+        m_found.groupOfFace.assign(m_topology.faces().size(), FaceGroup());
         for (Face& face : m_topology.faces()) {
             if (hasBridges(face))
                 fileHolesOf(face);
@@ -93,10 +99,12 @@ public:
         noteMadeFaces(record.madeFaces);
         fileNewContours(record.loops.newContours);
         measureHoles(earlierHoleCount);
-        markChangedHoles(record.loops.bridgedCorners, earlierHoleCount);
-        for (const int index : record.madeFaces) {
-            const Face& face = m_topology.faces()[index];
-            if (isWithHoles(face) && !noteEntriesOf(face, !isBridgedAfresh(face, record.loops)))
+        for (const bridging::MadeBridge& bridge : record.loops.madeBridges) {
+            if (!enterBy(bridge, record.loops.pieceOfHole, earlierHoleCount))
+                return std::nullopt;
+        }
+        for (const Face* face : record.loops.facesBridgedAfresh) {
+            if (isWithHoles(*face) && !noteEntriesOf(*face))
                 return std::nullopt;
         }
         nameHolders();
@@ -203,11 +211,11 @@ private:
     void takeOverKept(const FarGroupsRecord& record)
     {
         const FarGroups& earlier = *record.earlier;
-        m_found.holes = earlier.holes;
-        m_found.groups = earlier.groups;
-        m_found.groupFaces = earlier.groupFaces;
-        m_found.groupHoles = earlier.groupHoles;
-        m_found.groupOfFace = earlier.groupOfFace;
+        m_found.holes = withRoom(earlier.holes);
+        m_found.groups = withRoom(earlier.groups);
+        m_found.groupFaces = withRoom(earlier.groupFaces);
+        m_found.groupHoles = withRoom(earlier.groupHoles);
+        m_found.groupOfFace = withRoom(earlier.groupOfFace);
         m_found.groupOfFace.resize(m_topology.faces().size());
         m_found.goneHoleCount = earlier.goneHoleCount;
         m_holeOfEdge = earlier.holeOfEdge;
@@ -255,12 +263,6 @@ private:
         return m_found.groupOfFace[Topology::indexOf(&face)].kind == FaceGroup::Kind::hasHoles;
     }
 
-    static bool isBridgedAfresh(const Face& face, const LoopChanges& loops)
-    {
-        const std::vector<const Face*>& afresh = loops.facesBridgedAfresh;
-        return std::find(afresh.begin(), afresh.end(), &face) != afresh.end();
-    }
-
     /// Files each contour that the boolean made in a face with holes: its outline as such, and each other
     /// as a new hole, with its half-edges.
     void fileNewContours(const std::vector<Edge*>& contours)
@@ -279,27 +281,49 @@ private:
         }
     }
 
-    /// Marks each hole kept at whose corners a face was given a bridge, with the holes that its loop
-    /// passed through to reach it, as changed: the loop may now run otherwise through all that hangs on
-    /// them.
-    void markChangedHoles(const std::vector<const Edge*>& corners, int earlierHoleCount)
+    /// Notes the bridge made by which the loop now first leads into the hole that it reaches, and what it
+    /// leaves. Where that hole came back in a piece, the loop now reaches the piece's other holes from it:
+    /// those that it passed through from the piece's first hole to this one are now reached the other way.
+    /// False where the bridge reaches the outline.
+    bool enterBy(const bridging::MadeBridge& bridge, const std::vector<int>& pieceOfHole,
+                 int earlierHoleCount)
     {
-        m_isChanged.assign(earlierHoleCount, false);
-        for (const Edge* corner : corners) {
-            int hole = (*m_holeOfEdge)[Topology::indexOf(corner)];
-            while (hole >= 0 && hole < earlierHoleCount && !m_isChanged[hole]) {
-                m_isChanged[hole] = true;
-                const Source& from = m_found.holes[hole].from;
-                hole = from.kind == Source::Kind::hole ? from.hole : kNoHole;
-            }
+        const std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        const int reached = holeOfEdge[Topology::indexOf(bridge.reaching)];
+        if (reached < 0)
+            return false;
+        if (reached < earlierHoleCount)
+            turnPieceTowards(reached, pieceOfHole);
+        const int left = holeOfEdge[Topology::indexOf(bridge.leaving)];
+        m_found.holes[reached].entry = bridge.bridge;
+        m_found.holes[reached].from =
+            left == kOnOutline ? Source{Source::Kind::outline, 0} : Source{Source::Kind::hole, left};
+        return true;
+    }
+
+    /// Turns the bridges by which the loop reached the holes of the piece of `first` from the piece's
+    /// first hole to it, so that the loop reaches the piece from `first`.
+    void turnPieceTowards(int first, const std::vector<int>& pieceOfHole)
+    {
+        const int piece = pieceOfHole[first];
+        int child = first;
+        const Edge* childEntry = m_found.holes[first].entry;
+        Source up = m_found.holes[first].from;
+        while (up.kind == Source::Kind::hole && pieceOfHole[up.hole] == piece) {
+            FarGroups::Hole& parent = m_found.holes[up.hole];
+            const Source next = parent.from;
+            const Edge* parentEntry = parent.entry;
+            parent.entry = childEntry->partner();
+            parent.from = {Source::Kind::hole, child};
+            child = up.hole;
+            childEntry = parentEntry;
+            up = next;
         }
     }
 
-    /// Notes the bridge by which the loop of a face with holes now first leads into each hole, and what it
-    /// leaves. Where `mayPassOver`, the walk passes over all that hangs on a bridge into a hole kept that is
-    /// not changed, by which the loop led into it before: that part of the loop is as it was. False where
-    /// the loop leads into a lone vertex.
-    bool noteEntriesOf(const Face& face, bool mayPassOver)
+    /// Notes the bridge by which the loop of a face bridged afresh now first leads into each hole, and what
+    /// it leaves. False where the loop leads into a lone vertex.
+    bool noteEntriesOf(const Face& face)
     {
         struct Open
         {
@@ -307,7 +331,6 @@ private:
             const Edge* exit;
         };
         std::vector<Open> open{{{Source::Kind::outline, 0}, nullptr}};
-        const auto earlierHoleCount = static_cast<int>(m_isChanged.size());
         const std::vector<int>& holeOfEdge = *m_holeOfEdge;
         Edge* const first = face.edgeLoop();
         if (first->isBridge() || holeOfEdge[Topology::indexOf(first)] != kOnOutline)
@@ -330,10 +353,6 @@ private:
             if (number < 0)
                 return false; // a bridge into the outline, which no bridging makes
             FarGroups::Hole& hole = m_found.holes[number];
-            if (mayPassOver && number < earlierHoleCount && !m_isChanged[number] && hole.entry == edge) {
-                edge = edge->partner()->next();
-                continue;
-            }
             hole.entry = edge;
             hole.from = open.back().source;
             open.push_back({{Source::Kind::hole, number}, edge->partner()});
@@ -457,8 +476,6 @@ private:
     /// the others.
     std::shared_ptr<std::vector<int>> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
-    /// By the number of a hole kept: whether the loop may run otherwise through what hangs on it.
-    std::vector<char> m_isChanged;
     /// By the number of a contour of the face being filed: its hole, the outline or not yet filed, and
     /// where the loop entered it.
     std::vector<int> m_numbers;
@@ -559,8 +576,9 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     LoopChanges loops = record.loops;
     for (Edge*& contour : loops.newContours)
         contour = copy.counterpartOf(contour);
-    for (const Edge*& corner : loops.bridgedCorners)
-        corner = copy.counterpartOf(corner);
+    for (bridging::MadeBridge& bridge : loops.madeBridges)
+        bridge = {copy.counterpartOf(bridge.bridge), copy.counterpartOf(bridge.leaving),
+                  copy.counterpartOf(bridge.reaching)};
     for (const Face*& face : loops.facesBridgedAfresh)
         face = copy.counterpartOf(face);
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{

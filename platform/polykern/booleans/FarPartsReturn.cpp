@@ -362,6 +362,7 @@ private:
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
         for (const std::vector<Edge*>& contours : m_contours)
             report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
+        report.loops.pieceOfHole = std::move(m_pieceOfHole);
     }
 
     /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
@@ -383,7 +384,7 @@ private:
             }
             mending.contours = m_contours[face];
             if (m_isUnmendable[face] ||
-                !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.bridgedCorners)) {
+                !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
                 bridgeAfresh(face, mending);
                 loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
             }

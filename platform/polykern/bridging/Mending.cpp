@@ -59,9 +59,8 @@ bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 class LoopMender
 {
 public:
-    LoopMender(Topology& topology, Face* face, const Mending& mending,
-               std::vector<const Edge*>& bridgedCorners)
-        : m_topology(topology), m_face(face), m_mending(mending), m_bridgedCorners(bridgedCorners),
+    LoopMender(Topology& topology, Face* face, const Mending& mending)
+        : m_topology(topology), m_face(face), m_mending(mending),
           m_frame(face->plane(), mending.contours.front()->point()),
           m_parts(mending.contours.size() + mending.pieces.size())
     {}
@@ -81,7 +80,49 @@ public:
         return true;
     }
 
+    /// The bridges made, each as its half that leads away from the outline: from the outline's part on,
+    /// each bridge to a part not yet reached leads into it.
+    std::vector<MadeBridge> madeBridges() const
+    {
+        std::vector<std::vector<int>> bridgesOfPart(m_mending.contours.size() + m_mending.pieces.size());
+        for (int bridge = 0; bridge < std::ssize(m_made); ++bridge) {
+            bridgesOfPart[m_made[bridge].fromPart].push_back(bridge);
+            bridgesOfPart[m_made[bridge].toPart].push_back(bridge);
+        }
+        std::vector<char> isReached(bridgesOfPart.size(), false);
+        std::vector<int> partsToVisit{m_outline};
+        isReached[m_outline] = true;
+        std::vector<MadeBridge> made;
+        made.reserve(m_made.size());
+        while (!partsToVisit.empty()) {
+            const int part = partsToVisit.back();
+            partsToVisit.pop_back();
+            for (const int index : bridgesOfPart[part]) {
+                const Connection& bridge = m_made[index];
+                const bool isForth = bridge.fromPart == part;
+                const int other = isForth ? bridge.toPart : bridge.fromPart;
+                if (isReached[other])
+                    continue;
+                isReached[other] = true;
+                partsToVisit.push_back(other);
+                made.push_back(isForth ? MadeBridge{bridge.forth, bridge.from, bridge.to}
+                                       : MadeBridge{bridge.forth->partner(), bridge.to, bridge.from});
+            }
+        }
+        return made;
+    }
+
 private:
+    /// A bridge made: its half from `from` to `to`, and the parts that it joins.
+    struct Connection
+    {
+        const Edge* forth;
+        const Edge* from;
+        const Edge* to;
+        int fromPart;
+        int toPart;
+    };
+
     /// A contour among which bridges are sought: one of the face's own, or a held hole.
     struct Contour
     {
@@ -99,7 +140,7 @@ private:
         return {hole.first, hole.box, ownCount() + hole.piece};
     }
 
-    /// A corner that a bridge may reach: its part, and its contour by its first half-edge.
+    /// A corner that a bridge may leave or reach: its part, and its contour by its first half-edge.
     struct Target
     {
         Edge* corner;
@@ -113,6 +154,7 @@ private:
         double lengthSquared;
         Edge* from;
         Edge* to;
+        int fromPart;
         int toPart;
 
         bool operator>(const Candidate& other) const { return lengthSquared > other.lengthSquared; }
@@ -185,9 +227,8 @@ private:
         if (!fromSlot || !toSlot)
             return false;
         const std::array<Point3d, 2> ends{from->point(), to->point()};
-        m_topology.connect(fromSlot, toSlot, true);
-        m_bridgedCorners.push_back(from);
-        m_bridgedCorners.push_back(to);
+        const Edge* forth = m_topology.connect(fromSlot, toSlot, true);
+        m_made.push_back({forth, from, to, fromPart, toPart});
         m_parts.join(fromPart, toPart);
         m_bridges.push_back(ends);
         return true;
@@ -226,7 +267,7 @@ private:
     {
         const int root = m_parts.find(part);
         const OrientedBox gather = widened(window, kGatherMargin);
-        std::vector<Edge*> sources;
+        std::vector<Target> sources;
         std::vector<Target> targets;
         m_obstacles.clear();
         for (std::size_t index = 0; index < m_contours.size() + m_mending.holes.size(); ++index) {
@@ -239,10 +280,7 @@ private:
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
-                if (contourRoot == root)
-                    sources.push_back(edge);
-                else
-                    targets.push_back({edge, contour.part, contour.first});
+                (contourRoot == root ? sources : targets).push_back({edge, contour.part, contour.first});
             });
         }
         const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
@@ -251,49 +289,53 @@ private:
         };
         std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
         std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
-        return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
+        return joinByNearest(sources, targets) || joinByAny(sources, targets);
     }
 
     /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
     /// targets, which most often has a clear view.
-    bool joinByNearest(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    bool joinByNearest(const std::vector<Target>& sources, const std::vector<Target>& targets)
     {
         std::vector<Candidate> candidates;
-        for (Edge* source : sources) {
+        for (const Target& source : sources) {
             std::size_t first = 0;
             while (first < targets.size()) {
                 std::size_t end = first;
-                Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr, 0};
+                Candidate nearest{std::numeric_limits<double>::infinity(), source.corner, nullptr,
+                                  source.part, 0};
                 for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
                     const double lengthSquared =
-                        (targets[end].corner->point() - source->point()).lengthSquared();
+                        (targets[end].corner->point() - source.corner->point()).lengthSquared();
                     if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source, targets[end].corner, targets[end].part};
+                        nearest = {lengthSquared, source.corner, targets[end].corner, source.part,
+                                   targets[end].part};
                 }
                 if (nearest.to)
                     candidates.push_back(nearest);
                 first = end;
             }
         }
-        return joinByShortestOf(part, std::move(candidates));
+        return joinByShortestOf(std::move(candidates));
     }
 
     /// Tries every bridge from a source to a target, shortest first.
-    bool joinByAny(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    bool joinByAny(const std::vector<Target>& sources, const std::vector<Target>& targets)
     {
         std::vector<Candidate> candidates;
-        for (Edge* source : sources) {
+        for (const Target& source : sources) {
             for (const Target& target : targets) {
-                const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
+                const double lengthSquared =
+                    (target.corner->point() - source.corner->point()).lengthSquared();
                 if (lengthSquared > 0.0)
-                    candidates.push_back({lengthSquared, source, target.corner, target.part});
+                    candidates.push_back(
+                        {lengthSquared, source.corner, target.corner, source.part, target.part});
             }
         }
-        return joinByShortestOf(part, std::move(candidates));
+        return joinByShortestOf(std::move(candidates));
     }
 
     /// Makes the shortest of `candidates` that has a clear view and a slot at both ends.
-    bool joinByShortestOf(int part, std::vector<Candidate> candidates)
+    bool joinByShortestOf(std::vector<Candidate> candidates)
     {
         std::make_heap(candidates.begin(), candidates.end(), std::greater<>());
         while (!candidates.empty()) {
@@ -302,7 +344,7 @@ private:
             candidates.pop_back();
             if (isBlocked(flat(candidate.from->point()), flat(candidate.to->point())))
                 continue;
-            if (connect(candidate.from, candidate.to, part, candidate.toPart))
+            if (connect(candidate.from, candidate.to, candidate.fromPart, candidate.toPart))
                 return true;
         }
         return false;
@@ -322,7 +364,7 @@ private:
     Topology& m_topology;
     Face* m_face;
     const Mending& m_mending;
-    std::vector<const Edge*>& m_bridgedCorners;
+    std::vector<Connection> m_made; ///< The bridges made, in order.
     PlaneFrame m_frame;
     DisjointSets m_parts; ///< The face's own contours, then the pieces.
     std::vector<Contour> m_contours;
@@ -336,10 +378,14 @@ private:
 
 } // namespace
 
-bool mendLoop(Topology& topology, Face* face, const Mending& mending,
-              std::vector<const Edge*>& bridgedCorners)
+bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vector<MadeBridge>& made)
 {
-    return LoopMender(topology, face, mending, bridgedCorners).run();
+    LoopMender mender(topology, face, mending);
+    if (!mender.run())
+        return false;
+    std::vector<MadeBridge> madeHere = mender.madeBridges();
+    made.insert(made.end(), madeHere.begin(), madeHere.end());
+    return true;
 }
 
 void takeBridgesOut(const std::vector<Edge*>& contours)

@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "bridging/Mending.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
@@ -220,10 +221,12 @@ HoleHolders holdersOf(const FarParts& far);
 /// from it to file what is new without walking what the loops kept.
 struct LoopChanges
 {
-    std::vector<Edge*>
-        newContours; ///< The contours copied from the result, by a half-edge of each, in order.
-    /// Half-edges of contours at which a face being mended was given a bridge.
-    std::vector<const Edge*> bridgedCorners;
+    /// The contours copied from the result, by a half-edge of each, in order.
+    std::vector<Edge*> newContours;
+    /// The bridges that mending made, each as its half that leads away from its face's outline.
+    std::vector<bridging::MadeBridge> madeBridges;
+    /// By the number of a far hole: the piece that it came back in, as the bridges kept join them.
+    std::vector<int> pieceOfHole;
     std::vector<const Face*> facesBridgedAfresh; ///< Whose bridges are all new.
 };
 
