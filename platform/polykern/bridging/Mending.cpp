@@ -10,9 +10,8 @@
 #include "detail/PointsByBits.h"
 
 #include <algorithm>
-#include <functional>
-#include <limits>
 #include <optional>
+#include <tuple>
 
 namespace Polykern::bridging {
 namespace {
@@ -42,6 +41,18 @@ OrientedBox boxOfContour(Edge* first)
     OrientedBox box;
     forEachEdgeOfContour(first, [&](const Edge* edge) { box.add(edge->point().asVector()); });
     return box;
+}
+
+/// The squared distance from `point` to `box`, computed so that it is no more than that to any point in the
+/// box, as `lengthSquared` rounds it.
+double lengthSquaredAtLeast(const Point3d& point, const OrientedBox& box)
+{
+    const auto gap = [](double place, double low, double high) {
+        return std::max({0.0, low - place, place - high});
+    };
+    return Vector3d(gap(point.x, box.low.x, box.high.x), gap(point.y, box.low.y, box.high.y),
+                    gap(point.z, box.low.z, box.high.z))
+        .lengthSquared();
 }
 
 /// Whether the box of the segment meets `box`, touching counting.
@@ -81,7 +92,7 @@ public:
     }
 
 private:
-    /// A contour among which bridges are sought: one of the face's own, or a held hole.
+    /// One of the face's own contours, and its box.
     struct Contour
     {
         Edge* first;
@@ -89,32 +100,53 @@ private:
         int part;
     };
 
-    /// The contour of number `index`: the face's own first, then the held holes.
-    Contour contourAt(std::size_t index) const
-    {
-        if (index < m_contours.size())
-            return m_contours[index];
-        const HeldHole& hole = m_mending.holes[index - m_contours.size()];
-        return {hole.first, hole.box, ownCount() + hole.piece};
-    }
-
-    /// A corner that a bridge may reach: its part, and its contour by its first half-edge.
+    /// A corner that a bridge may reach, and its part.
     struct Target
     {
         Edge* corner;
         int part;
-        const Edge* contour;
     };
 
-    /// A bridge that the search may make.
-    struct Candidate
+    /// The corners of one contour that lie in the window: a run of the targets, and their box.
+    struct TargetContour
+    {
+        std::size_t first;
+        std::size_t end;
+        OrientedBox box;
+    };
+
+    /// What a window holds: the corners of the part searched from, and those of the others by contour.
+    struct Gathering
+    {
+        std::vector<Edge*> sources;
+        std::vector<Target> targets;
+        std::vector<TargetContour> contours;
+    };
+
+    /// Which corners of a contour the search tries from a source.
+    enum class Reach
+    {
+        nearest, ///< The nearest, which most often has a clear view.
+        every,
+    };
+
+    /// A step of the search from a source: a bridge to a target, or a contour of the targets, until its
+    /// corners are looked at, by a lower bound of the length of any bridge to it. Steps are taken shortest
+    /// first, a contour before a bridge as long, and then by source, contour and target, so that ties go the
+    /// same way on every run.
+    struct Lead
     {
         double lengthSquared;
-        Edge* from;
-        Edge* to;
-        int toPart;
+        bool isBridge;
+        std::size_t source;
+        std::size_t contour;
+        std::size_t target; ///< Of a bridge.
 
-        bool operator>(const Candidate& other) const { return lengthSquared > other.lengthSquared; }
+        static bool comesAfter(const Lead& one, const Lead& other)
+        {
+            return std::tie(one.lengthSquared, one.isBridge, one.source, one.contour, one.target) >
+                   std::tie(other.lengthSquared, other.isBridge, other.source, other.contour, other.target);
+        }
     };
 
     int ownCount() const { return static_cast<int>(m_mending.contours.size()); }
@@ -218,91 +250,121 @@ private:
     }
 
     /// Makes the shortest bridge with a clear view from a corner of the part of `part` to a corner of
-    /// another, both within `window`. Whatever may block such a bridge reaches into the window.
+    /// another, both within `window`, trying the nearest corner of each contour from each corner first.
     bool joinWithin(int part, const OrientedBox& window)
     {
+        const Gathering gathering = gather(part, window);
+        return joinByShortest(part, gathering, Reach::nearest) ||
+               joinByShortest(part, gathering, Reach::every);
+    }
+
+    /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
+    /// borders and bridges that reach into the window. Obstacles are gathered only where there is a bridge
+    /// to look for.
+    Gathering gather(int part, const OrientedBox& window)
+    {
         const int root = m_parts.find(part);
-        const OrientedBox gather = widened(window, kGatherMargin);
-        std::vector<Edge*> sources;
-        std::vector<Target> targets;
+        const OrientedBox reach = widened(window, kGatherMargin);
+        Gathering gathering;
         m_obstacles.clear();
-        for (std::size_t index = 0; index < m_contours.size() + m_mending.holes.size(); ++index) {
-            const Contour contour = contourAt(index);
-            if (contour.box.isApartFrom(gather, 0.0))
-                continue;
-            const int contourRoot = m_parts.find(contour.part);
-            forEachEdgeOfContour(contour.first, [&](Edge* edge) {
+        const auto gatherContour = [&](Edge* first, const OrientedBox& box, int contourPart) {
+            if (box.isApartFrom(reach, 0.0))
+                return;
+            const bool isSource = m_parts.find(contourPart) == root;
+            TargetContour targets{gathering.targets.size(), 0, {}};
+            forEachEdgeOfContour(first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
-                if (contourRoot == root)
-                    sources.push_back(edge);
-                else
-                    targets.push_back({edge, contour.part, contour.first});
+                if (isSource) {
+                    gathering.sources.push_back(edge);
+                    return;
+                }
+                gathering.targets.push_back({edge, contourPart});
+                targets.box.add(place);
             });
-        }
+            targets.end = gathering.targets.size();
+            if (targets.end > targets.first)
+                gathering.contours.push_back(targets);
+        };
+        for (const Contour& contour : m_contours)
+            gatherContour(contour.first, contour.box, contour.part);
+        for (const HeldHole& hole : m_mending.holes)
+            gatherContour(hole.first, hole.box, ownCount() + hole.piece);
+        if (!gathering.sources.empty() && !gathering.contours.empty())
+            gatherBridges(reach);
+        return gathering;
+    }
+
+    /// Adds to the obstacles the bridges, kept and made here, whose boxes meet `reach`.
+    void gatherBridges(const OrientedBox& reach)
+    {
         const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
-            if (meet(ends, gather))
+            if (meet(ends, reach))
                 m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
         };
         std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
         std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
-        return joinByNearest(part, sources, targets) || joinByAny(part, sources, targets);
     }
 
-    /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
-    /// targets, which most often has a clear view.
-    bool joinByNearest(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
+    /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
+    /// corners of each contour that `reach` tries. The corners of a contour are looked at only once the
+    /// bound of its box comes up.
+    bool joinByShortest(int part, const Gathering& gathering, Reach reach)
     {
-        std::vector<Candidate> candidates;
-        for (Edge* source : sources) {
-            std::size_t first = 0;
-            while (first < targets.size()) {
-                std::size_t end = first;
-                Candidate nearest{std::numeric_limits<double>::infinity(), source, nullptr, 0};
-                for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
-                    const double lengthSquared =
-                        (targets[end].corner->point() - source->point()).lengthSquared();
-                    if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source, targets[end].corner, targets[end].part};
-                }
-                if (nearest.to)
-                    candidates.push_back(nearest);
-                first = end;
-            }
+        std::vector<Lead> leads;
+        leads.reserve(gathering.sources.size() * gathering.contours.size());
+        for (std::size_t source = 0; source < gathering.sources.size(); ++source) {
+            const Point3d& from = gathering.sources[source]->point();
+            for (std::size_t contour = 0; contour < gathering.contours.size(); ++contour)
+                leads.push_back(
+                    {lengthSquaredAtLeast(from, gathering.contours[contour].box), false, source, contour, 0});
         }
-        return joinByShortestOf(part, std::move(candidates));
-    }
-
-    /// Tries every bridge from a source to a target, shortest first.
-    bool joinByAny(int part, const std::vector<Edge*>& sources, const std::vector<Target>& targets)
-    {
-        std::vector<Candidate> candidates;
-        for (Edge* source : sources) {
-            for (const Target& target : targets) {
-                const double lengthSquared = (target.corner->point() - source->point()).lengthSquared();
-                if (lengthSquared > 0.0)
-                    candidates.push_back({lengthSquared, source, target.corner, target.part});
-            }
-        }
-        return joinByShortestOf(part, std::move(candidates));
-    }
-
-    /// Makes the shortest of `candidates` that has a clear view and a slot at both ends.
-    bool joinByShortestOf(int part, std::vector<Candidate> candidates)
-    {
-        std::make_heap(candidates.begin(), candidates.end(), std::greater<>());
-        while (!candidates.empty()) {
-            std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
-            const Candidate candidate = candidates.back();
-            candidates.pop_back();
-            if (isBlocked(flat(candidate.from->point()), flat(candidate.to->point())))
+        std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
+        while (!leads.empty()) {
+            std::pop_heap(leads.begin(), leads.end(), Lead::comesAfter);
+            const Lead lead = leads.back();
+            leads.pop_back();
+            if (!lead.isBridge) {
+                addBridges(lead, gathering, reach, leads);
                 continue;
-            if (connect(candidate.from, candidate.to, part, candidate.toPart))
+            }
+            Edge* from = gathering.sources[lead.source];
+            const Target& to = gathering.targets[lead.target];
+            if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
+                connect(from, to.corner, part, to.part))
                 return true;
         }
         return false;
+    }
+
+    /// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its contour that
+    /// `reach` tries, none of no length: to each, or to the nearest, the first of those as near.
+    static void addBridges(const Lead& lead, const Gathering& gathering, Reach reach,
+                           std::vector<Lead>& leads)
+    {
+        const Point3d& from = gathering.sources[lead.source]->point();
+        const TargetContour& contour = gathering.contours[lead.contour];
+        std::optional<Lead> nearest;
+        for (std::size_t target = contour.first; target < contour.end; ++target) {
+            const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
+            if (lengthSquared == 0.0)
+                continue;
+            const Lead bridge{lengthSquared, true, lead.source, lead.contour, target};
+            if (reach == Reach::every)
+                pushLead(bridge, leads);
+            else if (!nearest || lengthSquared < nearest->lengthSquared)
+                nearest = bridge;
+        }
+        if (nearest)
+            pushLead(*nearest, leads);
+    }
+
+    static void pushLead(const Lead& lead, std::vector<Lead>& leads)
+    {
+        leads.push_back(lead);
+        std::push_heap(leads.begin(), leads.end(), Lead::comesAfter);
     }
 
     Point2d flat(const Point3d& point) const { return m_frame.flatten(point); }
