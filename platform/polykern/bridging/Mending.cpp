@@ -43,16 +43,22 @@ OrientedBox boxOfContour(Edge* first)
     return box;
 }
 
-/// The squared distance from `point` to `box`, computed so that it is no more than that to any point in the
-/// box, as `lengthSquared` rounds it.
-double lengthSquaredAtLeast(const Point3d& point, const OrientedBox& box)
+/// The square of the gap between the boxes, computed so that it is no more than the square of the distance
+/// between any point of one and any point of the other, as `lengthSquared` rounds it.
+double lengthSquaredAtLeast(const OrientedBox& one, const OrientedBox& other)
 {
-    const auto gap = [](double place, double low, double high) {
-        return std::max({0.0, low - place, place - high});
+    const auto gap = [](double oneLow, double oneHigh, double otherLow, double otherHigh) {
+        return std::max({0.0, otherLow - oneHigh, oneLow - otherHigh});
     };
-    return Vector3d(gap(point.x, box.low.x, box.high.x), gap(point.y, box.low.y, box.high.y),
-                    gap(point.z, box.low.z, box.high.z))
+    return Vector3d(gap(one.low.x, one.high.x, other.low.x, other.high.x),
+                    gap(one.low.y, one.high.y, other.low.y, other.high.y),
+                    gap(one.low.z, one.high.z, other.low.z, other.high.z))
         .lengthSquared();
+}
+
+OrientedBox boxOf(const Point3d& point)
+{
+    return {point.asVector(), point.asVector()};
 }
 
 /// Whether the box of the segment meets `box`, touching counting.
@@ -107,20 +113,23 @@ private:
         int part;
     };
 
-    /// The corners of one contour that lie in the window: a run of the targets, and their box.
-    struct TargetContour
+    /// The corners of one contour that lie in the window, a run of the sources or of the targets, and their
+    /// box.
+    struct Run
     {
         std::size_t first;
         std::size_t end;
         OrientedBox box;
     };
 
-    /// What a window holds: the corners of the part searched from, and those of the others by contour.
+    /// What a window holds: the corners of the part searched from, the sources, and those of the others,
+    /// the targets, each in runs by contour.
     struct Gathering
     {
         std::vector<Edge*> sources;
         std::vector<Target> targets;
-        std::vector<TargetContour> contours;
+        std::vector<Run> sourceRuns;
+        std::vector<Run> targetRuns;
     };
 
     /// Which corners of a contour the search tries from a source.
@@ -130,22 +139,29 @@ private:
         every,
     };
 
-    /// A step of the search from a source: a bridge to a target, or a contour of the targets, until its
-    /// corners are looked at, by a lower bound of the length of any bridge to it. Steps are taken shortest
-    /// first, a contour before a bridge as long, and then by source, contour and target, so that ties go the
-    /// same way on every run.
+    /// What a lead of the search stands for, in the order in which leads as long are taken.
+    enum class LeadKind : char
+    {
+        runs,   ///< A run of sources and a run of targets, whose corners are looked at once it comes up.
+        source, ///< A source and a run of targets, likewise.
+        bridge, ///< From a source to a target.
+    };
+
+    /// A step of the search, by the length of its bridge or a lower bound of the length of any bridge that
+    /// it leads to. Leads are taken shortest first, then by kind, and then by source, run and target, so that
+    /// ties go the same way on every run.
     struct Lead
     {
         double lengthSquared;
-        bool isBridge;
-        std::size_t source;
-        std::size_t contour;
-        std::size_t target; ///< Of a bridge.
+        LeadKind kind;
+        std::size_t from; ///< The run of sources, or the source.
+        std::size_t toRun;
+        std::size_t to; ///< The target of a bridge.
 
         static bool comesAfter(const Lead& one, const Lead& other)
         {
-            return std::tie(one.lengthSquared, one.isBridge, one.source, one.contour, one.target) >
-                   std::tie(other.lengthSquared, other.isBridge, other.source, other.contour, other.target);
+            return std::tie(one.lengthSquared, one.kind, one.from, one.toRun, one.to) >
+                   std::tie(other.lengthSquared, other.kind, other.from, other.toRun, other.to);
         }
     };
 
@@ -271,28 +287,27 @@ private:
             if (box.isApartFrom(reach, 0.0))
                 return;
             const bool isSource = m_parts.find(contourPart) == root;
-            TargetContour targets{gathering.targets.size(), 0, {}};
+            Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
             forEachEdgeOfContour(first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
-                if (isSource) {
+                run.box.add(place);
+                if (isSource)
                     gathering.sources.push_back(edge);
-                    return;
-                }
-                gathering.targets.push_back({edge, contourPart});
-                targets.box.add(place);
+                else
+                    gathering.targets.push_back({edge, contourPart});
             });
-            targets.end = gathering.targets.size();
-            if (targets.end > targets.first)
-                gathering.contours.push_back(targets);
+            run.end = isSource ? gathering.sources.size() : gathering.targets.size();
+            if (run.end > run.first)
+                (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
         };
         for (const Contour& contour : m_contours)
             gatherContour(contour.first, contour.box, contour.part);
         for (const HeldHole& hole : m_mending.holes)
             gatherContour(hole.first, hole.box, ownCount() + hole.piece);
-        if (!gathering.sources.empty() && !gathering.contours.empty())
+        if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
             gatherBridges(reach);
         return gathering;
     }
@@ -309,29 +324,34 @@ private:
     }
 
     /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
-    /// corners of each contour that `reach` tries. The corners of a contour are looked at only once the
-    /// bound of its box comes up.
+    /// targets of each run that `reach` tries. The corners of a run are looked at only once the bound of its
+    /// box comes up.
     bool joinByShortest(int part, const Gathering& gathering, Reach reach)
     {
         std::vector<Lead> leads;
-        leads.reserve(gathering.sources.size() * gathering.contours.size());
-        for (std::size_t source = 0; source < gathering.sources.size(); ++source) {
-            const Point3d& from = gathering.sources[source]->point();
-            for (std::size_t contour = 0; contour < gathering.contours.size(); ++contour)
-                leads.push_back(
-                    {lengthSquaredAtLeast(from, gathering.contours[contour].box), false, source, contour, 0});
+        leads.reserve(gathering.sourceRuns.size() * gathering.targetRuns.size());
+        for (std::size_t from = 0; from < gathering.sourceRuns.size(); ++from) {
+            for (std::size_t to = 0; to < gathering.targetRuns.size(); ++to) {
+                const double bound =
+                    lengthSquaredAtLeast(gathering.sourceRuns[from].box, gathering.targetRuns[to].box);
+                leads.push_back({bound, LeadKind::runs, from, to, 0});
+            }
         }
         std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
         while (!leads.empty()) {
             std::pop_heap(leads.begin(), leads.end(), Lead::comesAfter);
             const Lead lead = leads.back();
             leads.pop_back();
-            if (!lead.isBridge) {
+            if (lead.kind == LeadKind::runs) {
+                addSources(lead, gathering, leads);
+                continue;
+            }
+            if (lead.kind == LeadKind::source) {
                 addBridges(lead, gathering, reach, leads);
                 continue;
             }
-            Edge* from = gathering.sources[lead.source];
-            const Target& to = gathering.targets[lead.target];
+            Edge* from = gathering.sources[lead.from];
+            const Target& to = gathering.targets[lead.to];
             if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
                 connect(from, to.corner, part, to.part))
                 return true;
@@ -339,19 +359,31 @@ private:
         return false;
     }
 
-    /// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its contour that
+    /// Adds to the heap of `leads` a lead from each source of the run of sources of `lead` to its run of
+    /// targets.
+    static void addSources(const Lead& lead, const Gathering& gathering, std::vector<Lead>& leads)
+    {
+        const Run& sources = gathering.sourceRuns[lead.from];
+        const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
+        for (std::size_t source = sources.first; source < sources.end; ++source) {
+            const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
+            pushLead({bound, LeadKind::source, source, lead.toRun, 0}, leads);
+        }
+    }
+
+    /// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its run that
     /// `reach` tries, none of no length: to each, or to the nearest, the first of those as near.
     static void addBridges(const Lead& lead, const Gathering& gathering, Reach reach,
                            std::vector<Lead>& leads)
     {
-        const Point3d& from = gathering.sources[lead.source]->point();
-        const TargetContour& contour = gathering.contours[lead.contour];
+        const Point3d& from = gathering.sources[lead.from]->point();
+        const Run& targets = gathering.targetRuns[lead.toRun];
         std::optional<Lead> nearest;
-        for (std::size_t target = contour.first; target < contour.end; ++target) {
+        for (std::size_t target = targets.first; target < targets.end; ++target) {
             const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
             if (lengthSquared == 0.0)
                 continue;
-            const Lead bridge{lengthSquared, true, lead.source, lead.contour, target};
+            const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, target};
             if (reach == Reach::every)
                 pushLead(bridge, leads);
             else if (!nearest || lengthSquared < nearest->lengthSquared)
