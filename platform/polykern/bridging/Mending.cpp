@@ -190,6 +190,8 @@ private:
             forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
         m_ownCornerByPoint.emplace(cornerCount);
+        m_ownCorners.reserve(cornerCount);
+        m_ownCornerParts.reserve(cornerCount);
         for (int contour = 0; contour < ownCount(); ++contour) {
             forEachEdgeOfContour(m_mending.contours[contour], [&](Edge* edge) {
                 if (m_ownCornerByPoint->file(edge->point(), static_cast<int>(m_ownCorners.size()))) {
