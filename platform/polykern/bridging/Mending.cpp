@@ -285,9 +285,7 @@ private:
         const OrientedBox reach = widened(window, kGatherMargin);
         Gathering gathering;
         m_obstacles.clear();
-        const auto gatherContour = [&](Edge* first, const OrientedBox& box, int contourPart) {
-            if (box.isApartFrom(reach, 0.0))
-                return;
+        const auto gatherContour = [&](Edge* first, int contourPart) {
             const bool isSource = m_parts.find(contourPart) == root;
             Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
             forEachEdgeOfContour(first, [&](Edge* edge) {
@@ -305,10 +303,14 @@ private:
             if (run.end > run.first)
                 (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
         };
-        for (const Contour& contour : m_contours)
-            gatherContour(contour.first, contour.box, contour.part);
-        for (const HeldHole& hole : m_mending.holes)
-            gatherContour(hole.first, hole.box, ownCount() + hole.piece);
+        for (const Contour& contour : m_contours) {
+            if (!contour.box.isApartFrom(reach, 0.0))
+                gatherContour(contour.first, contour.part);
+        }
+        for (const HeldHole& hole : m_mending.holes) {
+            if (!hole.box.isApartFrom(reach, 0.0))
+                gatherContour(hole.first, ownCount() + hole.piece);
+        }
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
             gatherBridges(reach);
         return gathering;
@@ -317,12 +319,16 @@ private:
     /// Adds to the obstacles the bridges, kept and made here, whose boxes meet `reach`.
     void gatherBridges(const OrientedBox& reach)
     {
-        const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
+        gatherBridgesOf(m_mending.keptBridges, reach);
+        gatherBridgesOf(m_bridges, reach);
+    }
+
+    void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
+    {
+        for (const std::array<Point3d, 2>& ends : bridges) {
             if (meet(ends, reach))
                 m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
-        };
-        std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
-        std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
+        }
     }
 
     /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
