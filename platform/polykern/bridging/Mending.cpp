@@ -10,6 +10,7 @@
 #include "detail/PointsByBits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 
@@ -154,9 +155,9 @@ private:
     {
         double lengthSquared;
         LeadKind kind;
-        std::size_t from; ///< The run of sources, or the source.
-        std::size_t toRun;
-        std::size_t to; ///< The target of a bridge.
+        std::uint32_t from; ///< The run of sources, or the source.
+        std::uint32_t toRun;
+        std::uint32_t to; ///< The target of a bridge.
 
         static bool comesAfter(const Lead& one, const Lead& other)
         {
@@ -342,7 +343,7 @@ private:
             for (std::size_t to = 0; to < gathering.targetRuns.size(); ++to) {
                 const double bound =
                     lengthSquaredAtLeast(gathering.sourceRuns[from].box, gathering.targetRuns[to].box);
-                leads.push_back({bound, LeadKind::runs, from, to, 0});
+                leads.push_back({bound, LeadKind::runs, indexOf(from), indexOf(to), 0});
             }
         }
         std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
@@ -375,7 +376,7 @@ private:
         const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
         for (std::size_t source = sources.first; source < sources.end; ++source) {
             const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
-            pushLead({bound, LeadKind::source, source, lead.toRun, 0}, leads);
+            pushLead({bound, LeadKind::source, indexOf(source), lead.toRun, 0}, leads);
         }
     }
 
@@ -391,7 +392,7 @@ private:
             const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
             if (lengthSquared == 0.0)
                 continue;
-            const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, target};
+            const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, indexOf(target)};
             if (reach == Reach::every)
                 pushLead(bridge, leads);
             else if (!nearest || lengthSquared < nearest->lengthSquared)
@@ -400,6 +401,9 @@ private:
         if (nearest)
             pushLead(*nearest, leads);
     }
+
+    /// Leads hold their indices in 32 bits, so that the heap moves less: a window holds far fewer corners.
+    static std::uint32_t indexOf(std::size_t index) { return static_cast<std::uint32_t>(index); }
 
     static void pushLead(const Lead& lead, std::vector<Lead>& leads)
     {
