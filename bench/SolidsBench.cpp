@@ -1,11 +1,20 @@
-// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy.
+// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy;
+// comparing a prism on a star with many corners with its turned copy and with a taller one; a section carried
+// along a path of many mitred pieces. Random inputs are seeded, so that every run measures the same work.
 
 #include "SlabLayouts.h"
+#include "ZELT3DPresenter.h"
+#include "ZELTCrossSection.h"
+#include "ZeLTBody.h"
 #include "ZelxGeBodyComparator.h"
 #include "ZelxGeTopViewContourAnalyzer.h"
 #include "support/Members.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
 
 namespace {
 
@@ -114,6 +123,99 @@ void CompareSlabs(benchmark::State& state)
     }
 }
 
+/// `count` corners about the origin, counter-clockwise, outer and inner by turns, each at a random distance:
+/// the outer ones from 900 to 1000, the inner ones from 500 to 600.
+std::vector<KvGePoint2d> Star(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> outer(900.0, 1000.0);
+    std::uniform_real_distribution<double> inner(500.0, 600.0);
+    std::vector<KvGePoint2d> corners;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2.0 * std::numbers::pi * index / count;
+        const double distance = index % 2 == 0 ? outer(random) : inner(random);
+        corners.emplace_back(distance * std::cos(angle), distance * std::sin(angle));
+    }
+    return corners;
+}
+
+/// The prism on a star of the benchmark's number of corners, and the same turned about its axis.
+void CompareStarPrisms(benchmark::State& state)
+{
+    const ZeltGe::MultiBody prism(
+        Prism(Section(ContourShapes::Polygon(Star(static_cast<int>(state.range())))), kThickness));
+    const ZeltGe::MultiBody turned = Transformed(prism, KvGeMatrix3d::rotation(1.0, KvGeVector3d::kZAxis));
+    for (auto _ : state) {
+        if (!ZelxGe::BodyComparator(&prism, {}, &turned, {}).AreEqual())
+            state.SkipWithError("the prisms were found to differ");
+    }
+}
+
+/// The same prism and one 0.5 taller, which the comparison takes for equal. Unlike a copy, which covers each
+/// face of the prism with one in its plane, this one has its sides cut through the prism's top.
+void CompareStarPrismWithTallerOne(benchmark::State& state)
+{
+    const ZelxComposedProfile star = Section(ContourShapes::Polygon(Star(static_cast<int>(state.range()))));
+    const ZeltGe::MultiBody prism(Prism(star, kThickness));
+    const ZeltGe::MultiBody taller(Prism(star, kThickness + 0.5));
+    for (auto _ : state) {
+        if (!ZelxGe::BodyComparator(&prism, {}, &taller, {}).AreEqual())
+            state.SkipWithError("the prisms were found to differ");
+    }
+}
+
+/// A cross section of one rectangle, 100 by 200 about the origin.
+ZELTCrossSection RectangularCrossSection()
+{
+    KvDbPolyline outline(5);
+    for (const KvGePoint2d& corner : {KvGePoint2d(-50, -100), KvGePoint2d(50, -100), KvGePoint2d(50, 100),
+                                      KvGePoint2d(-50, 100), KvGePoint2d(-50, -100)})
+        outline.addVertexAt(outline.numVerts(), corner);
+    ZELTContour contour;
+    contour.setPolyline(&outline);
+    ZELTSection section;
+    section.addContour(contour);
+    ZELTCrossSection crossSection;
+    crossSection.addSection(section);
+    return crossSection;
+}
+
+/// A path of `count` straight pieces of 400 to 600 that zigzags along the x axis and climbs, each piece
+/// turning left or right by turns, by 0.3 to 0.9 rad of heading and up to 0.2 rad of slope.
+KvArray<KvGePoint3d> Zigzag(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> length(400.0, 600.0);
+    std::uniform_real_distribution<double> heading(0.3, 0.9);
+    std::uniform_real_distribution<double> slope(0.0, 0.2);
+    KvArray<KvGePoint3d> points;
+    KvGePoint3d point;
+    points.append(point);
+    for (int index = 0; index < count; ++index) {
+        const double turn = index % 2 == 0 ? heading(random) : -heading(random);
+        const double rise = slope(random);
+        const double reach = length(random);
+        point +=
+            KvGeVector3d(std::cos(turn) * std::cos(rise), std::sin(turn) * std::cos(rise), std::sin(rise)) *
+            reach;
+        points.append(point);
+    }
+    return points;
+}
+
+void MitredBodyAlongZigzag(benchmark::State& state)
+{
+    ZELTCrossSection crossSection = RectangularCrossSection();
+    ZELT3DPresenter presenter;
+    presenter.attachSection(&crossSection);
+    const KvArray<KvGePoint3d> path = Zigzag(static_cast<int>(state.range()));
+    for (auto _ : state) {
+        ZeLTBody body;
+        if (!presenter.extrudeBody(body, path, KvGeVector3d::kZAxis))
+            state.SkipWithError("the body was not made");
+    }
+}
+
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("holes")->Arg(10)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -131,5 +233,12 @@ BENCHMARK(MakeSlabOfRandomHoles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
+BENCHMARK(CompareStarPrisms)->ArgName("corners")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareStarPrismWithTallerOne)
+    ->ArgName("corners")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MitredBodyAlongZigzag)->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

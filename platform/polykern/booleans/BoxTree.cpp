@@ -35,6 +35,18 @@ std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int f
     return boxes;
 }
 
+/// The boxes round both ends of the half-edges `first` to `end`, `kLeafSize` at a time.
+std::vector<OrientedBox> leafBoxesOfEdges(const Mesh& mesh, int first, int end)
+{
+    std::vector<OrientedBox> boxes(leafCountFor(end - first));
+    for (int edge = first; edge < end; ++edge) {
+        OrientedBox& box = boxes[(edge - first) / kLeafSize];
+        box.add(mesh.points[mesh.edges[edge].from].asVector());
+        box.add(mesh.points[mesh.endOf(edge)].asVector());
+    }
+    return boxes;
+}
+
 /// The sum of the box's sides, to which the chance that a plane passes through it is in proportion.
 double breadthOf(const OrientedBox& box)
 {
@@ -47,6 +59,20 @@ OrientedBox joined(OrientedBox box, const OrientedBox& other)
     box.add(other.low);
     box.add(other.high);
     return box;
+}
+
+/// The tree at `index` of `trees`, made of `items` when it is first needed; `trees` is given room for
+/// `count` the first time.
+template <class Items>
+const BoxTree& treeIn(std::vector<std::unique_ptr<BoxTree>>& trees, std::size_t count, int index,
+                      const BooleanOperands& input, const Items& items)
+{
+    if (trees.empty())
+        trees.resize(count);
+    std::unique_ptr<BoxTree>& tree = trees[index];
+    if (!tree)
+        tree = std::make_unique<BoxTree>(input, items);
+    return *tree;
 }
 
 } // namespace
@@ -77,6 +103,12 @@ BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& 
               leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
 }
 
+BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
+{
+    if (loop.endEdge > loop.firstEdge)
+        build(loop.firstEdge, loop.endEdge, leafBoxesOfEdges(input.mesh, loop.firstEdge, loop.endEdge));
+}
+
 void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
 {
     m_first = first;
@@ -88,8 +120,9 @@ void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxe
 }
 
 /// Files the leaves from `first` to `end` under a new node, and answers its box. A node holds a run of
-/// items in the order of their indices, so that the tree gives them in order. The faces of a body come in
-/// runs that lie near each other, and so do the loops of a face, which keeps the boxes small.
+/// items in the order of their indices, its later part filed straight after it, so that the tree gives its
+/// leaves from the last. The faces of a body come in runs that lie near each other, and so do the loops of
+/// a face and the half-edges of a loop, which keeps the boxes small.
 OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end)
 {
     const int index = static_cast<int>(m_nodes.size());
@@ -99,7 +132,8 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
         box = leafBoxes[first];
     } else {
         const int middle = splitOf(leafBoxes, first, end);
-        box = joined(addNodes(leafBoxes, first, middle), addNodes(leafBoxes, middle, end));
+        const OrientedBox later = addNodes(leafBoxes, middle, end);
+        box = joined(addNodes(leafBoxes, first, middle), later);
     }
     Node& node = m_nodes[index];
     node.middle = (box.low + box.high) * 0.5;
@@ -176,6 +210,18 @@ void FaceTrees::facesNear(int operand, const Plane& plane, double margin, std::v
     if (!tree)
         tree.emplace(m_input, operand);
     tree->itemsNear(plane, margin, found);
+}
+
+void LoopTrees::loopsNear(int face, const Plane& plane, double margin, std::vector<int>& found)
+{
+    treeIn(m_ofFaces, m_input.faces.size(), face, m_input, m_input.faces[face])
+        .itemsNear(plane, margin, found);
+}
+
+void LoopTrees::edgesNear(int loop, const Plane& plane, double margin, std::vector<int>& found)
+{
+    treeIn(m_ofLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop])
+        .itemsNear(plane, margin, found);
 }
 
 } // namespace Polykern

@@ -33,7 +33,10 @@ public:
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
-        m_fates.assign(m_topology.storedEdgeCount(), Fate::undecided);
+        m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
+        m_isWalked.resize(m_far.pickedFrom->holes.size());
+        m_mendings.resize(m_result.faceCount());
+        m_joined = DisjointSets(m_far.pickedFrom->holes.size());
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -52,7 +55,6 @@ private:
     /// What becomes of a half of a bridge of a face with holes.
     enum class Fate : char
     {
-        undecided,
         kept,
         takenOutFromFar,  ///< Taken out, the half that starts on a far hole.
         takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
@@ -87,7 +89,8 @@ private:
     /// face, or the only one there that holds the middle of its first edge.
     bool placeHoles()
     {
-        m_targets.reserve(m_far.holes.size());
+        m_numbers.reserve(m_far.holes.size());
+        m_targetOfHole.resize(m_far.pickedFrom->holes.size());
         for (const FarParts::Hole& hole : m_far.holes) {
             const std::vector<const Face*>& faces = facesInPlaneOfHolder(hole.face);
             const Face* target = faces.size() == 1 ? faces.front() : nullptr;
@@ -103,7 +106,8 @@ private:
             }
             if (!target)
                 return false;
-            m_targets.push_back(Topology::indexOf(target));
+            m_numbers.push_back(holeNumberOf(hole.first));
+            m_targetOfHole[m_numbers.back()] = Topology::indexOf(target);
         }
         return true;
     }
@@ -122,6 +126,8 @@ private:
             releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
+        if (m_passesOverFarHoles)
+            decideOnBridgesPassedOver();
         if (!m_far.pickedFrom->hasNoVertexFlags) {
             Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
@@ -137,7 +143,8 @@ private:
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
     /// kept, in the order of its loop. `near` gets the vertex of each half-edge released that no far hole
-    /// holds, once or more.
+    /// holds, once or more. Where the walk may pass over far holes, it does so at each bridge into a
+    /// contour on which only far holes hang, deciding on that bridge alone.
     void releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
     {
         const bool hasHoles = m_far.hasHoles(&face);
@@ -146,15 +153,35 @@ private:
             near.push_back(edge->vertex());
             m_topology.release(edge);
         };
-        const auto releaseBridge = [&](Edge* bridge) {
-            const Fate fate = hasHoles ? fateOf(bridge) : Fate::takenOutFromNear;
+        const auto releaseHalf = [&](Edge* bridge, Fate fate) {
             if (fate == Fate::kept)
-                return bridge;
+                return;
             m_releasedBridges.push_back(bridge);
             if (fate == Fate::takenOutFromFar)
                 m_topology.release(bridge);
             else
                 release(bridge);
+        };
+        // The way back out of each contour that the walk is in but for the first, and what becomes of it.
+        struct Exit
+        {
+            const Edge* bridge;
+            Fate fate;
+        };
+        std::vector<Exit> exits;
+        const auto visitBridge = [&](Edge* bridge) {
+            if (!exits.empty() && bridge == exits.back().bridge) {
+                releaseHalf(bridge, exits.back().fate);
+                exits.pop_back();
+                return bridge;
+            }
+            const std::array<Fate, 2> fates = hasHoles ? decideOn(bridge) : kBothFromNear;
+            releaseHalf(bridge, fates[0]);
+            if (hasHoles && m_passesOverFarHoles && !entersNear(bridge)) {
+                releaseHalf(bridge->partner(), fates[1]);
+                return bridge->partner();
+            }
+            exits.push_back({bridge->partner(), fates[1]});
             return bridge;
         };
         const auto keep = [](const Edge* /*edge*/) {};
@@ -162,9 +189,48 @@ private:
             std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return hasHoles && isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
+            if (!hasHoles)
+                return RunVisit(release);
+            noteWalked(first);
+            return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
-        forEachRunOfLoop(face.edgeLoop(), releaseBridge, visitRun);
+        forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
+    }
+
+    static constexpr std::array<Fate, 2> kBothFromNear{Fate::takenOutFromNear, Fate::takenOutFromNear};
+
+    /// Notes the hole that a run of a face with holes lies on as one that a walk went into.
+    void noteWalked(const Edge* first)
+    {
+        const int hole = holeNumberOf(first);
+        if (hole != FarGroups::kOnOutline)
+            m_isWalked[hole] = true;
+    }
+
+    /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
+    bool entersNear(const Edge* bridge) const
+    {
+        const std::vector<int>& entries = *m_far.nearEntries;
+        return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
+    }
+
+    /// Decides on the bridges that the walks passed over: those from a far hole that no walk went into,
+    /// each the entry of a far hole, as no lone vertex lies in a face that the last boolean bridged. Those
+    /// taken out are released.
+    void decideOnBridgesPassedOver()
+    {
+        for (const int number : m_numbers) {
+            const FarGroups::Hole& hole = m_far.pickedFrom->holes[number];
+            if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
+                continue;
+            Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
+            if (decideBetweenFarHoles(entry, hole.from.hole, number))
+                continue;
+            for (Edge* half : {entry, entry->partner()}) {
+                m_releasedBridges.push_back(half);
+                m_topology.release(half);
+            }
+        }
     }
 
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
@@ -172,6 +238,10 @@ private:
     /// stays. The bridges released stay linked as they were until their places are taken.
     void closeHoles()
     {
+        m_releasedIndices.reserve(m_releasedBridges.size());
+        for (const Edge* bridge : m_releasedBridges)
+            m_releasedIndices.push_back(Topology::indexOf(bridge));
+        std::sort(m_releasedIndices.begin(), m_releasedIndices.end());
         for (const Edge* bridge : m_releasedBridges) {
             Edge* before = bridge->prev();
             if (isKept(before))
@@ -179,11 +249,12 @@ private:
         }
     }
 
-    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge kept.
+    /// Whether a half-edge of a face with holes stays: it lies on a far hole, or is a bridge not released.
     bool isKept(const Edge* edge) const
     {
         if (edge->isBridge())
-            return m_fates[Topology::indexOf(edge)] == Fate::kept;
+            return !std::binary_search(m_releasedIndices.begin(), m_releasedIndices.end(),
+                                       Topology::indexOf(edge));
         return m_far.isOnFarHole()(edge);
     }
 
@@ -206,38 +277,57 @@ private:
         return edge == bridge ? nullptr : edge;
     }
 
-    /// What becomes of a half of a bridge of a face with holes: it stays where it lies between two far
-    /// holes, clear of all that the boolean may have changed. Both halves are decided on at once.
-    Fate fateOf(Edge* bridge)
-    {
-        if (m_fates[Topology::indexOf(bridge)] == Fate::undecided)
-            decideOn(bridge);
-        return m_fates[Topology::indexOf(bridge)];
-    }
-
-    /// Decides on both halves of a bridge, and notes it among those kept or those taken out.
-    void decideOn(Edge* bridge)
+    /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it stays where it
+    /// lies between two far holes, clear of all that the boolean may have changed. The bridge is noted
+    /// among those kept or those taken out.
+    std::array<Fate, 2> decideOn(Edge* bridge)
     {
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};
         std::array<Edge*, 2> farCorners{}; // where an end lies on a far hole, the half-edge that leaves it
-        std::array<Point3d, 2> ends;
-        OrientedBox box;
         for (int end = 0; end < 2; ++end) {
-            ends[end] = halves[end]->point();
-            box.add(ends[end].asVector());
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        const bool isClear = m_areBridgesAsMade && box.isApartFrom(m_far.toolBox, m_far.clearance);
-        const bool isKept = isClear && farCorners[0] && farCorners[1];
-        for (int end = 0; end < 2; ++end) {
-            m_fates[Topology::indexOf(halves[end])] =
-                isKept ? Fate::kept : (farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear);
+        if (farCorners[0] && farCorners[1]) {
+            const bool isKept =
+                decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
+            const Fate fate = isKept ? Fate::kept : Fate::takenOutFromFar;
+            return {fate, fate};
         }
-        if (isKept)
-            m_keptBridges.push_back({{farCorners[0], farCorners[1]}, ends});
-        else
-            m_takenOut.push_back({Topology::indexOf(bridge->face()), isClear, {ends, farCorners, {0, 0}}});
+        const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
+        m_takenOut.push_back(
+            {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
+        const auto fateOfHalf = [&](int end) {
+            return farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
+        };
+        return {fateOfHalf(0), fateOfHalf(1)};
+    }
+
+    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`, and
+    /// notes it: whether it is kept.
+    bool decideBetweenFarHoles(Edge* bridge, int from, int to)
+    {
+        const Point3d& start = bridge->point();
+        const Point3d& end = bridge->partner()->point();
+        if (isClear(start, end)) {
+            m_joined.join(from, to);
+            m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
+            return true;
+        }
+        const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
+        m_takenOut.push_back({Topology::indexOf(bridge->face()), false, {{start, end}, corners, {0, 0}}});
+        return false;
+    }
+
+    /// Whether a bridge between these ends lies clear of all that the boolean may have changed, as far as
+    /// is known: its box lies apart from the tool's by the clearance along some axis.
+    bool isClear(const Point3d& start, const Point3d& end) const
+    {
+        if (!m_areBridgesAsMade)
+            return false;
+        const OrientedBox box{{std::min(start.x, end.x), std::min(start.y, end.y), std::min(start.z, end.z)},
+                              {std::max(start.x, end.x), std::max(start.y, end.y), std::max(start.z, end.z)}};
+        return box.isApartFrom(m_far.toolBox, m_far.clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -277,12 +367,11 @@ private:
     /// is bridged.
     void bridgeCopies()
     {
-        std::vector<bridging::Mending> mendings(m_faceCopies.size());
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
-        notePieces(mendings);
-        noteBridgesTakenOut(mendings);
+        notePieces();
+        noteBridgesTakenOut();
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
-            bridging::Mending& mending = mendings[face];
+            bridging::Mending& mending = m_mendings[face];
             if (mending.holes.empty()) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
                 continue;
@@ -300,12 +389,6 @@ private:
     {
         int face;
         int place;
-    };
-
-    struct KeptBridge
-    {
-        std::array<const Edge*, 2> corners; ///< The half-edges of far holes that leave its ends.
-        std::array<Point3d, 2> ends;
     };
 
     /// A bridge of a face that held far holes, taken out.
@@ -331,24 +414,22 @@ private:
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
     /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
-    void notePieces(std::vector<bridging::Mending>& mendings)
+    void notePieces()
     {
-        DisjointSets joined(m_far.pickedFrom->holes.size());
-        for (const KeptBridge& kept : m_keptBridges)
-            joined.join(holeNumberOf(kept.corners[0]), holeNumberOf(kept.corners[1]));
         std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
         m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
-        std::vector<std::size_t> heldCounts(mendings.size(), 0); // Room in each face for the holes it takes.
-        for (const int target : m_targets)
-            ++heldCounts[target];
-        for (std::size_t face = 0; face < mendings.size(); ++face)
-            mendings[face].holes.reserve(heldCounts[face]);
+        // Room in each face for the holes it takes.
+        std::vector<std::size_t> heldCounts(m_mendings.size(), 0);
+        for (const int number : m_numbers)
+            ++heldCounts[m_targetOfHole[number]];
+        for (std::size_t face = 0; face < m_mendings.size(); ++face)
+            m_mendings[face].holes.reserve(heldCounts[face]);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
-            const int number = holeNumberOf(first);
-            const int target = m_targets[hole];
-            bridging::Mending& mending = mendings[target];
-            int& rootPiece = pieceOfRoot[joined.find(number)];
+            const int number = m_numbers[hole];
+            const int target = m_targetOfHole[number];
+            bridging::Mending& mending = m_mendings[target];
+            int& rootPiece = pieceOfRoot[m_joined.find(number)];
             if (rootPiece == kNoPiece) {
                 rootPiece = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
@@ -370,14 +451,12 @@ private:
     /// The piece that a half-edge of a far hole now lies in.
     const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
-    /// Gives each face the bridges that the pieces it takes kept, as obstacles, and those taken out, to be
-    /// made again where they lie clear of the tool: a bridge with an end on a piece to the face of the
-    /// piece, and one between contours that the result took the place of to each face that continues the
-    /// face that it lay in. The ends of the bridges taken out mark where the pieces lost them.
-    void noteBridgesTakenOut(std::vector<bridging::Mending>& mendings)
+    /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
+    /// it got as they were decided on): a bridge with an end on a piece to the face of the piece, and one
+    /// between contours that the result took the place of to each face that continues the face that it lay
+    /// in. The ends of the bridges taken out mark where the pieces lost them.
+    void noteBridgesTakenOut()
     {
-        for (const KeptBridge& kept : m_keptBridges)
-            mendings[pieceOf(kept.corners[0]).face].keptBridges.push_back(kept.ends);
         for (TakenOut& takenOut : m_takenOut) {
             std::optional<int> face; // of the pieces that the bridge ends on
             bool endsInOneFace = true;
@@ -386,7 +465,7 @@ private:
                 if (!corner)
                     continue;
                 const Piece& piece = pieceOf(corner);
-                mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
+                m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
                 face = piece.face;
@@ -394,12 +473,12 @@ private:
             if (!takenOut.isClear || !endsInOneFace)
                 continue;
             if (face) {
-                mendings[*face].bridges.push_back(takenOut.bridge);
+                m_mendings[*face].bridges.push_back(takenOut.bridge);
                 continue;
             }
             for (const auto& [holder, target] : m_targetsOfHolder) {
                 if (holder == takenOut.holder)
-                    mendings[target].bridges.push_back(takenOut.bridge);
+                    m_mendings[target].bridges.push_back(takenOut.bridge);
             }
         }
     }
@@ -411,14 +490,18 @@ private:
     FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
     std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
     std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
-    std::vector<int> m_targets; ///< For each far hole the index of the result's face that takes it.
+    std::vector<int> m_releasedIndices;                   ///< Theirs, in order.
+    std::vector<char> m_isWalked; ///< By the number of a hole: whether a walk went into it.
+    std::vector<int> m_numbers;   ///< Of the far holes, in their order.
+    /// By the number of a far hole: the index of the result's face that takes it.
+    std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
-    /// By the index of a half-edge: whether it is a bridge kept, taken out, or not yet looked at.
-    std::vector<Fate> m_fates;
-    std::vector<KeptBridge> m_keptBridges;
+    /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
+    std::vector<bridging::Mending> m_mendings;
+    DisjointSets m_joined{0}; ///< The far holes by number, as the bridges kept join them.
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
     std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
@@ -426,6 +509,9 @@ private:
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
     /// move: only then is their view known to be clear, and only then are they kept and made again.
     bool m_areBridgesAsMade = false;
+    /// Whether, besides, the walks of the faces' loops may pass over what hangs on a bridge into far holes
+    /// alone, as the far parts tell which bridges lead towards holes that are not far.
+    bool m_passesOverFarHoles = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
 };

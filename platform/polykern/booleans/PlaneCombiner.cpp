@@ -15,8 +15,9 @@ constexpr int kNoPoint = -1;
 /// taken to cover the other before the overlay tells.
 constexpr double kRelativeAreaDifference = 1e-6;
 
-/// A face with more loops than this files them in a tree, so that a plane looks only at those near it.
-constexpr int kLoopsForTree = 64;
+/// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
+/// looks only at those near it.
+constexpr int kItemsForTree = 64;
 
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
@@ -57,7 +58,7 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
       m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
-      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size())
+      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size()), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
@@ -201,14 +202,39 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
     return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
 }
 
-/// Adds to `m_crossingEdges`, in the loop's order, its edges that pass through the plane; the edges of a
-/// loop follow each other in the mesh, the last ending where the first begins. On the way it measures the
+/// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane.
+void PlaneCombiner::addCrossingEdges(int loop)
+{
+    const BooleanOperands::LoopInfo& info = m_input.loops[loop];
+    if (info.endEdge - info.firstEdge <= kItemsForTree)
+        addCrossingEdges(info.firstEdge, info.endEdge);
+    else
+        addCrossingEdgesNear(loop);
+}
+
+/// `addCrossingEdges` of a loop with many half-edges, for those that a tree finds near the plane, put in
+/// the loop's order. The others have both ends on one side, farther than the plane's reach, and so lie
+/// neither in it nor through it.
+void PlaneCombiner::addCrossingEdgesNear(int loop)
+{
+    m_trees.edgesNear(loop, m_plane, m_reach, m_nearEdges);
+    std::sort(m_nearEdges.begin(), m_nearEdges.end());
+    for (auto first = m_nearEdges.begin(); first != m_nearEdges.end();) {
+        auto end = first + 1;
+        while (end != m_nearEdges.end() && *end == *(end - 1) + 1)
+            ++end;
+        addCrossingEdges(*first, *(end - 1) + 1);
+        first = end;
+    }
+}
+
+/// Adds to `m_crossingEdges`, in order, those of the half-edges `first` to `end` of one loop that pass
+/// through the plane; each of them but the last ends where the next begins. On the way it measures the
 /// height of each point over the plane, once for each plane: points in the plane, among them all that the
 /// members have brought, get the height 0 and count as below it.
-void PlaneCombiner::addCrossingEdges(const BooleanOperands::LoopInfo& loop)
+void PlaneCombiner::addCrossingEdges(int first, int end)
 {
-    const auto isAbove = [&](int edge) {
-        const int point = m_input.mesh.edges[edge].from;
+    const auto isAbove = [&](int point) {
         if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
             const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
@@ -216,15 +242,15 @@ void PlaneCombiner::addCrossingEdges(const BooleanOperands::LoopInfo& loop)
         }
         return m_heights[point] > 0.0;
     };
-    bool isLastAbove = isAbove(loop.firstEdge);
-    for (int edge = loop.firstEdge + 1; edge < loop.endEdge; ++edge) {
-        const bool isNextAbove = isAbove(edge);
+    bool isLastAbove = isAbove(m_input.mesh.edges[first].from);
+    for (int edge = first + 1; edge < end; ++edge) {
+        const bool isNextAbove = isAbove(m_input.mesh.edges[edge].from);
         if (isNextAbove != isLastAbove)
             m_crossingEdges.push_back(edge - 1);
         isLastAbove = isNextAbove;
     }
-    const int last = loop.endEdge - 1;
-    if ((m_heights[m_input.mesh.endOf(last)] > 0.0) != isLastAbove)
+    const int last = end - 1;
+    if (isAbove(m_input.mesh.endOf(last)) != isLastAbove)
         m_crossingEdges.push_back(last);
 }
 
@@ -232,14 +258,9 @@ void PlaneCombiner::addCrossingEdges(const BooleanOperands::LoopInfo& loop)
 /// tree, and a few more. A loop that is left out lies wholly on one side of the plane and has no section.
 std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& info, int face)
 {
-    if (info.endLoop - info.firstLoop <= kLoopsForTree)
+    if (info.endLoop - info.firstLoop <= kItemsForTree)
         return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
-    if (m_loopTrees.empty())
-        m_loopTrees.resize(m_input.faces.size());
-    std::unique_ptr<BoxTree>& tree = m_loopTrees[face];
-    if (!tree)
-        tree = std::make_unique<BoxTree>(m_input, info);
-    tree->itemsNear(m_plane, m_reach, m_nearLoops);
+    m_trees.loopsNear(face, m_plane, m_reach, m_nearLoops);
     return m_nearLoops;
 }
 
@@ -253,7 +274,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         m_crossingEdges.clear();
         for (const int loop : loopsNear(info, face)) {
             if (!isClear(m_input.loops[loop].ball))
-                addCrossingEdges(m_input.loops[loop]);
+                addCrossingEdges(loop);
         }
         if (!m_crossingEdges.empty())
             addSectionOfFace(info);

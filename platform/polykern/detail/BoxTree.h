@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,8 +41,8 @@ inline constexpr double kBallMargin = 2.0;
 /// as in the plane.
 double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, double tolerance);
 
-/// The faces of one operand, or the loops of one face, filed in a tree of the boxes round their points, so
-/// that those which come near a plane are found without looking at the others.
+/// The faces of one operand, the loops of one face or the half-edges of one loop, filed in a tree of the
+/// boxes round their points, so that those which come near a plane are found without looking at the others.
 class BoxTree
 {
 public:
@@ -49,10 +50,13 @@ public:
     BoxTree(const BooleanOperands& input, int operand);
     /// Files the loops of `face`.
     BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face);
+    /// Files the half-edges of `loop`, each by both of its ends.
+    BoxTree(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop);
 
-    /// Sets `found` to the index of every face or loop that has a point within `margin` of `plane`, and of a
-    /// few more, in the order of the indices. Those that it leaves out lie wholly on one side of the plane,
-    /// farther than `margin`, though their balls may reach it.
+    /// Sets `found` to the index of every face, loop or half-edge that has a point within `margin` of
+    /// `plane`, and of a few more. Those that it leaves out lie wholly on one side of the plane, farther than
+    /// `margin`, though their balls may reach it. They come leaf by leaf from the last leaf, and within a
+    /// leaf in the order of their indices: a boolean's result numbers its points in that order.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
 private:
@@ -91,6 +95,23 @@ public:
 private:
     const BooleanOperands& m_input;
     std::array<std::optional<BoxTree>, 2> m_trees;
+};
+
+/// The trees of the loops of faces and of the half-edges of loops, each made when it is first asked for.
+class LoopTrees
+{
+public:
+    explicit LoopTrees(const BooleanOperands& input) : m_input(input) {}
+
+    /// `BoxTree::itemsNear` for the loops of `face`.
+    void loopsNear(int face, const Plane& plane, double margin, std::vector<int>& found);
+    /// `BoxTree::itemsNear` for the half-edges of `loop`.
+    void edgesNear(int loop, const Plane& plane, double margin, std::vector<int>& found);
+
+private:
+    const BooleanOperands& m_input;
+    std::vector<std::unique_ptr<BoxTree>> m_ofFaces;
+    std::vector<std::unique_ptr<BoxTree>> m_ofLoops;
 };
 
 } // namespace Polykern

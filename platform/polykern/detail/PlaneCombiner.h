@@ -5,7 +5,6 @@
 #include "detail/BoxTree.h"
 #include "detail/PlaneFrame.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -49,7 +48,9 @@ private:
     std::optional<bool> combineCoveringMembers() const;
     void addMember(int face);
     bool isClear(const BooleanOperands::Ball& ball) const;
-    void addCrossingEdges(const BooleanOperands::LoopInfo& loop);
+    void addCrossingEdges(int loop);
+    void addCrossingEdgesNear(int loop);
+    void addCrossingEdges(int first, int end);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
@@ -76,10 +77,11 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
-    std::vector<int> m_loops;                          ///< The index of each loop of the operands.
-    std::vector<std::unique_ptr<BoxTree>> m_loopTrees; ///< Of the faces with many loops, once needed.
-    std::vector<int> m_nearFaces;                      ///< Of the operand being sectioned.
+    std::vector<int> m_loops;     ///< The index of each loop of the operands.
+    LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.
+    std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
     std::vector<int> m_nearLoops;
+    std::vector<int> m_nearEdges;
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;

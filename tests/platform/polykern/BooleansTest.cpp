@@ -370,6 +370,100 @@ TEST(Booleans, ManySidedHolesCutAtManyAnglesKeepTheirArea)
     }
 }
 
+/// `count` corners at height 0, counterclockwise from the positive x axis, 100 and 60 from the origin by
+/// turns.
+std::vector<Point3d> RegularStar(int count)
+{
+    std::vector<Point3d> corners;
+    for (int corner = 0; corner < count; ++corner) {
+        const double angle = 2.0 * kPi * corner / count;
+        const double radius = corner % 2 == 0 ? 100.0 : 60.0;
+        corners.push_back(Point3d() + Vector3d(std::cos(angle), std::sin(angle), 0.0) * radius);
+    }
+    return corners;
+}
+
+/// The rectangle of `width` on the left of the line from `start` to `end`, reaching half as far again
+/// beyond each.
+std::vector<Point3d> LeftOf(const Point3d& start, const Point3d& end, double width)
+{
+    const Vector3d along = (end - start) * 0.5;
+    const Vector3d left = Vector3d(-along.y, along.x, 0.0).normalize() * width;
+    return {start - along, end + along, end + along + left, start - along + left};
+}
+
+// The caps of a prism on a star have so many corners that a plane looks only at those of their edges that
+// come near it. Each tool's sides run through corners of the caps, along an edge of them, or touch a tip
+// alone, so that an edge ends in the plane or lies in it, and a crossing falls and rises at one point.
+// What lies in the tool and what is left follow from the star's triangles about its centre, each of area
+// 100 * 60 * sin(2 pi / 96) / 2; a line through the centre halves the star, which its half turn leaves as
+// it is; and the cut along an edge is measured by clipping.
+TEST(Booleans, CapsOfManyCornersAreCutThroughCornersAlongEdgesAndAtATip)
+{
+    constexpr int kCorners = 96;
+    constexpr double kHeight = 50.0;
+    // Less than the tolerance, within which a corner lies in a plane.
+    constexpr double kNearTip = 3e-6;
+    const std::vector<Point3d> star = RegularStar(kCorners);
+    const double triangle = 100.0 * 60.0 * std::sin(2.0 * kPi / kCorners) / 2.0;
+    const double starArea = kCorners * triangle;
+    const Point3d centre;
+    const auto away = [&](int corner, double scale) { return centre + (star[corner] - centre) * scale; };
+    const Point3d notchPoint = away(1, 1.0) + (away(2, 1.0) - away(1, 1.0)) * 0.5;
+    const struct
+    {
+        const char* name;
+        std::vector<Point3d> tool;
+        double area;        ///< Of the star in the tool.
+        int commonFaces;    ///< Of the intersection; 0 for an empty one.
+        int remainingFaces; ///< Of the subtraction, or -1 where the count is not told.
+    } cases[] = {
+        {"a wedge from the centre through outer corners 0 and 8",
+         {centre, away(0, 2.0), away(8, 2.0)},
+         8 * triangle,
+         12,
+         kCorners - 8 + 4},
+        {"a half through opposite outer corners", LeftOf(star[0], star[kCorners / 2], 200.0), starArea / 2,
+         kCorners / 2 + 3, kCorners / 2 + 3},
+        {"a half through opposite inner corners", LeftOf(star[1], star[kCorners / 2 + 1], 200.0),
+         starArea / 2, kCorners / 2 + 3, kCorners / 2 + 3},
+        {"a half through the middles of two edges", LeftOf(notchPoint, centre + (centre - notchPoint), 200.0),
+         starArea / 2, kCorners / 2 + 4, kCorners / 2 + 4},
+        {"a side along an edge, reaching inside", LeftOf(star[0], star[1], 30.0),
+         AreaOf(ClippedBy(star, LeftOf(star[0], star[1], 30.0))), -1, -1},
+        {"a side touching outer corner 0 alone", LeftOf({100, -300, 0}, {100, 300, 0}, -300.0), 0.0, 0,
+         kCorners + 2},
+        {"a side just beyond outer corner 0, within the tolerance",
+         LeftOf({100 + kNearTip, -300, 0}, {100 + kNearTip, 300, 0}, -300.0), 0.0, 0, kCorners + 2},
+        {"a half a little beside opposite outer corners, within the tolerance",
+         LeftOf(star[0] + Vector3d(0, kNearTip, 0), star[kCorners / 2] + Vector3d(0, kNearTip, 0), 200.0),
+         starArea / 2, kCorners / 2 + 3, kCorners / 2 + 3},
+    };
+    for (const auto& row : cases) {
+        for (unsigned seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            const Transf3d placement = Placement(seed);
+            std::vector<Point3d> tool = row.tool;
+            if (AreaOf(tool) < 0.0)
+                std::reverse(tool.begin(), tool.end());
+            for (Point3d& corner : tool)
+                corner.z = -10.0;
+            const Body prism = Placed(Prism(star, {0, 0, kHeight}), placement);
+            const Body cutter = Placed(Prism(tool, {0, 0, kHeight + 20.0}), placement);
+            const Body common = Combined(prism, '*', cutter);
+            const Body remaining = Combined(prism, '-', cutter);
+            if (row.commonFaces >= 0)
+                EXPECT_TRUE(IsSolid(common, kHeight * row.area, row.commonFaces));
+            else
+                EXPECT_NEAR(common.volume(), kHeight * row.area, 1e-6 * kHeight * row.area);
+            if (row.remainingFaces >= 0)
+                EXPECT_TRUE(IsSolid(remaining, kHeight * (starArea - row.area), row.remainingFaces));
+            else
+                EXPECT_NEAR(remaining.volume(), kHeight * (starArea - row.area), 1e-6 * kHeight * starArea);
+        }
+    }
+}
+
 TEST(Booleans, AToolThatTakesNothingLeavesTheVeryBody)
 {
     Body wall = Wall();
