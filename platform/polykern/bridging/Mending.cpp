@@ -10,9 +10,9 @@
 #include "detail/PointsByBits.h"
 
 #include <algorithm>
-#include <functional>
-#include <limits>
+#include <cstdint>
 #include <optional>
+#include <tuple>
 
 namespace Polykern::bridging {
 namespace {
@@ -42,6 +42,24 @@ OrientedBox boxOfContour(Edge* first)
     OrientedBox box;
     forEachEdgeOfContour(first, [&](const Edge* edge) { box.add(edge->point().asVector()); });
     return box;
+}
+
+/// The square of the gap between the boxes, computed so that it is no more than the square of the distance
+/// between any point of one and any point of the other, as `lengthSquared` rounds it.
+double lengthSquaredAtLeast(const OrientedBox& one, const OrientedBox& other)
+{
+    const auto gap = [](double oneLow, double oneHigh, double otherLow, double otherHigh) {
+        return std::max({0.0, otherLow - oneHigh, oneLow - otherHigh});
+    };
+    return Vector3d(gap(one.low.x, one.high.x, other.low.x, other.high.x),
+                    gap(one.low.y, one.high.y, other.low.y, other.high.y),
+                    gap(one.low.z, one.high.z, other.low.z, other.high.z))
+        .lengthSquared();
+}
+
+OrientedBox boxOf(const Point3d& point)
+{
+    return {point.asVector(), point.asVector()};
 }
 
 /// Whether the box of the segment meets `box`, touching counting.
@@ -123,7 +141,7 @@ private:
         int toPart;
     };
 
-    /// A contour among which bridges are sought: one of the face's own, or a held hole.
+    /// One of the face's own contours, and its box.
     struct Contour
     {
         Edge* first;
@@ -131,33 +149,64 @@ private:
         int part;
     };
 
-    /// The contour of number `index`: the face's own first, then the held holes.
-    Contour contourAt(std::size_t index) const
-    {
-        if (index < m_contours.size())
-            return m_contours[index];
-        const HeldHole& hole = m_mending.holes[index - m_contours.size()];
-        return {hole.first, hole.box, ownCount() + hole.piece};
-    }
-
-    /// A corner that a bridge may leave or reach: its part, and its contour by its first half-edge.
+    /// A corner that a bridge may reach, and its part.
     struct Target
     {
         Edge* corner;
         int part;
-        const Edge* contour;
     };
 
-    /// A bridge that the search may make.
-    struct Candidate
+    /// The corners of one contour that lie in the window, a run of the sources or of the targets, and their
+    /// box.
+    struct Run
+    {
+        std::size_t first;
+        std::size_t end;
+        OrientedBox box;
+    };
+
+    /// What a window holds: the corners of the part searched from, the sources, and those of the others,
+    /// the targets, each in runs by contour.
+    struct Gathering
+    {
+        std::vector<Edge*> sources;
+        std::vector<int> sourceParts; ///< Of each source.
+        std::vector<Target> targets;
+        std::vector<Run> sourceRuns;
+        std::vector<Run> targetRuns;
+    };
+
+    /// Which corners of a contour the search tries from a source.
+    enum class Reach
+    {
+        nearest, ///< The nearest, which most often has a clear view.
+        every,
+    };
+
+    /// What a lead of the search stands for, in the order in which leads as long are taken.
+    enum class LeadKind : char
+    {
+        runs,   ///< A run of sources and a run of targets, whose corners are looked at once it comes up.
+        source, ///< A source and a run of targets, likewise.
+        bridge, ///< From a source to a target.
+    };
+
+    /// A step of the search, by the length of its bridge or a lower bound of the length of any bridge that
+    /// it leads to. Leads are taken shortest first, then by kind, and then by source, run and target, so that
+    /// ties go the same way on every run.
+    struct Lead
     {
         double lengthSquared;
-        Edge* from;
-        Edge* to;
-        int fromPart;
-        int toPart;
+        LeadKind kind;
+        std::uint32_t from; ///< The run of sources, or the source.
+        std::uint32_t toRun;
+        std::uint32_t to; ///< The target of a bridge.
 
-        bool operator>(const Candidate& other) const { return lengthSquared > other.lengthSquared; }
+        static bool comesAfter(const Lead& one, const Lead& other)
+        {
+            return std::tie(one.lengthSquared, one.kind, one.from, one.toRun, one.to) >
+                   std::tie(other.lengthSquared, other.kind, other.from, other.toRun, other.to);
+        }
     };
 
     int ownCount() const { return static_cast<int>(m_mending.contours.size()); }
@@ -185,6 +234,8 @@ private:
             forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
         m_ownCornerByPoint.emplace(cornerCount);
+        m_ownCorners.reserve(cornerCount);
+        m_ownCornerParts.reserve(cornerCount);
         for (int contour = 0; contour < ownCount(); ++contour) {
             forEachEdgeOfContour(m_mending.contours[contour], [&](Edge* edge) {
                 if (m_ownCornerByPoint->file(edge->point(), static_cast<int>(m_ownCorners.size()))) {
@@ -262,118 +313,178 @@ private:
     }
 
     /// Makes the shortest bridge with a clear view from a corner of the part of `part` to a corner of
-    /// another, both within `window`. Whatever may block such a bridge reaches into the window.
+    /// another, both within `window`, trying the nearest corner of each contour from each corner first.
     bool joinWithin(int part, const OrientedBox& window)
     {
+        const Gathering gathering = gather(part, window);
+        return joinByShortest(gathering, Reach::nearest) || joinByShortest(gathering, Reach::every);
+    }
+
+    /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
+    /// borders and bridges that reach into the window. Obstacles are gathered only where there is a bridge
+    /// to look for.
+    Gathering gather(int part, const OrientedBox& window)
+    {
         const int root = m_parts.find(part);
-        const OrientedBox gather = widened(window, kGatherMargin);
-        std::vector<Target> sources;
-        std::vector<Target> targets;
+        const OrientedBox reach = widened(window, kGatherMargin);
+        Gathering gathering;
         m_obstacles.clear();
-        for (std::size_t index = 0; index < m_contours.size() + m_mending.holes.size(); ++index) {
-            const Contour contour = contourAt(index);
-            if (contour.box.isApartFrom(gather, 0.0))
-                continue;
-            const int contourRoot = m_parts.find(contour.part);
-            forEachEdgeOfContour(contour.first, [&](Edge* edge) {
+        const auto gatherContour = [&](Edge* first, int contourPart) {
+            const bool isSource = m_parts.find(contourPart) == root;
+            Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
+            forEachEdgeOfContour(first, [&](Edge* edge) {
                 m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
-                (contourRoot == root ? sources : targets).push_back({edge, contour.part, contour.first});
-            });
-        }
-        const auto gatherBridge = [&](const std::array<Point3d, 2>& ends) {
-            if (meet(ends, gather))
-                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
-        };
-        std::for_each(m_mending.keptBridges.begin(), m_mending.keptBridges.end(), gatherBridge);
-        std::for_each(m_bridges.begin(), m_bridges.end(), gatherBridge);
-        return joinByNearest(sources, targets) || joinByAny(sources, targets);
-    }
-
-    /// Tries, shortest first, the bridge from each source to the nearest corner of each contour of the
-    /// targets, which most often has a clear view.
-    bool joinByNearest(const std::vector<Target>& sources, const std::vector<Target>& targets)
-    {
-        std::vector<Candidate> candidates;
-        for (const Target& source : sources) {
-            std::size_t first = 0;
-            while (first < targets.size()) {
-                std::size_t end = first;
-                Candidate nearest{std::numeric_limits<double>::infinity(), source.corner, nullptr,
-                                  source.part, 0};
-                for (; end < targets.size() && targets[end].contour == targets[first].contour; ++end) {
-                    const double lengthSquared =
-                        (targets[end].corner->point() - source.corner->point()).lengthSquared();
-                    if (lengthSquared > 0.0 && lengthSquared < nearest.lengthSquared)
-                        nearest = {lengthSquared, source.corner, targets[end].corner, source.part,
-                                   targets[end].part};
+                run.box.add(place);
+                if (isSource) {
+                    gathering.sources.push_back(edge);
+                    gathering.sourceParts.push_back(contourPart);
+                } else
+                    gathering.targets.push_back({edge, contourPart});
                 }
-                if (nearest.to)
-                    candidates.push_back(nearest);
-                first = end;
-            }
+            });
+        run.end = isSource ? gathering.sources.size() : gathering.targets.size();
+        if (run.end > run.first)
+            (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
+    };
+    for (const Contour& contour : m_contours) {
+        if (!contour.box.isApartFrom(reach, 0.0))
+            gatherContour(contour.first, contour.part);
+    }
+    for (const HeldHole& hole : m_mending.holes) {
+        if (!hole.box.isApartFrom(reach, 0.0))
+            gatherContour(hole.first, ownCount() + hole.piece);
+    }
+    if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
+        gatherBridges(reach);
+    return gathering;
+}
+
+    /// Adds to the obstacles the bridges, kept and made here, whose boxes meet `reach`.
+    void gatherBridges(const OrientedBox& reach)
+{
+    gatherBridgesOf(m_mending.keptBridges, reach);
+    gatherBridgesOf(m_bridges, reach);
+}
+
+void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
+{
+    for (const std::array<Point3d, 2>& ends : bridges) {
+        if (meet(ends, reach))
+            m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
+    }
+}
+
+/// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
+/// targets of each run that `reach` tries. The corners of a run are looked at only once the bound of its
+/// box comes up.
+bool joinByShortest(const Gathering& gathering, Reach reach)
+{
+    std::vector<Lead> leads;
+    leads.reserve(gathering.sourceRuns.size() * gathering.targetRuns.size());
+    for (std::size_t from = 0; from < gathering.sourceRuns.size(); ++from) {
+        for (std::size_t to = 0; to < gathering.targetRuns.size(); ++to) {
+            const double bound =
+                lengthSquaredAtLeast(gathering.sourceRuns[from].box, gathering.targetRuns[to].box);
+            leads.push_back({bound, LeadKind::runs, indexOf(from), indexOf(to), 0});
         }
-        return joinByShortestOf(std::move(candidates));
     }
-
-    /// Tries every bridge from a source to a target, shortest first.
-    bool joinByAny(const std::vector<Target>& sources, const std::vector<Target>& targets)
-    {
-        std::vector<Candidate> candidates;
-        for (const Target& source : sources) {
-            for (const Target& target : targets) {
-                const double lengthSquared =
-                    (target.corner->point() - source.corner->point()).lengthSquared();
-                if (lengthSquared > 0.0)
-                    candidates.push_back(
-                        {lengthSquared, source.corner, target.corner, source.part, target.part});
-            }
+    std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
+    while (!leads.empty()) {
+        std::pop_heap(leads.begin(), leads.end(), Lead::comesAfter);
+        const Lead lead = leads.back();
+        leads.pop_back();
+        if (lead.kind == LeadKind::runs) {
+            addSources(lead, gathering, leads);
+            continue;
         }
-        return joinByShortestOf(std::move(candidates));
-    }
-
-    /// Makes the shortest of `candidates` that has a clear view and a slot at both ends.
-    bool joinByShortestOf(std::vector<Candidate> candidates)
-    {
-        std::make_heap(candidates.begin(), candidates.end(), std::greater<>());
-        while (!candidates.empty()) {
-            std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
-            const Candidate candidate = candidates.back();
-            candidates.pop_back();
-            if (isBlocked(flat(candidate.from->point()), flat(candidate.to->point())))
-                continue;
-            if (connect(candidate.from, candidate.to, candidate.fromPart, candidate.toPart))
-                return true;
+        if (lead.kind == LeadKind::source) {
+            addBridges(lead, gathering, reach, leads);
+            continue;
         }
-        return false;
+        Edge* from = gathering.sources[lead.from];
+        const Target& to = gathering.targets[lead.to];
+        if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
+            connect(from, to.corner, gathering.sourceParts[lead.from], to.part))
+            return true;
     }
+    return false;
+}
 
-    Point2d flat(const Point3d& point) const { return m_frame.flatten(point); }
-
-    /// Whether the way crosses or touches an obstacle gathered, but at its own ends.
-    bool isBlocked(const Point2d& from, const Point2d& to) const
-    {
-        const FlatBox way = wayOf(from, to);
-        return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
-            return blocksWay(from, to, way, obstacle.first, obstacle.second);
-        });
+/// Adds to the heap of `leads` a lead from each source of the run of sources of `lead` to its run of
+/// targets.
+static void addSources(const Lead& lead, const Gathering& gathering, std::vector<Lead>& leads)
+{
+    const Run& sources = gathering.sourceRuns[lead.from];
+    const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
+    for (std::size_t source = sources.first; source < sources.end; ++source) {
+        const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
+        pushLead({bound, LeadKind::source, indexOf(source), lead.toRun, 0}, leads);
     }
+}
 
-    Topology& m_topology;
-    Face* m_face;
-    const Mending& m_mending;
-    std::vector<Connection> m_made; ///< The bridges made, in order.
-    PlaneFrame m_frame;
-    DisjointSets m_parts; ///< The face's own contours, then the pieces.
-    std::vector<Contour> m_contours;
-    std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
-    int m_outline = 0;
-    std::optional<PointsByBits> m_ownCornerByPoint;
-    std::vector<Edge*> m_ownCorners;
-    std::vector<int> m_ownCornerParts;
-    std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
+/// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its run that
+/// `reach` tries, none of no length: to each, or to the nearest, the first of those as near.
+static void addBridges(const Lead& lead, const Gathering& gathering, Reach reach, std::vector<Lead>& leads)
+{
+    const Point3d& from = gathering.sources[lead.from]->point();
+    const Run& targets = gathering.targetRuns[lead.toRun];
+    std::optional<Lead> nearest;
+    for (std::size_t target = targets.first; target < targets.end; ++target) {
+        const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
+        if (lengthSquared == 0.0)
+            continue;
+        const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, indexOf(target)};
+        if (reach == Reach::every)
+            pushLead(bridge, leads);
+        else if (!nearest || lengthSquared < nearest->lengthSquared)
+            nearest = bridge;
+    }
+    if (nearest)
+        pushLead(*nearest, leads);
+}
+
+/// Leads hold their indices in 32 bits, so that the heap moves less: a window holds far fewer corners.
+static std::uint32_t indexOf(std::size_t index)
+{
+    return static_cast<std::uint32_t>(index);
+}
+
+static void pushLead(const Lead& lead, std::vector<Lead>& leads)
+{
+    leads.push_back(lead);
+    std::push_heap(leads.begin(), leads.end(), Lead::comesAfter);
+}
+
+Point2d flat(const Point3d& point) const
+{
+    return m_frame.flatten(point);
+}
+
+/// Whether the way crosses or touches an obstacle gathered, but at its own ends.
+bool isBlocked(const Point2d& from, const Point2d& to) const
+{
+    const FlatBox way = wayOf(from, to);
+    return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
+        return blocksWay(from, to, way, obstacle.first, obstacle.second);
+    });
+}
+
+Topology& m_topology;
+Face* m_face;
+const Mending& m_mending;
+std::vector<Connection> m_made; ///< The bridges made, in order.
+PlaneFrame m_frame;
+DisjointSets m_parts; ///< The face's own contours, then the pieces.
+std::vector<Contour> m_contours;
+std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
+int m_outline = 0;
+std::optional<PointsByBits> m_ownCornerByPoint;
+std::vector<Edge*> m_ownCorners;
+std::vector<int> m_ownCornerParts;
+std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
 };
 
 } // namespace
