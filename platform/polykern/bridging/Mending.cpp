@@ -341,150 +341,145 @@ private:
                 if (isSource) {
                     gathering.sources.push_back(edge);
                     gathering.sourceParts.push_back(contourPart);
-                } else
+                } else {
                     gathering.targets.push_back({edge, contourPart});
                 }
             });
-        run.end = isSource ? gathering.sources.size() : gathering.targets.size();
-        if (run.end > run.first)
-            (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
-    };
-    for (const Contour& contour : m_contours) {
-        if (!contour.box.isApartFrom(reach, 0.0))
-            gatherContour(contour.first, contour.part);
+            run.end = isSource ? gathering.sources.size() : gathering.targets.size();
+            if (run.end > run.first)
+                (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
+        };
+        for (const Contour& contour : m_contours) {
+            if (!contour.box.isApartFrom(reach, 0.0))
+                gatherContour(contour.first, contour.part);
+        }
+        for (const HeldHole& hole : m_mending.holes) {
+            if (!hole.box.isApartFrom(reach, 0.0))
+                gatherContour(hole.first, ownCount() + hole.piece);
+        }
+        if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
+            gatherBridges(reach);
+        return gathering;
     }
-    for (const HeldHole& hole : m_mending.holes) {
-        if (!hole.box.isApartFrom(reach, 0.0))
-            gatherContour(hole.first, ownCount() + hole.piece);
-    }
-    if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
-        gatherBridges(reach);
-    return gathering;
-}
 
     /// Adds to the obstacles the bridges, kept and made here, whose boxes meet `reach`.
     void gatherBridges(const OrientedBox& reach)
-{
-    gatherBridgesOf(m_mending.keptBridges, reach);
-    gatherBridgesOf(m_bridges, reach);
-}
-
-void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
-{
-    for (const std::array<Point3d, 2>& ends : bridges) {
-        if (meet(ends, reach))
-            m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
+    {
+        gatherBridgesOf(m_mending.keptBridges, reach);
+        gatherBridgesOf(m_bridges, reach);
     }
-}
 
-/// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
-/// targets of each run that `reach` tries. The corners of a run are looked at only once the bound of its
-/// box comes up.
-bool joinByShortest(const Gathering& gathering, Reach reach)
-{
-    std::vector<Lead> leads;
-    leads.reserve(gathering.sourceRuns.size() * gathering.targetRuns.size());
-    for (std::size_t from = 0; from < gathering.sourceRuns.size(); ++from) {
-        for (std::size_t to = 0; to < gathering.targetRuns.size(); ++to) {
-            const double bound =
-                lengthSquaredAtLeast(gathering.sourceRuns[from].box, gathering.targetRuns[to].box);
-            leads.push_back({bound, LeadKind::runs, indexOf(from), indexOf(to), 0});
+    void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
+    {
+        for (const std::array<Point3d, 2>& ends : bridges) {
+            if (meet(ends, reach))
+                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
         }
     }
-    std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
-    while (!leads.empty()) {
-        std::pop_heap(leads.begin(), leads.end(), Lead::comesAfter);
-        const Lead lead = leads.back();
-        leads.pop_back();
-        if (lead.kind == LeadKind::runs) {
-            addSources(lead, gathering, leads);
-            continue;
+
+    /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
+    /// targets of each run that `reach` tries. The corners of a run are looked at only once the bound of its
+    /// box comes up.
+    bool joinByShortest(const Gathering& gathering, Reach reach)
+    {
+        std::vector<Lead> leads;
+        leads.reserve(gathering.sourceRuns.size() * gathering.targetRuns.size());
+        for (std::size_t from = 0; from < gathering.sourceRuns.size(); ++from) {
+            for (std::size_t to = 0; to < gathering.targetRuns.size(); ++to) {
+                const double bound =
+                    lengthSquaredAtLeast(gathering.sourceRuns[from].box, gathering.targetRuns[to].box);
+                leads.push_back({bound, LeadKind::runs, indexOf(from), indexOf(to), 0});
+            }
         }
-        if (lead.kind == LeadKind::source) {
-            addBridges(lead, gathering, reach, leads);
-            continue;
+        std::make_heap(leads.begin(), leads.end(), Lead::comesAfter);
+        while (!leads.empty()) {
+            std::pop_heap(leads.begin(), leads.end(), Lead::comesAfter);
+            const Lead lead = leads.back();
+            leads.pop_back();
+            if (lead.kind == LeadKind::runs) {
+                addSources(lead, gathering, leads);
+                continue;
+            }
+            if (lead.kind == LeadKind::source) {
+                addBridges(lead, gathering, reach, leads);
+                continue;
+            }
+            Edge* from = gathering.sources[lead.from];
+            const Target& to = gathering.targets[lead.to];
+            if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
+                connect(from, to.corner, gathering.sourceParts[lead.from], to.part))
+                return true;
         }
-        Edge* from = gathering.sources[lead.from];
-        const Target& to = gathering.targets[lead.to];
-        if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
-            connect(from, to.corner, gathering.sourceParts[lead.from], to.part))
-            return true;
+        return false;
     }
-    return false;
-}
 
-/// Adds to the heap of `leads` a lead from each source of the run of sources of `lead` to its run of
-/// targets.
-static void addSources(const Lead& lead, const Gathering& gathering, std::vector<Lead>& leads)
-{
-    const Run& sources = gathering.sourceRuns[lead.from];
-    const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
-    for (std::size_t source = sources.first; source < sources.end; ++source) {
-        const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
-        pushLead({bound, LeadKind::source, indexOf(source), lead.toRun, 0}, leads);
+    /// Adds to the heap of `leads` a lead from each source of the run of sources of `lead` to its run of
+    /// targets.
+    static void addSources(const Lead& lead, const Gathering& gathering, std::vector<Lead>& leads)
+    {
+        const Run& sources = gathering.sourceRuns[lead.from];
+        const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
+        for (std::size_t source = sources.first; source < sources.end; ++source) {
+            const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
+            pushLead({bound, LeadKind::source, indexOf(source), lead.toRun, 0}, leads);
+        }
     }
-}
 
-/// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its run that
-/// `reach` tries, none of no length: to each, or to the nearest, the first of those as near.
-static void addBridges(const Lead& lead, const Gathering& gathering, Reach reach, std::vector<Lead>& leads)
-{
-    const Point3d& from = gathering.sources[lead.from]->point();
-    const Run& targets = gathering.targetRuns[lead.toRun];
-    std::optional<Lead> nearest;
-    for (std::size_t target = targets.first; target < targets.end; ++target) {
-        const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
-        if (lengthSquared == 0.0)
-            continue;
-        const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, indexOf(target)};
-        if (reach == Reach::every)
-            pushLead(bridge, leads);
-        else if (!nearest || lengthSquared < nearest->lengthSquared)
-            nearest = bridge;
+    /// Adds to the heap of `leads` the bridges from the source of `lead` to the corners of its run that
+    /// `reach` tries, none of no length: to each, or to the nearest, the first of those as near.
+    static void addBridges(const Lead& lead, const Gathering& gathering, Reach reach,
+                           std::vector<Lead>& leads)
+    {
+        const Point3d& from = gathering.sources[lead.from]->point();
+        const Run& targets = gathering.targetRuns[lead.toRun];
+        std::optional<Lead> nearest;
+        for (std::size_t target = targets.first; target < targets.end; ++target) {
+            const double lengthSquared = (gathering.targets[target].corner->point() - from).lengthSquared();
+            if (lengthSquared == 0.0)
+                continue;
+            const Lead bridge{lengthSquared, LeadKind::bridge, lead.from, lead.toRun, indexOf(target)};
+            if (reach == Reach::every)
+                pushLead(bridge, leads);
+            else if (!nearest || lengthSquared < nearest->lengthSquared)
+                nearest = bridge;
+        }
+        if (nearest)
+            pushLead(*nearest, leads);
     }
-    if (nearest)
-        pushLead(*nearest, leads);
-}
 
-/// Leads hold their indices in 32 bits, so that the heap moves less: a window holds far fewer corners.
-static std::uint32_t indexOf(std::size_t index)
-{
-    return static_cast<std::uint32_t>(index);
-}
+    /// Leads hold their indices in 32 bits, so that the heap moves less: a window holds far fewer corners.
+    static std::uint32_t indexOf(std::size_t index) { return static_cast<std::uint32_t>(index); }
 
-static void pushLead(const Lead& lead, std::vector<Lead>& leads)
-{
-    leads.push_back(lead);
-    std::push_heap(leads.begin(), leads.end(), Lead::comesAfter);
-}
+    static void pushLead(const Lead& lead, std::vector<Lead>& leads)
+    {
+        leads.push_back(lead);
+        std::push_heap(leads.begin(), leads.end(), Lead::comesAfter);
+    }
 
-Point2d flat(const Point3d& point) const
-{
-    return m_frame.flatten(point);
-}
+    Point2d flat(const Point3d& point) const { return m_frame.flatten(point); }
 
-/// Whether the way crosses or touches an obstacle gathered, but at its own ends.
-bool isBlocked(const Point2d& from, const Point2d& to) const
-{
-    const FlatBox way = wayOf(from, to);
-    return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
-        return blocksWay(from, to, way, obstacle.first, obstacle.second);
-    });
-}
+    /// Whether the way crosses or touches an obstacle gathered, but at its own ends.
+    bool isBlocked(const Point2d& from, const Point2d& to) const
+    {
+        const FlatBox way = wayOf(from, to);
+        return std::any_of(m_obstacles.begin(), m_obstacles.end(), [&](const auto& obstacle) {
+            return blocksWay(from, to, way, obstacle.first, obstacle.second);
+        });
+    }
 
-Topology& m_topology;
-Face* m_face;
-const Mending& m_mending;
-std::vector<Connection> m_made; ///< The bridges made, in order.
-PlaneFrame m_frame;
-DisjointSets m_parts; ///< The face's own contours, then the pieces.
-std::vector<Contour> m_contours;
-std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
-int m_outline = 0;
-std::optional<PointsByBits> m_ownCornerByPoint;
-std::vector<Edge*> m_ownCorners;
-std::vector<int> m_ownCornerParts;
-std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
+    Topology& m_topology;
+    Face* m_face;
+    const Mending& m_mending;
+    std::vector<Connection> m_made; ///< The bridges made, in order.
+    PlaneFrame m_frame;
+    DisjointSets m_parts; ///< The face's own contours, then the pieces.
+    std::vector<Contour> m_contours;
+    std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
+    int m_outline = 0;
+    std::optional<PointsByBits> m_ownCornerByPoint;
+    std::vector<Edge*> m_ownCorners;
+    std::vector<int> m_ownCornerParts;
+    std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
 };
 
 } // namespace
