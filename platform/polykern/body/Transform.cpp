@@ -95,8 +95,8 @@ void carryFarGroupsRecord(Topology& topology, const Mapper& mapper)
     const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
     if (!record)
         return;
-    std::vector<HoleHolder> holders = record->holders;
-    for (HoleHolder& holder : holders) {
+    HoleHolders holders = record->holders;
+    for (HoleHolder& holder : holders.faces) {
         holder.normal = mapper.mappedNormal(holder.normal);
         if (!isSameBits(holder.surface, Surface()))
             holder.surface = mapper.mapped(holder.surface);

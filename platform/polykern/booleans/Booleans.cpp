@@ -210,16 +210,15 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    std::vector<HoleHolder> holders = holdersOf(far);
+    HoleHolders holders = holdersOf(far);
     Topology::forgetFarGroups(body);
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)
         return false;
     if (!report->hasMovedParts) {
-        // Which hole a half-edge lies on held for the body as it was, and the next boolean files afresh.
-        groups->holeOfEdge.reset();
-        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
-            std::move(groups), std::move(far), std::move(holders), std::move(report->madeFaces)}));
+        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders),
+                            std::move(report->madeFaces), std::move(report->loops)}));
     }
     return true;
 }

@@ -20,14 +20,16 @@ using Source = FarGroups::Source;
 /// The group of a hole not yet reached.
 constexpr int kNoGroup = -1;
 
-/// Where a far group of the last boolean is not taken over.
-constexpr int kNotCarried = -1;
-
-constexpr int kNoHole = -1;
-
-/// Far groups continued from a record start with room for this many holes and groups beyond those of the
-/// far groups that they continue.
-constexpr std::size_t kFewMore = 16;
+/// A copy of `items` with room for some more, as what far groups continued from others hold grows by a
+/// few at each boolean.
+template <class Item>
+std::vector<Item> withRoom(const std::vector<Item>& items)
+{
+    std::vector<Item> copy;
+    copy.reserve(items.size() + items.size() / 8 + 16);
+    copy.insert(copy.end(), items.begin(), items.end());
+    return copy;
+}
 
 bool hasBridges(const Face& face)
 {
@@ -60,141 +62,104 @@ bool isLeftAsItStands(const Edge* before, const Edge* edge)
 }
 
 /// Finds the far groups of a body: from each hole not yet reached, the faces and holes that it reaches.
-/// Given the far groups of the boolean that made the body, and the far parts that it put back, it takes
-/// over each of them that a walk from its first hole would find again in the same order, rather than
-/// walking it.
+/// Given the far groups of the boolean that made the body, and what it changed, it takes over those that
+/// the boolean kept, with the numbers of their groups and holes, and finds only what the boolean made.
 class FarGroupFinder
 {
 public:
-    explicit FarGroupFinder(const Body& body, const FarGroupsRecord* record = nullptr)
-        : m_topology(Topology::of(body)), m_earlier(record ? record->earlier.get() : nullptr),
-          m_far(record ? &record->far : nullptr), m_madeFaces(record ? &record->madeFaces : nullptr),
-          m_holeOfEdge(std::make_shared_for_overwrite<int[]>(m_topology.storedEdgeCount()))
-    {
-        m_found.groupOfFace.assign(body.faceCount(), FaceGroup());
-    }
+    explicit FarGroupFinder(const Body& body) : m_topology(Topology::of(body)) {}
 
+    /// Finds all far groups with a walk of the whole body.
     FarGroups run()
     {
-        if (m_earlier)
-            reserveLikeEarlier();
-        fileHoles();
-        m_carriedOfHole.assign(m_found.holes.size(), kNotCarried);
-        if (m_far)
-            findCarriedHoles();
-        measureHoles();
+        m_holeOfEdge = std::make_shared<std::vector<int>>(m_topology.storedEdgeCount());
+        m_found.groupOfFace.assign(m_topology.faces().size(), FaceGroup());
+        for (Face& face : m_topology.faces()) {
+            if (hasBridges(face))
+                fileHolesOf(face);
+        }
+        measureHoles(0);
         // All the groups together hold no more than all faces and holes.
         m_found.groupFaces.reserve(m_found.groupOfFace.size());
         m_found.groupHoles.reserve(m_found.holes.size());
-        for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {
-            if (m_groupOfHole[hole] == kNoGroup && !takeOver(hole))
-                growGroup(hole);
+        growGroupsFrom(0);
+        for (Face& face : m_topology.faces())
+            noteIfOther(face);
+        return finish();
+    }
+
+    /// The far groups of the body that `record` was left with, continued from those that it holds, or
+    /// nothing where too many of their numbers are gaps, or where a loop leads into a lone vertex.
+    std::optional<FarGroups> runFrom(const FarGroupsRecord& record)
+    {
+        takeOverKept(record);
+        if (2 * m_found.goneHoleCount > std::ssize(m_found.holes))
+            return std::nullopt;
+        const auto earlierHoleCount = static_cast<int>(m_found.holes.size());
+        noteMadeFaces(record.madeFaces);
+        fileNewContours(record.loops.newContours);
+        measureHoles(earlierHoleCount);
+        for (const bridging::MadeBridge& bridge : record.loops.madeBridges) {
+            if (!enterBy(bridge, record.loops.pieceOfHole, earlierHoleCount))
+                return std::nullopt;
         }
-        noteOtherFaces();
+        for (const Face* face : record.loops.facesBridgedAfresh) {
+            if (isWithHoles(*face) && !noteEntriesOf(*face))
+                return std::nullopt;
+        }
+        nameHolders();
+        growGroupsFrom(earlierHoleCount);
+        for (const int index : record.madeFaces)
+            noteIfOther(m_topology.faces()[index]);
+        return finish();
+    }
+
+private:
+    FarGroups finish()
+    {
         m_found.holeOfEdge = std::move(m_holeOfEdge);
         return std::move(m_found);
     }
 
-private:
-    /// A far group of the last boolean, and how many of its holes have been found again.
-    struct Carried
+    /// The box of each hole from number `first` on.
+    void measureHoles(int first)
     {
-        const FarGroups::Group* group;
-        int holesFound = 0;
-    };
-
-    /// Where the loop of a face first leads into one of its contours: by which bridge, from which contour.
-    struct Entry
-    {
-        const Edge* bridge = nullptr;
-        int from = 0;
-    };
-
-    /// Room for the holes and groups of the far groups continued and a few more, which continued far
-    /// groups most often have.
-    void reserveLikeEarlier()
-    {
-        m_found.holes.reserve(m_earlier->holes.size() + kFewMore);
-        m_groupOfHole.reserve(m_earlier->holes.size() + kFewMore);
-        m_found.groups.reserve(m_earlier->groups.size() + kFewMore);
-    }
-
-    /// Finds again each hole of the far groups put back whose first half-edge still starts a hole: that
-    /// hole leads to the group and takes the box over, as its corners are those that the box was found
-    /// from, from the same first one on.
-    void findCarriedHoles()
-    {
-        for (const int number : m_far->groups) {
-            const FarGroups::Group& group = m_earlier->groups[number];
-            const int carried = static_cast<int>(m_carried.size());
-            m_carried.push_back({&group});
-            for (const int earlierHole : m_earlier->holesOf(group)) {
-                const int hole = holeStartingAt(m_earlier->holes[earlierHole].hole.first);
-                if (hole == kNoHole)
-                    continue;
-                m_carriedOfHole[hole] = carried;
-                m_found.holes[hole].box = m_earlier->holes[earlierHole].box;
-                ++m_carried[carried].holesFound;
-            }
-        }
-    }
-
-    /// The hole whose first half-edge `first` is, or `kNoHole`.
-    int holeStartingAt(const Edge* first) const
-    {
-        if (!hasHoles(*first->face()))
-            return kNoHole;
-        const int hole = m_holeOfEdge[Topology::indexOf(first)];
-        return hole >= 0 && m_found.holes[hole].hole.first == first ? hole : kNoHole;
-    }
-
-    /// The box of each hole that was not found again.
-    void measureHoles()
-    {
-        for (int hole = 0; hole < std::ssize(m_found.holes); ++hole) {
-            if (m_carriedOfHole[hole] != kNotCarried)
-                continue;
+        for (int hole = first; hole < std::ssize(m_found.holes); ++hole) {
             OrientedBox& box = m_found.holes[hole].box;
             forEachEdgeOfContour(m_found.holes[hole].hole.first,
                                  [&](const Edge* edge) { box.add(edge->point().asVector()); });
         }
     }
 
-    /// Calls `visit(face)` for each face that may have holes or lie in no group, in their order: where the
-    /// far parts of the last boolean were put back, only the faces that it made, and otherwise all.
-    template <class Visitor>
-    void forEachFaceOutsideFarParts(Visitor visit)
+    /// Grows a group from each hole from number `first` on that is in none yet.
+    void growGroupsFrom(int first)
     {
-        if (!m_madeFaces) {
-            for (Face& face : m_topology.faces())
-                visit(face);
-            return;
+        for (int hole = first; hole < std::ssize(m_found.holes); ++hole) {
+            if (m_groupOfHole[hole] == kNoGroup)
+                growGroup(hole);
         }
-        for (const int index : *m_madeFaces)
-            visit(m_topology.faces()[index]);
+    }
+
+    void noteIfOther(Face& face)
+    {
+        if (m_found.groupOfFace[Topology::indexOf(&face)].kind != FaceGroup::Kind::inGroup)
+            m_found.otherFaces.push_back(&face);
     }
 
     /// Each hole of a face becomes a hole of the groups, and the half-edges of faces with holes say which
     /// hole they belong to, if any.
-    void fileHoles()
-    {
-        forEachFaceOutsideFarParts([&](Face& face) {
-            if (hasBridges(face))
-                fileHolesOf(face);
-        });
-    }
-
     void fileHolesOf(Face& face)
     {
         constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
         m_numbers.assign(1, kOnOutline);
         m_entries.assign(1, {});
+        std::vector<int>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
             if (m_numbers[contour] == kNotFiled)
                 m_numbers[contour] = fileHole(face, first);
-            return [holeOfEdge = m_holeOfEdge.get(), number = m_numbers[contour]](const Edge* edge) {
+            return [&holeOfEdge, number = m_numbers[contour]](const Edge* edge) {
                 holeOfEdge[Topology::indexOf(edge)] = number;
             };
         };
@@ -207,14 +172,12 @@ private:
         noteEntries();
     }
 
-    /// The faces in no group, with holes or without.
-    void noteOtherFaces()
+    /// Where the loop of a face first leads into one of its contours: by which bridge, from which contour.
+    struct Entry
     {
-        forEachFaceOutsideFarParts([&](Face& face) {
-            if (m_found.groupOfFace[Topology::indexOf(&face)].kind != FaceGroup::Kind::inGroup)
-                m_found.otherFaces.push_back(&face);
-        });
-    }
+        const Edge* bridge = nullptr;
+        int from = 0;
+    };
 
     /// Gives each hole of the face just filed the bridge into it and the hole that the bridge leaves.
     void noteEntries()
@@ -243,49 +206,178 @@ private:
         return static_cast<int>(m_found.holes.size()) - 1;
     }
 
-    /// Takes over the far group whose first hole `seed` is, if all its holes are found again as they were.
-    /// A walk from the same hole then finds the same faces and holes in the same order, and the same
-    /// corners, which the checks before the walk have shown to be left as they stand still.
-    bool takeOver(int seed)
+    /// Takes the far groups that the record holds, and which hole each half-edge lies on: the far parts
+    /// that the boolean put back stay as they were, and the other groups and their holes are gone.
+    void takeOverKept(const FarGroupsRecord& record)
     {
-        if (!m_far)
-            return false;
-        const Edge* first = m_found.holes[seed].hole.first;
-        const int carried = m_carriedOfHole[seed];
-        if (carried == kNotCarried)
-            return false;
-        const FarGroups::Group& earlier = *m_carried[carried].group;
-        const std::span<const int> earlierHoles = m_earlier->holesOf(earlier);
-        if (m_carried[carried].holesFound != std::ssize(earlierHoles) ||
-            m_earlier->holes[earlierHoles.front()].hole.first != first)
-            return false;
-        const int group = static_cast<int>(m_found.groups.size());
-        FarGroups::Group& taken = m_found.groups.emplace_back(earlier);
-        taken.firstHole = static_cast<int>(m_found.groupHoles.size());
-        for (const int earlierHole : earlierHoles) {
-            const int hole = m_holeOfEdge[Topology::indexOf(m_earlier->holes[earlierHole].hole.first)];
-            m_found.groupHoles.push_back(hole);
-            m_groupOfHole[hole] = group;
+        const FarGroups& earlier = *record.earlier;
+        m_found.holes = withRoom(earlier.holes);
+        m_found.groups = withRoom(earlier.groups);
+        m_found.groupFaces = withRoom(earlier.groupFaces);
+        m_found.groupHoles = withRoom(earlier.groupHoles);
+        m_found.groupOfFace = withRoom(earlier.groupOfFace);
+        m_found.groupOfFace.resize(m_topology.faces().size());
+        m_found.goneHoleCount = earlier.goneHoleCount;
+        m_holeOfEdge = earlier.holeOfEdge;
+        m_holeOfEdge->resize(m_topology.storedEdgeCount());
+        m_groupOfHole.assign(m_found.holes.size(), kNoGroup);
+        std::vector<char> isKept(m_found.groups.size(), false);
+        for (const int group : record.far.groups)
+            isKept[group] = true;
+        for (int number = 0; number < std::ssize(m_found.groups); ++number) {
+            FarGroups::Group& group = m_found.groups[number];
+            if (group.isGone)
+                continue;
+            if (!isKept[number]) {
+                dropGroup(group);
+                continue;
+            }
+            for (const int hole : m_found.holesOf(group))
+                m_groupOfHole[hole] = number;
         }
-        taken.holeEnd = static_cast<int>(m_found.groupHoles.size());
-        const std::span<Face* const> faces = m_earlier->facesOf(earlier);
-        taken.firstFace = static_cast<int>(m_found.groupFaces.size());
-        m_found.groupFaces.insert(m_found.groupFaces.end(), faces.begin(), faces.end());
-        taken.faceEnd = static_cast<int>(m_found.groupFaces.size());
-        noteGroupOfFaces(taken, group, faces);
+    }
+
+    /// Makes the group and its holes gone.
+    void dropGroup(FarGroups::Group& group)
+    {
+        for (const int hole : m_found.holesOf(group)) {
+            m_found.holes[hole] = {};
+            ++m_found.goneHoleCount;
+        }
+        group = {};
+        group.isGone = true;
+        group.isLeftAsItStands = false;
+    }
+
+    /// What the faces that the boolean made are at first: with holes where they have bridges.
+    void noteMadeFaces(const std::vector<int>& madeFaces)
+    {
+        for (const int index : madeFaces) {
+            const bool withHoles = hasBridges(m_topology.faces()[index]);
+            m_found.groupOfFace[index] = {withHoles ? FaceGroup::Kind::hasHoles : FaceGroup::Kind::none, 0};
+        }
+    }
+
+    bool isWithHoles(const Face& face) const
+    {
+        return m_found.groupOfFace[Topology::indexOf(&face)].kind == FaceGroup::Kind::hasHoles;
+    }
+
+    /// Files each contour that the boolean made in a face with holes: its outline as such, and each other
+    /// as a new hole, with its half-edges.
+    void fileNewContours(const std::vector<Edge*>& contours)
+    {
+        std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        for (Edge* first : contours) {
+            Face& face = *first->face();
+            if (!isWithHoles(face))
+                continue;
+            bool isOutline = false;
+            forEachEdgeOfContour(first,
+                                 [&](const Edge* edge) { isOutline = isOutline || edge == face.edgeLoop(); });
+            const int number = isOutline ? kOnOutline : fileHole(face, first);
+            forEachEdgeOfContour(first,
+                                 [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = number; });
+        }
+    }
+
+    /// Notes the bridge made by which the loop now first leads into the hole that it reaches, and what it
+    /// leaves. Where that hole came back in a piece, the loop now reaches the piece's other holes from it:
+    /// those that it passed through from the piece's first hole to this one are now reached the other way.
+    /// False where the bridge reaches the outline.
+    bool enterBy(const bridging::MadeBridge& bridge, const std::vector<int>& pieceOfHole,
+                 int earlierHoleCount)
+    {
+        const std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        const int reached = holeOfEdge[Topology::indexOf(bridge.reaching)];
+        if (reached < 0)
+            return false;
+        if (reached < earlierHoleCount)
+            turnPieceTowards(reached, pieceOfHole);
+        const int left = holeOfEdge[Topology::indexOf(bridge.leaving)];
+        m_found.holes[reached].entry = bridge.bridge;
+        m_found.holes[reached].from =
+            left == kOnOutline ? Source{Source::Kind::outline, 0} : Source{Source::Kind::hole, left};
         return true;
     }
 
-    /// Gives the faces of a group taken over its number: where they lie in a row of indices, at once.
-    void noteGroupOfFaces(const FarGroups::Group& taken, int group, std::span<Face* const> faces)
+    /// Turns the bridges by which the loop reached the holes of the piece of `first` from the piece's
+    /// first hole to it, so that the loop reaches the piece from `first`.
+    void turnPieceTowards(int first, const std::vector<int>& pieceOfHole)
     {
-        if (FarGroups::hasFacesInARow(taken)) {
-            const auto first = m_found.groupOfFace.begin() + taken.lowestFaceIndex;
-            std::fill(first, first + std::ssize(faces), FaceGroup{FaceGroup::Kind::inGroup, group});
-            return;
+        const int piece = pieceOfHole[first];
+        int child = first;
+        const Edge* childEntry = m_found.holes[first].entry;
+        Source up = m_found.holes[first].from;
+        while (up.kind == Source::Kind::hole && pieceOfHole[up.hole] == piece) {
+            FarGroups::Hole& parent = m_found.holes[up.hole];
+            const Source next = parent.from;
+            const Edge* parentEntry = parent.entry;
+            parent.entry = childEntry->partner();
+            parent.from = {Source::Kind::hole, child};
+            child = up.hole;
+            childEntry = parentEntry;
+            up = next;
         }
-        for (const Face* face : faces)
-            m_found.groupOfFace[Topology::indexOf(face)] = {FaceGroup::Kind::inGroup, group};
+    }
+
+    /// Notes the bridge by which the loop of a face bridged afresh now first leads into each hole, and what
+    /// it leaves. False where the loop leads into a lone vertex.
+    bool noteEntriesOf(const Face& face)
+    {
+        struct Open
+        {
+            Source source;
+            const Edge* exit;
+        };
+        std::vector<Open> open{{{Source::Kind::outline, 0}, nullptr}};
+        const std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        Edge* const first = face.edgeLoop();
+        if (first->isBridge() || holeOfEdge[Topology::indexOf(first)] != kOnOutline)
+            return false;
+        Edge* edge = first;
+        do {
+            if (!edge->isBridge()) {
+                edge = edge->next();
+                continue;
+            }
+            if (edge == open.back().exit) {
+                open.pop_back();
+                edge = edge->next();
+                continue;
+            }
+            const Edge* corner = contourEdgeAfter(edge);
+            if (!corner)
+                return false;
+            const int number = holeOfEdge[Topology::indexOf(corner)];
+            if (number < 0)
+                return false; // a bridge into the outline, which no bridging makes
+            FarGroups::Hole& hole = m_found.holes[number];
+            hole.entry = edge;
+            hole.from = open.back().source;
+            open.push_back({{Source::Kind::hole, number}, edge->partner()});
+            edge = edge->next();
+        } while (edge != first);
+        return true;
+    }
+
+    /// The half-edge of a contour that leaves the end of `bridge`, past the bridges that leave there too,
+    /// or null where that end is a lone vertex.
+    static const Edge* contourEdgeAfter(const Edge* bridge)
+    {
+        const Edge* edge = bridge->next();
+        while (edge->isBridge() && edge != bridge->partner())
+            edge = edge->partner()->next();
+        return edge->isBridge() ? nullptr : edge;
+    }
+
+    /// Each hole kept names the face that took it, as its half-edges do.
+    void nameHolders()
+    {
+        for (FarGroups::Hole& hole : m_found.holes) {
+            if (!hole.isGone())
+                hole.hole.face = hole.hole.first->face();
+        }
     }
 
     /// The faces and holes that a hole reaches without passing through a face with holes, and whether a
@@ -369,7 +461,7 @@ private:
             }
             return;
         }
-        const int hole = m_holeOfEdge[Topology::indexOf(partner)];
+        const int hole = (*m_holeOfEdge)[Topology::indexOf(partner)];
         if (hole == kOnOutline) {
             m_found.groups[group].isLeftAsItStands = false;
         } else if (m_groupOfHole[hole] == kNoGroup) {
@@ -379,16 +471,11 @@ private:
     }
 
     Topology& m_topology;
-    const FarGroups* m_earlier;
-    const FarParts* m_far;
-    const std::vector<int>* m_madeFaces; ///< Of the result that the far parts were put back into.
     FarGroups m_found;
     /// By the index of a half-edge of a face with holes, the number of its hole or `kOnOutline`; unset for
     /// the others.
-    std::shared_ptr<int[]> m_holeOfEdge;
+    std::shared_ptr<std::vector<int>> m_holeOfEdge;
     std::vector<int> m_groupOfHole;
-    std::vector<int> m_carriedOfHole; ///< By the number of a hole: its group in `m_carried`, if found again.
-    std::vector<Carried> m_carried;
     /// By the number of a contour of the face being filed: its hole, the outline or not yet filed, and
     /// where the loop entered it.
     std::vector<int> m_numbers;
@@ -401,38 +488,43 @@ private:
 /// found from: each took the holes of one old face, all of them, and has its plane's normal and its
 /// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
 /// and seams settle to, are then as they were.
-bool areHeldAlike(const FarParts& far, const std::vector<HoleHolder>& holders)
+bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
 {
+    constexpr int kNoFace = -1;
+    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
     FewIndexMap oldOfNew;
-    FewIndexMap newOfOld;
     for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
-        const HoleHolder& holder = holders[hole];
+        const int holder = holders.ofHole[hole];
         const Face* face = far.holes[hole].first->face();
         const int newIndex = Topology::indexOf(face);
         const int oldOfThis = oldOfNew.find(newIndex);
-        const int newOfThat = newOfOld.find(holder.faceIndex);
-        // A pair met before was compared then, as the holders of one face are alike.
-        if (oldOfThis == holder.faceIndex && newOfThat == newIndex)
+        // A pair met before was compared then.
+        if (oldOfThis == holder && newOfOld[holder] == newIndex)
             continue;
-        if (oldOfThis != FewIndexMap::kNone || newOfThat != FewIndexMap::kNone ||
-            !isSameBits(face->plane().normal, holder.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), holder.surface))
+        const HoleHolder& old = holders.faces[holder];
+        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
+            !isSameBits(face->plane().normal, old.normal) ||
+            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
             return false;
-        oldOfNew.insert(newIndex, holder.faceIndex);
-        newOfOld.insert(holder.faceIndex, newIndex);
+        oldOfNew.insert(newIndex, holder);
+        newOfOld[holder] = newIndex;
     }
     return true;
 }
 
-/// The far groups of the body that `record` was left with: those far groups as they were, and the
-/// others found afresh from the faces of the result. Null where what the far groups were found from may
+/// The far groups of the body that `record` was left with: the far groups that it put back as they were,
+/// and the others found from the faces of the result. Null where what the far groups were found from may
 /// have changed: where the faces that now hold the far holes do not stand one to one for those that held
-/// them, or differ from them in the normal of their plane or in their surface, to the bit.
+/// them, or differ from them in the normal of their plane or in their surface, to the bit. Null also where
+/// a walk of the whole body is due, as too many numbers are gaps.
 std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
 {
     if (!areHeldAlike(record.far, record.holders))
         return nullptr;
-    auto groups = std::make_shared<FarGroups>(FarGroupFinder(body, &record).run());
+    std::optional<FarGroups> continued = FarGroupFinder(body).runFrom(record);
+    if (!continued)
+        return nullptr;
+    auto groups = std::make_shared<FarGroups>(std::move(*continued));
     groups->isContinued = true;
     return groups;
 }
@@ -452,30 +544,6 @@ std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
     if (std::none_of(faces.begin(), faces.end(), hasBridges))
         return std::make_shared<FarGroups>();
     return std::make_shared<FarGroups>(FarGroupFinder(body).run());
-}
-
-std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
-{
-    const auto holeInCopy = [&](const FarParts::Hole& hole) {
-        return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
-    };
-    auto earlier = std::make_shared<FarGroups>(*record.earlier);
-    for (FarGroups::Hole& hole : earlier->holes) {
-        hole.hole = holeInCopy(hole.hole);
-        hole.entry = copy.counterpartOf(hole.entry);
-    }
-    for (Face*& face : earlier->groupFaces)
-        face = copy.counterpartOf(face);
-    for (Face*& face : earlier->otherFaces)
-        face = copy.counterpartOf(face);
-    FarParts far = record.far;
-    far.pickedFrom = earlier;
-    for (FarParts::Hole& hole : far.holes)
-        hole = holeInCopy(hole);
-    for (Face*& face : far.nearFaces)
-        face = copy.counterpartOf(face);
-    return std::make_shared<const FarGroupsRecord>(
-        FarGroupsRecord{std::move(earlier), std::move(far), record.holders, record.madeFaces});
 }
 
 namespace {
@@ -507,27 +575,15 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
 } // namespace
 
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            std::vector<HoleHolder> holders)
+                                                            HoleHolders holders)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     for (const int number : record.far.groups)
         measureAgain(*earlier, earlier->groups[number]);
     FarParts far = record.far;
     far.pickedFrom = earlier;
-    return std::make_shared<const FarGroupsRecord>(
-        FarGroupsRecord{std::move(earlier), std::move(far), std::move(holders), record.madeFaces});
-}
-
-std::vector<HoleHolder> holdersOf(const FarParts& far)
-{
-    std::vector<HoleHolder> holders;
-    holders.reserve(far.holes.size());
-    for (const FarParts::Hole& hole : far.holes) {
-        const Surface* surface = hole.face->surface();
-        holders.push_back(
-            {Topology::indexOf(hole.face), hole.face->plane().normal, surface ? *surface : Surface()});
-    }
-    return holders;
+    return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
+        std::move(earlier), std::move(far), std::move(holders), record.madeFaces, record.loops});
 }
 
 } // namespace Polykern

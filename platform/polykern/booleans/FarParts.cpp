@@ -232,7 +232,7 @@ private:
         std::vector<char> isReached(m_groups.holes.size(), false);
         std::vector<int> entries;
         for (int hole = 0; hole < std::ssize(m_groups.holes); ++hole) {
-            if (far.isFarHole[hole])
+            if (far.isFarHole[hole] || m_groups.holes[hole].isGone())
                 continue;
             // The holes that the loop passes through from the outline to this one.
             FarGroups::Source step{FarGroups::Source::Kind::hole, hole};

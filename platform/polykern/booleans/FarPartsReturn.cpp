@@ -360,25 +360,34 @@ private:
         for (const Face* face : m_faceCopies)
             report.madeFaces.push_back(Topology::indexOf(face));
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
+        for (const std::vector<Edge*>& contours : m_contours)
+            report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
+        report.loops.pieceOfHole = std::move(m_pieceOfHole);
     }
 
     /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
     /// its loop mended, and the others are bridged afresh. The far holes' half-edges name the face once it
-    /// is bridged.
+    /// is bridged. The report tells the faces bridged afresh and the corners of the bridges that mending
+    /// made.
     void bridgeCopies()
     {
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
         notePieces();
         noteBridgesTakenOut();
+        LoopChanges& loops = report.loops;
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
             bridging::Mending& mending = m_mendings[face];
             if (mending.holes.empty()) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
+                loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
                 continue;
             }
             mending.contours = m_contours[face];
-            if (m_isUnmendable[face] || !bridging::mendLoop(m_topology, m_faceCopies[face], mending))
+            if (m_isUnmendable[face] ||
+                !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
                 bridgeAfresh(face, mending);
+                loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
+            }
         }
     }
 
@@ -410,7 +419,10 @@ private:
     }
 
     /// The number of the far hole that a half-edge of it lies on.
-    int holeNumberOf(const Edge* edge) const { return m_far.pickedFrom->holeOfEdge[Topology::indexOf(edge)]; }
+    int holeNumberOf(const Edge* edge) const
+    {
+        return (*m_far.pickedFrom->holeOfEdge)[Topology::indexOf(edge)];
+    }
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
     /// pieces and holes. Where a piece's holes go into two faces, neither is mended.

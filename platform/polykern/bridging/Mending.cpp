@@ -98,7 +98,49 @@ public:
         return true;
     }
 
+    /// The bridges made, each as its half that leads away from the outline: from the outline's part on,
+    /// each bridge to a part not yet reached leads into it.
+    std::vector<MadeBridge> madeBridges() const
+    {
+        std::vector<std::vector<int>> bridgesOfPart(m_mending.contours.size() + m_mending.pieces.size());
+        for (int bridge = 0; bridge < std::ssize(m_made); ++bridge) {
+            bridgesOfPart[m_made[bridge].fromPart].push_back(bridge);
+            bridgesOfPart[m_made[bridge].toPart].push_back(bridge);
+        }
+        std::vector<char> isReached(bridgesOfPart.size(), false);
+        std::vector<int> partsToVisit{m_outline};
+        isReached[m_outline] = true;
+        std::vector<MadeBridge> made;
+        made.reserve(m_made.size());
+        while (!partsToVisit.empty()) {
+            const int part = partsToVisit.back();
+            partsToVisit.pop_back();
+            for (const int index : bridgesOfPart[part]) {
+                const Connection& bridge = m_made[index];
+                const bool isForth = bridge.fromPart == part;
+                const int other = isForth ? bridge.toPart : bridge.fromPart;
+                if (isReached[other])
+                    continue;
+                isReached[other] = true;
+                partsToVisit.push_back(other);
+                made.push_back(isForth ? MadeBridge{bridge.forth, bridge.from, bridge.to}
+                                       : MadeBridge{bridge.forth->partner(), bridge.to, bridge.from});
+            }
+        }
+        return made;
+    }
+
 private:
+    /// A bridge made: its half from `from` to `to`, and the parts that it joins.
+    struct Connection
+    {
+        const Edge* forth;
+        const Edge* from;
+        const Edge* to;
+        int fromPart;
+        int toPart;
+    };
+
     /// One of the face's own contours, and its box.
     struct Contour
     {
@@ -128,6 +170,7 @@ private:
     struct Gathering
     {
         std::vector<Edge*> sources;
+        std::vector<int> sourceParts; ///< Of each source.
         std::vector<Target> targets;
         std::vector<Run> sourceRuns;
         std::vector<Run> targetRuns;
@@ -235,7 +278,8 @@ private:
         if (!fromSlot || !toSlot)
             return false;
         const std::array<Point3d, 2> ends{from->point(), to->point()};
-        m_topology.connect(fromSlot, toSlot, true);
+        const Edge* forth = m_topology.connect(fromSlot, toSlot, true);
+        m_made.push_back({forth, from, to, fromPart, toPart});
         m_parts.join(fromPart, toPart);
         m_bridges.push_back(ends);
         return true;
@@ -273,8 +317,7 @@ private:
     bool joinWithin(int part, const OrientedBox& window)
     {
         const Gathering gathering = gather(part, window);
-        return joinByShortest(part, gathering, Reach::nearest) ||
-               joinByShortest(part, gathering, Reach::every);
+        return joinByShortest(gathering, Reach::nearest) || joinByShortest(gathering, Reach::every);
     }
 
     /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
@@ -295,10 +338,12 @@ private:
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
                 run.box.add(place);
-                if (isSource)
+                if (isSource) {
                     gathering.sources.push_back(edge);
-                else
+                    gathering.sourceParts.push_back(contourPart);
+                } else {
                     gathering.targets.push_back({edge, contourPart});
+                }
             });
             run.end = isSource ? gathering.sources.size() : gathering.targets.size();
             if (run.end > run.first)
@@ -335,7 +380,7 @@ private:
     /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
     /// targets of each run that `reach` tries. The corners of a run are looked at only once the bound of its
     /// box comes up.
-    bool joinByShortest(int part, const Gathering& gathering, Reach reach)
+    bool joinByShortest(const Gathering& gathering, Reach reach)
     {
         std::vector<Lead> leads;
         leads.reserve(gathering.sourceRuns.size() * gathering.targetRuns.size());
@@ -362,7 +407,7 @@ private:
             Edge* from = gathering.sources[lead.from];
             const Target& to = gathering.targets[lead.to];
             if (!isBlocked(flat(from->point()), flat(to.corner->point())) &&
-                connect(from, to.corner, part, to.part))
+                connect(from, to.corner, gathering.sourceParts[lead.from], to.part))
                 return true;
         }
         return false;
@@ -425,6 +470,7 @@ private:
     Topology& m_topology;
     Face* m_face;
     const Mending& m_mending;
+    std::vector<Connection> m_made; ///< The bridges made, in order.
     PlaneFrame m_frame;
     DisjointSets m_parts; ///< The face's own contours, then the pieces.
     std::vector<Contour> m_contours;
@@ -438,9 +484,14 @@ private:
 
 } // namespace
 
-bool mendLoop(Topology& topology, Face* face, const Mending& mending)
+bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vector<MadeBridge>& made)
 {
-    return LoopMender(topology, face, mending).run();
+    LoopMender mender(topology, face, mending);
+    if (!mender.run())
+        return false;
+    std::vector<MadeBridge> madeHere = mender.madeBridges();
+    made.insert(made.end(), madeHere.begin(), madeHere.end());
+    return true;
 }
 
 void takeBridgesOut(const std::vector<Edge*>& contours)

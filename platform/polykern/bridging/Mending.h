@@ -39,6 +39,15 @@ struct Mending
     std::vector<std::array<Point3d, 2>> keptBridges; ///< The bridges that the pieces kept.
 };
 
+/// A bridge that mending made, as the half of it that leads away from the face's outline, by which the loop
+/// first leads into the part that it reaches: with the half-edges of the contours that leave its ends.
+struct MadeBridge
+{
+    const Edge* bridge;
+    const Edge* leaving;
+    const Edge* reaching;
+};
+
 /// Joins the face's own contours and the pieces into one loop and makes it the face's: the bridges taken
 /// out are made again where both ends still stand and they join what is not yet joined, and each part
 /// left over gets a short bridge with a clear view, found among the contours and bridges in a window about
@@ -46,8 +55,9 @@ struct Mending
 /// given, kept or to be made again, must lie clear of all that is new in the face, so that nothing blocks
 /// it that did not in the face that held the holes, where nothing did. False where some part finds no
 /// bridge, with the loops joined only in part: the caller then takes the bridges out again and bridges the
-/// contours afresh.
-bool mendLoop(Topology& topology, Face* face, const Mending& mending);
+/// contours afresh. Where it succeeds, `made` gets each bridge made, by which the outline reaches the
+/// other parts.
+bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vector<MadeBridge>& made);
 
 /// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a
 /// loop of its own again. The bridges are left in no loop.

@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "bridging/Mending.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
@@ -112,6 +113,9 @@ struct FarGroups
         /// bridged from it between that bridge and its partner.
         const Edge* entry = nullptr;
         Source from; ///< What that bridge leaves.
+
+        /// Whether it went with the near parts of a boolean that the groups were continued over.
+        bool isGone() const { return !hole.first; }
     };
 
     /// A group's faces and holes lie together in the stores of all groups, from its first to its end.
@@ -131,17 +135,25 @@ struct FarGroups
         /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its
         /// corners as it stands.
         bool isLeftAsItStands = true;
+        /// It went with the near parts of a boolean that the groups were continued over: it has no faces
+        /// and no holes, and is never far.
+        bool isGone = false;
     };
 
-    std::vector<Hole> holes;            ///< In the order of the faces, and of the contours in each.
-    std::vector<Group> groups;          ///< In the order of the first hole of each.
+    /// By number. Found afresh, they come in the order of the faces and of the contours in each; continued
+    /// from the last boolean, those that it kept keep their numbers, those gone stay as gaps, and those that
+    /// it made come after.
+    std::vector<Hole> holes;
+    std::vector<Group> groups; ///< By number, as the holes: by the first hole of each where found afresh.
     std::vector<FaceGroup> groupOfFace; ///< By the index of a face.
     std::vector<Face*> groupFaces;      ///< The faces of all groups, group by group.
     std::vector<Face*> otherFaces;      ///< The faces in no group, with holes or without, in their order.
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
     /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
-    /// found: a boolean that records the groups for the next lets it go. Copies of the groups share it.
-    std::shared_ptr<const int[]> holeOfEdge;
+    /// found: the far groups continued from them take it over, and file what the boolean between made into
+    /// it. Copies of the groups share it.
+    std::shared_ptr<std::vector<int>> holeOfEdge;
+    int goneHoleCount = 0;       ///< Of `holes`.
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// Whether they were continued from the last boolean's record, which every edit but a rigid move drops
     /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
@@ -173,7 +185,7 @@ inline bool FarParts::hasHoles(const Face* face) const
 
 inline FarHoleTest FarParts::isOnFarHole() const
 {
-    return {pickedFrom->holeOfEdge.get(), isFarHole.data()};
+    return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
 
 /// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
@@ -186,8 +198,8 @@ POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body,
                                         const Body& tool);
 
-/// The face that held a far hole before `putBackFarParts` moved the hole into a face of the result: its
-/// index then, the normal of its plane and its surface. The holders of one face are alike, to the bit.
+/// A face that held far holes before `putBackFarParts` moved them into faces of the result: its index
+/// then, the normal of its plane and its surface.
 struct HoleHolder
 {
     int faceIndex;
@@ -195,8 +207,28 @@ struct HoleHolder
     Surface surface;
 };
 
-/// The faces that hold the far holes, in their order.
-std::vector<HoleHolder> holdersOf(const FarParts& far);
+/// The faces that hold the far holes, each once, and which of them holds each hole.
+struct HoleHolders
+{
+    std::vector<HoleHolder> faces; ///< In the order of the first hole of each.
+    std::vector<int> ofHole;       ///< By the place of a hole in the far parts: its face in `faces`.
+};
+
+/// The faces that hold the far holes.
+HoleHolders holdersOf(const FarParts& far);
+
+/// What putting far parts back changed in the loops of the faces with holes, for the far groups continued
+/// from it to file what is new without walking what the loops kept.
+struct LoopChanges
+{
+    /// The contours copied from the result, by a half-edge of each, in order.
+    std::vector<Edge*> newContours;
+    /// The bridges that mending made, each as its half that leads away from its face's outline.
+    std::vector<bridging::MadeBridge> madeBridges;
+    /// By the number of a far hole: the piece that it came back in, as the bridges kept join them.
+    std::vector<int> pieceOfHole;
+    std::vector<const Face*> facesBridgedAfresh; ///< Whose bridges are all new.
+};
 
 /// What a union or a subtraction that put far parts back without moving any part leaves with its result,
 /// for the next to find the far groups from: the far groups that it picked the far parts from, the far
@@ -205,9 +237,10 @@ struct FarGroupsRecord
 {
     std::shared_ptr<const FarGroups> earlier;
     FarParts far;
-    std::vector<HoleHolder> holders;
+    HoleHolders holders;
     /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
     std::vector<int> madeFaces;
+    LoopChanges loops;
 };
 
 /// What putting far parts back did besides.
@@ -217,6 +250,7 @@ struct PutBackReport
     bool hasMovedParts = false;
     /// Where none had to, the faces copied from the result by index, in order.
     std::vector<int> madeFaces;
+    LoopChanges loops;
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
@@ -229,7 +263,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
 /// they stand, is measured again where they now lie, and `holders` are the faces that held their holes,
 /// moved with the body.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            std::vector<HoleHolder> holders);
+                                                            HoleHolders holders);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean

@@ -1,8 +1,10 @@
 #include "SolidChecks.h"
 
+#include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -25,60 +27,113 @@ Body Slab()
     return Box({0, 0, 0}, {kLength, kWidth, kThickness});
 }
 
-/// A far group by the indices of its parts, which a copy of the body shares.
-struct GroupByIndex
+/// A hole by the lowest index of its half-edges, which stands whichever of them the hole starts at.
+int KeyOf(const FarParts::Hole& hole)
 {
-    std::vector<int> faces;
-    std::vector<int> holes;
-    std::vector<double> box;
-    bool isLeftAsItStands;
-
-    bool operator==(const GroupByIndex&) const = default;
-};
+    int lowest = Topology::indexOf(hole.first);
+    forEachEdgeOfContour(hole.first,
+                         [&](const Edge* edge) { lowest = std::min(lowest, Topology::indexOf(edge)); });
+    return lowest;
+}
 
 std::vector<double> CoordinatesOf(const OrientedBox& box)
 {
     return {box.low.x, box.low.y, box.low.z, box.high.x, box.high.y, box.high.z};
 }
 
-/// The holes, as their faces and first half-edges, and the groups, by index.
+/// A far group by the indices of its parts, which a copy of the body shares, in order.
+struct GroupByIndex
+{
+    std::vector<int> holes; ///< By key.
+    std::vector<int> faces;
+    std::vector<double> box;
+    bool isLeftAsItStands;
+
+    auto operator<=>(const GroupByIndex&) const = default;
+};
+
+/// A hole by its key: its face, its box, the bridge into it and the hole that the bridge leaves, by key.
+using HoleByIndex = std::tuple<int, int, std::vector<double>, int, FarGroups::Source::Kind, int>;
+
+/// The far groups as sets of parts by index, whatever numbers they were given: a walk numbers them in the
+/// order it meets them, and far groups continued keep the numbers that they had.
 struct GroupsByIndex
 {
-    std::vector<std::tuple<int, int, std::vector<double>, int, FarGroups::Source>> holes;
+    std::vector<HoleByIndex> holes;
     std::vector<GroupByIndex> groups;
-    std::vector<FarGroups::FaceGroup> groupOfFace;
+    std::vector<std::pair<FarGroups::FaceGroup::Kind, int>> groupOfFace; ///< With the key of the group.
     std::vector<int> otherFaces;
 
     bool operator==(const GroupsByIndex&) const = default;
 };
 
+/// The key of each hole by number, and of each group by number: the key of its first hole.
+struct Keys
+{
+    std::vector<int> ofHole;
+    std::vector<int> ofGroup;
+};
+
+Keys KeysOf(const FarGroups& groups)
+{
+    Keys keys{std::vector<int>(groups.holes.size(), -1), std::vector<int>(groups.groups.size(), -1)};
+    for (std::size_t hole = 0; hole < groups.holes.size(); ++hole) {
+        if (!groups.holes[hole].isGone())
+            keys.ofHole[hole] = KeyOf(groups.holes[hole].hole);
+    }
+    for (std::size_t group = 0; group < groups.groups.size(); ++group) {
+        for (const int hole : groups.holesOf(groups.groups[group])) {
+            const int key = keys.ofHole[hole];
+            keys.ofGroup[group] = keys.ofGroup[group] < 0 ? key : std::min(keys.ofGroup[group], key);
+        }
+    }
+    return keys;
+}
+
 GroupsByIndex ByIndex(const FarGroups& groups)
 {
+    const Keys keys = KeysOf(groups);
     GroupsByIndex byIndex;
-    for (const FarGroups::Hole& hole : groups.holes)
-        byIndex.holes.emplace_back(Topology::indexOf(hole.hole.face), Topology::indexOf(hole.hole.first),
-                                   CoordinatesOf(hole.box), Topology::indexOf(hole.entry), hole.from);
+    for (std::size_t number = 0; number < groups.holes.size(); ++number) {
+        const FarGroups::Hole& hole = groups.holes[number];
+        if (hole.isGone())
+            continue;
+        const bool isFromHole = hole.from.kind == FarGroups::Source::Kind::hole;
+        byIndex.holes.emplace_back(keys.ofHole[number], Topology::indexOf(hole.hole.face),
+                                   CoordinatesOf(hole.box), Topology::indexOf(hole.entry), hole.from.kind,
+                                   isFromHole ? keys.ofHole[hole.from.hole] : 0);
+    }
+    std::sort(byIndex.holes.begin(), byIndex.holes.end());
     for (const FarGroups::Group& group : groups.groups) {
+        if (group.isGone)
+            continue;
         GroupByIndex& entry = byIndex.groups.emplace_back();
         for (const Face* face : groups.facesOf(group))
             entry.faces.push_back(Topology::indexOf(face));
-        const std::span<const int> holes = groups.holesOf(group);
-        entry.holes.assign(holes.begin(), holes.end());
+        for (const int hole : groups.holesOf(group))
+            entry.holes.push_back(keys.ofHole[hole]);
+        std::sort(entry.faces.begin(), entry.faces.end());
+        std::sort(entry.holes.begin(), entry.holes.end());
         entry.box = CoordinatesOf(group.box);
         entry.isLeftAsItStands = group.isLeftAsItStands;
     }
-    byIndex.groupOfFace = groups.groupOfFace;
+    std::sort(byIndex.groups.begin(), byIndex.groups.end());
+    for (const FarGroups::FaceGroup& group : groups.groupOfFace) {
+        const bool isInGroup = group.kind == FarGroups::FaceGroup::Kind::inGroup;
+        byIndex.groupOfFace.emplace_back(group.kind, isInGroup ? keys.ofGroup[group.group] : 0);
+    }
     for (const Face* face : groups.otherFaces)
         byIndex.otherFaces.push_back(Topology::indexOf(face));
+    std::sort(byIndex.otherFaces.begin(), byIndex.otherFaces.end());
     return byIndex;
 }
 
-/// Far parts by index.
+/// Far parts by index, as the far groups above.
 struct FarByIndex
 {
-    std::vector<std::pair<int, int>> holes;
-    std::vector<char> isFarHole;
-    std::vector<int> groups;
+    std::vector<std::pair<int, int>> holes; ///< Their faces and keys.
+    std::vector<int> farHoles;              ///< By key.
+    std::vector<int> groups;                ///< By key.
     std::optional<std::vector<int>> nearEntries;
     std::vector<int> nearFaces;
 
@@ -87,9 +142,19 @@ struct FarByIndex
 
 FarByIndex ByIndex(const FarParts& far)
 {
-    FarByIndex byIndex{{}, far.isFarHole, far.groups, far.nearEntries, {}};
+    const Keys keys = KeysOf(*far.pickedFrom);
+    FarByIndex byIndex{{}, {}, {}, far.nearEntries, {}};
     for (const FarParts::Hole& hole : far.holes)
-        byIndex.holes.emplace_back(Topology::indexOf(hole.face), Topology::indexOf(hole.first));
+        byIndex.holes.emplace_back(Topology::indexOf(hole.face), KeyOf(hole));
+    std::sort(byIndex.holes.begin(), byIndex.holes.end());
+    for (std::size_t hole = 0; hole < far.isFarHole.size(); ++hole) {
+        if (far.isFarHole[hole])
+            byIndex.farHoles.push_back(keys.ofHole[hole]);
+    }
+    std::sort(byIndex.farHoles.begin(), byIndex.farHoles.end());
+    for (const int group : far.groups)
+        byIndex.groups.push_back(keys.ofGroup[group]);
+    std::sort(byIndex.groups.begin(), byIndex.groups.end());
     for (const Face* face : far.nearFaces)
         byIndex.nearFaces.push_back(Topology::indexOf(face));
     return byIndex;
@@ -357,12 +422,14 @@ testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
                topology.counterpartOf(hole.first) == hole.first;
     };
     for (const FarGroups::Hole& hole : record->earlier->holes) {
-        if (!isOwn(hole.hole))
+        if (!hole.isGone() && !isOwn(hole.hole))
             return testing::AssertionFailure() << "a hole of the far groups lies in another body";
     }
-    for (const Face* face : record->earlier->groupFaces) {
-        if (topology.counterpartOf(face) != face)
-            return testing::AssertionFailure() << "a face of the far groups lies in another body";
+    for (const FarGroups::Group& group : record->earlier->groups) {
+        for (const Face* face : record->earlier->facesOf(group)) {
+            if (topology.counterpartOf(face) != face)
+                return testing::AssertionFailure() << "a face of the far groups lies in another body";
+        }
     }
     for (const FarParts::Hole& hole : record->far.holes) {
         if (!isOwn(hole))
