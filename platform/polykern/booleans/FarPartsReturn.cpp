@@ -270,15 +270,9 @@ private:
             const FarGroups::Hole& hole = m_groupHoles[number];
             if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
                 continue;
-            const Point3d& start = hole.entry->point();
-            const Point3d& end = hole.entry->partner()->point();
-            if (isClear(start, end)) {
-                keepBetweenFarHoles(start, end, hole.from.hole, number);
-                continue;
-            }
             Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
-            noteTakenOutBetweenFarHoles(entry);
-            releaseBothHalves(entry);
+            if (!decideBetweenFarHoles(entry, hole.from.hole, number))
+                releaseBothHalves(entry);
         }
     }
 
@@ -370,15 +364,9 @@ private:
             noteTakenOutBetweenFarHoles(bridge);
             return false;
         }
-        keepBetweenFarHoles(start, end, from, to);
-        return true;
-    }
-
-    /// Notes a bridge kept from the far hole of number `from` to that of number `to`.
-    void keepBetweenFarHoles(const Point3d& start, const Point3d& end, int from, int to)
-    {
         m_joined.join(from, to);
         m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
+        return true;
     }
 
     void noteTakenOutBetweenFarHoles(Edge* bridge)
