@@ -73,23 +73,26 @@ private:
     /// Marks the groups that are clear as they stand far, and notes the others that are not gone.
     void pickClearGroups()
     {
+        int farGroupCount = 0;
+        int farHoleCount = 0;
+        Vector3d widest(0.0, 0.0, 0.0);
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             const FarGroups::Group& group = m_groups.groups[number];
-            m_isFar[number] = isClearAsItStands(group);
-            if (m_isFar[number])
-                noteFar(group);
-            else if (!group.isGone)
+            const bool isFar = isClearAsItStands(group);
+            m_isFar[number] = isFar;
+            if (isFar) {
+                ++farGroupCount;
+                farHoleCount += group.holeEnd - group.firstHole;
+                const Vector3d width = group.box.high - group.box.low;
+                widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
+                          std::max(widest.z, width.z)};
+            } else if (!group.isGone) {
                 m_staying.push_back(number);
+            }
         }
-    }
-
-    void noteFar(const FarGroups::Group& group)
-    {
-        ++m_farGroupCount;
-        m_farHoleCount += group.holeEnd - group.firstHole;
-        const Vector3d width = group.box.high - group.box.low;
-        m_widestFarGroup = {std::max(m_widestFarGroup.x, width.x), std::max(m_widestFarGroup.y, width.y),
-                            std::max(m_widestFarGroup.z, width.z)};
+        m_farGroupCount = farGroupCount;
+        m_farHoleCount = farHoleCount;
+        m_widestFarGroup = widest;
     }
 
     void makeStay(int number)
@@ -237,14 +240,15 @@ private:
         far.isFarHole.assign(m_groups.holes.size(), false);
         far.groups.reserve(m_farGroupCount);
         far.holes.reserve(m_farHoleCount);
+        const std::span<const FarGroups::Hole> holes(m_groups.holes);
+        char* const isFarHole = far.isFarHole.data();
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])
                 continue;
-            const FarGroups::Group& group = m_groups.groups[number];
             far.groups.push_back(number);
-            for (const int hole : m_groups.holesOf(group)) {
-                far.holes.push_back(m_groups.holes[hole].hole);
-                far.isFarHole[hole] = true;
+            for (const int hole : m_groups.holesOf(m_groups.groups[number])) {
+                far.holes.push_back(holes[hole].hole);
+                isFarHole[hole] = true;
             }
         }
         far.nearEntries = nearEntriesOf();
