@@ -62,11 +62,16 @@ public:
 private:
     bool isClear(const OrientedBox& box) const { return box.isApartFrom(m_toolBox, m_clearance); }
 
+    /// Whether the group is left as it stands and lies clear of the tool with its holes, which its box
+    /// settles where it holds theirs.
     bool isClearAsItStands(const FarGroups::Group& group) const
     {
+        if (!group.isLeftAsItStands || !isClear(group.box))
+            return false;
+        if (group.holdsItsHoles)
+            return true;
         const std::span<const int> holes = m_groups.holesOf(group);
-        return group.isLeftAsItStands && isClear(group.box) &&
-               std::all_of(holes.begin(), holes.end(),
+        return std::all_of(holes.begin(), holes.end(),
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
     }
 
