@@ -425,6 +425,7 @@ private:
         }
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
+        grown.holdsItsHoles = m_found.holdsItsHoles(grown);
     }
 
     /// Widens the span of face indices of a group that is growing to take in `index`.
@@ -603,6 +604,7 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
         });
     }
     group.isLeftAsItStands = isLeft;
+    group.holdsItsHoles = groups.holdsItsHoles(group);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -138,6 +139,9 @@ struct FarGroups
         /// It went with the near parts of a boolean that the groups were continued over: it has no faces
         /// and no holes, and is never far.
         bool isGone = false;
+        /// Its box holds the boxes of its holes, as where the holes border only its faces: a box clear of
+        /// it is then clear of them. False where not known.
+        bool holdsItsHoles = false;
     };
 
     /// By number. Found afresh, they come in the order of the faces and of the contours in each; continued
@@ -175,6 +179,19 @@ struct FarGroups
     std::span<const int> holesOf(const Group& group) const
     {
         return std::span(groupHoles).subspan(group.firstHole, group.holeEnd - group.firstHole);
+    }
+
+    /// Whether the box of the group holds those of its holes, as measured.
+    bool holdsItsHoles(const Group& group) const
+    {
+        const auto holds = [&](int hole) {
+            const OrientedBox& box = holes[hole].box;
+            return group.box.low.x <= box.low.x && group.box.low.y <= box.low.y &&
+                   group.box.low.z <= box.low.z && box.high.x <= group.box.high.x &&
+                   box.high.y <= group.box.high.y && box.high.z <= group.box.high.z;
+        };
+        const std::span<const int> numbers = holesOf(group);
+        return std::all_of(numbers.begin(), numbers.end(), holds);
     }
 };
 
