@@ -1,7 +1,5 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
-#include "detail/FewIndexMap.h"
-#include "detail/SameBits.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
@@ -502,34 +500,6 @@ private:
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;
 };
-
-/// Whether the faces that now hold the far holes stand for the old ones in all that the far groups were
-/// found from: each took the holes of one old face, all of them, and has its plane's normal and its
-/// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
-/// and seams settle to, are then as they were.
-bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
-{
-    constexpr int kNoFace = -1;
-    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
-    FewIndexMap oldOfNew;
-    for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
-        const int holder = holders.ofHole[hole];
-        const Face* face = far.holes[hole].first->face();
-        const int newIndex = Topology::indexOf(face);
-        const int oldOfThis = oldOfNew.find(newIndex);
-        // A pair met before was compared then.
-        if (oldOfThis == holder && newOfOld[holder] == newIndex)
-            continue;
-        const HoleHolder& old = holders.faces[holder];
-        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
-            !isSameBits(face->plane().normal, old.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
-            return false;
-        oldOfNew.insert(newIndex, holder);
-        newOfOld[holder] = newIndex;
-    }
-    return true;
-}
 
 /// The far groups of the body that `record` was left with: the far groups that it put back as they were,
 /// and the others found from the faces of the result. Null where what the far groups were found from may

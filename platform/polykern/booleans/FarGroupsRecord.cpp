@@ -1,12 +1,14 @@
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
+#include "detail/SameBits.h"
 #include "detail/Topology.h"
 
 #include <memory>
 #include <utility>
+#include <vector>
 
-// What a boolean that keeps its far groups records for the next: the faces that held the far holes, and
-// the record of a copy of the body.
+// What a boolean that keeps its far groups records for the next: the faces that held the far holes and
+// whether those that hold them now stand for them, and the record of a copy of the body.
 namespace Polykern {
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
@@ -46,6 +48,30 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         face = copy.counterpartOf(face);
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
         std::move(earlier), std::move(far), record.holders, record.madeFaces, std::move(loops)});
+}
+
+bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
+{
+    constexpr int kNoFace = -1;
+    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
+    FewIndexMap oldOfNew;
+    for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
+        const int holder = holders.ofHole[hole];
+        const Face* face = far.holes[hole].first->face();
+        const int newIndex = Topology::indexOf(face);
+        const int oldOfThis = oldOfNew.find(newIndex);
+        // A pair met before was compared then.
+        if (oldOfThis == holder && newOfOld[holder] == newIndex)
+            continue;
+        const HoleHolder& old = holders.faces[holder];
+        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
+            !isSameBits(face->plane().normal, old.normal) ||
+            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
+            return false;
+        oldOfNew.insert(newIndex, holder);
+        newOfOld[holder] = newIndex;
+    }
+    return true;
 }
 
 HoleHolders holdersOf(const FarParts& far)

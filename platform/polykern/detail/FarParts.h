@@ -238,6 +238,12 @@ struct HoleHolders
 /// The faces that hold the far holes.
 HoleHolders holdersOf(const FarParts& far);
 
+/// Whether the faces that now hold the far holes stand for `holders` in all that the far groups were found
+/// from: each took the holes of one old face, all of them, and has its plane's normal and its surface to the
+/// bit. Whether two corners of a far group border one face, and the marks that its rims and seams settle to,
+/// are then as they were.
+bool areHeldAlike(const FarParts& far, const HoleHolders& holders);
+
 /// What putting far parts back changed in the loops of the faces with holes, for the far groups continued
 /// from it to file what is new without walking what the loops kept.
 struct LoopChanges
