@@ -362,7 +362,7 @@ private:
                 edge = edge->next();
                 continue;
             }
-            const Edge* corner = contourEdgeAfter(edge);
+            const Edge* corner = contourEdgeLeaving(edge->partner());
             if (!corner)
                 return false;
             const int number = holeOfEdge[Topology::indexOf(corner)];
@@ -375,16 +375,6 @@ private:
             edge = edge->next();
         } while (edge != first);
         return true;
-    }
-
-    /// The half-edge of a contour that leaves the end of `bridge`, past the bridges that leave there too,
-    /// or null where that end is a lone vertex.
-    static const Edge* contourEdgeAfter(const Edge* bridge)
-    {
-        const Edge* edge = bridge->next();
-        while (edge->isBridge() && edge != bridge->partner())
-            edge = edge->partner()->next();
-        return edge->isBridge() ? nullptr : edge;
     }
 
     /// Each hole kept names the face that took it, as its half-edges do.
@@ -509,7 +499,7 @@ private:
 std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record,
                                              bool mayTakeTables)
 {
-    if (!areHeldAlike(record.far, record.holders))
+    if (!areHeldAlike(body, record.holders))
         return nullptr;
     std::optional<FarGroups> continued = FarGroupFinder(body).runFrom(record, mayTakeTables);
     if (!continued)

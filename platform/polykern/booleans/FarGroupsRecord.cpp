@@ -1,5 +1,4 @@
 #include "detail/FarParts.h"
-#include "detail/FewIndexMap.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 
@@ -7,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-// What a boolean that keeps its far groups records for the next: the faces that held the far holes and
-// whether those that hold them now stand for them, and the record of a copy of the body.
+// What a boolean that keeps its far groups records for the next: whether the faces that took the far holes
+// stand for those that held them, and the record of a copy of the body.
 namespace Polykern {
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
@@ -50,47 +49,19 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         std::move(earlier), std::move(far), record.holders, record.madeFaces, std::move(loops)});
 }
 
-bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
+bool areHeldAlike(const Body& body, const HoleHolders& holders)
 {
-    constexpr int kNoFace = -1;
-    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
-    FewIndexMap oldOfNew;
-    for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
-        const int holder = holders.ofHole[hole];
-        const Face* face = far.holes[hole].first->face();
-        const int newIndex = Topology::indexOf(face);
-        const int oldOfThis = oldOfNew.find(newIndex);
-        // A pair met before was compared then.
-        if (oldOfThis == holder && newOfOld[holder] == newIndex)
-            continue;
+    if (holders.takenBy.size() != holders.faces.size())
+        return false;
+    PartStore<Face>& faces = Topology::of(body).faces();
+    for (std::size_t holder = 0; holder < holders.faces.size(); ++holder) {
         const HoleHolder& old = holders.faces[holder];
-        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
-            !isSameBits(face->plane().normal, old.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
+        const Face& face = faces[holders.takenBy[holder]];
+        if (!isSameBits(face.plane().normal, old.normal) ||
+            !isSameBits(face.surface() ? *face.surface() : Surface(), old.surface))
             return false;
-        oldOfNew.insert(newIndex, holder);
-        newOfOld[holder] = newIndex;
     }
     return true;
-}
-
-HoleHolders holdersOf(const FarParts& far)
-{
-    HoleHolders holders;
-    holders.ofHole.reserve(far.holes.size());
-    FewIndexMap holderOfFace;
-    for (const FarParts::Hole& hole : far.holes) {
-        const int faceIndex = Topology::indexOf(hole.face);
-        int holder = holderOfFace.find(faceIndex);
-        if (holder == FewIndexMap::kNone) {
-            holder = static_cast<int>(holders.faces.size());
-            holderOfFace.insert(faceIndex, holder);
-            const Surface* surface = hole.face->surface();
-            holders.faces.push_back({faceIndex, hole.face->plane().normal, surface ? *surface : Surface()});
-        }
-        holders.ofHole.push_back(holder);
-    }
-    return holders;
 }
 
 } // namespace Polykern

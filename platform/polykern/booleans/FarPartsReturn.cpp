@@ -82,6 +82,8 @@ private:
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
             m_holders.push_back({faceIndex, facesInPlaneOf(*face)});
+            const Surface* surface = face->surface();
+            report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
         }
         return m_holders[index];
     }
@@ -318,16 +320,6 @@ private:
         return next;
     }
 
-    /// The half-edge of a contour that leaves the start of `bridge`, or null where that is a lone vertex.
-    static Edge* contourEdgeLeaving(Edge* bridge)
-    {
-        Edge* edge = bridge;
-        do
-            edge = edge->partner()->next();
-        while (edge->isBridge() && edge != bridge);
-        return edge == bridge ? nullptr : edge;
-    }
-
     /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it stays where it
     /// lies between two far holes, clear of all that the boolean may have changed. The bridge is noted
     /// among those kept or those taken out.
@@ -377,23 +369,11 @@ private:
     }
 
     /// Whether a bridge between these ends lies clear of all that the boolean may have changed, as far as
-    /// is known: the box of its ends lies apart from the tool's by the clearance along some axis. Each axis
-    /// is told from the ends' coordinates alone, as `OrientedBox::isApartFrom` tells it from their box.
+    /// is known: the box of its ends lies apart from the tool's by the clearance along some axis.
     bool isClear(const Point3d& start, const Point3d& end) const
     {
-        if (!m_areBridgesAsMade)
-            return false;
-        const OrientedBox& tool = m_far.toolBox;
-        const double gap = m_far.clearance;
-        return isApartAlong(start.x, end.x, tool.low.x, tool.high.x, gap) ||
-               isApartAlong(start.y, end.y, tool.low.y, tool.high.y, gap) ||
-               isApartAlong(start.z, end.z, tool.low.z, tool.high.z, gap);
-    }
-
-    /// Whether the span between two coordinates lies apart from that from `low` to `high` by more than `gap`.
-    static bool isApartAlong(double one, double other, double low, double high, double gap)
-    {
-        return low - std::max(one, other) > gap || std::min(one, other) - high > gap;
+        return m_areBridgesAsMade &&
+               m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -429,6 +409,22 @@ private:
         for (const std::vector<Edge*>& contours : m_contours)
             report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
         report.loops.pieceOfHole = std::move(m_pieceOfHole);
+        noteFacesTakingHoles();
+    }
+
+    /// Notes the copied face that took the far holes of each holder, where each took those of one.
+    void noteFacesTakingHoles()
+    {
+        std::vector<int> takenBy(m_holders.size(), kNoFace);
+        std::vector<char> isTaking(m_faceCopies.size(), false);
+        for (const auto& [holderFace, target] : m_targetsOfHolder) {
+            int& taker = takenBy[m_holderOf.find(holderFace)];
+            if (taker != kNoFace || isTaking[target])
+                return;
+            taker = Topology::indexOf(m_faceCopies[target]);
+            isTaking[target] = true;
+        }
+        report.holders.takenBy = std::move(takenBy);
     }
 
     /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets

@@ -228,21 +228,20 @@ struct HoleHolder
     Surface surface;
 };
 
-/// The faces that hold the far holes, each once, and which of them holds each hole.
+/// The faces that held the far holes, each once, and the faces that took their holes back.
 struct HoleHolders
 {
     std::vector<HoleHolder> faces; ///< In the order of the first hole of each.
-    std::vector<int> ofHole;       ///< By the place of a hole in the far parts: its face in `faces`.
+    /// By holder: the index of the face that took all its holes, where each face took those of one holder.
+    /// Empty otherwise.
+    std::vector<int> takenBy;
 };
 
-/// The faces that hold the far holes.
-HoleHolders holdersOf(const FarParts& far);
-
-/// Whether the faces that now hold the far holes stand for `holders` in all that the far groups were found
-/// from: each took the holes of one old face, all of them, and has its plane's normal and its surface to the
-/// bit. Whether two corners of a far group border one face, and the marks that its rims and seams settle to,
-/// are then as they were.
-bool areHeldAlike(const FarParts& far, const HoleHolders& holders);
+/// Whether the faces of `body` that now hold the far holes stand for `holders` in all that the far groups
+/// were found from: each took the holes of one old face, all of them, and has its plane's normal and its
+/// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims and
+/// seams settle to, are then as they were.
+bool areHeldAlike(const Body& body, const HoleHolders& holders);
 
 /// What putting far parts back changed in the loops of the faces with holes, for the far groups continued
 /// from it to file what is new without walking what the loops kept.
@@ -279,6 +278,7 @@ struct PutBackReport
     /// Where none had to, the faces copied from the result by index, in order.
     std::vector<int> madeFaces;
     LoopChanges loops;
+    HoleHolders holders; ///< The faces that held the far holes, and those that took them.
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
