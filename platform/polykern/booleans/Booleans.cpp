@@ -196,7 +196,7 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
     if (kind == BooleanKind::kIntersection)
         return false;
-    std::shared_ptr<FarGroups> groups = farGroupsOf(body);
+    std::shared_ptr<FarGroups> groups = takeFarGroupsOf(body);
     FarParts far = farPartsFor(groups, body, tool);
     if (far.empty())
         return false;

@@ -192,6 +192,10 @@ inline FarHoleTest FarParts::isOnFarHole() const
 /// way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 
+/// `farGroupsOf` for a union or a subtraction on `body`, which goes on to keep a record of its own or none:
+/// the body's record goes, and the far groups continued from it take its tables over rather than copy them.
+std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body);
+
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
 /// other face in their box. Neither body may be empty.
@@ -235,7 +239,8 @@ struct LoopChanges
 /// parts, the faces that held their holes, and the faces that it made.
 struct FarGroupsRecord
 {
-    std::shared_ptr<const FarGroups> earlier;
+    /// The far groups that the next boolean continues, which may take their tables over.
+    std::shared_ptr<FarGroups> earlier;
     FarParts far;
     HoleHolders holders;
     /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
