@@ -196,7 +196,7 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
 {
     if (kind == BooleanKind::kIntersection)
         return false;
-    std::shared_ptr<FarGroups> groups = farGroupsOf(body);
+    std::shared_ptr<FarGroups> groups = takeFarGroupsOf(body);
     FarParts far = farPartsFor(groups, body, tool);
     if (far.empty())
         return false;
@@ -210,14 +210,13 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    HoleHolders holders = holdersOf(far);
     Topology::forgetFarGroups(body);
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)
         return false;
     if (!report->hasMovedParts) {
         Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
-            FarGroupsRecord{std::move(groups), std::move(far), std::move(holders),
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
                             std::move(report->madeFaces), std::move(report->loops)}));
     }
     return true;

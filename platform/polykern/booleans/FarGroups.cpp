@@ -1,7 +1,5 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
-#include "detail/FewIndexMap.h"
-#include "detail/SameBits.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
@@ -88,12 +86,12 @@ public:
         return finish();
     }
 
-    /// The far groups of the body that `record` was left with, continued from those that it holds, or
-    /// nothing where too many of their numbers are gaps, or where a loop does not begin on its outline or
-    /// a bridge made leads into an outline.
-    std::optional<FarGroups> runFrom(const FarGroupsRecord& record)
+    /// The far groups of the body that `record` was left with, continued from those that it holds, whose
+    /// tables are moved rather than copied where `mayTakeTables`; or nothing where too many of their numbers
+    /// are gaps, or where a loop does not begin on its outline or a bridge made leads into an outline.
+    std::optional<FarGroups> runFrom(const FarGroupsRecord& record, bool mayTakeTables)
     {
-        takeOverKept(record);
+        takeOverKept(record, mayTakeTables);
         if (2 * m_found.goneHoleCount > std::ssize(m_found.holes))
             return std::nullopt;
         const auto earlierHoleCount = static_cast<int>(m_found.holes.size());
@@ -209,14 +207,13 @@ private:
 
     /// Takes the far groups that the record holds, and which hole each half-edge lies on: the far parts
     /// that the boolean put back stay as they were, and the other groups and their holes are gone.
-    void takeOverKept(const FarGroupsRecord& record)
+    void takeOverKept(const FarGroupsRecord& record, bool mayTakeTables)
     {
-        const FarGroups& earlier = *record.earlier;
-        m_found.holes = withRoom(earlier.holes);
-        m_found.groups = withRoom(earlier.groups);
-        m_found.groupFaces = withRoom(earlier.groupFaces);
-        m_found.groupHoles = withRoom(earlier.groupHoles);
-        m_found.groupOfFace = withRoom(earlier.groupOfFace);
+        FarGroups& earlier = *record.earlier;
+        if (mayTakeTables)
+            takeTables(earlier);
+        else
+            copyTables(earlier);
         m_found.groupOfFace.resize(m_topology.faces().size());
         m_found.goneHoleCount = earlier.goneHoleCount;
         m_holeOfEdge = earlier.holeOfEdge;
@@ -236,6 +233,24 @@ private:
             for (const int hole : m_found.holesOf(group))
                 m_groupOfHole[hole] = number;
         }
+    }
+
+    void takeTables(FarGroups& earlier)
+    {
+        m_found.holes = std::move(earlier.holes);
+        m_found.groups = std::move(earlier.groups);
+        m_found.groupFaces = std::move(earlier.groupFaces);
+        m_found.groupHoles = std::move(earlier.groupHoles);
+        m_found.groupOfFace = std::move(earlier.groupOfFace);
+    }
+
+    void copyTables(const FarGroups& earlier)
+    {
+        m_found.holes = withRoom(earlier.holes);
+        m_found.groups = withRoom(earlier.groups);
+        m_found.groupFaces = withRoom(earlier.groupFaces);
+        m_found.groupHoles = withRoom(earlier.groupHoles);
+        m_found.groupOfFace = withRoom(earlier.groupOfFace);
     }
 
     /// Makes the group and its holes gone.
@@ -384,6 +399,7 @@ private:
         }
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
+        grown.holdsItsHoles = m_found.holdsItsHoles(grown);
     }
 
     /// Widens the span of face indices of a group that is growing to take in `index`.
@@ -461,44 +477,17 @@ private:
     std::vector<Face*> m_facesToVisit;
 };
 
-/// Whether the faces that now hold the far holes stand for the old ones in all that the far groups were
-/// found from: each took the holes of one old face, all of them, and has its plane's normal and its
-/// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims
-/// and seams settle to, are then as they were.
-bool areHeldAlike(const FarParts& far, const HoleHolders& holders)
-{
-    constexpr int kNoFace = -1;
-    std::vector<int> newOfOld(holders.faces.size(), kNoFace); // by holder: the index of the face now
-    FewIndexMap oldOfNew;
-    for (std::size_t hole = 0; hole < far.holes.size(); ++hole) {
-        const int holder = holders.ofHole[hole];
-        const Face* face = far.holes[hole].first->face();
-        const int newIndex = Topology::indexOf(face);
-        const int oldOfThis = oldOfNew.find(newIndex);
-        // A pair met before was compared then.
-        if (oldOfThis == holder && newOfOld[holder] == newIndex)
-            continue;
-        const HoleHolder& old = holders.faces[holder];
-        if (oldOfThis != FewIndexMap::kNone || newOfOld[holder] != kNoFace ||
-            !isSameBits(face->plane().normal, old.normal) ||
-            !isSameBits(face->surface() ? *face->surface() : Surface(), old.surface))
-            return false;
-        oldOfNew.insert(newIndex, holder);
-        newOfOld[holder] = newIndex;
-    }
-    return true;
-}
-
 /// The far groups of the body that `record` was left with: the far groups that it put back as they were,
 /// and the others found from the faces of the result. Null where what the far groups were found from may
 /// have changed: where the faces that now hold the far holes do not stand one to one for those that held
 /// them, or differ from them in the normal of their plane or in their surface, to the bit. Null also where
 /// a walk of the whole body is due, as too many numbers are gaps.
-std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record)
+std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRecord& record,
+                                             bool mayTakeTables)
 {
-    if (!areHeldAlike(record.far, record.holders))
+    if (!areHeldAlike(body, record.holders))
         return nullptr;
-    std::optional<FarGroups> continued = FarGroupFinder(body).runFrom(record);
+    std::optional<FarGroups> continued = FarGroupFinder(body).runFrom(record, mayTakeTables);
     if (!continued)
         return nullptr;
     auto groups = std::make_shared<FarGroups>(std::move(*continued));
@@ -506,13 +495,12 @@ std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRe
     return groups;
 }
 
-} // namespace
-
-std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
+/// The far groups of a body from `record`, where it is not null and still holds, or found afresh.
+std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord* record, bool mayTakeTables)
 {
     Topology& topology = Topology::of(body);
-    if (const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord()) {
-        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record)) {
+    if (record) {
+        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record, mayTakeTables)) {
             groups->hasNoVertexFlags = topology.hasNoVertexFlags();
             return groups;
         }
@@ -521,6 +509,21 @@ std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
     if (std::none_of(faces.begin(), faces.end(), hasBridges))
         return std::make_shared<FarGroups>();
     return std::make_shared<FarGroups>(FarGroupFinder(body).run());
+}
+
+} // namespace
+
+std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
+{
+    return farGroupsFrom(body, Topology::of(body).farGroupsRecord().get(), false);
+}
+
+std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
+{
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).takeFarGroupsRecord();
+    // The far parts of the record hold its far groups too.
+    const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
+    return farGroupsFrom(body, record.get(), isOnlyHolder);
 }
 
 namespace {
@@ -547,6 +550,7 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
         });
     }
     group.isLeftAsItStands = isLeft;
+    group.holdsItsHoles = groups.holdsItsHoles(group);
 }
 
 } // namespace

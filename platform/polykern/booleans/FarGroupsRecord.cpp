@@ -1,12 +1,13 @@
 #include "detail/FarParts.h"
-#include "detail/FewIndexMap.h"
+#include "detail/SameBits.h"
 #include "detail/Topology.h"
 
 #include <memory>
 #include <utility>
+#include <vector>
 
-// What a boolean that keeps its far groups records for the next: the faces that held the far holes, and
-// the record of a copy of the body.
+// What a boolean that keeps its far groups records for the next: whether the faces that took the far holes
+// stand for those that held them, and the record of a copy of the body.
 namespace Polykern {
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
@@ -48,23 +49,19 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         std::move(earlier), std::move(far), record.holders, record.madeFaces, std::move(loops)});
 }
 
-HoleHolders holdersOf(const FarParts& far)
+bool areHeldAlike(const Body& body, const HoleHolders& holders)
 {
-    HoleHolders holders;
-    holders.ofHole.reserve(far.holes.size());
-    FewIndexMap holderOfFace;
-    for (const FarParts::Hole& hole : far.holes) {
-        const int faceIndex = Topology::indexOf(hole.face);
-        int holder = holderOfFace.find(faceIndex);
-        if (holder == FewIndexMap::kNone) {
-            holder = static_cast<int>(holders.faces.size());
-            holderOfFace.insert(faceIndex, holder);
-            const Surface* surface = hole.face->surface();
-            holders.faces.push_back({faceIndex, hole.face->plane().normal, surface ? *surface : Surface()});
-        }
-        holders.ofHole.push_back(holder);
+    if (holders.takenBy.size() != holders.faces.size())
+        return false;
+    PartStore<Face>& faces = Topology::of(body).faces();
+    for (std::size_t holder = 0; holder < holders.faces.size(); ++holder) {
+        const HoleHolder& old = holders.faces[holder];
+        const Face& face = faces[holders.takenBy[holder]];
+        if (!isSameBits(face.plane().normal, old.normal) ||
+            !isSameBits(face.surface() ? *face.surface() : Surface(), old.surface))
+            return false;
     }
-    return holders;
+    return true;
 }
 
 } // namespace Polykern

@@ -54,8 +54,7 @@ public:
 
     FarParts run()
     {
-        for (std::size_t group = 0; group < m_isFar.size(); ++group)
-            m_isFar[group] = isClearAsItStands(m_groups.groups[group]);
+        pickClearGroups();
         keepGroupsRoundOtherFaces();
         return farParts();
     }
@@ -63,12 +62,51 @@ public:
 private:
     bool isClear(const OrientedBox& box) const { return box.isApartFrom(m_toolBox, m_clearance); }
 
+    /// Whether the group is left as it stands and lies clear of the tool with its holes, which its box
+    /// settles where it holds theirs.
     bool isClearAsItStands(const FarGroups::Group& group) const
     {
+        if (!group.isLeftAsItStands || !isClear(group.box))
+            return false;
+        if (group.holdsItsHoles)
+            return true;
         const std::span<const int> holes = m_groups.holesOf(group);
-        return group.isLeftAsItStands && isClear(group.box) &&
-               std::all_of(holes.begin(), holes.end(),
+        return std::all_of(holes.begin(), holes.end(),
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
+    }
+
+    /// Marks the groups that are clear as they stand far, and notes the others that are not gone.
+    void pickClearGroups()
+    {
+        int farGroupCount = 0;
+        int farHoleCount = 0;
+        Vector3d widest(0.0, 0.0, 0.0);
+        for (int number = 0; number < std::ssize(m_isFar); ++number) {
+            const FarGroups::Group& group = m_groups.groups[number];
+            const bool isFar = isClearAsItStands(group);
+            m_isFar[number] = isFar;
+            if (isFar) {
+                ++farGroupCount;
+                farHoleCount += group.holeEnd - group.firstHole;
+                const Vector3d width = group.box.high - group.box.low;
+                widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
+                          std::max(widest.z, width.z)};
+            } else if (!group.isGone) {
+                m_staying.push_back(number);
+            }
+        }
+        m_farGroupCount = farGroupCount;
+        m_farHoleCount = farHoleCount;
+        m_widestFarGroup = widest;
+    }
+
+    void makeStay(int number)
+    {
+        const FarGroups::Group& group = m_groups.groups[number];
+        m_isFar[number] = false;
+        --m_farGroupCount;
+        m_farHoleCount -= group.holeEnd - group.firstHole;
+        m_staying.push_back(number);
     }
 
     /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
@@ -77,8 +115,7 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
-        const std::vector<FarGroupStart> far = farGroupsByLowX();
-        if (far.empty())
+        if (m_farGroupCount == 0)
             return;
         const std::vector<int> staying = facesNotFar(false);
         // The faces of the groups made to stay, beyond the face that made them, lowest first.
@@ -92,8 +129,8 @@ private:
                 index = later.top();
                 later.pop();
             }
-            forEachFarGroupHolding(far, boxOf(m_topology.faces()[index]), [&](int group) {
-                m_isFar[group] = false;
+            forEachFarGroupHolding(boxOf(m_topology.faces()[index]), [&](int group) {
+                makeStay(group);
                 for (const Face* face : m_groups.facesOf(m_groups.groups[group])) {
                     if (Topology::indexOf(face) > index)
                         later.push(Topology::indexOf(face));
@@ -108,10 +145,8 @@ private:
     std::vector<int> facesNotFar(bool withHoles) const
     {
         std::size_t count = m_groups.otherFaces.size();
-        for (int group = 0; group < std::ssize(m_isFar); ++group) {
-            if (!m_isFar[group])
-                count += m_groups.facesOf(m_groups.groups[group]).size();
-        }
+        for (const int group : m_staying)
+            count += m_groups.facesOf(m_groups.groups[group]).size();
         const auto isTaken = [&](int face) {
             const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
             if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
@@ -132,9 +167,7 @@ private:
             if (isTaken(Topology::indexOf(face)))
                 faces.push_back(Topology::indexOf(face));
         }
-        for (int group = 0; group < std::ssize(m_isFar); ++group) {
-            if (m_isFar[group])
-                continue;
+        for (const int group : m_staying) {
             for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
                 faces.push_back(Topology::indexOf(face));
         }
@@ -149,36 +182,45 @@ private:
         int group;
     };
 
-    /// The far groups, by the low x of their boxes.
-    std::vector<FarGroupStart> farGroupsByLowX()
+    /// Sorts the groups that are still far by the low x of their boxes.
+    void sortFarGroupsByLowX()
     {
-        std::vector<FarGroupStart> far;
-        m_widestFarGroup = 0.0;
+        m_farByLowX.reserve(m_farGroupCount);
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
-            if (m_isFar[group]) {
-                const OrientedBox& box = m_groups.groups[group].box;
-                far.push_back({box.low.x, group});
-                m_widestFarGroup = std::max(m_widestFarGroup, box.high.x - box.low.x);
-            }
+            if (m_isFar[group])
+                m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
         }
-        std::sort(far.begin(), far.end(),
+        std::sort(m_farByLowX.begin(), m_farByLowX.end(),
                   [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
-        return far;
+        m_areFarGroupsSorted = true;
     }
 
-    /// Calls `visit(group)` for each group of `far`, by the low x of their boxes, that is still far and
-    /// whose box holds `box`. `visit` may make the group stay.
-    template <class Visitor>
-    void forEachFarGroupHolding(const std::vector<FarGroupStart>& far, const OrientedBox& box,
-                                Visitor visit) const
+    /// Whether `box` is no wider along any axis than the widest far group, widened by the clearance on both
+    /// sides, give or take the clearance: no far group can hold a wider one.
+    bool mayFitInAFarGroup(const OrientedBox& box) const
     {
+        const Vector3d room = m_widestFarGroup + Vector3d(1.0, 1.0, 1.0) * (4.0 * m_clearance);
+        const Vector3d width = box.high - box.low;
+        return width.x <= room.x && width.y <= room.y && width.z <= room.z;
+    }
+
+    /// Calls `visit(group)` for each group that is still far and whose box holds `box`. `visit` may make
+    /// the group stay. The far groups are sorted by the low x of their boxes the first time a box may fit
+    /// in one.
+    template <class Visitor>
+    void forEachFarGroupHolding(const OrientedBox& box, Visitor visit)
+    {
+        if (!mayFitInAFarGroup(box))
+            return;
+        if (!m_areFarGroupsSorted)
+            sortFarGroupsByLowX();
         // Only a group that starts at most as far along x as the face, and not so far back that it ends
         // before the face does, can hold it, give or take the clearance.
         const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
         const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
-        auto start = std::lower_bound(far.begin(), far.end(),
-                                      box.high.x - m_widestFarGroup - 2.0 * m_clearance, startsBefore);
-        const auto end = std::upper_bound(start, far.end(), box.low.x + m_clearance, startsAfter);
+        auto start = std::lower_bound(m_farByLowX.begin(), m_farByLowX.end(),
+                                      box.high.x - m_widestFarGroup.x - 2.0 * m_clearance, startsBefore);
+        const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
         for (; start != end; ++start) {
             if (m_isFar[start->group] && holds(m_groups.groups[start->group].box, box))
                 visit(start->group);
@@ -201,17 +243,20 @@ private:
         far.toolBox = m_toolBox;
         far.clearance = m_clearance;
         far.isFarHole.assign(m_groups.holes.size(), false);
+        far.groups.reserve(m_farGroupCount);
+        far.holes.reserve(m_farHoleCount);
+        const std::span<const FarGroups::Hole> holes(m_groups.holes);
+        char* const isFarHole = far.isFarHole.data();
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])
                 continue;
-            const FarGroups::Group& group = m_groups.groups[number];
             far.groups.push_back(number);
-            for (const int hole : m_groups.holesOf(group)) {
-                far.holes.push_back(m_groups.holes[hole].hole);
-                far.isFarHole[hole] = true;
+            for (const int hole : m_groups.holesOf(m_groups.groups[number])) {
+                far.holes.push_back(holes[hole].hole);
+                isFarHole[hole] = true;
             }
         }
-        far.nearEntries = nearEntriesOf(far);
+        far.nearEntries = nearEntriesOf();
         far.nearFaces = nearFacesOf();
         return far;
     }
@@ -225,27 +270,33 @@ private:
         return faces;
     }
 
-    /// The bridges into the holes that are not far and into those that the loop passes through to reach
-    /// them.
-    std::optional<std::vector<int>> nearEntriesOf(const FarParts& far) const
+    /// The bridges into the holes that are not far, those of the groups that stay, and into those that
+    /// the loop passes through to reach them.
+    std::optional<std::vector<int>> nearEntriesOf() const
     {
         std::vector<char> isReached(m_groups.holes.size(), false);
         std::vector<int> entries;
-        for (int hole = 0; hole < std::ssize(m_groups.holes); ++hole) {
-            if (far.isFarHole[hole] || m_groups.holes[hole].isGone())
-                continue;
-            // The holes that the loop passes through from the outline to this one.
-            FarGroups::Source step{FarGroups::Source::Kind::hole, hole};
-            while (step.kind == FarGroups::Source::Kind::hole && !isReached[step.hole]) {
-                isReached[step.hole] = true;
-                entries.push_back(Topology::indexOf(m_groups.holes[step.hole].entry));
-                step = m_groups.holes[step.hole].from;
+        for (const int group : m_staying) {
+            for (const int hole : m_groups.holesOf(m_groups.groups[group])) {
+                if (!reachFromOutline(hole, isReached, entries))
+                    return std::nullopt;
             }
-            if (step.kind == FarGroups::Source::Kind::loneVertex)
-                return std::nullopt;
         }
         std::sort(entries.begin(), entries.end());
         return entries;
+    }
+
+    /// Adds to `entries` the bridges by which the loop passes from the outline to `hole` that are not yet
+    /// reached. False where the way starts at a lone vertex.
+    bool reachFromOutline(int hole, std::vector<char>& isReached, std::vector<int>& entries) const
+    {
+        FarGroups::Source step{FarGroups::Source::Kind::hole, hole};
+        while (step.kind == FarGroups::Source::Kind::hole && !isReached[step.hole]) {
+            isReached[step.hole] = true;
+            entries.push_back(Topology::indexOf(m_groups.holes[step.hole].entry));
+            step = m_groups.holes[step.hole].from;
+        }
+        return step.kind != FarGroups::Source::Kind::loneVertex;
     }
 
     std::shared_ptr<const FarGroups> m_shared;
@@ -253,8 +304,14 @@ private:
     Topology& m_topology;
     OrientedBox m_toolBox;
     double m_clearance = 0.0;
-    std::vector<char> m_isFar;     ///< By the number of a group.
-    double m_widestFarGroup = 0.0; ///< The widest box along x of a group that was far at first.
+    std::vector<char> m_isFar;  ///< By the number of a group.
+    std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
+    int m_farGroupCount = 0;
+    int m_farHoleCount = 0;
+    /// The widest box along each axis of a group that was far at first.
+    Vector3d m_widestFarGroup{0.0, 0.0, 0.0};
+    std::vector<FarGroupStart> m_farByLowX;
+    bool m_areFarGroupsSorted = false;
 };
 
 /// Copies the faces of a body that are not far, without the far holes. The copies are looked up by the

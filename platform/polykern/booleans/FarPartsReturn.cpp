@@ -25,7 +25,9 @@ class FarPartsReturn
 {
 public:
     FarPartsReturn(Body& body, const FarParts& far, const Body& result)
-        : m_topology(Topology::of(body)), m_far(far), m_result(result), m_resultTopology(Topology::of(result))
+        : m_topology(Topology::of(body)), m_far(far), m_result(result),
+          m_resultTopology(Topology::of(result)), m_groupHoles(far.pickedFrom->holes),
+          m_holeOfEdge(far.pickedFrom->holeOfEdge->data())
     {}
 
     bool run()
@@ -34,9 +36,9 @@ public:
             return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
-        m_isWalked.resize(m_far.pickedFrom->holes.size());
-        m_mendings.resize(m_result.faceCount());
-        m_joined = DisjointSets(m_far.pickedFrom->holes.size());
+        m_isWalked.resize(m_groupHoles.size());
+        prepareMendings();
+        m_joined = DisjointSets(m_groupHoles.size());
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -60,17 +62,30 @@ private:
         takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
     };
 
-    /// The faces of the result in the plane of a face that loses far holes, noted the first time, while
-    /// the face still stands in its place.
-    const std::vector<const Face*>& facesInPlaneOfHolder(const Face* face)
+    /// A face that loses far holes: the faces of the result in its plane, noted while the face still
+    /// stands in its place, and the last of them found to take one of its holes.
+    struct Holder
     {
-        int index = m_holderOf.find(Topology::indexOf(face));
+        int faceIndex;
+        std::vector<const Face*> faces;
+        int lastTarget = kNoFace;
+    };
+
+    static constexpr int kNoFace = -1;
+
+    /// The holder of a far hole, noted the first time.
+    Holder& holderOf(const Face* face)
+    {
+        const int faceIndex = Topology::indexOf(face);
+        int index = m_holderOf.find(faceIndex);
         if (index == FewIndexMap::kNone) {
-            index = static_cast<int>(m_facesInPlane.size());
-            m_holderOf.insert(Topology::indexOf(face), index);
-            m_facesInPlane.push_back(facesInPlaneOf(*face));
+            index = static_cast<int>(m_holders.size());
+            m_holderOf.insert(faceIndex, index);
+            m_holders.push_back({faceIndex, facesInPlaneOf(*face)});
+            const Surface* surface = face->surface();
+            report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
         }
-        return m_facesInPlane[index];
+        return m_holders[index];
     }
 
     std::vector<const Face*> facesInPlaneOf(const Face& face) const
@@ -85,31 +100,65 @@ private:
         return faces;
     }
 
-    /// Finds for each far hole the face of the result that takes it: the only one in the plane of its old
-    /// face, or the only one there that holds the middle of its first edge.
+    /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the only one
+    /// there that holds the middle of the hole's first edge. Null where there is no such face.
+    static const Face* targetOf(const Holder& holder, const FarParts::Hole& hole)
+    {
+        if (holder.faces.size() == 1)
+            return holder.faces.front();
+        const Face* target = nullptr;
+        const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
+        for (const Face* face : holder.faces) {
+            if (!face->contains(middle))
+                continue;
+            if (target)
+                return nullptr;
+            target = face;
+        }
+        return target;
+    }
+
+    /// Finds for each far hole the face of the result that takes it, and counts the holes that each takes.
     bool placeHoles()
     {
         m_numbers.reserve(m_far.holes.size());
-        m_targetOfHole.resize(m_far.pickedFrom->holes.size());
+        m_targetOfHole.resize(m_groupHoles.size());
+        m_heldCounts.assign(m_result.faceCount(), 0);
         for (const FarParts::Hole& hole : m_far.holes) {
-            const std::vector<const Face*>& faces = facesInPlaneOfHolder(hole.face);
-            const Face* target = faces.size() == 1 ? faces.front() : nullptr;
-            if (faces.size() > 1) {
-                const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
-                for (const Face* face : faces) {
-                    if (!face->contains(middle))
-                        continue;
-                    if (target)
-                        return false;
-                    target = face;
-                }
-            }
+            Holder& holder = holderOf(hole.face);
+            const Face* target = targetOf(holder, hole);
             if (!target)
                 return false;
-            m_numbers.push_back(holeNumberOf(hole.first));
-            m_targetOfHole[m_numbers.back()] = Topology::indexOf(target);
+            const int number = holeNumberOf(hole.first);
+            const int targetIndex = Topology::indexOf(target);
+            m_numbers.push_back(number);
+            m_targetOfHole[number] = targetIndex;
+            ++m_heldCounts[targetIndex];
+            if (targetIndex != holder.lastTarget)
+                noteTargetOfHolder(holder, targetIndex);
         }
         return true;
+    }
+
+    void noteTargetOfHolder(Holder& holder, int target)
+    {
+        holder.lastTarget = target;
+        const std::pair holderAndTarget(holder.faceIndex, target);
+        if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
+            m_targetsOfHolder.end())
+            m_targetsOfHolder.push_back(holderAndTarget);
+    }
+
+    /// Gives each face of the result room for the far holes that it takes, and for as many bridges kept
+    /// where bridges may be kept.
+    void prepareMendings()
+    {
+        m_mendings.resize(m_heldCounts.size());
+        for (std::size_t face = 0; face < m_mendings.size(); ++face) {
+            m_mendings[face].holes.reserve(m_heldCounts[face]);
+            if (m_areBridgesAsMade)
+                m_mendings[face].keptBridges.reserve(m_heldCounts[face]);
+        }
     }
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
@@ -220,16 +269,20 @@ private:
     void decideOnBridgesPassedOver()
     {
         for (const int number : m_numbers) {
-            const FarGroups::Hole& hole = m_far.pickedFrom->holes[number];
+            const FarGroups::Hole& hole = m_groupHoles[number];
             if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
                 continue;
             Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
-            if (decideBetweenFarHoles(entry, hole.from.hole, number))
-                continue;
-            for (Edge* half : {entry, entry->partner()}) {
-                m_releasedBridges.push_back(half);
-                m_topology.release(half);
-            }
+            if (!decideBetweenFarHoles(entry, hole.from.hole, number))
+                releaseBothHalves(entry);
+        }
+    }
+
+    void releaseBothHalves(Edge* bridge)
+    {
+        for (Edge* half : {bridge, bridge->partner()}) {
+            m_releasedBridges.push_back(half);
+            m_topology.release(half);
         }
     }
 
@@ -267,16 +320,6 @@ private:
         return next;
     }
 
-    /// The half-edge of a contour that leaves the start of `bridge`, or null where that is a lone vertex.
-    static Edge* contourEdgeLeaving(Edge* bridge)
-    {
-        Edge* edge = bridge;
-        do
-            edge = edge->partner()->next();
-        while (edge->isBridge() && edge != bridge);
-        return edge == bridge ? nullptr : edge;
-    }
-
     /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it stays where it
     /// lies between two far holes, clear of all that the boolean may have changed. The bridge is noted
     /// among those kept or those taken out.
@@ -309,25 +352,28 @@ private:
     {
         const Point3d& start = bridge->point();
         const Point3d& end = bridge->partner()->point();
-        if (isClear(start, end)) {
-            m_joined.join(from, to);
-            m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
-            return true;
+        if (!isClear(start, end)) {
+            noteTakenOutBetweenFarHoles(bridge);
+            return false;
         }
+        m_joined.join(from, to);
+        m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
+        return true;
+    }
+
+    void noteTakenOutBetweenFarHoles(Edge* bridge)
+    {
+        const std::array<Point3d, 2> ends{bridge->point(), bridge->partner()->point()};
         const std::array<Edge*, 2> corners{contourEdgeLeaving(bridge), contourEdgeLeaving(bridge->partner())};
-        m_takenOut.push_back({Topology::indexOf(bridge->face()), false, {{start, end}, corners, {0, 0}}});
-        return false;
+        m_takenOut.push_back({Topology::indexOf(bridge->face()), false, {ends, corners, {0, 0}}});
     }
 
     /// Whether a bridge between these ends lies clear of all that the boolean may have changed, as far as
-    /// is known: its box lies apart from the tool's by the clearance along some axis.
+    /// is known: the box of its ends lies apart from the tool's by the clearance along some axis.
     bool isClear(const Point3d& start, const Point3d& end) const
     {
-        if (!m_areBridgesAsMade)
-            return false;
-        const OrientedBox box{{std::min(start.x, end.x), std::min(start.y, end.y), std::min(start.z, end.z)},
-                              {std::max(start.x, end.x), std::max(start.y, end.y), std::max(start.z, end.z)}};
-        return box.isApartFrom(m_far.toolBox, m_far.clearance);
+        return m_areBridgesAsMade &&
+               m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -363,6 +409,22 @@ private:
         for (const std::vector<Edge*>& contours : m_contours)
             report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
         report.loops.pieceOfHole = std::move(m_pieceOfHole);
+        noteFacesTakingHoles();
+    }
+
+    /// Notes the copied face that took the far holes of each holder, where each took those of one.
+    void noteFacesTakingHoles()
+    {
+        std::vector<int> takenBy(m_holders.size(), kNoFace);
+        std::vector<char> isTaking(m_faceCopies.size(), false);
+        for (const auto& [holderFace, target] : m_targetsOfHolder) {
+            int& taker = takenBy[m_holderOf.find(holderFace)];
+            if (taker != kNoFace || isTaking[target])
+                return;
+            taker = Topology::indexOf(m_faceCopies[target]);
+            isTaking[target] = true;
+        }
+        report.holders.takenBy = std::move(takenBy);
     }
 
     /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
@@ -419,29 +481,20 @@ private:
     }
 
     /// The number of the far hole that a half-edge of it lies on.
-    int holeNumberOf(const Edge* edge) const
-    {
-        return (*m_far.pickedFrom->holeOfEdge)[Topology::indexOf(edge)];
-    }
+    int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)]; }
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
     /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
     void notePieces()
     {
-        std::vector<int> pieceOfRoot(m_far.pickedFrom->holes.size(), kNoPiece);
-        m_pieceOfHole.assign(m_far.pickedFrom->holes.size(), kNoPiece);
-        // Room in each face for the holes it takes.
-        std::vector<std::size_t> heldCounts(m_mendings.size(), 0);
-        for (const int number : m_numbers)
-            ++heldCounts[m_targetOfHole[number]];
-        for (std::size_t face = 0; face < m_mendings.size(); ++face)
-            m_mendings[face].holes.reserve(heldCounts[face]);
+        // A piece is noted at the root of its holes, which is one of them, before or as that hole is.
+        m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = m_numbers[hole];
             const int target = m_targetOfHole[number];
             bridging::Mending& mending = m_mendings[target];
-            int& rootPiece = pieceOfRoot[m_joined.find(number)];
+            int& rootPiece = m_pieceOfHole[m_joined.find(number)];
             if (rootPiece == kNoPiece) {
                 rootPiece = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
@@ -452,11 +505,7 @@ private:
             const Piece& piece = m_pieces[rootPiece];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, m_far.pickedFrom->holes[number].box, piece.place});
-            const std::pair holderAndTarget(Topology::indexOf(m_far.holes[hole].face), target);
-            if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
-                m_targetsOfHolder.end())
-                m_targetsOfHolder.push_back(holderAndTarget);
+            mending.holes.push_back({first, m_groupHoles[number].box, piece.place});
         }
     }
 
@@ -499,12 +548,15 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
+    const std::vector<FarGroups::Hole>& m_groupHoles; ///< The holes of the far groups, by number.
+    const int* m_holeOfEdge;                          ///< The far groups' `holeOfEdge`.
     FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
-    std::vector<std::vector<const Face*>> m_facesInPlane; ///< Of each face that loses far holes.
-    std::vector<Edge*> m_releasedBridges;                 ///< Of the near faces, linked still as they were.
-    std::vector<int> m_releasedIndices;                   ///< Theirs, in order.
-    std::vector<char> m_isWalked; ///< By the number of a hole: whether a walk went into it.
-    std::vector<int> m_numbers;   ///< Of the far holes, in their order.
+    std::vector<Holder> m_holders;
+    std::vector<std::size_t> m_heldCounts; ///< By face of the result: how many far holes it takes.
+    std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
+    std::vector<int> m_releasedIndices;    ///< Theirs, in order.
+    std::vector<char> m_isWalked;          ///< By the number of a hole: whether a walk went into it.
+    std::vector<int> m_numbers;            ///< Of the far holes, in their order.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;

@@ -62,15 +62,24 @@ OrientedBox boxOf(const Point3d& point)
     return {point.asVector(), point.asVector()};
 }
 
-/// Whether the box of the segment meets `box`, touching counting.
+/// Whether the boxes meet, touching counting: they do unless one lies wholly beyond the other along some
+/// axis. Mending asks it of every held hole for each window, so it compares the sides outright.
+bool meet(const OrientedBox& one, const OrientedBox& other)
+{
+    return !(one.high.x < other.low.x || other.high.x < one.low.x || one.high.y < other.low.y ||
+             other.high.y < one.low.y || one.high.z < other.low.z || other.high.z < one.low.z);
+}
+
+/// Whether the box of the segment meets `box`, touching counting: it does unless both ends lie beyond the
+/// same side of it along some axis. Mending asks it of every bridge kept for each window.
 bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 {
-    const auto spans = [](double one, double other, double low, double high) {
-        return std::max(one, other) >= low && std::min(one, other) <= high;
+    const auto isApartAlong = [](double one, double other, double low, double high) {
+        return (one < low && other < low) || (one > high && other > high);
     };
-    return spans(ends[0].x, ends[1].x, box.low.x, box.high.x) &&
-           spans(ends[0].y, ends[1].y, box.low.y, box.high.y) &&
-           spans(ends[0].z, ends[1].z, box.low.z, box.high.z);
+    return !isApartAlong(ends[0].x, ends[1].x, box.low.x, box.high.x) &&
+           !isApartAlong(ends[0].y, ends[1].y, box.low.y, box.high.y) &&
+           !isApartAlong(ends[0].z, ends[1].z, box.low.z, box.high.z);
 }
 
 /// Joins the parts of a face's loop: its own contours and the pieces that it takes back.
@@ -354,7 +363,7 @@ private:
                 gatherContour(contour.first, contour.part);
         }
         for (const HeldHole& hole : m_mending.holes) {
-            if (!hole.box.isApartFrom(reach, 0.0))
+            if (meet(hole.box, reach))
                 gatherContour(hole.first, ownCount() + hole.piece);
         }
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
@@ -369,12 +378,18 @@ private:
         gatherBridgesOf(m_bridges, reach);
     }
 
+    /// The bridges that meet are picked in a pass of their own, apart from flattening them, so that the pass
+    /// that looks at every bridge stays short.
     void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
     {
+        const OrientedBox sides = reach; // a copy of its own, read once rather than for every bridge
+        m_bridgesMet.clear();
         for (const std::array<Point3d, 2>& ends : bridges) {
-            if (meet(ends, reach))
-                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
+            if (meet(ends, sides))
+                m_bridgesMet.push_back(&ends);
         }
+        for (const std::array<Point3d, 2>* ends : m_bridgesMet)
+            m_obstacles.push_back({flat((*ends)[0]), flat((*ends)[1])});
     }
 
     /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
@@ -480,6 +495,8 @@ private:
     std::vector<Edge*> m_ownCorners;
     std::vector<int> m_ownCornerParts;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
+    std::vector<const std::array<Point3d, 2>*>
+        m_bridgesMet; ///< By `gatherBridgesOf`, for the window searched.
 };
 
 } // namespace

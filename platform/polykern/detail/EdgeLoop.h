@@ -52,6 +52,16 @@ inline Edge* nextPastBridges(const Edge* edge)
     return next;
 }
 
+/// The half-edge of a contour that leaves the start of `bridge`, past the other bridges that leave there,
+/// or null where that is a lone vertex.
+inline Edge* contourEdgeLeaving(const Edge* bridge)
+{
+    Edge* edge = bridge->partner()->next();
+    while (edge->isBridge() && edge != bridge)
+        edge = edge->partner()->next();
+    return edge == bridge ? nullptr : edge;
+}
+
 /// Calls `visit(edge)` for each half-edge of the contour of `first`, from `first` on, passing over the
 /// bridges. `visit` may link a half-edge to the next of its contour.
 template <class Visitor>

@@ -6,6 +6,7 @@
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -138,6 +139,9 @@ struct FarGroups
         /// It went with the near parts of a boolean that the groups were continued over: it has no faces
         /// and no holes, and is never far.
         bool isGone = false;
+        /// Its box holds the boxes of its holes, as where the holes border only its faces: a box clear of
+        /// it is then clear of them. False where not known.
+        bool holdsItsHoles = false;
     };
 
     /// By number. Found afresh, they come in the order of the faces and of the contours in each; continued
@@ -176,6 +180,19 @@ struct FarGroups
     {
         return std::span(groupHoles).subspan(group.firstHole, group.holeEnd - group.firstHole);
     }
+
+    /// Whether the box of the group holds those of its holes, as measured.
+    bool holdsItsHoles(const Group& group) const
+    {
+        const auto holds = [&](int hole) {
+            const OrientedBox& box = holes[hole].box;
+            return group.box.low.x <= box.low.x && group.box.low.y <= box.low.y &&
+                   group.box.low.z <= box.low.z && box.high.x <= group.box.high.x &&
+                   box.high.y <= group.box.high.y && box.high.z <= group.box.high.z;
+        };
+        const std::span<const int> numbers = holesOf(group);
+        return std::all_of(numbers.begin(), numbers.end(), holds);
+    }
 };
 
 inline bool FarParts::hasHoles(const Face* face) const
@@ -192,6 +209,10 @@ inline FarHoleTest FarParts::isOnFarHole() const
 /// way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 
+/// `farGroupsOf` for a union or a subtraction on `body`, which goes on to keep a record of its own or none:
+/// the body's record goes, and the far groups continued from it take its tables over rather than copy them.
+std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body);
+
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
 /// other face in their box. Neither body may be empty.
@@ -207,15 +228,20 @@ struct HoleHolder
     Surface surface;
 };
 
-/// The faces that hold the far holes, each once, and which of them holds each hole.
+/// The faces that held the far holes, each once, and the faces that took their holes back.
 struct HoleHolders
 {
     std::vector<HoleHolder> faces; ///< In the order of the first hole of each.
-    std::vector<int> ofHole;       ///< By the place of a hole in the far parts: its face in `faces`.
+    /// By holder: the index of the face that took all its holes, where each face took those of one holder.
+    /// Empty otherwise.
+    std::vector<int> takenBy;
 };
 
-/// The faces that hold the far holes.
-HoleHolders holdersOf(const FarParts& far);
+/// Whether the faces of `body` that now hold the far holes stand for `holders` in all that the far groups
+/// were found from: each took the holes of one old face, all of them, and has its plane's normal and its
+/// surface to the bit. Whether two corners of a far group border one face, and the marks that its rims and
+/// seams settle to, are then as they were.
+bool areHeldAlike(const Body& body, const HoleHolders& holders);
 
 /// What putting far parts back changed in the loops of the faces with holes, for the far groups continued
 /// from it to file what is new without walking what the loops kept.
@@ -235,7 +261,8 @@ struct LoopChanges
 /// parts, the faces that held their holes, and the faces that it made.
 struct FarGroupsRecord
 {
-    std::shared_ptr<const FarGroups> earlier;
+    /// The far groups that the next boolean continues, which may take their tables over.
+    std::shared_ptr<FarGroups> earlier;
     FarParts far;
     HoleHolders holders;
     /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
@@ -251,6 +278,7 @@ struct PutBackReport
     /// Where none had to, the faces copied from the result by index, in order.
     std::vector<int> madeFaces;
     LoopChanges loops;
+    HoleHolders holders; ///< The faces that held the far holes, and those that took them.
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the

@@ -35,6 +35,17 @@ struct OrientedBox
         return other.low.x - high.x > gap || low.x - other.high.x > gap || other.low.y - high.y > gap ||
                low.y - other.high.y > gap || other.low.z - high.z > gap || low.z - other.high.z > gap;
     }
+
+    /// Whether the box of the segment from `start` to `end` is apart from this one as `isApartFrom` tells,
+    /// without making that box.
+    bool isApartFromSegment(const Vector3d& start, const Vector3d& end, double gap) const
+    {
+        const auto isApartAlong = [gap](double one, double other, double lowest, double highest) {
+            return lowest - std::max(one, other) > gap || std::min(one, other) - highest > gap;
+        };
+        return isApartAlong(start.x, end.x, low.x, high.x) || isApartAlong(start.y, end.y, low.y, high.y) ||
+               isApartAlong(start.z, end.z, low.z, high.z);
+    }
 };
 
 } // namespace Polykern

@@ -116,13 +116,21 @@ public:
         m_approxFlagChangesAtRecord = approxFlagChangeCount();
         m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
     }
+    /// `farGroupsRecord`, which the body then no longer keeps.
+    std::shared_ptr<const FarGroupsRecord> takeFarGroupsRecord()
+    {
+        std::shared_ptr<const FarGroupsRecord> record = farGroupsRecord();
+        m_farGroupsRecord.reset();
+        return record;
+    }
     /// Puts `record` in place of the one that `farGroupsRecord` gives, for the body moved since.
     void replaceFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
     {
         m_farGroupsRecord = std::move(record);
     }
     /// Whether no vertex has flags, as where a client has set the flags of no vertex of any body since
-    /// the record that `farGroupsRecord` gives was kept. Only while it gives one.
+    /// the record that `farGroupsRecord` gives was kept. Only while it gives one, or since
+    /// `takeFarGroupsRecord` took it.
     bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
