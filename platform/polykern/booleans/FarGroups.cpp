@@ -88,7 +88,7 @@ public:
 
     /// The far groups of the body that `record` was left with, continued from those that it holds, whose
     /// tables are moved rather than copied where `mayTakeTables`; or nothing where too many of their numbers
-    /// are gaps, or where a loop leads into a lone vertex.
+    /// are gaps, or where a loop does not begin on its outline or a bridge made leads into an outline.
     std::optional<FarGroups> runFrom(const FarGroupsRecord& record, bool mayTakeTables)
     {
         takeOverKept(record, mayTakeTables);
@@ -338,42 +338,28 @@ private:
     }
 
     /// Notes the bridge by which the loop of a face bridged afresh now first leads into each hole, and what
-    /// it leaves. False where the loop leads into a lone vertex.
+    /// it leaves, as a walk that files the face's holes does. False where the loop does not begin on the
+    /// outline.
     bool noteEntriesOf(const Face& face)
     {
-        struct Open
-        {
-            Source source;
-            const Edge* exit;
-        };
-        std::vector<Open> open{{{Source::Kind::outline, 0}, nullptr}};
+        constexpr int kNoRun = -3; // a lone vertex
         const std::vector<int>& holeOfEdge = *m_holeOfEdge;
-        Edge* const first = face.edgeLoop();
+        const Edge* first = face.edgeLoop();
         if (first->isBridge() || holeOfEdge[Topology::indexOf(first)] != kOnOutline)
             return false;
-        Edge* edge = first;
-        do {
-            if (!edge->isBridge()) {
-                edge = edge->next();
-                continue;
-            }
-            if (edge == open.back().exit) {
-                open.pop_back();
-                edge = edge->next();
-                continue;
-            }
-            const Edge* corner = contourEdgeLeaving(edge->partner());
-            if (!corner)
-                return false;
-            const int number = holeOfEdge[Topology::indexOf(corner)];
-            if (number < 0)
-                return false; // a bridge into the outline, which no bridging makes
-            FarGroups::Hole& hole = m_found.holes[number];
-            hole.entry = edge;
-            hole.from = open.back().source;
-            open.push_back({{Source::Kind::hole, number}, edge->partner()});
-            edge = edge->next();
-        } while (edge != first);
+        m_numbers.assign(1, kOnOutline);
+        m_entries.assign(1, {});
+        const auto visitRun = [&](const Edge* run, int contour) {
+            m_numbers[contour] = holeOfEdge[Topology::indexOf(run)];
+            return [](const Edge* /*edge*/) {};
+        };
+        const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
+            m_numbers.push_back(kNoRun);
+            m_entries.push_back({bridge, from});
+            return true;
+        };
+        forEachContourRun(face, visitRun, enters);
+        noteEntries();
         return true;
     }
 

@@ -412,7 +412,8 @@ TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
     EXPECT_EQ(flaggedCount(slab), 0);
 }
 
-/// Whether every face and half-edge that the record of `body` names is a part of `body` itself.
+/// Whether every face and half-edge that the record of `body` names, and the far groups continued from
+/// it, is a part of `body` itself.
 testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
 {
     Topology& topology = Topology::of(body);
@@ -421,10 +422,15 @@ testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
         return topology.counterpartOf(hole.face) == hole.face &&
                topology.counterpartOf(hole.first) == hole.first;
     };
-    for (const FarGroups::Hole& hole : record->earlier->holes) {
-        if (!hole.isGone() && !isOwn(hole.hole))
-            return testing::AssertionFailure() << "a hole of the far groups lies in another body";
-    }
+    const auto areOwn = [&](const FarGroups& groups) {
+        return std::all_of(groups.holes.begin(), groups.holes.end(), [&](const FarGroups::Hole& hole) {
+            return hole.isGone() || (isOwn(hole.hole) && topology.counterpartOf(hole.entry) == hole.entry);
+        });
+    };
+    if (!areOwn(*record->earlier))
+        return testing::AssertionFailure() << "a hole of the far groups lies in another body";
+    if (!areOwn(*farGroupsOf(body)))
+        return testing::AssertionFailure() << "a hole of the far groups continued lies in another body";
     for (const FarGroups::Group& group : record->earlier->groups) {
         for (const Face* face : record->earlier->facesOf(group)) {
             if (topology.counterpartOf(face) != face)
@@ -464,6 +470,33 @@ TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
     EXPECT_TRUE(NamesOnlyItsOwnParts(assigned));
     const Body moved = std::move(copy);
     EXPECT_TRUE(HasFarGroups(moved));
+}
+
+TEST(FarGroups, ACopyAndItsOriginalGoOnApart)
+{
+    // Each cuts near a hole that stays far for the other, so that each puts new contours where the other
+    // keeps that hole's half-edges; what one files must not change what the other finds.
+    const Point3d left{300, 300, 0};
+    const Point3d right{1700, 300, 0};
+    const auto holeAt = [](const Point3d& centre) {
+        return Body::cylinder({{centre.x, centre.y, -5}, {0, 0, kThickness + 10}}, 20, 8);
+    };
+    Body original = Slab();
+    original -= holeAt({1000, 300, 0});
+    original -= holeAt(left);
+    original -= holeAt(right);
+    ASSERT_TRUE(HasFarGroups(original));
+    Body copy(original);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const double shift = 60.0 * (round + 1);
+        original -= holeAt(left + Vector3d(shift, 0, 0));
+        copy -= holeAt(right - Vector3d(shift, 0, 0));
+        ASSERT_TRUE(HasFarGroups(original));
+        ASSERT_TRUE(HasFarGroups(copy));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(original, holeAt(right + Vector3d(0, 150, 0))));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(copy, holeAt(left + Vector3d(0, 150, 0))));
+    }
 }
 
 } // namespace
