@@ -18,13 +18,17 @@ using Source = FarGroups::Source;
 /// The group of a hole not yet reached.
 constexpr int kNoGroup = -1;
 
-/// A copy of `items` with room for some more, as what far groups continued from others hold grows by a
-/// few at each boolean.
+/// What far groups continued from others hold grows by a few at each boolean: their tables are copied
+/// with room for an eighth more and a few besides.
+constexpr std::size_t kRoomShare = 8;
+constexpr std::size_t kFewMore = 16;
+
+/// A copy of `items` with room for some more.
 template <class Item>
 std::vector<Item> withRoom(const std::vector<Item>& items)
 {
     std::vector<Item> copy;
-    copy.reserve(items.size() + items.size() / 8 + 16);
+    copy.reserve(items.size() + items.size() / kRoomShare + kFewMore);
     copy.insert(copy.end(), items.begin(), items.end());
     return copy;
 }
@@ -92,7 +96,7 @@ public:
     std::optional<FarGroups> runFrom(const FarGroupsRecord& record, bool mayTakeTables)
     {
         takeOverKept(record, mayTakeTables);
-        if (2 * m_found.goneHoleCount > std::ssize(m_found.holes))
+        if (hasMostlyGaps())
             return std::nullopt;
         const auto earlierHoleCount = static_cast<int>(m_found.holes.size());
         noteMadeFaces(record.madeFaces);
@@ -114,6 +118,9 @@ public:
     }
 
 private:
+    /// Whether more than half of the hole numbers are gaps, so that a walk of the whole body is due.
+    bool hasMostlyGaps() const { return 2 * m_found.goneHoleCount > std::ssize(m_found.holes); }
+
     FarGroups finish()
     {
         m_found.holeOfEdge = std::move(m_holeOfEdge);
@@ -151,8 +158,6 @@ private:
     {
         constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
-        m_numbers.assign(1, kOnOutline);
-        m_entries.assign(1, {});
         std::vector<int>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
@@ -162,8 +167,19 @@ private:
                 holeOfEdge[Topology::indexOf(edge)] = number;
             };
         };
+        walkContoursOf(face, visitRun, kNotFiled);
+    }
+
+    /// Walks the contours of a face as `forEachContourRun` does, noting where the loop first enters each:
+    /// each contour's number in `m_numbers` starts as `unnumbered`, the outline's as `kOnOutline`, and
+    /// `visitRun` may number it. Then gives each hole numbered the bridge into it and what that leaves.
+    template <class RunVisitor>
+    void walkContoursOf(const Face& face, RunVisitor visitRun, int unnumbered)
+    {
+        m_numbers.assign(1, kOnOutline);
+        m_entries.assign(1, {});
         const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
-            m_numbers.push_back(kNotFiled);
+            m_numbers.push_back(unnumbered);
             m_entries.push_back({bridge, from});
             return true;
         };
@@ -347,19 +363,11 @@ private:
         const Edge* first = face.edgeLoop();
         if (first->isBridge() || holeOfEdge[Topology::indexOf(first)] != kOnOutline)
             return false;
-        m_numbers.assign(1, kOnOutline);
-        m_entries.assign(1, {});
         const auto visitRun = [&](const Edge* run, int contour) {
             m_numbers[contour] = holeOfEdge[Topology::indexOf(run)];
             return [](const Edge* /*edge*/) {};
         };
-        const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
-            m_numbers.push_back(kNoRun);
-            m_entries.push_back({bridge, from});
-            return true;
-        };
-        forEachContourRun(face, visitRun, enters);
-        noteEntries();
+        walkContoursOf(face, visitRun, kNoRun);
         return true;
     }
 

@@ -222,18 +222,9 @@ private:
                                       box.high.x - m_widestFarGroup.x - 2.0 * m_clearance, startsBefore);
         const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
         for (; start != end; ++start) {
-            if (m_isFar[start->group] && holds(m_groups.groups[start->group].box, box))
+            if (m_isFar[start->group] && m_groups.groups[start->group].box.holds(box, m_clearance))
                 visit(start->group);
         }
-    }
-
-    /// Whether `outer`, widened by the clearance, holds `inner`.
-    bool holds(const OrientedBox& outer, const OrientedBox& inner) const
-    {
-        const Vector3d margin(m_clearance, m_clearance, m_clearance);
-        const Vector3d low = inner.low - (outer.low - margin);
-        const Vector3d high = (outer.high + margin) - inner.high;
-        return std::min({low.x, low.y, low.z, high.x, high.y, high.z}) >= 0.0;
     }
 
     FarParts farParts() const

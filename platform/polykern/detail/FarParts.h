@@ -184,12 +184,7 @@ struct FarGroups
     /// Whether the box of the group holds those of its holes, as measured.
     bool holdsItsHoles(const Group& group) const
     {
-        const auto holds = [&](int hole) {
-            const OrientedBox& box = holes[hole].box;
-            return group.box.low.x <= box.low.x && group.box.low.y <= box.low.y &&
-                   group.box.low.z <= box.low.z && box.high.x <= group.box.high.x &&
-                   box.high.y <= group.box.high.y && box.high.z <= group.box.high.z;
-        };
+        const auto holds = [&](int hole) { return group.box.holds(holes[hole].box); };
         const std::span<const int> numbers = holesOf(group);
         return std::all_of(numbers.begin(), numbers.end(), holds);
     }

@@ -36,6 +36,15 @@ struct OrientedBox
                low.y - other.high.y > gap || other.low.z - high.z > gap || low.z - other.high.z > gap;
     }
 
+    /// Whether this box, widened by `margin` on every side, holds `inner`.
+    bool holds(const OrientedBox& inner, double margin = 0.0) const
+    {
+        const Vector3d widening(margin, margin, margin);
+        const Vector3d above = inner.low - (low - widening);
+        const Vector3d below = (high + widening) - inner.high;
+        return std::min({above.x, above.y, above.z, below.x, below.y, below.z}) >= 0.0;
+    }
+
     /// Whether the box of the segment from `start` to `end` is apart from this one as `isApartFrom` tells,
     /// without making that box.
     bool isApartFromSegment(const Vector3d& start, const Vector3d& end, double gap) const
