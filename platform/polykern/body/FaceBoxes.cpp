@@ -214,7 +214,8 @@ void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& f
                 return true;
             const Vector3d middle = (box.low + box.high) * 0.5;
             const Vector3d half = (box.high - box.low) * 0.5;
-            const double slack = kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+            const double slack =
+                kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
             return std::abs(plane.signedDistanceTo(Point3d() + middle)) <= spreads % half + slack + reach;
         },
         found);

@@ -30,7 +30,8 @@ bool PlanesOfFaces::liesIn(const Plane& plane, int face) const
     if (std::abs(m_input.mesh.faces[face].plane.normal % plane.normal) < kCosineOfParallel)
         return false;
     for (int edge = m_input.faces[face].firstEdge; edge < m_input.faces[face].endEdge; ++edge) {
-        if (std::abs(plane.signedDistanceTo(m_input.mesh.points[m_input.mesh.edges[edge].from])) > m_tolerance)
+        if (std::abs(plane.signedDistanceTo(m_input.mesh.points[m_input.mesh.edges[edge].from])) >
+            m_tolerance)
             return false;
     }
     return true;
@@ -109,7 +110,8 @@ void BooleanAttempt::combinePlanes(std::vector<int> faces)
 {
     PlanesOfFaces planes(m_input, std::move(faces), m_tolerance);
     PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
-    planes.forEach([&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
+    planes.forEach(
+        [&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
 }
 
 } // namespace Polykern

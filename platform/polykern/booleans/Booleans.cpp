@@ -98,14 +98,6 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     return true;
 }
 
-/// Whether the body may have far parts for a tool: not where the index of its faces that the last boolean
-/// kept tells that none has holes, which far groups need.
-bool mayHaveFarParts(const Body& body)
-{
-    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
-    return !index || index->facesWithHoles > 0;
-}
-
 Body& combine(Body& body, const Body& tool, BooleanKind kind)
 {
     if (body.isEmpty() || tool.isEmpty()) {
@@ -115,11 +107,15 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
             body = tool;
         return body;
     }
-    if (mayHaveFarParts(body) && combineNearTool(body, tool, kind)) {
+    // The far parts keep the bridges of the holes that the tool does not touch, which working on the near
+    // faces would make afresh in each face with holes near the tool.
+    if (combineNearFaces(body, tool, kind, NearFacesTry::withoutHoles))
+        return body;
+    if (combineNearTool(body, tool, kind)) {
         Topology::forgetNearFaces(body);
         return body;
     }
-    if (!combineNearFaces(body, tool, kind)) {
+    if (!combineNearFaces(body, tool, kind, NearFacesTry::any)) {
         Topology::forgetRecords(body);
         combineWhole(body, tool, kind);
     }

@@ -31,8 +31,10 @@ OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
 class NearFacesBoolean
 {
 public:
-    NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index)
-        : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index)
+    NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
+                     NearFacesTry which)
+        : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
+          m_which(which)
     {}
 
     /// False, with the body as it was, where the boolean is not worth doing on the near faces alone or fails
@@ -41,6 +43,10 @@ public:
     {
         const std::vector<Face*> candidates = candidateFaces();
         if (std::ssize(candidates) >= m_body.faceCount())
+            return false;
+        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
+        if (m_which == NearFacesTry::withoutHoles &&
+            std::any_of(candidates.begin(), candidates.end(), hasHoles))
             return false;
         std::optional<BooleanOperands> input;
         input.emplace(candidates, m_index.boxes.box(), m_tool);
@@ -78,8 +84,8 @@ private:
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
-                const double slack =
-                    rounding + kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+                const double slack = rounding + kSearchRoundingSlack *
+                                                    (largestMagnitude(box.low) + largestMagnitude(box.high));
                 return !frame.boxRound(box).isApartFrom(toolBox, kReach + slack);
             },
             found);
@@ -99,7 +105,8 @@ private:
     /// `candidates` and after them, by index, the other faces that a plane of the tool's faces passes
     /// through: the boolean takes their sections in that plane to tell what lies inside the body, and leaves
     /// them as they stand.
-    std::vector<Face*> withSectionFaces(const BooleanOperands& input, const std::vector<Face*>& candidates) const
+    std::vector<Face*> withSectionFaces(const BooleanOperands& input,
+                                        const std::vector<Face*>& candidates) const
     {
         std::unordered_set<int> isCandidate;
         for (const Face* face : candidates)
@@ -118,7 +125,8 @@ private:
                 return;
             const Plane& plane = input.faces[members.front()].face->plane();
             found.clear();
-            m_index.boxes.facesNear(plane, reachOfPlane(input, members.front(), plane, kFlushTolerance), found);
+            m_index.boxes.facesNear(plane, reachOfPlane(input, members.front(), plane, kFlushTolerance),
+                                    found);
             for (const int face : found) {
                 if (isCandidate.insert(face).second)
                     sections.push_back(face);
@@ -196,7 +204,8 @@ private:
 
     /// Whether the faces made are sound, and change the body's volume by no more than the tool's: as much
     /// as a boolean on the whole body allows it to.
-    bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made, double tolerance) const
+    bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made,
+                     double tolerance) const
     {
         const Point3d apex = m_tool.vertexList()->point();
         const BodyCheck check = checkFaces(made, apex, tolerance);
@@ -207,7 +216,8 @@ private:
         const bool isUnion = m_kind == BooleanKind::kUnion;
         const double least = isUnion ? 0.0 : -tool.volume;
         const double most = isUnion ? tool.volume : 0.0;
-        return check.areFacesSound && std::isfinite(change) && change >= least - slack && change <= most + slack;
+        return check.areFacesSound && std::isfinite(change) && change >= least - slack &&
+               change <= most + slack;
     }
 
     Body& m_body;
@@ -215,6 +225,7 @@ private:
     const Body& m_tool;
     BooleanKind m_kind;
     NearFacesIndex& m_index;
+    NearFacesTry m_which;
     std::vector<Face*> m_near;
     std::unordered_set<const Face*> m_isNear;
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
@@ -232,27 +243,33 @@ NearFacesIndex indexFacesOf(const Body& body)
     return index;
 }
 
-bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind)
+bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
 {
     if (kind == BooleanKind::kIntersection)
         return false;
     Topology& topology = Topology::of(body);
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
+    if (!index && which == NearFacesTry::withoutHoles)
+        return false;
     if (!index)
         index = std::make_shared<NearFacesIndex>(indexFacesOf(body));
-    NearFacesBoolean boolean(body, tool, kind, *index);
+    NearFacesBoolean boolean(body, tool, kind, *index, which);
+    const auto keepIndex = [&] { topology.keepNearFacesIndex(std::move(index)); };
     try {
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        if (!boolean.run())
+        if (!boolean.run()) {
+            keepIndex();
             return false;
+        }
     } catch (ErrorCode) {
+        keepIndex();
         return false;
     }
     if (boolean.keepsIndex()) {
         index->approxFlagChanges = Topology::approxFlagChangeCount();
         index->vertexFlagChanges = Topology::vertexFlagChangeCount();
-        topology.keepNearFacesIndex(std::move(index));
+        keepIndex();
     }
     return true;
 }

@@ -18,15 +18,6 @@ OrientedBox boxOf(const Face& face)
     return box;
 }
 
-bool hasHoles(const Face& face)
-{
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge())
-            return true;
-    }
-    return false;
-}
-
 /// Puts the faces made into the body in place of the near ones.
 class Graft
 {
@@ -84,12 +75,13 @@ private:
     void releaseNearFaces()
     {
         std::vector<Face*> near = m_result.near;
-        std::sort(near.begin(), near.end(),
-                  [](const Face* one, const Face* other) { return Topology::indexOf(one) > Topology::indexOf(other); });
+        std::sort(near.begin(), near.end(), [](const Face* one, const Face* other) {
+            return Topology::indexOf(one) > Topology::indexOf(other);
+        });
         std::vector<Vertex*> released;
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
-            m_index.facesWithHoles -= hasHoles(*face) ? 1 : 0;
+            m_index.facesWithHoles -= NearFacesIndex::hasHoles(*face) ? 1 : 0;
             for (Edge* edge : face->edges()) {
                 if (!m_isKeptVertex.contains(edge->vertex()))
                     released.push_back(edge->vertex());
@@ -158,10 +150,19 @@ private:
 
 } // namespace
 
+bool NearFacesIndex::hasHoles(const Face& face)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return true;
+    }
+    return false;
+}
+
 void fileFace(NearFacesIndex& index, const Face& face)
 {
     index.boxes.insert(Topology::indexOf(&face), boxOf(face));
-    index.facesWithHoles += hasHoles(face) ? 1 : 0;
+    index.facesWithHoles += NearFacesIndex::hasHoles(face) ? 1 : 0;
 }
 
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result)

@@ -22,6 +22,9 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
+
+    /// Whether the face has holes: bridges join them to its outline.
+    static bool hasHoles(const Face& face);
 };
 
 /// The index of a body's faces, made afresh.
@@ -45,12 +48,20 @@ struct NearFacesResult
 /// the index still holds: not where parts had to move to close the gaps in the body's stores.
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result);
 
+/// Which bodies a boolean on the faces near its tool is tried on.
+enum class NearFacesTry
+{
+    /// Those that keep an index of their faces, where no face near the tool has holes.
+    withoutHoles,
+    any,
+};
+
 /// A union or a subtraction done on the faces of `body` whose boxes come near the tool, which leaves the
 /// others as they stand: the result's faces take those faces' places and meet the others along the half-edges
 /// between the two, which the boolean leaves alone. The body keeps the index of its faces for the next.
-/// False, with `body` as it was, where nothing is to be gained (an intersection, or a tool near every face)
-/// or where the boolean on the near faces fails or would change a half-edge that joins them to the others.
-/// Neither body may be empty.
-bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind);
+/// False, with `body` as it was, where `which` leaves the body out, where nothing is to be gained (an
+/// intersection, or a tool near every face) or where the boolean on the near faces fails or would change a
+/// half-edge that joins them to the others. Neither body may be empty.
+bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which);
 
 } // namespace Polykern
