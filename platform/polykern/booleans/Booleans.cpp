@@ -109,13 +109,15 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
     }
     // The far parts keep the bridges of the holes that the tool does not touch, which working on the near
     // faces would make afresh in each face with holes near the tool.
-    if (combineNearFaces(body, tool, kind, NearFacesTry::withoutHoles))
+    const NearFacesOutcome withoutHoles = combineNearFaces(body, tool, kind, NearFacesTry::withoutHoles);
+    if (withoutHoles == NearFacesOutcome::done)
         return body;
     if (combineNearTool(body, tool, kind)) {
         Topology::forgetNearFaces(body);
         return body;
     }
-    if (!combineNearFaces(body, tool, kind, NearFacesTry::any)) {
+    if (withoutHoles == NearFacesOutcome::failed ||
+        combineNearFaces(body, tool, kind, NearFacesTry::any) != NearFacesOutcome::done) {
         Topology::forgetRecords(body);
         combineWhole(body, tool, kind);
     }

@@ -27,6 +27,24 @@ OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
     return box;
 }
 
+OrientedBox worldBoxOf(const Body& body)
+{
+    OrientedBox box;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return box;
+}
+
+/// Whether the tool's box, in the world's frame, holds the body's: then every face comes near the tool, and
+/// an index of the faces would be made in vain.
+bool isAllNearTool(const Body& body, const Body& tool)
+{
+    const OrientedBox toolBox = worldBoxOf(tool);
+    const double rounding =
+        kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
+    return toolBox.holds(worldBoxOf(body), kReach + rounding);
+}
+
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -37,17 +55,19 @@ public:
           m_which(which)
     {}
 
-    /// False, with the body as it was, where the boolean is not worth doing on the near faces alone or fails
-    /// there.
-    bool run()
+    /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
+    /// faces fails.
+    NearFacesOutcome run()
     {
         const std::vector<Face*> candidates = candidateFaces();
         if (std::ssize(candidates) >= m_body.faceCount())
-            return false;
+            return NearFacesOutcome::refused;
         const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
         if (m_which == NearFacesTry::withoutHoles &&
             std::any_of(candidates.begin(), candidates.end(), hasHoles))
-            return false;
+            return NearFacesOutcome::refused;
+        if (faults::takesFallback(faults::Fallback::nearFaces))
+            throw eInconsistentGeometry;
         std::optional<BooleanOperands> input;
         input.emplace(candidates, m_index.boxes.box(), m_tool);
         std::vector<Face*> faces = withSectionFaces(*input, candidates);
@@ -56,7 +76,7 @@ public:
 
         BooleanAttempt attempt(*input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut);
         if (!attempt.combine())
-            return true;
+            return NearFacesOutcome::done;
         noteNearFaces(*input, attempt.nearFaces());
         addFrame(attempt.result(), *input);
         FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance);
@@ -64,9 +84,9 @@ public:
         made.widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
         if (!isPlausible(*input, madeFaces, made.tolerance()))
-            return false;
+            return NearFacesOutcome::failed;
         m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces});
-        return true;
+        return NearFacesOutcome::done;
     }
 
     /// Whether the index still holds for the body that `run` left.
@@ -77,7 +97,7 @@ private:
     /// work on them, and some more.
     std::vector<Face*> candidateFaces() const
     {
-        const ToolFrame frame(m_tool);
+        const ToolFrame frame(largestFaceOf(m_tool));
         const OrientedBox toolBox = toolBoxIn(frame, m_tool);
         const double rounding =
             kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
@@ -243,35 +263,31 @@ NearFacesIndex indexFacesOf(const Body& body)
     return index;
 }
 
-bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
+NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
 {
     if (kind == BooleanKind::kIntersection)
-        return false;
+        return NearFacesOutcome::refused;
     Topology& topology = Topology::of(body);
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
     if (!index && which == NearFacesTry::withoutHoles)
-        return false;
+        return NearFacesOutcome::refused;
+    if (!index && isAllNearTool(body, tool))
+        return NearFacesOutcome::refused;
     if (!index)
         index = std::make_shared<NearFacesIndex>(indexFacesOf(body));
     NearFacesBoolean boolean(body, tool, kind, *index, which);
-    const auto keepIndex = [&] { topology.keepNearFacesIndex(std::move(index)); };
+    NearFacesOutcome outcome = NearFacesOutcome::failed;
     try {
-        if (faults::takesFallback(faults::Fallback::nearFaces))
-            throw eInconsistentGeometry;
-        if (!boolean.run()) {
-            keepIndex();
-            return false;
-        }
+        outcome = boolean.run();
     } catch (ErrorCode) {
-        keepIndex();
-        return false;
     }
-    if (boolean.keepsIndex()) {
+    if (outcome != NearFacesOutcome::done || boolean.keepsIndex()) {
         index->approxFlagChanges = Topology::approxFlagChangeCount();
-        index->vertexFlagChanges = Topology::vertexFlagChangeCount();
-        keepIndex();
+        if (outcome == NearFacesOutcome::done)
+            index->vertexFlagChanges = Topology::vertexFlagChangeCount();
+        topology.keepNearFacesIndex(std::move(index));
     }
-    return true;
+    return outcome;
 }
 
 } // namespace Polykern

@@ -4,6 +4,7 @@
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Polykern {
@@ -125,6 +126,17 @@ void addBodyFaces(BooleanOperands& input, std::span<Face* const> faces)
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
+/// The first of the tool's largest faces, from its last face on, as `largestFaceOf` gives it.
+const Face& largestToolFace(const BooleanOperands& input)
+{
+    const BooleanOperands::FaceInfo* largest = &input.faces.back();
+    for (const BooleanOperands::FaceInfo& info : input.faces) {
+        if (info.operand == BooleanOperands::kTool && info.area > largest->area)
+            largest = &info;
+    }
+    return *largest->face;
+}
+
 std::vector<Vector3d> placesIn(const ToolFrame& frame, const BooleanOperands& input)
 {
     std::vector<Vector3d> places;
@@ -156,27 +168,28 @@ void measureClearances(BooleanOperands& input, const ToolFrame& frame,
 
 } // namespace
 
-ToolFrame::ToolFrame(const Body& tool)
+ToolFrame::ToolFrame(const Face& largest)
 {
-    // The first of the largest by their areas as the operands round them, from the last face on.
-    const Face* largest = nullptr;
-    float largestArea = 0.0F;
-    for (const Face* face = tool.faceList(); face; face = face->next()) {
-        largest = face;
-        largestArea = static_cast<float>(areaVector(face->edgeLoop()).length());
-    }
-    for (const Face* face = tool.faceList(); face; face = face->next()) {
-        const auto area = static_cast<float>(areaVector(face->edgeLoop()).length());
-        if (area > largestArea) {
-            largest = face;
-            largestArea = area;
-        }
-    }
-    const Edge& edge = *largest->edgeLoop();
+    const Edge& edge = *largest.edgeLoop();
     origin = edge.point();
     normal = edge.plane().normal;
     across = normal.cross(edge.vector()).normalize();
     along = across.cross(normal);
+}
+
+const Face& largestFaceOf(const Body& tool)
+{
+    std::vector<std::pair<const Face*, float>> areas;
+    float largestArea = 0.0F;
+    for (const Face* face = tool.faceList(); face; face = face->next()) {
+        areas.emplace_back(face, static_cast<float>(areaVector(face->edgeLoop()).length()));
+        largestArea = std::max(largestArea, areas.back().second);
+    }
+    if (areas.back().second == largestArea)
+        return *areas.back().first;
+    const auto largest = std::find_if(areas.begin(), areas.end(),
+                                      [&](const auto& faceArea) { return faceArea.second == largestArea; });
+    return *largest->first;
 }
 
 OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
@@ -196,7 +209,7 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
     reserveRoom(*this, body, tool);
     addOperand(*this, body, kBody);
     addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(tool), std::nullopt);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), std::nullopt);
 }
 
 BooleanOperands::BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
@@ -206,7 +219,7 @@ BooleanOperands::BooleanOperands(std::span<Face* const> bodyFaces, const Oriente
     faces.reserve(bodyFaces.size() + tool.faceCount());
     addBodyFaces(*this, bodyFaces);
     addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(tool), bodyBox);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
 } // namespace Polykern

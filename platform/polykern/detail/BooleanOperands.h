@@ -32,8 +32,8 @@ struct ToolFrame
     Vector3d across;
     Vector3d normal;
 
-    /// Of a body that is not empty.
-    explicit ToolFrame(const Body& tool);
+    /// The frame of the tool's largest face, as `largestFaceOf` gives it.
+    explicit ToolFrame(const Face& largest);
 
     Vector3d placeOf(const Point3d& point) const
     {
@@ -43,6 +43,10 @@ struct ToolFrame
     /// A box in this frame round `box`, a box in the world's frame.
     OrientedBox boxRound(const OrientedBox& box) const;
 };
+
+/// The face of largest area, as a float, of a body that is not empty: the last face where that is one of
+/// them, and else the first of them.
+const Face& largestFaceOf(const Body& tool);
 
 /// The two bodies of a boolean in one mesh, the body's parts before the tool's.
 struct BooleanOperands

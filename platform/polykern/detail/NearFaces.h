@@ -56,12 +56,22 @@ enum class NearFacesTry
     any,
 };
 
+/// What came of a boolean on the faces near its tool.
+enum class NearFacesOutcome
+{
+    done,
+    /// Not tried: `NearFacesTry` leaves the body out, or nothing is to be gained (an intersection, or a tool
+    /// near every face).
+    refused,
+    /// Given up: the boolean on the near faces fails, or would change a half-edge that joins them to the
+    /// others. Another try on the near faces would fail alike.
+    failed,
+};
+
 /// A union or a subtraction done on the faces of `body` whose boxes come near the tool, which leaves the
 /// others as they stand: the result's faces take those faces' places and meet the others along the half-edges
 /// between the two, which the boolean leaves alone. The body keeps the index of its faces for the next.
-/// False, with `body` as it was, where `which` leaves the body out, where nothing is to be gained (an
-/// intersection, or a tool near every face) or where the boolean on the near faces fails or would change a
-/// half-edge that joins them to the others. Neither body may be empty.
-bool combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which);
+/// `body` stays as it was unless the answer is `done`. Neither body may be empty.
+NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which);
 
 } // namespace Polykern

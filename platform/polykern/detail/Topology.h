@@ -141,7 +141,7 @@ public:
     /// of some edge of any body.
     std::shared_ptr<NearFacesIndex> takeNearFacesIndex();
     /// The same, which the body goes on keeping.
-    const NearFacesIndex* nearFacesIndex() const;
+    POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
     /// Keeps `index`, made for the body as it stands, until the body next changes.
     void keepNearFacesIndex(std::shared_ptr<NearFacesIndex> index) { m_nearFaces = std::move(index); }
     /// What every edit of a body that may change its parts, their order, points or marks does first: it
