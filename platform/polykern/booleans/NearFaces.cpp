@@ -16,6 +16,12 @@ namespace {
 /// with the flush tolerance looks.
 constexpr double kReach = kReachFactor * kFlushTolerance;
 
+/// A body of fewer faces is worked on whole: its boolean costs little, and less than working on some of them.
+constexpr int kLeastFaces = 64;
+
+/// Working on the near faces pays where they are at most this share of all.
+constexpr double kLargestShareWorkedOn = 0.5;
+
 /// A walk round a vertex from one half-edge of the frame to the next gives up after this many steps.
 constexpr int kMostStepsRoundVertex = 1 << 16;
 
@@ -45,6 +51,17 @@ bool isAllNearTool(const Body& body, const Body& tool)
     return toolBox.holds(worldBoxOf(body), kReach + rounding);
 }
 
+/// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
+/// has no section in the plane, as the boolean counts a point that lies in it as below it.
+bool hasPointAbove(const Face& face, const Plane& plane)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (plane.signedDistanceTo(edge->point()) > kFlushTolerance)
+            return true;
+    }
+    return false;
+}
+
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -60,30 +77,21 @@ public:
     NearFacesOutcome run()
     {
         const std::vector<Face*> candidates = candidateFaces();
-        if (std::ssize(candidates) >= m_body.faceCount())
-            return NearFacesOutcome::refused;
-        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
-        if (m_which == NearFacesTry::withoutHoles &&
-            std::any_of(candidates.begin(), candidates.end(), hasHoles))
+        if (isRefused(candidates))
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        std::optional<BooleanOperands> input;
-        input.emplace(candidates, m_index.boxes.box(), m_tool);
-        std::vector<Face*> faces = withSectionFaces(*input, candidates);
-        if (faces.size() > candidates.size())
-            input.emplace(faces, m_index.boxes.box(), m_tool);
-
-        BooleanAttempt attempt(*input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut);
+        const BooleanOperands input = operandsFor(candidates);
+        BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut);
         if (!attempt.combine())
             return NearFacesOutcome::done;
-        noteNearFaces(*input, attempt.nearFaces());
-        addFrame(attempt.result(), *input);
+        noteNearFaces(input, attempt.nearFaces());
+        addFrame(attempt.result(), input);
         FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance);
-        Topology& made = Topology::of(framed.body);
-        made.widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
+        Topology::of(framed.body)
+            .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
-        if (!isPlausible(*input, madeFaces, made.tolerance()))
+        if (!isPlausible(input, madeFaces, Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
         m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces});
         return NearFacesOutcome::done;
@@ -93,6 +101,32 @@ public:
     bool keepsIndex() const { return m_keepsIndex; }
 
 private:
+    /// Where most faces are candidates there is nothing to gain, and a try on bodies without holes near the
+    /// tool leaves out one with any.
+    bool isRefused(const std::vector<Face*>& candidates) const
+    {
+        if (isMostOfTheBody(candidates))
+            return true;
+        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
+        return m_which == NearFacesTry::withoutHoles &&
+               std::any_of(candidates.begin(), candidates.end(), hasHoles);
+    }
+
+    bool isMostOfTheBody(const std::vector<Face*>& faces) const
+    {
+        return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
+    }
+
+    /// The operands of the candidates, and of the faces that give sections, with the tool.
+    BooleanOperands operandsFor(const std::vector<Face*>& candidates) const
+    {
+        BooleanOperands input(candidates, m_index.boxes.box(), m_tool);
+        const std::vector<Face*> faces = withSectionFaces(input, candidates);
+        if (faces.size() == candidates.size())
+            return input;
+        return BooleanOperands(faces, m_index.boxes.box(), m_tool);
+    }
+
     /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
     /// work on them, and some more.
     std::vector<Face*> candidateFaces() const
@@ -148,7 +182,8 @@ private:
             m_index.boxes.facesNear(plane, reachOfPlane(input, members.front(), plane, kFlushTolerance),
                                     found);
             for (const int face : found) {
-                if (isCandidate.insert(face).second)
+                if (!isCandidate.contains(face) && hasPointAbove(m_topology.faces()[face], plane) &&
+                    isCandidate.insert(face).second)
                     sections.push_back(face);
             }
         });
@@ -265,7 +300,7 @@ NearFacesIndex indexFacesOf(const Body& body)
 
 NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
 {
-    if (kind == BooleanKind::kIntersection)
+    if (kind == BooleanKind::kIntersection || body.faceCount() < kLeastFaces)
         return NearFacesOutcome::refused;
     Topology& topology = Topology::of(body);
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();

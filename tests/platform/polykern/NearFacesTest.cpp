@@ -14,30 +14,30 @@ namespace {
 using faults::Fallback;
 
 constexpr double kSide = 100.0;
-constexpr int kBarBoxes = 10;
-constexpr double kBarLength = kBarBoxes * kSide;
-constexpr double kBarVolume = kBarLength * kSide * kSide;
+constexpr int kTeeth = 16;
+constexpr double kCombLength = kTeeth * kSide;
+constexpr double kCombVolume = kCombLength * kSide * kSide + kTeeth * 50.0 * kSide * 50.0;
+/// Of a comb: the bar's six and four for each tooth, and the corners of its side twice.
+constexpr int kCombFaces = 6 + 4 * kTeeth;
+constexpr int kCombVertices = 2 * (4 + 4 * kTeeth);
 
-/// A bar along x of ten cubes of 100, united one after another: each union works on the faces near the
-/// cube, as the bar's first end lies clear of it.
-Body BarOfCubes()
+/// A bar along x, 1,600 long and 100 square, with teeth 50 wide and 50 high across its top every 100,
+/// each united in turn: once the comb has many faces, each tooth is united on the faces near it.
+Body Comb()
 {
-    Body bar;
-    for (int cube = 0; cube < kBarBoxes; ++cube)
-        bar += Box({cube * kSide, 0, 0}, {(cube + 1) * kSide, kSide, kSide});
-    return bar;
+    Body comb = Box({0, 0, 0}, {kCombLength, kSide, kSide});
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+    return comb;
 }
 
-/// A U of three bars 100 square: one along x from the origin, 1,000 long, and one up each end to y = 600.
-Body U()
+/// A comb with an arm 500 long along y from its far end.
+Body CombWithArm()
 {
-    Body u = Box({0, 0, 0}, {kBarLength, kSide, kSide});
-    u += Box({0, kSide, 0}, {kSide, 600, kSide});
-    u += Box({kBarLength - kSide, kSide, 0}, {kBarLength, 600, kSide});
-    return u;
+    Body comb = Comb();
+    comb += Box({kCombLength - kSide, kSide, 0}, {kCombLength, 600, kSide});
+    return comb;
 }
-
-constexpr double kUVolume = kBarVolume + 2 * 500 * kSide * kSide;
 
 bool HasNearFacesIndex(const Body& body)
 {
@@ -51,33 +51,36 @@ struct Case
     char operation;
     Body tool;
     double volume;
-    int faces;
-    int vertices;
+    int faces;    ///< None where only the whole body's way tells.
+    int vertices; ///< The same.
 };
+
+constexpr int kNone = -1;
 
 std::vector<Case> Cases()
 {
     return {
-        {"boss on a side", BarOfCubes, '+', Box({450, kSide, 30}, {550, 150, 70}), kBarVolume + 100 * 50 * 40, 11,
-         16},
-        {"step at the end", BarOfCubes, '+', Box({950, 0, 50}, {1100, kSide, 150}),
-         kBarVolume + 150 * kSide * kSide - 50 * kSide * 50, 10, 16},
-        {"notch in a corner at the end", BarOfCubes, '-', Box({900, 50, 50}, {1050, 150, 150}),
-         kBarVolume - kSide * 50 * 50, 9, 14},
-        {"slot across the top", BarOfCubes, '-', Box({400, -10, 80}, {450, 110, 110}), kBarVolume - 50 * kSide * 20,
-         10, 16},
-        // The tool's side at y = 500 passes through the far arm, whose section there tells what is inside.
-        {"block on an arm of a U", U, '+', Box({0, 500, kSide}, {kSide, 600, 200}), kUVolume + kSide * kSide * kSide,
-         12, 20},
+        {"boss on a side", Comb, '+', Box({400, kSide, 30}, {500, 150, 70}), kCombVolume + 100 * 50 * 40,
+         kCombFaces + 5, kCombVertices + 8},
+        {"step at the first end", Comb, '+', Box({-100, 0, 50}, {20, kSide, 150}),
+         kCombVolume + 120 * kSide * kSide - 20 * kSide * 50, kCombFaces + 4, kCombVertices + 8},
+        {"notch in a corner at the far end", Comb, '-', Box({1590, 50, 20}, {1700, 150, 60}),
+         kCombVolume - 10 * 50 * 40, kCombFaces + 4, kCombVertices + 8},
+        {"slot across the bottom", Comb, '-', Box({800, -10, -10}, {850, 110, 20}),
+         kCombVolume - 50 * kSide * 20, kCombFaces + 4, kCombVertices + 8},
+        // The block's side at x = 1,500 passes through the comb's far side, whose section there tells what is
+        // inside.
+        {"block on the arm", CombWithArm, '+', Box({1500, 500, kSide}, {kCombLength, 600, 200}),
+         kCombVolume + 500 * kSide * kSide + kSide * kSide * kSide, kNone, kNone},
     };
 }
 
-TEST(NearFaces, ABarOfCubesUnitedOneByOneIsOneBox)
+TEST(NearFaces, ACombOfTeethUnitedOneByOneHasItsVolumeAndCorners)
 {
-    const Body bar = BarOfCubes();
-    EXPECT_TRUE(IsSolid(bar, kBarVolume, 6));
-    EXPECT_EQ(bar.vertexCount(), 8);
-    EXPECT_TRUE(HasNearFacesIndex(bar));
+    const Body comb = Comb();
+    EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices);
+    EXPECT_TRUE(HasNearFacesIndex(comb));
 }
 
 TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWithoutHoles)
@@ -87,8 +90,10 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
         Body local = c.body();
         ASSERT_TRUE(HasNearFacesIndex(local));
         Combine(local, c.operation, c.tool);
-        EXPECT_TRUE(IsSolid(local, c.volume, c.faces));
-        EXPECT_EQ(local.vertexCount(), c.vertices);
+        EXPECT_TRUE(IsSolid(local, c.volume, c.faces == kNone ? local.faceCount() : c.faces));
+        if (c.vertices != kNone) {
+            EXPECT_EQ(local.vertexCount(), c.vertices);
+        }
         EXPECT_EQ(EulerCharacteristic(local), 2);
         EXPECT_TRUE(HasNearFacesIndex(local));
 
@@ -111,7 +116,7 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     const Case boss = Cases().front();
     const Transf3d placement = Placement(4);
 
-    Body moved = BarOfCubes();
+    Body moved = Comb();
     moved.transform(placement);
     EXPECT_FALSE(HasNearFacesIndex(moved));
     moved += Placed(boss.tool, placement);
@@ -119,36 +124,37 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     EXPECT_EQ(moved.vertexCount(), boss.vertices);
     EXPECT_TRUE(HasNearFacesIndex(moved));
 
-    // Stretched to twice its length, the bar takes the boss where it now lies.
-    Body stretched = BarOfCubes();
+    // Stretched to twice its length, the comb takes the boss where it now lies.
+    Body stretched = Comb();
     stretched.transform(Transf3d({0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}));
     EXPECT_FALSE(HasNearFacesIndex(stretched));
-    stretched += Box({1450, kSide, 30}, {1550, 150, 70});
-    EXPECT_TRUE(IsSolid(stretched, 2 * kBarVolume + 100 * 50 * 40, boss.faces));
+    stretched += Box({800, kSide, 30}, {1000, 150, 70});
+    EXPECT_TRUE(IsSolid(stretched, 2 * kCombVolume + 200 * 50 * 40, boss.faces));
+    EXPECT_TRUE(HasNearFacesIndex(stretched));
 
     // A copy takes the index along, and what it then takes leaves the original alone.
-    const Body bar = BarOfCubes();
-    Body copy = bar;
+    const Body comb = Comb();
+    Body copy = comb;
     EXPECT_TRUE(HasNearFacesIndex(copy));
     copy += boss.tool;
     EXPECT_TRUE(IsSolid(copy, boss.volume, boss.faces));
-    EXPECT_TRUE(IsSolid(bar, kBarVolume, 6));
-    EXPECT_EQ(bar.vertexCount(), 8);
+    EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices);
 }
 
-TEST(NearFaces, ASeriesOfCutsAlongABarKeepsItsIndexAndItsVolume)
+TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
 {
-    // Notches 50 square, every 100 along an edge of the top, each clear of the last: each takes 4 faces and
-    // 8 corners.
-    Body bar = BarOfCubes();
-    for (int notch = 0; notch < kBarBoxes; ++notch) {
+    // Notches 50 square along the comb's bottom edge, each clear of the last: each takes 4 faces and 8
+    // corners.
+    Body comb = Comb();
+    for (int notch = 0; notch < kTeeth; ++notch) {
         const double start = notch * kSide + 25;
-        bar -= Box({start, 50, 50}, {start + 50, 150, 150});
-        EXPECT_TRUE(HasNearFacesIndex(bar)) << notch;
+        comb -= Box({start, -50, -50}, {start + 50, 50, 50});
+        EXPECT_TRUE(HasNearFacesIndex(comb)) << notch;
     }
-    EXPECT_TRUE(IsSolid(bar, kBarVolume - kBarBoxes * 50 * 50 * 50, 6 + 4 * kBarBoxes));
-    EXPECT_EQ(bar.vertexCount(), 8 + 8 * kBarBoxes);
-    EXPECT_EQ(EulerCharacteristic(bar), 2);
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - kTeeth * 50 * 50 * 50, kCombFaces + 4 * kTeeth));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 8 * kTeeth);
+    EXPECT_EQ(EulerCharacteristic(comb), 2);
 }
 
 } // namespace
