@@ -16,7 +16,8 @@ namespace {
 /// with the flush tolerance looks.
 constexpr double kReach = kReachFactor * kFlushTolerance;
 
-/// A body of fewer faces is worked on whole: its boolean costs little, and less than working on some of them.
+/// A body of fewer faces is worked on whole: its boolean costs little, and less than working on some of them;
+/// so is one with a tool of more than `kLargestShareWorkedOn` as many faces, which comes near most of them.
 constexpr int kLeastFaces = 64;
 
 /// Working on the near faces pays where they are at most this share of all.
@@ -300,7 +301,8 @@ NearFacesIndex indexFacesOf(const Body& body)
 
 NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
 {
-    if (kind == BooleanKind::kIntersection || body.faceCount() < kLeastFaces)
+    if (kind == BooleanKind::kIntersection || body.faceCount() < kLeastFaces ||
+        tool.faceCount() > kLargestShareWorkedOn * body.faceCount())
         return NearFacesOutcome::refused;
     Topology& topology = Topology::of(body);
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
