@@ -2,7 +2,6 @@
 
 #include "bridging/Bridges.h"
 #include "bridging/Mending.h"
-#include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
@@ -38,7 +37,7 @@ public:
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         m_isWalked.resize(m_groupHoles.size());
         prepareMendings();
-        m_joined = DisjointSets(m_groupHoles.size());
+        m_keptParent.assign(m_groupHoles.size(), kNoHole);
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -356,9 +355,15 @@ private:
             noteTakenOutBetweenFarHoles(bridge);
             return false;
         }
-        m_joined.join(from, to);
-        m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
+        keepBetweenFarHoles(start, end, from, to);
         return true;
+    }
+
+    /// Notes a bridge kept from the far hole of number `from` to that of number `to`, which it leads into.
+    void keepBetweenFarHoles(const Point3d& start, const Point3d& end, int from, int to)
+    {
+        m_keptParent[to] = from;
+        m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
     }
 
     void noteTakenOutBetweenFarHoles(Edge* bridge)
@@ -454,6 +459,7 @@ private:
     }
 
     static constexpr int kNoPiece = -1;
+    static constexpr int kNoHole = -1;
 
     /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
     struct Piece
@@ -484,29 +490,47 @@ private:
     int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)]; }
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
-    /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
+    /// pieces and holes. A piece is noted with the first of its holes in the far parts' order. Where a
+    /// piece's holes go into two faces, neither is mended.
     void notePieces()
     {
-        // A piece is noted at the root of its holes, which is one of them, before or as that hole is.
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = m_numbers[hole];
             const int target = m_targetOfHole[number];
             bridging::Mending& mending = m_mendings[target];
-            int& rootPiece = m_pieceOfHole[m_joined.find(number)];
-            if (rootPiece == kNoPiece) {
-                rootPiece = static_cast<int>(m_pieces.size());
+            int pieceNumber = m_pieceOfHole[topOfKnownPiece(number)];
+            if (pieceNumber == kNoPiece) {
+                pieceNumber = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
                 mending.pieces.push_back(first);
                 mending.pieceSeeds.emplace_back();
             }
-            m_pieceOfHole[number] = rootPiece;
-            const Piece& piece = m_pieces[rootPiece];
+            notePieceUpFrom(number, pieceNumber);
+            const Piece& piece = m_pieces[pieceNumber];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, m_groupHoles[number].box, piece.place});
         }
+    }
+
+    /// The first hole up from the far hole of number `number`, by the bridges kept that lead into them, whose
+    /// piece is noted, or else the hole at the top, into which no bridge kept leads.
+    int topOfKnownPiece(int number) const
+    {
+        int hole = number;
+        while (m_pieceOfHole[hole] == kNoPiece && m_keptParent[hole] != kNoHole)
+            hole = m_keptParent[hole];
+        return hole;
+    }
+
+    /// Notes `piece` for the far hole of number `number` and the holes up from it whose pieces are not yet
+    /// noted, so that each hole is passed through once in all.
+    void notePieceUpFrom(int number, int piece)
+    {
+        for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
+            m_pieceOfHole[hole] = piece;
     }
 
     /// The piece that a half-edge of a far hole now lies in.
@@ -565,7 +589,10 @@ private:
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
-    DisjointSets m_joined{0}; ///< The far holes by number, as the bridges kept join them.
+    /// By the number of a far hole: the far hole that the bridge kept into it leaves, or `kNoHole`. Every
+    /// hole has one bridge by which the loop first leads into it, so the bridges kept join the holes of a
+    /// piece as a tree.
+    std::vector<int> m_keptParent;
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
     std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
