@@ -31,13 +31,14 @@ public:
 
     bool run()
     {
-        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
-            return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
-        m_isWalked.resize(m_groupHoles.size());
+        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
+            return false;
         prepareMendings();
         m_keptParent.assign(m_groupHoles.size(), kNoHole);
+        if (m_passesOverFarHoles)
+            decideOnEntriesPassedOver();
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -160,6 +161,30 @@ private:
         }
     }
 
+    /// Decides, before the walks of the loops, on the bridges that they will pass over: those by which the
+    /// loop first leads into a far hole from a far hole that no walk goes into, each decided on here alone,
+    /// as no lone vertex lies in a face that the last boolean bridged. Such a bridge is kept where it lies
+    /// clear of the tool, and else taken out once the walks are done.
+    void decideOnEntriesPassedOver()
+    {
+        const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
+        const double clearance = m_far.clearance;
+        const char* const isOnWayToNear = m_far.isOnWayToNear.data();
+        for (const int number : m_numbers) {
+            const FarGroups::Hole& hole = m_groupHoles[number];
+            if (hole.from.kind != FarGroups::Source::Kind::hole || isOnWayToNear[hole.from.hole])
+                continue;
+            const Point3d& start = hole.entry->point();
+            const Point3d& end = hole.entry->partner()->point();
+            if (!toolBox.isApartFromSegment(start.asVector(), end.asVector(), clearance)) {
+                m_entriesTakenOut.push_back(number);
+                continue;
+            }
+            m_keptParent[number] = hole.from.hole;
+            m_mendings[m_targetOfHole[number]].keptBridges.push_back({start, end});
+        }
+    }
+
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
     /// since a far face meets the faces that are not far only there, and is not released: the half-edges
     /// released that start at such a vertex are bridges, which are told apart as they are. The vertices
@@ -174,8 +199,7 @@ private:
             releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
-        if (m_passesOverFarHoles)
-            decideOnBridgesPassedOver();
+        takeOutEntriesPassedOver();
         if (!m_far.pickedFrom->hasNoVertexFlags) {
             Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
@@ -239,21 +263,12 @@ private:
         const auto visitRun = [&](const Edge* first) {
             if (!hasHoles)
                 return RunVisit(release);
-            noteWalked(first);
             return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
     }
 
     static constexpr std::array<Fate, 2> kBothFromNear{Fate::takenOutFromNear, Fate::takenOutFromNear};
-
-    /// Notes the hole that a run of a face with holes lies on as one that a walk went into.
-    void noteWalked(const Edge* first)
-    {
-        const int hole = holeNumberOf(first);
-        if (hole != FarGroups::kOnOutline)
-            m_isWalked[hole] = true;
-    }
 
     /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
     bool entersNear(const Edge* bridge) const
@@ -262,18 +277,13 @@ private:
         return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
     }
 
-    /// Decides on the bridges that the walks passed over: those from a far hole that no walk went into,
-    /// each the entry of a far hole, as no lone vertex lies in a face that the last boolean bridged. Those
-    /// taken out are released.
-    void decideOnBridgesPassedOver()
+    /// Takes out the bridges that the walks passed over and that are not kept, noting them.
+    void takeOutEntriesPassedOver()
     {
-        for (const int number : m_numbers) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
-            if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
-                continue;
-            Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
-            if (!decideBetweenFarHoles(entry, hole.from.hole, number))
-                releaseBothHalves(entry);
+        for (const int number : m_entriesTakenOut) {
+            Edge* entry = m_groupHoles[number].entry->partner()->partner(); // the same half, to be released
+            noteTakenOutBetweenFarHoles(entry);
+            releaseBothHalves(entry);
         }
     }
 
@@ -579,7 +589,7 @@ private:
     std::vector<std::size_t> m_heldCounts; ///< By face of the result: how many far holes it takes.
     std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;    ///< Theirs, in order.
-    std::vector<char> m_isWalked;          ///< By the number of a hole: whether a walk went into it.
+    std::vector<int> m_entriesTakenOut;    ///< The far holes whose bridges passed over are taken out.
     std::vector<int> m_numbers;            ///< Of the far holes, in their order.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;

@@ -56,6 +56,9 @@ struct FarParts
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
     std::optional<std::vector<int>> nearEntries;
+    /// By the number of a hole in `pickedFrom`, where `nearEntries` are known: whether the loop leads into it
+    /// by one of them, on its way towards holes that are not far.
+    std::vector<char> isOnWayToNear;
 
     bool empty() const { return holes.empty(); }
 
