@@ -521,7 +521,7 @@ private:
             const Piece& piece = m_pieces[pieceNumber];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, m_groupHoles[number].box, piece.place});
+            mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
         }
     }
 
