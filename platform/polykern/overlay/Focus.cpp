@@ -121,17 +121,4 @@ std::optional<PlanarOverlay::WholeGraph> PlanarOverlay::setFarSegmentsAside(doub
     return WholeGraph{m_graph.points.size(), std::move(isNear), m_graph.segments, std::move(apartLoops)};
 }
 
-/// What the segments set aside add to the windings left of a point. Noding them would have moved their
-/// points no farther than the tolerance, and the point lies farther from them than that.
-void PlanarOverlay::addFarWindings(OverlayWeights& windings, int point) const
-{
-    for (const OverlaySegment& segment : m_farSegments) {
-        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
-        if (step == 0)
-            continue;
-        for (std::size_t channel = 0; channel < windings.size(); ++channel)
-            windings[channel] += step * segment.weights[channel];
-    }
-}
-
 } // namespace Polykern
