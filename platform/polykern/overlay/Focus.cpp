@@ -13,17 +13,6 @@ namespace {
 /// Below this many segments the work saved does not pay for finding what lies far from the focus.
 constexpr int kLeastSegmentsToFocus = 32;
 
-/// The box round a segment, arcs with their bulge, widened by `margin`.
-FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin)
-{
-    const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
-    FlatBox box;
-    box.add(graph.points[segment.from]);
-    box.add(graph.points[segment.to]);
-    box.widen(reach);
-    return box;
-}
-
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 {
@@ -36,13 +25,18 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
                        [&](const OverlaySegment& segment) { return box.holds(graph.points[segment.from]); });
 }
 
-/// The box round each segment, widened by `margin`.
+/// The box round each segment, arcs with their bulge, widened by `margin`.
 std::vector<FlatBox> boxesOf(const OverlayInput& graph, double margin)
 {
     std::vector<FlatBox> boxes;
     boxes.reserve(graph.segments.size());
-    for (const OverlaySegment& segment : graph.segments)
-        boxes.push_back(boxOf(graph, segment, margin));
+    for (const OverlaySegment& segment : graph.segments) {
+        const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
+        FlatBox& box = boxes.emplace_back();
+        box.add(graph.points[segment.from]);
+        box.add(graph.points[segment.to]);
+        box.widen(reach);
+    }
     return boxes;
 }
 
