@@ -399,20 +399,12 @@ private:
                 Face* face = m_facesToVisit.back();
                 m_facesToVisit.pop_back();
                 m_found.groupFaces.push_back(face);
-                noteFaceIndex(m_found.groups[group], Topology::indexOf(face));
                 visitFace(*face, group);
             }
         }
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
         grown.holdsItsHoles = m_found.holdsItsHoles(grown);
-    }
-
-    /// Widens the span of face indices of a group that is growing to take in `index`.
-    static void noteFaceIndex(FarGroups::Group& grown, int index)
-    {
-        grown.lowestFaceIndex = std::min(grown.lowestFaceIndex, index);
-        grown.highestFaceIndex = std::max(grown.highestFaceIndex, index);
     }
 
     void visitHole(int hole, int group)

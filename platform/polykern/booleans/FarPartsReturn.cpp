@@ -161,10 +161,9 @@ private:
         }
     }
 
-    /// Decides, before the walks of the loops, on the bridges that they will pass over: those by which the
-    /// loop first leads into a far hole from a far hole that no walk goes into, each decided on here alone,
-    /// as no lone vertex lies in a face that the last boolean bridged. Such a bridge is kept where it lies
-    /// clear of the tool, and else taken out once the walks are done.
+    /// Decides, before the walks, on the bridges that they pass over: each the first into a far hole from a
+    /// far hole that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It
+    /// is kept where it lies clear of the tool, else taken out after the walks.
     void decideOnEntriesPassedOver()
     {
         const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
@@ -199,7 +198,14 @@ private:
             releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
-        takeOutEntriesPassedOver();
+        for (const int number : m_entriesTakenOut) {
+            Edge* entry = m_groupHoles[number].entry->partner()->partner(); // the same half, to be released
+            noteTakenOutBetweenFarHoles(entry);
+            for (Edge* half : {entry, entry->partner()}) {
+                m_releasedBridges.push_back(half);
+                m_topology.release(half);
+            }
+        }
         if (!m_far.pickedFrom->hasNoVertexFlags) {
             Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
@@ -277,24 +283,6 @@ private:
         return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
     }
 
-    /// Takes out the bridges that the walks passed over and that are not kept, noting them.
-    void takeOutEntriesPassedOver()
-    {
-        for (const int number : m_entriesTakenOut) {
-            Edge* entry = m_groupHoles[number].entry->partner()->partner(); // the same half, to be released
-            noteTakenOutBetweenFarHoles(entry);
-            releaseBothHalves(entry);
-        }
-    }
-
-    void releaseBothHalves(Edge* bridge)
-    {
-        for (Edge* half : {bridge, bridge->partner()}) {
-            m_releasedBridges.push_back(half);
-            m_topology.release(half);
-        }
-    }
-
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
     /// bridges released: a half-edge that stays and that such a bridge follows is linked to the next that
     /// stays. The bridges released stay linked as they were until their places are taken.
@@ -340,40 +328,23 @@ private:
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        if (farCorners[0] && farCorners[1]) {
-            const bool isKept =
-                decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
-            const Fate fate = isKept ? Fate::kept : Fate::takenOutFromFar;
-            return {fate, fate};
-        }
         const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
+        if (farCorners[0] && farCorners[1]) {
+            if (!isClear(ends[0], ends[1])) {
+                noteTakenOutBetweenFarHoles(bridge);
+                return {Fate::takenOutFromFar, Fate::takenOutFromFar};
+            }
+            const int into = holeNumberOf(farCorners[1]);
+            m_keptParent[into] = holeNumberOf(farCorners[0]);
+            m_mendings[m_targetOfHole[into]].keptBridges.push_back(ends);
+            return {Fate::kept, Fate::kept};
+        }
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
         const auto fateOfHalf = [&](int end) {
             return farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
         };
         return {fateOfHalf(0), fateOfHalf(1)};
-    }
-
-    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`, and
-    /// notes it: whether it is kept.
-    bool decideBetweenFarHoles(Edge* bridge, int from, int to)
-    {
-        const Point3d& start = bridge->point();
-        const Point3d& end = bridge->partner()->point();
-        if (!isClear(start, end)) {
-            noteTakenOutBetweenFarHoles(bridge);
-            return false;
-        }
-        keepBetweenFarHoles(start, end, from, to);
-        return true;
-    }
-
-    /// Notes a bridge kept from the far hole of number `from` to that of number `to`, which it leads into.
-    void keepBetweenFarHoles(const Point3d& start, const Point3d& end, int from, int to)
-    {
-        m_keptParent[to] = from;
-        m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
     }
 
     void noteTakenOutBetweenFarHoles(Edge* bridge)
@@ -525,8 +496,7 @@ private:
         }
     }
 
-    /// The first hole up from the far hole of number `number`, by the bridges kept that lead into them, whose
-    /// piece is noted, or else the hole at the top, into which no bridge kept leads.
+    /// Up the bridges kept from the far hole of number `number`: the first with a piece noted, or the top.
     int topOfKnownPiece(int number) const
     {
         int hole = number;
@@ -535,8 +505,7 @@ private:
         return hole;
     }
 
-    /// Notes `piece` for the far hole of number `number` and the holes up from it whose pieces are not yet
-    /// noted, so that each hole is passed through once in all.
+    /// Notes `piece` for the far hole of number `number` and the holes up from it not yet noted.
     void notePieceUpFrom(int number, int piece)
     {
         for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
@@ -599,9 +568,8 @@ private:
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
-    /// By the number of a far hole: the far hole that the bridge kept into it leaves, or `kNoHole`. Every
-    /// hole has one bridge by which the loop first leads into it, so the bridges kept join the holes of a
-    /// piece as a tree.
+    /// By the number of a far hole: the far hole that the bridge kept into it leaves, or `kNoHole`. The loop
+    /// first leads into each hole by one bridge, so the bridges kept join a piece's holes as a tree.
     std::vector<int> m_keptParent;
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;

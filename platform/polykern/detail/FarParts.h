@@ -7,7 +7,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -132,10 +131,6 @@ struct FarGroups
         int firstHole = 0;
         int holeEnd = 0;
         OrientedBox box; ///< Of the faces.
-        /// The least and the greatest index of its faces: where they span as many indices as it has
-        /// faces, its faces are those of that span.
-        int lowestFaceIndex = std::numeric_limits<int>::max();
-        int highestFaceIndex = -1;
         /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its
         /// corners as it stands.
         bool isLeftAsItStands = true;
@@ -171,12 +166,6 @@ struct FarGroups
     std::span<Face* const> facesOf(const Group& group) const
     {
         return std::span(groupFaces).subspan(group.firstFace, group.faceEnd - group.firstFace);
-    }
-
-    /// Whether the faces of the group are all those whose indices lie between its least and greatest.
-    static bool hasFacesInARow(const Group& group)
-    {
-        return group.highestFaceIndex - group.lowestFaceIndex + 1 == group.faceEnd - group.firstFace;
     }
 
     std::span<const int> holesOf(const Group& group) const
