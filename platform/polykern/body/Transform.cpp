@@ -26,13 +26,10 @@ class Mapper
 public:
     explicit Mapper(const Transf3d& map)
         : m_map(map), m_isMirror(map.determinant() < 0.0), m_isUniform(map.isUniform()),
-          m_isRigid(Polykern::isRigid(map)),
           m_scale(std::max({map.xAxis.length(), map.yAxis.length(), map.zAxis.length()}))
     {}
 
-    const Transf3d& map() const { return m_map; }
     bool isMirror() const { return m_isMirror; }
-    bool isRigid() const { return m_isRigid; }
     double scale() const { return m_scale; }
 
     Plane mapped(const Plane& plane, const Point3d& near) const
@@ -70,7 +67,6 @@ private:
     Transf3d m_map;
     bool m_isMirror;
     bool m_isUniform;
-    bool m_isRigid;
     double m_scale;
 };
 

@@ -18,6 +18,10 @@ using Source = FarGroups::Source;
 /// The group of a hole not yet reached.
 constexpr int kNoGroup = -1;
 
+/// The group of a hole that far groups continued from others took over, in a group taken over or gone
+/// with its group: a group grown afresh reaches neither.
+constexpr int kTakenOver = -2;
+
 /// What far groups continued from others hold grows by a few at each boolean: their tables are copied
 /// with room for an eighth more and a few besides.
 constexpr std::size_t kRoomShare = 8;
@@ -234,20 +238,14 @@ private:
         m_found.goneHoleCount = earlier.goneHoleCount;
         m_holeOfEdge = earlier.holeOfEdge;
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
-        m_groupOfHole.assign(m_found.holes.size(), kNoGroup);
+        m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
         std::vector<char> isKept(m_found.groups.size(), false);
         for (const int group : record.far.groups)
             isKept[group] = true;
         for (int number = 0; number < std::ssize(m_found.groups); ++number) {
             FarGroups::Group& group = m_found.groups[number];
-            if (group.isGone)
-                continue;
-            if (!isKept[number]) {
+            if (!group.isGone && !isKept[number])
                 dropGroup(group);
-                continue;
-            }
-            for (const int hole : m_found.holesOf(group))
-                m_groupOfHole[hole] = number;
         }
     }
 
@@ -401,20 +399,12 @@ private:
                 Face* face = m_facesToVisit.back();
                 m_facesToVisit.pop_back();
                 m_found.groupFaces.push_back(face);
-                noteFaceIndex(m_found.groups[group], Topology::indexOf(face));
                 visitFace(*face, group);
             }
         }
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
         grown.holdsItsHoles = m_found.holdsItsHoles(grown);
-    }
-
-    /// Widens the span of face indices of a group that is growing to take in `index`.
-    static void noteFaceIndex(FarGroups::Group& grown, int index)
-    {
-        grown.lowestFaceIndex = std::min(grown.lowestFaceIndex, index);
-        grown.highestFaceIndex = std::max(grown.highestFaceIndex, index);
     }
 
     void visitHole(int hole, int group)
@@ -476,7 +466,7 @@ private:
     /// By the index of a half-edge of a face with holes, the number of its hole or `kOnOutline`; unset for
     /// the others.
     std::shared_ptr<std::vector<int>> m_holeOfEdge;
-    std::vector<int> m_groupOfHole;
+    std::vector<int> m_groupOfHole; ///< By the number of a hole: its group, `kNoGroup` or `kTakenOver`.
     /// By the number of a contour of the face being filed: its hole, the outline or not yet filed, and
     /// where the loop entered it.
     std::vector<int> m_numbers;

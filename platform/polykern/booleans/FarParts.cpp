@@ -247,7 +247,7 @@ private:
                 isFarHole[hole] = true;
             }
         }
-        far.nearEntries = nearEntriesOf();
+        far.nearEntries = nearEntriesOf(far.isOnWayToNear);
         far.nearFaces = nearFacesOf();
         return far;
     }
@@ -262,10 +262,10 @@ private:
     }
 
     /// The bridges into the holes that are not far, those of the groups that stay, and into those that
-    /// the loop passes through to reach them.
-    std::optional<std::vector<int>> nearEntriesOf() const
+    /// the loop passes through to reach them; `isReached` gets, by hole, whether it is one of those.
+    std::optional<std::vector<int>> nearEntriesOf(std::vector<char>& isReached) const
     {
-        std::vector<char> isReached(m_groups.holes.size(), false);
+        isReached.assign(m_groups.holes.size(), false);
         std::vector<int> entries;
         for (const int group : m_staying) {
             for (const int hole : m_groups.holesOf(m_groups.groups[group])) {

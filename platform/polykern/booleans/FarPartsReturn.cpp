@@ -2,7 +2,6 @@
 
 #include "bridging/Bridges.h"
 #include "bridging/Mending.h"
-#include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
@@ -32,13 +31,14 @@ public:
 
     bool run()
     {
-        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
-            return false;
         m_areBridgesAsMade = m_far.pickedFrom->isContinued;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
-        m_isWalked.resize(m_groupHoles.size());
+        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
+            return false;
         prepareMendings();
-        m_joined = DisjointSets(m_groupHoles.size());
+        m_keptParent.assign(m_groupHoles.size(), kNoHole);
+        if (m_passesOverFarHoles)
+            decideOnEntriesPassedOver();
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -161,6 +161,29 @@ private:
         }
     }
 
+    /// Decides, before the walks, on the bridges that they pass over: each the first into a far hole from a
+    /// far hole that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It
+    /// is kept where it lies clear of the tool, else taken out after the walks.
+    void decideOnEntriesPassedOver()
+    {
+        const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
+        const double clearance = m_far.clearance;
+        const char* const isOnWayToNear = m_far.isOnWayToNear.data();
+        for (const int number : m_numbers) {
+            const FarGroups::Hole& hole = m_groupHoles[number];
+            if (hole.from.kind != FarGroups::Source::Kind::hole || isOnWayToNear[hole.from.hole])
+                continue;
+            const Point3d& start = hole.entry->point();
+            const Point3d& end = hole.entry->partner()->point();
+            if (!toolBox.isApartFromSegment(start.asVector(), end.asVector(), clearance)) {
+                m_entriesTakenOut.push_back(number);
+                continue;
+            }
+            m_keptParent[number] = hole.from.hole;
+            m_mendings[m_targetOfHole[number]].keptBridges.push_back({start, end});
+        }
+    }
+
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
     /// since a far face meets the faces that are not far only there, and is not released: the half-edges
     /// released that start at such a vertex are bridges, which are told apart as they are. The vertices
@@ -175,8 +198,14 @@ private:
             releaseNearEdgesOf(*face, near);
             m_topology.release(face);
         }
-        if (m_passesOverFarHoles)
-            decideOnBridgesPassedOver();
+        for (const int number : m_entriesTakenOut) {
+            Edge* entry = m_groupHoles[number].entry->partner()->partner(); // the same half, to be released
+            noteTakenOutBetweenFarHoles(entry);
+            for (Edge* half : {entry, entry->partner()}) {
+                m_releasedBridges.push_back(half);
+                m_topology.release(half);
+            }
+        }
         if (!m_far.pickedFrom->hasNoVertexFlags) {
             Vertex* first = m_topology.vertices().empty() ? nullptr : &m_topology.vertices().front();
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
@@ -240,7 +269,6 @@ private:
         const auto visitRun = [&](const Edge* first) {
             if (!hasHoles)
                 return RunVisit(release);
-            noteWalked(first);
             return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
@@ -248,42 +276,11 @@ private:
 
     static constexpr std::array<Fate, 2> kBothFromNear{Fate::takenOutFromNear, Fate::takenOutFromNear};
 
-    /// Notes the hole that a run of a face with holes lies on as one that a walk went into.
-    void noteWalked(const Edge* first)
-    {
-        const int hole = holeNumberOf(first);
-        if (hole != FarGroups::kOnOutline)
-            m_isWalked[hole] = true;
-    }
-
     /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
     bool entersNear(const Edge* bridge) const
     {
         const std::vector<int>& entries = *m_far.nearEntries;
         return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
-    }
-
-    /// Decides on the bridges that the walks passed over: those from a far hole that no walk went into,
-    /// each the entry of a far hole, as no lone vertex lies in a face that the last boolean bridged. Those
-    /// taken out are released.
-    void decideOnBridgesPassedOver()
-    {
-        for (const int number : m_numbers) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
-            if (hole.from.kind != FarGroups::Source::Kind::hole || m_isWalked[hole.from.hole])
-                continue;
-            Edge* entry = hole.entry->partner()->partner(); // the same half, to be released
-            if (!decideBetweenFarHoles(entry, hole.from.hole, number))
-                releaseBothHalves(entry);
-        }
-    }
-
-    void releaseBothHalves(Edge* bridge)
-    {
-        for (Edge* half : {bridge, bridge->partner()}) {
-            m_releasedBridges.push_back(half);
-            m_topology.release(half);
-        }
     }
 
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
@@ -331,34 +328,23 @@ private:
             Edge* corner = contourEdgeLeaving(halves[end]);
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
-        if (farCorners[0] && farCorners[1]) {
-            const bool isKept =
-                decideBetweenFarHoles(bridge, holeNumberOf(farCorners[0]), holeNumberOf(farCorners[1]));
-            const Fate fate = isKept ? Fate::kept : Fate::takenOutFromFar;
-            return {fate, fate};
-        }
         const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
+        if (farCorners[0] && farCorners[1]) {
+            if (!isClear(ends[0], ends[1])) {
+                noteTakenOutBetweenFarHoles(bridge);
+                return {Fate::takenOutFromFar, Fate::takenOutFromFar};
+            }
+            const int into = holeNumberOf(farCorners[1]);
+            m_keptParent[into] = holeNumberOf(farCorners[0]);
+            m_mendings[m_targetOfHole[into]].keptBridges.push_back(ends);
+            return {Fate::kept, Fate::kept};
+        }
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
         const auto fateOfHalf = [&](int end) {
             return farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
         };
         return {fateOfHalf(0), fateOfHalf(1)};
-    }
-
-    /// Decides on both halves of a bridge from the far hole of number `from` to that of number `to`, and
-    /// notes it: whether it is kept.
-    bool decideBetweenFarHoles(Edge* bridge, int from, int to)
-    {
-        const Point3d& start = bridge->point();
-        const Point3d& end = bridge->partner()->point();
-        if (!isClear(start, end)) {
-            noteTakenOutBetweenFarHoles(bridge);
-            return false;
-        }
-        m_joined.join(from, to);
-        m_mendings[m_targetOfHole[to]].keptBridges.push_back({start, end});
-        return true;
     }
 
     void noteTakenOutBetweenFarHoles(Edge* bridge)
@@ -454,6 +440,7 @@ private:
     }
 
     static constexpr int kNoPiece = -1;
+    static constexpr int kNoHole = -1;
 
     /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
     struct Piece
@@ -484,29 +471,45 @@ private:
     int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)]; }
 
     /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
-    /// pieces and holes. Where a piece's holes go into two faces, neither is mended.
+    /// pieces and holes. A piece is noted with the first of its holes in the far parts' order. Where a
+    /// piece's holes go into two faces, neither is mended.
     void notePieces()
     {
-        // A piece is noted at the root of its holes, which is one of them, before or as that hole is.
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
         for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
             Edge* first = m_far.holes[hole].first;
             const int number = m_numbers[hole];
             const int target = m_targetOfHole[number];
             bridging::Mending& mending = m_mendings[target];
-            int& rootPiece = m_pieceOfHole[m_joined.find(number)];
-            if (rootPiece == kNoPiece) {
-                rootPiece = static_cast<int>(m_pieces.size());
+            int pieceNumber = m_pieceOfHole[topOfKnownPiece(number)];
+            if (pieceNumber == kNoPiece) {
+                pieceNumber = static_cast<int>(m_pieces.size());
                 m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
                 mending.pieces.push_back(first);
                 mending.pieceSeeds.emplace_back();
             }
-            m_pieceOfHole[number] = rootPiece;
-            const Piece& piece = m_pieces[rootPiece];
+            notePieceUpFrom(number, pieceNumber);
+            const Piece& piece = m_pieces[pieceNumber];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, m_groupHoles[number].box, piece.place});
+            mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
         }
+    }
+
+    /// Up the bridges kept from the far hole of number `number`: the first with a piece noted, or the top.
+    int topOfKnownPiece(int number) const
+    {
+        int hole = number;
+        while (m_pieceOfHole[hole] == kNoPiece && m_keptParent[hole] != kNoHole)
+            hole = m_keptParent[hole];
+        return hole;
+    }
+
+    /// Notes `piece` for the far hole of number `number` and the holes up from it not yet noted.
+    void notePieceUpFrom(int number, int piece)
+    {
+        for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
+            m_pieceOfHole[hole] = piece;
     }
 
     /// The piece that a half-edge of a far hole now lies in.
@@ -555,7 +558,7 @@ private:
     std::vector<std::size_t> m_heldCounts; ///< By face of the result: how many far holes it takes.
     std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;    ///< Theirs, in order.
-    std::vector<char> m_isWalked;          ///< By the number of a hole: whether a walk went into it.
+    std::vector<int> m_entriesTakenOut;    ///< The far holes whose bridges passed over are taken out.
     std::vector<int> m_numbers;            ///< Of the far holes, in their order.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;
@@ -565,7 +568,9 @@ private:
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
-    DisjointSets m_joined{0}; ///< The far holes by number, as the bridges kept join them.
+    /// By the number of a far hole: the far hole that the bridge kept into it leaves, or `kNoHole`. The loop
+    /// first leads into each hole by one bridge, so the bridges kept join a piece's holes as a tree.
+    std::vector<int> m_keptParent;
     std::vector<TakenOut> m_takenOut;
     std::vector<Piece> m_pieces;
     std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.

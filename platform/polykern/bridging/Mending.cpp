@@ -363,7 +363,7 @@ private:
                 gatherContour(contour.first, contour.part);
         }
         for (const HeldHole& hole : m_mending.holes) {
-            if (meet(hole.box, reach))
+            if (meet(*hole.box, reach))
                 gatherContour(hole.first, ownCount() + hole.piece);
         }
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())

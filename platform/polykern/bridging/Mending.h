@@ -12,9 +12,9 @@ namespace Polykern::bridging {
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
 {
-    Edge* first;     ///< A half-edge of the hole.
-    OrientedBox box; ///< Of its corners.
-    int piece;       ///< Which of the pieces given it lies in.
+    Edge* first;            ///< A half-edge of the hole.
+    const OrientedBox* box; ///< Of its corners, kept by the caller while the face is mended.
+    int piece;              ///< Which of the pieces given it lies in.
 };
 
 /// A bridge of the face that held the holes, taken out, to be made again where both its ends still stand.

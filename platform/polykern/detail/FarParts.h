@@ -7,7 +7,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,6 +55,9 @@ struct FarParts
     /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
     /// on a lone vertex, which has no number to be found by.
     std::optional<std::vector<int>> nearEntries;
+    /// By the number of a hole in `pickedFrom`, where `nearEntries` are known: whether the loop leads into it
+    /// by one of them, on its way towards holes that are not far.
+    std::vector<char> isOnWayToNear;
 
     bool empty() const { return holes.empty(); }
 
@@ -129,10 +131,6 @@ struct FarGroups
         int firstHole = 0;
         int holeEnd = 0;
         OrientedBox box; ///< Of the faces.
-        /// The least and the greatest index of its faces: where they span as many indices as it has
-        /// faces, its faces are those of that span.
-        int lowestFaceIndex = std::numeric_limits<int>::max();
-        int highestFaceIndex = -1;
         /// It reaches no outline, every half-edge has a partner, and a boolean would leave each of its
         /// corners as it stands.
         bool isLeftAsItStands = true;
@@ -168,12 +166,6 @@ struct FarGroups
     std::span<Face* const> facesOf(const Group& group) const
     {
         return std::span(groupFaces).subspan(group.firstFace, group.faceEnd - group.firstFace);
-    }
-
-    /// Whether the faces of the group are all those whose indices lie between its least and greatest.
-    static bool hasFacesInARow(const Group& group)
-    {
-        return group.highestFaceIndex - group.lowestFaceIndex + 1 == group.faceEnd - group.firstFace;
     }
 
     std::span<const int> holesOf(const Group& group) const

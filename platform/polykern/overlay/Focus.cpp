@@ -13,17 +13,6 @@ namespace {
 /// Below this many segments the work saved does not pay for finding what lies far from the focus.
 constexpr int kLeastSegmentsToFocus = 32;
 
-/// The box round a segment, arcs with their bulge, widened by `margin`.
-FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin)
-{
-    const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
-    FlatBox box;
-    box.add(graph.points[segment.from]);
-    box.add(graph.points[segment.to]);
-    box.widen(reach);
-    return box;
-}
-
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
 {
@@ -36,13 +25,18 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
                        [&](const OverlaySegment& segment) { return box.holds(graph.points[segment.from]); });
 }
 
-/// The box round each segment, widened by `margin`.
+/// The box round each segment, arcs with their bulge, widened by `margin`.
 std::vector<FlatBox> boxesOf(const OverlayInput& graph, double margin)
 {
     std::vector<FlatBox> boxes;
     boxes.reserve(graph.segments.size());
-    for (const OverlaySegment& segment : graph.segments)
-        boxes.push_back(boxOf(graph, segment, margin));
+    for (const OverlaySegment& segment : graph.segments) {
+        const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
+        FlatBox& box = boxes.emplace_back();
+        box.add(graph.points[segment.from]);
+        box.add(graph.points[segment.to]);
+        box.widen(reach);
+    }
     return boxes;
 }
 
@@ -119,19 +113,6 @@ std::optional<PlanarOverlay::WholeGraph> PlanarOverlay::setFarSegmentsAside(doub
     std::vector<OverlayRun> apartLoops = m_graph.apartLoops;
     renumberRuns(m_graph.apartLoops, isNear);
     return WholeGraph{m_graph.points.size(), std::move(isNear), m_graph.segments, std::move(apartLoops)};
-}
-
-/// What the segments set aside add to the windings left of a point. Noding them would have moved their
-/// points no farther than the tolerance, and the point lies farther from them than that.
-void PlanarOverlay::addFarWindings(OverlayWeights& windings, int point) const
-{
-    for (const OverlaySegment& segment : m_farSegments) {
-        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
-        if (step == 0)
-            continue;
-        for (std::size_t channel = 0; channel < windings.size(); ++channel)
-            windings[channel] += step * segment.weights[channel];
-    }
 }
 
 } // namespace Polykern

@@ -121,7 +121,7 @@ private:
 
     std::vector<int> linkHalfEdges();
     void findWindings(const std::vector<int>& topmostHalfEdges);
-    /// From the segments in the bands if there are any, else from all.
+    /// From the segments in the bands if there are any, else from all, and from those set aside.
     OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
@@ -147,7 +147,6 @@ private:
 
     std::optional<WholeGraph> setFarSegmentsAside(double tolerance);
     void restore(WholeGraph whole);
-    void addFarWindings(OverlayWeights& windings, int point) const;
     void setApartLoops(double tolerance);
     bool node(double tolerance);
     void windApartLoops();

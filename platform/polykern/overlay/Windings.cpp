@@ -144,7 +144,9 @@ OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands
         for (const int segment : bands->itemsAt(m_graph.points[point].y))
             addStep(m_graph.segments[segment]);
     }
-    addFarWindings(windings, point);
+    // Noding the segments set aside would have moved their points no farther than the tolerance, and the
+    // point lies farther from them than that.
+    std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
     return windings;
 }
 
