@@ -98,11 +98,11 @@ struct BooleanOperands
     /// Neither body may be empty. Throws `eInvalidBody` if one is not closed or holds no volume, as a body
     /// turned inside out does.
     BooleanOperands(const Body& body, const Body& tool);
-    /// The same with only some faces of the body, `bodyFaces`, in their order, for a boolean that leaves its
-    /// other faces as they stand: their points come in the order first met, `pointOfVertex` tells them, and
-    /// the clearances of the tool's faces are measured from `bodyBox`, a box in the world's frame that holds
-    /// the whole body. The body's volume and area are those of the faces given, as measured from the first
-    /// of their points, and the body is not checked.
+    /// The same with only some faces of the body, `bodyFaces`, at least one, in their order, for a boolean
+    /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
+    /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
+    /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
+    /// from the first of their points, and the body is not checked.
     BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox, const Body& tool);
 
     Mesh mesh;

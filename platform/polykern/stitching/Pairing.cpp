@@ -94,12 +94,12 @@ bool isOnFrame(const Mesh& mesh, int edge)
 bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, int edge, double tolerance)
 {
     const int before = mesh.edges[edge].prev;
-    return mesh.edges[partners[edge]].next == partners[before] && !isOnFrame(mesh, edge) &&
-           !isOnFrame(mesh, partners[edge]) && !isOnTriangle(mesh, edge) &&
+    return mesh.edges[partners[edge]].next == partners[before] && !isOnTriangle(mesh, edge) &&
            !isOnTriangle(mesh, partners[edge]) && haveEqualMarks(mesh.edges[before], mesh.edges[edge]) &&
            haveEqualMarks(mesh.edges[partners[before]], mesh.edges[partners[edge]]) &&
            fractionOnSegment(mesh.points[mesh.edges[before].from], mesh.points[mesh.endOf(edge)],
-                             mesh.points[mesh.edges[edge].from], tolerance);
+                             mesh.points[mesh.edges[edge].from], tolerance) &&
+           !isOnFrame(mesh, edge) && !isOnFrame(mesh, partners[edge]);
 }
 
 /// Longer runs than this are left to `std::sort`.
