@@ -35,6 +35,7 @@ void Edge::setApproxFlag(bool isApprox)
 
 void Edge::setColor(Color color, bool partnerToo)
 {
+    Topology::countEdgeColourChange();
     m_marks.color = color;
     if (partnerToo && m_partner)
         m_partner->m_marks.color = color;

@@ -313,7 +313,7 @@ NearFacesIndex indexFacesOf(const Body& body)
     NearFacesIndex index;
     for (const Face* face = body.faceList(); face; face = face->next())
         fileFace(index, *face);
-    index.approxFlagChanges = Topology::approxFlagChangeCount();
+    index.edgeMarkChanges = Topology::edgeMarkChangeCount();
     return index;
 }
 
@@ -339,7 +339,7 @@ NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind
     } catch (ErrorCode) {
     }
     if (outcome != NearFacesOutcome::done || boolean.keepsIndex()) {
-        index->approxFlagChanges = Topology::approxFlagChangeCount();
+        index->edgeMarkChanges = Topology::edgeMarkChangeCount();
         if (outcome == NearFacesOutcome::done)
             index->vertexFlagChanges = Topology::vertexFlagChangeCount();
         topology.keepNearFacesIndex(std::move(index));

@@ -16,8 +16,8 @@ namespace Polykern {
 struct NearFacesIndex
 {
     FaceBoxes boxes;
-    /// The count of changes to the seam flags when it was made or kept.
-    std::uint64_t approxFlagChanges = 0;
+    /// The count of changes to the marks of edges when it was made or kept.
+    std::uint64_t edgeMarkChanges = 0;
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;

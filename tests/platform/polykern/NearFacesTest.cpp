@@ -179,6 +179,27 @@ TEST(NearFaces, AVertexThatAnEditLeftFarFromTheToolGoesAsOnTheWholeBody)
     }
 }
 
+TEST(NearFaces, EdgesRecolouredSinceTheLastBooleanLetItDropVerticesFarFromTheTool)
+{
+    // The comb made 100 longer by a block whose edges have another colour: the corners of its old end stay,
+    // each between two edges in one line that differ in colour.
+    Body comb = Comb();
+    Body block = Box({kCombLength, 0, 0}, {kCombLength + 100, kSide, kSide});
+    block.setColor(5, true);
+    block.setColor(gDefaultColor);
+    comb += block;
+    EXPECT_TRUE(IsSolid(comb, kCombVolume + 100 * kSide * kSide, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 4);
+
+    // Of one colour again, those corners go at the next boolean, however far from it, and the block's stand
+    // for them.
+    comb.setColor(gDefaultColor, true);
+    const Case step = Cases()[1];
+    comb += step.tool;
+    EXPECT_TRUE(IsSolid(comb, step.volume + 100 * kSide * kSide, step.faces));
+    EXPECT_EQ(comb.vertexCount(), step.vertices);
+}
+
 TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
 {
     // Notches 50 square along the comb's bottom edge, each clear of the last: each takes 4 faces and 8
