@@ -33,8 +33,6 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         face = copy.counterpartOf(face);
     FarParts far = record.far;
     far.pickedFrom = earlier;
-    for (FarParts::Hole& hole : far.holes)
-        hole = holeInCopy(hole);
     for (Face*& face : far.nearFaces)
         face = copy.counterpartOf(face);
     LoopChanges loops = record.loops;

@@ -236,14 +236,13 @@ private:
         far.isFarHole.assign(m_groups.holes.size(), false);
         far.groups.reserve(m_farGroupCount);
         far.holes.reserve(m_farHoleCount);
-        const std::span<const FarGroups::Hole> holes(m_groups.holes);
         char* const isFarHole = far.isFarHole.data();
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             if (!m_isFar[number])
                 continue;
             far.groups.push_back(number);
             for (const int hole : m_groups.holesOf(m_groups.groups[number])) {
-                far.holes.push_back(holes[hole].hole);
+                far.holes.push_back(hole);
                 isFarHole[hole] = true;
             }
         }

@@ -121,17 +121,15 @@ private:
     /// Finds for each far hole the face of the result that takes it, and counts the holes that each takes.
     bool placeHoles()
     {
-        m_numbers.reserve(m_far.holes.size());
         m_targetOfHole.resize(m_groupHoles.size());
         m_heldCounts.assign(m_result.faceCount(), 0);
-        for (const FarParts::Hole& hole : m_far.holes) {
+        for (const int number : m_far.holes) {
+            const FarParts::Hole& hole = m_groupHoles[number].hole;
             Holder& holder = holderOf(hole.face);
             const Face* target = targetOf(holder, hole);
             if (!target)
                 return false;
-            const int number = holeNumberOf(hole.first);
             const int targetIndex = Topology::indexOf(target);
-            m_numbers.push_back(number);
             m_targetOfHole[number] = targetIndex;
             ++m_heldCounts[targetIndex];
             if (targetIndex != holder.lastTarget)
@@ -169,7 +167,7 @@ private:
         const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
         const double clearance = m_far.clearance;
         const char* const isOnWayToNear = m_far.isOnWayToNear.data();
-        for (const int number : m_numbers) {
+        for (const int number : m_far.holes) {
             const FarGroups::Hole& hole = m_groupHoles[number];
             if (hole.from.kind != FarGroups::Source::Kind::hole || isOnWayToNear[hole.from.hole])
                 continue;
@@ -476,9 +474,8 @@ private:
     void notePieces()
     {
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
-        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
-            Edge* first = m_far.holes[hole].first;
-            const int number = m_numbers[hole];
+        for (const int number : m_far.holes) {
+            Edge* first = m_groupHoles[number].hole.first;
             const int target = m_targetOfHole[number];
             bridging::Mending& mending = m_mendings[target];
             int pieceNumber = m_pieceOfHole[topOfKnownPiece(number)];
@@ -559,7 +556,6 @@ private:
     std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;    ///< Theirs, in order.
     std::vector<int> m_entriesTakenOut;    ///< The far holes whose bridges passed over are taken out.
-    std::vector<int> m_numbers;            ///< Of the far holes, in their order.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;

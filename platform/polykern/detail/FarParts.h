@@ -43,10 +43,10 @@ struct FarParts
         Edge* first; ///< A half-edge of the hole, in the face's loop.
     };
 
-    std::vector<Hole> holes;
     std::vector<Face*> nearFaces;                ///< The faces that are not far, in their order.
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
+    std::vector<int> holes;                      ///< Their holes, by number in `pickedFrom`, group by group.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
     OrientedBox toolBox;
