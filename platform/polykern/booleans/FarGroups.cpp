@@ -37,6 +37,17 @@ std::vector<Item> withRoom(const std::vector<Item>& items)
     return copy;
 }
 
+/// Whether each face that took far holes took them in the very place of the face that held them, which
+/// the holes then still name.
+bool areTakenInPlace(const HoleHolders& holders)
+{
+    for (std::size_t holder = 0; holder < holders.faces.size(); ++holder) {
+        if (holders.takenBy[holder] != holders.faces[holder].faceIndex)
+            return false;
+    }
+    return true;
+}
+
 bool hasBridges(const Face& face)
 {
     for (const Edge* edge : EdgeLoop(face)) {
@@ -114,7 +125,7 @@ public:
             if (isWithHoles(*face) && !noteEntriesOf(*face))
                 return std::nullopt;
         }
-        nameHolders();
+        nameHolders(record.holders);
         growGroupsFrom(earlierHoleCount);
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
@@ -239,14 +250,8 @@ private:
         m_holeOfEdge = earlier.holeOfEdge;
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
         m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
-        std::vector<char> isKept(m_found.groups.size(), false);
-        for (const int group : record.far.groups)
-            isKept[group] = true;
-        for (int number = 0; number < std::ssize(m_found.groups); ++number) {
-            FarGroups::Group& group = m_found.groups[number];
-            if (!group.isGone && !isKept[number])
-                dropGroup(group);
-        }
+        for (const int group : record.far.nearGroups)
+            dropGroup(m_found.groups[group]);
     }
 
     void takeTables(FarGroups& earlier)
@@ -369,9 +374,12 @@ private:
         return true;
     }
 
-    /// Each hole kept names the face that took it, as its half-edges do.
-    void nameHolders()
+    /// Each hole kept names the face that took it, as its half-edges do. Where each face that took holes
+    /// took them in its holder's very place, they name it already.
+    void nameHolders(const HoleHolders& holders)
     {
+        if (areTakenInPlace(holders))
+            return;
         for (FarGroups::Hole& hole : m_found.holes) {
             if (!hole.isGone())
                 hole.hole.face = hole.hole.first->face();

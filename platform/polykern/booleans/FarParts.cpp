@@ -248,6 +248,7 @@ private:
         }
         far.nearEntries = nearEntriesOf(far.isOnWayToNear);
         far.nearFaces = nearFacesOf();
+        far.nearGroups = m_staying;
         return far;
     }
 

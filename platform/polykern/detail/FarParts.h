@@ -46,6 +46,7 @@ struct FarParts
     std::vector<Face*> nearFaces;                ///< The faces that are not far, in their order.
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
+    std::vector<int> nearGroups;                 ///< The others that are not gone, likewise, in no order.
     std::vector<int> holes;                      ///< Their holes, by number in `pickedFrom`, group by group.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
