@@ -35,10 +35,6 @@ public:
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
-        prepareMendings();
-        m_keptParent.assign(m_groupHoles.size(), kNoHole);
-        if (m_passesOverFarHoles)
-            decideOnEntriesPassedOver();
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -118,68 +114,60 @@ private:
         return target;
     }
 
-    /// Finds for each far hole the face of the result that takes it, and counts the holes that each takes.
+    /// Finds for each far hole the face of the result that takes it, and decides on the bridge into it where
+    /// the walks pass over that bridge.
     bool placeHoles()
     {
         m_targetOfHole.resize(m_groupHoles.size());
-        m_heldCounts.assign(m_result.faceCount(), 0);
+        m_mendings.resize(m_result.faceCount());
+        m_keptParent.assign(m_groupHoles.size(), kNoHole);
         for (const int number : m_far.holes) {
-            const FarParts::Hole& hole = m_groupHoles[number].hole;
-            Holder& holder = holderOf(hole.face);
-            const Face* target = targetOf(holder, hole);
+            const FarGroups::Hole& hole = m_groupHoles[number];
+            Holder& holder = holderOf(hole.hole.face);
+            const Face* target = targetOf(holder, hole.hole);
             if (!target)
                 return false;
             const int targetIndex = Topology::indexOf(target);
             m_targetOfHole[number] = targetIndex;
-            ++m_heldCounts[targetIndex];
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
+            if (m_passesOverFarHoles)
+                decideOnEntryPassedOver(number, hole, m_mendings[targetIndex]);
         }
         return true;
     }
 
+    /// Notes that the face of index `target` takes holes of `holder`. The first time that it takes any, it
+    /// gets room for as many as there are far holes, and for as many bridges kept where bridges may be kept.
     void noteTargetOfHolder(Holder& holder, int target)
     {
         holder.lastTarget = target;
         const std::pair holderAndTarget(holder.faceIndex, target);
-        if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
+        if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) !=
             m_targetsOfHolder.end())
-            m_targetsOfHolder.push_back(holderAndTarget);
+            return;
+        m_targetsOfHolder.push_back(holderAndTarget);
+        bridging::Mending& mending = m_mendings[target];
+        mending.holes.reserve(m_far.holes.size());
+        if (m_areBridgesAsMade)
+            mending.keptBridges.reserve(m_far.holes.size());
     }
 
-    /// Gives each face of the result room for the far holes that it takes, and for as many bridges kept
-    /// where bridges may be kept.
-    void prepareMendings()
+    /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
+    /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
+    /// where it lies clear of the tool, else taken out after the walks.
+    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, bridging::Mending& mending)
     {
-        m_mendings.resize(m_heldCounts.size());
-        for (std::size_t face = 0; face < m_mendings.size(); ++face) {
-            m_mendings[face].holes.reserve(m_heldCounts[face]);
-            if (m_areBridgesAsMade)
-                m_mendings[face].keptBridges.reserve(m_heldCounts[face]);
+        if (hole.from.kind != FarGroups::Source::Kind::hole || m_far.isOnWayToNear[hole.from.hole])
+            return;
+        const Point3d& start = hole.entry->point();
+        const Point3d& end = hole.entry->partner()->point();
+        if (!m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance)) {
+            m_entriesTakenOut.push_back(number);
+            return;
         }
-    }
-
-    /// Decides, before the walks, on the bridges that they pass over: each the first into a far hole from a
-    /// far hole that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It
-    /// is kept where it lies clear of the tool, else taken out after the walks.
-    void decideOnEntriesPassedOver()
-    {
-        const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
-        const double clearance = m_far.clearance;
-        const char* const isOnWayToNear = m_far.isOnWayToNear.data();
-        for (const int number : m_far.holes) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
-            if (hole.from.kind != FarGroups::Source::Kind::hole || isOnWayToNear[hole.from.hole])
-                continue;
-            const Point3d& start = hole.entry->point();
-            const Point3d& end = hole.entry->partner()->point();
-            if (!toolBox.isApartFromSegment(start.asVector(), end.asVector(), clearance)) {
-                m_entriesTakenOut.push_back(number);
-                continue;
-            }
-            m_keptParent[number] = hole.from.hole;
-            m_mendings[m_targetOfHole[number]].keptBridges.push_back({start, end});
-        }
+        m_keptParent[number] = hole.from.hole;
+        mending.keptBridges.push_back({start, end});
     }
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
@@ -478,19 +466,34 @@ private:
             Edge* first = m_groupHoles[number].hole.first;
             const int target = m_targetOfHole[number];
             bridging::Mending& mending = m_mendings[target];
-            int pieceNumber = m_pieceOfHole[topOfKnownPiece(number)];
-            if (pieceNumber == kNoPiece) {
-                pieceNumber = static_cast<int>(m_pieces.size());
-                m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
-                mending.pieces.push_back(first);
-                mending.pieceSeeds.emplace_back();
-            }
-            notePieceUpFrom(number, pieceNumber);
-            const Piece& piece = m_pieces[pieceNumber];
+            const Piece& piece = m_pieces[notePieceOf(number, target, first)];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
         }
+    }
+
+    /// The piece of the far hole of number `number`, noted for it and for the holes up the bridges kept from
+    /// it that have none yet: that of the first up there that has one, else a new one of the face of index
+    /// `target`, noted with the half-edge `first` of the hole. Most often the hole or the one that its bridge
+    /// kept leaves has it already.
+    int notePieceOf(int number, int target, Edge* first)
+    {
+        if (m_pieceOfHole[number] != kNoPiece)
+            return m_pieceOfHole[number];
+        const int parent = m_keptParent[number];
+        if (parent != kNoHole && m_pieceOfHole[parent] != kNoPiece)
+            return m_pieceOfHole[number] = m_pieceOfHole[parent];
+        int piece = m_pieceOfHole[topOfKnownPiece(number)];
+        if (piece == kNoPiece) {
+            bridging::Mending& mending = m_mendings[target];
+            piece = static_cast<int>(m_pieces.size());
+            m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
+            mending.pieces.push_back(first);
+            mending.pieceSeeds.emplace_back();
+        }
+        notePieceUpFrom(number, piece);
+        return piece;
     }
 
     /// Up the bridges kept from the far hole of number `number`: the first with a piece noted, or the top.
@@ -552,10 +555,9 @@ private:
     const int* m_holeOfEdge;                          ///< The far groups' `holeOfEdge`.
     FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
     std::vector<Holder> m_holders;
-    std::vector<std::size_t> m_heldCounts; ///< By face of the result: how many far holes it takes.
-    std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
-    std::vector<int> m_releasedIndices;    ///< Theirs, in order.
-    std::vector<int> m_entriesTakenOut;    ///< The far holes whose bridges passed over are taken out.
+    std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
+    std::vector<int> m_releasedIndices;   ///< Theirs, in order.
+    std::vector<int> m_entriesTakenOut;   ///< The far holes whose bridges passed over are taken out.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;
