@@ -54,6 +54,9 @@ public:
 
     FarParts run()
     {
+        m_far.pickedFrom = m_shared;
+        m_far.toolBox = m_toolBox;
+        m_far.clearance = m_clearance;
         pickClearGroups();
         keepGroupsRoundOtherFaces();
         return farParts();
@@ -75,38 +78,48 @@ private:
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
     }
 
-    /// Marks the groups that are clear as they stand far, and notes the others that are not gone.
+    /// Marks the groups that are clear as they stand far, with their holes in the far parts, and notes the
+    /// others that are not gone.
     void pickClearGroups()
     {
         int farGroupCount = 0;
-        int farHoleCount = 0;
         Vector3d widest(0.0, 0.0, 0.0);
+        m_far.isFarHole.assign(m_groups.holes.size(), false);
+        m_far.groups.reserve(m_groups.groups.size());
+        m_far.holes.reserve(m_groups.holes.size());
+        char* const isFarHole = m_far.isFarHole.data();
         for (int number = 0; number < std::ssize(m_isFar); ++number) {
             const FarGroups::Group& group = m_groups.groups[number];
             const bool isFar = isClearAsItStands(group);
             m_isFar[number] = isFar;
             if (isFar) {
                 ++farGroupCount;
-                farHoleCount += group.holeEnd - group.firstHole;
                 const Vector3d width = group.box.high - group.box.low;
                 widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
                           std::max(widest.z, width.z)};
+                m_far.groups.push_back(number);
+                for (const int hole : m_groups.holesOf(group)) {
+                    m_far.holes.push_back(hole);
+                    isFarHole[hole] = true;
+                }
             } else if (!group.isGone) {
                 m_staying.push_back(number);
             }
         }
         m_farGroupCount = farGroupCount;
-        m_farHoleCount = farHoleCount;
         m_widestFarGroup = widest;
     }
 
+    /// Makes a far group stay, and takes its holes out of the far parts' test; `farParts` takes the group
+    /// and its holes out of their lists.
     void makeStay(int number)
     {
-        const FarGroups::Group& group = m_groups.groups[number];
         m_isFar[number] = false;
         --m_farGroupCount;
-        m_farHoleCount -= group.holeEnd - group.firstHole;
         m_staying.push_back(number);
+        for (const int hole : m_groups.holesOf(m_groups.groups[number]))
+            m_far.isFarHole[hole] = false;
+        m_haveFarGroupsStayed = true;
     }
 
     /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
@@ -227,29 +240,16 @@ private:
         }
     }
 
-    FarParts farParts() const
+    FarParts farParts()
     {
-        FarParts far;
-        far.pickedFrom = m_shared;
-        far.toolBox = m_toolBox;
-        far.clearance = m_clearance;
-        far.isFarHole.assign(m_groups.holes.size(), false);
-        far.groups.reserve(m_farGroupCount);
-        far.holes.reserve(m_farHoleCount);
-        char* const isFarHole = far.isFarHole.data();
-        for (int number = 0; number < std::ssize(m_isFar); ++number) {
-            if (!m_isFar[number])
-                continue;
-            far.groups.push_back(number);
-            for (const int hole : m_groups.holesOf(m_groups.groups[number])) {
-                far.holes.push_back(hole);
-                isFarHole[hole] = true;
-            }
+        if (m_haveFarGroupsStayed) {
+            std::erase_if(m_far.groups, [&](int group) { return !m_isFar[group]; });
+            std::erase_if(m_far.holes, [&](int hole) { return !m_far.isFarHole[hole]; });
         }
-        far.nearEntries = nearEntriesOf(far.isOnWayToNear);
-        far.nearFaces = nearFacesOf();
-        far.nearGroups = m_staying;
-        return far;
+        m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
+        m_far.nearFaces = nearFacesOf();
+        m_far.nearGroups = m_staying;
+        return std::move(m_far);
     }
 
     /// The faces in no group and those of the groups that are not far, in their order.
@@ -298,7 +298,8 @@ private:
     std::vector<char> m_isFar;  ///< By the number of a group.
     std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
     int m_farGroupCount = 0;
-    int m_farHoleCount = 0;
+    bool m_haveFarGroupsStayed = false;
+    FarParts m_far; ///< What `run` returns, made as the groups are picked.
     /// The widest box along each axis of a group that was far at first.
     Vector3d m_widestFarGroup{0.0, 0.0, 0.0};
     std::vector<FarGroupStart> m_farByLowX;
