@@ -113,6 +113,7 @@ public:
         takeOverKept(record, mayTakeTables);
         if (hasMostlyGaps())
             return std::nullopt;
+        nameHolders(record.holders);
         const auto earlierHoleCount = static_cast<int>(m_found.holes.size());
         noteMadeFaces(record.madeFaces);
         fileNewContours(record.loops.newContours);
@@ -125,7 +126,6 @@ public:
             if (isWithHoles(*face) && !noteEntriesOf(*face))
                 return std::nullopt;
         }
-        nameHolders(record.holders);
         growGroupsFrom(earlierHoleCount);
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
@@ -173,11 +173,12 @@ private:
     {
         constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
+        const int holder = addHolder(face);
         std::vector<int>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
             if (m_numbers[contour] == kNotFiled)
-                m_numbers[contour] = fileHole(face, first);
+                m_numbers[contour] = fileHole(face, first, holder);
             return [&holeOfEdge, number = m_numbers[contour]](const Edge* edge) {
                 holeOfEdge[Topology::indexOf(edge)] = number;
             };
@@ -228,10 +229,27 @@ private:
         }
     }
 
-    /// Files the hole of `face` whose first half-edge is `first`, and returns its number.
-    int fileHole(Face& face, Edge* first)
+    /// Numbers `face` among the faces with holes.
+    int addHolder(const Face& face)
     {
-        m_found.holes.push_back({{&face, first}, {}, nullptr, {}});
+        m_found.holders.push_back(&face);
+        return static_cast<int>(m_found.holders.size()) - 1;
+    }
+
+    /// The number that the holes of `face` hold of it, given it now where it has none. The faces of the
+    /// contours that a boolean made are few.
+    int holderNumberOf(const Face& face)
+    {
+        const std::vector<const Face*>& holders = m_found.holders;
+        const auto found = std::find(holders.begin(), holders.end(), &face);
+        return found != holders.end() ? static_cast<int>(found - holders.begin()) : addHolder(face);
+    }
+
+    /// Files the hole of `face`, holder number `holder`, whose first half-edge is `first`, and returns its
+    /// number.
+    int fileHole(Face& face, Edge* first, int holder)
+    {
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder});
         m_groupOfHole.push_back(kNoGroup);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
@@ -261,6 +279,7 @@ private:
         m_found.groupFaces = std::move(earlier.groupFaces);
         m_found.groupHoles = std::move(earlier.groupHoles);
         m_found.groupOfFace = std::move(earlier.groupOfFace);
+        m_found.holders = std::move(earlier.holders);
     }
 
     void copyTables(const FarGroups& earlier)
@@ -270,6 +289,7 @@ private:
         m_found.groupFaces = withRoom(earlier.groupFaces);
         m_found.groupHoles = withRoom(earlier.groupHoles);
         m_found.groupOfFace = withRoom(earlier.groupOfFace);
+        m_found.holders = earlier.holders;
     }
 
     /// Makes the group and its holes gone.
@@ -310,7 +330,7 @@ private:
             bool isOutline = false;
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { isOutline = isOutline || edge == face.edgeLoop(); });
-            const int number = isOutline ? kOnOutline : fileHole(face, first);
+            const int number = isOutline ? kOnOutline : fileHole(face, first, holderNumberOf(face));
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = number; });
         }
@@ -374,8 +394,8 @@ private:
         return true;
     }
 
-    /// Each hole kept names the face that took it, as its half-edges do. Where each face that took holes
-    /// took them in its holder's very place, they name it already.
+    /// Each hole kept names the face that took it, as its half-edges do, and so does its holder's number.
+    /// Where each face that took holes took them in its holder's very place, they name it already.
     void nameHolders(const HoleHolders& holders)
     {
         if (areTakenInPlace(holders))
@@ -384,6 +404,7 @@ private:
             if (!hole.isGone())
                 hole.hole.face = hole.hole.first->face();
         }
+        m_found.nameHoldersOfHoles();
     }
 
     /// The faces and holes that a hole reaches without passing through a face with holes, and whether a

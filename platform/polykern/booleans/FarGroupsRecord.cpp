@@ -31,6 +31,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     }
     for (Face*& face : earlier->otherFaces)
         face = copy.counterpartOf(face);
+    earlier->nameHoldersOfHoles();
     FarParts far = record.far;
     far.pickedFrom = earlier;
     for (Face*& face : far.nearFaces)

@@ -68,13 +68,15 @@ private:
     };
 
     static constexpr int kNoFace = -1;
+    static constexpr int kNoHolder = -1;
 
     /// The holder of a far hole, noted the first time.
-    Holder& holderOf(const Face* face)
+    Holder& holderOf(const FarGroups::Hole& hole)
     {
-        const int faceIndex = Topology::indexOf(face);
-        int index = m_holderOf.find(faceIndex);
-        if (index == FewIndexMap::kNone) {
+        int& index = m_holderOfNumber[hole.holder];
+        if (index == kNoHolder) {
+            const Face* face = hole.hole.face;
+            const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
             m_holders.push_back({faceIndex, facesInPlaneOf(*face)});
@@ -119,11 +121,12 @@ private:
     bool placeHoles()
     {
         m_targetOfHole.resize(m_groupHoles.size());
+        m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
         m_mendings.resize(m_result.faceCount());
         m_keptParent.assign(m_groupHoles.size(), kNoHole);
         for (const int number : m_far.holes) {
             const FarGroups::Hole& hole = m_groupHoles[number];
-            Holder& holder = holderOf(hole.hole.face);
+            Holder& holder = holderOf(hole);
             const Face* target = targetOf(holder, hole.hole);
             if (!target)
                 return false;
@@ -553,8 +556,9 @@ private:
     const Topology& m_resultTopology;
     const std::vector<FarGroups::Hole>& m_groupHoles; ///< The holes of the far groups, by number.
     const int* m_holeOfEdge;                          ///< The far groups' `holeOfEdge`.
-    FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
-    std::vector<Holder> m_holders;
+    FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
+    std::vector<Holder> m_holders;        ///< In the order of the first far hole of each.
+    std::vector<int> m_holderOfNumber;    ///< In `m_holders`, by the far groups' number of a holder.
     std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;   ///< Theirs, in order.
     std::vector<int> m_entriesTakenOut;   ///< The far holes whose bridges passed over are taken out.
