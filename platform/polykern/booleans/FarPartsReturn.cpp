@@ -64,6 +64,7 @@ private:
     {
         int faceIndex;
         std::vector<const Face*> faces;
+        const Face* onlyFace; ///< Where there is one face alone in the plane; else null.
         int lastTarget = kNoFace;
     };
 
@@ -79,7 +80,9 @@ private:
             const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
-            m_holders.push_back({faceIndex, facesInPlaneOf(*face)});
+            std::vector<const Face*> faces = facesInPlaneOf(*face);
+            const Face* onlyFace = faces.size() == 1 ? faces.front() : nullptr;
+            m_holders.push_back({faceIndex, std::move(faces), onlyFace});
             const Surface* surface = face->surface();
             report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
         }
@@ -102,8 +105,8 @@ private:
     /// there that holds the middle of the hole's first edge. Null where there is no such face.
     static const Face* targetOf(const Holder& holder, const FarParts::Hole& hole)
     {
-        if (holder.faces.size() == 1)
-            return holder.faces.front();
+        if (holder.onlyFace)
+            return holder.onlyFace;
         const Face* target = nullptr;
         const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
         for (const Face* face : holder.faces) {
@@ -124,6 +127,7 @@ private:
         m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
         m_mendings.resize(m_result.faceCount());
         m_keptParent.assign(m_groupHoles.size(), kNoHole);
+        const PassingOver passingOver{m_far.toolBox, m_far.clearance, m_far.isOnWayToNear.data()};
         for (const int number : m_far.holes) {
             const FarGroups::Hole& hole = m_groupHoles[number];
             Holder& holder = holderOf(hole);
@@ -135,10 +139,19 @@ private:
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
             if (m_passesOverFarHoles)
-                decideOnEntryPassedOver(number, hole, m_mendings[targetIndex]);
+                decideOnEntryPassedOver(number, hole, passingOver, m_mendings[targetIndex]);
         }
         return true;
     }
+
+    /// What deciding on the bridges passed over reads of the far parts, in copies of its own, read once
+    /// rather than for each hole.
+    struct PassingOver
+    {
+        OrientedBox toolBox;
+        double clearance;
+        const char* isOnWayToNear;
+    };
 
     /// Notes that the face of index `target` takes holes of `holder`. The first time that it takes any, it
     /// gets room for as many as there are far holes, and for as many bridges kept where bridges may be kept.
@@ -159,13 +172,15 @@ private:
     /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
     /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
     /// where it lies clear of the tool, else taken out after the walks.
-    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, bridging::Mending& mending)
+    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, const PassingOver& passingOver,
+                                 bridging::Mending& mending)
     {
-        if (hole.from.kind != FarGroups::Source::Kind::hole || m_far.isOnWayToNear[hole.from.hole])
+        if (hole.from.kind != FarGroups::Source::Kind::hole || passingOver.isOnWayToNear[hole.from.hole])
             return;
         const Point3d& start = hole.entry->point();
         const Point3d& end = hole.entry->partner()->point();
-        if (!m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance)) {
+        if (!passingOver.toolBox.isApartFromSegment(start.asVector(), end.asVector(),
+                                                    passingOver.clearance)) {
             m_entriesTakenOut.push_back(number);
             return;
         }
