@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <queue>
+#include <span>
 #include <unordered_map>
 
 namespace Polykern {
@@ -87,18 +88,23 @@ private:
         m_far.isFarHole.assign(m_groups.holes.size(), false);
         m_far.groups.reserve(m_groups.groups.size());
         m_far.holes.reserve(m_groups.holes.size());
-        char* const isFarHole = m_far.isFarHole.data();
-        for (int number = 0; number < std::ssize(m_isFar); ++number) {
-            const FarGroups::Group& group = m_groups.groups[number];
+        // Views of their own of the tables, read once rather than for each group.
+        const std::span<const FarGroups::Group> groups(m_groups.groups);
+        const std::span<const int> groupHoles(m_groups.groupHoles);
+        const std::span<char> isFarHole(m_far.isFarHole);
+        const std::span<char> isFarGroup(m_isFar);
+        for (int number = 0; number < std::ssize(groups); ++number) {
+            const FarGroups::Group& group = groups[number];
             const bool isFar = isClearAsItStands(group);
-            m_isFar[number] = isFar;
+            isFarGroup[number] = isFar;
             if (isFar) {
                 ++farGroupCount;
                 const Vector3d width = group.box.high - group.box.low;
                 widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
                           std::max(widest.z, width.z)};
                 m_far.groups.push_back(number);
-                for (const int hole : m_groups.holesOf(group)) {
+                for (int index = group.firstHole; index < group.holeEnd; ++index) {
+                    const int hole = groupHoles[index];
                     m_far.holes.push_back(hole);
                     isFarHole[hole] = true;
                 }

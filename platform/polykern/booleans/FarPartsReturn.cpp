@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -128,18 +129,22 @@ private:
         m_mendings.resize(m_result.faceCount());
         m_keptParent.assign(m_groupHoles.size(), kNoHole);
         const PassingOver passingOver{m_far.toolBox, m_far.clearance, m_far.isOnWayToNear.data()};
+        // Views of their own of the tables that do not grow here, read once rather than for each hole.
+        const std::span<const FarGroups::Hole> holes(m_groupHoles);
+        const std::span<int> targets(m_targetOfHole);
+        const std::span<bridging::Mending> mendings(m_mendings);
         for (const int number : m_far.holes) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
+            const FarGroups::Hole& hole = holes[number];
             Holder& holder = holderOf(hole);
             const Face* target = targetOf(holder, hole.hole);
             if (!target)
                 return false;
             const int targetIndex = Topology::indexOf(target);
-            m_targetOfHole[number] = targetIndex;
+            targets[number] = targetIndex;
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
             if (m_passesOverFarHoles)
-                decideOnEntryPassedOver(number, hole, passingOver, m_mendings[targetIndex]);
+                decideOnEntryPassedOver(number, hole, passingOver, mendings[targetIndex]);
         }
         return true;
     }
@@ -480,14 +485,18 @@ private:
     void notePieces()
     {
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
+        // Views of their own of the tables that do not grow here, read once rather than for each hole.
+        const std::span<const FarGroups::Hole> holes(m_groupHoles);
+        const std::span<const int> targets(m_targetOfHole);
+        const std::span<bridging::Mending> mendings(m_mendings);
         for (const int number : m_far.holes) {
-            Edge* first = m_groupHoles[number].hole.first;
-            const int target = m_targetOfHole[number];
-            bridging::Mending& mending = m_mendings[target];
+            Edge* first = holes[number].hole.first;
+            const int target = targets[number];
+            bridging::Mending& mending = mendings[target];
             const Piece& piece = m_pieces[notePieceOf(number, target, first)];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
+            mending.holes.push_back({first, &holes[number].box, piece.place});
         }
     }
 
