@@ -41,11 +41,7 @@ std::vector<Item> withRoom(const std::vector<Item>& items)
 /// the holes then still name.
 bool areTakenInPlace(const HoleHolders& holders)
 {
-    for (std::size_t holder = 0; holder < holders.faces.size(); ++holder) {
-        if (holders.takenBy[holder] != holders.faces[holder].faceIndex)
-            return false;
-    }
-    return true;
+    return std::ranges::equal(holders.takenBy, holders.faces, {}, {}, &HoleHolder::faceIndex);
 }
 
 bool hasBridges(const Face& face)
@@ -173,7 +169,7 @@ private:
     {
         constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
-        const int holder = addHolder(face);
+        const int holder = holderNumberOf(face, false);
         std::vector<int>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
@@ -229,20 +225,16 @@ private:
         }
     }
 
-    /// Numbers `face` among the faces with holes.
-    int addHolder(const Face& face)
+    /// The number that the holes of `face` hold of it, given it now where it has none. It is looked for only
+    /// where `mayHaveOne`, as for the faces of the contours that a boolean made, which are few.
+    int holderNumberOf(const Face& face, bool mayHaveOne)
     {
-        m_found.holders.push_back(&face);
-        return static_cast<int>(m_found.holders.size()) - 1;
-    }
-
-    /// The number that the holes of `face` hold of it, given it now where it has none. The faces of the
-    /// contours that a boolean made are few.
-    int holderNumberOf(const Face& face)
-    {
-        const std::vector<const Face*>& holders = m_found.holders;
-        const auto found = std::find(holders.begin(), holders.end(), &face);
-        return found != holders.end() ? static_cast<int>(found - holders.begin()) : addHolder(face);
+        std::vector<const Face*>& holders = m_found.holders;
+        const auto found = mayHaveOne ? std::find(holders.begin(), holders.end(), &face) : holders.end();
+        if (found != holders.end())
+            return static_cast<int>(found - holders.begin());
+        holders.push_back(&face);
+        return static_cast<int>(holders.size()) - 1;
     }
 
     /// Files the hole of `face`, holder number `holder`, whose first half-edge is `first`, and returns its
@@ -330,7 +322,7 @@ private:
             bool isOutline = false;
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { isOutline = isOutline || edge == face.edgeLoop(); });
-            const int number = isOutline ? kOnOutline : fileHole(face, first, holderNumberOf(face));
+            const int number = isOutline ? kOnOutline : fileHole(face, first, holderNumberOf(face, true));
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = number; });
         }

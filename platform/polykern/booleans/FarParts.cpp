@@ -83,7 +83,6 @@ private:
     /// others that are not gone.
     void pickClearGroups()
     {
-        int farGroupCount = 0;
         Vector3d widest(0.0, 0.0, 0.0);
         m_far.isFarHole.assign(m_groups.holes.size(), false);
         m_far.groups.reserve(m_groups.groups.size());
@@ -98,7 +97,6 @@ private:
             const bool isFar = isClearAsItStands(group);
             isFarGroup[number] = isFar;
             if (isFar) {
-                ++farGroupCount;
                 const Vector3d width = group.box.high - group.box.low;
                 widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
                           std::max(widest.z, width.z)};
@@ -112,7 +110,6 @@ private:
                 m_staying.push_back(number);
             }
         }
-        m_farGroupCount = farGroupCount;
         m_widestFarGroup = widest;
     }
 
@@ -121,7 +118,6 @@ private:
     void makeStay(int number)
     {
         m_isFar[number] = false;
-        --m_farGroupCount;
         m_staying.push_back(number);
         for (const int hole : m_groups.holesOf(m_groups.groups[number]))
             m_far.isFarHole[hole] = false;
@@ -134,7 +130,7 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
-        if (m_farGroupCount == 0)
+        if (m_far.groups.empty())
             return;
         const std::vector<int> staying = facesNotFar(false);
         // The faces of the groups made to stay, beyond the face that made them, lowest first.
@@ -204,7 +200,7 @@ private:
     /// Sorts the groups that are still far by the low x of their boxes.
     void sortFarGroupsByLowX()
     {
-        m_farByLowX.reserve(m_farGroupCount);
+        m_farByLowX.reserve(m_far.groups.size());
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
             if (m_isFar[group])
                 m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
@@ -303,7 +299,6 @@ private:
     double m_clearance = 0.0;
     std::vector<char> m_isFar;  ///< By the number of a group.
     std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
-    int m_farGroupCount = 0;
     bool m_haveFarGroupsStayed = false;
     FarParts m_far; ///< What `run` returns, made as the groups are picked.
     /// The widest box along each axis of a group that was far at first.

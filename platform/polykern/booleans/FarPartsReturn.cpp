@@ -27,7 +27,8 @@ public:
     FarPartsReturn(Body& body, const FarParts& far, const Body& result)
         : m_topology(Topology::of(body)), m_far(far), m_result(result),
           m_resultTopology(Topology::of(result)), m_groupHoles(far.pickedFrom->holes),
-          m_holeOfEdge(far.pickedFrom->holeOfEdge->data())
+          m_holeOfEdge(far.pickedFrom->holeOfEdge->data()), m_toolBox(far.toolBox),
+          m_clearance(far.clearance), m_isOnWayToNear(far.isOnWayToNear.data())
     {}
 
     bool run()
@@ -128,13 +129,11 @@ private:
         m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
         m_mendings.resize(m_result.faceCount());
         m_keptParent.assign(m_groupHoles.size(), kNoHole);
-        const PassingOver passingOver{m_far.toolBox, m_far.clearance, m_far.isOnWayToNear.data()};
         // Views of their own of the tables that do not grow here, read once rather than for each hole.
-        const std::span<const FarGroups::Hole> holes(m_groupHoles);
         const std::span<int> targets(m_targetOfHole);
         const std::span<bridging::Mending> mendings(m_mendings);
         for (const int number : m_far.holes) {
-            const FarGroups::Hole& hole = holes[number];
+            const FarGroups::Hole& hole = m_groupHoles[number];
             Holder& holder = holderOf(hole);
             const Face* target = targetOf(holder, hole.hole);
             if (!target)
@@ -144,19 +143,10 @@ private:
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
             if (m_passesOverFarHoles)
-                decideOnEntryPassedOver(number, hole, passingOver, mendings[targetIndex]);
+                decideOnEntryPassedOver(number, hole, mendings[targetIndex]);
         }
         return true;
     }
-
-    /// What deciding on the bridges passed over reads of the far parts, in copies of its own, read once
-    /// rather than for each hole.
-    struct PassingOver
-    {
-        OrientedBox toolBox;
-        double clearance;
-        const char* isOnWayToNear;
-    };
 
     /// Notes that the face of index `target` takes holes of `holder`. The first time that it takes any, it
     /// gets room for as many as there are far holes, and for as many bridges kept where bridges may be kept.
@@ -164,8 +154,7 @@ private:
     {
         holder.lastTarget = target;
         const std::pair holderAndTarget(holder.faceIndex, target);
-        if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) !=
-            m_targetsOfHolder.end())
+        if (std::ranges::find(m_targetsOfHolder, holderAndTarget) != m_targetsOfHolder.end())
             return;
         m_targetsOfHolder.push_back(holderAndTarget);
         bridging::Mending& mending = m_mendings[target];
@@ -177,15 +166,13 @@ private:
     /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
     /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
     /// where it lies clear of the tool, else taken out after the walks.
-    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, const PassingOver& passingOver,
-                                 bridging::Mending& mending)
+    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, bridging::Mending& mending)
     {
-        if (hole.from.kind != FarGroups::Source::Kind::hole || passingOver.isOnWayToNear[hole.from.hole])
+        if (hole.from.kind != FarGroups::Source::Kind::hole || m_isOnWayToNear[hole.from.hole])
             return;
         const Point3d& start = hole.entry->point();
         const Point3d& end = hole.entry->partner()->point();
-        if (!passingOver.toolBox.isApartFromSegment(start.asVector(), end.asVector(),
-                                                    passingOver.clearance)) {
+        if (!isClear(start, end)) {
             m_entriesTakenOut.push_back(number);
             return;
         }
@@ -368,7 +355,7 @@ private:
     bool isClear(const Point3d& start, const Point3d& end) const
     {
         return m_areBridgesAsMade &&
-               m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance);
+               m_toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -422,10 +409,9 @@ private:
         report.holders.takenBy = std::move(takenBy);
     }
 
-    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
-    /// its loop mended, and the others are bridged afresh. The far holes' half-edges name the face once it
-    /// is bridged. The report tells the faces bridged afresh and the corners of the bridges that mending
-    /// made.
+    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets its
+    /// loop mended, and the others are bridged afresh; the far holes' half-edges then name the face. The
+    /// report tells the faces bridged afresh and the corners of the bridges that mending made.
     void bridgeCopies()
     {
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
@@ -485,25 +471,22 @@ private:
     void notePieces()
     {
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
-        // Views of their own of the tables that do not grow here, read once rather than for each hole.
-        const std::span<const FarGroups::Hole> holes(m_groupHoles);
         const std::span<const int> targets(m_targetOfHole);
         const std::span<bridging::Mending> mendings(m_mendings);
         for (const int number : m_far.holes) {
-            Edge* first = holes[number].hole.first;
+            Edge* first = m_groupHoles[number].hole.first;
             const int target = targets[number];
             bridging::Mending& mending = mendings[target];
             const Piece& piece = m_pieces[notePieceOf(number, target, first)];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, &holes[number].box, piece.place});
+            mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
         }
     }
 
-    /// The piece of the far hole of number `number`, noted for it and for the holes up the bridges kept from
-    /// it that have none yet: that of the first up there that has one, else a new one of the face of index
-    /// `target`, noted with the half-edge `first` of the hole. Most often the hole or the one that its bridge
-    /// kept leaves has it already.
+    /// The piece of the far hole of number `number`, noted for it and the holes up the bridges kept from it
+    /// that have none: that of the first up there with one (most often it or the next), else a new one of the
+    /// face of index `target`, noted with the half-edge `first` of the hole.
     int notePieceOf(int number, int target, Edge* first)
     {
         if (m_pieceOfHole[number] != kNoPiece)
@@ -511,7 +494,10 @@ private:
         const int parent = m_keptParent[number];
         if (parent != kNoHole && m_pieceOfHole[parent] != kNoPiece)
             return m_pieceOfHole[number] = m_pieceOfHole[parent];
-        int piece = m_pieceOfHole[topOfKnownPiece(number)];
+        int top = number;
+        while (m_pieceOfHole[top] == kNoPiece && m_keptParent[top] != kNoHole)
+            top = m_keptParent[top];
+        int piece = m_pieceOfHole[top];
         if (piece == kNoPiece) {
             bridging::Mending& mending = m_mendings[target];
             piece = static_cast<int>(m_pieces.size());
@@ -519,28 +505,10 @@ private:
             mending.pieces.push_back(first);
             mending.pieceSeeds.emplace_back();
         }
-        notePieceUpFrom(number, piece);
-        return piece;
-    }
-
-    /// Up the bridges kept from the far hole of number `number`: the first with a piece noted, or the top.
-    int topOfKnownPiece(int number) const
-    {
-        int hole = number;
-        while (m_pieceOfHole[hole] == kNoPiece && m_keptParent[hole] != kNoHole)
-            hole = m_keptParent[hole];
-        return hole;
-    }
-
-    /// Notes `piece` for the far hole of number `number` and the holes up from it not yet noted.
-    void notePieceUpFrom(int number, int piece)
-    {
         for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
             m_pieceOfHole[hole] = piece;
+        return piece;
     }
-
-    /// The piece that a half-edge of a far hole now lies in.
-    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
     /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
     /// it got as they were decided on): a bridge with an end on a piece to the face of the piece, and one
@@ -555,7 +523,8 @@ private:
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
                     continue;
-                const Piece& piece = pieceOf(corner);
+                const Piece& piece =
+                    m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; // the piece it now lies in
                 m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
@@ -578,8 +547,12 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    const std::vector<FarGroups::Hole>& m_groupHoles; ///< The holes of the far groups, by number.
-    const int* m_holeOfEdge;                          ///< The far groups' `holeOfEdge`.
+    std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
+    const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
+    const OrientedBox
+        m_toolBox; ///< The far parts', read once rather than for each hole, as are the next two.
+    const double m_clearance;
+    const char* m_isOnWayToNear;
     FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
     std::vector<Holder> m_holders;        ///< In the order of the first far hole of each.
     std::vector<int> m_holderOfNumber;    ///< In `m_holders`, by the far groups' number of a holder.
