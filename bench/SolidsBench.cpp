@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <random>
 
@@ -164,12 +165,11 @@ void CompareStarPrismWithTallerOne(benchmark::State& state)
     }
 }
 
-/// A cross section of one rectangle, 100 by 200 about the origin.
-ZELTCrossSection RectangularCrossSection()
+/// A cross section of one contour through `corners`, the first of them repeated at the end.
+ZELTCrossSection CrossSectionThrough(std::initializer_list<KvGePoint2d> corners)
 {
-    KvDbPolyline outline(5);
-    for (const KvGePoint2d& corner : {KvGePoint2d(-50, -100), KvGePoint2d(50, -100), KvGePoint2d(50, 100),
-                                      KvGePoint2d(-50, 100), KvGePoint2d(-50, -100)})
+    KvDbPolyline outline(static_cast<unsigned>(corners.size()));
+    for (const KvGePoint2d& corner : corners)
         outline.addVertexAt(outline.numVerts(), corner);
     ZELTContour contour;
     contour.setPolyline(&outline);
@@ -178,6 +178,30 @@ ZELTCrossSection RectangularCrossSection()
     ZELTCrossSection crossSection;
     crossSection.addSection(section);
     return crossSection;
+}
+
+/// A cross section of one rectangle, 100 by 200 about the origin.
+ZELTCrossSection RectangularCrossSection()
+{
+    return CrossSectionThrough({{-50, -100}, {50, -100}, {50, 100}, {-50, 100}, {-50, -100}});
+}
+
+/// An I section 200 wide and 300 high, with flanges 20 and a web 12 thick, about the origin.
+ZELTCrossSection ISection()
+{
+    return CrossSectionThrough({{-100, -150},
+                                {100, -150},
+                                {100, -130},
+                                {6, -130},
+                                {6, 130},
+                                {100, 130},
+                                {100, 150},
+                                {-100, 150},
+                                {-100, 130},
+                                {-6, 130},
+                                {-6, -130},
+                                {-100, -130},
+                                {-100, -150}});
 }
 
 /// A path of `count` straight pieces of 400 to 600 that zigzags along the x axis and climbs, each piece
@@ -203,17 +227,78 @@ KvArray<KvGePoint3d> Zigzag(int count)
     return points;
 }
 
-void MitredBodyAlongZigzag(benchmark::State& state)
+/// A closed path of `count` pieces round a circle on which each piece is about 500 long, its corners moved in
+/// and out by up to 10 % of the radius and up and down by up to 150.
+KvArray<KvGePoint3d> ClosedPolygon(int count)
 {
-    ZELTCrossSection crossSection = RectangularCrossSection();
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> scale(0.9, 1.1);
+    std::uniform_real_distribution<double> height(-150.0, 150.0);
+    const double radius = 500.0 * count / (2.0 * std::numbers::pi);
+    KvArray<KvGePoint3d> points;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2.0 * std::numbers::pi * index / count;
+        const double reach = radius * scale(random);
+        points.append(KvGePoint3d(std::cos(angle) * reach, std::sin(angle) * reach, height(random)));
+    }
+    points.append(points.first());
+    return points;
+}
+
+/// A path of `count` pieces that winds round a square of 1,000, four pieces to a lap, each corner moved by up
+/// to 100 each way, and climbs 330 a lap: each lap passes 30 above the one before, where the section is 300
+/// high.
+KvArray<KvGePoint3d> Spiral(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> shift(-100.0, 100.0);
+    constexpr double kRise = 330.0 / 4.0;
+    const KvGePoint2d corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    KvArray<KvGePoint3d> points;
+    for (int index = 0; index <= count; ++index) {
+        const KvGePoint2d& corner = corners[index % 4];
+        points.append(KvGePoint3d(corner.x + shift(random), corner.y + shift(random), kRise * index));
+    }
+    return points;
+}
+
+template <ZELTCrossSection (*crossSectionOf)(), KvArray<KvGePoint3d> (*pathOf)(int)>
+void MitredBodyAlong(benchmark::State& state)
+{
+    ZELTCrossSection crossSection = crossSectionOf();
     ZELT3DPresenter presenter;
     presenter.attachSection(&crossSection);
-    const KvArray<KvGePoint3d> path = Zigzag(static_cast<int>(state.range()));
+    const KvArray<KvGePoint3d> path = pathOf(static_cast<int>(state.range()));
     for (auto _ : state) {
         ZeLTBody body;
         if (!presenter.extrudeBody(body, path, KvGeVector3d::kZAxis))
             state.SkipWithError("the body was not made");
     }
+}
+
+void MitredBodyAlongZigzag(benchmark::State& state)
+{
+    MitredBodyAlong<RectangularCrossSection, Zigzag>(state);
+}
+
+void MitredBodyAlongClosedPolygon(benchmark::State& state)
+{
+    MitredBodyAlong<RectangularCrossSection, ClosedPolygon>(state);
+}
+
+void MitredIAlongZigzag(benchmark::State& state)
+{
+    MitredBodyAlong<ISection, Zigzag>(state);
+}
+
+void MitredIAlongSpiral(benchmark::State& state)
+{
+    MitredBodyAlong<ISection, Spiral>(state);
+}
+
+void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
+{
+    measure->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 }
 
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
@@ -239,6 +324,9 @@ BENCHMARK(CompareStarPrismWithTallerOne)
     ->Arg(500)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(MitredBodyAlongZigzag)->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(MitredBodyAlongZigzag)->Apply(WithSomeAndManyPieces);
+BENCHMARK(MitredBodyAlongClosedPolygon)->Apply(WithSomeAndManyPieces);
+BENCHMARK(MitredIAlongZigzag)->Apply(WithSomeAndManyPieces);
+BENCHMARK(MitredIAlongSpiral)->Apply(WithSomeAndManyPieces);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/NearFaces.h"
 
 #include <algorithm>
 #include <atomic>
@@ -79,6 +80,22 @@ Topology::Topology(const Topology& other)
         m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
         m_vertexFlagChangesAtRecord = other.m_vertexFlagChangesAtRecord;
     }
+    if (other.m_nearFaces)
+        m_nearFaces = std::make_shared<NearFacesIndex>(*other.m_nearFaces);
+}
+
+const NearFacesIndex* Topology::nearFacesIndex() const
+{
+    return m_nearFaces && m_nearFaces->approxFlagChanges == approxFlagChangeCount() ? m_nearFaces.get()
+                                                                                    : nullptr;
+}
+
+std::shared_ptr<NearFacesIndex> Topology::takeNearFacesIndex()
+{
+    std::shared_ptr<NearFacesIndex> index = std::move(m_nearFaces);
+    if (index && index->approxFlagChanges != approxFlagChangeCount())
+        index.reset();
+    return index;
 }
 
 std::uint64_t Topology::approxFlagChangeCount()

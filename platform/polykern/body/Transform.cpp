@@ -120,8 +120,10 @@ Body& Body::transform(const Transf3d& map)
     for (Vertex& vertex : m_topology->vertices())
         Topology::setPoint(&vertex, map * vertex.point());
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
-    if (isRigidMove)
+    if (isRigidMove) {
         carryFarGroupsRecord(*m_topology, mapper);
+        Topology::forgetNearFaces(*this);
+    }
     return *this;
 }
 

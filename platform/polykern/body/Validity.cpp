@@ -58,6 +58,13 @@ bool isSound(const Face& face, const FaceWalk& walk, double tolerance)
            runsCounterClockwise(face, walk.areaVector % face.plane().normal, tolerance);
 }
 
+void addToCheck(BodyCheck& check, const Face& face, const Point3d& apex, double tolerance)
+{
+    const FaceWalk walk = walkRound(face);
+    check.volume += walk.areaVector % (face.edgeLoop()->point() - apex) / 3.0;
+    check.areFacesSound = check.areFacesSound && isSound(face, walk, tolerance);
+}
+
 } // namespace
 
 BodyCheck checkBody(const Body& body)
@@ -65,11 +72,16 @@ BodyCheck checkBody(const Body& body)
     Topology& topology = Topology::of(body);
     const Point3d apex = body.vertexList()->point();
     BodyCheck check{0.0, true};
-    for (const Face& face : topology.faces()) {
-        const FaceWalk walk = walkRound(face);
-        check.volume += walk.areaVector % (face.edgeLoop()->point() - apex) / 3.0;
-        check.areFacesSound = check.areFacesSound && isSound(face, walk, topology.tolerance());
-    }
+    for (const Face& face : topology.faces())
+        addToCheck(check, face, apex, topology.tolerance());
+    return check;
+}
+
+BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance)
+{
+    BodyCheck check{0.0, true};
+    for (const Face* face : faces)
+        addToCheck(check, *face, apex, tolerance);
     return check;
 }
 

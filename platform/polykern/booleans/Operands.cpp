@@ -4,6 +4,9 @@
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace Polykern {
 namespace {
 
@@ -47,18 +50,19 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
-void addOperand(BooleanOperands& input, const Body& body, int index)
+/// Adds `faces` of a body as the operand `index`, their points as `addPoints` gives them; the operand's
+/// volume is measured from `apex`.
+template <class Faces, class AddFace>
+void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
+                     AddFace addFace)
 {
     BooleanOperands::Operand& operand = input.operands[index];
-    operand.firstEdge = input.mesh.edgeCount();
-    operand.firstPoint = input.mesh.addPointsOf(body);
     operand.firstFace = static_cast<int>(input.faces.size());
-    const Point3d apex = body.vertexList()->point();
-    for (const Face* face = body.faceList(); face; face = face->next()) {
+    for (const Face* face : faces) {
         if (!face->edgeLoop()->partner())
             throw eInvalidBody;
         const int firstEdge = input.mesh.edgeCount();
-        input.mesh.addFace(*face, operand.firstPoint);
+        addFace(*face);
         const Vector3d oriented = areaVector(face->edgeLoop());
         const double area = oriented.length();
         input.faces.push_back(
@@ -70,40 +74,90 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
     operand.endPoint = static_cast<int>(input.mesh.points.size());
     operand.endFace = static_cast<int>(input.faces.size());
     operand.endEdge = input.mesh.edgeCount();
+}
+
+/// The faces of a body in their order.
+struct FacesOf
+{
+    const Body& body;
+
+    struct Iterator
+    {
+        const Face* face;
+
+        const Face* operator*() const { return face; }
+        Iterator& operator++()
+        {
+            face = face->next();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return face != other.face; }
+    };
+
+    Iterator begin() const { return {body.faceList()}; }
+    Iterator end() const { return {nullptr}; }
+};
+
+void addOperand(BooleanOperands& input, const Body& body, int index)
+{
+    BooleanOperands::Operand& operand = input.operands[index];
+    operand.firstEdge = input.mesh.edgeCount();
+    operand.firstPoint = input.mesh.addPointsOf(body);
+    const int firstPoint = operand.firstPoint;
+    addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index,
+                    [&](const Face& face) { input.mesh.addFace(face, firstPoint); });
     if (!std::isfinite(operand.volume) || operand.volume <= 0.0)
         throw eInvalidBody;
 }
 
-/// The points in the frame of the tool's largest face, in which a building member's box is tight.
-std::vector<Vector3d> placesInToolFrame(const BooleanOperands& input)
+/// Adds the faces of the body, and the points of their vertices in the order first met.
+void addBodyFaces(BooleanOperands& input, std::span<Face* const> faces)
+{
+    BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
+    Mesh::PointsOfVertices& points = input.pointOfVertex;
+    for (const Face* face : faces) {
+        for (const Edge* edge : EdgeLoop(*face)) {
+            if (points.emplace(edge->vertex(), static_cast<int>(input.mesh.points.size())).second)
+                input.mesh.points.push_back(edge->point());
+        }
+    }
+    addOperandFaces(input, faces, faces.front()->edgeLoop()->point(), BooleanOperands::kBody,
+                    [&](const Face& face) { input.mesh.addFace(face, points); });
+    operand.endPoint = static_cast<int>(input.mesh.points.size());
+}
+
+/// The first of the tool's largest faces, from its last face on, as `largestFaceOf` gives it.
+const Face& largestToolFace(const BooleanOperands& input)
 {
     const BooleanOperands::FaceInfo* largest = &input.faces.back();
     for (const BooleanOperands::FaceInfo& info : input.faces) {
         if (info.operand == BooleanOperands::kTool && info.area > largest->area)
             largest = &info;
     }
-    const Edge& edge = *largest->face->edgeLoop();
-    const Vector3d& normal = edge.plane().normal;
-    const Vector3d across = normal.cross(edge.vector()).normalize();
-    const Vector3d along = across.cross(normal);
+    return *largest->face;
+}
 
+std::vector<Vector3d> placesIn(const ToolFrame& frame, const BooleanOperands& input)
+{
     std::vector<Vector3d> places;
     places.reserve(input.mesh.points.size());
-    for (const Point3d& point : input.mesh.points) {
-        const Vector3d offset = point - edge.point();
-        places.emplace_back(offset % along, offset % across, offset % normal);
-    }
+    for (const Point3d& point : input.mesh.points)
+        places.push_back(frame.placeOf(point));
     return places;
 }
 
-void measureClearances(BooleanOperands& input)
+/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame.
+void measureClearances(BooleanOperands& input, const ToolFrame& frame,
+                       const std::optional<OrientedBox>& bodyBox)
 {
-    const std::vector<Vector3d> places = placesInToolFrame(input);
+    const std::vector<Vector3d> places = placesIn(frame, input);
     std::array<OrientedBox, 2> boxes;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point)
             boxes[index].add(places[point]);
     }
+    if (bodyBox)
+        boxes[BooleanOperands::kBody] = frame.boxRound(*bodyBox);
     for (BooleanOperands::FaceInfo& info : input.faces) {
         OrientedBox box;
         for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
@@ -114,12 +168,58 @@ void measureClearances(BooleanOperands& input)
 
 } // namespace
 
+ToolFrame::ToolFrame(const Face& largest)
+{
+    const Edge& edge = *largest.edgeLoop();
+    origin = edge.point();
+    normal = edge.plane().normal;
+    across = normal.cross(edge.vector()).normalize();
+    along = across.cross(normal);
+}
+
+const Face& largestFaceOf(const Body& tool)
+{
+    std::vector<std::pair<const Face*, float>> areas;
+    float largestArea = 0.0F;
+    for (const Face* face = tool.faceList(); face; face = face->next()) {
+        areas.emplace_back(face, static_cast<float>(areaVector(face->edgeLoop()).length()));
+        largestArea = std::max(largestArea, areas.back().second);
+    }
+    if (areas.back().second == largestArea)
+        return *areas.back().first;
+    const auto largest = std::find_if(areas.begin(), areas.end(),
+                                      [&](const auto& faceArea) { return faceArea.second == largestArea; });
+    return *largest->first;
+}
+
+OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
+{
+    OrientedBox turned;
+    for (const double x : {box.low.x, box.high.x}) {
+        for (const double y : {box.low.y, box.high.y}) {
+            for (const double z : {box.low.z, box.high.z})
+                turned.add(placeOf(Point3d(x, y, z)));
+        }
+    }
+    return turned;
+}
+
 BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 {
     reserveRoom(*this, body, tool);
     addOperand(*this, body, kBody);
     addOperand(*this, tool, kTool);
-    measureClearances(*this);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), std::nullopt);
+}
+
+BooleanOperands::BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
+                                 const Body& tool)
+{
+    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
+    faces.reserve(bodyFaces.size() + tool.faceCount());
+    addBodyFaces(*this, bodyFaces);
+    addOperand(*this, tool, kTool);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
 } // namespace Polykern

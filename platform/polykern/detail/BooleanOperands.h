@@ -1,8 +1,10 @@
 #pragma once
 
 #include "detail/Mesh.h"
+#include "detail/OrientedBox.h"
 
 #include <array>
+#include <span>
 
 namespace Polykern {
 
@@ -20,6 +22,31 @@ inline bool isInResult(BooleanKind kind, bool isInBody, bool isInTool)
         return isInBody || isInTool;
     return isInBody && isInTool == (kind == BooleanKind::kIntersection);
 }
+
+/// The frame of the tool's largest face, in which a building member's box is tight, and in which a boolean
+/// measures how far faces lie from the other operand.
+struct ToolFrame
+{
+    Point3d origin;
+    Vector3d along;
+    Vector3d across;
+    Vector3d normal;
+
+    /// The frame of the tool's largest face, as `largestFaceOf` gives it.
+    explicit ToolFrame(const Face& largest);
+
+    Vector3d placeOf(const Point3d& point) const
+    {
+        const Vector3d offset = point - origin;
+        return {offset % along, offset % across, offset % normal};
+    }
+    /// A box in this frame round `box`, a box in the world's frame.
+    OrientedBox boxRound(const OrientedBox& box) const;
+};
+
+/// The face of largest area, as a float, of a body that is not empty: the last face where that is one of
+/// them, and else the first of them.
+const Face& largestFaceOf(const Body& tool);
 
 /// The two bodies of a boolean in one mesh, the body's parts before the tool's.
 struct BooleanOperands
@@ -71,8 +98,15 @@ struct BooleanOperands
     /// Neither body may be empty. Throws `eInvalidBody` if one is not closed or holds no volume, as a body
     /// turned inside out does.
     BooleanOperands(const Body& body, const Body& tool);
+    /// The same with only some faces of the body, `bodyFaces`, at least one, in their order, for a boolean
+    /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
+    /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
+    /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
+    /// from the first of their points, and the body is not checked.
+    BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox, const Body& tool);
 
     Mesh mesh;
+    Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces.
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;

@@ -2,6 +2,8 @@
 
 #include "PolykernBody.h"
 
+#include <unordered_map>
+
 namespace Polykern {
 
 /// Loose faces over shared points: the form in which every operation hands its result to the stitching.
@@ -22,7 +24,13 @@ struct Mesh
         Plane plane;
         Color color;
         const Surface* surface;
+        /// A face of the body that stays as it is, which only frames faces that the stitching joins to it:
+        /// it takes no part in films, straight vertices or gaps, and the stitching leaves it as it is.
+        bool isFrame = false;
     };
+
+    /// The points of a few vertices of a body.
+    using PointsOfVertices = std::unordered_map<const Vertex*, int>;
 
     static constexpr int kRemoved = -1;
 
@@ -49,6 +57,8 @@ struct Mesh
     /// Adds a body's face without its bridges, as the face that it continues. The body's points begin at
     /// `firstPoint`.
     void addFace(const Face& face, int firstPoint);
+    /// The same for a body whose vertices have the points that `pointOf` gives.
+    void addFace(const Face& face, const PointsOfVertices& pointOf);
     /// Adds the faces of `source` from `firstFace` up to `endFace`, whose half-edges, all live, run from
     /// `firstEdge` up to `endEdge`, over the same points.
     void addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge);

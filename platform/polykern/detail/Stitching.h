@@ -79,4 +79,17 @@ bool hasSettledMarks(const Edge& edge);
 /// Welds, pairs and assembles.
 Body stitch(Mesh& mesh, double tolerance);
 
+/// A body stitched within a frame, and the half-edge made for each of the frame's, in the order of the mesh.
+struct FramedBody
+{
+    Body body;
+    std::vector<Edge*> frame;
+};
+
+/// `stitch` for faces that a frame holds (`Mesh::Facet::isFrame`): faces that stand for the rest of a body,
+/// along whose border the faces are to join it. The frame's faces come into the body made like the others,
+/// and each half-edge of theirs runs between the same points as before, paired with a half-edge of the
+/// others. Throws `eInconsistentGeometry` where the welding or the pairing would change the frame.
+FramedBody stitchFramed(Mesh& mesh, double tolerance);
+
 } // namespace Polykern

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 namespace Polykern {
 
 struct FarGroupsRecord;
+struct NearFacesIndex;
 
 /// Faces this close count as flush, and a vertex this close to a plane lies in it.
 inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
@@ -134,23 +136,41 @@ public:
     bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
+    /// The boxes of the faces that the last union or subtraction on the faces near its tool left, which the
+    /// body then no longer keeps; null where the body has changed since, or a client has set the seam flag
+    /// of some edge of any body.
+    std::shared_ptr<NearFacesIndex> takeNearFacesIndex();
+    /// The same, which the body goes on keeping.
+    POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
+    /// Keeps `index`, made for the body as it stands, until the body next changes.
+    void keepNearFacesIndex(std::shared_ptr<NearFacesIndex> index) { m_nearFaces = std::move(index); }
     /// What every edit of a body that may change its parts, their order, points or marks does first: it
     /// counts the call for the fault points, which may throw before anything changes, and drops what the
-    /// body keeps for the next boolean. A union or a subtraction keeps its own record instead. Colours and
+    /// body keeps for the next boolean. A union or a subtraction keeps its own records instead. Colours and
     /// the flags of vertices do not enter what is kept, so setting them is no such edit.
     static void beginEdit(Body& body)
     {
         faults::countCall();
-        forgetFarGroups(body);
+        forgetRecords(body);
     }
     /// What a rigid move of a body does first: it counts the call as every edit does, but leaves what the
     /// body keeps for the next boolean, which the move carries along.
     static void beginRigidMove() { faults::countCall(); }
     /// Drops what the last union or subtraction left for the next.
+    static void forgetRecords(Body& body)
+    {
+        forgetFarGroups(body);
+        forgetNearFaces(body);
+    }
     static void forgetFarGroups(Body& body)
     {
         if (body.m_topology)
             body.m_topology->m_farGroupsRecord.reset();
+    }
+    static void forgetNearFaces(Body& body)
+    {
+        if (body.m_topology)
+            body.m_topology->m_nearFaces.reset();
     }
     /// How many times a client has set the seam flag of an edge of any body. An edge does not know its
     /// body, so such a change drops the records of all of them.
@@ -185,6 +205,8 @@ private:
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
+    /// A copy takes a copy of it, as its faces have the same indices; a rigid move drops it.
+    std::shared_ptr<NearFacesIndex> m_nearFaces;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.
@@ -292,5 +314,8 @@ struct BodyCheck
 
 /// Checks a body that is not empty.
 BodyCheck checkBody(const Body& body);
+/// The same for some faces of a body, whose volume is measured from `apex`: the part that they add to the
+/// body's volume as measured from there.
+BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance);
 
 } // namespace Polykern

@@ -28,6 +28,9 @@ public:
         }
     }
 
+    /// The half-edge made for each live one of the mesh, once `run` is done.
+    std::vector<Edge*> takeEdges() { return std::move(m_edges); }
+
 private:
     /// The loops of a face follow each other in the mesh, but for the pieces that splits have added.
     std::vector<int> loopsByFace() const
@@ -108,6 +111,63 @@ private:
     std::vector<Edge*> m_edges;
 };
 
+/// A half-edge of a frame as it went into the stitching.
+struct FrameEdge
+{
+    int edge;
+    int from;
+    int next;
+};
+
+std::vector<FrameEdge> frameEdgesOf(const Mesh& mesh)
+{
+    std::vector<FrameEdge> frame;
+    for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
+        if (mesh.isLive(edge) && mesh.faces[mesh.edges[edge].face].isFrame)
+            frame.push_back({edge, mesh.edges[edge].from, mesh.edges[edge].next});
+    }
+    return frame;
+}
+
+/// Throws unless each half-edge of the frame still runs between the same points, and is paired with one
+/// half-edge of the other faces alone.
+void checkFrame(const Mesh& mesh, const std::vector<FrameEdge>& frame, std::span<const KeyedEdge> groups)
+{
+    for (const FrameEdge& kept : frame) {
+        const Mesh::HalfEdge& edge = mesh.edges[kept.edge];
+        if (!mesh.isLive(kept.edge) || edge.from != kept.from || edge.next != kept.next ||
+            mesh.edges[edge.next].from != mesh.edges[kept.next].from)
+            throw eInconsistentGeometry;
+    }
+    const auto isOnFrame = [&](const KeyedEdge& side) {
+        return mesh.faces[mesh.edges[side.edge].face].isFrame;
+    };
+    forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
+        const auto framed = std::count_if(group.begin(), group.end(), isOnFrame);
+        if (framed > 0 && (framed > 1 || !isOppositePair(group)))
+            throw eInconsistentGeometry;
+    });
+}
+
+/// Welds, pairs and assembles, after `checkWelded(groups)`. `edges` gets the half-edge made for each of the
+/// mesh's.
+template <class Check>
+Body stitchChecking(Mesh& mesh, double tolerance, Check checkWelded, std::vector<Edge*>& edges)
+{
+    std::vector<KeyedEdge> groups;
+    const double gap = weld(mesh, tolerance, groups);
+    checkWelded(groups);
+    std::vector<int> partners = pairEdges(mesh, groups);
+    dropFilms(mesh, partners, tolerance, gap);
+    dropStraightVertices(mesh, partners, tolerance);
+    Body body;
+    Assembler assembler(mesh, partners, Topology::of(body));
+    assembler.run();
+    edges = assembler.takeEdges();
+    Topology::of(body).widenTolerance(2.0 * gap);
+    return body;
+}
+
 } // namespace
 
 Body assemble(const Mesh& mesh, const std::vector<int>& partners)
@@ -119,14 +179,23 @@ Body assemble(const Mesh& mesh, const std::vector<int>& partners)
 
 Body stitch(Mesh& mesh, double tolerance)
 {
-    std::vector<KeyedEdge> groups;
-    const double gap = weld(mesh, tolerance, groups);
-    std::vector<int> partners = pairEdges(mesh, groups);
-    dropFilms(mesh, partners, tolerance, gap);
-    dropStraightVertices(mesh, partners, tolerance);
-    Body body = assemble(mesh, partners);
-    Topology::of(body).widenTolerance(2.0 * gap);
-    return body;
+    std::vector<Edge*> edges;
+    return stitchChecking(
+        mesh, tolerance, [](std::span<const KeyedEdge>) {}, edges);
+}
+
+FramedBody stitchFramed(Mesh& mesh, double tolerance)
+{
+    const std::vector<FrameEdge> frame = frameEdgesOf(mesh);
+    std::vector<Edge*> edges;
+    FramedBody framed{stitchChecking(
+                          mesh, tolerance,
+                          [&](std::span<const KeyedEdge> groups) { checkFrame(mesh, frame, groups); }, edges),
+                      {}};
+    framed.frame.reserve(frame.size());
+    for (const FrameEdge& edge : frame)
+        framed.frame.push_back(edges[edge.edge]);
+    return framed;
 }
 
 } // namespace Polykern

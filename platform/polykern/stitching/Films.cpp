@@ -32,8 +32,15 @@ struct Shells
 {
     std::vector<int> shellOf; ///< For each face the first face of its shell.
     std::vector<int>
-        doubleSheets; ///< The faces with a loop that lies back to back with one other, once a loop.
+        doubleSheets;           ///< The faces with a loop that lies back to back with one other, once a loop.
+    std::vector<char> isFramed; ///< At the first face of each shell: whether it has a frame, and is no film.
 };
+
+/// A loop back to back with a frame is a face that meets the body only along its border, not a sheet.
+bool isOnFrame(const Mesh& mesh, const std::vector<int>& partners, int edge)
+{
+    return mesh.faces[mesh.edges[edge].face].isFrame || mesh.faces[mesh.edges[partners[edge]].face].isFrame;
+}
 
 Shells findShells(const Mesh& mesh, const std::vector<int>& partners)
 {
@@ -45,12 +52,17 @@ Shells findShells(const Mesh& mesh, const std::vector<int>& partners)
             continue;
         if (edge < partners[edge])
             sets.join(mesh.edges[edge].face, mesh.edges[partners[edge]].face);
-        if (!isWalked[edge] && walkIsDoubleSheet(mesh, partners, edge, isWalked))
+        if (!isWalked[edge] && walkIsDoubleSheet(mesh, partners, edge, isWalked) &&
+            !isOnFrame(mesh, partners, edge))
             shells.doubleSheets.push_back(mesh.edges[edge].face);
     }
     shells.shellOf.resize(mesh.faces.size());
-    for (std::size_t face = 0; face < shells.shellOf.size(); ++face)
+    shells.isFramed.resize(mesh.faces.size());
+    for (std::size_t face = 0; face < shells.shellOf.size(); ++face) {
         shells.shellOf[face] = sets.find(static_cast<int>(face));
+        if (mesh.faces[face].isFrame)
+            shells.isFramed[shells.shellOf[face]] = true;
+    }
     return shells;
 }
 
@@ -86,14 +98,17 @@ std::vector<ShellSize> measure(const Mesh& mesh, const std::vector<int>& shellOf
 }
 
 /// Whether each shell is on average no thicker than `tolerance`, and not turned inside out by more than
-/// closing a `gap` may do, at the index of its first face.
-std::vector<char> findFilms(const std::vector<ShellSize>& sizes, double tolerance, double gap)
+/// closing a `gap` may do, at the index of its first face. A shell with a frame is part of a body, and no
+/// film.
+std::vector<char> findFilms(const std::vector<ShellSize>& sizes, const Shells& shells, double tolerance,
+                            double gap)
 {
     std::vector<char> isFilm(sizes.size());
     for (std::size_t shell = 0; shell < sizes.size(); ++shell) {
         const double area = std::abs(sizes[shell].area);
         const double doubledVolume = 2.0 * sizes[shell].volume;
-        isFilm[shell] = doubledVolume <= tolerance * area && doubledVolume >= -gap * area;
+        isFilm[shell] =
+            !shells.isFramed[shell] && doubledVolume <= tolerance * area && doubledVolume >= -gap * area;
     }
     return isFilm;
 }
@@ -103,7 +118,7 @@ std::vector<char> findFilms(const std::vector<ShellSize>& sizes, double toleranc
 void dropFilms(Mesh& mesh, const std::vector<int>& partners, double tolerance, double gap)
 {
     const Shells shells = findShells(mesh, partners);
-    const std::vector<char> isFilm = findFilms(measure(mesh, shells.shellOf), tolerance, gap);
+    const std::vector<char> isFilm = findFilms(measure(mesh, shells.shellOf), shells, tolerance, gap);
     const auto isOnFilm = [&](int face) { return isFilm[shells.shellOf[face]]; };
     for (const int face : shells.doubleSheets) {
         if (!isOnFilm(face))

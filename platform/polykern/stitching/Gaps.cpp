@@ -47,12 +47,15 @@ std::vector<Gap> findGaps(const Mesh& mesh)
     return gaps;
 }
 
-/// The position in `gap` of an edge of the largest neighbouring face whose plane holds the whole gap.
+/// The position in `gap` of an edge of the largest neighbouring face whose plane holds the whole gap. A frame
+/// is never moved.
 std::optional<std::size_t> findHost(const Mesh& mesh, const Gap& gap, double tolerance)
 {
     std::optional<std::size_t> host;
     double largestArea = 0.0;
     for (std::size_t index = 0; index < gap.size(); ++index) {
+        if (mesh.faces[mesh.edges[gap[index]].face].isFrame)
+            continue;
         const Plane& plane = mesh.faces[mesh.edges[gap[index]].face].plane;
         const bool holdsGap = std::all_of(gap.begin(), gap.end(), [&](int edge) {
             return std::abs(plane.signedDistanceTo(mesh.points[mesh.edges[edge].from])) <= tolerance;

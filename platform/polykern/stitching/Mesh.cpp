@@ -6,9 +6,10 @@
 namespace Polykern {
 namespace {
 
-/// Appends the loop of a face without bridges as a loop of the last face. Appends nothing and returns
-/// false if the loop meets a bridge.
-bool addLoopWithoutBridges(Mesh& mesh, const Face& face, int firstPoint)
+/// Appends the loop of a face without bridges as a loop of the last face, each half-edge from the point
+/// `pointOf(its vertex)`. Appends nothing and returns false if the loop meets a bridge.
+template <class PointOf>
+bool addLoopWithoutBridges(Mesh& mesh, const Face& face, const PointOf& pointOf)
 {
     const int first = mesh.edgeCount();
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
@@ -18,8 +19,7 @@ bool addLoopWithoutBridges(Mesh& mesh, const Face& face, int firstPoint)
             return false;
         }
         const int index = mesh.edgeCount();
-        mesh.edges.push_back({firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, faceIndex,
-                              &edge->marks()});
+        mesh.edges.push_back({pointOf(edge->vertex()), index + 1, index - 1, faceIndex, &edge->marks()});
     }
     mesh.closeLoop(first);
     return true;
@@ -28,7 +28,8 @@ bool addLoopWithoutBridges(Mesh& mesh, const Face& face, int firstPoint)
 /// Appends each contour of a face with bridges as a loop of the last face, in the order of
 /// `Face::contours`, which drops the contours without half-edges, without making the contours: one walk
 /// counts their half-edges, and a second writes each half-edge in its place.
-void addContours(Mesh& mesh, const Face& face, int firstPoint)
+template <class PointOf>
+void addContours(Mesh& mesh, const Face& face, const PointOf& pointOf)
 {
     // For each contour first the number of its half-edges, then the place of its next half-edge.
     std::vector<int> places;
@@ -49,8 +50,7 @@ void addContours(Mesh& mesh, const Face& face, int firstPoint)
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
     forEachContourEdge(face, [&](const Edge* edge, int contour) {
         const int index = places[contour]++;
-        mesh.edges[index] = {firstPoint + Topology::indexOf(edge->vertex()), index + 1, index - 1, faceIndex,
-                             &edge->marks()};
+        mesh.edges[index] = {pointOf(edge->vertex()), index + 1, index - 1, faceIndex, &edge->marks()};
     });
     // Each place is now the end of its contour, and the start of the next.
     start = first;
@@ -61,6 +61,14 @@ void addContours(Mesh& mesh, const Face& face, int firstPoint)
         }
         start = end;
     }
+}
+
+template <class PointOf>
+void addFaceFrom(Mesh& mesh, const Face& face, const PointOf& pointOf)
+{
+    mesh.faces.push_back({face.plane(), face.color(), face.surface()});
+    if (!addLoopWithoutBridges(mesh, face, pointOf))
+        addContours(mesh, face, pointOf);
 }
 
 } // namespace
@@ -87,9 +95,13 @@ void Mesh::closeLoop(int first)
 
 void Mesh::addFace(const Face& face, int firstPoint)
 {
-    faces.push_back({face.plane(), face.color(), face.surface()});
-    if (!addLoopWithoutBridges(*this, face, firstPoint))
-        addContours(*this, face, firstPoint);
+    addFaceFrom(*this, face,
+                [firstPoint](const Vertex* vertex) { return firstPoint + Topology::indexOf(vertex); });
+}
+
+void Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
+{
+    addFaceFrom(*this, face, [&pointOf](const Vertex* vertex) { return pointOf.at(vertex); });
 }
 
 void Mesh::addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge)

@@ -85,6 +85,12 @@ bool isOnTriangle(const Mesh& mesh, int edge)
     return mesh.edges[mesh.edges[edge].next].next == mesh.edges[edge].prev;
 }
 
+bool isOnFrame(const Mesh& mesh, int edge)
+{
+    return mesh.faces[mesh.edges[edge].face].isFrame;
+}
+
+/// A frame's half-edges may follow each other on different faces of the body that it stands for.
 bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, int edge, double tolerance)
 {
     const int before = mesh.edges[edge].prev;
@@ -92,7 +98,8 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
            !isOnTriangle(mesh, partners[edge]) && haveEqualMarks(mesh.edges[before], mesh.edges[edge]) &&
            haveEqualMarks(mesh.edges[partners[before]], mesh.edges[partners[edge]]) &&
            fractionOnSegment(mesh.points[mesh.edges[before].from], mesh.points[mesh.endOf(edge)],
-                             mesh.points[mesh.edges[edge].from], tolerance);
+                             mesh.points[mesh.edges[edge].from], tolerance) &&
+           !isOnFrame(mesh, edge) && !isOnFrame(mesh, partners[edge]);
 }
 
 /// Longer runs than this are left to `std::sort`.

@@ -36,6 +36,9 @@ enum class Fallback
     clearView,
     /// A face that takes far holes back finds no bridge for some part of its loop, and is bridged afresh.
     mendedLoop,
+    /// The boolean on the faces near the tool fails, or would change where they meet the others, and the
+    /// boolean works on the whole body.
+    nearFaces,
 };
 
 /// The fallback armed, until it is taken.

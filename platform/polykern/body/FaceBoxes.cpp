@@ -1,0 +1,224 @@
+#include "detail/FaceBoxes.h"
+
+#include "detail/BoxTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+OrientedBox joined(OrientedBox box, const OrientedBox& other)
+{
+    box.add(other.low);
+    box.add(other.high);
+    return box;
+}
+
+/// The sum of the box's sides, to which the chance that a box or a plane meets it is nearly in proportion.
+double breadthOf(const OrientedBox& box)
+{
+    const Vector3d size = box.high - box.low;
+    return size.x + size.y + size.z;
+}
+
+bool overlaps(const OrientedBox& one, const OrientedBox& other)
+{
+    return one.low.x <= other.high.x && other.low.x <= one.high.x && one.low.y <= other.high.y &&
+           other.low.y <= one.high.y && one.low.z <= other.high.z && other.low.z <= one.high.z;
+}
+
+Vector3d magnitudes(const Vector3d& vector)
+{
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+}
+
+} // namespace
+
+int FaceBoxes::newNode()
+{
+    if (m_freeNodes.empty()) {
+        m_nodes.emplace_back();
+        return static_cast<int>(m_nodes.size()) - 1;
+    }
+    const int node = m_freeNodes.back();
+    m_freeNodes.pop_back();
+    m_nodes[node] = Node{};
+    return node;
+}
+
+void FaceBoxes::freeNode(int node)
+{
+    m_freeNodes.push_back(node);
+}
+
+void FaceBoxes::insert(int face, const OrientedBox& box)
+{
+    const int leaf = newNode();
+    m_nodes[leaf].box = box;
+    m_nodes[leaf].face = face;
+    if (face >= std::ssize(m_leafOfFace))
+        m_leafOfFace.resize(face + 1, kNoNode);
+    m_leafOfFace[face] = leaf;
+    ++m_count;
+    if (m_root == kNoNode) {
+        m_root = leaf;
+        return;
+    }
+
+    const int sibling = siblingPlaceFor(box);
+    const int oldParent = m_nodes[sibling].parent;
+    const int parent = newNode();
+    Node& joint = m_nodes[parent];
+    joint.parent = oldParent;
+    joint.box = joined(box, m_nodes[sibling].box);
+    joint.height = m_nodes[sibling].height + 1;
+    joint.children[0] = sibling;
+    joint.children[1] = leaf;
+    if (oldParent == kNoNode) {
+        m_root = parent;
+    } else {
+        int* children = m_nodes[oldParent].children;
+        children[children[0] == sibling ? 0 : 1] = parent;
+    }
+    m_nodes[sibling].parent = parent;
+    m_nodes[leaf].parent = parent;
+    refitFrom(m_nodes[leaf].parent);
+}
+
+/// The node beside which a new leaf costs the tree least: the sum of the breadths that it adds.
+int FaceBoxes::siblingPlaceFor(const OrientedBox& box) const
+{
+    int node = m_root;
+    while (!m_nodes[node].isLeaf()) {
+        const double breadth = breadthOf(m_nodes[node].box);
+        const double joinedBreadth = breadthOf(joined(m_nodes[node].box, box));
+        const double costHere = 2.0 * joinedBreadth;
+        const double inherited = 2.0 * (joinedBreadth - breadth);
+        double costs[2];
+        for (int side = 0; side < 2; ++side) {
+            const Node& child = m_nodes[m_nodes[node].children[side]];
+            const double grown = breadthOf(joined(child.box, box));
+            costs[side] = inherited + (child.isLeaf() ? grown : grown - breadthOf(child.box));
+        }
+        if (costHere < costs[0] && costHere < costs[1])
+            break;
+        node = m_nodes[node].children[costs[0] < costs[1] ? 0 : 1];
+    }
+    return node;
+}
+
+void FaceBoxes::erase(int face)
+{
+    if (!contains(face))
+        return;
+    const int leaf = std::exchange(m_leafOfFace[face], kNoNode);
+    --m_count;
+    const int parent = m_nodes[leaf].parent;
+    freeNode(leaf);
+    if (leaf == m_root) {
+        m_root = kNoNode;
+        return;
+    }
+    const int grandParent = m_nodes[parent].parent;
+    const int sibling = m_nodes[parent].children[m_nodes[parent].children[0] == leaf ? 1 : 0];
+    freeNode(parent);
+    m_nodes[sibling].parent = grandParent;
+    if (grandParent == kNoNode) {
+        m_root = sibling;
+        return;
+    }
+    int* children = m_nodes[grandParent].children;
+    children[children[0] == parent ? 0 : 1] = sibling;
+    refitFrom(grandParent);
+}
+
+/// Balances each node from `node` up to the root, and sets its box and height from its children.
+void FaceBoxes::refitFrom(int node)
+{
+    while (node != kNoNode) {
+        node = balance(node);
+        Node& current = m_nodes[node];
+        const Node& first = m_nodes[current.children[0]];
+        const Node& second = m_nodes[current.children[1]];
+        current.box = joined(first.box, second.box);
+        current.height = 1 + std::max(first.height, second.height);
+        node = current.parent;
+    }
+}
+
+/// Where one child of `node` is more than one taller than the other, lifts the taller one into its place.
+/// Returns the node that then stands there.
+int FaceBoxes::balance(int node)
+{
+    if (m_nodes[node].isLeaf() || m_nodes[node].height < 2)
+        return node;
+    const int difference =
+        m_nodes[m_nodes[node].children[1]].height - m_nodes[m_nodes[node].children[0]].height;
+    if (difference > 1)
+        return rotate(node, 1);
+    if (difference < -1)
+        return rotate(node, 0);
+    return node;
+}
+
+/// Lifts the child on `side` of `node` into its place; `node` keeps its other child and takes the lower
+/// child of the one lifted.
+int FaceBoxes::rotate(int node, int side)
+{
+    const int lifted = m_nodes[node].children[side];
+    const int kept = m_nodes[node].children[1 - side];
+    const int first = m_nodes[lifted].children[0];
+    const int second = m_nodes[lifted].children[1];
+    const bool isFirstTaller = m_nodes[first].height > m_nodes[second].height;
+    const int stays = isFirstTaller ? first : second;
+    const int moves = isFirstTaller ? second : first;
+
+    const int parent = m_nodes[node].parent;
+    m_nodes[lifted].parent = parent;
+    if (parent == kNoNode) {
+        m_root = lifted;
+    } else {
+        int* children = m_nodes[parent].children;
+        children[children[0] == node ? 0 : 1] = lifted;
+    }
+    m_nodes[lifted].children[0] = node;
+    m_nodes[lifted].children[1] = stays;
+    m_nodes[node].parent = lifted;
+    m_nodes[node].children[side] = moves;
+    m_nodes[moves].parent = node;
+
+    Node& lowered = m_nodes[node];
+    lowered.box = joined(m_nodes[kept].box, m_nodes[moves].box);
+    lowered.height = 1 + std::max(m_nodes[kept].height, m_nodes[moves].height);
+    Node& top = m_nodes[lifted];
+    top.box = joined(lowered.box, m_nodes[stays].box);
+    top.height = 1 + std::max(lowered.height, m_nodes[stays].height);
+    return lifted;
+}
+
+void FaceBoxes::facesOverlapping(const OrientedBox& box, std::vector<int>& found) const
+{
+    facesWhere([&](const OrientedBox& nodeBox) { return overlaps(nodeBox, box); }, found);
+}
+
+void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& found) const
+{
+    const bool isUnit = isUnitNormal(plane.normal);
+    const Vector3d spreads = magnitudes(plane.normal);
+    const double reach = margin + kSearchRoundingSlack * std::abs(plane.constant);
+    facesWhere(
+        [&](const OrientedBox& box) {
+            if (!isUnit)
+                return true;
+            const Vector3d middle = (box.low + box.high) * 0.5;
+            const Vector3d half = (box.high - box.low) * 0.5;
+            const double slack =
+                kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+            return std::abs(plane.signedDistanceTo(Point3d() + middle)) <= spreads % half + slack + reach;
+        },
+        found);
+}
+
+} // namespace Polykern

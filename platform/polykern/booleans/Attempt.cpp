@@ -1,0 +1,117 @@
+#include "detail/BooleanAttempt.h"
+
+#include "detail/PlaneCombiner.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+
+namespace Polykern {
+namespace {
+
+std::vector<int> largestFirst(const BooleanOperands& input, std::vector<int> faces)
+{
+    std::stable_sort(faces.begin(), faces.end(),
+                     [&](int one, int other) { return input.faces[one].area > input.faces[other].area; });
+    return faces;
+}
+
+} // namespace
+
+PlanesOfFaces::PlanesOfFaces(const BooleanOperands& input, std::vector<int> faces, double tolerance)
+    : m_input(input), m_tolerance(tolerance), m_faces(largestFirst(input, std::move(faces))),
+      m_ranks(input.faces.size(), kNotLeft), m_directions(input, m_faces)
+{
+    for (int rank = 0; rank < std::ssize(m_faces); ++rank)
+        m_ranks[m_faces[rank]] = rank;
+}
+
+bool PlanesOfFaces::liesIn(const Plane& plane, int face) const
+{
+    if (std::abs(m_input.mesh.faces[face].plane.normal % plane.normal) < kCosineOfParallel)
+        return false;
+    for (int edge = m_input.faces[face].firstEdge; edge < m_input.faces[face].endEdge; ++edge) {
+        if (std::abs(plane.signedDistanceTo(m_input.mesh.points[m_input.mesh.edges[edge].from])) >
+            m_tolerance)
+            return false;
+    }
+    return true;
+}
+
+/// The seed and, in the order of their ranks, the faces that are left and lie in its plane. Only the faces
+/// that the directions find near the plane are looked at.
+void PlanesOfFaces::collectMembers(int seed)
+{
+    const Plane& plane = m_input.mesh.faces[seed].plane;
+    m_members.assign(1, seed);
+    m_directions.facesNear(plane, m_tolerance, m_candidates);
+    for (const int face : m_candidates) {
+        if (face != seed && m_ranks[face] != kNotLeft && liesIn(plane, face))
+            m_members.push_back(face);
+    }
+    std::sort(m_members.begin() + 1, m_members.end(),
+              [&](int one, int other) { return m_ranks[one] < m_ranks[other]; });
+}
+
+BooleanAttempt::BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance,
+                               FarBodyFaces far)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_far(far), m_faceTrees(input)
+{
+    m_result.points = input.mesh.points;
+    m_result.edges.reserve(2 * input.mesh.edges.size());
+}
+
+bool BooleanAttempt::combine()
+{
+    m_near = settleFarFaces();
+    combinePlanes(m_near);
+    return m_isChanged;
+}
+
+/// Keeps or drops whole the faces that are clear of the other operand, and returns the rest.
+std::vector<int> BooleanAttempt::settleFarFaces()
+{
+    // A coarser attempt reworks every face, or old films would be welded into double sheets.
+    const bool reworksAll = m_tolerance > kFlushTolerance;
+    std::vector<int> near;
+    // The run of kept faces that is yet to be copied.
+    int firstKept = 0;
+    int endKept = 0;
+    for (int index = 0; index < std::ssize(m_input.faces); ++index) {
+        const BooleanOperands::FaceInfo& info = m_input.faces[index];
+        if (reworksAll || isNearOtherOperand(info, m_tolerance)) {
+            near.push_back(index);
+            continue;
+        }
+        const bool isBodyFace = info.operand == BooleanOperands::kBody;
+        const bool isKept = isInResult(m_kind, isBodyFace, !isBodyFace);
+        if (isKept && !(isBodyFace && m_far == FarBodyFaces::leftOut)) {
+            if (index != endKept) {
+                keepFaces(firstKept, endKept);
+                firstKept = index;
+            }
+            endKept = index + 1;
+        }
+        m_isChanged |= isKept != isBodyFace;
+    }
+    keepFaces(firstKept, endKept);
+    return near;
+}
+
+/// Copies the faces from `first` up to `end` into the result as they stand. Their half-edges follow each
+/// other in the mesh of the operands.
+void BooleanAttempt::keepFaces(int first, int end)
+{
+    if (end > first)
+        m_result.addFacesOf(m_input.mesh, first, end, m_input.faces[first].firstEdge,
+                            m_input.faces[end - 1].endEdge);
+}
+
+void BooleanAttempt::combinePlanes(std::vector<int> faces)
+{
+    PlanesOfFaces planes(m_input, std::move(faces), m_tolerance);
+    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result);
+    planes.forEach(
+        [&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
+}
+
+} // namespace Polykern

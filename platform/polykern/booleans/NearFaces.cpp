@@ -1,0 +1,331 @@
+#include "detail/NearFaces.h"
+
+#include "PolykernFaults.h"
+#include "detail/BooleanAttempt.h"
+#include "detail/EdgeLoop.h"
+#include "detail/Stitching.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Polykern {
+namespace {
+
+/// How far a face may lie from the tool, in the tool's frame, and still be worked on: as far as a boolean
+/// with the flush tolerance looks.
+constexpr double kReach = kReachFactor * kFlushTolerance;
+
+/// A body of fewer faces is worked on whole: its boolean costs little, and less than working on some of them;
+/// so is one with a tool of more than `kLargestShareWorkedOn` as many faces, which comes near most of them.
+constexpr int kLeastFaces = 64;
+
+/// Working on the near faces pays where they are at most this share of all.
+constexpr double kLargestShareWorkedOn = 0.5;
+
+/// A walk round a vertex from one half-edge of the frame to the next gives up after this many steps.
+constexpr int kMostStepsRoundVertex = 1 << 16;
+
+OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
+{
+    OrientedBox box;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        box.add(frame.placeOf(vertex->point()));
+    return box;
+}
+
+OrientedBox worldBoxOf(const Body& body)
+{
+    OrientedBox box;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return box;
+}
+
+/// Whether the tool's box, in the world's frame, holds the body's: then every face comes near the tool, and
+/// an index of the faces would be made in vain.
+bool isAllNearTool(const Body& body, const Body& tool)
+{
+    const OrientedBox toolBox = worldBoxOf(tool);
+    const double rounding =
+        kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
+    return toolBox.holds(worldBoxOf(body), kReach + rounding);
+}
+
+/// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
+/// has no section in the plane, as the boolean counts a point that lies in it as below it.
+bool hasPointAbove(const Face& face, const Plane& plane)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (plane.signedDistanceTo(edge->point()) > kFlushTolerance)
+            return true;
+    }
+    return false;
+}
+
+/// The union or subtraction itself, on a body with an index of its faces.
+class NearFacesBoolean
+{
+public:
+    NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
+                     NearFacesTry which)
+        : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
+          m_which(which)
+    {}
+
+    /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
+    /// faces fails.
+    NearFacesOutcome run()
+    {
+        const std::vector<Face*> candidates = candidateFaces();
+        if (isRefused(candidates))
+            return NearFacesOutcome::refused;
+        if (faults::takesFallback(faults::Fallback::nearFaces))
+            throw eInconsistentGeometry;
+        const BooleanOperands input = operandsFor(candidates);
+        BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut);
+        if (!attempt.combine())
+            return NearFacesOutcome::done;
+        noteNearFaces(input, attempt.nearFaces());
+        addFrame(attempt.result(), input);
+        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance);
+        Topology::of(framed.body)
+            .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
+        const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
+        if (!isPlausible(input, madeFaces, Topology::of(framed.body).tolerance()))
+            return NearFacesOutcome::failed;
+        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces});
+        return NearFacesOutcome::done;
+    }
+
+    /// Whether the index still holds for the body that `run` left.
+    bool keepsIndex() const { return m_keepsIndex; }
+
+private:
+    /// Where most faces are candidates there is nothing to gain, and a try on bodies without holes near the
+    /// tool leaves out one with any. A tool that comes near no face is left to the whole body's way, which
+    /// tells from all of it whether the tool lies inside.
+    bool isRefused(const std::vector<Face*>& candidates) const
+    {
+        if (candidates.empty() || isMostOfTheBody(candidates))
+            return true;
+        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
+        return m_which == NearFacesTry::withoutHoles &&
+               std::any_of(candidates.begin(), candidates.end(), hasHoles);
+    }
+
+    bool isMostOfTheBody(const std::vector<Face*>& faces) const
+    {
+        return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
+    }
+
+    /// The operands of the candidates, and of the faces that give sections, with the tool.
+    BooleanOperands operandsFor(const std::vector<Face*>& candidates) const
+    {
+        BooleanOperands input(candidates, m_index.boxes.box(), m_tool);
+        const std::vector<Face*> faces = withSectionFaces(input, candidates);
+        if (faces.size() == candidates.size())
+            return input;
+        return BooleanOperands(faces, m_index.boxes.box(), m_tool);
+    }
+
+    /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
+    /// work on them, and some more.
+    std::vector<Face*> candidateFaces() const
+    {
+        const ToolFrame frame(largestFaceOf(m_tool));
+        const OrientedBox toolBox = toolBoxIn(frame, m_tool);
+        const double rounding =
+            kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
+        std::vector<int> found;
+        m_index.boxes.facesWhere(
+            [&](const OrientedBox& box) {
+                const double slack = rounding + kSearchRoundingSlack *
+                                                    (largestMagnitude(box.low) + largestMagnitude(box.high));
+                return !frame.boxRound(box).isApartFrom(toolBox, kReach + slack);
+            },
+            found);
+        std::sort(found.begin(), found.end());
+        return facesAt(found);
+    }
+
+    std::vector<Face*> facesAt(const std::vector<int>& indices) const
+    {
+        std::vector<Face*> faces;
+        faces.reserve(indices.size());
+        for (const int index : indices)
+            faces.push_back(&m_topology.faces()[index]);
+        return faces;
+    }
+
+    /// `candidates` and after them, by index, the other faces that a plane of the tool's faces passes
+    /// through: the boolean takes their sections in that plane to tell what lies inside the body, and leaves
+    /// them as they stand.
+    std::vector<Face*> withSectionFaces(const BooleanOperands& input,
+                                        const std::vector<Face*>& candidates) const
+    {
+        std::unordered_set<int> isCandidate;
+        for (const Face* face : candidates)
+            isCandidate.insert(Topology::indexOf(face));
+        std::vector<int> near;
+        for (int face = 0; face < std::ssize(input.faces); ++face) {
+            if (isNearOtherOperand(input.faces[face], kFlushTolerance))
+                near.push_back(face);
+        }
+        std::vector<int> sections;
+        std::vector<int> found;
+        PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
+        planes.forEach([&](std::span<const int> members) {
+            const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
+            if (std::none_of(members.begin(), members.end(), isTool))
+                return;
+            const Plane& plane = input.faces[members.front()].face->plane();
+            found.clear();
+            m_index.boxes.facesNear(plane, reachOfPlane(input, members.front(), plane, kFlushTolerance),
+                                    found);
+            for (const int face : found) {
+                if (!isCandidate.contains(face) && hasPointAbove(m_topology.faces()[face], plane) &&
+                    isCandidate.insert(face).second)
+                    sections.push_back(face);
+            }
+        });
+        std::sort(sections.begin(), sections.end());
+        std::vector<Face*> faces = candidates;
+        const std::vector<Face*> more = facesAt(sections);
+        faces.insert(faces.end(), more.begin(), more.end());
+        return faces;
+    }
+
+    /// The body's faces that the result replaces.
+    void noteNearFaces(const BooleanOperands& input, const std::vector<int>& near)
+    {
+        for (const int face : near) {
+            if (input.faces[face].operand == BooleanOperands::kBody) {
+                m_near.push_back(&m_topology.faces()[Topology::indexOf(input.faces[face].face)]);
+                m_isNear.insert(m_near.back());
+            }
+        }
+    }
+
+    /// Adds to the result a frame of the other faces along the near faces' border: for each loop of the
+    /// other faces' half-edges that meet near faces, a face of those half-edges in that order. The result's
+    /// faces are to meet them where the near faces did.
+    void addFrame(Mesh& result, const BooleanOperands& input)
+    {
+        std::unordered_set<const Edge*> isFramed;
+        for (const Face* face : m_near) {
+            for (Edge* edge : EdgeLoop(*face)) {
+                Edge* outside = edge->partner();
+                if (edge->isBridge() || m_isNear.contains(outside->face()) || isFramed.contains(outside))
+                    continue;
+                result.faces.push_back({outside->plane(), outside->face()->color(), nullptr, true});
+                const int first = result.edgeCount();
+                Edge* frameEdge = outside;
+                do {
+                    if (!isFramed.insert(frameEdge).second)
+                        throw eInconsistentGeometry;
+                    result.addEdge(input.pointOfVertex.at(frameEdge->vertex()), &frameEdge->marks());
+                    m_frame.push_back(frameEdge);
+                    frameEdge = nextOnFrame(frameEdge);
+                } while (frameEdge != outside);
+                result.closeLoop(first);
+            }
+        }
+    }
+
+    /// The half-edge of the frame that leaves the end of `edge`, found by turning round that point through
+    /// the other faces.
+    Edge* nextOnFrame(const Edge* edge) const
+    {
+        Edge* next = edge->next();
+        for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+            if (!next->isBridge() && m_isNear.contains(next->partner()->face()))
+                return next;
+            next = next->partner()->next();
+        }
+        throw eInconsistentGeometry;
+    }
+
+    std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
+    {
+        std::unordered_set<const Face*> frameFaces;
+        for (const Edge* edge : framed.frame)
+            frameFaces.insert(edge->face());
+        std::vector<const Face*> faces;
+        for (const Face* face = framed.body.faceList(); face; face = face->next()) {
+            if (!frameFaces.contains(face))
+                faces.push_back(face);
+        }
+        return faces;
+    }
+
+    /// Whether the faces made are sound, and change the body's volume by no more than the tool's: as much
+    /// as a boolean on the whole body allows it to.
+    bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made,
+                     double tolerance) const
+    {
+        const Point3d apex = m_tool.vertexList()->point();
+        const BodyCheck check = checkFaces(made, apex, tolerance);
+        std::vector<const Face*> near(m_near.begin(), m_near.end());
+        const double change = check.volume - checkFaces(near, apex, tolerance).volume;
+        const auto& [body, tool] = input.operands;
+        const double slack = kReachFactor * kFlushTolerance * (body.area + tool.area);
+        const bool isUnion = m_kind == BooleanKind::kUnion;
+        const double least = isUnion ? 0.0 : -tool.volume;
+        const double most = isUnion ? tool.volume : 0.0;
+        return check.areFacesSound && std::isfinite(change) && change >= least - slack &&
+               change <= most + slack;
+    }
+
+    Body& m_body;
+    Topology& m_topology;
+    const Body& m_tool;
+    BooleanKind m_kind;
+    NearFacesIndex& m_index;
+    NearFacesTry m_which;
+    std::vector<Face*> m_near;
+    std::unordered_set<const Face*> m_isNear;
+    std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
+    bool m_keepsIndex = true;
+};
+
+} // namespace
+
+NearFacesIndex indexFacesOf(const Body& body)
+{
+    NearFacesIndex index;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        fileFace(index, *face);
+    index.approxFlagChanges = Topology::approxFlagChangeCount();
+    return index;
+}
+
+NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
+{
+    if (kind == BooleanKind::kIntersection || body.faceCount() < kLeastFaces ||
+        tool.faceCount() > kLargestShareWorkedOn * body.faceCount())
+        return NearFacesOutcome::refused;
+    Topology& topology = Topology::of(body);
+    std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
+    if (!index && which == NearFacesTry::withoutHoles)
+        return NearFacesOutcome::refused;
+    if (!index && isAllNearTool(body, tool))
+        return NearFacesOutcome::refused;
+    if (!index)
+        index = std::make_shared<NearFacesIndex>(indexFacesOf(body));
+    NearFacesBoolean boolean(body, tool, kind, *index, which);
+    NearFacesOutcome outcome = NearFacesOutcome::failed;
+    try {
+        outcome = boolean.run();
+    } catch (ErrorCode) {
+    }
+    if (outcome != NearFacesOutcome::done || boolean.keepsIndex()) {
+        index->approxFlagChanges = Topology::approxFlagChangeCount();
+        if (outcome == NearFacesOutcome::done)
+            index->vertexFlagChanges = Topology::vertexFlagChangeCount();
+        topology.keepNearFacesIndex(std::move(index));
+    }
+    return outcome;
+}
+
+} // namespace Polykern

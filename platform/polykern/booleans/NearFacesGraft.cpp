@@ -1,0 +1,174 @@
+#include "detail/NearFaces.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Polykern {
+namespace {
+
+OrientedBox boxOf(const Face& face)
+{
+    OrientedBox box;
+    for (const Edge* edge : EdgeLoop(face))
+        box.add(edge->point().asVector());
+    return box;
+}
+
+/// Puts the faces made into the body in place of the near ones.
+class Graft
+{
+public:
+    Graft(Body& body, NearFacesIndex& index, const NearFacesResult& result)
+        : m_topology(Topology::of(body)), m_index(index), m_result(result),
+          m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr)
+    {}
+
+    bool run()
+    {
+        clearVertexFlags();
+        matchFrame();
+        releaseNearFaces();
+        for (const Face* face : m_result.madeFaces)
+            copyFace(*face);
+        pairCopies();
+        // Where the loop starts depends on the partners of its bridges.
+        for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
+            Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
+        m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
+        if (m_topology.hasGaps()) {
+            m_topology.closeGaps();
+            return false;
+        }
+        for (const Face* face : m_madeFaces)
+            fileFace(m_index, *face);
+        return true;
+    }
+
+private:
+    /// A boolean leaves every vertex without flags. Where a client may have set some since the last, all
+    /// are cleared.
+    void clearVertexFlags()
+    {
+        if (m_index.vertexFlagChanges == Topology::vertexFlagChangeCount())
+            return;
+        for (Vertex& vertex : m_topology.vertices())
+            Topology::clearFlags(&vertex);
+    }
+
+    /// Each half-edge of the frame made stands for one of the other faces, and its vertex for that one's.
+    void matchFrame()
+    {
+        const std::vector<Edge*>& madeFrame = m_result.made.frame;
+        for (std::size_t index = 0; index < madeFrame.size(); ++index) {
+            m_outsideOf.emplace(madeFrame[index], m_result.frame[index]);
+            m_vertexOf.emplace(madeFrame[index]->vertex(), m_result.frame[index]->vertex());
+            m_isKeptVertex.insert(m_result.frame[index]->vertex());
+        }
+    }
+
+    /// Releases the near faces, last to first, their half-edges and the vertices that no other face uses,
+    /// so that the lowest places are taken first.
+    void releaseNearFaces()
+    {
+        std::vector<Face*> near = m_result.near;
+        std::sort(near.begin(), near.end(), [](const Face* one, const Face* other) {
+            return Topology::indexOf(one) > Topology::indexOf(other);
+        });
+        std::vector<Vertex*> released;
+        for (Face* face : near) {
+            m_index.boxes.erase(Topology::indexOf(face));
+            m_index.facesWithHoles -= NearFacesIndex::hasHoles(*face) ? 1 : 0;
+            for (Edge* edge : face->edges()) {
+                if (!m_isKeptVertex.contains(edge->vertex()))
+                    released.push_back(edge->vertex());
+                m_topology.release(edge);
+            }
+            m_topology.release(face);
+        }
+        std::sort(released.begin(), released.end(), [](const Vertex* one, const Vertex* other) {
+            return Topology::indexOf(one) > Topology::indexOf(other);
+        });
+        released.erase(std::unique(released.begin(), released.end()), released.end());
+        for (Vertex* vertex : released)
+            m_topology.release(vertex);
+    }
+
+    Vertex* vertexFor(const Vertex* made)
+    {
+        Vertex*& vertex = m_vertexOf[made];
+        if (!vertex)
+            vertex = m_topology.addVertex(made->point());
+        return vertex;
+    }
+
+    Edge* copyOf(const Edge* made) const { return m_copies[Topology::indexOf(made)]; }
+
+    /// Copies a face with its loop, bridges and all.
+    void copyFace(const Face& face)
+    {
+        Face* copy = m_topology.addFace(face.plane(), face.color(), face.surface());
+        for (const Edge* edge : EdgeLoop(face)) {
+            Edge* edgeCopy = m_topology.addEdge(vertexFor(edge->vertex()), copy, edge->marks());
+            Topology::setBridge(edgeCopy, edge->isBridge());
+            m_copies[Topology::indexOf(edge)] = edgeCopy;
+        }
+        for (const Edge* edge : EdgeLoop(face))
+            Topology::link(copyOf(edge), copyOf(edge->next()));
+        m_madeFaces.push_back(copy);
+    }
+
+    /// Pairs the copies as the half-edges made are paired, and with the other faces where those meet the
+    /// frame, settling the marks of the edges joined so.
+    void pairCopies()
+    {
+        for (const Face* face : m_result.madeFaces) {
+            for (const Edge* edge : EdgeLoop(*face)) {
+                const Edge* partner = edge->partner();
+                if (const auto outside = m_outsideOf.find(partner); outside != m_outsideOf.end()) {
+                    Topology::pair(copyOf(edge), outside->second);
+                    settleMarks(*copyOf(edge));
+                } else if (Topology::indexOf(edge) < Topology::indexOf(partner)) {
+                    Topology::pair(copyOf(edge), copyOf(partner));
+                }
+            }
+        }
+    }
+
+    Topology& m_topology;
+    NearFacesIndex& m_index;
+    const NearFacesResult& m_result;
+    std::unordered_map<const Edge*, Edge*> m_outsideOf; ///< By the half-edges of the frame made.
+    std::unordered_map<const Vertex*, Vertex*> m_vertexOf;
+    std::unordered_set<const Vertex*> m_isKeptVertex;
+    std::vector<Edge*> m_copies; ///< By the index of a half-edge made.
+    std::vector<Face*> m_madeFaces;
+};
+
+} // namespace
+
+bool NearFacesIndex::hasHoles(const Face& face)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return true;
+    }
+    return false;
+}
+
+void fileFace(NearFacesIndex& index, const Face& face)
+{
+    index.boxes.insert(Topology::indexOf(&face), boxOf(face));
+    index.facesWithHoles += NearFacesIndex::hasHoles(face) ? 1 : 0;
+}
+
+bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result)
+{
+    Topology::forgetFarGroups(body);
+    return Graft(body, index, result).run();
+}
+
+} // namespace Polykern

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "PolykernPlane.h"
+
+#include "detail/OrientedBox.h"
+
+#include <vector>
+
+namespace Polykern {
+
+/// The boxes round the faces of a body, in the world's frame, filed by face index in a tree that stays
+/// balanced as faces come and go, so that the faces near a box or a plane are found without looking at
+/// the others, and a face is filed or taken out at the cost of the tree's depth.
+class FaceBoxes
+{
+public:
+    /// Files `face`, which is not filed yet, under `box`.
+    void insert(int face, const OrientedBox& box);
+    /// Takes `face` out; nothing if it is not filed.
+    void erase(int face);
+    bool contains(int face) const
+    {
+        return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
+    }
+    int size() const { return m_count; }
+
+    /// Appends to `found` every face whose box overlaps `box`, in no set order.
+    void facesOverlapping(const OrientedBox& box, std::vector<int>& found) const;
+    /// Appends to `found` every face whose box comes within `margin` of `plane`, in no set order; every face
+    /// where the plane's normal is no unit vector.
+    void facesNear(const Plane& plane, double margin, std::vector<int>& found) const;
+    /// Appends to `found` every face whose box `isNear(box)` accepts, where it accepts the boxes round any
+    /// faces that it accepts one of, in no set order.
+    template <class IsNear>
+    void facesWhere(IsNear isNear, std::vector<int>& found) const
+    {
+        if (m_root == kNoNode)
+            return;
+        std::vector<int> waiting{m_root};
+        while (!waiting.empty()) {
+            const Node& node = m_nodes[waiting.back()];
+            waiting.pop_back();
+            if (!isNear(node.box))
+                continue;
+            if (node.isLeaf()) {
+                found.push_back(node.face);
+            } else {
+                waiting.push_back(node.children[0]);
+                waiting.push_back(node.children[1]);
+            }
+        }
+    }
+    /// The box round all faces filed.
+    OrientedBox box() const { return m_root == kNoNode ? OrientedBox{} : m_nodes[m_root].box; }
+
+private:
+    static constexpr int kNoNode = -1;
+
+    struct Node
+    {
+        OrientedBox box;
+        int parent = kNoNode;
+        int children[2] = {kNoNode, kNoNode};
+        int height = 0; ///< 0 for a leaf.
+        int face = -1;  ///< Of a leaf.
+
+        bool isLeaf() const { return children[0] == kNoNode; }
+    };
+
+    int newNode();
+    void freeNode(int node);
+    int siblingPlaceFor(const OrientedBox& box) const;
+    void refitFrom(int node);
+    int balance(int node);
+    int rotate(int node, int child);
+
+    std::vector<Node> m_nodes;
+    std::vector<int> m_freeNodes;
+    std::vector<int> m_leafOfFace; ///< By face index.
+    int m_root = kNoNode;
+    int m_count = 0;
+};
+
+} // namespace Polykern

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+#include "detail/BooleanOperands.h"
+#include "detail/FaceBoxes.h"
+#include "detail/Stitching.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Polykern {
+
+/// What a union or a subtraction on the faces near its tool keeps for the next: the boxes of the body's
+/// faces, and how many of them have holes.
+struct NearFacesIndex
+{
+    FaceBoxes boxes;
+    int facesWithHoles = 0;
+    /// The count of changes to the seam flags when it was made or kept.
+    std::uint64_t approxFlagChanges = 0;
+    /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
+    /// flags; nothing where it was made afresh.
+    std::optional<std::uint64_t> vertexFlagChanges;
+
+    /// Whether the face has holes: bridges join them to its outline.
+    static bool hasHoles(const Face& face);
+};
+
+/// The index of a body's faces, made afresh.
+NearFacesIndex indexFacesOf(const Body& body);
+/// Files `face`, which is not filed yet.
+void fileFace(NearFacesIndex& index, const Face& face);
+
+/// What a boolean on the faces near its tool made, for `graftNearFaces`.
+struct NearFacesResult
+{
+    const std::vector<Face*>& near; ///< The body's faces that the result replaces.
+    /// The other faces' half-edges that meet the near faces, in the order of the frame's half-edges.
+    const std::vector<Edge*>& frame;
+    const FramedBody& made;
+    const std::vector<const Face*>& madeFaces; ///< The faces of `made` within the frame.
+};
+
+/// Puts the faces made in place of the near faces of `body`, and joins them to the others where the frame
+/// joined them, settling the marks of those edges; the vertices of the near faces that no other face uses
+/// go. Every vertex is left without flags, and the index files the faces as they now stand. Returns whether
+/// the index still holds: not where parts had to move to close the gaps in the body's stores.
+bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result);
+
+/// Which bodies a boolean on the faces near its tool is tried on.
+enum class NearFacesTry
+{
+    /// Those that keep an index of their faces, where no face near the tool has holes.
+    withoutHoles,
+    any,
+};
+
+/// What came of a boolean on the faces near its tool.
+enum class NearFacesOutcome
+{
+    done,
+    /// Not tried: `NearFacesTry` leaves the body out, or nothing is to be gained (an intersection, or a tool
+    /// near every face).
+    refused,
+    /// Given up: the boolean on the near faces fails, or would change a half-edge that joins them to the
+    /// others. Another try on the near faces would fail alike.
+    failed,
+};
+
+/// A union or a subtraction done on the faces of `body` whose boxes come near the tool, which leaves the
+/// others as they stand: the result's faces take those faces' places and meet the others along the half-edges
+/// between the two, which the boolean leaves alone. The body keeps the index of its faces for the next.
+/// `body` stays as it was unless the answer is `done`. Neither body may be empty.
+NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which);
+
+} // namespace Polykern

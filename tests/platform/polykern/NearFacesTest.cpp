@@ -1,0 +1,161 @@
+#include "SolidChecks.h"
+
+#include "PolykernFaults.h"
+#include "detail/NearFaces.h"
+#include "detail/Topology.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Solids {
+namespace {
+
+using faults::Fallback;
+
+constexpr double kSide = 100.0;
+constexpr int kTeeth = 16;
+constexpr double kCombLength = kTeeth * kSide;
+constexpr double kCombVolume = kCombLength * kSide * kSide + kTeeth * 50.0 * kSide * 50.0;
+/// Of a comb: the bar's six and four for each tooth, and the corners of its side twice.
+constexpr int kCombFaces = 6 + 4 * kTeeth;
+constexpr int kCombVertices = 2 * (4 + 4 * kTeeth);
+
+/// A bar along x, 1,600 long and 100 square, with teeth 50 wide and 50 high across its top every 100,
+/// each united in turn: once the comb has many faces, each tooth is united on the faces near it.
+Body Comb()
+{
+    Body comb = Box({0, 0, 0}, {kCombLength, kSide, kSide});
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+    return comb;
+}
+
+/// A comb with an arm 500 long along y from its far end.
+Body CombWithArm()
+{
+    Body comb = Comb();
+    comb += Box({kCombLength - kSide, kSide, 0}, {kCombLength, 600, kSide});
+    return comb;
+}
+
+bool HasNearFacesIndex(const Body& body)
+{
+    return Topology::of(body).nearFacesIndex() != nullptr;
+}
+
+struct Case
+{
+    std::string name;
+    std::function<Body()> body;
+    char operation;
+    Body tool;
+    double volume;
+    int faces;    ///< None where only the whole body's way tells.
+    int vertices; ///< The same.
+};
+
+constexpr int kNone = -1;
+
+std::vector<Case> Cases()
+{
+    return {
+        {"boss on a side", Comb, '+', Box({400, kSide, 30}, {500, 150, 70}), kCombVolume + 100 * 50 * 40,
+         kCombFaces + 5, kCombVertices + 8},
+        {"step at the first end", Comb, '+', Box({-100, 0, 50}, {20, kSide, 150}),
+         kCombVolume + 120 * kSide * kSide - 20 * kSide * 50, kCombFaces + 4, kCombVertices + 8},
+        {"notch in a corner at the far end", Comb, '-', Box({1590, 50, 20}, {1700, 150, 60}),
+         kCombVolume - 10 * 50 * 40, kCombFaces + 4, kCombVertices + 8},
+        {"slot across the bottom", Comb, '-', Box({800, -10, -10}, {850, 110, 20}),
+         kCombVolume - 50 * kSide * 20, kCombFaces + 4, kCombVertices + 8},
+        // The block's side at x = 1,500 passes through the comb's far side, whose section there tells what is
+        // inside.
+        {"block on the arm", CombWithArm, '+', Box({1500, 500, kSide}, {kCombLength, 600, 200}),
+         kCombVolume + 500 * kSide * kSide + kSide * kSide * kSide, kNone, kNone},
+    };
+}
+
+TEST(NearFaces, ACombOfTeethUnitedOneByOneHasItsVolumeAndCorners)
+{
+    const Body comb = Comb();
+    EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices);
+    EXPECT_TRUE(HasNearFacesIndex(comb));
+}
+
+TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWithoutHoles)
+{
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Body local = c.body();
+        ASSERT_TRUE(HasNearFacesIndex(local));
+        Combine(local, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(local, c.volume, c.faces == kNone ? local.faceCount() : c.faces));
+        if (c.vertices != kNone) {
+            EXPECT_EQ(local.vertexCount(), c.vertices);
+        }
+        EXPECT_EQ(EulerCharacteristic(local), 2);
+        EXPECT_TRUE(HasNearFacesIndex(local));
+
+        Body whole = c.body();
+        faults::armFallback(Fallback::nearFaces);
+        Combine(whole, c.operation, c.tool);
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_FALSE(HasNearFacesIndex(whole));
+        // The faces and vertices may come in another order, which the sum of the volume follows.
+        EXPECT_DOUBLE_EQ(whole.volume(), local.volume());
+        EXPECT_EQ(whole.faceCount(), local.faceCount());
+        EXPECT_EQ(whole.vertexCount(), local.vertexCount());
+    }
+}
+
+TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
+{
+    const Case boss = Cases().front();
+    const Transf3d placement = Placement(4);
+
+    Body moved = Comb();
+    moved.transform(placement);
+    EXPECT_FALSE(HasNearFacesIndex(moved));
+    moved += Placed(boss.tool, placement);
+    EXPECT_TRUE(IsSolid(moved, boss.volume, boss.faces));
+    EXPECT_EQ(moved.vertexCount(), boss.vertices);
+    EXPECT_TRUE(HasNearFacesIndex(moved));
+
+    // Stretched to twice its length, the comb takes the boss where it now lies.
+    Body stretched = Comb();
+    stretched.transform(Transf3d({0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    EXPECT_FALSE(HasNearFacesIndex(stretched));
+    stretched += Box({800, kSide, 30}, {1000, 150, 70});
+    EXPECT_TRUE(IsSolid(stretched, 2 * kCombVolume + 200 * 50 * 40, boss.faces));
+    EXPECT_TRUE(HasNearFacesIndex(stretched));
+
+    // A copy takes the index along, and what it then takes leaves the original alone.
+    const Body comb = Comb();
+    Body copy = comb;
+    EXPECT_TRUE(HasNearFacesIndex(copy));
+    copy += boss.tool;
+    EXPECT_TRUE(IsSolid(copy, boss.volume, boss.faces));
+    EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices);
+}
+
+TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
+{
+    // Notches 50 square along the comb's bottom edge, each clear of the last: each takes 4 faces and 8
+    // corners.
+    Body comb = Comb();
+    for (int notch = 0; notch < kTeeth; ++notch) {
+        const double start = notch * kSide + 25;
+        comb -= Box({start, -50, -50}, {start + 50, 50, 50});
+        EXPECT_TRUE(HasNearFacesIndex(comb)) << notch;
+    }
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - kTeeth * 50 * 50 * 50, kCombFaces + 4 * kTeeth));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 8 * kTeeth);
+    EXPECT_EQ(EulerCharacteristic(comb), 2);
+}
+
+} // namespace
+} // namespace Solids
