@@ -37,6 +37,13 @@ std::vector<Item> withRoom(const std::vector<Item>& items)
     return copy;
 }
 
+/// Whether each face that took far holes took them in the very place of the face that held them, which
+/// the holes then still name.
+bool areTakenInPlace(const HoleHolders& holders)
+{
+    return std::ranges::equal(holders.takenBy, holders.faces, {}, {}, &HoleHolder::faceIndex);
+}
+
 bool hasBridges(const Face& face)
 {
     for (const Edge* edge : EdgeLoop(face)) {
@@ -102,6 +109,7 @@ public:
         takeOverKept(record, mayTakeTables);
         if (hasMostlyGaps())
             return std::nullopt;
+        nameHolders(record.holders);
         const auto earlierHoleCount = static_cast<int>(m_found.holes.size());
         noteMadeFaces(record.madeFaces);
         fileNewContours(record.loops.newContours);
@@ -114,7 +122,6 @@ public:
             if (isWithHoles(*face) && !noteEntriesOf(*face))
                 return std::nullopt;
         }
-        nameHolders();
         growGroupsFrom(earlierHoleCount);
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
@@ -162,11 +169,12 @@ private:
     {
         constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
+        const int holder = holderNumberOf(face, false);
         std::vector<int>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
             if (m_numbers[contour] == kNotFiled)
-                m_numbers[contour] = fileHole(face, first);
+                m_numbers[contour] = fileHole(face, first, holder);
             return [&holeOfEdge, number = m_numbers[contour]](const Edge* edge) {
                 holeOfEdge[Topology::indexOf(edge)] = number;
             };
@@ -217,10 +225,23 @@ private:
         }
     }
 
-    /// Files the hole of `face` whose first half-edge is `first`, and returns its number.
-    int fileHole(Face& face, Edge* first)
+    /// The number that the holes of `face` hold of it, given it now where it has none. It is looked for only
+    /// where `mayHaveOne`, as for the faces of the contours that a boolean made, which are few.
+    int holderNumberOf(const Face& face, bool mayHaveOne)
     {
-        m_found.holes.push_back({{&face, first}, {}, nullptr, {}});
+        std::vector<const Face*>& holders = m_found.holders;
+        const auto found = mayHaveOne ? std::find(holders.begin(), holders.end(), &face) : holders.end();
+        if (found != holders.end())
+            return static_cast<int>(found - holders.begin());
+        holders.push_back(&face);
+        return static_cast<int>(holders.size()) - 1;
+    }
+
+    /// Files the hole of `face`, holder number `holder`, whose first half-edge is `first`, and returns its
+    /// number.
+    int fileHole(Face& face, Edge* first, int holder)
+    {
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder});
         m_groupOfHole.push_back(kNoGroup);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
@@ -239,14 +260,8 @@ private:
         m_holeOfEdge = earlier.holeOfEdge;
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
         m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
-        std::vector<char> isKept(m_found.groups.size(), false);
-        for (const int group : record.far.groups)
-            isKept[group] = true;
-        for (int number = 0; number < std::ssize(m_found.groups); ++number) {
-            FarGroups::Group& group = m_found.groups[number];
-            if (!group.isGone && !isKept[number])
-                dropGroup(group);
-        }
+        for (const int group : record.far.nearGroups)
+            dropGroup(m_found.groups[group]);
     }
 
     void takeTables(FarGroups& earlier)
@@ -256,6 +271,7 @@ private:
         m_found.groupFaces = std::move(earlier.groupFaces);
         m_found.groupHoles = std::move(earlier.groupHoles);
         m_found.groupOfFace = std::move(earlier.groupOfFace);
+        m_found.holders = std::move(earlier.holders);
     }
 
     void copyTables(const FarGroups& earlier)
@@ -265,6 +281,7 @@ private:
         m_found.groupFaces = withRoom(earlier.groupFaces);
         m_found.groupHoles = withRoom(earlier.groupHoles);
         m_found.groupOfFace = withRoom(earlier.groupOfFace);
+        m_found.holders = earlier.holders;
     }
 
     /// Makes the group and its holes gone.
@@ -305,7 +322,7 @@ private:
             bool isOutline = false;
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { isOutline = isOutline || edge == face.edgeLoop(); });
-            const int number = isOutline ? kOnOutline : fileHole(face, first);
+            const int number = isOutline ? kOnOutline : fileHole(face, first, holderNumberOf(face, true));
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = number; });
         }
@@ -369,13 +386,17 @@ private:
         return true;
     }
 
-    /// Each hole kept names the face that took it, as its half-edges do.
-    void nameHolders()
+    /// Each hole kept names the face that took it, as its half-edges do, and so does its holder's number.
+    /// Where each face that took holes took them in its holder's very place, they name it already.
+    void nameHolders(const HoleHolders& holders)
     {
+        if (areTakenInPlace(holders))
+            return;
         for (FarGroups::Hole& hole : m_found.holes) {
             if (!hole.isGone())
                 hole.hole.face = hole.hole.first->face();
         }
+        m_found.nameHoldersOfHoles();
     }
 
     /// The faces and holes that a hole reaches without passing through a face with holes, and whether a

@@ -31,10 +31,9 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     }
     for (Face*& face : earlier->otherFaces)
         face = copy.counterpartOf(face);
+    earlier->nameHoldersOfHoles();
     FarParts far = record.far;
     far.pickedFrom = earlier;
-    for (FarParts::Hole& hole : far.holes)
-        hole = holeInCopy(hole);
     for (Face*& face : far.nearFaces)
         face = copy.counterpartOf(face);
     LoopChanges loops = record.loops;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <queue>
+#include <span>
 #include <unordered_map>
 
 namespace Polykern {
@@ -54,6 +55,9 @@ public:
 
     FarParts run()
     {
+        m_far.pickedFrom = m_shared;
+        m_far.toolBox = m_toolBox;
+        m_far.clearance = m_clearance;
         pickClearGroups();
         keepGroupsRoundOtherFaces();
         return farParts();
@@ -75,38 +79,49 @@ private:
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
     }
 
-    /// Marks the groups that are clear as they stand far, and notes the others that are not gone.
+    /// Marks the groups that are clear as they stand far, with their holes in the far parts, and notes the
+    /// others that are not gone.
     void pickClearGroups()
     {
-        int farGroupCount = 0;
-        int farHoleCount = 0;
         Vector3d widest(0.0, 0.0, 0.0);
-        for (int number = 0; number < std::ssize(m_isFar); ++number) {
-            const FarGroups::Group& group = m_groups.groups[number];
+        m_far.isFarHole.assign(m_groups.holes.size(), false);
+        m_far.groups.reserve(m_groups.groups.size());
+        m_far.holes.reserve(m_groups.holes.size());
+        // Views of their own of the tables, read once rather than for each group.
+        const std::span<const FarGroups::Group> groups(m_groups.groups);
+        const std::span<const int> groupHoles(m_groups.groupHoles);
+        const std::span<char> isFarHole(m_far.isFarHole);
+        const std::span<char> isFarGroup(m_isFar);
+        for (int number = 0; number < std::ssize(groups); ++number) {
+            const FarGroups::Group& group = groups[number];
             const bool isFar = isClearAsItStands(group);
-            m_isFar[number] = isFar;
+            isFarGroup[number] = isFar;
             if (isFar) {
-                ++farGroupCount;
-                farHoleCount += group.holeEnd - group.firstHole;
                 const Vector3d width = group.box.high - group.box.low;
                 widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
                           std::max(widest.z, width.z)};
+                m_far.groups.push_back(number);
+                for (int index = group.firstHole; index < group.holeEnd; ++index) {
+                    const int hole = groupHoles[index];
+                    m_far.holes.push_back(hole);
+                    isFarHole[hole] = true;
+                }
             } else if (!group.isGone) {
                 m_staying.push_back(number);
             }
         }
-        m_farGroupCount = farGroupCount;
-        m_farHoleCount = farHoleCount;
         m_widestFarGroup = widest;
     }
 
+    /// Makes a far group stay, and takes its holes out of the far parts' test; `farParts` takes the group
+    /// and its holes out of their lists.
     void makeStay(int number)
     {
-        const FarGroups::Group& group = m_groups.groups[number];
         m_isFar[number] = false;
-        --m_farGroupCount;
-        m_farHoleCount -= group.holeEnd - group.firstHole;
         m_staying.push_back(number);
+        for (const int hole : m_groups.holesOf(m_groups.groups[number]))
+            m_far.isFarHole[hole] = false;
+        m_haveFarGroupsStayed = true;
     }
 
     /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
@@ -115,7 +130,7 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
-        if (m_farGroupCount == 0)
+        if (m_far.groups.empty())
             return;
         const std::vector<int> staying = facesNotFar(false);
         // The faces of the groups made to stay, beyond the face that made them, lowest first.
@@ -185,7 +200,7 @@ private:
     /// Sorts the groups that are still far by the low x of their boxes.
     void sortFarGroupsByLowX()
     {
-        m_farByLowX.reserve(m_farGroupCount);
+        m_farByLowX.reserve(m_far.groups.size());
         for (int group = 0; group < std::ssize(m_isFar); ++group) {
             if (m_isFar[group])
                 m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
@@ -227,29 +242,16 @@ private:
         }
     }
 
-    FarParts farParts() const
+    FarParts farParts()
     {
-        FarParts far;
-        far.pickedFrom = m_shared;
-        far.toolBox = m_toolBox;
-        far.clearance = m_clearance;
-        far.isFarHole.assign(m_groups.holes.size(), false);
-        far.groups.reserve(m_farGroupCount);
-        far.holes.reserve(m_farHoleCount);
-        const std::span<const FarGroups::Hole> holes(m_groups.holes);
-        char* const isFarHole = far.isFarHole.data();
-        for (int number = 0; number < std::ssize(m_isFar); ++number) {
-            if (!m_isFar[number])
-                continue;
-            far.groups.push_back(number);
-            for (const int hole : m_groups.holesOf(m_groups.groups[number])) {
-                far.holes.push_back(holes[hole].hole);
-                isFarHole[hole] = true;
-            }
+        if (m_haveFarGroupsStayed) {
+            std::erase_if(m_far.groups, [&](int group) { return !m_isFar[group]; });
+            std::erase_if(m_far.holes, [&](int hole) { return !m_far.isFarHole[hole]; });
         }
-        far.nearEntries = nearEntriesOf(far.isOnWayToNear);
-        far.nearFaces = nearFacesOf();
-        return far;
+        m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
+        m_far.nearFaces = nearFacesOf();
+        m_far.nearGroups = m_staying;
+        return std::move(m_far);
     }
 
     /// The faces in no group and those of the groups that are not far, in their order.
@@ -297,8 +299,8 @@ private:
     double m_clearance = 0.0;
     std::vector<char> m_isFar;  ///< By the number of a group.
     std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
-    int m_farGroupCount = 0;
-    int m_farHoleCount = 0;
+    bool m_haveFarGroupsStayed = false;
+    FarParts m_far; ///< What `run` returns, made as the groups are picked.
     /// The widest box along each axis of a group that was far at first.
     Vector3d m_widestFarGroup{0.0, 0.0, 0.0};
     std::vector<FarGroupStart> m_farByLowX;

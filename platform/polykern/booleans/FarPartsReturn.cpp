@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -26,7 +27,8 @@ public:
     FarPartsReturn(Body& body, const FarParts& far, const Body& result)
         : m_topology(Topology::of(body)), m_far(far), m_result(result),
           m_resultTopology(Topology::of(result)), m_groupHoles(far.pickedFrom->holes),
-          m_holeOfEdge(far.pickedFrom->holeOfEdge->data())
+          m_holeOfEdge(far.pickedFrom->holeOfEdge->data()), m_toolBox(far.toolBox),
+          m_clearance(far.clearance), m_isOnWayToNear(far.isOnWayToNear.data())
     {}
 
     bool run()
@@ -35,10 +37,6 @@ public:
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
-        prepareMendings();
-        m_keptParent.assign(m_groupHoles.size(), kNoHole);
-        if (m_passesOverFarHoles)
-            decideOnEntriesPassedOver();
         releaseNearParts();
         closeHoles();
         copyResult();
@@ -68,20 +66,25 @@ private:
     {
         int faceIndex;
         std::vector<const Face*> faces;
+        const Face* onlyFace; ///< Where there is one face alone in the plane; else null.
         int lastTarget = kNoFace;
     };
 
     static constexpr int kNoFace = -1;
+    static constexpr int kNoHolder = -1;
 
     /// The holder of a far hole, noted the first time.
-    Holder& holderOf(const Face* face)
+    Holder& holderOf(const FarGroups::Hole& hole)
     {
-        const int faceIndex = Topology::indexOf(face);
-        int index = m_holderOf.find(faceIndex);
-        if (index == FewIndexMap::kNone) {
+        int& index = m_holderOfNumber[hole.holder];
+        if (index == kNoHolder) {
+            const Face* face = hole.hole.face;
+            const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
-            m_holders.push_back({faceIndex, facesInPlaneOf(*face)});
+            std::vector<const Face*> faces = facesInPlaneOf(*face);
+            const Face* onlyFace = faces.size() == 1 ? faces.front() : nullptr;
+            m_holders.push_back({faceIndex, std::move(faces), onlyFace});
             const Surface* surface = face->surface();
             report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
         }
@@ -104,8 +107,8 @@ private:
     /// there that holds the middle of the hole's first edge. Null where there is no such face.
     static const Face* targetOf(const Holder& holder, const FarParts::Hole& hole)
     {
-        if (holder.faces.size() == 1)
-            return holder.faces.front();
+        if (holder.onlyFace)
+            return holder.onlyFace;
         const Face* target = nullptr;
         const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
         for (const Face* face : holder.faces) {
@@ -118,70 +121,63 @@ private:
         return target;
     }
 
-    /// Finds for each far hole the face of the result that takes it, and counts the holes that each takes.
+    /// Finds for each far hole the face of the result that takes it, and decides on the bridge into it where
+    /// the walks pass over that bridge.
     bool placeHoles()
     {
-        m_numbers.reserve(m_far.holes.size());
         m_targetOfHole.resize(m_groupHoles.size());
-        m_heldCounts.assign(m_result.faceCount(), 0);
-        for (const FarParts::Hole& hole : m_far.holes) {
-            Holder& holder = holderOf(hole.face);
-            const Face* target = targetOf(holder, hole);
+        m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
+        m_mendings.resize(m_result.faceCount());
+        m_keptParent.assign(m_groupHoles.size(), kNoHole);
+        // Views of their own of the tables that do not grow here, read once rather than for each hole.
+        const std::span<int> targets(m_targetOfHole);
+        const std::span<bridging::Mending> mendings(m_mendings);
+        for (const int number : m_far.holes) {
+            const FarGroups::Hole& hole = m_groupHoles[number];
+            Holder& holder = holderOf(hole);
+            const Face* target = targetOf(holder, hole.hole);
             if (!target)
                 return false;
-            const int number = holeNumberOf(hole.first);
             const int targetIndex = Topology::indexOf(target);
-            m_numbers.push_back(number);
-            m_targetOfHole[number] = targetIndex;
-            ++m_heldCounts[targetIndex];
+            targets[number] = targetIndex;
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
+            if (m_passesOverFarHoles)
+                decideOnEntryPassedOver(number, hole, mendings[targetIndex]);
         }
         return true;
     }
 
+    /// Notes that the face of index `target` takes holes of `holder`. The first time that it takes any, it
+    /// gets room for as many as there are far holes, and for as many bridges kept where bridges may be kept.
     void noteTargetOfHolder(Holder& holder, int target)
     {
         holder.lastTarget = target;
         const std::pair holderAndTarget(holder.faceIndex, target);
-        if (std::find(m_targetsOfHolder.begin(), m_targetsOfHolder.end(), holderAndTarget) ==
-            m_targetsOfHolder.end())
-            m_targetsOfHolder.push_back(holderAndTarget);
+        if (std::ranges::find(m_targetsOfHolder, holderAndTarget) != m_targetsOfHolder.end())
+            return;
+        m_targetsOfHolder.push_back(holderAndTarget);
+        bridging::Mending& mending = m_mendings[target];
+        mending.holes.reserve(m_far.holes.size());
+        if (m_areBridgesAsMade)
+            mending.keptBridges.reserve(m_far.holes.size());
     }
 
-    /// Gives each face of the result room for the far holes that it takes, and for as many bridges kept
-    /// where bridges may be kept.
-    void prepareMendings()
+    /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
+    /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
+    /// where it lies clear of the tool, else taken out after the walks.
+    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, bridging::Mending& mending)
     {
-        m_mendings.resize(m_heldCounts.size());
-        for (std::size_t face = 0; face < m_mendings.size(); ++face) {
-            m_mendings[face].holes.reserve(m_heldCounts[face]);
-            if (m_areBridgesAsMade)
-                m_mendings[face].keptBridges.reserve(m_heldCounts[face]);
+        if (hole.from.kind != FarGroups::Source::Kind::hole || m_isOnWayToNear[hole.from.hole])
+            return;
+        const Point3d& start = hole.entry->point();
+        const Point3d& end = hole.entry->partner()->point();
+        if (!isClear(start, end)) {
+            m_entriesTakenOut.push_back(number);
+            return;
         }
-    }
-
-    /// Decides, before the walks, on the bridges that they pass over: each the first into a far hole from a
-    /// far hole that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It
-    /// is kept where it lies clear of the tool, else taken out after the walks.
-    void decideOnEntriesPassedOver()
-    {
-        const OrientedBox toolBox = m_far.toolBox; // copies of their own, read once rather than for each hole
-        const double clearance = m_far.clearance;
-        const char* const isOnWayToNear = m_far.isOnWayToNear.data();
-        for (const int number : m_numbers) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
-            if (hole.from.kind != FarGroups::Source::Kind::hole || isOnWayToNear[hole.from.hole])
-                continue;
-            const Point3d& start = hole.entry->point();
-            const Point3d& end = hole.entry->partner()->point();
-            if (!toolBox.isApartFromSegment(start.asVector(), end.asVector(), clearance)) {
-                m_entriesTakenOut.push_back(number);
-                continue;
-            }
-            m_keptParent[number] = hole.from.hole;
-            m_mendings[m_targetOfHole[number]].keptBridges.push_back({start, end});
-        }
+        m_keptParent[number] = hole.from.hole;
+        mending.keptBridges.push_back({start, end});
     }
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
@@ -359,7 +355,7 @@ private:
     bool isClear(const Point3d& start, const Point3d& end) const
     {
         return m_areBridgesAsMade &&
-               m_far.toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_far.clearance);
+               m_toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_clearance);
     }
 
     /// Copies the result's vertices, faces and contours, without bridges, into the body.
@@ -413,10 +409,9 @@ private:
         report.holders.takenBy = std::move(takenBy);
     }
 
-    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets
-    /// its loop mended, and the others are bridged afresh. The far holes' half-edges name the face once it
-    /// is bridged. The report tells the faces bridged afresh and the corners of the bridges that mending
-    /// made.
+    /// Bridges each copied face: one that takes far holes back keeps the bridges that they kept and gets its
+    /// loop mended, and the others are bridged afresh; the far holes' half-edges then name the face. The
+    /// report tells the faces bridged afresh and the corners of the bridges that mending made.
     void bridgeCopies()
     {
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
@@ -476,44 +471,44 @@ private:
     void notePieces()
     {
         m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
-        for (std::size_t hole = 0; hole < m_far.holes.size(); ++hole) {
-            Edge* first = m_far.holes[hole].first;
-            const int number = m_numbers[hole];
-            const int target = m_targetOfHole[number];
-            bridging::Mending& mending = m_mendings[target];
-            int pieceNumber = m_pieceOfHole[topOfKnownPiece(number)];
-            if (pieceNumber == kNoPiece) {
-                pieceNumber = static_cast<int>(m_pieces.size());
-                m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
-                mending.pieces.push_back(first);
-                mending.pieceSeeds.emplace_back();
-            }
-            notePieceUpFrom(number, pieceNumber);
-            const Piece& piece = m_pieces[pieceNumber];
+        const std::span<const int> targets(m_targetOfHole);
+        const std::span<bridging::Mending> mendings(m_mendings);
+        for (const int number : m_far.holes) {
+            Edge* first = m_groupHoles[number].hole.first;
+            const int target = targets[number];
+            bridging::Mending& mending = mendings[target];
+            const Piece& piece = m_pieces[notePieceOf(number, target, first)];
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
             mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
         }
     }
 
-    /// Up the bridges kept from the far hole of number `number`: the first with a piece noted, or the top.
-    int topOfKnownPiece(int number) const
+    /// The piece of the far hole of number `number`, noted for it and the holes up the bridges kept from it
+    /// that have none: that of the first up there with one (most often it or the next), else a new one of the
+    /// face of index `target`, noted with the half-edge `first` of the hole.
+    int notePieceOf(int number, int target, Edge* first)
     {
-        int hole = number;
-        while (m_pieceOfHole[hole] == kNoPiece && m_keptParent[hole] != kNoHole)
-            hole = m_keptParent[hole];
-        return hole;
-    }
-
-    /// Notes `piece` for the far hole of number `number` and the holes up from it not yet noted.
-    void notePieceUpFrom(int number, int piece)
-    {
+        if (m_pieceOfHole[number] != kNoPiece)
+            return m_pieceOfHole[number];
+        const int parent = m_keptParent[number];
+        if (parent != kNoHole && m_pieceOfHole[parent] != kNoPiece)
+            return m_pieceOfHole[number] = m_pieceOfHole[parent];
+        int top = number;
+        while (m_pieceOfHole[top] == kNoPiece && m_keptParent[top] != kNoHole)
+            top = m_keptParent[top];
+        int piece = m_pieceOfHole[top];
+        if (piece == kNoPiece) {
+            bridging::Mending& mending = m_mendings[target];
+            piece = static_cast<int>(m_pieces.size());
+            m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
+            mending.pieces.push_back(first);
+            mending.pieceSeeds.emplace_back();
+        }
         for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
             m_pieceOfHole[hole] = piece;
+        return piece;
     }
-
-    /// The piece that a half-edge of a far hole now lies in.
-    const Piece& pieceOf(const Edge* corner) const { return m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; }
 
     /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
     /// it got as they were decided on): a bridge with an end on a piece to the face of the piece, and one
@@ -528,7 +523,8 @@ private:
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
                     continue;
-                const Piece& piece = pieceOf(corner);
+                const Piece& piece =
+                    m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; // the piece it now lies in
                 m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
@@ -551,15 +547,18 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
-    const std::vector<FarGroups::Hole>& m_groupHoles; ///< The holes of the far groups, by number.
-    const int* m_holeOfEdge;                          ///< The far groups' `holeOfEdge`.
-    FewIndexMap m_holderOf; ///< By the index of a face of the body, before any is released.
-    std::vector<Holder> m_holders;
-    std::vector<std::size_t> m_heldCounts; ///< By face of the result: how many far holes it takes.
-    std::vector<Edge*> m_releasedBridges;  ///< Of the near faces, linked still as they were.
-    std::vector<int> m_releasedIndices;    ///< Theirs, in order.
-    std::vector<int> m_entriesTakenOut;    ///< The far holes whose bridges passed over are taken out.
-    std::vector<int> m_numbers;            ///< Of the far holes, in their order.
+    std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
+    const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
+    const OrientedBox
+        m_toolBox; ///< The far parts', read once rather than for each hole, as are the next two.
+    const double m_clearance;
+    const char* m_isOnWayToNear;
+    FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
+    std::vector<Holder> m_holders;        ///< In the order of the first far hole of each.
+    std::vector<int> m_holderOfNumber;    ///< In `m_holders`, by the far groups' number of a holder.
+    std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
+    std::vector<int> m_releasedIndices;   ///< Theirs, in order.
+    std::vector<int> m_entriesTakenOut;   ///< The far holes whose bridges passed over are taken out.
     /// By the number of a far hole: the index of the result's face that takes it.
     std::vector<int> m_targetOfHole;
     std::vector<Vertex*> m_vertexCopies;

@@ -43,10 +43,11 @@ struct FarParts
         Edge* first; ///< A half-edge of the hole, in the face's loop.
     };
 
-    std::vector<Hole> holes;
     std::vector<Face*> nearFaces;                ///< The faces that are not far, in their order.
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
+    std::vector<int> nearGroups;                 ///< The others that are not gone, likewise, in no order.
+    std::vector<int> holes;                      ///< Their holes, by number in `pickedFrom`, group by group.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
     OrientedBox toolBox;
@@ -115,7 +116,8 @@ struct FarGroups
         /// The bridge by which the face's loop first leads into the hole: the loop reaches every hole
         /// bridged from it between that bridge and its partner.
         const Edge* entry = nullptr;
-        Source from; ///< What that bridge leaves.
+        Source from;    ///< What that bridge leaves.
+        int holder = 0; ///< The number in `holders` of its face.
 
         /// Whether it went with the near parts of a boolean that the groups were continued over.
         bool isGone() const { return !hole.first; }
@@ -150,6 +152,9 @@ struct FarGroups
     std::vector<FaceGroup> groupOfFace; ///< By the index of a face.
     std::vector<Face*> groupFaces;      ///< The faces of all groups, group by group.
     std::vector<Face*> otherFaces;      ///< The faces in no group, with holes or without, in their order.
+    /// The faces with holes, by the number that their holes hold of them: each names the face of every hole
+    /// of that number. Numbers that no hole holds may name any face or none.
+    std::vector<const Face*> holders;
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
     /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
     /// found: the far groups continued from them take it over, and file what the boolean between made into
@@ -171,6 +176,16 @@ struct FarGroups
     std::span<const int> holesOf(const Group& group) const
     {
         return std::span(groupHoles).subspan(group.firstHole, group.holeEnd - group.firstHole);
+    }
+
+    /// Numbers the faces of the holes that are not gone afresh, and names no face by any other number.
+    void nameHoldersOfHoles()
+    {
+        std::fill(holders.begin(), holders.end(), nullptr);
+        for (const Hole& hole : holes) {
+            if (!hole.isGone())
+                holders[hole.holder] = hole.hole.face;
+        }
     }
 
     /// Whether the box of the group holds those of its holes, as measured.

@@ -144,8 +144,10 @@ FarByIndex ByIndex(const FarParts& far)
 {
     const Keys keys = KeysOf(*far.pickedFrom);
     FarByIndex byIndex{{}, {}, {}, far.nearEntries, {}};
-    for (const FarParts::Hole& hole : far.holes)
+    for (const int number : far.holes) {
+        const FarParts::Hole& hole = far.pickedFrom->holes[number].hole;
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), KeyOf(hole));
+    }
     std::sort(byIndex.holes.begin(), byIndex.holes.end());
     for (std::size_t hole = 0; hole < far.isFarHole.size(); ++hole) {
         if (far.isFarHole[hole])
@@ -436,10 +438,6 @@ testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
             if (topology.counterpartOf(face) != face)
                 return testing::AssertionFailure() << "a face of the far groups lies in another body";
         }
-    }
-    for (const FarParts::Hole& hole : record->far.holes) {
-        if (!isOwn(hole))
-            return testing::AssertionFailure() << "a far hole lies in another body";
     }
     return testing::AssertionSuccess();
 }
