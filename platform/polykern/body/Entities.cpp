@@ -35,6 +35,8 @@ void Edge::setApproxFlag(bool isApprox)
 
 void Edge::setColor(Color color, bool partnerToo)
 {
+    if (m_marks.color != color || (partnerToo && m_partner && m_partner->m_marks.color != color))
+        Topology::countEdgeColourChange();
     m_marks.color = color;
     if (partnerToo && m_partner)
         m_partner->m_marks.color = color;

@@ -23,12 +23,6 @@ double breadthOf(const OrientedBox& box)
     return size.x + size.y + size.z;
 }
 
-bool overlaps(const OrientedBox& one, const OrientedBox& other)
-{
-    return one.low.x <= other.high.x && other.low.x <= one.high.x && one.low.y <= other.high.y &&
-           other.low.y <= one.high.y && one.low.z <= other.high.z && other.low.z <= one.high.z;
-}
-
 Vector3d magnitudes(const Vector3d& vector)
 {
     return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
@@ -61,7 +55,6 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     if (face >= std::ssize(m_leafOfFace))
         m_leafOfFace.resize(face + 1, kNoNode);
     m_leafOfFace[face] = leaf;
-    ++m_count;
     if (m_root == kNoNode) {
         m_root = leaf;
         return;
@@ -114,7 +107,6 @@ void FaceBoxes::erase(int face)
     if (!contains(face))
         return;
     const int leaf = std::exchange(m_leafOfFace[face], kNoNode);
-    --m_count;
     const int parent = m_nodes[leaf].parent;
     freeNode(leaf);
     if (leaf == m_root) {
@@ -196,11 +188,6 @@ int FaceBoxes::rotate(int node, int side)
     top.box = joined(lowered.box, m_nodes[stays].box);
     top.height = 1 + std::max(lowered.height, m_nodes[stays].height);
     return lifted;
-}
-
-void FaceBoxes::facesOverlapping(const OrientedBox& box, std::vector<int>& found) const
-{
-    facesWhere([&](const OrientedBox& nodeBox) { return overlaps(nodeBox, box); }, found);
 }
 
 void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& found) const

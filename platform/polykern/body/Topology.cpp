@@ -12,6 +12,7 @@ namespace {
 
 std::atomic<std::uint64_t> approxFlagChanges{0};
 std::atomic<std::uint64_t> vertexFlagChanges{0};
+std::atomic<std::uint64_t> edgeColourChanges{0};
 
 /// Turns a pointer into another topology into the one to its copy in `store`.
 template <class Part>
@@ -86,14 +87,13 @@ Topology::Topology(const Topology& other)
 
 const NearFacesIndex* Topology::nearFacesIndex() const
 {
-    return m_nearFaces && m_nearFaces->approxFlagChanges == approxFlagChangeCount() ? m_nearFaces.get()
-                                                                                    : nullptr;
+    return m_nearFaces && m_nearFaces->edgeMarkChanges == edgeMarkChangeCount() ? m_nearFaces.get() : nullptr;
 }
 
 std::shared_ptr<NearFacesIndex> Topology::takeNearFacesIndex()
 {
     std::shared_ptr<NearFacesIndex> index = std::move(m_nearFaces);
-    if (index && index->approxFlagChanges != approxFlagChangeCount())
+    if (index && index->edgeMarkChanges != edgeMarkChangeCount())
         index.reset();
     return index;
 }
@@ -106,6 +106,16 @@ std::uint64_t Topology::approxFlagChangeCount()
 void Topology::countApproxFlagChange()
 {
     approxFlagChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Topology::countEdgeColourChange()
+{
+    edgeColourChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Topology::edgeMarkChangeCount()
+{
+    return approxFlagChangeCount() + edgeColourChanges.load(std::memory_order_relaxed);
 }
 
 std::uint64_t Topology::vertexFlagChangeCount()

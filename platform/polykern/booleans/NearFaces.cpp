@@ -52,6 +52,23 @@ bool isAllNearTool(const Body& body, const Body& tool)
     return toolBox.holds(worldBoxOf(body), kReach + rounding);
 }
 
+/// Whether some vertex meets fewer than three edges, as one that an edit put on an edge or inside a face
+/// does. A boolean on the whole body drops such a vertex wherever its edges have the same marks, however far
+/// from the tool, which one on the near faces, leaving the far faces as they stand, would not.
+bool hasVertexOnFewerThanThreeEdges(const Body& body)
+{
+    constexpr int kFewestEdgesKept = 3;
+    std::vector<int> edgesFrom(body.vertexCount(), 0);
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        for (const Edge* edge : EdgeLoop(*face)) {
+            if (!edge->isBridge())
+                ++edgesFrom[Topology::indexOf(edge->vertex())];
+        }
+    }
+    return std::any_of(edgesFrom.begin(), edgesFrom.end(),
+                       [](int edges) { return edges < kFewestEdgesKept; });
+}
+
 /// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
 /// has no section in the plane, as the boolean counts a point that lies in it as below it.
 bool hasPointAbove(const Face& face, const Plane& plane)
@@ -296,7 +313,7 @@ NearFacesIndex indexFacesOf(const Body& body)
     NearFacesIndex index;
     for (const Face* face = body.faceList(); face; face = face->next())
         fileFace(index, *face);
-    index.approxFlagChanges = Topology::approxFlagChangeCount();
+    index.edgeMarkChanges = Topology::edgeMarkChangeCount();
     return index;
 }
 
@@ -309,7 +326,9 @@ NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
     if (!index && which == NearFacesTry::withoutHoles)
         return NearFacesOutcome::refused;
-    if (!index && isAllNearTool(body, tool))
+    // An edit drops the index, and a boolean on the near faces leaves such a vertex only where the whole
+    // body's way keeps it too: where its edges differ in their marks.
+    if (!index && (isAllNearTool(body, tool) || hasVertexOnFewerThanThreeEdges(body)))
         return NearFacesOutcome::refused;
     if (!index)
         index = std::make_shared<NearFacesIndex>(indexFacesOf(body));
@@ -320,7 +339,7 @@ NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind
     } catch (ErrorCode) {
     }
     if (outcome != NearFacesOutcome::done || boolean.keepsIndex()) {
-        index->approxFlagChanges = Topology::approxFlagChangeCount();
+        index->edgeMarkChanges = Topology::edgeMarkChangeCount();
         if (outcome == NearFacesOutcome::done)
             index->vertexFlagChanges = Topology::vertexFlagChangeCount();
         topology.keepNearFacesIndex(std::move(index));

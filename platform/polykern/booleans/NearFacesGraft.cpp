@@ -81,7 +81,6 @@ private:
         std::vector<Vertex*> released;
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
-            m_index.facesWithHoles -= NearFacesIndex::hasHoles(*face) ? 1 : 0;
             for (Edge* edge : face->edges()) {
                 if (!m_isKeptVertex.contains(edge->vertex()))
                     released.push_back(edge->vertex());
@@ -162,7 +161,6 @@ bool NearFacesIndex::hasHoles(const Face& face)
 void fileFace(NearFacesIndex& index, const Face& face)
 {
     index.boxes.insert(Topology::indexOf(&face), boxOf(face));
-    index.facesWithHoles += NearFacesIndex::hasHoles(face) ? 1 : 0;
 }
 
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result)

@@ -22,10 +22,7 @@ public:
     {
         return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
     }
-    int size() const { return m_count; }
 
-    /// Appends to `found` every face whose box overlaps `box`, in no set order.
-    void facesOverlapping(const OrientedBox& box, std::vector<int>& found) const;
     /// Appends to `found` every face whose box comes within `margin` of `plane`, in no set order; every face
     /// where the plane's normal is no unit vector.
     void facesNear(const Plane& plane, double margin, std::vector<int>& found) const;
@@ -78,7 +75,6 @@ private:
     std::vector<int> m_freeNodes;
     std::vector<int> m_leafOfFace; ///< By face index.
     int m_root = kNoNode;
-    int m_count = 0;
 };
 
 } // namespace Polykern

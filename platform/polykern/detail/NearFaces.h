@@ -12,13 +12,12 @@
 namespace Polykern {
 
 /// What a union or a subtraction on the faces near its tool keeps for the next: the boxes of the body's
-/// faces, and how many of them have holes.
+/// faces.
 struct NearFacesIndex
 {
     FaceBoxes boxes;
-    int facesWithHoles = 0;
-    /// The count of changes to the seam flags when it was made or kept.
-    std::uint64_t approxFlagChanges = 0;
+    /// The count of changes to the marks of edges when it was made or kept.
+    std::uint64_t edgeMarkChanges = 0;
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;

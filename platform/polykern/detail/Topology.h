@@ -138,7 +138,7 @@ public:
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
     /// The boxes of the faces that the last union or subtraction on the faces near its tool left, which the
     /// body then no longer keeps; null where the body has changed since, or a client has set the seam flag
-    /// of some edge of any body.
+    /// or the colour of some edge of any body.
     std::shared_ptr<NearFacesIndex> takeNearFacesIndex();
     /// The same, which the body goes on keeping.
     POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
@@ -180,6 +180,11 @@ public:
     /// The same for the flags of vertices, which `Vertex::setFlags` counts.
     POLYKERNLIB_EXPORT static std::uint64_t vertexFlagChangeCount();
     static void countVertexFlagChange();
+    /// Counts a change to the colour of an edge, which `Edge::setColor` calls where the colour differs. It
+    /// may let a boolean on the whole body join two edges in one line that it kept apart before.
+    static void countEdgeColourChange();
+    /// The count of changes to the seam flags and the colours of edges of any body.
+    static std::uint64_t edgeMarkChangeCount();
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }

@@ -4,6 +4,7 @@
 #include "detail/NearFaces.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,6 +141,63 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     EXPECT_TRUE(IsSolid(copy, boss.volume, boss.faces));
     EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
     EXPECT_EQ(comb.vertexCount(), kCombVertices);
+}
+
+TEST(NearFaces, AVertexThatAnEditLeftFarFromTheToolGoesAsOnTheWholeBody)
+{
+    // Each edit puts one vertex at the far end of the comb's bottom, which a boolean drops wherever it lies:
+    // on the edge along the bottom's front it parts two edges in one line, and inside the bottom it is held
+    // by a bridge alone.
+    const Point3d onEdge(1550, 0, 0);
+    const Point3d inside(1550, 50, 0);
+    const struct
+    {
+        std::string name;
+        std::function<void(Body&, Edge*)> edit;
+    } edits[] = {
+        {"edge split", [&](Body& body, Edge* edge) { body.splitEdge(edge, onEdge); }},
+        {"vertex on the edge", [&](Body& body, Edge* edge) { body.addVertex(edge->face(), onEdge); }},
+        {"vertex inside the bottom", [&](Body& body, Edge* edge) { body.addVertex(edge->face(), inside); }},
+    };
+    const Case step = Cases()[1];
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        Body comb = Comb();
+        const std::vector<Edge*> bottom = FaceAtHeight(comb, 0.0)->edges();
+        const auto front = std::find_if(bottom.begin(), bottom.end(), [](const Edge* edge) {
+            return edge->point().y == 0.0 && edge->endPoint().y == 0.0;
+        });
+        ASSERT_NE(front, bottom.end());
+        e.edit(comb, *front);
+        ASSERT_EQ(comb.vertexCount(), kCombVertices + 1);
+        comb += step.tool;
+        EXPECT_TRUE(IsSolid(comb, step.volume, step.faces));
+        EXPECT_EQ(comb.vertexCount(), step.vertices);
+        // With the vertex gone, the next boolean works on the near faces again.
+        comb -= Box({1200, -10, -10}, {1250, 10, 10});
+        EXPECT_TRUE(HasNearFacesIndex(comb));
+    }
+}
+
+TEST(NearFaces, EdgesRecolouredSinceTheLastBooleanLetItDropVerticesFarFromTheTool)
+{
+    // The comb made 100 longer by a block whose edges have another colour: the corners of its old end stay,
+    // each between two edges in one line that differ in colour.
+    Body comb = Comb();
+    Body block = Box({kCombLength, 0, 0}, {kCombLength + 100, kSide, kSide});
+    block.setColor(5, true);
+    block.setColor(gDefaultColor);
+    comb += block;
+    EXPECT_TRUE(IsSolid(comb, kCombVolume + 100 * kSide * kSide, kCombFaces));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 4);
+
+    // Of one colour again, those corners go at the next boolean, however far from it, and the block's stand
+    // for them.
+    comb.setColor(gDefaultColor, true);
+    const Case step = Cases()[1];
+    comb += step.tool;
+    EXPECT_TRUE(IsSolid(comb, step.volume + 100 * kSide * kSide, step.faces));
+    EXPECT_EQ(comb.vertexCount(), step.vertices);
 }
 
 TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
