@@ -33,9 +33,37 @@ void Edge::setApproxFlag(bool isApprox)
     }
 }
 
+namespace {
+
+/// A walk round a vertex gives up after this many steps.
+constexpr int kMostStepsRoundVertex = 1 << 16;
+
+/// Whether the vertex that `leaving` leaves lies on fewer than three edges, bridges left out, or cannot be
+/// walked round: the colours of its edges then decide whether a boolean keeps it.
+bool isKeptByColours(const Edge& leaving)
+{
+    constexpr int kFewestEdgesAlwaysKept = 3;
+    int edges = 0;
+    const Edge* edge = &leaving;
+    for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+        if (!edge->isBridge() && ++edges == kFewestEdgesAlwaysKept)
+            return false;
+        if (!edge->partner() || !edge->partner()->next())
+            return true;
+        edge = edge->partner()->next();
+        if (edge == &leaving)
+            return true;
+    }
+    return true;
+}
+
+} // namespace
+
 void Edge::setColor(Color color, bool partnerToo)
 {
-    if (m_marks.color != color || (partnerToo && m_partner && m_partner->m_marks.color != color))
+    const bool isChanged =
+        m_marks.color != color || (partnerToo && m_partner && m_partner->m_marks.color != color);
+    if (isChanged && (isKeptByColours(*this) || !m_next || isKeptByColours(*m_next)))
         Topology::countEdgeColourChange();
     m_marks.color = color;
     if (partnerToo && m_partner)

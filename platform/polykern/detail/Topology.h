@@ -180,8 +180,9 @@ public:
     /// The same for the flags of vertices, which `Vertex::setFlags` counts.
     POLYKERNLIB_EXPORT static std::uint64_t vertexFlagChangeCount();
     static void countVertexFlagChange();
-    /// Counts a change to the colour of an edge, which `Edge::setColor` calls where the colour differs. It
-    /// may let a boolean on the whole body join two edges in one line that it kept apart before.
+    /// Counts a change to the colour of an edge, which `Edge::setColor` calls where the colour differs at an
+    /// edge with an end on fewer than three edges. It may let a boolean on the whole body join two edges in
+    /// one line that it kept apart before.
     static void countEdgeColourChange();
     /// The count of changes to the seam flags and the colours of edges of any body.
     static std::uint64_t edgeMarkChangeCount();

@@ -200,6 +200,24 @@ TEST(NearFaces, EdgesRecolouredSinceTheLastBooleanLetItDropVerticesFarFromTheToo
     EXPECT_EQ(comb.vertexCount(), step.vertices);
 }
 
+TEST(NearFaces, ColouringEdgesWhoseEndsLieOnThreeEdgesKeepsTheIndexOfTheFaces)
+{
+    // Every corner of a box, and of the comb, lies on three edges or more: no colour of those edges lets a
+    // boolean drop a corner. Two notches 50 square along the bottom edge take 4 faces and 8 corners each.
+    Body comb = Comb();
+    comb -= Box({25, -50, -50}, {75, 50, 50});
+    ASSERT_TRUE(HasNearFacesIndex(comb));
+    Body tool = Box({125, -50, -50}, {175, 50, 50});
+    tool.setColor(5, true);
+    comb.setColor(7, true);
+    EXPECT_TRUE(HasNearFacesIndex(comb));
+
+    comb -= tool;
+    EXPECT_TRUE(HasNearFacesIndex(comb));
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - 2 * 50 * 50 * 50, kCombFaces + 2 * 4));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 2 * 8);
+}
+
 TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
 {
     // Notches 50 square along the comb's bottom edge, each clear of the last: each takes 4 faces and 8
