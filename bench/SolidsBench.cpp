@@ -25,6 +25,9 @@ using SlabLayouts::Shape;
 constexpr double kThickness = 200.0;
 /// How far the turned layout turns the whole profile, about the origin.
 constexpr double kTurn = 0.3;
+/// How far the turned random rectangles turn, about the origin: their sides then lie some 40 degrees off the
+/// axes.
+constexpr double kSteepTurn = 0.7;
 
 ZelxContour ContourOf(const Opening& opening)
 {
@@ -97,6 +100,14 @@ void MakeSlabOfRandomHoles(benchmark::State& state)
 void MakeSlabOfRandomRectangles(benchmark::State& state)
 {
     Extrude<SlabLayouts::RandomRectangles>(state);
+}
+
+/// The random rectangles with the whole profile turned so far that no side lies near an axis.
+void MakeTurnedSlabOfRandomRectangles(benchmark::State& state)
+{
+    ZelxProfileCtrl control = ControlOf(ProfileOf(SlabLayouts::RandomRectangles(OpeningsOf(state))));
+    control.RotateProfile(kSteepTurn, KvGePoint3d());
+    Extrude(state, control);
 }
 
 ZeltGe::MultiBody GridSlabOf(const benchmark::State& state)
@@ -316,6 +327,7 @@ BENCHMARK(MakeShuffledSlab)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeTurnedSlab)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeSlabOfRandomHoles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
+BENCHMARK(MakeTurnedSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareStarPrisms)->ArgName("corners")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
