@@ -126,7 +126,7 @@ private:
     {
         if (candidates.empty() || isMostOfTheBody(candidates))
             return true;
-        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
+        const auto hasHoles = [](const Face* face) { return hasBridges(*face); };
         return m_which == NearFacesTry::withoutHoles &&
                std::any_of(candidates.begin(), candidates.end(), hasHoles);
     }
