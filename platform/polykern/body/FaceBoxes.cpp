@@ -1,34 +1,11 @@
 #include "detail/FaceBoxes.h"
 
-#include "detail/BoxTree.h"
+#include "detail/NearPlane.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace Polykern {
-namespace {
-
-OrientedBox joined(OrientedBox box, const OrientedBox& other)
-{
-    box.add(other.low);
-    box.add(other.high);
-    return box;
-}
-
-/// The sum of the box's sides, to which the chance that a box or a plane meets it is nearly in proportion.
-double breadthOf(const OrientedBox& box)
-{
-    const Vector3d size = box.high - box.low;
-    return size.x + size.y + size.z;
-}
-
-Vector3d magnitudes(const Vector3d& vector)
-{
-    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
-}
-
-} // namespace
 
 int FaceBoxes::newNode()
 {
@@ -192,20 +169,12 @@ int FaceBoxes::rotate(int node, int side)
 
 void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
-    const bool isUnit = isUnitNormal(plane.normal);
-    const Vector3d spreads = magnitudes(plane.normal);
-    const double reach = margin + kSearchRoundingSlack * std::abs(plane.constant);
-    facesWhere(
-        [&](const OrientedBox& box) {
-            if (!isUnit)
-                return true;
-            const Vector3d middle = (box.low + box.high) * 0.5;
-            const Vector3d half = (box.high - box.low) * 0.5;
-            const double slack =
-                kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
-            return std::abs(plane.signedDistanceTo(Point3d() + middle)) <= spreads % half + slack + reach;
-        },
-        found);
+    if (!isUnitNormal(plane.normal)) {
+        facesWhere([](const OrientedBox& /*box*/) { return true; }, found);
+        return;
+    }
+    const PlaneReach reach(plane, margin);
+    facesWhere([&](const OrientedBox& box) { return !reach.isBeyond(CentredBox::of(box)); }, found);
 }
 
 } // namespace Polykern

@@ -11,11 +11,6 @@ namespace {
 /// A node with this many items or fewer is not split.
 constexpr int kLeafSize = 4;
 
-Vector3d magnitudes(const Vector3d& vector)
-{
-    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
-}
-
 int leafCountFor(int count)
 {
     return (count + kLeafSize - 1) / kLeafSize;
@@ -45,20 +40,6 @@ std::vector<OrientedBox> leafBoxesOfEdges(const Mesh& mesh, int first, int end)
         box.add(mesh.points[mesh.endOf(edge)].asVector());
     }
     return boxes;
-}
-
-/// The sum of the box's sides, to which the chance that a plane passes through it is in proportion.
-double breadthOf(const OrientedBox& box)
-{
-    const Vector3d size = box.high - box.low;
-    return size.x + size.y + size.z;
-}
-
-OrientedBox joined(OrientedBox box, const OrientedBox& other)
-{
-    box.add(other.low);
-    box.add(other.high);
-    return box;
 }
 
 /// The tree at `index` of `trees`, made of `items` when it is first needed; `trees` is given room for
@@ -136,9 +117,7 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
         box = joined(addNodes(leafBoxes, first, middle), later);
     }
     Node& node = m_nodes[index];
-    node.middle = (box.low + box.high) * 0.5;
-    node.half = (box.high - box.low) * 0.5;
-    node.slack = kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+    node.box = CentredBox::of(box);
     node.first = m_first + first * kLeafSize;
     node.end = std::min(m_end, m_first + end * kLeafSize);
     node.next = static_cast<int>(m_nodes.size());
@@ -173,8 +152,8 @@ int BoxTree::splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int e
     return best;
 }
 
-/// A node is passed over when all that it holds lies farther than `margin` from the plane: when the
-/// distance of the box's middle is more than the box's spread along the normal.
+/// A node is passed over when all that it holds lies farther than `margin` from the plane, as `PlaneReach`
+/// tells by its box.
 void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
     found.clear();
@@ -186,12 +165,10 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
         std::iota(found.begin(), found.end(), m_first);
         return;
     }
-    const Vector3d spreads = magnitudes(plane.normal);
-    const double reach = margin + kSearchRoundingSlack * std::abs(plane.constant);
+    const PlaneReach reach(plane, margin);
     for (int index = 0; index < std::ssize(m_nodes);) {
         const Node& node = m_nodes[index];
-        const double distance = plane.signedDistanceTo(Point3d() + node.middle);
-        if (std::abs(distance) > spreads % node.half + node.slack + reach) {
+        if (reach.isBeyond(node.box)) {
             index = node.next;
             continue;
         }

@@ -1,6 +1,6 @@
 #include "detail/FacesByDirection.h"
 
-#include "detail/BoxTree.h"
+#include "detail/NearPlane.h"
 #include "detail/Topology.h"
 
 #include <algorithm>

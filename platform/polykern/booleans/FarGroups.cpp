@@ -44,15 +44,6 @@ bool areTakenInPlace(const HoleHolders& holders)
     return std::ranges::equal(holders.takenBy, holders.faces, {}, {}, &HoleHolder::faceIndex);
 }
 
-bool hasBridges(const Face& face)
-{
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge())
-            return true;
-    }
-    return false;
-}
-
 /// Whether the half-edge runs straight on, or might, from `before`: both border the same other face.
 bool mayRunStraightOn(const Edge* before, const Edge* edge)
 {

@@ -29,14 +29,6 @@ constexpr double kBodyToleranceClearanceFactor = 1000.0;
 /// than found among all.
 constexpr std::size_t kFewFacesShare = 16;
 
-OrientedBox boxOf(const Face& face)
-{
-    OrientedBox box;
-    for (const Edge* edge : EdgeLoop(face))
-        box.add(edge->point().asVector());
-    return box;
-}
-
 /// Picks the far groups for a tool: those that a boolean would leave as they stand, and that lie clear
 /// of the tool's box with all their holes, unless they hold another face.
 class FarPartPicker

@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
+#include "detail/NearPlane.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
@@ -47,9 +48,7 @@ OrientedBox worldBoxOf(const Body& body)
 bool isAllNearTool(const Body& body, const Body& tool)
 {
     const OrientedBox toolBox = worldBoxOf(tool);
-    const double rounding =
-        kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
-    return toolBox.holds(worldBoxOf(body), kReach + rounding);
+    return toolBox.holds(worldBoxOf(body), kReach + roundingSlackOf(toolBox));
 }
 
 /// Whether some vertex meets fewer than three edges, as one that an edit put on an edge or inside a face
@@ -126,7 +125,7 @@ private:
     {
         if (candidates.empty() || isMostOfTheBody(candidates))
             return true;
-        const auto hasHoles = [](const Face* face) { return NearFacesIndex::hasHoles(*face); };
+        const auto hasHoles = [](const Face* face) { return hasBridges(*face); };
         return m_which == NearFacesTry::withoutHoles &&
                std::any_of(candidates.begin(), candidates.end(), hasHoles);
     }
@@ -152,13 +151,11 @@ private:
     {
         const ToolFrame frame(largestFaceOf(m_tool));
         const OrientedBox toolBox = toolBoxIn(frame, m_tool);
-        const double rounding =
-            kSearchRoundingSlack * (largestMagnitude(toolBox.low) + largestMagnitude(toolBox.high));
+        const double rounding = roundingSlackOf(toolBox);
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
-                const double slack = rounding + kSearchRoundingSlack *
-                                                    (largestMagnitude(box.low) + largestMagnitude(box.high));
+                const double slack = rounding + roundingSlackOf(box);
                 return !frame.boxRound(box).isApartFrom(toolBox, kReach + slack);
             },
             found);

@@ -10,14 +10,6 @@
 namespace Polykern {
 namespace {
 
-OrientedBox boxOf(const Face& face)
-{
-    OrientedBox box;
-    for (const Edge* edge : EdgeLoop(face))
-        box.add(edge->point().asVector());
-    return box;
-}
-
 /// Puts the faces made into the body in place of the near ones.
 class Graft
 {
@@ -148,15 +140,6 @@ private:
 };
 
 } // namespace
-
-bool NearFacesIndex::hasHoles(const Face& face)
-{
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge())
-            return true;
-    }
-    return false;
-}
 
 void fileFace(NearFacesIndex& index, const Face& face)
 {

@@ -1,36 +1,15 @@
 #pragma once
 
 #include "detail/BooleanOperands.h"
+#include "detail/NearPlane.h"
 #include "detail/OrientedBox.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Polykern {
-
-/// Of the coordinates' size: how much a search for what lies near a plane is widened against rounding, so
-/// that it misses nothing within its margin.
-inline constexpr double kSearchRoundingSlack = 1e-9;
-
-/// How far the square of a plane's normal may be from 1 for a search to measure its margin along it.
-inline constexpr double kUnitNormalSlack = 1e-9;
-
-/// Whether distances along `normal` are lengths, as a search for what lies near a plane needs: one whose
-/// plane's normal is not gives every item.
-inline bool isUnitNormal(const Vector3d& normal)
-{
-    return std::abs(normal.lengthSquared() - 1.0) <= kUnitNormalSlack;
-}
-
-/// The largest magnitude of a coordinate, to which rounding is in proportion.
-inline double largestMagnitude(const Vector3d& vector)
-{
-    return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
-}
 
 /// In tolerances: how far beyond its ball a face's points may seem to lie, by rounding or by counting as in
 /// the plane.
@@ -64,9 +43,7 @@ private:
     /// child straight after its parent, so that a walk that passes over a node goes on at `next`.
     struct Node
     {
-        Vector3d middle;
-        Vector3d half;
-        double slack; ///< Allows for rounding at the box's corners.
+        CentredBox box;
         int first;
         int end;
         int next;

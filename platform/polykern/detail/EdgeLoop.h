@@ -2,6 +2,8 @@
 
 #include "PolykernEntities.h"
 
+#include "detail/OrientedBox.h"
+
 #include <variant>
 #include <vector>
 
@@ -159,6 +161,25 @@ void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
         return [&visit, contour](Edge* edge) { visit(edge, contour); };
     };
     forEachContourRun(face, visitRun, enters);
+}
+
+/// Whether the face has holes: bridges join them to its outline.
+inline bool hasBridges(const Face& face)
+{
+    for (const Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return true;
+    }
+    return false;
+}
+
+/// The box round the points of the face's loop.
+inline OrientedBox boxOf(const Face& face)
+{
+    OrientedBox box;
+    for (const Edge* edge : EdgeLoop(face))
+        box.add(edge->point().asVector());
+    return box;
 }
 
 /// The vector about which the loop runs counter-clockwise, as long as its area is large.

@@ -21,9 +21,6 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
-
-    /// Whether the face has holes: bridges join them to its outline.
-    static bool hasHoles(const Face& face);
 };
 
 /// The index of a body's faces, made afresh.

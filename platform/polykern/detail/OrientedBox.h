@@ -57,4 +57,19 @@ struct OrientedBox
     }
 };
 
+/// The box round both.
+inline OrientedBox joined(OrientedBox box, const OrientedBox& other)
+{
+    box.add(other.low);
+    box.add(other.high);
+    return box;
+}
+
+/// The sum of the box's sides, to which the chance that a box or a plane meets it is nearly in proportion.
+inline double breadthOf(const OrientedBox& box)
+{
+    const Vector3d size = box.high - box.low;
+    return size.x + size.y + size.z;
+}
+
 } // namespace Polykern

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "PolykernPlane.h"
+
+#include "detail/OrientedBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Polykern {
+
+/// Of the coordinates' size: how much a search for what lies near a plane is widened against rounding, so
+/// that it misses nothing within its margin.
+inline constexpr double kSearchRoundingSlack = 1e-9;
+
+/// How far the square of a plane's normal may be from 1 for a search to measure its margin along it.
+inline constexpr double kUnitNormalSlack = 1e-9;
+
+/// Whether distances along `normal` are lengths, as a search for what lies near a plane needs: one whose
+/// plane's normal is not gives every item.
+inline bool isUnitNormal(const Vector3d& normal)
+{
+    return std::abs(normal.lengthSquared() - 1.0) <= kUnitNormalSlack;
+}
+
+/// The largest magnitude of a coordinate, to which rounding is in proportion.
+inline double largestMagnitude(const Vector3d& vector)
+{
+    return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+}
+
+/// How much a search widens its test of `box` against rounding at the box's corners.
+inline double roundingSlackOf(const OrientedBox& box)
+{
+    return kSearchRoundingSlack * (largestMagnitude(box.low) + largestMagnitude(box.high));
+}
+
+/// A box as a search tests it against planes: its middle, its half size along each axis, and its
+/// `roundingSlackOf`.
+struct CentredBox
+{
+    Vector3d middle;
+    Vector3d half;
+    double slack = 0.0;
+
+    static CentredBox of(const OrientedBox& box)
+    {
+        return {(box.low + box.high) * 0.5, (box.high - box.low) * 0.5, roundingSlackOf(box)};
+    }
+};
+
+/// The test of boxes against what lies within `margin` of `plane`, whose normal must be a unit vector
+/// (`isUnitNormal`).
+class PlaneReach
+{
+public:
+    PlaneReach(const Plane& plane, double margin)
+        : m_plane(plane), m_spreads(std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z)),
+          m_reach(margin + kSearchRoundingSlack * std::abs(plane.constant))
+    {}
+
+    /// Whether all that `box` holds lies farther than the margin from the plane: the distance of its middle
+    /// is more than the box's spread along the normal, widened by its slack. Where that can't be told, as
+    /// where a number is not one, the box is not beyond.
+    bool isBeyond(const CentredBox& box) const
+    {
+        const double distance = m_plane.signedDistanceTo(Point3d() + box.middle);
+        return std::abs(distance) > m_spreads % box.half + box.slack + m_reach;
+    }
+
+private:
+    Plane m_plane;
+    Vector3d m_spreads; ///< How far a box's half size along each axis reaches along the normal.
+    double m_reach;
+};
+
+} // namespace Polykern
