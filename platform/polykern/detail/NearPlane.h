@@ -55,7 +55,8 @@ class PlaneReach
 {
 public:
     PlaneReach(const Plane& plane, double margin)
-        : m_plane(plane), m_spreads(std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z)),
+        : m_plane(plane),
+          m_spreads(std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z)),
           m_reach(margin + kSearchRoundingSlack * std::abs(plane.constant))
     {}
 
