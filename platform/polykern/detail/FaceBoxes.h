@@ -11,7 +11,7 @@ namespace Polykern {
 /// The boxes round the faces of a body, in the world's frame, filed by face index in a tree that stays
 /// balanced as faces come and go, so that the faces near a box or a plane are found without looking at
 /// the others, and a face is filed or taken out at the cost of the tree's depth.
-class FaceBoxes
+class POLYKERNLIB_EXPORT FaceBoxes
 {
 public:
     /// Files `face`, which is not filed yet, under `box`.

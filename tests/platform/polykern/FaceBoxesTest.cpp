@@ -1,0 +1,167 @@
+#include "detail/FaceBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace Polykern {
+namespace {
+
+constexpr int kFaceNumbers = 400;
+constexpr int kSteps = 3000;
+constexpr int kStepsBetweenChecks = 150;
+/// How far beyond its margin a search may still name a face, for rounding: far more than it needs.
+constexpr double kRoundingAllowance = 1e-3;
+
+using LiveBoxes = std::map<int, OrientedBox>;
+
+/// A box somewhere in a cube of 10,000, up to 300 across; one in four is flat along an axis.
+OrientedBox RandomBox(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> place(0.0, 10000.0);
+    std::uniform_real_distribution<double> size(0.0, 300.0);
+    const Vector3d low{place(random), place(random), place(random)};
+    Vector3d extent{size(random), size(random), size(random)};
+    if (random() % 4 == 0)
+        extent.z = 0.0;
+    OrientedBox box;
+    box.add(low);
+    box.add(low + extent);
+    return box;
+}
+
+Plane RandomPlane(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> place(0.0, 10000.0);
+    std::normal_distribution<double> direction;
+    const Vector3d normal{direction(random), direction(random), direction(random)};
+    return Plane(Point3d{place(random), place(random), place(random)}, normal);
+}
+
+/// Whether some corner of the box lies within `margin` of the plane or the box straddles it: told from the
+/// eight corners alone.
+bool ComesWithin(const Plane& plane, const OrientedBox& box, double margin)
+{
+    double least = std::numeric_limits<double>::infinity();
+    double most = -least;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point3d point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                            corner & 4 ? box.high.z : box.low.z};
+        const double distance = plane.signedDistanceTo(point);
+        least = std::min(least, distance);
+        most = std::max(most, distance);
+    }
+    return least <= margin && most >= -margin;
+}
+
+std::vector<int> Sorted(std::vector<int> faces)
+{
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+/// Every face that comes within the margin, none twice, and none that lies clearly farther.
+void ExpectFacesNear(const FaceBoxes& boxes, const LiveBoxes& live, const Plane& plane, double margin)
+{
+    std::vector<int> found;
+    boxes.facesNear(plane, margin, found);
+    found = Sorted(found);
+    EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end()) << "a face found twice";
+    for (const auto& [face, box] : live) {
+        const bool isFound = std::binary_search(found.begin(), found.end(), face);
+        if (ComesWithin(plane, box, margin)) {
+            EXPECT_TRUE(isFound) << "face " << face << " missed";
+        } else if (!ComesWithin(plane, box, margin + kRoundingAllowance)) {
+            EXPECT_FALSE(isFound) << "face " << face << " lies farther";
+        }
+    }
+    for (const int face : found)
+        EXPECT_TRUE(live.contains(face)) << "face " << face << " is not filed";
+}
+
+/// Exactly the faces whose boxes overlap `probe`, as a search by boxes that accepts every box round one it
+/// accepts finds them.
+void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const OrientedBox& probe)
+{
+    std::vector<int> found;
+    boxes.facesWhere([&](const OrientedBox& box) { return !box.isApartFrom(probe, 0.0); }, found);
+    std::vector<int> expected;
+    for (const auto& [face, box] : live) {
+        if (!box.isApartFrom(probe, 0.0))
+            expected.push_back(face);
+    }
+    EXPECT_EQ(Sorted(found), expected);
+}
+
+void ExpectFiledAsLive(const FaceBoxes& boxes, const LiveBoxes& live)
+{
+    OrientedBox all;
+    for (int face = 0; face < kFaceNumbers; ++face) {
+        EXPECT_EQ(boxes.contains(face), live.contains(face)) << face;
+        if (const auto found = live.find(face); found != live.end())
+            all = joined(all, found->second);
+    }
+    if (!live.empty()) {
+        EXPECT_TRUE(boxes.box().holds(all));
+        EXPECT_TRUE(all.holds(boxes.box()));
+    }
+}
+
+TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
+{
+    std::mt19937 random(20261230);
+    FaceBoxes boxes;
+    LiveBoxes live;
+    for (int step = 1; step <= kSteps; ++step) {
+        const int face = static_cast<int>(random() % kFaceNumbers);
+        if (live.contains(face)) {
+            boxes.erase(face);
+            live.erase(face);
+        } else if (random() % 3 != 0) {
+            const OrientedBox box = RandomBox(random);
+            boxes.insert(face, box);
+            live.emplace(face, box);
+        } else {
+            boxes.erase(face); // not filed: nothing happens
+        }
+        if (step % kStepsBetweenChecks != 0)
+            continue;
+        ExpectFiledAsLive(boxes, live);
+        for (int probe = 0; probe < 4; ++probe) {
+            ExpectFacesNear(boxes, live, RandomPlane(random), 200.0 * probe);
+            ExpectFacesOverlapping(boxes, live, RandomBox(random));
+        }
+    }
+}
+
+TEST(FaceBoxes, GiveEveryFaceForAPlaneWhoseNormalIsNoUnitVector)
+{
+    FaceBoxes boxes;
+    std::mt19937 random(7);
+    for (int face = 0; face < 20; ++face)
+        boxes.insert(face, RandomBox(random));
+    Plane plane;
+    plane.normal = {0.0, 0.0, 2.0};
+    std::vector<int> found;
+    boxes.facesNear(plane, 0.0, found);
+    EXPECT_EQ(Sorted(found).size(), 20u);
+}
+
+TEST(FaceBoxes, AnEmptyTreeFindsNothing)
+{
+    FaceBoxes boxes;
+    boxes.insert(3, OrientedBox{{0, 0, 0}, {1, 1, 1}});
+    boxes.erase(3);
+    std::vector<int> found;
+    boxes.facesNear(Plane(Point3d{0, 0, 0}, Vector3d{0, 0, 1}), 10.0, found);
+    boxes.facesWhere([](const OrientedBox&) { return true; }, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(boxes.contains(3));
+}
+
+} // namespace
+} // namespace Polykern
