@@ -63,7 +63,7 @@ std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const 
 /// The directions along the plane to try, the shortest way out of the body's box first, with the length of
 /// each ray within the box.
 std::vector<std::pair<double, Vector3d>> raysFrom(const Point3d& from, const Plane& plane,
-                                                 const OrientedBox& bodyBox)
+                                                  const OrientedBox& bodyBox)
 {
     constexpr double kFarEnough = 1e300;
     std::vector<std::pair<double, Vector3d>> rays;
@@ -137,9 +137,9 @@ private:
             const bool endsAbove = *toHeight > 0.0;
             if ((*fromHeight > 0.0) == endsAbove)
                 continue;
-            const Crossing crossing = endsAbove
-                                          ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
-                                          : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
+            const Crossing crossing =
+                endsAbove ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
+                          : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
             (endsAbove ? m_rising : m_falling).push_back(crossing);
         }
         std::sort(m_falling.begin(), m_falling.end());
@@ -180,7 +180,8 @@ private:
             return 0;
         if (std::abs(startAcross) <= m_margin || std::abs(endAcross) <= m_margin)
             return std::nullopt;
-        const double meeting = startAlong + (endAlong - startAlong) * (startAcross / (startAcross - endAcross));
+        const double meeting =
+            startAlong + (endAlong - startAlong) * (startAcross / (startAcross - endAcross));
         if (std::abs(meeting) <= m_margin)
             return std::nullopt;
         if (meeting < 0.0)

@@ -75,7 +75,8 @@ public:
 
     /// How many times the sections of the faces that are neither candidates nor in `faces` wind about
     /// `from`, a point of the tool in the plane.
-    std::optional<int> windingOfOthers(const Point3d& from, const std::unordered_set<const Face*>& faces) const
+    std::optional<int> windingOfOthers(const Point3d& from,
+                                       const std::unordered_set<const Face*>& faces) const
     {
         const auto isLeftOut = [&](int face) {
             return !m_isCandidate.contains(face) && !faces.contains(&m_faces[face]);
