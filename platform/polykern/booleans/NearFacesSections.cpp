@@ -39,26 +39,21 @@ public:
           m_plane(plane), m_reach(reach)
     {}
 
-    /// Adds to `faces` the faces that are no candidates and whose sections meet those of `starts`, the
-    /// candidates that the plane may pass through, directly or through others: a section runs on from a
-    /// face to the one across a half-edge that passes through the plane, and to every face at a vertex in
-    /// it. Every face that may be so reached is added.
-    void addJoinedFaces(const std::vector<const Face*>& starts, std::unordered_set<const Face*>& faces)
+    /// Adds to `faces` the faces that are no candidates and whose sections meet the candidates' own, directly
+    /// or through others: a section runs on from a face to the one across a half-edge that passes through
+    /// the plane, and to every face at a vertex in it. From the candidates it can run on only across
+    /// `border`, their half-edges whose partners lie on other faces, or at the ends of those. Every face that
+    /// may be so reached is added.
+    void addJoinedFaces(const std::vector<Edge*>& border, std::unordered_set<const Face*>& faces)
     {
-        std::vector<const Face*> waiting = starts;
+        std::vector<const Face*> waiting;
+        for (Edge* edge : border)
+            runOnFrom(*edge, faces, waiting);
         while (!waiting.empty()) {
             const Face* face = waiting.back();
             waiting.pop_back();
-            for (Edge* edge : EdgeLoop(*face)) {
-                if (!isThroughPlane(*edge))
-                    continue;
-                if (!edge->isBridge())
-                    reach(edge->partner()->face(), faces, waiting);
-                for (Edge* leaving : {edge, edge->next()}) {
-                    if (std::abs(m_plane.signedDistanceTo(leaving->point())) <= m_reach)
-                        reachRound(leaving, faces, waiting);
-                }
-            }
+            for (Edge* edge : EdgeLoop(*face))
+                runOnFrom(*edge, faces, waiting);
         }
     }
 
@@ -86,16 +81,29 @@ public:
     }
 
 private:
-    /// Whether the half-edge may pass through the plane as the overlay sees it: one end above it, and one
-    /// within its reach or below.
-    bool isThroughPlane(const Edge& edge) const
+    /// Whether a half-edge whose ends lie so far above the plane may pass through it as the overlay sees it:
+    /// one end above it, and one within its reach or below.
+    bool isThroughPlane(double from, double to) const
     {
-        const double from = m_plane.signedDistanceTo(edge.point());
-        const double to = m_plane.signedDistanceTo(edge.endPoint());
         return std::max(from, to) > kFlushTolerance / 2.0 && std::min(from, to) <= m_reach;
     }
 
-    void reach(const Face* face, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
+    /// Joins the faces to which a section may run on from `edge`, across it or at its ends.
+    void runOnFrom(Edge& edge, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
+    {
+        const double from = m_plane.signedDistanceTo(edge.point());
+        const double to = m_plane.signedDistanceTo(edge.endPoint());
+        if (std::min(from, to) > m_reach || std::max(from, to) < -m_reach)
+            return;
+        if (!edge.isBridge() && isThroughPlane(from, to))
+            join(edge.partner()->face(), faces, waiting);
+        if (std::abs(from) <= m_reach)
+            joinRound(&edge, faces, waiting);
+        if (std::abs(to) <= m_reach)
+            joinRound(edge.next(), faces, waiting);
+    }
+
+    void join(const Face* face, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
     {
         if (m_isCandidate.contains(Topology::indexOf(face)) || !m_seen.insert(face).second)
             return;
@@ -105,12 +113,12 @@ private:
         }
     }
 
-    /// Reaches every face round the vertex where `leaving` starts.
-    void reachRound(Edge* leaving, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
+    /// Joins every face round the vertex where `leaving` starts.
+    void joinRound(Edge* leaving, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
     {
         Edge* edge = leaving;
         for (int step = 0; step < kMostStepsRoundVertex; ++step) {
-            reach(edge->face(), faces, waiting);
+            join(edge->face(), faces, waiting);
             edge = edge->prev()->partner();
             if (!edge)
                 throw eInconsistentGeometry;
@@ -129,17 +137,17 @@ private:
     std::unordered_set<const Face*> m_seen;
 };
 
-/// The candidates whose balls the plane may pass through.
-std::vector<const Face*> candidatesThrough(const BooleanOperands& input, int candidateCount,
-                                           const Plane& plane, double reach)
+/// The candidates' half-edges whose partners lie on other faces.
+std::vector<Edge*> borderOf(const std::vector<Face*>& candidates, const std::unordered_set<int>& isCandidate)
 {
-    std::vector<const Face*> faces;
-    for (int face = 0; face < candidateCount; ++face) {
-        const BooleanOperands::Ball& ball = input.faces[face].ball;
-        if (std::abs(plane.signedDistanceTo(ball.center)) <= ball.radius + reach)
-            faces.push_back(input.faces[face].face);
+    std::vector<Edge*> border;
+    for (const Face* face : candidates) {
+        for (Edge* edge : EdgeLoop(*face)) {
+            if (!edge->isBridge() && !isCandidate.contains(Topology::indexOf(edge->partner()->face())))
+                border.push_back(edge);
+        }
     }
-    return faces;
+    return border;
 }
 
 /// A point of the tool's faces among `members`.
@@ -165,8 +173,8 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
         if (isNearOtherOperand(input.faces[face], kFlushTolerance))
             near.push_back(face);
     }
-    const int candidateCount = static_cast<int>(candidates.size());
-    SectionFaces sections{{}, PlaneSections(candidateCount)};
+    const std::vector<Edge*> border = borderOf(candidates, isCandidate);
+    SectionFaces sections{{}, PlaneSections(static_cast<int>(candidates.size()))};
     std::unordered_set<const Face*> isAdded;
     PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
     planes.forEach([&](std::span<const int> members) {
@@ -178,7 +186,7 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
         const double reach = reachOfPlane(input, members.front(), plane, kFlushTolerance);
         PlaneOfTool ofTool(body, index, isCandidate, plane, reach);
         PlaneSections::OfPlane& taken = sections.planes.add(seed);
-        ofTool.addJoinedFaces(candidatesThrough(input, candidateCount, plane, reach), taken.faces);
+        ofTool.addJoinedFaces(border, taken.faces);
         const std::optional<int> winding =
             faults::takesFallback(faults::Fallback::farWinding)
                 ? std::nullopt
