@@ -278,10 +278,8 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
 int PlaneCombiner::keepSectionedFaces(const Face& seed)
 {
     const PlaneSections::OfPlane& plane = m_sections->of(&seed);
-    const int nearCount = m_sections->nearCount();
-    std::erase_if(m_nearFaces, [&](int face) {
-        return !PlaneSections::isSectioned(plane, nearCount, face, m_input.faces[face].face);
-    });
+    std::erase_if(m_nearFaces,
+                  [&](int face) { return !m_sections->isSectioned(plane, face, m_input.faces[face].face); });
     return plane.farWinding;
 }
 

@@ -23,6 +23,7 @@ public:
         int farWinding = 0;
     };
 
+    /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
     explicit PlaneSections(int nearCount) : m_nearCount(nearCount) {}
 
     OfPlane& add(const Face* seed) { return m_planes[seed]; }
@@ -36,12 +37,11 @@ public:
         return found->second;
     }
 
-    /// Whether the plane sections the body's face `meshFace` of the operands, which is `face`.
-    static bool isSectioned(const OfPlane& plane, int nearCount, int meshFace, const Face* face)
+    /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.
+    bool isSectioned(const OfPlane& plane, int meshFace, const Face* face) const
     {
-        return meshFace < nearCount || plane.faces.contains(face);
+        return meshFace < m_nearCount || plane.faces.contains(face);
     }
-    int nearCount() const { return m_nearCount; }
 
 private:
     int m_nearCount;
