@@ -81,8 +81,8 @@ public:
     }
 
 private:
-    /// Whether a half-edge whose ends lie so far above the plane may pass through it as the overlay sees it:
-    /// one end above it, and one within its reach or below.
+    /// Whether a half-edge whose ends lie `from` and `to` above the plane may pass through it as the overlay
+    /// sees it: one end above it, and one within its reach or below.
     bool isThroughPlane(double from, double to) const
     {
         return std::max(from, to) > kFlushTolerance / 2.0 && std::min(from, to) <= m_reach;
