@@ -17,8 +17,9 @@ namespace Polykern {
 /// body's box first. A point counts as in the plane within the flush tolerance of it; one farther, but
 /// within `reach`, may count so too. Nothing where every ray passes too near the end of a section, runs
 /// along one, or meets a face with holes or with a point that may count either way.
-std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
-                                   const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut,
-                                   double clearance);
+POLYKERNLIB_EXPORT std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
+                                                      const Body& body, const FaceBoxes& boxes,
+                                                      const std::function<bool(int face)>& isLeftOut,
+                                                      double clearance);
 
 } // namespace Polykern

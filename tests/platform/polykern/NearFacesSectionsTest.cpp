@@ -1,6 +1,8 @@
 #include "SolidChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarWinding.h"
 #include "detail/Topology.h"
 
 #include <string>
@@ -110,6 +112,26 @@ TEST(NearFacesSections, AToolInTheHollowOfATrayComesOutAsGeometrySays)
     EXPECT_TRUE(IsSolid(tray, kTrayVolume + 200.0 * 200 * 60, kTrayFaces + 5));
     EXPECT_EQ(EulerCharacteristic(tray), 2);
     EXPECT_EQ(tray.lumps().size(), 1U);
+}
+
+TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
+{
+    // A block 200 by 100 and on it one 150 by 100 that stands out 50 on the left, both 100 high: in the
+    // plane halfway up, the ray to the left from the middle of the line where they meet runs through the
+    // corner of the step and along it, and the ray up crosses the top alone. A point on the left side lies
+    // on a section whichever way it looks.
+    Body step = Box({0, 0, 0}, {200, 100, 100});
+    step += Box({-50, 100, 0}, {100, 200, 100});
+    FaceBoxes boxes;
+    for (const Face* face = step.faceList(); face; face = face->next())
+        boxes.insert(Topology::indexOf(face), boxOf(*face));
+    const Plane halfway(Point3d(0, 0, 50), Vector3d(0, 0, 1));
+    const auto isLeftOut = [](int /*face*/) { return true; };
+    const double reach = 2 * kFlushTolerance;
+    const double clearance = 4 * kFlushTolerance;
+    EXPECT_EQ(farWindingAbout({50, 100, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 1);
+    EXPECT_EQ(farWindingAbout({150, 150, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 0);
+    EXPECT_EQ(farWindingAbout({0, 50, 50}, halfway, reach, step, boxes, isLeftOut, clearance), std::nullopt);
 }
 
 } // namespace
