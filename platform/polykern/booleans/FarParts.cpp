@@ -243,6 +243,11 @@ private:
         m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
         m_far.nearFaces = nearFacesOf();
         m_far.nearGroups = m_staying;
+        m_far.farHoleCountOfHolder = m_groups.holeCountOfHolder;
+        for (const int group : m_staying) {
+            for (const int hole : m_groups.holesOf(m_groups.groups[group]))
+                --m_far.farHoleCountOfHolder[m_groups.holes[hole].holder];
+        }
         return std::move(m_far);
     }
 
