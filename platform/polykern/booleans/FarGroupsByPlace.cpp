@@ -28,7 +28,8 @@ Transf3d inverseOf(const Transf3d& map)
     const Vector3d rowZ = x.cross(y) / determinant;
     const Transf3d linear(Point3d(), {rowX.x, rowY.x, rowZ.x}, {rowX.y, rowY.y, rowZ.y},
                           {rowX.z, rowY.z, rowZ.z});
-    return Transf3d(Point3d::kNull - linear * map.origin.asVector(), linear.xAxis, linear.yAxis, linear.zAxis);
+    return Transf3d(Point3d::kNull - linear * map.origin.asVector(), linear.xAxis, linear.yAxis,
+                    linear.zAxis);
 }
 
 } // namespace
@@ -84,8 +85,8 @@ OrientedBox FarGroups::placeOf(const OrientedBox& box) const
                             (corner & 4 ? box.high : box.low).z);
         const Vector3d moved = (*toPlaces * point).asVector();
         place.add(moved);
-        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z), std::abs(moved.x),
-                            std::abs(moved.y), std::abs(moved.z)});
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z),
+                            std::abs(moved.x), std::abs(moved.y), std::abs(moved.z)});
     }
     const double room = kRoundingShare * (1.0 + largest);
     place.add(place.low - Vector3d(room, room, room));

@@ -1,13 +1,12 @@
 #include "detail/FarPieces.h"
 
-#include <utility>
-
 namespace Polykern {
 
 FarPieces::FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendings,
-                     std::function<int(int)> targetOf, bool isEachDecided)
-    : m_far(far), m_groups(*far.pickedFrom), m_mendings(mendings), m_targetOf(std::move(targetOf)),
-      m_keptParent(m_groups.holes.size(), isEachDecided ? kNoHole : kUndecided),
+                     const std::vector<int>& targets, bool isPlacedByHolder)
+    : m_far(far), m_groups(*far.pickedFrom), m_mendings(mendings), m_targets(targets),
+      m_isPlacedByHolder(isPlacedByHolder),
+      m_keptParent(m_groups.holes.size(), isPlacedByHolder ? kUndecided : kNoHole),
       m_pieceOfHole(m_groups.holes.size(), kNoPiece), m_beginsPiece(m_groups.holes.size(), false)
 {
     m_heldBy.reserve(mendings.size());
@@ -32,7 +31,7 @@ const FarPieces::Piece& FarPieces::pieceOf(int hole)
         top = parent;
     int piece = m_pieceOfHole[top];
     if (piece == kNoPiece) {
-        const int target = m_targetOf(hole);
+        const int target = targetOf(hole);
         bridging::Mending& mending = m_mendings[target];
         piece = static_cast<int>(m_pieces.size());
         m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
@@ -54,7 +53,7 @@ void FarPieces::HeldBy::holesMeeting(const OrientedBox& box, std::vector<bridgin
 {
     FarPieces& pieces = m_pieces;
     pieces.m_groups.forEachHoleNear(box, 0.0, pieces.m_found, [&](int hole) {
-        if (pieces.m_far.isFarHole[hole] && pieces.m_targetOf(hole) == m_face)
+        if (pieces.m_far.isFarHole[hole] && pieces.targetOf(hole) == m_face)
             found.push_back({pieces.m_groups.holes[hole].hole.first, pieces.pieceOf(hole).place});
     });
 }

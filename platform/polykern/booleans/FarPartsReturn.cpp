@@ -130,8 +130,8 @@ private:
         m_mendings.resize(m_result.faceCount());
         m_takesHoles.assign(m_mendings.size(), false);
         m_isPlacedByHolder = m_passesOverFarHoles && placeByHolders();
-        m_pieces.emplace(
-            m_far, m_mendings, [this](int number) { return targetOf(number); }, !m_isPlacedByHolder);
+        m_pieces.emplace(m_far, m_mendings, m_isPlacedByHolder ? m_targetOfHolder : m_targetOfHole,
+                         m_isPlacedByHolder);
         if (m_isPlacedByHolder) {
             decideOnEntriesNearTool();
             return true;
@@ -144,13 +144,15 @@ private:
     bool placeByHolders()
     {
         const FarGroups& groups = *m_far.pickedFrom;
+        m_targetOfHolder.assign(groups.holders.size(), kNoFace);
         for (int number = 0; number < std::ssize(m_far.farHoleCountOfHolder); ++number) {
             if (m_far.farHoleCountOfHolder[number] == 0)
                 continue;
             Holder& holder = holderOf(number, groups.holders[number]);
             if (!holder.onlyFace)
                 return false;
-            noteTargetOfHolder(holder, Topology::indexOf(holder.onlyFace));
+            m_targetOfHolder[number] = Topology::indexOf(holder.onlyFace);
+            noteTargetOfHolder(holder, m_targetOfHolder[number]);
         }
         return true;
     }
@@ -195,15 +197,6 @@ private:
             return;
         m_targetsOfHolder.push_back(holderAndTarget);
         m_takesHoles[target] = true;
-    }
-
-    /// The index of the face of the result that takes the far hole of number `number`.
-    int targetOf(int number) const
-    {
-        if (!m_isPlacedByHolder)
-            return m_targetOfHole[number];
-        const Holder& holder = m_holders[m_holderOfNumber[m_groupHoles[number].holder]];
-        return Topology::indexOf(holder.onlyFace);
     }
 
     /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
@@ -490,7 +483,7 @@ private:
     {
         std::vector<Edge*> contours = m_contours[face];
         for (const int number : m_far.holes) {
-            if (targetOf(number) == static_cast<int>(face))
+            if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
         }
         bridging::takeBridgesOut(contours);
@@ -561,8 +554,10 @@ private:
     std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;   ///< Theirs, in order.
     std::vector<int> m_entriesTakenOut;   ///< The far holes whose bridges passed over are taken out.
-    /// By the number of a far hole: the index of the result's face that takes it.
+    /// The index of the result's face that takes each far hole, by its number, or the holes of each holder,
+    /// by the holder's number, where they are placed by holder.
     std::vector<int> m_targetOfHole;
+    std::vector<int> m_targetOfHolder;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;

@@ -330,13 +330,15 @@ private:
         const OrientedBox reach = widened(window, kGatherMargin);
         Gathering gathering;
         m_obstacles.clear();
-        const auto gatherContour = [&](Edge* first, int contourPart) {
+        const auto gatherContour = [&](Edge* first, int contourPart, bool withBridges) {
             const bool isSource = m_parts.find(contourPart) == root;
             Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
             forEachEdgeOfContour(first, [&](Edge* edge) {
                 Edge* next = edge->next();
-                for (; next->isBridge(); next = next->partner()->next())
-                    m_obstacles.push_back({flat(next->point()), flat(next->partner()->point())});
+                for (; next->isBridge(); next = next->partner()->next()) {
+                    if (withBridges)
+                        m_obstacles.push_back({flat(next->point()), flat(next->partner()->point())});
+                }
                 m_obstacles.push_back({flat(edge->point()), flat(next->point())});
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
@@ -355,12 +357,12 @@ private:
         };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0))
-                gatherContour(contour.first, contour.part);
+                gatherContour(contour.first, contour.part, false);
         }
         m_held.clear();
         m_mending.holes->holesMeeting(reach, m_held);
         for (const HeldHole& hole : m_held)
-            gatherContour(hole.first, ownCount() + hole.piece);
+            gatherContour(hole.first, ownCount() + hole.piece, true);
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
             gatherBridgesMade(reach);
         return gathering;

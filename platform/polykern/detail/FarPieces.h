@@ -4,7 +4,6 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 
-#include <functional>
 #include <vector>
 
 namespace Polykern {
@@ -24,12 +23,18 @@ public:
         int place;
     };
 
-    /// For the far parts `far`, whose faces of the result get their pieces in `mendings`; `targetOf` gives
-    /// the index of the face that takes the far hole of a number. Where `isEachDecided`, the bridge into
-    /// each far hole is to be decided on; otherwise one not decided on is kept, as it was passed over clear
-    /// of the tool.
-    FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendings, std::function<int(int)> targetOf,
-              bool isEachDecided);
+    /// For the far parts `far`, whose faces of the result get their pieces in `mendings`, and `targets`, the
+    /// index of the face that takes each far hole: by holder where `isPlacedByHolder`, and then a bridge into
+    /// a far hole not decided on is kept, as it was passed over clear of the tool; else by hole, each bridge
+    /// to be decided on. Both tables are read as they come to be filled.
+    FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendings, const std::vector<int>& targets,
+              bool isPlacedByHolder);
+
+    /// The index of the face of the result that takes the far hole `hole`.
+    int targetOf(int hole) const
+    {
+        return m_targets[m_isPlacedByHolder ? m_groups.holes[hole].holder : hole];
+    }
 
     /// Calls `visit(hole)` for each far hole not yet decided on that lies near `box`, as the far groups'
     /// holes filed by place within `gap` of it and those at the other ends of the bridges at their corners
@@ -47,7 +52,8 @@ public:
                 return;
             visitOnce(hole);
             forEachEdgeOfContour(m_groups.holes[hole].hole.first, [&](const Edge* edge) {
-                for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
+                for (const Edge* bridge = edge->next(); bridge->isBridge();
+                     bridge = bridge->partner()->next())
                     visitOnce(holeOfEdge[Topology::indexOf(contourEdgeLeaving(bridge->partner()))]);
             });
         });
@@ -92,7 +98,8 @@ private:
     const FarParts& m_far;
     const FarGroups& m_groups;
     std::vector<bridging::Mending>& m_mendings;
-    std::function<int(int)> m_targetOf;
+    const std::vector<int>& m_targets;
+    bool m_isPlacedByHolder;
     std::vector<int> m_keptParent;   ///< By the number of a far hole, or `kUndecided`.
     std::vector<int> m_pieceOfHole;  ///< By the number of a far hole, once found.
     std::vector<char> m_beginsPiece; ///< By the number of a far hole.
