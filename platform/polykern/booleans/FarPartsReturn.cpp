@@ -172,20 +172,23 @@ private:
     {
         m_targetOfHole.resize(m_groupHoles.size());
         const std::span<int> targets(m_targetOfHole); // read once rather than for each hole
-        for (const int number : m_far.holes) {
+        bool isEachPlaced = true;
+        m_far.forEachHole([&](int number) {
             const FarGroups::Hole& hole = m_groupHoles[number];
             Holder& holder = holderOf(hole.holder, hole.hole.face);
-            const Face* target = targetOf(holder, hole.hole);
-            if (!target)
-                return false;
+            const Face* target = isEachPlaced ? targetOf(holder, hole.hole) : nullptr;
+            if (!target) {
+                isEachPlaced = false;
+                return;
+            }
             const int targetIndex = Topology::indexOf(target);
             targets[number] = targetIndex;
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
             if (m_passesOverFarHoles)
                 decideOnEntryPassedOver(number, hole);
-        }
-        return true;
+        });
+        return isEachPlaced;
     }
 
     /// Notes that the face of index `target` takes holes of `holder`.
@@ -482,10 +485,10 @@ private:
     void bridgeAfresh(std::size_t face)
     {
         std::vector<Edge*> contours = m_contours[face];
-        for (const int number : m_far.holes) {
+        m_far.forEachHole([&](int number) {
             if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
-        }
+        });
         bridging::takeBridgesOut(contours);
         bridgeContours(m_topology, m_faceCopies[face], contours);
     }
@@ -498,12 +501,12 @@ private:
     /// bridge taken out ends on it.
     void notePieces()
     {
-        for (const int number : m_far.holes) {
+        m_far.forEachHole([&](int number) {
             const int target = m_targetOfHole[number];
             const FarPieces::Piece& piece = m_pieces->pieceOf(number);
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-        }
+        });
     }
 
     /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept

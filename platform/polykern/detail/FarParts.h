@@ -48,7 +48,6 @@ struct FarParts
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
     std::vector<int> nearGroups;                 ///< The others that are not gone, likewise, in no order.
-    std::vector<int> holes;                      ///< Their holes, by number in `pickedFrom`, group by group.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
     std::vector<int> farHoleCountOfHolder;       ///< How many far holes each holder holds, by its number.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
@@ -62,7 +61,11 @@ struct FarParts
     /// by one of them, on its way towards holes that are not far.
     std::vector<char> isOnWayToNear;
 
-    bool empty() const { return holes.empty(); }
+    bool empty() const { return groups.empty(); }
+
+    /// Calls `visit(number)` with the number in `pickedFrom` of each far hole, group by group.
+    template <class Visitor>
+    void forEachHole(Visitor visit) const;
 
     /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
     /// found, as is the test that follows.
@@ -243,6 +246,15 @@ struct FarGroups
 inline bool FarParts::hasHoles(const Face* face) const
 {
     return pickedFrom->groupOfFace[Topology::indexOf(face)].kind == FarGroups::FaceGroup::Kind::hasHoles;
+}
+
+template <class Visitor>
+void FarParts::forEachHole(Visitor visit) const
+{
+    for (const int group : groups) {
+        for (const int hole : pickedFrom->holesOf(pickedFrom->groups[group]))
+            visit(hole);
+    }
 }
 
 inline FarHoleTest FarParts::isOnFarHole() const
