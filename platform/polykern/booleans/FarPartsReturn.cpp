@@ -489,7 +489,7 @@ private:
             if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
         });
-        bridging::takeBridgesOut(contours);
+        bridging::takeBridgesOut(m_topology, contours);
         bridgeContours(m_topology, m_faceCopies[face], contours);
     }
 

@@ -70,7 +70,7 @@ struct MadeBridge
 bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vector<MadeBridge>& made);
 
 /// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a
-/// loop of its own again. The bridges are left in no loop.
-void takeBridgesOut(const std::vector<Edge*>& contours);
+/// loop of its own again, and releases its halves. Every bridge must join two of the contours.
+void takeBridgesOut(Topology& topology, const std::vector<Edge*>& contours);
 
 } // namespace Polykern::bridging
