@@ -165,8 +165,8 @@ struct FarGroups
     std::vector<const Face*> holders;
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
     /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
-    /// found: the far groups continued from them take it over, and file what the boolean between made into
-    /// it. Copies of the groups share it.
+    /// found: the far groups continued from them file what the boolean between made into it where they take
+    /// the tables over, else into a copy. Copies of the groups share it.
     std::shared_ptr<std::vector<int>> holeOfEdge;
     int goneHoleCount = 0;       ///< Of `holes`.
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
@@ -262,8 +262,8 @@ inline FarHoleTest FarParts::isOnFarHole() const
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
 
-/// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
-/// way they are those that a walk of the whole body finds.
+/// The far groups of a body with faces: from the record that it was left with, which stays as it is, or
+/// found afresh. Either way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 
 /// `farGroupsOf` for a union or a subtraction on `body`, which goes on to keep a record of its own or none:

@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The far groups that a union or a subtraction keeps with its result, for the next one to pick the far
@@ -365,6 +366,21 @@ TEST(FarGroups, ARigidMoveTakesThemAlong)
         slab -= probe;
         EXPECT_TRUE(HasFarGroups(slab));
     }
+}
+
+TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
+{
+    // Two readers of one body may find its far groups at once: neither may write into what the body keeps.
+    Body slab = Slab();
+    slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(std::as_const(slab)).farGroupsRecord();
+    ASSERT_TRUE(record);
+    const std::vector<int> holeOfEdge = *record->earlier->holeOfEdge;
+    ASSERT_TRUE(farGroupsOf(slab)->isContinued);
+    EXPECT_EQ(*record->earlier->holeOfEdge, holeOfEdge);
+    EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
 }
 
 TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
