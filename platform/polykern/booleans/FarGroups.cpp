@@ -271,6 +271,7 @@ private:
         m_found.holeCountOfHolder = std::move(earlier.holeCountOfHolder);
         m_found.holesByPlace = std::move(earlier.holesByPlace);
         m_found.toPlaces = earlier.toPlaces;
+        m_found.farthestMove = earlier.farthestMove;
         m_holeOfEdge = earlier.holeOfEdge;
     }
 
@@ -285,6 +286,7 @@ private:
         m_found.holeCountOfHolder = earlier.holeCountOfHolder;
         m_found.holesByPlace = earlier.holesByPlace;
         m_found.toPlaces = earlier.toPlaces;
+        m_found.farthestMove = earlier.farthestMove;
         m_holeOfEdge = std::make_shared<std::vector<int>>(*earlier.holeOfEdge);
     }
 

@@ -29,14 +29,6 @@ double diagonalOf(const OrientedBox& box)
     return (box.high - box.low).length();
 }
 
-OrientedBox widened(OrientedBox box, double margin)
-{
-    const Vector3d offset(margin, margin, margin);
-    box.low = box.low - offset;
-    box.high = box.high + offset;
-    return box;
-}
-
 OrientedBox boxOfContour(Edge* first)
 {
     OrientedBox box;

@@ -181,6 +181,9 @@ struct FarGroups
     /// Where the body has moved rigidly since its holes were first filed by place: the map from where its
     /// parts lie to where they lay then, where their places are measured.
     std::optional<Transf3d> toPlaces;
+    /// The farthest that those moves have taken the parts from where the places are measured: the rounding
+    /// of their points grows with it.
+    double farthestMove = 0.0;
 
     /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
     /// leave its corners.
@@ -190,19 +193,21 @@ struct FarGroups
     /// widens least.
     void fileBridgeByPlace(const Edge& bridge, int reached, int left);
     /// Keeps the places where the body now lies moved by the rigid map `map`.
-    void moveByPlace(const Transf3d& map);
+    POLYKERNLIB_EXPORT void moveByPlace(const Transf3d& map);
     /// A box, measured where the places are, that holds what `box` holds where the body lies, with room for
     /// rounding.
-    OrientedBox placeOf(const OrientedBox& box) const;
+    POLYKERNLIB_EXPORT OrientedBox placeOf(const OrientedBox& box) const;
 
-    /// Calls `visit(number)` for each hole filed by place whose place comes within `gap` of `box`, and
-    /// perhaps for a few more, in the order of their numbers. `found` is room for the numbers.
+    /// Calls `visit(number)` for each hole filed by place whose place comes within `gap` of `box` along
+    /// every axis where the body lies, and perhaps for a few more, in the order of their numbers. `found` is
+    /// room for the numbers.
     template <class Visitor>
     void forEachHoleNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
     {
         found.clear();
-        const OrientedBox place = placeOf(box);
-        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, gap); },
+        // Widened where the body lies: a turn can take a point within the gap along every axis further.
+        const OrientedBox place = placeOf(widened(box, gap));
+        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, 0.0); },
                                 found);
         std::sort(found.begin(), found.end());
         for (const int number : found)
