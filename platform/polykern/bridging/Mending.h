@@ -42,9 +42,10 @@ struct BridgeAgain
 /// held holes joined by the bridges that they kept, and the bridges that joined those pieces before.
 struct Mending
 {
-    std::vector<Edge*> contours;         ///< The face's own, each a loop of its own that names the face.
-    std::vector<Edge*> pieces;           ///< A half-edge of each piece, a loop of its own.
-    HeldHoles* holes = nullptr;          ///< The holes of all pieces, whose loops hold the bridges kept.
+    std::vector<Edge*> contours; ///< The face's own, each a loop of its own that names the face.
+    std::vector<Edge*> pieces;   ///< A half-edge of each piece, a loop of its own.
+    /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
+    HeldHoles* holes = nullptr;
     std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
     std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
 };
