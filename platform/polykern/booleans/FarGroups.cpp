@@ -589,7 +589,7 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     for (const int number : record.far.groups)
         measureAgain(*earlier, earlier->groups[number]);
-    earlier->moveByPlace(map);
+    earlier->followRigidMove(map);
     FarParts far = record.far;
     far.pickedFrom = earlier;
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{

@@ -67,7 +67,7 @@ void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
     holesByPlace.insert(number, holes[number].place);
 }
 
-void FarGroups::moveByPlace(const Transf3d& map)
+void FarGroups::followRigidMove(const Transf3d& map)
 {
     const Transf3d back = inverseOf(map);
     toPlaces = toPlaces ? *toPlaces * back : back;

@@ -192,8 +192,9 @@ struct FarGroups
     /// hole's number): with neither where either's place holds it already, else with the one whose place it
     /// widens least.
     void fileBridgeByPlace(const Edge& bridge, int reached, int left);
-    /// Keeps the places where the body now lies moved by the rigid map `map`.
-    POLYKERNLIB_EXPORT void moveByPlace(const Transf3d& map);
+    /// Takes in that the body has moved by the rigid map `map`: the places stay where they are measured, and
+    /// the map back to them follows the body.
+    POLYKERNLIB_EXPORT void followRigidMove(const Transf3d& map);
     /// A box, measured where the places are, that holds what `box` holds where the body lies, with room for
     /// rounding.
     POLYKERNLIB_EXPORT OrientedBox placeOf(const OrientedBox& box) const;

@@ -418,7 +418,7 @@ TEST(FarGroups, AHoleFiledByPlaceIsFoundNearWhereverTheBodyHasMoved)
         Point3d corner(kSide, kSide, kSide);
         for (const Transf3d& move : test.moves) {
             corner = move * corner;
-            groups.moveByPlace(move);
+            groups.followRigidMove(move);
         }
         const Vector3d point = corner.asVector() + Vector3d(1, 1, 1) * (0.9 * test.gap);
         std::vector<int> found;
