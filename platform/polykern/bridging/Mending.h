@@ -20,8 +20,9 @@ struct HeldHole
 class HeldHoles
 {
 public:
-    /// Appends to `found` each hole held that meets `box`, or that a bridge leaving its corners meets, in an
-    /// order that depends on nothing but the holes and the box; and perhaps a few more.
+    /// Appends to `found` each hole held that meets `box`, and for each bridge between two of them that
+    /// meets it, one of its ends, in an order that depends on nothing but the holes and the box; and perhaps
+    /// a few more.
     virtual void holesMeeting(const OrientedBox& box, std::vector<HeldHole>& found) = 0;
 
 protected:
