@@ -33,7 +33,6 @@ double ArcReachOf(const Loop& loop, std::size_t index)
 /// rounding of coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box Widened(const Box& box, double arcReach)
 {
-    constexpr double kRoundingShare = 1e-12;
     const double size = std::max({std::abs(box[0]), std::abs(box[1]), std::abs(box[2]), std::abs(box[3])});
     const double margin = kOverlayReach + arcReach + kRoundingShare * size;
     const Box widened{box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin};
@@ -73,6 +72,14 @@ Box BoxOfEdge(const Loop& loop, std::size_t index)
     Add(box, loop[index].point);
     Add(box, loop[(index + 1) % loop.size()].point);
     return Widened(box, ArcReachOf(loop, index));
+}
+
+Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to)
+{
+    Box box = kNothing;
+    Add(box, from);
+    Add(box, to);
+    return Widened(box, 0.0);
 }
 
 std::vector<Box> EdgeBoxesOf(const Loop& loop)

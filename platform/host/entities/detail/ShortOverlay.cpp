@@ -1,0 +1,190 @@
+#include "ShortOverlay.h"
+
+#include "FaceNotes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace Near {
+namespace {
+
+bool IsSameBits(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
+{
+    return IsSameBits(one.x, other.x) && IsSameBits(one.y, other.y);
+}
+
+std::size_t Cyclic(std::size_t index, std::ptrdiff_t step, std::size_t count)
+{
+    return static_cast<std::size_t>((static_cast<std::ptrdiff_t>(index % count) + step % static_cast<std::ptrdiff_t>(count) +
+                                     static_cast<std::ptrdiff_t>(count)) %
+                                    static_cast<std::ptrdiff_t>(count));
+}
+
+/// Whether the stretch's chords run in `loop` from `start` on as they went in, between the kept edges
+/// round the stretch as they are in `outline`.
+bool HoldsChords(const Loop& loop, std::size_t start, const Loop& outline, const Stretch& stretch)
+{
+    const std::size_t size = loop.size();
+    const std::size_t count = outline.size();
+    const std::size_t chords = stretch.corners.size() - 1;
+    if (size < chords + 3)
+        return false;
+    const KvDbVertex& before = loop[Cyclic(start, -1, size)];
+    const KvDbVertex& outlineBefore = outline[Cyclic(stretch.first, -1, count)];
+    if (!IsSamePoint(before.point, outlineBefore.point) || !IsSameBits(before.bulge, outlineBefore.bulge))
+        return false;
+    for (std::size_t corner = 0; corner <= chords; ++corner) {
+        const KvDbVertex& vertex = loop[Cyclic(start, static_cast<std::ptrdiff_t>(corner), size)];
+        if (!IsSamePoint(vertex.point, outline[stretch.corners[corner]].point))
+            return false;
+        if (corner < chords && !IsSameBits(vertex.bulge, 0.0))
+            return false;
+    }
+    const KvDbVertex& last = loop[Cyclic(start, static_cast<std::ptrdiff_t>(chords), size)];
+    const KvDbVertex& after = loop[Cyclic(start, static_cast<std::ptrdiff_t>(chords) + 1, size)];
+    return IsSameBits(last.bulge, outline[stretch.last].bulge) &&
+           IsSamePoint(after.point, outline[Cyclic(stretch.last, 1, count)].point);
+}
+
+std::optional<std::size_t> ChordsIn(const Loop& loop, const Loop& outline, const Stretch& stretch)
+{
+    for (std::size_t start = 0; start < loop.size(); ++start) {
+        if (HoldsChords(loop, start, outline, stretch))
+            return start;
+    }
+    return std::nullopt;
+}
+
+/// Where the chords of a stretch begin in a loop.
+struct ChordsAt
+{
+    std::size_t start;
+    const Stretch* stretch;
+};
+
+/// The corners that the chords of a stretch take up in a loop.
+std::size_t ChordCount(const Stretch& stretch)
+{
+    return stretch.corners.size() - 1;
+}
+
+/// Appends the corners of the stretch but its last.
+void AppendStretch(Loop& loop, const Loop& outline, const Stretch& stretch)
+{
+    const auto at = [&](std::size_t corner) { return outline.begin() + static_cast<std::ptrdiff_t>(corner); };
+    if (stretch.first < stretch.last) {
+        loop.insert(loop.end(), at(stretch.first), at(stretch.last));
+        return;
+    }
+    loop.insert(loop.end(), at(stretch.first), outline.end());
+    loop.insert(loop.end(), outline.begin(), at(stretch.last));
+}
+
+/// Puts the stretches back in place of their chords, which begin where `found` says, by rising start and
+/// the first at 0; the loop still begins at the corner `first` of those where it began.
+void PutBack(Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found, std::size_t first)
+{
+    const std::size_t count = outline.size();
+    Loop put;
+    put.reserve(count + loop.size());
+    std::size_t newFirst = 0;
+    auto next = found.begin();
+    for (std::size_t corner = 0; corner < loop.size();) {
+        if (next == found.end() || next->start != corner) {
+            if (corner == first)
+                newFirst = put.size();
+            put.push_back(loop[corner++]);
+            continue;
+        }
+        const Stretch& stretch = *next->stretch;
+        if (first >= corner && first < corner + ChordCount(stretch))
+            newFirst = put.size() + (stretch.corners[first - corner] + count - stretch.first) % count;
+        AppendStretch(put, outline, stretch);
+        corner += ChordCount(stretch);
+        ++next;
+    }
+    std::rotate(put.begin(), put.begin() + static_cast<std::ptrdiff_t>(newFirst), put.end());
+    loop = std::move(put);
+}
+
+/// Whether each run of chords ends before the next begins, and the last before the loop ends.
+bool AreApart(const std::vector<ChordsAt>& found, std::size_t size)
+{
+    for (std::size_t run = 0; run < found.size(); ++run) {
+        const std::size_t end = found[run].start + ChordCount(*found[run].stretch);
+        if (end >= (run + 1 < found.size() ? found[run + 1].start : size))
+            return false;
+    }
+    return true;
+}
+
+/// Puts back each stretch whose chords the loop holds, and notes it; notes none where those chords
+/// overlap.
+void PutBackStretches(Loop& loop, const Loop& outline, const std::vector<Stretch>& stretches,
+                      std::vector<char>& isPutBack)
+{
+    std::vector<ChordsAt> found;
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+        if (isPutBack[stretch])
+            continue;
+        if (const std::optional<std::size_t> start = ChordsIn(loop, outline, stretches[stretch]))
+            found.push_back({*start, &stretches[stretch]});
+    }
+    if (found.empty())
+        return;
+    std::ranges::sort(found, {}, &ChordsAt::start);
+    const std::size_t turn = found.front().start;
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(turn), loop.end());
+    for (ChordsAt& chords : found)
+        chords.start -= turn;
+    if (!AreApart(found, loop.size()))
+        return;
+    PutBack(loop, outline, found, (loop.size() - turn) % loop.size());
+    for (const ChordsAt& chords : found)
+        isPutBack[static_cast<std::size_t>(chords.stretch - stretches.data())] = true;
+}
+
+/// The number that a point of the overlay of the short outline has in an overlay of the whole one.
+int WholeNumber(int point, const ShortOutline& shortOutline, int added)
+{
+    return point < static_cast<int>(shortOutline.origins.size())
+               ? static_cast<int>(shortOutline.origins[static_cast<std::size_t>(point)])
+               : point + added;
+}
+
+} // namespace
+
+std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, KvDb::BoolOperType operation,
+                                                        const Faces& second, const Box& reach)
+{
+    if (second.empty() || operation == KvDb::kBoolIntersect)
+        return std::nullopt;
+    const std::optional<ShortOutline> shortOutline = ShortOutlineOf(outline, reach, second.front().outline.front().point);
+    if (!shortOutline)
+        return std::nullopt;
+    std::optional<std::vector<TracedFace>> traced =
+        CombinedAtFirstTolerance({{shortOutline->loop, {}}}, operation, second);
+    if (!traced)
+        return std::nullopt;
+
+    const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
+    std::vector<char> isPutBack(shortOutline->stretches.size());
+    for (TracedFace& face : *traced) {
+        for (std::pair<int, int>& edge : face.firstEdges)
+            edge = {WholeNumber(edge.first, *shortOutline, added), WholeNumber(edge.second, *shortOutline, added)};
+        PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        for (Loop& hole : face.face.holes)
+            PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
+    }
+    if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
+        return std::nullopt;
+    return traced;
+}
+
+} // namespace Near
