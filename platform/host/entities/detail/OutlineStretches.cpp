@@ -126,7 +126,8 @@ void PickCorners(const Loop& outline, Stretch& stretch, const Clearance& clearan
 {
     const std::size_t count = outline.size();
     stretch.corners = {stretch.first};
-    for (std::size_t corner = Next(stretch.first, count); corner != stretch.last; corner = Next(corner, count)) {
+    for (std::size_t corner = Next(stretch.first, count); corner != stretch.last;
+         corner = Next(corner, count)) {
         const std::size_t next = Next(corner, count);
         const std::size_t from = stretch.corners.back();
         if (corner == 0 || !clearance.isClear(outline, stretch, from, next))
@@ -156,8 +157,8 @@ int WindingOfCut(const Loop& outline, const Stretch& stretch, const KvGePoint2d&
     for (std::size_t corner = stretch.first; corner != stretch.last; corner = Next(corner, count))
         winding += CrossingsOf(outline[corner].point, outline[Next(corner, count)].point, point);
     for (std::size_t chord = 1; chord < stretch.corners.size(); ++chord)
-        winding -= CrossingsOf(outline[stretch.corners[chord - 1]].point, outline[stretch.corners[chord]].point,
-                               point);
+        winding -= CrossingsOf(outline[stretch.corners[chord - 1]].point,
+                               outline[stretch.corners[chord]].point, point);
     return winding;
 }
 
@@ -190,7 +191,8 @@ ShortOutline Shortened(const Loop& outline, const std::vector<char>& isKept, std
     for (std::size_t corner = 0; corner < count; ++corner) {
         if (!isCorner[corner])
             continue;
-        shortened.loop.push_back({outline[corner].point, leavesByChord[corner] ? 0.0 : outline[corner].bulge});
+        shortened.loop.push_back(
+            {outline[corner].point, leavesByChord[corner] ? 0.0 : outline[corner].bulge});
         shortened.origins.push_back(corner);
     }
     return shortened;
@@ -216,8 +218,9 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const Box& reach
         PickCorners(outline, stretch, clearance);
     }
     for (const KvGePoint2d& point : WindingProbes(outline, stretches, probe)) {
-        if (std::ranges::any_of(stretches,
-                                [&](const Stretch& stretch) { return WindingOfCut(outline, stretch, point) != 0; }))
+        if (std::ranges::any_of(stretches, [&](const Stretch& stretch) {
+                return WindingOfCut(outline, stretch, point) != 0;
+            }))
             return std::nullopt;
     }
     return Shortened(outline, isKept, std::move(stretches));

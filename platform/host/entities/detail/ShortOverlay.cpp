@@ -21,7 +21,8 @@ bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
 
 std::size_t Cyclic(std::size_t index, std::ptrdiff_t step, std::size_t count)
 {
-    return static_cast<std::size_t>((static_cast<std::ptrdiff_t>(index % count) + step % static_cast<std::ptrdiff_t>(count) +
+    return static_cast<std::size_t>((static_cast<std::ptrdiff_t>(index % count) +
+                                     step % static_cast<std::ptrdiff_t>(count) +
                                      static_cast<std::ptrdiff_t>(count)) %
                                     static_cast<std::ptrdiff_t>(count));
 }
@@ -165,7 +166,8 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, KvD
 {
     if (second.empty() || operation == KvDb::kBoolIntersect)
         return std::nullopt;
-    const std::optional<ShortOutline> shortOutline = ShortOutlineOf(outline, reach, second.front().outline.front().point);
+    const std::optional<ShortOutline> shortOutline =
+        ShortOutlineOf(outline, reach, second.front().outline.front().point);
     if (!shortOutline)
         return std::nullopt;
     std::optional<std::vector<TracedFace>> traced =
@@ -177,7 +179,8 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, KvD
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
-            edge = {WholeNumber(edge.first, *shortOutline, added), WholeNumber(edge.second, *shortOutline, added)};
+            edge = {WholeNumber(edge.first, *shortOutline, added),
+                    WholeNumber(edge.second, *shortOutline, added)};
         PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
         for (Loop& hole : face.face.holes)
             PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
