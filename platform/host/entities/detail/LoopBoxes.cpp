@@ -20,15 +20,6 @@ double ReachBeyondChord(double chord, double bulge)
                             : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
 }
 
-/// How far the edge that leaves the corner `index` strays from its chord.
-double ArcReachOf(const Loop& loop, std::size_t index)
-{
-    if (loop[index].bulge == 0.0)
-        return 0.0;
-    const double chord = loop[index].point.distanceTo(loop[(index + 1) % loop.size()].point);
-    return ReachBeyondChord(chord, loop[index].bulge);
-}
-
 /// Widens the box round the corners of loops by what the overlay can reach, by `arcReach` and by the
 /// rounding of coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box Widened(const Box& box, double arcReach)
@@ -55,6 +46,14 @@ void Add(Box& box, const KvGePoint2d& point)
 
 } // namespace
 
+double ArcReachOf(const Loop& loop, std::size_t index)
+{
+    if (loop[index].bulge == 0.0)
+        return 0.0;
+    const double chord = loop[index].point.distanceTo(loop[(index + 1) % loop.size()].point);
+    return ReachBeyondChord(chord, loop[index].bulge);
+}
+
 Box BoxOf(const Loop& loop)
 {
     Box box = kNothing;
@@ -72,6 +71,11 @@ Box BoxOfEdge(const Loop& loop, std::size_t index)
     Add(box, loop[index].point);
     Add(box, loop[(index + 1) % loop.size()].point);
     return Widened(box, ArcReachOf(loop, index));
+}
+
+Box BoxOfCorners(const Box& corners, double arcReach)
+{
+    return Widened(corners, arcReach);
 }
 
 Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to)

@@ -24,6 +24,13 @@ inline constexpr double kRoundingShare = 1e-12;
 /// coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box BoxOf(const Loop& loop);
 
+/// The same round corners whose box is `corners`, with arcs that stray as far as `arcReach` from their
+/// chords.
+Box BoxOfCorners(const Box& corners, double arcReach);
+
+/// How far the edge that leaves the corner `index` strays from its chord.
+double ArcReachOf(const Loop& loop, std::size_t index);
+
 /// The same round the edge that leaves the corner `index`.
 Box BoxOfEdge(const Loop& loop, std::size_t index);
 

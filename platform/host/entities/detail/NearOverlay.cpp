@@ -21,15 +21,18 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType
 }
 
 /// The overlay of the near loops with `second`, from the near outline cut short where it can be.
-std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, KvDb::BoolOperType operation,
-                                                  const Faces& second, const Box& reach)
+std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::vector<FaceNote>& notes,
+                                                  const std::vector<NearFace>& near,
+                                                  KvDb::BoolOperType operation, const Faces& second,
+                                                  const Box& reach)
 {
     const Faces& faces = loops.faces();
     if (faces.empty() && second.empty())
         return std::vector<TracedFace>();
     if (faces.size() == 1 && faces.front().holes.empty()) {
+        std::vector<EdgeRun>& runs = notes[near.front().face].loops.front().runs;
         if (std::optional<std::vector<TracedFace>> cut =
-                CombinedCutShort(faces.front().outline, operation, second, reach))
+                CombinedCutShort(faces.front().outline, runs, operation, second, reach))
             return cut;
     }
     return CombinedAtFirstTolerance(faces, operation, second);
@@ -47,7 +50,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType 
     if (AreMostLoops(first, near))
         return CombineWhole(first, notes, operation, second);
     const NearLoops loops(first, near);
-    std::optional<std::vector<TracedFace>> traced = TracedNear(loops, operation, second, reach);
+    std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)
         return CombineWhole(first, notes, operation, second);
 

@@ -5,7 +5,7 @@
 // operand as an overlay of all would: the edges that meet there are the same, and the points keep the order
 // of their numbers. The stretches are put back in place of their short cuts afterwards.
 
-#include "LoopBoxes.h"
+#include "EdgeRuns.h"
 
 #include <optional>
 
@@ -29,9 +29,11 @@ struct ShortOutline
     std::vector<Stretch> stretches;
 };
 
-/// The outline with each stretch far from `reach`, straight all along, cut short to corners whose chords
-/// keep the windings near the operand, whose first loop's first corner is `probe`. Nothing where the
-/// edges near `reach` are too many to gain by it, or no stretch can be cut short so.
-std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const Box& reach, const KvGePoint2d& probe);
+/// The outline, whose edges `runs` cover, with each stretch far from `reach`, straight all along, cut short
+/// to corners whose chords keep the windings near the operand, whose first loop's first corner is
+/// `probe`. Nothing where the edges near `reach` are too many to gain by it, or no stretch can be cut
+/// short so.
+std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
+                                           const Box& reach, const KvGePoint2d& probe);
 
 } // namespace Near

@@ -67,6 +67,8 @@ struct ChordsAt
 {
     std::size_t start;
     const Stretch* stretch;
+    /// Where the stretch's first corner comes once it is put back.
+    std::size_t putAt = 0;
 };
 
 /// The corners that the chords of a stretch take up in a loop.
@@ -89,7 +91,7 @@ void AppendStretch(Loop& loop, const Loop& outline, const Stretch& stretch)
 
 /// Puts the stretches back in place of their chords, which begin where `found` says, by rising start and
 /// the first at 0; the loop still begins at the corner `first` of those where it began.
-void PutBack(Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found, std::size_t first)
+void PutBack(Loop& loop, const Loop& outline, std::vector<ChordsAt>& found, std::size_t first)
 {
     const std::size_t count = outline.size();
     Loop put;
@@ -106,11 +108,14 @@ void PutBack(Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found
         const Stretch& stretch = *next->stretch;
         if (first >= corner && first < corner + ChordCount(stretch))
             newFirst = put.size() + (stretch.corners[first - corner] + count - stretch.first) % count;
+        next->putAt = put.size();
         AppendStretch(put, outline, stretch);
         corner += ChordCount(stretch);
         ++next;
     }
     std::rotate(put.begin(), put.begin() + static_cast<std::ptrdiff_t>(newFirst), put.end());
+    for (ChordsAt& chords : found)
+        chords.putAt = (chords.putAt + put.size() - newFirst) % put.size();
     loop = std::move(put);
 }
 
@@ -125,10 +130,10 @@ bool AreApart(const std::vector<ChordsAt>& found, std::size_t size)
     return true;
 }
 
-/// Puts back each stretch whose chords the loop holds, and notes it; notes none where those chords
-/// overlap.
-void PutBackStretches(Loop& loop, const Loop& outline, const std::vector<Stretch>& stretches,
-                      std::vector<char>& isPutBack)
+/// Puts back each stretch whose chords the loop holds, notes it and answers where; notes none where those
+/// chords overlap.
+std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const std::vector<Stretch>& stretches,
+                                       std::vector<char>& isPutBack)
 {
     std::vector<ChordsAt> found;
     for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
@@ -138,17 +143,66 @@ void PutBackStretches(Loop& loop, const Loop& outline, const std::vector<Stretch
             found.push_back({*start, &stretches[stretch]});
     }
     if (found.empty())
-        return;
+        return found;
     std::ranges::sort(found, {}, &ChordsAt::start);
     const std::size_t turn = found.front().start;
     std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(turn), loop.end());
     for (ChordsAt& chords : found)
         chords.start -= turn;
     if (!AreApart(found, loop.size()))
-        return;
+        return {};
     PutBack(loop, outline, found, (loop.size() - turn) % loop.size());
     for (const ChordsAt& chords : found)
         isPutBack[static_cast<std::size_t>(chords.stretch - stretches.data())] = true;
+    return found;
+}
+
+/// The runs with each short one joined to the one before where both together are not too long, so that
+/// splicing again and again leaves no more runs than building them anew would.
+std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs)
+{
+    std::vector<EdgeRun> joined;
+    joined.reserve(runs.size());
+    for (const EdgeRun& run : runs) {
+        if (joined.empty() || joined.back().count + run.count > kRunEdges) {
+            joined.push_back(run);
+            continue;
+        }
+        Join(joined.back(), run);
+    }
+    return joined;
+}
+
+/// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
+/// outline, that lie inside a stretch stay as they were, and the rest are made anew.
+std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
+                               const std::vector<ChordsAt>& found)
+{
+    const std::size_t count = outline.size();
+    std::vector<EdgeRun> kept;
+    kept.reserve(runs.size());
+    for (const ChordsAt& chords : found) {
+        const Stretch& stretch = *chords.stretch;
+        const auto keep = [&](const EdgeRun& run) {
+            EdgeRun moved = run;
+            moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
+            if (moved.first + moved.count <= loop.size())
+                kept.push_back(moved);
+        };
+        ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
+                     [](std::size_t) {});
+    }
+    std::ranges::sort(kept, {}, &EdgeRun::first);
+    std::vector<EdgeRun> after;
+    after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
+    std::size_t next = 0;
+    for (const EdgeRun& run : kept) {
+        AppendRuns(loop, next, run.first, after);
+        after.push_back(run);
+        next = run.first + run.count;
+    }
+    AppendRuns(loop, next, loop.size(), after);
+    return Coalesced(after);
 }
 
 /// The number that a point of the overlay of the short outline has in an overlay of the whole one.
@@ -161,13 +215,18 @@ int WholeNumber(int point, const ShortOutline& shortOutline, int added)
 
 } // namespace
 
-std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, KvDb::BoolOperType operation,
-                                                        const Faces& second, const Box& reach)
+std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                                                        KvDb::BoolOperType operation, const Faces& second,
+                                                        const Box& reach)
 {
     if (second.empty() || operation == KvDb::kBoolIntersect)
         return std::nullopt;
+    if (!CoverAll(runs, outline.size())) {
+        runs.clear();
+        AppendRuns(outline, 0, outline.size(), runs);
+    }
     const std::optional<ShortOutline> shortOutline =
-        ShortOutlineOf(outline, reach, second.front().outline.front().point);
+        ShortOutlineOf(outline, runs, reach, second.front().outline.front().point);
     if (!shortOutline)
         return std::nullopt;
     std::optional<std::vector<TracedFace>> traced =
@@ -181,7 +240,10 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, KvD
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
-        PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        const std::vector<ChordsAt> found =
+            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        if (found.size() == shortOutline->stretches.size())
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found);
         for (Loop& hole : face.face.holes)
             PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
     }
