@@ -32,7 +32,8 @@ void ForEachPiece(const std::vector<EdgeRun>& runs, std::size_t first, std::size
                   Single single)
 {
     std::size_t run =
-        static_cast<std::size_t>(std::ranges::upper_bound(runs, first, {}, &EdgeRun::first) - runs.begin()) - 1;
+        static_cast<std::size_t>(std::ranges::upper_bound(runs, first, {}, &EdgeRun::first) - runs.begin()) -
+        1;
     std::size_t edge = first;
     std::size_t left = count;
     while (left > 0) {

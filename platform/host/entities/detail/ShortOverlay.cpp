@@ -77,45 +77,87 @@ std::size_t ChordCount(const Stretch& stretch)
     return stretch.corners.size() - 1;
 }
 
-/// Appends the corners of the stretch but its last.
-void AppendStretch(Loop& loop, const Loop& outline, const Stretch& stretch)
+/// Appends `length` corners of the outline from `first` on, round its end.
+void AppendRound(Loop& loop, const Loop& outline, std::size_t first, std::size_t length)
 {
-    const auto at = [&](std::size_t corner) { return outline.begin() + static_cast<std::ptrdiff_t>(corner); };
-    if (stretch.first < stretch.last) {
-        loop.insert(loop.end(), at(stretch.first), at(stretch.last));
-        return;
+    while (length > 0) {
+        const std::size_t piece = std::min(length, outline.size() - first);
+        const auto from = outline.begin() + static_cast<std::ptrdiff_t>(first);
+        loop.insert(loop.end(), from, from + static_cast<std::ptrdiff_t>(piece));
+        first = (first + piece) % outline.size();
+        length -= piece;
     }
-    loop.insert(loop.end(), at(stretch.first), outline.end());
-    loop.insert(loop.end(), outline.begin(), at(stretch.last));
+}
+
+/// A corner of the loop that stays, or a stretch put back in place of its chords, and where it comes
+/// before the loop is turned to begin where it began.
+struct Piece
+{
+    std::size_t corner;
+    const ChordsAt* stretch;
+    std::size_t at;
+    std::size_t length;
+};
+
+/// The pieces of the loop, one for each corner that stays and one for each stretch `found`.
+std::vector<Piece> PiecesOf(const Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found)
+{
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    auto next = found.begin();
+    for (std::size_t corner = 0; corner < loop.size();) {
+        if (next != found.end() && next->start == corner) {
+            const Stretch& stretch = *next->stretch;
+            const std::size_t length = (stretch.last + outline.size() - stretch.first) % outline.size();
+            pieces.push_back({corner, &*next, at, length});
+            at += length;
+            corner += ChordCount(stretch);
+            ++next;
+        } else {
+            pieces.push_back({corner++, nullptr, at++, 1});
+        }
+    }
+    return pieces;
 }
 
 /// Puts the stretches back in place of their chords, which begin where `found` says, by rising start and
-/// the first at 0; the loop still begins at the corner `first` of those where it began.
+/// the first at 0; the loop still begins at the corner `first` of those where it began. The pieces are
+/// laid out first, so that each corner is copied once, to where it stays.
 void PutBack(Loop& loop, const Loop& outline, std::vector<ChordsAt>& found, std::size_t first)
 {
     const std::size_t count = outline.size();
+    const std::vector<Piece> pieces = PiecesOf(loop, outline, found);
+    const std::size_t size = pieces.back().at + pieces.back().length;
+    // The piece where the loop began, and how far into it.
+    const auto begins = std::ranges::find_if(pieces, [&](const Piece& piece) {
+        return piece.corner <= first &&
+               first < piece.corner + (piece.stretch ? ChordCount(*piece.stretch->stretch) : 1);
+    });
+    const std::size_t into = begins->stretch ? (begins->stretch->stretch->corners[first - begins->corner] +
+                                                count - begins->stretch->stretch->first) %
+                                                   count
+                                             : 0;
+    const std::size_t newFirst = begins->at + into;
+
     Loop put;
-    put.reserve(count + loop.size());
-    std::size_t newFirst = 0;
-    auto next = found.begin();
-    for (std::size_t corner = 0; corner < loop.size();) {
-        if (next == found.end() || next->start != corner) {
-            if (corner == first)
-                newFirst = put.size();
-            put.push_back(loop[corner++]);
-            continue;
-        }
-        const Stretch& stretch = *next->stretch;
-        if (first >= corner && first < corner + ChordCount(stretch))
-            newFirst = put.size() + (stretch.corners[first - corner] + count - stretch.first) % count;
-        next->putAt = put.size();
-        AppendStretch(put, outline, stretch);
-        corner += ChordCount(stretch);
-        ++next;
+    put.reserve(size);
+    const auto append = [&](const Piece& piece, std::size_t from, std::size_t to) {
+        if (!piece.stretch)
+            put.push_back(loop[piece.corner]);
+        else
+            AppendRound(put, outline, (piece.stretch->stretch->first + from) % count, to - from);
+    };
+    const std::size_t begin = static_cast<std::size_t>(begins - pieces.begin());
+    append(*begins, into, begins->length);
+    for (std::size_t piece = (begin + 1) % pieces.size(); piece != begin; piece = (piece + 1) % pieces.size())
+        append(pieces[piece], 0, pieces[piece].length);
+    if (into > 0)
+        append(*begins, 0, into);
+    for (const Piece& piece : pieces) {
+        if (piece.stretch)
+            found[static_cast<std::size_t>(piece.stretch - found.data())].putAt =
+                (piece.at + size - newFirst) % size;
     }
-    std::rotate(put.begin(), put.begin() + static_cast<std::ptrdiff_t>(newFirst), put.end());
-    for (ChordsAt& chords : found)
-        chords.putAt = (chords.putAt + put.size() - newFirst) % put.size();
     loop = std::move(put);
 }
 
