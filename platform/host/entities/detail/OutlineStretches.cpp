@@ -6,9 +6,6 @@
 namespace Near {
 namespace {
 
-/// Fewer edges than this are overlaid whole: cutting them short gains little.
-constexpr std::size_t kLeastEdges = 32;
-
 /// At most this part of the edges may be kept whole, or overlaying all costs little more.
 constexpr std::size_t kKeptShare = 4;
 

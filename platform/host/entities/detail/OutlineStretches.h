@@ -11,6 +11,9 @@
 
 namespace Near {
 
+/// Outlines of fewer edges than this are overlaid whole: cutting them short gains little.
+inline constexpr std::size_t kLeastEdges = 32;
+
 /// Corners of the outline from `first` on to `last`, round the end, between which no edge comes near the
 /// operand, nor near any edge that the overlay keeps whole. `corners`, from `first` to `last`, are those
 /// that the overlay keeps of it, joined by straight chords that come near none of those either.

@@ -261,7 +261,7 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
                                                         KvDb::BoolOperType operation, const Faces& second,
                                                         const Box& reach)
 {
-    if (second.empty() || operation == KvDb::kBoolIntersect)
+    if (second.empty() || operation == KvDb::kBoolIntersect || outline.size() < kLeastEdges)
         return std::nullopt;
     if (!CoverAll(runs, outline.size())) {
         runs.clear();
