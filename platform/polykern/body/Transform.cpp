@@ -84,9 +84,9 @@ void transformFace(Face& face, const Mapper& mapper)
         Topology::reverseLoop(&face);
 }
 
-/// Takes the far-groups record of a topology just moved rigidly along, with the faces that held the far
-/// holes moved as the faces that hold them now were.
-void carryFarGroupsRecord(Topology& topology, const Mapper& mapper)
+/// Takes the far-groups record of a topology just moved rigidly by `map` along, with the faces that held the
+/// far holes moved as the faces that hold them now were.
+void carryFarGroupsRecord(Topology& topology, const Mapper& mapper, const Transf3d& map)
 {
     const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
     if (!record)
@@ -97,7 +97,7 @@ void carryFarGroupsRecord(Topology& topology, const Mapper& mapper)
         if (!isSameBits(holder.surface, Surface()))
             holder.surface = mapper.mapped(holder.surface);
     }
-    topology.replaceFarGroupsRecord(movedFarGroupsRecord(*record, std::move(holders)));
+    topology.replaceFarGroupsRecord(movedFarGroupsRecord(*record, std::move(holders), map));
 }
 
 } // namespace
@@ -121,7 +121,7 @@ Body& Body::transform(const Transf3d& map)
         Topology::setPoint(&vertex, map * vertex.point());
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
     if (isRigidMove) {
-        carryFarGroupsRecord(*m_topology, mapper);
+        carryFarGroupsRecord(*m_topology, mapper, map);
         Topology::forgetNearFaces(*this);
     }
     return *this;

@@ -89,6 +89,8 @@ public:
         growGroupsFrom(0);
         for (Face& face : m_topology.faces())
             noteIfOther(face);
+        for (int hole = 0; hole < std::ssize(m_found.holes); ++hole)
+            m_found.fileByPlace(hole);
         return finish();
     }
 
@@ -106,7 +108,7 @@ public:
         fileNewContours(record.loops.newContours);
         measureHoles(earlierHoleCount);
         for (const bridging::MadeBridge& bridge : record.loops.madeBridges) {
-            if (!enterBy(bridge, record.loops.pieceOfHole, earlierHoleCount))
+            if (!enterBy(bridge, record.loops.beginsPiece, earlierHoleCount))
                 return std::nullopt;
         }
         for (const Face* face : record.loops.facesBridgedAfresh) {
@@ -116,6 +118,8 @@ public:
         growGroupsFrom(earlierHoleCount);
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
+        for (int hole = earlierHoleCount; hole < std::ssize(m_found.holes); ++hole)
+            m_found.fileByPlace(hole);
         return finish();
     }
 
@@ -225,6 +229,7 @@ private:
         if (found != holders.end())
             return static_cast<int>(found - holders.begin());
         holders.push_back(&face);
+        m_found.holeCountOfHolder.push_back(0);
         return static_cast<int>(holders.size()) - 1;
     }
 
@@ -232,7 +237,8 @@ private:
     /// number.
     int fileHole(Face& face, Edge* first, int holder)
     {
-        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder});
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder, {}});
+        ++m_found.holeCountOfHolder[holder];
         m_groupOfHole.push_back(kNoGroup);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
@@ -263,6 +269,9 @@ private:
         m_found.groupHoles = std::move(earlier.groupHoles);
         m_found.groupOfFace = std::move(earlier.groupOfFace);
         m_found.holders = std::move(earlier.holders);
+        m_found.holeCountOfHolder = std::move(earlier.holeCountOfHolder);
+        m_found.holesByPlace = std::move(earlier.holesByPlace);
+        m_found.toPlaces = earlier.toPlaces;
     }
 
     void copyTables(const FarGroups& earlier)
@@ -273,12 +282,17 @@ private:
         m_found.groupHoles = withRoom(earlier.groupHoles);
         m_found.groupOfFace = withRoom(earlier.groupOfFace);
         m_found.holders = earlier.holders;
+        m_found.holeCountOfHolder = earlier.holeCountOfHolder;
+        m_found.holesByPlace = earlier.holesByPlace;
+        m_found.toPlaces = earlier.toPlaces;
     }
 
     /// Makes the group and its holes gone.
     void dropGroup(FarGroups::Group& group)
     {
         for (const int hole : m_found.holesOf(group)) {
+            --m_found.holeCountOfHolder[m_found.holes[hole].holder];
+            m_found.holesByPlace.erase(hole);
             m_found.holes[hole] = {};
             ++m_found.goneHoleCount;
         }
@@ -322,8 +336,8 @@ private:
     /// Notes the bridge made by which the loop now first leads into the hole that it reaches, and what it
     /// leaves. Where that hole came back in a piece, the loop now reaches the piece's other holes from it:
     /// those that it passed through from the piece's first hole to this one are now reached the other way.
-    /// False where the bridge reaches the outline.
-    bool enterBy(const bridging::MadeBridge& bridge, const std::vector<int>& pieceOfHole,
+    /// False where the bridge reaches the outline. A hole that the boolean made is filed by place later.
+    bool enterBy(const bridging::MadeBridge& bridge, const std::vector<char>& beginsPiece,
                  int earlierHoleCount)
     {
         const std::vector<int>& holeOfEdge = *m_holeOfEdge;
@@ -331,8 +345,10 @@ private:
         if (reached < 0)
             return false;
         if (reached < earlierHoleCount)
-            turnPieceTowards(reached, pieceOfHole);
+            turnPieceTowards(reached, beginsPiece);
         const int left = holeOfEdge[Topology::indexOf(bridge.leaving)];
+        if (reached < earlierHoleCount && left < earlierHoleCount)
+            m_found.fileBridgeByPlace(*bridge.bridge, reached, left);
         m_found.holes[reached].entry = bridge.bridge;
         m_found.holes[reached].from =
             left == kOnOutline ? Source{Source::Kind::outline, 0} : Source{Source::Kind::hole, left};
@@ -341,13 +357,12 @@ private:
 
     /// Turns the bridges by which the loop reached the holes of the piece of `first` from the piece's
     /// first hole to it, so that the loop reaches the piece from `first`.
-    void turnPieceTowards(int first, const std::vector<int>& pieceOfHole)
+    void turnPieceTowards(int first, const std::vector<char>& beginsPiece)
     {
-        const int piece = pieceOfHole[first];
         int child = first;
         const Edge* childEntry = m_found.holes[first].entry;
         Source up = m_found.holes[first].from;
-        while (up.kind == Source::Kind::hole && pieceOfHole[up.hole] == piece) {
+        while (up.kind == Source::Kind::hole && !beginsPiece[child]) {
             FarGroups::Hole& parent = m_found.holes[up.hole];
             const Source next = parent.from;
             const Edge* parentEntry = parent.entry;
@@ -360,8 +375,8 @@ private:
     }
 
     /// Notes the bridge by which the loop of a face bridged afresh now first leads into each hole, and what
-    /// it leaves, as a walk that files the face's holes does. False where the loop does not begin on the
-    /// outline.
+    /// it leaves, as a walk that files the face's holes does, and files its holes by place anew. False where
+    /// the loop does not begin on the outline.
     bool noteEntriesOf(const Face& face)
     {
         constexpr int kNoRun = -3; // a lone vertex
@@ -374,6 +389,10 @@ private:
             return [](const Edge* /*edge*/) {};
         };
         walkContoursOf(face, visitRun, kNoRun);
+        for (const int number : m_numbers) {
+            if (number >= 0)
+                m_found.fileByPlace(number);
+        }
         return true;
     }
 
@@ -566,11 +585,12 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
 } // namespace
 
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            HoleHolders holders)
+                                                            HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     for (const int number : record.far.groups)
         measureAgain(*earlier, earlier->groups[number]);
+    earlier->moveByPlace(map);
     FarParts far = record.far;
     far.pickedFrom = earlier;
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{

@@ -78,7 +78,6 @@ private:
         Vector3d widest(0.0, 0.0, 0.0);
         m_far.isFarHole.assign(m_groups.holes.size(), false);
         m_far.groups.reserve(m_groups.groups.size());
-        m_far.holes.reserve(m_groups.holes.size());
         // Views of their own of the tables, read once rather than for each group.
         const std::span<const FarGroups::Group> groups(m_groups.groups);
         const std::span<const int> groupHoles(m_groups.groupHoles);
@@ -93,11 +92,8 @@ private:
                 widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
                           std::max(widest.z, width.z)};
                 m_far.groups.push_back(number);
-                for (int index = group.firstHole; index < group.holeEnd; ++index) {
-                    const int hole = groupHoles[index];
-                    m_far.holes.push_back(hole);
-                    isFarHole[hole] = true;
-                }
+                for (int index = group.firstHole; index < group.holeEnd; ++index)
+                    isFarHole[groupHoles[index]] = true;
             } else if (!group.isGone) {
                 m_staying.push_back(number);
             }
@@ -236,13 +232,16 @@ private:
 
     FarParts farParts()
     {
-        if (m_haveFarGroupsStayed) {
+        if (m_haveFarGroupsStayed)
             std::erase_if(m_far.groups, [&](int group) { return !m_isFar[group]; });
-            std::erase_if(m_far.holes, [&](int hole) { return !m_far.isFarHole[hole]; });
-        }
         m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
         m_far.nearFaces = nearFacesOf();
         m_far.nearGroups = m_staying;
+        m_far.farHoleCountOfHolder = m_groups.holeCountOfHolder;
+        for (const int group : m_staying) {
+            for (const int hole : m_groups.holesOf(m_groups.groups[group]))
+                --m_far.farHoleCountOfHolder[m_groups.holes[hole].holder];
+        }
         return std::move(m_far);
     }
 

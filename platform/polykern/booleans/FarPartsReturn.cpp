@@ -4,6 +4,7 @@
 #include "bridging/Mending.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/FarPieces.h"
 #include "detail/FewIndexMap.h"
 #include "detail/Topology.h"
 
@@ -73,12 +74,11 @@ private:
     static constexpr int kNoFace = -1;
     static constexpr int kNoHolder = -1;
 
-    /// The holder of a far hole, noted the first time.
-    Holder& holderOf(const FarGroups::Hole& hole)
+    /// The holder of the far groups' number `number`, the face `face`, noted the first time.
+    Holder& holderOf(int number, const Face* face)
     {
-        int& index = m_holderOfNumber[hole.holder];
+        int& index = m_holderOfNumber[number];
         if (index == kNoHolder) {
-            const Face* face = hole.hole.face;
             const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
@@ -121,35 +121,77 @@ private:
         return target;
     }
 
-    /// Finds for each far hole the face of the result that takes it, and decides on the bridge into it where
-    /// the walks pass over that bridge.
+    /// Finds the face of the result that takes each far hole, and decides on the bridges into them that the
+    /// walks pass over: by holder, where each that holds far holes has one face alone in its plane, so that
+    /// only the bridges filed near the tool are looked at; else hole by hole.
     bool placeHoles()
     {
-        m_targetOfHole.resize(m_groupHoles.size());
         m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
         m_mendings.resize(m_result.faceCount());
-        m_keptParent.assign(m_groupHoles.size(), kNoHole);
-        // Views of their own of the tables that do not grow here, read once rather than for each hole.
-        const std::span<int> targets(m_targetOfHole);
-        const std::span<bridging::Mending> mendings(m_mendings);
-        for (const int number : m_far.holes) {
-            const FarGroups::Hole& hole = m_groupHoles[number];
-            Holder& holder = holderOf(hole);
-            const Face* target = targetOf(holder, hole.hole);
-            if (!target)
+        m_takesHoles.assign(m_mendings.size(), false);
+        m_isPlacedByHolder = m_passesOverFarHoles && placeByHolders();
+        m_pieces.emplace(m_far, m_mendings, m_isPlacedByHolder ? m_targetOfHolder : m_targetOfHole,
+                         m_isPlacedByHolder);
+        if (m_isPlacedByHolder) {
+            decideOnEntriesNearTool();
+            return true;
+        }
+        return placeEachHole();
+    }
+
+    /// Where each face that holds far holes has a face of the result alone in its plane, gives it their
+    /// holes. False where some has none, with those before it given theirs, as hole by hole they would be.
+    bool placeByHolders()
+    {
+        const FarGroups& groups = *m_far.pickedFrom;
+        m_targetOfHolder.assign(groups.holders.size(), kNoFace);
+        for (int number = 0; number < std::ssize(m_far.farHoleCountOfHolder); ++number) {
+            if (m_far.farHoleCountOfHolder[number] == 0)
+                continue;
+            Holder& holder = holderOf(number, groups.holders[number]);
+            if (!holder.onlyFace)
                 return false;
+            m_targetOfHolder[number] = Topology::indexOf(holder.onlyFace);
+            noteTargetOfHolder(holder, m_targetOfHolder[number]);
+        }
+        return true;
+    }
+
+    /// Decides on the bridges that the walks pass over at the far holes filed near the tool, with the
+    /// bridges at their corners: the others lie clear of it, and are kept.
+    void decideOnEntriesNearTool()
+    {
+        m_pieces->forEachUndecidedNear(m_toolBox, m_clearance, [&](int number) {
+            decideOnEntryPassedOver(number, m_groupHoles[number]);
+        });
+    }
+
+    /// Finds for each far hole in turn the face of the result that takes it, and decides on the bridge into
+    /// it where the walks pass over that bridge.
+    bool placeEachHole()
+    {
+        m_targetOfHole.resize(m_groupHoles.size());
+        const std::span<int> targets(m_targetOfHole); // read once rather than for each hole
+        bool isEachPlaced = true;
+        m_far.forEachHole([&](int number) {
+            const FarGroups::Hole& hole = m_groupHoles[number];
+            Holder& holder = holderOf(hole.holder, hole.hole.face);
+            const Face* target = isEachPlaced ? targetOf(holder, hole.hole) : nullptr;
+            if (!target) {
+                isEachPlaced = false;
+                return;
+            }
             const int targetIndex = Topology::indexOf(target);
             targets[number] = targetIndex;
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
             if (m_passesOverFarHoles)
-                decideOnEntryPassedOver(number, hole, mendings[targetIndex]);
-        }
-        return true;
+                decideOnEntryPassedOver(number, hole);
+        });
+        return isEachPlaced;
     }
 
-    /// Notes that the face of index `target` takes holes of `holder`. The first time that it takes any, it
-    /// gets room for as many as there are far holes, and for as many bridges kept where bridges may be kept.
+    /// Notes that the face of index `target` takes holes of `holder`.
     void noteTargetOfHolder(Holder& holder, int target)
     {
         holder.lastTarget = target;
@@ -157,27 +199,22 @@ private:
         if (std::ranges::find(m_targetsOfHolder, holderAndTarget) != m_targetsOfHolder.end())
             return;
         m_targetsOfHolder.push_back(holderAndTarget);
-        bridging::Mending& mending = m_mendings[target];
-        mending.holes.reserve(m_far.holes.size());
-        if (m_areBridgesAsMade)
-            mending.keptBridges.reserve(m_far.holes.size());
+        m_takesHoles[target] = true;
     }
 
     /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
     /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
     /// where it lies clear of the tool, else taken out after the walks.
-    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole, bridging::Mending& mending)
+    void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole)
     {
         if (hole.from.kind != FarGroups::Source::Kind::hole || m_isOnWayToNear[hole.from.hole])
             return;
-        const Point3d& start = hole.entry->point();
-        const Point3d& end = hole.entry->partner()->point();
-        if (!isClear(start, end)) {
+        if (!isClear(hole.entry->point(), hole.entry->partner()->point())) {
             m_entriesTakenOut.push_back(number);
+            m_pieces->takeOut(number);
             return;
         }
-        m_keptParent[number] = hole.from.hole;
-        mending.keptBridges.push_back({start, end});
+        m_pieces->keep(number, hole.from.hole);
     }
 
     /// Releases every part that the far parts do not use. A vertex that both use lies on a far hole,
@@ -325,14 +362,14 @@ private:
             farCorners[end] = corner && m_far.isOnFarHole()(corner) ? corner : nullptr;
         }
         const std::array<Point3d, 2> ends{halves[0]->point(), halves[1]->point()};
+        if (farCorners[1]) // the far hole that the bridge leads into
+            m_pieces->takeOut(holeNumberOf(farCorners[1]));
         if (farCorners[0] && farCorners[1]) {
             if (!isClear(ends[0], ends[1])) {
                 noteTakenOutBetweenFarHoles(bridge);
                 return {Fate::takenOutFromFar, Fate::takenOutFromFar};
             }
-            const int into = holeNumberOf(farCorners[1]);
-            m_keptParent[into] = holeNumberOf(farCorners[0]);
-            m_mendings[m_targetOfHole[into]].keptBridges.push_back(ends);
+            m_pieces->keep(holeNumberOf(farCorners[1]), holeNumberOf(farCorners[0]));
             return {Fate::kept, Fate::kept};
         }
         m_takenOut.push_back(
@@ -390,7 +427,7 @@ private:
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
         for (const std::vector<Edge*>& contours : m_contours)
             report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
-        report.loops.pieceOfHole = std::move(m_pieceOfHole);
+        report.loops.beginsPiece = m_pieces->takeBeginsPiece();
         noteFacesTakingHoles();
     }
 
@@ -415,34 +452,26 @@ private:
     void bridgeCopies()
     {
         m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
-        notePieces();
+        if (!m_isPlacedByHolder)
+            notePieces();
         noteBridgesTakenOut();
         LoopChanges& loops = report.loops;
         for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
             bridging::Mending& mending = m_mendings[face];
-            if (mending.holes.empty()) {
+            if (!m_takesHoles[face]) {
                 bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
                 loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
                 continue;
             }
             mending.contours = m_contours[face];
+            mending.holes = &m_pieces->heldBy(static_cast<int>(face));
             if (m_isUnmendable[face] ||
                 !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
-                bridgeAfresh(face, mending);
+                bridgeAfresh(face);
                 loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
             }
         }
     }
-
-    static constexpr int kNoPiece = -1;
-    static constexpr int kNoHole = -1;
-
-    /// A loop of far holes and the bridges that they kept: the face that takes it, and its place there.
-    struct Piece
-    {
-        int face;
-        int place;
-    };
 
     /// A bridge of a face that held far holes, taken out.
     struct TakenOut
@@ -453,11 +482,13 @@ private:
     };
 
     /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
-    void bridgeAfresh(std::size_t face, const bridging::Mending& mending)
+    void bridgeAfresh(std::size_t face)
     {
         std::vector<Edge*> contours = m_contours[face];
-        for (const bridging::HeldHole& hole : mending.holes)
-            contours.push_back(hole.first);
+        m_far.forEachHole([&](int number) {
+            if (m_pieces->targetOf(number) == static_cast<int>(face))
+                contours.push_back(m_groupHoles[number].hole.first);
+        });
         bridging::takeBridgesOut(contours);
         bridgeContours(m_topology, m_faceCopies[face], contours);
     }
@@ -465,49 +496,17 @@ private:
     /// The number of the far hole that a half-edge of it lies on.
     int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)]; }
 
-    /// Finds the pieces that the far holes form, as the bridges kept join them, and gives each face its
-    /// pieces and holes. A piece is noted with the first of its holes in the far parts' order. Where a
-    /// piece's holes go into two faces, neither is mended.
+    /// Finds the piece of every far hole, where they were placed one by one. Where a piece's holes go into
+    /// two faces, neither is mended. Placed by holder, each piece lies in one face, and is found where a
+    /// bridge taken out ends on it.
     void notePieces()
     {
-        m_pieceOfHole.assign(m_groupHoles.size(), kNoPiece);
-        const std::span<const int> targets(m_targetOfHole);
-        const std::span<bridging::Mending> mendings(m_mendings);
-        for (const int number : m_far.holes) {
-            Edge* first = m_groupHoles[number].hole.first;
-            const int target = targets[number];
-            bridging::Mending& mending = mendings[target];
-            const Piece& piece = m_pieces[notePieceOf(number, target, first)];
+        m_far.forEachHole([&](int number) {
+            const int target = m_targetOfHole[number];
+            const FarPieces::Piece& piece = m_pieces->pieceOf(number);
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
-            mending.holes.push_back({first, &m_groupHoles[number].box, piece.place});
-        }
-    }
-
-    /// The piece of the far hole of number `number`, noted for it and the holes up the bridges kept from it
-    /// that have none: that of the first up there with one (most often it or the next), else a new one of the
-    /// face of index `target`, noted with the half-edge `first` of the hole.
-    int notePieceOf(int number, int target, Edge* first)
-    {
-        if (m_pieceOfHole[number] != kNoPiece)
-            return m_pieceOfHole[number];
-        const int parent = m_keptParent[number];
-        if (parent != kNoHole && m_pieceOfHole[parent] != kNoPiece)
-            return m_pieceOfHole[number] = m_pieceOfHole[parent];
-        int top = number;
-        while (m_pieceOfHole[top] == kNoPiece && m_keptParent[top] != kNoHole)
-            top = m_keptParent[top];
-        int piece = m_pieceOfHole[top];
-        if (piece == kNoPiece) {
-            bridging::Mending& mending = m_mendings[target];
-            piece = static_cast<int>(m_pieces.size());
-            m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
-            mending.pieces.push_back(first);
-            mending.pieceSeeds.emplace_back();
-        }
-        for (int hole = number; hole != kNoHole && m_pieceOfHole[hole] == kNoPiece; hole = m_keptParent[hole])
-            m_pieceOfHole[hole] = piece;
-        return piece;
+        });
     }
 
     /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
@@ -523,8 +522,7 @@ private:
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
                     continue;
-                const Piece& piece =
-                    m_pieces[m_pieceOfHole[holeNumberOf(corner)]]; // the piece it now lies in
+                const FarPieces::Piece& piece = m_pieces->pieceOf(holeNumberOf(corner)); // where it now lies
                 m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
@@ -559,20 +557,21 @@ private:
     std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.
     std::vector<int> m_releasedIndices;   ///< Theirs, in order.
     std::vector<int> m_entriesTakenOut;   ///< The far holes whose bridges passed over are taken out.
-    /// By the number of a far hole: the index of the result's face that takes it.
+    /// The index of the result's face that takes each far hole, by its number, or the holes of each holder,
+    /// by the holder's number, where they are placed by holder.
     std::vector<int> m_targetOfHole;
+    std::vector<int> m_targetOfHolder;
     std::vector<Vertex*> m_vertexCopies;
     std::vector<Edge*> m_edgeCopies;
     std::vector<Face*> m_faceCopies;
     std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
-    /// By the number of a far hole: the far hole that the bridge kept into it leaves, or `kNoHole`. The loop
-    /// first leads into each hole by one bridge, so the bridges kept join a piece's holes as a tree.
-    std::vector<int> m_keptParent;
     std::vector<TakenOut> m_takenOut;
-    std::vector<Piece> m_pieces;
-    std::vector<int> m_pieceOfHole;   ///< By the number of a far hole.
+    std::optional<FarPieces> m_pieces; ///< Once the holes are placed.
+    std::vector<char> m_takesHoles;    ///< By copied face: whether it takes far holes.
+    /// Whether each face that held far holes gave them all to one face, noted by holder rather than by hole.
+    bool m_isPlacedByHolder = false;
     std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
     /// move: only then is their view known to be clear, and only then are they kept and made again.

@@ -62,16 +62,8 @@ OrientedBox boxOf(const Point3d& point)
     return {point.asVector(), point.asVector()};
 }
 
-/// Whether the boxes meet, touching counting: they do unless one lies wholly beyond the other along some
-/// axis. Mending asks it of every held hole for each window, so it compares the sides outright.
-bool meet(const OrientedBox& one, const OrientedBox& other)
-{
-    return !(one.high.x < other.low.x || other.high.x < one.low.x || one.high.y < other.low.y ||
-             other.high.y < one.low.y || one.high.z < other.low.z || other.high.z < one.low.z);
-}
-
 /// Whether the box of the segment meets `box`, touching counting: it does unless both ends lie beyond the
-/// same side of it along some axis. Mending asks it of every bridge kept for each window.
+/// same side of it along some axis.
 bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
 {
     const auto isApartAlong = [](double one, double other, double low, double high) {
@@ -330,19 +322,24 @@ private:
     }
 
     /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
-    /// borders and bridges that reach into the window. Obstacles are gathered only where there is a bridge
-    /// to look for.
+    /// borders and bridges that reach into the window, the bridges kept among those that leave the corners
+    /// of the held holes there. Obstacles are gathered only where there is a bridge to look for.
     Gathering gather(int part, const OrientedBox& window)
     {
         const int root = m_parts.find(part);
         const OrientedBox reach = widened(window, kGatherMargin);
         Gathering gathering;
         m_obstacles.clear();
-        const auto gatherContour = [&](Edge* first, int contourPart) {
+        const auto gatherContour = [&](Edge* first, int contourPart, bool withBridges) {
             const bool isSource = m_parts.find(contourPart) == root;
             Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
             forEachEdgeOfContour(first, [&](Edge* edge) {
-                m_obstacles.push_back({flat(edge->point()), flat(nextPastBridges(edge)->point())});
+                Edge* next = edge->next();
+                for (; next->isBridge(); next = next->partner()->next()) {
+                    if (withBridges)
+                        m_obstacles.push_back({flat(next->point()), flat(next->partner()->point())});
+                }
+                m_obstacles.push_back({flat(edge->point()), flat(next->point())});
                 const Vector3d place = edge->point().asVector();
                 if (OrientedBox{place, place}.isApartFrom(window, 0.0))
                     return;
@@ -360,36 +357,24 @@ private:
         };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0))
-                gatherContour(contour.first, contour.part);
+                gatherContour(contour.first, contour.part, false);
         }
-        for (const HeldHole& hole : m_mending.holes) {
-            if (meet(*hole.box, reach))
-                gatherContour(hole.first, ownCount() + hole.piece);
-        }
+        m_held.clear();
+        m_mending.holes->holesMeeting(reach, m_held);
+        for (const HeldHole& hole : m_held)
+            gatherContour(hole.first, ownCount() + hole.piece, true);
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
-            gatherBridges(reach);
+            gatherBridgesMade(reach);
         return gathering;
     }
 
-    /// Adds to the obstacles the bridges, kept and made here, whose boxes meet `reach`.
-    void gatherBridges(const OrientedBox& reach)
+    /// Adds to the obstacles the bridges made here whose boxes meet `reach`.
+    void gatherBridgesMade(const OrientedBox& reach)
     {
-        gatherBridgesOf(m_mending.keptBridges, reach);
-        gatherBridgesOf(m_bridges, reach);
-    }
-
-    /// The bridges that meet are picked in a pass of their own, apart from flattening them, so that the pass
-    /// that looks at every bridge stays short.
-    void gatherBridgesOf(const std::vector<std::array<Point3d, 2>>& bridges, const OrientedBox& reach)
-    {
-        const OrientedBox sides = reach; // a copy of its own, read once rather than for every bridge
-        m_bridgesMet.clear();
-        for (const std::array<Point3d, 2>& ends : bridges) {
-            if (meet(ends, sides))
-                m_bridgesMet.push_back(&ends);
+        for (const std::array<Point3d, 2>& ends : m_bridges) {
+            if (meet(ends, reach))
+                m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
         }
-        for (const std::array<Point3d, 2>* ends : m_bridgesMet)
-            m_obstacles.push_back({flat((*ends)[0]), flat((*ends)[1])});
     }
 
     /// Makes the shortest bridge that has a clear view and a slot at both ends, from a source to the
@@ -495,8 +480,7 @@ private:
     std::vector<Edge*> m_ownCorners;
     std::vector<int> m_ownCornerParts;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
-    std::vector<const std::array<Point3d, 2>*>
-        m_bridgesMet; ///< By `gatherBridgesOf`, for the window searched.
+    std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
 };
 
 } // namespace

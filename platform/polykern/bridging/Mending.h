@@ -12,9 +12,20 @@ namespace Polykern::bridging {
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
 {
-    Edge* first;            ///< A half-edge of the hole.
-    const OrientedBox* box; ///< Of its corners, kept by the caller while the face is mended.
-    int piece;              ///< Which of the pieces given it lies in.
+    Edge* first; ///< A half-edge of the hole.
+    int piece;   ///< Which of the pieces given it lies in.
+};
+
+/// The holes that a face takes back, found by place.
+class HeldHoles
+{
+public:
+    /// Appends to `found` each hole held that meets `box`, or that a bridge leaving its corners meets, in an
+    /// order that depends on nothing but the holes and the box; and perhaps a few more.
+    virtual void holesMeeting(const OrientedBox& box, std::vector<HeldHole>& found) = 0;
+
+protected:
+    ~HeldHoles() = default;
 };
 
 /// A bridge of the face that held the holes, taken out, to be made again where both its ends still stand.
@@ -33,10 +44,9 @@ struct Mending
 {
     std::vector<Edge*> contours;         ///< The face's own, each a loop of its own that names the face.
     std::vector<Edge*> pieces;           ///< A half-edge of each piece, a loop of its own.
-    std::vector<HeldHole> holes;         ///< The holes of all pieces.
+    HeldHoles* holes = nullptr;          ///< The holes of all pieces, whose loops hold the bridges kept.
     std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
     std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
-    std::vector<std::array<Point3d, 2>> keptBridges; ///< The bridges that the pieces kept.
 };
 
 /// A bridge that mending made, as the half of it that leads away from the face's outline, by which the loop

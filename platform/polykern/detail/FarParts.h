@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "bridging/Mending.h"
+#include "detail/FaceBoxes.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
@@ -47,8 +48,8 @@ struct FarParts
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
     std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
     std::vector<int> nearGroups;                 ///< The others that are not gone, likewise, in no order.
-    std::vector<int> holes;                      ///< Their holes, by number in `pickedFrom`, group by group.
     std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
+    std::vector<int> farHoleCountOfHolder;       ///< How many far holes each holder holds, by its number.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
     OrientedBox toolBox;
     double clearance = 0.0;
@@ -60,7 +61,11 @@ struct FarParts
     /// by one of them, on its way towards holes that are not far.
     std::vector<char> isOnWayToNear;
 
-    bool empty() const { return holes.empty(); }
+    bool empty() const { return groups.empty(); }
+
+    /// Calls `visit(number)` with the number in `pickedFrom` of each far hole, group by group.
+    template <class Visitor>
+    void forEachHole(Visitor visit) const;
 
     /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
     /// found, as is the test that follows.
@@ -118,6 +123,9 @@ struct FarGroups
         const Edge* entry = nullptr;
         Source from;    ///< What that bridge leaves.
         int holder = 0; ///< The number in `holders` of its face.
+        /// What it is filed under in `holesByPlace`: a box round it and some of the bridges that leave its
+        /// corners.
+        OrientedBox place;
 
         /// Whether it went with the near parts of a boolean that the groups were continued over.
         bool isGone() const { return !hole.first; }
@@ -162,6 +170,44 @@ struct FarGroups
     std::shared_ptr<std::vector<int>> holeOfEdge;
     int goneHoleCount = 0;       ///< Of `holes`.
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
+    /// By the number of a holder: how many holes that are not gone it holds.
+    std::vector<int> holeCountOfHolder;
+    /// The holes that are not gone, by number, each filed under its `place`, which holds it and every bridge
+    /// that a hole at one end or the other was filed with: so that the holes and the bridges that come near a
+    /// box are found among the holes filed near it. Continued with the groups; the holes of the groups that a
+    /// record keeps near may be left out, as they go at the next boolean.
+    FaceBoxes holesByPlace;
+
+    /// Where the body has moved rigidly since its holes were first filed by place: the map from where its
+    /// parts lie to where they lay then, where their places are measured.
+    std::optional<Transf3d> toPlaces;
+
+    /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
+    /// leave its corners.
+    void fileByPlace(int number);
+    /// Files a bridge by place with a hole kept at one of its ends, `reached` or `left` (which may be no
+    /// hole's number): with neither where either's place holds it already, else with the one whose place it
+    /// widens least.
+    void fileBridgeByPlace(const Edge& bridge, int reached, int left);
+    /// Keeps the places where the body now lies moved by the rigid map `map`.
+    void moveByPlace(const Transf3d& map);
+    /// A box, measured where the places are, that holds what `box` holds where the body lies, with room for
+    /// rounding.
+    OrientedBox placeOf(const OrientedBox& box) const;
+
+    /// Calls `visit(number)` for each hole filed by place whose place comes within `gap` of `box`, and
+    /// perhaps for a few more, in the order of their numbers. `found` is room for the numbers.
+    template <class Visitor>
+    void forEachHoleNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
+    {
+        found.clear();
+        const OrientedBox place = placeOf(box);
+        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, gap); },
+                                found);
+        std::sort(found.begin(), found.end());
+        for (const int number : found)
+            visit(number);
+    }
     /// Whether they were continued from the last boolean's record, which every edit but a rigid move drops
     /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
     bool isContinued = false;
@@ -200,6 +246,15 @@ struct FarGroups
 inline bool FarParts::hasHoles(const Face* face) const
 {
     return pickedFrom->groupOfFace[Topology::indexOf(face)].kind == FarGroups::FaceGroup::Kind::hasHoles;
+}
+
+template <class Visitor>
+void FarParts::forEachHole(Visitor visit) const
+{
+    for (const int group : groups) {
+        for (const int hole : pickedFrom->holesOf(pickedFrom->groups[group]))
+            visit(hole);
+    }
 }
 
 inline FarHoleTest FarParts::isOnFarHole() const
@@ -253,8 +308,10 @@ struct LoopChanges
     std::vector<Edge*> newContours;
     /// The bridges that mending made, each as its half that leads away from its face's outline.
     std::vector<bridging::MadeBridge> madeBridges;
-    /// By the number of a far hole: the piece that it came back in, as the bridges kept join them.
-    std::vector<int> pieceOfHole;
+    /// By the number of a far hole: whether it begins the piece that it came back in, as the bridges kept
+    /// join them, the bridge that first led into it having gone. The bridge into any other leaves a hole of
+    /// its piece.
+    std::vector<char> beginsPiece;
     std::vector<const Face*> facesBridgedAfresh; ///< Whose bridges are all new.
 };
 
@@ -288,12 +345,12 @@ struct PutBackReport
 /// places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
-/// The same record for the body that `record` was left with, moved since by a rigid map: what it
+/// The same record for the body that `record` was left with, moved since by the rigid map `map`: what it
 /// measured of the far groups put back, their boxes and whether a boolean would leave their corners as
-/// they stand, is measured again where they now lie, and `holders` are the faces that held their holes,
-/// moved with the body.
+/// they stand, is measured again where they now lie, the holes' places move with the body, and `holders`
+/// are the faces that held their holes, moved with it.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            HoleHolders holders);
+                                                            HoleHolders holders, const Transf3d& map);
 
 /// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean

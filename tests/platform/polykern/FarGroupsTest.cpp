@@ -144,10 +144,10 @@ FarByIndex ByIndex(const FarParts& far)
 {
     const Keys keys = KeysOf(*far.pickedFrom);
     FarByIndex byIndex{{}, {}, {}, far.nearEntries, {}};
-    for (const int number : far.holes) {
+    far.forEachHole([&](int number) {
         const FarParts::Hole& hole = far.pickedFrom->holes[number].hole;
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), KeyOf(hole));
-    }
+    });
     std::sort(byIndex.holes.begin(), byIndex.holes.end());
     for (std::size_t hole = 0; hole < far.isFarHole.size(); ++hole) {
         if (far.isFarHole[hole])
@@ -261,7 +261,7 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         if (isFresh)
             Topology::forgetFarGroups(body);
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
-        ASSERT_EQ(far.holes.size(), 2u * (kHoles - 1));
+        ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
         ASSERT_TRUE(far.nearEntries);
         const Body near = withoutFarParts(body, far);
         EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));

@@ -1,0 +1,97 @@
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The holes of the far groups filed by place: each under a box round it and some of the bridges at its
+// corners, measured where the body lay when they were first filed.
+namespace Polykern {
+namespace {
+
+/// How much wider than the box of its corners a box is taken where it moves between where the body lies and
+/// where the places are measured, for each unit of its largest coordinate: far more than the rounding of a
+/// map.
+constexpr double kRoundingShare = 1e-9;
+
+/// The map that undoes `map`, which does not flatten space.
+Transf3d inverseOf(const Transf3d& map)
+{
+    const Vector3d& x = map.xAxis;
+    const Vector3d& y = map.yAxis;
+    const Vector3d& z = map.zAxis;
+    const double determinant = map.determinant();
+    // The rows of the inverse are the cross products of the columns, over the determinant.
+    const Vector3d rowX = y.cross(z) / determinant;
+    const Vector3d rowY = z.cross(x) / determinant;
+    const Vector3d rowZ = x.cross(y) / determinant;
+    const Transf3d linear(Point3d(), {rowX.x, rowY.x, rowZ.x}, {rowX.y, rowY.y, rowZ.y},
+                          {rowX.z, rowY.z, rowZ.z});
+    return Transf3d(Point3d::kNull - linear * map.origin.asVector(), linear.xAxis, linear.yAxis,
+                    linear.zAxis);
+}
+
+} // namespace
+
+void FarGroups::fileByPlace(int number)
+{
+    Hole& hole = holes[number];
+    OrientedBox box;
+    forEachEdgeOfContour(hole.hole.first, [&](const Edge* edge) {
+        box.add(edge->point().asVector());
+        for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
+            box.add(bridge->partner()->point().asVector());
+    });
+    hole.place = toPlaces ? placeOf(box) : box;
+    holesByPlace.erase(number);
+    holesByPlace.insert(number, hole.place);
+}
+
+void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
+{
+    OrientedBox box;
+    box.add(bridge.point().asVector());
+    box.add(bridge.partner()->point().asVector());
+    box = placeOf(box);
+    const auto widening = [&](int hole) {
+        const OrientedBox& place = holes[hole].place;
+        return breadthOf(joined(place, box)) - breadthOf(place);
+    };
+    const bool isLeftAHole = left >= 0;
+    if (holes[reached].place.holds(box) || (isLeftAHole && holes[left].place.holds(box)))
+        return;
+    Hole& widened = holes[isLeftAHole && widening(left) < widening(reached) ? left : reached];
+    widened.place = joined(widened.place, box);
+    const int number = static_cast<int>(&widened - holes.data());
+    holesByPlace.erase(number);
+    holesByPlace.insert(number, widened.place);
+}
+
+void FarGroups::moveByPlace(const Transf3d& map)
+{
+    const Transf3d back = inverseOf(map);
+    toPlaces = toPlaces ? *toPlaces * back : back;
+}
+
+OrientedBox FarGroups::placeOf(const OrientedBox& box) const
+{
+    if (!toPlaces)
+        return box;
+    OrientedBox place;
+    double largest = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point3d point((corner & 1 ? box.high : box.low).x, (corner & 2 ? box.high : box.low).y,
+                            (corner & 4 ? box.high : box.low).z);
+        const Vector3d moved = (*toPlaces * point).asVector();
+        place.add(moved);
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z),
+                            std::abs(moved.x), std::abs(moved.y), std::abs(moved.z)});
+    }
+    const double room = kRoundingShare * (1.0 + largest);
+    place.add(place.low - Vector3d(room, room, room));
+    place.add(place.high + Vector3d(room, room, room));
+    return place;
+}
+
+} // namespace Polykern
