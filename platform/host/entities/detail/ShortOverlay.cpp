@@ -1,7 +1,5 @@
 #include "ShortOverlay.h"
 
-#include "FaceNotes.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -19,6 +17,7 @@ bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
     return IsSameBits(one.x, other.x) && IsSameBits(one.y, other.y);
 }
 
+/// The corner `step` on from `index` among `count`, round the end either way.
 std::size_t Cyclic(std::size_t index, std::ptrdiff_t step, std::size_t count)
 {
     return static_cast<std::size_t>((static_cast<std::ptrdiff_t>(index % count) +
@@ -53,6 +52,7 @@ bool HoldsChords(const Loop& loop, std::size_t start, const Loop& outline, const
            IsSamePoint(after.point, outline[Cyclic(stretch.last, 1, count)].point);
 }
 
+/// Where the stretch's chords begin in the loop, if they run there as they went in.
 std::optional<std::size_t> ChordsIn(const Loop& loop, const Loop& outline, const Stretch& stretch)
 {
     for (std::size_t start = 0; start < loop.size(); ++start) {
