@@ -77,6 +77,8 @@ public:
         Box corners{};
         double arcReach = 0.0;
         bool isStraight = true;
+        /// Whether the loop turns clearly at each corner between its edges.
+        bool turnsClearly = true;
     };
 
     /// What the boolean operations know of one loop, to tell whether it can stay out of an overlay.

@@ -12,8 +12,13 @@ inline constexpr std::size_t kRunEdges = 64;
 /// `BoxOfEdge`, found for a straight edge without looking for arcs.
 Box EdgeBox(const Loop& loop, std::size_t edge);
 
-/// Joins to the run the one that follows it.
-void Join(EdgeRun& run, const EdgeRun& next);
+/// Whether the loop turns clearly at the corner, by some 30 degrees at least, between straight edges longer
+/// than the overlay reaches: no rejoining of edges that run on can take the corner away, whichever edges
+/// it joins before it.
+bool TurnsClearly(const Loop& loop, std::size_t corner);
+
+/// Joins to the run of the loop the one that follows it.
+void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop);
 
 /// `BoxOf` the loop whose edges the runs cover.
 Box BoxOfRuns(const std::vector<EdgeRun>& runs);

@@ -128,19 +128,27 @@ private:
     std::vector<KeptEdge> m_kept;
 };
 
-/// Whether every edge of the stretch is straight and clear.
+/// Whether every edge of the stretch is straight and clear, and it turns clearly at every corner: the
+/// overlay of all then gives the stretch back as it is.
 bool IsClearAndStraight(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
                         const Clearance& clearance)
 {
     bool isClear = true;
+    const auto checkCorner = [&](std::size_t corner) {
+        isClear = isClear && (corner == stretch.first || TurnsClearly(outline, corner));
+    };
     const auto checkEdge = [&](std::size_t edge) {
+        checkCorner(edge);
         isClear = isClear && std::bit_cast<std::uint64_t>(outline[edge].bulge) == 0 &&
                   clearance.isClear(outline, stretch, edge, Next(edge, outline.size()));
     };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, outline.size()),
         [&](const EdgeRun& run) {
-            if (!(run.isStraight && clearance.isClear(run.box))) {
+            checkCorner(run.first);
+            if (!run.turnsClearly) {
+                isClear = false;
+            } else if (!(run.isStraight && clearance.isClear(run.box))) {
                 for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
                     checkEdge(edge);
             }
@@ -276,7 +284,8 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
 
     const Clearance clearance(outline, kept, reach);
     for (Stretch& stretch : stretches) {
-        if (!IsClearAndStraight(outline, runs, stretch, clearance))
+        if (!TurnsClearly(outline, stretch.first) || !TurnsClearly(outline, stretch.last) ||
+            !IsClearAndStraight(outline, runs, stretch, clearance))
             return std::nullopt;
         PickCorners(outline, runs, stretch, clearance);
     }

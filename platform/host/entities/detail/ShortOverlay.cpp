@@ -201,7 +201,7 @@ std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const st
 
 /// The runs with each short one joined to the one before where both together are not too long, so that
 /// splicing again and again leaves no more runs than building them anew would.
-std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs)
+std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
 {
     std::vector<EdgeRun> joined;
     joined.reserve(runs.size());
@@ -210,7 +210,7 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs)
             joined.push_back(run);
             continue;
         }
-        Join(joined.back(), run);
+        Join(joined.back(), run, loop);
     }
     return joined;
 }
@@ -244,7 +244,7 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         next = run.first + run.count;
     }
     AppendRuns(loop, next, loop.size(), after);
-    return Coalesced(after);
+    return Coalesced(after, loop);
 }
 
 /// The number that a point of the overlay of the short outline has in an overlay of the whole one.
