@@ -273,6 +273,24 @@ KvArray<KvGePoint3d> Spiral(int count)
     return points;
 }
 
+/// A path of `count` pieces round an octagon, eight to a lap, each corner moved by up to 50 each way, that
+/// climbs 250 a lap: each lap passes 50 above the one before, where the section is 200 high.
+KvArray<KvGePoint3d> Helix(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> shift(-50.0, 50.0);
+    constexpr int kPiecesToALap = 8;
+    constexpr double kRadius = 1500.0;
+    constexpr double kRise = 250.0 / kPiecesToALap;
+    KvArray<KvGePoint3d> points;
+    for (int index = 0; index <= count; ++index) {
+        const double angle = 2.0 * std::numbers::pi * index / kPiecesToALap;
+        points.append(KvGePoint3d(kRadius * std::cos(angle) + shift(random),
+                                  kRadius * std::sin(angle) + shift(random), kRise * index));
+    }
+    return points;
+}
+
 template <ZELTCrossSection (*crossSectionOf)(), KvArray<KvGePoint3d> (*pathOf)(int)>
 void MitredBodyAlong(benchmark::State& state)
 {
@@ -305,6 +323,11 @@ void MitredIAlongZigzag(benchmark::State& state)
 void MitredIAlongSpiral(benchmark::State& state)
 {
     MitredBodyAlong<ISection, Spiral>(state);
+}
+
+void MitredBodyAlongHelix(benchmark::State& state)
+{
+    MitredBodyAlong<RectangularCrossSection, Helix>(state);
 }
 
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
@@ -340,5 +363,6 @@ BENCHMARK(MitredBodyAlongZigzag)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongClosedPolygon)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredIAlongZigzag)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredIAlongSpiral)->Apply(WithSomeAndManyPieces);
+BENCHMARK(MitredBodyAlongHelix)->Apply(WithSomeAndManyPieces);
 
 } // namespace

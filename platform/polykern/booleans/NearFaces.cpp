@@ -68,17 +68,6 @@ bool hasVertexOnFewerThanThreeEdges(const Body& body)
                        [](int edges) { return edges < kFewestEdgesKept; });
 }
 
-/// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
-/// has no section in the plane, as the boolean counts a point that lies in it as below it.
-bool hasPointAbove(const Face& face, const Plane& plane)
-{
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (plane.signedDistanceTo(edge->point()) > kFlushTolerance)
-            return true;
-    }
-    return false;
-}
-
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -98,8 +87,14 @@ public:
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        const BooleanOperands input = operandsFor(candidates);
-        BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut);
+        const BooleanOperands candidatesOnly(candidates, m_index.boxes.box(), m_tool);
+        const SectionFaces sections = sectionFacesFor(m_body, m_index, candidatesOnly, candidates);
+        std::optional<BooleanOperands> withSections;
+        if (!sections.faces.empty())
+            withSections.emplace(operandsFor(candidates, sections.faces));
+        const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
+        BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
+                               &sections.planes);
         if (!attempt.combine())
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());
@@ -135,13 +130,13 @@ private:
         return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
     }
 
-    /// The operands of the candidates, and of the faces that give sections, with the tool.
-    BooleanOperands operandsFor(const std::vector<Face*>& candidates) const
+    /// The operands of the candidates, and after them of the faces that give sections, with the tool.
+    BooleanOperands operandsFor(const std::vector<Face*>& candidates,
+                                const std::vector<int>& sectionFaces) const
     {
-        BooleanOperands input(candidates, m_index.boxes.box(), m_tool);
-        const std::vector<Face*> faces = withSectionFaces(input, candidates);
-        if (faces.size() == candidates.size())
-            return input;
+        std::vector<Face*> faces = candidates;
+        const std::vector<Face*> more = facesAt(sectionFaces);
+        faces.insert(faces.end(), more.begin(), more.end());
         return BooleanOperands(faces, m_index.boxes.box(), m_tool);
     }
 
@@ -169,44 +164,6 @@ private:
         faces.reserve(indices.size());
         for (const int index : indices)
             faces.push_back(&m_topology.faces()[index]);
-        return faces;
-    }
-
-    /// `candidates` and after them, by index, the other faces that a plane of the tool's faces passes
-    /// through: the boolean takes their sections in that plane to tell what lies inside the body, and leaves
-    /// them as they stand.
-    std::vector<Face*> withSectionFaces(const BooleanOperands& input,
-                                        const std::vector<Face*>& candidates) const
-    {
-        std::unordered_set<int> isCandidate;
-        for (const Face* face : candidates)
-            isCandidate.insert(Topology::indexOf(face));
-        std::vector<int> near;
-        for (int face = 0; face < std::ssize(input.faces); ++face) {
-            if (isNearOtherOperand(input.faces[face], kFlushTolerance))
-                near.push_back(face);
-        }
-        std::vector<int> sections;
-        std::vector<int> found;
-        PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
-        planes.forEach([&](std::span<const int> members) {
-            const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
-            if (std::none_of(members.begin(), members.end(), isTool))
-                return;
-            const Plane& plane = input.faces[members.front()].face->plane();
-            found.clear();
-            m_index.boxes.facesNear(plane, reachOfPlane(input, members.front(), plane, kFlushTolerance),
-                                    found);
-            for (const int face : found) {
-                if (!isCandidate.contains(face) && hasPointAbove(m_topology.faces()[face], plane) &&
-                    isCandidate.insert(face).second)
-                    sections.push_back(face);
-            }
-        });
-        std::sort(sections.begin(), sections.end());
-        std::vector<Face*> faces = candidates;
-        const std::vector<Face*> more = facesAt(sections);
-        faces.insert(faces.end(), more.begin(), more.end());
         return faces;
     }
 

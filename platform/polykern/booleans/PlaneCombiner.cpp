@@ -1,5 +1,7 @@
 #include "detail/PlaneCombiner.h"
 
+#include "detail/FlatBox.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -55,10 +57,12 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 
 } // namespace
 
-PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result)
-    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
-      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size()), m_trees(input)
+PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
+                             const PlaneSections* sections)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
+      m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
+      m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0),
+      m_loops(input.loops.size()), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
@@ -86,12 +90,17 @@ bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
             return *isChanged;
         }
     }
+    int farWinding = 0;
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand]) {
             faceTrees.facesNear(operand, m_plane, m_reach, m_nearFaces);
+            if (operand == BooleanOperands::kBody && m_sections)
+                farWinding = keepSectionedFaces(seed);
             addSection(m_nearFaces);
         }
     }
+    if (farWinding != 0)
+        addLoopRoundAll(farWinding);
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
     for (const int facing : {1, -1}) {
@@ -262,6 +271,33 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
         return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
     m_trees.loopsNear(face, m_plane, m_reach, m_nearLoops);
     return m_nearLoops;
+}
+
+/// Keeps in `m_nearFaces` the body's faces that the plane of `seed` sections, and returns how far the
+/// sections of the others wind about the tool's faces.
+int PlaneCombiner::keepSectionedFaces(const Face& seed)
+{
+    const PlaneSections::OfPlane& plane = m_sections->of(&seed);
+    std::erase_if(m_nearFaces,
+                  [&](int face) { return !m_sections->isSectioned(plane, face, m_input.faces[face].face); });
+    return plane.farWinding;
+}
+
+/// Adds a loop of the body's sections round all that the overlay holds, far from it, that winds
+/// `winding` times: in place of the sections of the faces that the plane leaves out, which wind as many
+/// times about the tool's faces and touch nothing else.
+void PlaneCombiner::addLoopRoundAll(int winding)
+{
+    FlatBox box;
+    for (const Point2d& point : m_overlay.points)
+        box.add(point);
+    const double margin = 1.0 + 2.0 * std::max(box.high.x - box.low.x, box.high.y - box.low.y);
+    box.widen(margin);
+    const std::array<Point2d, 4> corners{
+        {{box.low.x, box.low.y}, {box.high.x, box.low.y}, {box.high.x, box.high.y}, {box.low.x, box.high.y}}};
+    OverlayWeights weights{};
+    weights[kSection + BooleanOperands::kBody] = winding;
+    m_overlay.addLoop(corners, weights);
 }
 
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.

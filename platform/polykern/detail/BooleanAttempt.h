@@ -3,6 +3,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/BoxTree.h"
 #include "detail/FacesByDirection.h"
+#include "detail/PlaneSections.h"
 
 #include <optional>
 #include <span>
@@ -69,7 +70,10 @@ public:
         leftOut, ///< They stay where they are, and the result holds only what replaces the others.
     };
 
-    BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far);
+    /// Where the operands hold only some of the body's faces, `sections` tells which of them each plane of
+    /// the tool's faces sections.
+    BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far,
+                   const PlaneSections* sections = nullptr);
 
     /// Works out the result's faces, and whether they differ from the body's own.
     bool combine();
@@ -86,6 +90,7 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     FarBodyFaces m_far;
+    const PlaneSections* m_sections;
     FaceTrees m_faceTrees;
     std::vector<int> m_near;
     Mesh m_result;

@@ -4,6 +4,7 @@
 
 #include "detail/BooleanOperands.h"
 #include "detail/FaceBoxes.h"
+#include "detail/PlaneSections.h"
 #include "detail/Stitching.h"
 
 #include <cstdint>
@@ -27,6 +28,22 @@ struct NearFacesIndex
 NearFacesIndex indexFacesOf(const Body& body);
 /// Files `face`, which is not filed yet.
 void fileFace(NearFacesIndex& index, const Face& face);
+
+/// The faces of a body beyond the candidates of a boolean on the faces near its tool, by index, whose
+/// sections the boolean takes, and what each plane of the tool's faces takes of them.
+struct SectionFaces
+{
+    std::vector<int> faces;
+    PlaneSections planes;
+};
+
+/// The sections that a boolean on `candidates`, some faces of `body`, needs in each plane of the tool's faces
+/// that `input`, the operands of the candidates and the tool, holds: those of the faces whose sections meet
+/// the candidates' own, directly or through others. The others' sections form loops of their own, clear of
+/// the tool, and their winding about the tool's faces is found by a ray; where it can't be, the plane takes
+/// the sections of every face that it passes through.
+SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
+                             const std::vector<Face*>& candidates);
 
 /// What a boolean on the faces near its tool made, for `graftNearFaces`.
 struct NearFacesResult

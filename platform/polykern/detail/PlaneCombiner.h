@@ -4,6 +4,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/BoxTree.h"
 #include "detail/PlaneFrame.h"
+#include "detail/PlaneSections.h"
 
 #include <optional>
 #include <span>
@@ -19,8 +20,10 @@ namespace Polykern {
 class PlaneCombiner
 {
 public:
-    /// `result` must begin with the points of the operands' mesh.
-    PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result);
+    /// `result` must begin with the points of the operands' mesh. Where the operands hold only some of the
+    /// body's faces, `sections` tells which of them each plane sections, and how the others wind.
+    PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
+                  const PlaneSections* sections = nullptr);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. The sections are those of the faces that `faceTrees` finds within `reachOfPlane` of the
@@ -52,6 +55,8 @@ private:
     void addCrossingEdgesNear(int loop);
     void addCrossingEdges(int first, int end);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
+    int keepSectionedFaces(const Face& seed);
+    void addLoopRoundAll(int winding);
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -65,6 +70,7 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     Mesh& m_result;
+    const PlaneSections* m_sections;
 
     std::span<const int> m_members;
     Plane m_plane;

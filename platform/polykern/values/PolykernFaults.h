@@ -39,6 +39,10 @@ enum class Fallback
     /// The boolean on the faces near the tool fails, or would change where they meet the others, and the
     /// boolean works on the whole body.
     nearFaces,
+    /// No ray from the tool tells how the sections of faces far from it wind about it in a plane of its
+    /// faces, and the boolean on the faces near the tool takes the sections of all that the plane passes
+    /// through.
+    farWinding,
 };
 
 /// The fallback armed, until it is taken.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+#include "detail/FaceBoxes.h"
+
+#include <functional>
+#include <optional>
+
+namespace Polykern {
+
+/// How many times the sections in `plane` of the body's faces that `isLeftOut` picks wind about `from`, a
+/// point in the plane, where those sections form loops of their own that lie clear of `from` by more than
+/// `clearance`: the material just above the plane, as a boolean's overlay counts it, that they enclose. A ray
+/// from `from` along the plane is crossed with the sections of the faces that `boxes`, the boxes of the
+/// faces of `body` by index, find along it, a few directions tried in turn, the shortest way out of the
+/// body's box first. A point counts as in the plane within the flush tolerance of it; one farther, but
+/// within `reach`, may count so too. Nothing where every ray passes too near the end of a section, runs
+/// along one, or meets a face with holes or with a point that may count either way.
+POLYKERNLIB_EXPORT std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
+                                                      const Body& body, const FaceBoxes& boxes,
+                                                      const std::function<bool(int face)>& isLeftOut,
+                                                      double clearance);
+
+} // namespace Polykern

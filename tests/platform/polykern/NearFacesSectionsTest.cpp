@@ -1,0 +1,138 @@
+#include "SolidChecks.h"
+
+#include "PolykernFaults.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarWinding.h"
+#include "detail/Topology.h"
+
+#include <string>
+#include <vector>
+
+namespace Solids {
+namespace {
+
+using faults::Fallback;
+
+/// A block 1,600 long and 400 square, with 16 teeth 50 wide and 50 high across its top every 100, each
+/// united in turn, and a cavity 1,200 by 200 by 200 in its middle, which no face of it comes near.
+constexpr int kTeeth = 16;
+constexpr double kBlockVolume = 1600.0 * 400 * 400 + kTeeth * 50.0 * 400 * 50 - 1200.0 * 200 * 200;
+/// The ends, the bottom and the two comb-shaped sides, 17 pieces of the top and three faces a tooth, and the
+/// cavity's six.
+constexpr int kBlockFaces = 5 + (kTeeth + 1) + 3 * kTeeth + 6;
+constexpr int kBlockVertices = 2 * (4 + 4 * kTeeth) + 8;
+
+Body HollowBlock()
+{
+    Body block = Box({0, 0, 0}, {1600, 400, 400});
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        block += Box({tooth * 100.0 + 25, 0, 400}, {tooth * 100.0 + 75, 400, 450});
+    block -= Box({200, 100, 100}, {1400, 300, 300});
+    return block;
+}
+
+bool HasNearFacesIndex(const Body& body)
+{
+    return Topology::of(body).nearFacesIndex() != nullptr;
+}
+
+/// The tool reaches from the cavity 50 up into its roof. Only the roof comes near it: the cavity's sides
+/// and floor, whose sections the roof's own run on to, are sectioned too, and the block's outer faces, far
+/// from the tool, wind once about it in the planes of its sides and its top: there it lies in the block.
+const Body kIntoTheRoof = Box({600, 150, 250}, {700, 250, 350});
+
+TEST(NearFacesSections, AToolThatTheFarFacesWindAboutComesOutAsGeometrySays)
+{
+    const struct
+    {
+        std::string name;
+        char operation;
+        double volume;
+    } cases[] = {
+        {"boss hanging from the roof", '+', kBlockVolume + 100.0 * 100 * 50},
+        {"recess cut up into the roof", '-', kBlockVolume - 100.0 * 100 * 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body block = HollowBlock();
+        ASSERT_TRUE(IsSolid(block, kBlockVolume, kBlockFaces));
+        ASSERT_EQ(block.vertexCount(), kBlockVertices);
+        Combine(block, c.operation, kIntoTheRoof);
+        // Four sides and a bottom or a top, round a hole in the roof.
+        EXPECT_TRUE(IsSolid(block, c.volume, kBlockFaces + 5));
+        EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
+        EXPECT_EQ(EulerCharacteristic(block), 2 * 2);
+        EXPECT_TRUE(HasNearFacesIndex(block));
+    }
+}
+
+TEST(NearFacesSections, APlaneWhereNoRayTellsTakesTheSectionsOfAllThatItPassesThrough)
+{
+    Body block = HollowBlock();
+    faults::armFallback(Fallback::farWinding);
+    block += kIntoTheRoof;
+    const bool isTaken = faults::gArmedFallback == Fallback::none;
+    faults::armFallback(Fallback::none);
+    EXPECT_TRUE(isTaken);
+    EXPECT_TRUE(IsSolid(block, kBlockVolume + 100.0 * 100 * 50, kBlockFaces + 5));
+    EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
+    EXPECT_TRUE(HasNearFacesIndex(block));
+}
+
+/// A tray 1,000 square and 300 deep with walls and a floor 100 thick, a slot 100 wide cut 100 deep into its
+/// front wall, and 16 teeth 25 wide, 50 deep and 50 high along the foot of its back, each united in turn.
+constexpr double kTrayVolume =
+    1000.0 * 1000 * 300 - 800.0 * 800 * 200 - 100.0 * 100 * 100 + kTeeth * 25.0 * 50 * 50;
+/// The box's six, the hollow's five and the slot's three, and four a tooth.
+constexpr int kTrayFaces = 6 + 5 + 3 + 4 * kTeeth;
+
+Body SlottedTray()
+{
+    Body tray = Box({0, 0, 0}, {1000, 1000, 300});
+    tray -= Box({100, 100, 100}, {900, 900, 400});
+    tray -= Box({450, -10, 200}, {550, 110, 400});
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        tray += Box({50.0 + 60 * tooth, 1000, 0}, {75.0 + 60 * tooth, 1050, 50});
+    return tray;
+}
+
+TEST(NearFacesSections, AToolInTheHollowOfATrayComesOutAsGeometrySays)
+{
+    Body tray = SlottedTray();
+    ASSERT_TRUE(IsSolid(tray, kTrayVolume, kTrayFaces));
+    ASSERT_TRUE(HasNearFacesIndex(tray));
+
+    // A block in the hollow that reaches 50 into a side wall, below the slot. In the planes of its top and
+    // bottom only that wall's inside comes near it; the hollow's other sides, whose sections that one's own
+    // run on to, are sectioned too, and the tray's outside, far from it, winds once about it: where the block
+    // lies in the wall, it lies in the tray.
+    tray += Box({50, 400, 120}, {300, 600, 180});
+    EXPECT_TRUE(HasNearFacesIndex(tray));
+    // Five faces, and a hole in the wall that it meets.
+    EXPECT_TRUE(IsSolid(tray, kTrayVolume + 200.0 * 200 * 60, kTrayFaces + 5));
+    EXPECT_EQ(EulerCharacteristic(tray), 2);
+    EXPECT_EQ(tray.lumps().size(), 1U);
+}
+
+TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
+{
+    // A block 200 by 100 and on it one 150 by 100 that stands out 50 on the left, both 100 high: in the
+    // plane halfway up, the ray to the left from the middle of the line where they meet runs through the
+    // corner of the step and along it, and the ray up crosses the top alone. A point on the left side lies
+    // on a section whichever way it looks.
+    Body step = Box({0, 0, 0}, {200, 100, 100});
+    step += Box({-50, 100, 0}, {100, 200, 100});
+    FaceBoxes boxes;
+    for (const Face* face = step.faceList(); face; face = face->next())
+        boxes.insert(Topology::indexOf(face), boxOf(*face));
+    const Plane halfway(Point3d(0, 0, 50), Vector3d(0, 0, 1));
+    const auto isLeftOut = [](int /*face*/) { return true; };
+    const double reach = 2 * kFlushTolerance;
+    const double clearance = 4 * kFlushTolerance;
+    EXPECT_EQ(farWindingAbout({50, 100, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 1);
+    EXPECT_EQ(farWindingAbout({150, 150, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 0);
+    EXPECT_EQ(farWindingAbout({0, 50, 50}, halfway, reach, step, boxes, isLeftOut, clearance), std::nullopt);
+}
+
+} // namespace
+} // namespace Solids
