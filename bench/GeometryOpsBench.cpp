@@ -308,6 +308,35 @@ void RegionOfPerforatedSquare(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// A long base with `count - 1` teeth that overlap its upper edge, so that the outline grows with each.
+void RegionOfComb(benchmark::State& state)
+{
+    const int teeth = SizeOf(state) - 1;
+    ZELTSection section;
+    section.addContour(
+        ContourOf({{0.0, 0.0}, {4.0 * teeth + 2.0, 0.0}, {4.0 * teeth + 2.0, 10.0}, {0.0, 10.0}}, false));
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double left = 4.0 * tooth + 1.0;
+        section.addContour(
+            ContourOf({{left, 5.0}, {left + 2.0, 5.0}, {left + 2.0, 20.0}, {left, 20.0}}, false));
+    }
+    MeasureRegion(state, section);
+}
+
+/// The dark squares of a checkerboard, which touch only at their corners.
+void RegionOfCheckerboard(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(count / 2.0)));
+    ZELTSection section;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / perRow;
+        const int column = 2 * (index % perRow) + row % 2;
+        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
+    }
+    MeasureRegion(state, section);
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -374,6 +403,8 @@ BENCHMARK(InsertSegmentsAtFront)->Apply(FromThousand);
 BENCHMARK(RegionOfSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfScatteredSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfPerforatedSquare)->Apply(FromHundred);
+BENCHMARK(RegionOfComb)->Apply(FromHundred);
+BENCHMARK(RegionOfCheckerboard)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 

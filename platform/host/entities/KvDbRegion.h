@@ -66,6 +66,21 @@ public:
     /// A box in the region's plane: the least x and y, then the greatest.
     using Box = std::array<double, 4>;
 
+    /// Edges that follow each other round a loop, from the one that leaves the corner `first`, with the box
+    /// round them.
+    struct EdgeRun
+    {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        Box box{};
+        /// Round the corners where its edges begin, and how far its arcs stray from their chords.
+        Box corners{};
+        double arcReach = 0.0;
+        bool isStraight = true;
+        /// Whether the loop turns clearly at each corner between its edges.
+        bool turnsClearly = true;
+    };
+
     /// What the boolean operations know of one loop, to tell whether it can stay out of an overlay.
     struct LoopNote
     {
@@ -75,6 +90,8 @@ public:
         bool isCrowded = false;
         /// Whether overlaying it alone gives it back as it is, once that has been tried.
         std::optional<bool> settles;
+        /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
+        std::vector<EdgeRun> runs;
     };
 
     /// The notes of a face's loops, the outline first.

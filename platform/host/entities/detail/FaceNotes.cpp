@@ -121,7 +121,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt};
+    return {BoxOf(loop), false, std::nullopt, {}};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)

@@ -20,20 +20,10 @@ double ReachBeyondChord(double chord, double bulge)
                             : chord * (1.0 + steepness * steepness) / (2.0 * steepness);
 }
 
-/// How far the edge that leaves the corner `index` strays from its chord.
-double ArcReachOf(const Loop& loop, std::size_t index)
-{
-    if (loop[index].bulge == 0.0)
-        return 0.0;
-    const double chord = loop[index].point.distanceTo(loop[(index + 1) % loop.size()].point);
-    return ReachBeyondChord(chord, loop[index].bulge);
-}
-
 /// Widens the box round the corners of loops by what the overlay can reach, by `arcReach` and by the
 /// rounding of coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box Widened(const Box& box, double arcReach)
 {
-    constexpr double kRoundingShare = 1e-12;
     const double size = std::max({std::abs(box[0]), std::abs(box[1]), std::abs(box[2]), std::abs(box[3])});
     const double margin = kOverlayReach + arcReach + kRoundingShare * size;
     const Box widened{box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin};
@@ -56,6 +46,14 @@ void Add(Box& box, const KvGePoint2d& point)
 
 } // namespace
 
+double ArcReachOf(const Loop& loop, std::size_t index)
+{
+    if (loop[index].bulge == 0.0)
+        return 0.0;
+    const double chord = loop[index].point.distanceTo(loop[(index + 1) % loop.size()].point);
+    return ReachBeyondChord(chord, loop[index].bulge);
+}
+
 Box BoxOf(const Loop& loop)
 {
     Box box = kNothing;
@@ -73,6 +71,19 @@ Box BoxOfEdge(const Loop& loop, std::size_t index)
     Add(box, loop[index].point);
     Add(box, loop[(index + 1) % loop.size()].point);
     return Widened(box, ArcReachOf(loop, index));
+}
+
+Box BoxOfCorners(const Box& corners, double arcReach)
+{
+    return Widened(corners, arcReach);
+}
+
+Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to)
+{
+    Box box = kNothing;
+    Add(box, from);
+    Add(box, to);
+    return Widened(box, 0.0);
 }
 
 std::vector<Box> EdgeBoxesOf(const Loop& loop)

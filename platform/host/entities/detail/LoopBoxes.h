@@ -3,6 +3,7 @@
 #include "KvDbRegion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Near {
@@ -16,12 +17,25 @@ using Faces = std::vector<Face>;
 /// it tries.
 inline constexpr double kOverlayReach = 100.0 * KvDbRegion::kTolerance;
 
+/// The part of the size of coordinates by which they may be rounded.
+inline constexpr double kRoundingShare = 1e-12;
+
 /// The box round the loop's corners and arcs, widened by what the overlay can reach and by the rounding of
 /// coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box BoxOf(const Loop& loop);
 
+/// The same round corners whose box is `corners`, with arcs that stray as far as `arcReach` from their
+/// chords.
+Box BoxOfCorners(const Box& corners, double arcReach);
+
+/// How far the edge that leaves the corner `index` strays from its chord.
+double ArcReachOf(const Loop& loop, std::size_t index);
+
 /// The same round the edge that leaves the corner `index`.
 Box BoxOfEdge(const Loop& loop, std::size_t index);
+
+/// The same round the straight chord between two points.
+Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to);
 
 /// The boxes of the loop's edges, in their order.
 std::vector<Box> EdgeBoxesOf(const Loop& loop);
@@ -33,6 +47,21 @@ Box BoxOfAll(const Faces& faces);
 inline bool Overlap(const Box& one, const Box& other)
 {
     return one[0] <= other[2] && other[0] <= one[2] && one[1] <= other[3] && other[1] <= one[3];
+}
+
+/// Whether `BoxOfChord` of the points meets `box`, told without making it.
+inline bool ChordMeets(const KvGePoint2d& from, const KvGePoint2d& to, const Box& box)
+{
+    const double left = std::min(from.x, to.x);
+    const double right = std::max(from.x, to.x);
+    const double bottom = std::min(from.y, to.y);
+    const double top = std::max(from.y, to.y);
+    const double size = std::max({-left, right, -bottom, top});
+    const double margin = kOverlayReach + 0.0 + kRoundingShare * size;
+    if (std::isnan(margin))
+        return true;
+    return left - margin <= box[2] && box[0] <= right + margin && bottom - margin <= box[3] &&
+           box[1] <= top + margin;
 }
 
 /// Whether the point lies in the box or on its sides.

@@ -1,5 +1,7 @@
 #include "NearAssembly.h"
 
+#include "EdgeRuns.h"
+
 #include <iterator>
 #include <optional>
 
@@ -48,7 +50,9 @@ struct Assembly
     static Assembly StartedFrom(NewFace& newFace)
     {
         return {{std::move(newFace.face.outline), {}},
-                {{{newFace.outlineBox, false, std::nullopt}}, false, std::nullopt},
+                {{{newFace.outlineBox, false, std::nullopt, std::move(newFace.outlineRuns)}},
+                 false,
+                 std::nullopt},
                 {}};
     }
 
@@ -121,9 +125,13 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
         std::vector<Place> holePlaces;
         for (std::size_t hole = 0; hole < face.face.holes.size(); ++hole)
             holePlaces.push_back(loops.placeOf(face.firstEdges[hole + 1]));
-        const Box box = BoxOf(face.face.outline);
-        faces.push_back(
-            {std::move(face.face), loops.placeOf(face.firstEdges.front()), std::move(holePlaces), box, {}});
+        const Box box = face.outlineRuns.empty() ? BoxOf(face.face.outline) : BoxOfRuns(face.outlineRuns);
+        faces.push_back({std::move(face.face),
+                         loops.placeOf(face.firstEdges.front()),
+                         std::move(holePlaces),
+                         box,
+                         {},
+                         std::move(face.outlineRuns)});
     }
     return faces;
 }

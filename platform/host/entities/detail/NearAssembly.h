@@ -17,6 +17,7 @@ struct NewFace
     std::vector<Place> holePlaces;
     Box outlineBox;
     std::vector<HoleIndex> farHoles;
+    std::vector<KvDbRegion::EdgeRun> outlineRuns;
 };
 
 /// The faces that the overlay of `loops` gave, in its order, with their places; takes their loops.

@@ -3,6 +3,7 @@
 #include "NearOverlay.h"
 
 #include "NearAssembly.h"
+#include "ShortOverlay.h"
 
 namespace {
 
@@ -19,6 +20,24 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType
     return true;
 }
 
+/// The overlay of the near loops with `second`, from the near outline cut short where it can be.
+std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::vector<FaceNote>& notes,
+                                                  const std::vector<NearFace>& near,
+                                                  KvDb::BoolOperType operation, const Faces& second,
+                                                  const Box& reach)
+{
+    const Faces& faces = loops.faces();
+    if (faces.empty() && second.empty())
+        return std::vector<TracedFace>();
+    if (faces.size() == 1 && faces.front().holes.empty()) {
+        std::vector<EdgeRun>& runs = notes[near.front().face].loops.front().runs;
+        if (std::optional<std::vector<TracedFace>> cut =
+                CombinedCutShort(faces.front().outline, runs, operation, second, reach))
+            return cut;
+    }
+    return CombinedAtFirstTolerance(faces, operation, second);
+}
+
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
@@ -26,13 +45,12 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType 
 {
     if (notes.size() != first.size())
         notes = NotesOf(first);
-    const std::vector<NearFace> near = NearFacesOf(first, notes, BoxOfAll(second));
+    const Box reach = BoxOfAll(second);
+    const std::vector<NearFace> near = NearFacesOf(first, notes, reach);
     if (AreMostLoops(first, near))
         return CombineWhole(first, notes, operation, second);
     const NearLoops loops(first, near);
-    std::optional<std::vector<TracedFace>> traced =
-        loops.faces().empty() && second.empty() ? std::vector<TracedFace>()
-                                                : CombinedAtFirstTolerance(loops.faces(), operation, second);
+    std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)
         return CombineWhole(first, notes, operation, second);
 

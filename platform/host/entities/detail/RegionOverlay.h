@@ -22,6 +22,8 @@ struct TracedFace
 {
     KvDbRegion::Face face;
     std::vector<std::pair<int, int>> firstEdges;
+    /// The outline's edges in runs, where they are known.
+    std::vector<KvDbRegion::EdgeRun> outlineRuns;
 };
 
 /// `Combined` at the tolerance that it tries first. Nothing when the modeller fails there, or when

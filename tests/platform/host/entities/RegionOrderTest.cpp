@@ -106,6 +106,9 @@ enum class Layout
     kTurned,    ///< Circles and turned squares at any places.
     kNested,    ///< Holes in a plate with islands in them and holes in those, round or square; cut away
                 ///< whole, kept in part by an intersection, or left as they are by an empty operand.
+    kComb,      ///< Teeth on a long base, overlapping its edge, flush with it or with each other, touching
+                ///< in corners, bars across teeth far apart, and notches cut out.
+    kSnake,     ///< A snake grown piece by piece, winding inwards round itself.
 };
 
 class Tools
@@ -144,6 +147,10 @@ public:
                     operation(30, 3)};
         case Layout::kNested:
             return nested(step);
+        case Layout::kComb:
+            return tooth(step);
+        case Layout::kSnake:
+            return piece();
         }
         return {};
     }
@@ -185,6 +192,48 @@ private:
         }
     }
 
+    std::pair<Corners, KvDb::BoolOperType> tooth(int step)
+    {
+        if (step == 0)
+            return {SizedBox(0, 0, 162, 10), kBoolUnite};
+        const double left = 4.0 * whole(39) + 1;
+        switch (whole(7)) {
+        case 0:
+            return {SizedBox(left, 10, 2, 10), kBoolUnite}; // flush with the edge
+        case 1:
+            return {SizedBox(left - 2, 5, 2, 15), kBoolUnite}; // flush with a neighbour's side
+        case 2:
+            return {SizedBox(left + 2, 20, 2, 2), kBoolUnite}; // a corner on a tooth's corner
+        case 3: {
+            const double right = 4.0 * whole(39) + 2.5;
+            return {Box(std::min(left, right), 15, std::max(left, right) + 0.5, 16), operation(30, 0)};
+        }
+        case 4:
+            return {SizedBox(left, 8, 1 + whole(2), 2), kBoolSubtract}; // a notch from the edge
+        default:
+            return {SizedBox(left, 5, 2, 15), operation(10, 0)};
+        }
+    }
+
+    std::pair<Corners, KvDb::BoolOperType> piece()
+    {
+        if (m_snake.reach < 3.0)
+            m_snake = {};
+        const double along = m_snake.reach / (2 + whole(2));
+        const double turn = m_snake.heading * std::numbers::pi / 2;
+        const KvGePoint2d start = m_snake.head;
+        m_snake.head = {start.x + along * std::cos(turn), start.y + along * std::sin(turn)};
+        m_snake.walked += along;
+        if (m_snake.walked >= m_snake.reach - 1e-9) {
+            m_snake.heading = (m_snake.heading + 1) % 4;
+            m_snake.reach -= 2.5;
+            m_snake.walked = 0.0;
+        }
+        return {Box(std::min(start.x, m_snake.head.x) - 1, std::min(start.y, m_snake.head.y) - 1,
+                    std::max(start.x, m_snake.head.x) + 1, std::max(start.y, m_snake.head.y) + 1),
+                kBoolUnite};
+    }
+
     Corners scatteredBox()
     {
         const double side = 0.5 + 3.0 * fraction();
@@ -219,8 +268,18 @@ private:
     double fraction() { return static_cast<double>(m_random()) / std::mt19937::max(); }
     bool coin() { return m_random() % 2 == 0; }
 
+    /// Where the snake's head is, which way it heads and how far it goes before it turns.
+    struct Snake
+    {
+        KvGePoint2d head{0.0, 0.0};
+        int heading = 0;
+        double reach = 30.0;
+        double walked = 0.0;
+    };
+
     std::mt19937 m_random;
     Layout m_layout;
+    Snake m_snake;
 };
 
 } // namespace
@@ -264,8 +323,9 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
-    for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
-                                Layout::kRounded, Layout::kTurned, Layout::kNested}) {
+    for (const Layout layout :
+         {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate, Layout::kRounded,
+          Layout::kTurned, Layout::kNested, Layout::kComb, Layout::kSnake}) {
         for (unsigned int seed = 0; seed < kSeeds; ++seed) {
             Tools tools(seed, layout);
             KvDbRegion region;
@@ -282,5 +342,50 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
                     return;
             }
         }
+    }
+}
+
+TEST(RegionOrder, ALongOutlineChangesOnlyNearTheOperand)
+{
+    // A base 162 long with 40 teeth 2 wide that overlap its upper edge: 164 corners, all on one outline.
+    const auto comb = [] {
+        KvDbRegion region;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 162, 10)));
+        for (int tooth = 0; tooth < 40; ++tooth)
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(4 * tooth + 1, 5, 2, 15)));
+        return region;
+    };
+    const struct
+    {
+        const char* what;
+        Corners tool;
+        KvDb::BoolOperType operation;
+        std::size_t faces;
+        std::size_t holes;
+        std::size_t corners; ///< Of the first outline.
+        double area;
+    } cases[] = {
+        {"nothing more", {}, kBoolUnite, 1, 0, 164, 1620 + 800},
+        {"a tooth flush with the edge", SizedBox(83.5, 10, 1, 20), kBoolUnite, 1, 0, 168, 2420 + 20},
+        {"a tooth flush with another's side", SizedBox(83, 10, 1, 10), kBoolUnite, 1, 0, 164, 2420 + 10},
+        {"a box on a tooth's corner", SizedBox(83, 20, 2, 2), kBoolUnite, 2, 0, 164, 2420 + 4},
+        // Across all teeth from the first to the last, 5 above the edge: 39 gaps closed over.
+        {"a bar that meets the outline far apart", Box(1.5, 15, 158.5, 16), kBoolUnite, 1, 39, 12 + 38 * 4,
+         2420 + 157 - 79},
+        {"a cut along all tops, flush with the outer teeth", Box(1, 19, 159, 21), kBoolSubtract, 1, 0, 164,
+         2420 - 40 * 2},
+        // Between teeth 20 and 21, through the base: it meets the upper edge and the lower, far apart
+        // along the outline.
+        {"a bar across the base", SizedBox(83.5, -3, 1, 30), kBoolUnite, 1, 0, 172, 2420 + 3 + 17},
+        {"a slot across the base", SizedBox(83.5, -3, 1, 30), kBoolSubtract, 2, 0, 4 + 21 * 4, 2420 - 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KvDbRegion region = comb();
+        ExpectAsWholeOverlay(region, c.operation, c.tool.empty() ? KvDbRegion() : Region(c.tool));
+        ASSERT_EQ(region.faces().size(), c.faces);
+        EXPECT_EQ(region.faces().front().holes.size(), c.holes);
+        EXPECT_EQ(region.faces().front().outline.size(), c.corners);
+        EXPECT_NEAR(AreaOf(region), c.area, 1e-9);
     }
 }

@@ -1,0 +1,96 @@
+#include "EdgeRuns.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace Near {
+
+Box EdgeBox(const Loop& loop, std::size_t edge)
+{
+    if (loop[edge].bulge != 0.0)
+        return BoxOfEdge(loop, edge);
+    return BoxOfChord(loop[edge].point, loop[(edge + 1) % loop.size()].point);
+}
+
+bool TurnsClearly(const Loop& outline, std::size_t corner)
+{
+    // At least some 30 degrees.
+    constexpr double kLeastTurn = 0.5;
+    const std::size_t count = outline.size();
+    const std::size_t before = (corner + count - 1) % count;
+    if (std::bit_cast<std::uint64_t>(outline[before].bulge) != 0 ||
+        std::bit_cast<std::uint64_t>(outline[corner].bulge) != 0)
+        return false;
+    const KvGeVector2d in = outline[corner].point - outline[before].point;
+    const KvGeVector2d out = outline[(corner + 1) % count].point - outline[corner].point;
+    const double least = 2.0 * kOverlayReach;
+    return in.length() > least && out.length() > least &&
+           std::abs(in.x * out.y - in.y * out.x) >= kLeastTurn * in.length() * out.length();
+}
+
+namespace {
+
+/// The run of the one edge that leaves the corner.
+EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
+{
+    const KvGePoint2d& corner = loop[edge].point;
+    return {edge,
+            1,
+            EdgeBox(loop, edge),
+            {corner.x, corner.y, corner.x, corner.y},
+            ArcReachOf(loop, edge),
+            std::bit_cast<std::uint64_t>(loop[edge].bulge) == 0,
+            true};
+}
+
+} // namespace
+
+void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
+{
+    run.turnsClearly = run.turnsClearly && next.turnsClearly && TurnsClearly(loop, next.first);
+    const auto add = [](Box& box, const Box& other) {
+        box = {std::min(box[0], other[0]), std::min(box[1], other[1]), std::max(box[2], other[2]),
+               std::max(box[3], other[3])};
+    };
+    run.count += next.count;
+    add(run.box, next.box);
+    add(run.corners, next.corners);
+    run.arcReach = std::max(run.arcReach, next.arcReach);
+    run.isStraight = run.isStraight && next.isStraight;
+}
+
+Box BoxOfRuns(const std::vector<EdgeRun>& runs)
+{
+    Box corners = runs.front().corners;
+    double arcReach = 0.0;
+    for (const EdgeRun& run : runs) {
+        corners = {std::min(corners[0], run.corners[0]), std::min(corners[1], run.corners[1]),
+                   std::max(corners[2], run.corners[2]), std::max(corners[3], run.corners[3])};
+        arcReach = std::max(arcReach, run.arcReach);
+    }
+    return BoxOfCorners(corners, arcReach);
+}
+
+void AppendRuns(const Loop& loop, std::size_t first, std::size_t end, std::vector<EdgeRun>& runs)
+{
+    for (std::size_t start = first; start < end; start += kRunEdges) {
+        EdgeRun run = RunOfEdge(loop, start);
+        for (std::size_t edge = start + 1; edge < std::min(start + kRunEdges, end); ++edge)
+            Join(run, RunOfEdge(loop, edge), loop);
+        runs.push_back(run);
+    }
+}
+
+bool CoverAll(const std::vector<EdgeRun>& runs, std::size_t edgeCount)
+{
+    std::size_t next = 0;
+    for (const EdgeRun& run : runs) {
+        if (run.first != next || run.count == 0)
+            return false;
+        next += run.count;
+    }
+    return next == edgeCount;
+}
+
+} // namespace Near

@@ -1,0 +1,297 @@
+#include "ShortOverlay.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace Near {
+namespace {
+
+bool IsSameBits(double one, double other)
+{
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
+{
+    return IsSameBits(one.x, other.x) && IsSameBits(one.y, other.y);
+}
+
+/// The corner `step` on from `index` among `count`, round the end either way.
+std::size_t Cyclic(std::size_t index, std::ptrdiff_t step, std::size_t count)
+{
+    return static_cast<std::size_t>((static_cast<std::ptrdiff_t>(index % count) +
+                                     step % static_cast<std::ptrdiff_t>(count) +
+                                     static_cast<std::ptrdiff_t>(count)) %
+                                    static_cast<std::ptrdiff_t>(count));
+}
+
+/// Whether the stretch's chords run in `loop` from `start` on as they went in, between the kept edges
+/// round the stretch as they are in `outline`.
+bool HoldsChords(const Loop& loop, std::size_t start, const Loop& outline, const Stretch& stretch)
+{
+    const std::size_t size = loop.size();
+    const std::size_t count = outline.size();
+    const std::size_t chords = stretch.corners.size() - 1;
+    if (size < chords + 3)
+        return false;
+    const KvDbVertex& before = loop[Cyclic(start, -1, size)];
+    const KvDbVertex& outlineBefore = outline[Cyclic(stretch.first, -1, count)];
+    if (!IsSamePoint(before.point, outlineBefore.point) || !IsSameBits(before.bulge, outlineBefore.bulge))
+        return false;
+    for (std::size_t corner = 0; corner <= chords; ++corner) {
+        const KvDbVertex& vertex = loop[Cyclic(start, static_cast<std::ptrdiff_t>(corner), size)];
+        if (!IsSamePoint(vertex.point, outline[stretch.corners[corner]].point))
+            return false;
+        if (corner < chords && !IsSameBits(vertex.bulge, 0.0))
+            return false;
+    }
+    const KvDbVertex& last = loop[Cyclic(start, static_cast<std::ptrdiff_t>(chords), size)];
+    const KvDbVertex& after = loop[Cyclic(start, static_cast<std::ptrdiff_t>(chords) + 1, size)];
+    return IsSameBits(last.bulge, outline[stretch.last].bulge) &&
+           IsSamePoint(after.point, outline[Cyclic(stretch.last, 1, count)].point);
+}
+
+/// Where the stretch's chords begin in the loop, if they run there as they went in.
+std::optional<std::size_t> ChordsIn(const Loop& loop, const Loop& outline, const Stretch& stretch)
+{
+    for (std::size_t start = 0; start < loop.size(); ++start) {
+        if (HoldsChords(loop, start, outline, stretch))
+            return start;
+    }
+    return std::nullopt;
+}
+
+/// Where the chords of a stretch begin in a loop.
+struct ChordsAt
+{
+    std::size_t start;
+    const Stretch* stretch;
+    /// Where the stretch's first corner comes once it is put back.
+    std::size_t putAt = 0;
+};
+
+/// The corners that the chords of a stretch take up in a loop.
+std::size_t ChordCount(const Stretch& stretch)
+{
+    return stretch.corners.size() - 1;
+}
+
+/// Appends `length` corners of the outline from `first` on, round its end.
+void AppendRound(Loop& loop, const Loop& outline, std::size_t first, std::size_t length)
+{
+    while (length > 0) {
+        const std::size_t piece = std::min(length, outline.size() - first);
+        const auto from = outline.begin() + static_cast<std::ptrdiff_t>(first);
+        loop.insert(loop.end(), from, from + static_cast<std::ptrdiff_t>(piece));
+        first = (first + piece) % outline.size();
+        length -= piece;
+    }
+}
+
+/// A corner of the loop that stays, or a stretch put back in place of its chords, and where it comes
+/// before the loop is turned to begin where it began.
+struct Piece
+{
+    std::size_t corner;
+    const ChordsAt* stretch;
+    std::size_t at;
+    std::size_t length;
+};
+
+/// The pieces of the loop, one for each corner that stays and one for each stretch `found`.
+std::vector<Piece> PiecesOf(const Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found)
+{
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    auto next = found.begin();
+    for (std::size_t corner = 0; corner < loop.size();) {
+        if (next != found.end() && next->start == corner) {
+            const Stretch& stretch = *next->stretch;
+            const std::size_t length = (stretch.last + outline.size() - stretch.first) % outline.size();
+            pieces.push_back({corner, &*next, at, length});
+            at += length;
+            corner += ChordCount(stretch);
+            ++next;
+        } else {
+            pieces.push_back({corner++, nullptr, at++, 1});
+        }
+    }
+    return pieces;
+}
+
+/// Puts the stretches back in place of their chords, which begin where `found` says, by rising start and
+/// the first at 0; the loop still begins at the corner `first` of those where it began. The pieces are
+/// laid out first, so that each corner is copied once, to where it stays.
+void PutBack(Loop& loop, const Loop& outline, std::vector<ChordsAt>& found, std::size_t first)
+{
+    const std::size_t count = outline.size();
+    const std::vector<Piece> pieces = PiecesOf(loop, outline, found);
+    const std::size_t size = pieces.back().at + pieces.back().length;
+    // The piece where the loop began, and how far into it.
+    const auto begins = std::ranges::find_if(pieces, [&](const Piece& piece) {
+        return piece.corner <= first &&
+               first < piece.corner + (piece.stretch ? ChordCount(*piece.stretch->stretch) : 1);
+    });
+    const std::size_t into = begins->stretch ? (begins->stretch->stretch->corners[first - begins->corner] +
+                                                count - begins->stretch->stretch->first) %
+                                                   count
+                                             : 0;
+    const std::size_t newFirst = begins->at + into;
+
+    Loop put;
+    put.reserve(size);
+    const auto append = [&](const Piece& piece, std::size_t from, std::size_t to) {
+        if (!piece.stretch)
+            put.push_back(loop[piece.corner]);
+        else
+            AppendRound(put, outline, (piece.stretch->stretch->first + from) % count, to - from);
+    };
+    const std::size_t begin = static_cast<std::size_t>(begins - pieces.begin());
+    append(*begins, into, begins->length);
+    for (std::size_t piece = (begin + 1) % pieces.size(); piece != begin; piece = (piece + 1) % pieces.size())
+        append(pieces[piece], 0, pieces[piece].length);
+    if (into > 0)
+        append(*begins, 0, into);
+    for (const Piece& piece : pieces) {
+        if (piece.stretch)
+            found[static_cast<std::size_t>(piece.stretch - found.data())].putAt =
+                (piece.at + size - newFirst) % size;
+    }
+    loop = std::move(put);
+}
+
+/// Whether each run of chords ends before the next begins, and the last before the loop ends.
+bool AreApart(const std::vector<ChordsAt>& found, std::size_t size)
+{
+    for (std::size_t run = 0; run < found.size(); ++run) {
+        const std::size_t end = found[run].start + ChordCount(*found[run].stretch);
+        if (end >= (run + 1 < found.size() ? found[run + 1].start : size))
+            return false;
+    }
+    return true;
+}
+
+/// Puts back each stretch whose chords the loop holds, notes it and answers where; notes none where those
+/// chords overlap.
+std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const std::vector<Stretch>& stretches,
+                                       std::vector<char>& isPutBack)
+{
+    std::vector<ChordsAt> found;
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+        if (isPutBack[stretch])
+            continue;
+        if (const std::optional<std::size_t> start = ChordsIn(loop, outline, stretches[stretch]))
+            found.push_back({*start, &stretches[stretch]});
+    }
+    if (found.empty())
+        return found;
+    std::ranges::sort(found, {}, &ChordsAt::start);
+    const std::size_t turn = found.front().start;
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(turn), loop.end());
+    for (ChordsAt& chords : found)
+        chords.start -= turn;
+    if (!AreApart(found, loop.size()))
+        return {};
+    PutBack(loop, outline, found, (loop.size() - turn) % loop.size());
+    for (const ChordsAt& chords : found)
+        isPutBack[static_cast<std::size_t>(chords.stretch - stretches.data())] = true;
+    return found;
+}
+
+/// The runs with each short one joined to the one before where both together are not too long, so that
+/// splicing again and again leaves no more runs than building them anew would.
+std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
+{
+    std::vector<EdgeRun> joined;
+    joined.reserve(runs.size());
+    for (const EdgeRun& run : runs) {
+        if (joined.empty() || joined.back().count + run.count > kRunEdges) {
+            joined.push_back(run);
+            continue;
+        }
+        Join(joined.back(), run, loop);
+    }
+    return joined;
+}
+
+/// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
+/// outline, that lie inside a stretch stay as they were, and the rest are made anew.
+std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
+                               const std::vector<ChordsAt>& found)
+{
+    const std::size_t count = outline.size();
+    std::vector<EdgeRun> kept;
+    kept.reserve(runs.size());
+    for (const ChordsAt& chords : found) {
+        const Stretch& stretch = *chords.stretch;
+        const auto keep = [&](const EdgeRun& run) {
+            EdgeRun moved = run;
+            moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
+            if (moved.first + moved.count <= loop.size())
+                kept.push_back(moved);
+        };
+        ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
+                     [](std::size_t) {});
+    }
+    std::ranges::sort(kept, {}, &EdgeRun::first);
+    std::vector<EdgeRun> after;
+    after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
+    std::size_t next = 0;
+    for (const EdgeRun& run : kept) {
+        AppendRuns(loop, next, run.first, after);
+        after.push_back(run);
+        next = run.first + run.count;
+    }
+    AppendRuns(loop, next, loop.size(), after);
+    return Coalesced(after, loop);
+}
+
+/// The number that a point of the overlay of the short outline has in an overlay of the whole one.
+int WholeNumber(int point, const ShortOutline& shortOutline, int added)
+{
+    return point < static_cast<int>(shortOutline.origins.size())
+               ? static_cast<int>(shortOutline.origins[static_cast<std::size_t>(point)])
+               : point + added;
+}
+
+} // namespace
+
+std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                                                        KvDb::BoolOperType operation, const Faces& second,
+                                                        const Box& reach)
+{
+    if (second.empty() || operation == KvDb::kBoolIntersect || outline.size() < kLeastEdges)
+        return std::nullopt;
+    if (!CoverAll(runs, outline.size())) {
+        runs.clear();
+        AppendRuns(outline, 0, outline.size(), runs);
+    }
+    const std::optional<ShortOutline> shortOutline =
+        ShortOutlineOf(outline, runs, reach, second.front().outline.front().point);
+    if (!shortOutline)
+        return std::nullopt;
+    std::optional<std::vector<TracedFace>> traced =
+        CombinedAtFirstTolerance({{shortOutline->loop, {}}}, operation, second);
+    if (!traced)
+        return std::nullopt;
+
+    const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
+    std::vector<char> isPutBack(shortOutline->stretches.size());
+    for (TracedFace& face : *traced) {
+        for (std::pair<int, int>& edge : face.firstEdges)
+            edge = {WholeNumber(edge.first, *shortOutline, added),
+                    WholeNumber(edge.second, *shortOutline, added)};
+        const std::vector<ChordsAt> found =
+            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        if (found.size() == shortOutline->stretches.size())
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found);
+        for (Loop& hole : face.face.holes)
+            PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
+    }
+    if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
+        return std::nullopt;
+    return traced;
+}
+
+} // namespace Near

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "OutlineStretches.h"
+#include "RegionOverlay.h"
+
+namespace Near {
+
+/// `CombinedAtFirstTolerance` of one face without holes with `second`, by a union or a subtraction, with
+/// the points numbered alike, but worked out from its outline cut short where that outline is long and
+/// meets the box `reach` of `second` along a few edges: each stretch comes back in place of the chords
+/// that stood for it. Nothing where the overlay did not give each chord back as it went in, between the
+/// edges round it as they went in, or where the outline can't be cut short. `runs` are those of the
+/// outline, or are made; the outline that takes all stretches comes with its own.
+std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                                                        KvDb::BoolOperType operation, const Faces& second,
+                                                        const Box& reach);
+
+} // namespace Near
