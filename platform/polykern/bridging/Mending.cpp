@@ -322,42 +322,66 @@ private:
         const OrientedBox reach = widened(window, kGatherMargin);
         Gathering gathering;
         m_obstacles.clear();
-        const auto gatherContour = [&](Edge* first, int contourPart, bool withBridges) {
-            const bool isSource = m_parts.find(contourPart) == root;
-            Run run{isSource ? gathering.sources.size() : gathering.targets.size(), 0, {}};
-            forEachEdgeOfContour(first, [&](Edge* edge) {
-                Edge* next = edge->next();
-                for (; next->isBridge(); next = next->partner()->next()) {
-                    if (withBridges)
-                        m_obstacles.push_back({flat(next->point()), flat(next->partner()->point())});
-                }
-                m_obstacles.push_back({flat(edge->point()), flat(next->point())});
-                const Vector3d place = edge->point().asVector();
-                if (OrientedBox{place, place}.isApartFrom(window, 0.0))
-                    return;
-                run.box.add(place);
-                if (isSource) {
-                    gathering.sources.push_back(edge);
-                    gathering.sourceParts.push_back(contourPart);
-                } else {
-                    gathering.targets.push_back({edge, contourPart});
-                }
-            });
-            run.end = isSource ? gathering.sources.size() : gathering.targets.size();
-            if (run.end > run.first)
-                (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
-        };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0))
-                gatherContour(contour.first, contour.part, false);
+                gatherContour(gathering, {root, window, contour.part, false}, contour.first);
         }
         m_held.clear();
         m_mending.holes->holesMeeting(reach, m_held);
         for (const HeldHole& hole : m_held)
-            gatherContour(hole.first, ownCount() + hole.piece, true);
+            gatherContour(gathering, {root, window, ownCount() + hole.piece, true}, hole.first);
         if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
             gatherBridgesMade(reach);
         return gathering;
+    }
+
+    /// How one contour is gathered: the root of the part searched from, the window, the contour's part,
+    /// and whether the bridges that leave its corners are obstacles too.
+    struct ContourGathering
+    {
+        int root;
+        const OrientedBox& window;
+        int part;
+        bool withBridges;
+    };
+
+    /// Adds the corners of the contour of `first` that lie in the window, as sources where it belongs to
+    /// the part searched from and as targets otherwise, in one run, and its borders to the obstacles.
+    void gatherContour(Gathering& gathering, const ContourGathering& how, Edge* first)
+    {
+        const bool isSource = m_parts.find(how.part) == how.root;
+        const auto cornerCount = [&] {
+            return isSource ? gathering.sources.size() : gathering.targets.size();
+        };
+        Run run{cornerCount(), 0, {}};
+        forEachEdgeOfContour(first, [&](Edge* edge) {
+            addObstaclesLeaving(edge, how.withBridges);
+            const Vector3d place = edge->point().asVector();
+            if (OrientedBox{place, place}.isApartFrom(how.window, 0.0))
+                return;
+            run.box.add(place);
+            if (isSource) {
+                gathering.sources.push_back(edge);
+                gathering.sourceParts.push_back(how.part);
+            } else {
+                gathering.targets.push_back({edge, how.part});
+            }
+        });
+        run.end = cornerCount();
+        if (run.end > run.first)
+            (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
+    }
+
+    /// Adds to the obstacles the border that `edge` leads to from its corner, past the bridges that leave
+    /// that corner, and those bridges too where `withBridges`.
+    void addObstaclesLeaving(Edge* edge, bool withBridges)
+    {
+        Edge* next = edge->next();
+        for (; next->isBridge(); next = next->partner()->next()) {
+            if (withBridges)
+                m_obstacles.push_back({flat(next->point()), flat(next->partner()->point())});
+        }
+        m_obstacles.push_back({flat(edge->point()), flat(next->point())});
     }
 
     /// Adds to the obstacles the bridges made here whose boxes meet `reach`.
