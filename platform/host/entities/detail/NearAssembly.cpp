@@ -52,7 +52,8 @@ struct Assembly
         return {{std::move(newFace.face.outline), {}},
                 {{{newFace.outlineBox, false, std::nullopt, std::move(newFace.outlineRuns)}},
                  false,
-                 std::nullopt},
+                 std::nullopt,
+                 {}},
                 {}};
     }
 

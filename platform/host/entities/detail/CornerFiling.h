@@ -1,0 +1,22 @@
+#pragma once
+
+// Where faces meet only at corners that they share, an overlay of all gives each face back as it is, but
+// for the corner it starts at and where it is filed. The overlay numbers points as they come, the faces in
+// their order and the corners of each in turn, and a point that came before keeps its first number. Each
+// face starts at its corner of the least number, and the faces are filed by their edges whose ends have
+// the least numbers. So a face moves or turns only where a face that it shares a corner with came before
+// it, and filing it anew moves or turns only faces that share corners with it: those, and the new face,
+// are all that the next union must file anew.
+
+#include "FaceNotes.h"
+
+namespace Near {
+
+/// Unites `second` into `first`, where `operation` does, as an overlay of all would, to the same faces in the same order, each from
+/// the same corner, where all faces of both are plain, come back as they are from overlays of their own
+/// and meet only at corners that they share. Files anew only the new face and those that may move.
+/// False, with the faces unchanged and filing by corners forgotten, where that is not so.
+bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
+                     const Faces& second);
+
+} // namespace Near
