@@ -108,6 +108,8 @@ public:
     enum class CornerFit : unsigned char
     {
         kUntried,
+        /// Plain: no holes and only straight edges; the rest untried.
+        kPlain,
         kFits,
         kUnfit,
     };

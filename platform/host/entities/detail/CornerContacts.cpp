@@ -50,8 +50,7 @@ bool PartClearly(const KvGePoint2d& corner, const KvGePoint2d& end, const KvGePo
 {
     const KvGeVector2d along = end - corner;
     const KvGeVector2d otherAlong = otherEnd - corner;
-    const double angle =
-        std::atan2(std::abs(along.crossProduct(otherAlong)), along.dotProduct(otherAlong));
+    const double angle = std::atan2(std::abs(along.crossProduct(otherAlong)), along.dotProduct(otherAlong));
     return angle >= kLeastParting && DistanceToChord(end, corner, otherEnd) > kOverlayReach &&
            DistanceToChord(otherEnd, corner, end) > kOverlayReach;
 }
@@ -131,7 +130,8 @@ void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
 
 bool IsPlainFace(const Face& face)
 {
-    return face.holes.empty() && face.outline.size() >= 3 &&
+    constexpr std::size_t kMostCorners = 64;
+    return face.holes.empty() && face.outline.size() >= 3 && face.outline.size() <= kMostCorners &&
            std::ranges::all_of(face.outline, [](const KvDbVertex& vertex) {
                return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
            });
@@ -161,9 +161,8 @@ std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Bo
     }
     if (!edgesMeet)
         return std::nullopt;
-    if (!std::ranges::all_of(corners, [&](const SharedCorner& shared) {
-            return LieApartAt(loop, otherLoop, shared);
-        }))
+    if (!std::ranges::all_of(corners,
+                             [&](const SharedCorner& shared) { return LieApartAt(loop, otherLoop, shared); }))
         return std::nullopt;
     return corners;
 }

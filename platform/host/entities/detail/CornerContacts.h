@@ -13,7 +13,8 @@ struct SharedCorner
     std::size_t otherCorner;
 };
 
-/// Whether the face has no holes, and at least three corners with straight edges between them.
+/// Whether the face has no holes, and at least three corners with straight edges between them, but not so
+/// many that seeking where it meets others would cost much: 64 at most.
 bool IsPlainFace(const Face& face);
 
 /// How two plain faces, whose outlines have the boxes `box` and `otherBox`, meet: nowhere (no corners),

@@ -5,9 +5,11 @@
 #include "CornerContacts.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace Near {
 namespace {
@@ -19,7 +21,8 @@ using CornerContact = KvDbRegion::CornerContact;
 /// corner there.
 using PointPlace = std::pair<std::size_t, std::size_t>;
 
-/// Where the overlay files a face: the places of the ends of its first edge, the lesser first.
+/// Where the overlay files a face: the places of the ends of its edge that comes first by them, the lesser
+/// first.
 using FilingKey = std::pair<PointPlace, PointPlace>;
 
 /// A face as the overlay files it: by its key, and from which of its corners.
@@ -29,6 +32,7 @@ struct Filing
     std::size_t start;
 };
 
+/// Forgets all that filing by corners knew of the faces, where it knew it.
 void ForgetCorners(std::vector<FaceNote>& notes)
 {
     if (notes.empty() || notes.front().corners.fit != CornerFit::kFits)
@@ -37,13 +41,15 @@ void ForgetCorners(std::vector<FaceNote>& notes)
         note.corners = {};
 }
 
+/// Whether the face is plain and comes back as it is from an overlay of its own; marks it where not.
 bool FitsAlone(const Face& face, FaceNote& note)
 {
-    if (note.corners.fit == CornerFit::kUntried && !(IsPlainFace(face) && StaysAsItIs(face, note)))
+    if (note.corners.fit != CornerFit::kUnfit && !(IsPlainFace(face) && StaysAsItIs(face, note)))
         note.corners.fit = CornerFit::kUnfit;
     return note.corners.fit != CornerFit::kUnfit;
 }
 
+/// Notes on both faces the corners that they share, and that they come near each other.
 void AddContacts(std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
                  const std::vector<SharedCorner>& corners)
 {
@@ -55,11 +61,22 @@ void AddContacts(std::vector<FaceNote>& notes, std::size_t one, std::size_t othe
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
+/// Whether every face is plain, as far as that is known; marks those found not to be.
+bool AreAllPlain(const Faces& faces, std::vector<FaceNote>& notes)
+{
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        CornerFit& fit = notes[face].corners.fit;
+        if (fit == CornerFit::kUntried)
+            fit = IsPlainFace(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
+        if (fit == CornerFit::kUnfit)
+            return false;
+    }
+    return true;
+}
+
 /// Notes where all faces meet, each to be filed anew, if they fit. Marks one that is found not to.
 bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes)
 {
-    if (std::ranges::any_of(notes, [](const FaceNote& note) { return note.corners.fit == CornerFit::kUnfit; }))
-        return false;
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (!FitsAlone(faces[face], notes[face]))
             return false;
@@ -116,38 +133,37 @@ std::vector<std::size_t> PlacesById(const std::vector<FaceNote>& notes)
     return places;
 }
 
-/// Where the overlay of all numbers the corner of the face at `place`: where it first came.
-PointPlace PlaceOfCorner(const FaceNote& note, const std::vector<std::size_t>& places, std::size_t place,
-                         std::size_t corner)
+/// Where the overlay of all numbers each corner of the face at `place`: where it first came.
+void PlacesOfCorners(const FaceNote& note, const std::vector<std::size_t>& places, std::size_t place,
+                     std::span<PointPlace> points)
 {
-    PointPlace first{place, corner};
+    for (std::size_t corner = 0; corner < points.size(); ++corner)
+        points[corner] = {place, corner};
     for (const CornerContact& contact : note.corners.contacts) {
-        if (contact.corner == corner)
-            first = std::min(first, PointPlace{places[contact.other], contact.otherCorner});
+        PointPlace& point = points[contact.corner];
+        point = std::min(point, PointPlace{places[contact.other], contact.otherCorner});
     }
-    return first;
 }
 
 /// How the overlay of all files the face at `place`.
-Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes, const std::vector<std::size_t>& places,
-                std::size_t place)
+Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
+                const std::vector<std::size_t>& places, std::size_t place)
 {
-    const FaceNote& note = notes[place];
+    // Most faces that meet in corners have few; those are numbered without taking room.
+    constexpr std::size_t kFewCorners = 8;
     const std::size_t count = faces[place].outline.size();
-    const PointPlace firstPoint = PlaceOfCorner(note, places, place, 0);
-    Filing filing{{firstPoint, firstPoint}, 0};
-    PointPlace point = firstPoint;
-    PointPlace least = firstPoint;
+    std::array<PointPlace, kFewCorners> few;
+    std::vector<PointPlace> many(count > kFewCorners ? count : 0);
+    const std::span<PointPlace> points = count > kFewCorners ? std::span(many) : std::span(few).first(count);
+    PlacesOfCorners(notes[place], places, place, points);
+
+    Filing filing{std::minmax(points[count - 1], points[0]), 0};
     for (std::size_t corner = 0; corner < count; ++corner) {
-        const PointPlace next = corner + 1 < count ? PlaceOfCorner(note, places, place, corner + 1) : firstPoint;
-        const FilingKey edge = std::minmax(point, next);
-        if (corner == 0 || edge < filing.key)
+        const FilingKey edge = std::minmax(points[corner], points[(corner + 1) % count]);
+        if (edge < filing.key)
             filing.key = edge;
-        if (point < least) {
-            least = point;
+        if (points[corner] < points[filing.start])
             filing.start = corner;
-        }
-        point = next;
     }
     return filing;
 }
@@ -158,8 +174,7 @@ class StayingFaces
 public:
     StayingFaces(std::size_t faceCount, std::vector<std::size_t> movingPlaces)
         : m_faceCount(faceCount), m_moving(std::move(movingPlaces))
-    {
-    }
+    {}
 
     std::size_t size() const { return m_faceCount - m_moving.size(); }
 
@@ -244,8 +259,9 @@ std::size_t FirstFiledAfter(const Faces& faces, const std::vector<FaceNote>& not
 
 /// Where each face to be filed anew goes among the staying ones, which the overlay files in their order.
 /// A staying face before the place where the key's least point first came is filed before it.
-void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes, const std::vector<std::size_t>& places,
-                  const StayingFaces& staying, std::vector<Move>& moves)
+void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
+                  const std::vector<std::size_t>& places, const StayingFaces& staying,
+                  std::vector<Move>& moves)
 {
     std::ranges::sort(moves, {}, [](const Move& move) { return move.filing.key; });
     std::optional<std::size_t> lastSlot;
@@ -291,7 +307,8 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, const std::v
     std::vector<CornerContact*> backs;
     for (const CornerContact& contact : note.corners.contacts) {
         for (CornerContact& back : notes[places[contact.other]].corners.contacts) {
-            if (back.other == note.corners.id && back.otherCorner == contact.corner && back.corner == contact.otherCorner)
+            if (back.other == note.corners.id && back.otherCorner == contact.corner &&
+                back.corner == contact.otherCorner)
                 backs.push_back(&back);
         }
     }
@@ -354,22 +371,25 @@ NewOrder NewOrderOf(const StayingFaces& staying, const std::vector<Move>& moves)
     return order;
 }
 
-/// Puts the items in the new order, moving each that it changes once, round the cycles of the order.
-template <class Items>
-void Reorder(Items& items, const NewOrder& order)
+/// Puts the faces and their notes in the new order, moving each that it changes once, round the cycles of
+/// the order.
+void Reorder(Faces& faces, std::vector<FaceNote>& notes, const NewOrder& order)
 {
     const auto fromOf = [&](std::size_t place) { return order.from[place - order.first]; };
     std::vector<char> isDone(order.from.size());
     for (std::size_t start = order.first; start < order.first + order.from.size(); ++start) {
         if (isDone[start - order.first])
             continue;
-        auto held = std::move(items[start]);
+        Face heldFace = std::move(faces[start]);
+        FaceNote heldNote = std::move(notes[start]);
         std::size_t place = start;
         for (; fromOf(place) != start; place = fromOf(place)) {
-            items[place] = std::move(items[fromOf(place)]);
+            faces[place] = std::move(faces[fromOf(place)]);
+            notes[place] = std::move(notes[fromOf(place)]);
             isDone[place - order.first] = true;
         }
-        items[place] = std::move(held);
+        faces[place] = std::move(heldFace);
+        notes[place] = std::move(heldNote);
         isDone[place - order.first] = true;
     }
 }
@@ -401,8 +421,7 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes)
         }
     }
     const NewOrder order = NewOrderOf(staying, moves);
-    Reorder(faces, order);
-    Reorder(notes, order);
+    Reorder(faces, notes, order);
     for (std::size_t place = order.first; place < order.first + order.from.size(); ++place)
         places[notes[place].corners.id] = place;
     MarkWhatMayMove(notes, places, moving, moved);
@@ -417,15 +436,15 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperT
         ForgetCorners(notes);
         return false;
     }
+    // What costs little is asked first, and an overlay only where all else fits.
     const bool isFiling = !notes.empty() && notes.front().corners.fit == CornerFit::kFits;
-    if (!isFiling && !StartFilingByCorners(first, notes))
+    if (!isFiling && !AreAllPlain(first, notes))
         return false;
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
-    const auto meetings = Settles(added, 0, note.loops.front())
-                              ? MeetingsOf(first, notes, added, note.loops.front().box)
-                              : std::nullopt;
-    if (!meetings) {
+    const auto meetings = MeetingsOf(first, notes, added, note.loops.front().box);
+    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes)) ||
+        !Settles(added, 0, note.loops.front())) {
         ForgetCorners(notes);
         return false;
     }

@@ -12,10 +12,11 @@
 
 namespace Near {
 
-/// Unites `second` into `first`, where `operation` does, as an overlay of all would, to the same faces in the same order, each from
-/// the same corner, where all faces of both are plain, come back as they are from overlays of their own
-/// and meet only at corners that they share. Files anew only the new face and those that may move.
-/// False, with the faces unchanged and filing by corners forgotten, where that is not so.
+/// Where `operation` unites and `second` is one face, unites it into `first` as an overlay of all would: to
+/// the same faces in the same order, each from the same corner. Only where every face of both is plain,
+/// comes back as it is from an overlay of its own and meets the others only at corners that they share;
+/// files anew only the new face and those that may move. Otherwise false, with the faces unchanged and
+/// filing by corners forgotten. `notes` are those of the faces of `first`.
 bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
                      const Faces& second);
 

@@ -181,6 +181,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
         fresh.push_back(firstMoved + hole);
     note.isCrowded = false;
     note.staysAsItIs.reset();
+    note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
     MarkCrowdedFaces(first, notes, {near.face});
 }
