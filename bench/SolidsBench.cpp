@@ -1,6 +1,7 @@
 // Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy;
 // comparing a prism on a star with many corners with its turned copy and with a taller one; a section carried
-// along a path of many mitred pieces. Random inputs are seeded, so that every run measures the same work.
+// along a path of many mitred pieces, also one that winds inwards in one plane. Random inputs are seeded, so
+// that every run measures the same work.
 
 #include "SlabLayouts.h"
 #include "ZELT3DPresenter.h"
@@ -291,6 +292,45 @@ KvArray<KvGePoint3d> Helix(int count)
     return points;
 }
 
+/// A path of `count` pieces in the plane z = 0 that winds inwards round a square, each piece running to the
+/// bound of its side, which then moves in by the section's `width` across the path and 30 to 100 more: each
+/// lap passes 30 to 100 inside the one before.
+template <int width>
+KvArray<KvGePoint3d> FlatSpiral(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> gap(30.0, 100.0);
+    const double reach = 1000.0 + (width + 100.0) * count / 4.0;
+    double left = -reach;
+    double bottom = -reach;
+    double right = reach;
+    double top = reach;
+    KvArray<KvGePoint3d> points;
+    points.append(KvGePoint3d(left, bottom, 0));
+    for (int index = 0; index < count; ++index) {
+        const double step = width + gap(random);
+        switch (index % 4) {
+        case 0:
+            points.append(KvGePoint3d(right, bottom, 0));
+            bottom += step;
+            break;
+        case 1:
+            points.append(KvGePoint3d(right, top, 0));
+            right -= step;
+            break;
+        case 2:
+            points.append(KvGePoint3d(left, top, 0));
+            top -= step;
+            break;
+        default:
+            points.append(KvGePoint3d(left, bottom, 0));
+            left += step;
+            break;
+        }
+    }
+    return points;
+}
+
 template <ZELTCrossSection (*crossSectionOf)(), KvArray<KvGePoint3d> (*pathOf)(int)>
 void MitredBodyAlong(benchmark::State& state)
 {
@@ -330,9 +370,26 @@ void MitredBodyAlongHelix(benchmark::State& state)
     MitredBodyAlong<RectangularCrossSection, Helix>(state);
 }
 
+void MitredBodyAlongFlatSpiral(benchmark::State& state)
+{
+    MitredBodyAlong<RectangularCrossSection, FlatSpiral<200>>(state);
+}
+
+void MitredIAlongFlatSpiral(benchmark::State& state)
+{
+    MitredBodyAlong<ISection, FlatSpiral<300>>(state);
+}
+
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
+/// Sizes that a count of instructions runs through within a minute, for a body whose every piece still
+/// costs more the longer the body grows.
+void WithFewAndSomePieces(benchmark::internal::Benchmark* measure)
+{
+    measure->ArgName("pieces")->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 }
 
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
@@ -364,5 +421,7 @@ BENCHMARK(MitredBodyAlongClosedPolygon)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredIAlongZigzag)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredIAlongSpiral)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongHelix)->Apply(WithSomeAndManyPieces);
+BENCHMARK(MitredBodyAlongFlatSpiral)->Apply(WithFewAndSomePieces);
+BENCHMARK(MitredIAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 
 } // namespace

@@ -35,9 +35,6 @@ void Edge::setApproxFlag(bool isApprox)
 
 namespace {
 
-/// A walk round a vertex gives up after this many steps.
-constexpr int kMostStepsRoundVertex = 1 << 16;
-
 /// Whether the vertex that `leaving` leaves lies on fewer than three edges, bridges left out, or cannot be
 /// walked round: the colours of its edges then decide whether a boolean keeps it.
 bool isKeptByColours(const Edge& leaving)

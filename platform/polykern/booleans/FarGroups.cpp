@@ -244,17 +244,16 @@ private:
     }
 
     /// Takes the far groups that the record holds, and which hole each half-edge lies on: the far parts
-    /// that the boolean put back stay as they were, and the other groups and their holes are gone.
+    /// that the boolean put back stay as they were, and the other groups and their holes are gone. Where
+    /// the tables are copied, the record is left as it is.
     void takeOverKept(const FarGroupsRecord& record, bool mayTakeTables)
     {
-        FarGroups& earlier = *record.earlier;
         if (mayTakeTables)
-            takeTables(earlier);
+            takeTables(*record.earlier);
         else
-            copyTables(earlier);
+            copyTables(*record.earlier);
         m_found.groupOfFace.resize(m_topology.faces().size());
-        m_found.goneHoleCount = earlier.goneHoleCount;
-        m_holeOfEdge = earlier.holeOfEdge;
+        m_found.goneHoleCount = record.earlier->goneHoleCount;
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
         m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
         for (const int group : record.far.nearGroups)
@@ -272,6 +271,8 @@ private:
         m_found.holeCountOfHolder = std::move(earlier.holeCountOfHolder);
         m_found.holesByPlace = std::move(earlier.holesByPlace);
         m_found.toPlaces = earlier.toPlaces;
+        m_found.farthestMove = earlier.farthestMove;
+        m_holeOfEdge = earlier.holeOfEdge;
     }
 
     void copyTables(const FarGroups& earlier)
@@ -285,6 +286,8 @@ private:
         m_found.holeCountOfHolder = earlier.holeCountOfHolder;
         m_found.holesByPlace = earlier.holesByPlace;
         m_found.toPlaces = earlier.toPlaces;
+        m_found.farthestMove = earlier.farthestMove;
+        m_holeOfEdge = std::make_shared<std::vector<int>>(*earlier.holeOfEdge);
     }
 
     /// Makes the group and its holes gone.
@@ -540,23 +543,6 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
     return std::make_shared<FarGroups>(FarGroupFinder(body).run());
 }
 
-} // namespace
-
-std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
-{
-    return farGroupsFrom(body, Topology::of(body).farGroupsRecord().get(), false);
-}
-
-std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
-{
-    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).takeFarGroupsRecord();
-    // The far parts of the record hold its far groups too.
-    const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
-    return farGroupsFrom(body, record.get(), isOnlyHolder);
-}
-
-namespace {
-
 /// Measures the far group again where its parts now lie, as a walk of it would. A corner that a boolean
 /// would now change makes the group stay near; one that it would leave no longer does not make it far,
 /// as what else kept it near is not known here.
@@ -584,13 +570,26 @@ void measureAgain(FarGroups& groups, FarGroups::Group& group)
 
 } // namespace
 
+std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
+{
+    return farGroupsFrom(body, Topology::of(body).farGroupsRecord().get(), false);
+}
+
+std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
+{
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).takeFarGroupsRecord();
+    // The far parts of the record hold its far groups too.
+    const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
+    return farGroupsFrom(body, record.get(), isOnlyHolder);
+}
+
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
                                                             HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     for (const int number : record.far.groups)
         measureAgain(*earlier, earlier->groups[number]);
-    earlier->moveByPlace(map);
+    earlier->followRigidMove(map);
     FarParts far = record.far;
     far.pickedFrom = earlier;
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{

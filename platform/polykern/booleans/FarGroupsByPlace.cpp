@@ -11,8 +11,8 @@ namespace Polykern {
 namespace {
 
 /// How much wider than the box of its corners a box is taken where it moves between where the body lies and
-/// where the places are measured, for each unit of its largest coordinate: far more than the rounding of a
-/// map.
+/// where the places are measured, for each unit of its largest coordinate or of the farthest move: far more
+/// than the rounding of the maps that took the body's points there and back.
 constexpr double kRoundingShare = 1e-9;
 
 /// The map that undoes `map`, which does not flatten space.
@@ -43,7 +43,7 @@ void FarGroups::fileByPlace(int number)
         for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
             box.add(bridge->partner()->point().asVector());
     });
-    hole.place = toPlaces ? placeOf(box) : box;
+    hole.place = placeOf(box);
     holesByPlace.erase(number);
     holesByPlace.insert(number, hole.place);
 }
@@ -61,17 +61,18 @@ void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
     const bool isLeftAHole = left >= 0;
     if (holes[reached].place.holds(box) || (isLeftAHole && holes[left].place.holds(box)))
         return;
-    Hole& widened = holes[isLeftAHole && widening(left) < widening(reached) ? left : reached];
-    widened.place = joined(widened.place, box);
-    const int number = static_cast<int>(&widened - holes.data());
+    const int number = isLeftAHole && widening(left) < widening(reached) ? left : reached;
+    holes[number].place = joined(holes[number].place, box);
     holesByPlace.erase(number);
-    holesByPlace.insert(number, widened.place);
+    holesByPlace.insert(number, holes[number].place);
 }
 
-void FarGroups::moveByPlace(const Transf3d& map)
+void FarGroups::followRigidMove(const Transf3d& map)
 {
     const Transf3d back = inverseOf(map);
     toPlaces = toPlaces ? *toPlaces * back : back;
+    // A rigid map keeps lengths: no part lies further from the origin than its place and the map's shift.
+    farthestMove = std::max(farthestMove, toPlaces->origin.asVector().length());
 }
 
 OrientedBox FarGroups::placeOf(const OrientedBox& box) const
@@ -88,10 +89,7 @@ OrientedBox FarGroups::placeOf(const OrientedBox& box) const
         largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z),
                             std::abs(moved.x), std::abs(moved.y), std::abs(moved.z)});
     }
-    const double room = kRoundingShare * (1.0 + largest);
-    place.add(place.low - Vector3d(room, room, room));
-    place.add(place.high + Vector3d(room, room, room));
-    return place;
+    return widened(place, kRoundingShare * (1.0 + largest + farthestMove));
 }
 
 } // namespace Polykern

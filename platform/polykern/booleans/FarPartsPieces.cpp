@@ -8,9 +8,7 @@ FarPieces::FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendin
       m_isPlacedByHolder(isPlacedByHolder),
       m_keptParent(m_groups.holes.size(), isPlacedByHolder ? kUndecided : kNoHole),
       m_pieceOfHole(m_groups.holes.size(), kNoPiece), m_beginsPiece(m_groups.holes.size(), false)
-{
-    m_heldBy.reserve(mendings.size());
-}
+{}
 
 int FarPieces::keptParentOf(int hole) const
 {
@@ -42,11 +40,6 @@ const FarPieces::Piece& FarPieces::pieceOf(int hole)
     for (int up = hole; up != kNoHole && m_pieceOfHole[up] == kNoPiece; up = keptParentOf(up))
         m_pieceOfHole[up] = piece;
     return m_pieces[piece];
-}
-
-bridging::HeldHoles& FarPieces::heldBy(int face)
-{
-    return m_heldBy.emplace_back(*this, face);
 }
 
 void FarPieces::HeldBy::holesMeeting(const OrientedBox& box, std::vector<bridging::HeldHole>& found)

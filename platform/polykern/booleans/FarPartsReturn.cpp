@@ -464,7 +464,8 @@ private:
                 continue;
             }
             mending.contours = m_contours[face];
-            mending.holes = &m_pieces->heldBy(static_cast<int>(face));
+            FarPieces::HeldBy held = m_pieces->heldBy(static_cast<int>(face));
+            mending.holes = &held;
             if (m_isUnmendable[face] ||
                 !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
                 bridgeAfresh(face);
@@ -489,7 +490,7 @@ private:
             if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
         });
-        bridging::takeBridgesOut(contours);
+        bridging::takeBridgesOut(m_topology, contours);
         bridgeContours(m_topology, m_faceCopies[face], contours);
     }
 

@@ -13,19 +13,12 @@
 namespace Polykern {
 namespace {
 
-/// How far a face may lie from the tool, in the tool's frame, and still be worked on: as far as a boolean
-/// with the flush tolerance looks.
-constexpr double kReach = kReachFactor * kFlushTolerance;
-
 /// A body of fewer faces is worked on whole: its boolean costs little, and less than working on some of them;
 /// so is one with a tool of more than `kLargestShareWorkedOn` as many faces, which comes near most of them.
 constexpr int kLeastFaces = 64;
 
 /// Working on the near faces pays where they are at most this share of all.
 constexpr double kLargestShareWorkedOn = 0.5;
-
-/// A walk round a vertex from one half-edge of the frame to the next gives up after this many steps.
-constexpr int kMostStepsRoundVertex = 1 << 16;
 
 OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
 {
@@ -48,7 +41,7 @@ OrientedBox worldBoxOf(const Body& body)
 bool isAllNearTool(const Body& body, const Body& tool)
 {
     const OrientedBox toolBox = worldBoxOf(tool);
-    return toolBox.holds(worldBoxOf(body), kReach + roundingSlackOf(toolBox));
+    return toolBox.holds(worldBoxOf(body), kNearFacesReach + roundingSlackOf(toolBox));
 }
 
 /// Whether some vertex meets fewer than three edges, as one that an edit put on an edge or inside a face
@@ -151,7 +144,7 @@ private:
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
                 const double slack = rounding + roundingSlackOf(box);
-                return !frame.boxRound(box).isApartFrom(toolBox, kReach + slack);
+                return !frame.boxRound(box).isApartFrom(toolBox, kNearFacesReach + slack);
             },
             found);
         std::sort(found.begin(), found.end());

@@ -12,12 +12,6 @@
 namespace Polykern {
 namespace {
 
-/// How far a face must lie from the tool to be left out of the work: that of the near faces.
-constexpr double kClearance = kReachFactor * kFlushTolerance;
-
-/// A walk round a vertex gives up after this many steps.
-constexpr int kMostStepsRoundVertex = 1 << 16;
-
 /// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
 /// has no section in the plane, as the boolean counts a point that lies in it as below it.
 bool hasPointAbove(const Face& face, const Plane& plane)
@@ -77,7 +71,7 @@ public:
             return !m_isCandidate.contains(face) && !faces.contains(&m_faces[face]);
         };
         return farWindingAbout(m_plane.project(from), m_plane, m_reach, m_body, m_index.boxes, isLeftOut,
-                               kClearance);
+                               kNearFacesReach);
     }
 
 private:

@@ -29,14 +29,6 @@ double diagonalOf(const OrientedBox& box)
     return (box.high - box.low).length();
 }
 
-OrientedBox widened(OrientedBox box, double margin)
-{
-    const Vector3d offset(margin, margin, margin);
-    box.low = box.low - offset;
-    box.high = box.high + offset;
-    return box;
-}
-
 OrientedBox boxOfContour(Edge* first)
 {
     OrientedBox box;
@@ -495,13 +487,18 @@ bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vecto
     return true;
 }
 
-void takeBridgesOut(const std::vector<Edge*>& contours)
+void takeBridgesOut(Topology& topology, const std::vector<Edge*>& contours)
 {
     std::vector<std::vector<Edge*>> edges;
     edges.reserve(contours.size());
     for (Edge* first : contours) {
         std::vector<Edge*>& own = edges.emplace_back();
-        forEachEdgeOfContour(first, [&](Edge* edge) { own.push_back(edge); });
+        forEachEdgeOfContour(first, [&](Edge* edge) {
+            own.push_back(edge);
+            // Each half of a bridge leaves a corner of one of the contours.
+            for (Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
+                topology.release(bridge);
+        });
     }
     for (const std::vector<Edge*>& own : edges) {
         for (std::size_t index = 0; index < own.size(); ++index)

@@ -20,8 +20,9 @@ struct HeldHole
 class HeldHoles
 {
 public:
-    /// Appends to `found` each hole held that meets `box`, or that a bridge leaving its corners meets, in an
-    /// order that depends on nothing but the holes and the box; and perhaps a few more.
+    /// Appends to `found` each hole held that meets `box`, and for each bridge between two of them that
+    /// meets it, one of its ends, in an order that depends on nothing but the holes and the box; and perhaps
+    /// a few more.
     virtual void holesMeeting(const OrientedBox& box, std::vector<HeldHole>& found) = 0;
 
 protected:
@@ -42,9 +43,10 @@ struct BridgeAgain
 /// held holes joined by the bridges that they kept, and the bridges that joined those pieces before.
 struct Mending
 {
-    std::vector<Edge*> contours;         ///< The face's own, each a loop of its own that names the face.
-    std::vector<Edge*> pieces;           ///< A half-edge of each piece, a loop of its own.
-    HeldHoles* holes = nullptr;          ///< The holes of all pieces, whose loops hold the bridges kept.
+    std::vector<Edge*> contours; ///< The face's own, each a loop of its own that names the face.
+    std::vector<Edge*> pieces;   ///< A half-edge of each piece, a loop of its own.
+    /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
+    HeldHoles* holes = nullptr;
     std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
     std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
 };
@@ -70,7 +72,7 @@ struct MadeBridge
 bool mendLoop(Topology& topology, Face* face, const Mending& mending, std::vector<MadeBridge>& made);
 
 /// Takes every bridge out of the loops of `contours`, each given by a half-edge of it, so that each is a
-/// loop of its own again. The bridges are left in no loop.
-void takeBridgesOut(const std::vector<Edge*>& contours);
+/// loop of its own again, and releases its halves. Every bridge must join two of the contours.
+void takeBridgesOut(Topology& topology, const std::vector<Edge*>& contours);
 
 } // namespace Polykern::bridging

@@ -9,6 +9,10 @@
 
 namespace Polykern {
 
+/// A walk round a vertex, from one half-edge that leaves it to the next, gives up after this many steps: a
+/// vertex on more edges than that is a fault of the body.
+inline constexpr int kMostStepsRoundVertex = 1 << 16;
+
 /// The half-edges of one loop as a range. The loop must not change during the walk.
 class EdgeLoop
 {

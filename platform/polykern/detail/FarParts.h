@@ -165,8 +165,8 @@ struct FarGroups
     std::vector<const Face*> holders;
     /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
     /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
-    /// found: the far groups continued from them take it over, and file what the boolean between made into
-    /// it. Copies of the groups share it.
+    /// found: the far groups continued from them file what the boolean between made into it where they take
+    /// the tables over, else into a copy. Copies of the groups share it.
     std::shared_ptr<std::vector<int>> holeOfEdge;
     int goneHoleCount = 0;       ///< Of `holes`.
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
@@ -181,6 +181,9 @@ struct FarGroups
     /// Where the body has moved rigidly since its holes were first filed by place: the map from where its
     /// parts lie to where they lay then, where their places are measured.
     std::optional<Transf3d> toPlaces;
+    /// The farthest that those moves have taken the parts from where the places are measured: the rounding
+    /// of their points grows with it.
+    double farthestMove = 0.0;
 
     /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
     /// leave its corners.
@@ -189,20 +192,23 @@ struct FarGroups
     /// hole's number): with neither where either's place holds it already, else with the one whose place it
     /// widens least.
     void fileBridgeByPlace(const Edge& bridge, int reached, int left);
-    /// Keeps the places where the body now lies moved by the rigid map `map`.
-    void moveByPlace(const Transf3d& map);
+    /// Takes in that the body has moved by the rigid map `map`: the places stay where they are measured, and
+    /// the map back to them follows the body.
+    POLYKERNLIB_EXPORT void followRigidMove(const Transf3d& map);
     /// A box, measured where the places are, that holds what `box` holds where the body lies, with room for
     /// rounding.
-    OrientedBox placeOf(const OrientedBox& box) const;
+    POLYKERNLIB_EXPORT OrientedBox placeOf(const OrientedBox& box) const;
 
-    /// Calls `visit(number)` for each hole filed by place whose place comes within `gap` of `box`, and
-    /// perhaps for a few more, in the order of their numbers. `found` is room for the numbers.
+    /// Calls `visit(number)` for each hole filed by place whose place comes within `gap` of `box` along
+    /// every axis where the body lies, and perhaps for a few more, in the order of their numbers. `found` is
+    /// room for the numbers.
     template <class Visitor>
     void forEachHoleNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
     {
         found.clear();
-        const OrientedBox place = placeOf(box);
-        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, gap); },
+        // Widened where the body lies: a turn can take a point within the gap along every axis further.
+        const OrientedBox place = placeOf(widened(box, gap));
+        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, 0.0); },
                                 found);
         std::sort(found.begin(), found.end());
         for (const int number : found)
@@ -262,8 +268,8 @@ inline FarHoleTest FarParts::isOnFarHole() const
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
 
-/// The far groups of a body with faces: from the record that it was left with, or found afresh. Either
-/// way they are those that a walk of the whole body finds.
+/// The far groups of a body with faces: from the record that it was left with, which stays as it is, or
+/// found afresh. Either way they are those that a walk of the whole body finds.
 POLYKERNLIB_EXPORT std::shared_ptr<FarGroups> farGroupsOf(const Body& body);
 
 /// `farGroupsOf` for a union or a subtraction on `body`, which goes on to keep a record of its own or none:

@@ -68,18 +68,7 @@ public:
     /// bridge into a far hole that is not kept is known.
     const Piece& pieceOf(int hole);
 
-    /// The far holes that the face of index `face` takes, as mending finds them by place. The face must
-    /// take some, and the pieces must all be noted.
-    bridging::HeldHoles& heldBy(int face);
-
-    /// By the number of a far hole: whether it begins its piece. Once, when all is done.
-    std::vector<char> takeBeginsPiece() { return std::move(m_beginsPiece); }
-
-private:
-    static constexpr int kNoPiece = -1;
-    static constexpr int kUndecided = -2;
-
-    /// The far holes that a face takes, for mending it.
+    /// The far holes that a face takes, as mending finds them by place, while the pieces stand.
     class HeldBy final : public bridging::HeldHoles
     {
     public:
@@ -91,6 +80,17 @@ private:
         FarPieces& m_pieces;
         int m_face;
     };
+
+    /// The far holes that the face of index `face` takes. The face must take some, and the pieces must all
+    /// be noted.
+    HeldBy heldBy(int face) { return {*this, face}; }
+
+    /// By the number of a far hole: whether it begins its piece. Once, when all is done.
+    std::vector<char> takeBeginsPiece() { return std::move(m_beginsPiece); }
+
+private:
+    static constexpr int kNoPiece = -1;
+    static constexpr int kUndecided = -2;
 
     /// The far hole that the bridge kept into `hole` leaves, or `kNoHole`.
     int keptParentOf(int hole) const;
@@ -104,8 +104,7 @@ private:
     std::vector<int> m_pieceOfHole;  ///< By the number of a far hole, once found.
     std::vector<char> m_beginsPiece; ///< By the number of a far hole.
     std::vector<Piece> m_pieces;
-    std::vector<HeldBy> m_heldBy; ///< Each fixed in place while the faces are mended.
-    std::vector<int> m_found;     ///< By the last search of the far groups' holes by place.
+    std::vector<int> m_found; ///< By the last search of the far groups' holes by place.
 };
 
 } // namespace Polykern

@@ -13,10 +13,11 @@ namespace Polykern {
 /// point in the plane, where those sections form loops of their own that lie clear of `from` by more than
 /// `clearance`: the material just above the plane, as a boolean's overlay counts it, that they enclose. A ray
 /// from `from` along the plane is crossed with the sections of the faces that `boxes`, the boxes of the
-/// faces of `body` by index, find along it, a few directions tried in turn, the shortest way out of the
-/// body's box first. A point counts as in the plane within the flush tolerance of it; one farther, but
-/// within `reach`, may count so too. Nothing where every ray passes too near the end of a section, runs
-/// along one, or meets a face with holes or with a point that may count either way.
+/// faces of `body` by index, find along it: up to three of the directions along the axes' shadows in the
+/// plane, the shortest way out of the body's box first. A point counts as in the plane within the flush
+/// tolerance of it; one farther, but within `reach`, may count so too. Nothing where each ray tried passes
+/// too near the end of a section, runs along one, or meets a face with holes or with a point that may count
+/// either way.
 POLYKERNLIB_EXPORT std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
                                                       const Body& body, const FaceBoxes& boxes,
                                                       const std::function<bool(int face)>& isLeftOut,

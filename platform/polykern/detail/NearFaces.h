@@ -2,15 +2,21 @@
 
 #include "PolykernBody.h"
 
+#include "detail/BooleanAttempt.h"
 #include "detail/BooleanOperands.h"
 #include "detail/FaceBoxes.h"
 #include "detail/PlaneSections.h"
 #include "detail/Stitching.h"
+#include "detail/Topology.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace Polykern {
+
+/// How far a face may lie from the tool, in the tool's frame, and still be worked on: as far as a boolean
+/// with the flush tolerance looks. A face farther off is left out of the work.
+inline constexpr double kNearFacesReach = kReachFactor * kFlushTolerance;
 
 /// What a union or a subtraction on the faces near its tool keeps for the next: the boxes of the body's
 /// faces.

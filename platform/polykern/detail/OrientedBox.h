@@ -65,6 +65,15 @@ inline OrientedBox joined(OrientedBox box, const OrientedBox& other)
     return box;
 }
 
+/// The box widened by `margin` on every side.
+inline OrientedBox widened(OrientedBox box, double margin)
+{
+    const Vector3d offset(margin, margin, margin);
+    box.low = box.low - offset;
+    box.high = box.high + offset;
+    return box;
+}
+
 /// The sum of the box's sides, to which the chance that a box or a plane meets it is nearly in proportion.
 inline double breadthOf(const OrientedBox& box)
 {

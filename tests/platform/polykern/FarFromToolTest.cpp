@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Booleans on slabs whose big faces carry many holes, with tools that come near only some of them.
@@ -727,7 +728,7 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
     // A square hole cut into the drilled slab, where each quicker way is given up once on purpose: the
     // copy of what lies near the tool, the boolean on it, the far holes' return into the result, bridging
     // with a clear view, and mending the loop of a face that takes far holes back. The slab and its holes
-    // come out the same, and a bridge joins each hole.
+    // come out the same, a bridge joins each hole, and the stores hold no more half-edges.
     using faults::Fallback;
     const Body tool = ToolFor({5000, 1500, true});
     const Body quick = Combined(DrilledSlab(), '-', tool);
@@ -744,6 +745,8 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
             IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
         EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8);
         EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        // As many contours, joined by as many bridges: the half-edges of the bridges given up are used again.
+        EXPECT_EQ(Topology::of(std::as_const(slab)).storedEdgeCount(), Topology::of(quick).storedEdgeCount());
         if (fallback != Fallback::clearView) {
             EXPECT_TRUE(HasClearBridges(slab));
         }

@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The far groups that a union or a subtraction keeps with its result, for the next one to pick the far
@@ -364,6 +365,66 @@ TEST(FarGroups, ARigidMoveTakesThemAlong)
         EXPECT_TRUE(AreThoseOfAFreshWalk(slab, probe));
         slab -= probe;
         EXPECT_TRUE(HasFarGroups(slab));
+    }
+}
+
+TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
+{
+    // Two readers of one body may find its far groups at once: neither may write into what the body keeps.
+    Body slab = Slab();
+    slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+    slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(std::as_const(slab)).farGroupsRecord();
+    ASSERT_TRUE(record);
+    const std::vector<int> holeOfEdge = *record->earlier->holeOfEdge;
+    ASSERT_TRUE(farGroupsOf(slab)->isContinued);
+    EXPECT_EQ(*record->earlier->holeOfEdge, holeOfEdge);
+    EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));
+}
+
+TEST(FarGroups, AHoleFiledByPlaceIsFoundNearWhereverTheBodyHasMoved)
+{
+    // A hole filed under its place, a cube of 10 from the origin, and a body moved rigidly since. The
+    // place's far corner, moved as the body's points are, and then moved by nine tenths of the gap along
+    // each axis, lies within the gap of the hole, and so must find it.
+    const Vector3d diagonal = Vector3d(1, 1, 1).normalize();
+    const Vector3d across = Vector3d(1, -1, 0).normalize();
+    const Transf3d xAlongDiagonal(Point3d(), diagonal, across, diagonal.cross(across));
+    const Line3d upright{{0, 0, 0}, Vector3d::kZDir};
+    const Transf3d toSurveyPoint =
+        Transf3d::translation({5.1e9, 3.7e9, 1.3e3}) * Transf3d::rotation(upright, 0.7);
+    const Transf3d fromSurveyPoint =
+        Transf3d::rotation(upright, -0.7) * Transf3d::translation({-5.1e9, -3.7e9, -1.3e3});
+    struct Case
+    {
+        const char* name;
+        std::vector<Transf3d> moves;
+        double gap;
+    };
+    const Case cases[] = {
+        {"where it was filed", {}, 1.0},
+        {"turned so that an axis lies along the diagonal", {xAlongDiagonal}, 1.0},
+        {"turned so, far from the origin", {Transf3d::translation({4e6, -3e6, 2e5}) * xAlongDiagonal}, 1.0},
+        {"taken to a survey point and back, twice",
+         {toSurveyPoint, fromSurveyPoint, toSurveyPoint, fromSurveyPoint},
+         0.0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FarGroups groups;
+        constexpr double kSide = 10.0 / 3.0;
+        groups.holesByPlace.insert(0, {{0, 0, 0}, {kSide, kSide, kSide}});
+        Point3d corner(kSide, kSide, kSide);
+        for (const Transf3d& move : test.moves) {
+            corner = move * corner;
+            groups.followRigidMove(move);
+        }
+        const Vector3d point = corner.asVector() + Vector3d(1, 1, 1) * (0.9 * test.gap);
+        std::vector<int> found;
+        std::vector<int> visited;
+        groups.forEachHoleNear({point, point}, test.gap, found, [&](int hole) { visited.push_back(hole); });
+        EXPECT_EQ(visited, std::vector<int>{0});
     }
 }
 
