@@ -346,13 +346,13 @@ struct NewOrder
 
 NewOrder NewOrderOf(const StayingFaces& staying, const std::vector<Move>& moves)
 {
-    std::vector<std::size_t> newPlaces;
+    std::vector<std::size_t> newPlaces(moves.size());
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t end = 0;
     for (std::size_t index = 0; index < moves.size(); ++index) {
-        newPlaces.push_back(moves[index].newSlot.first + index);
-        first = std::min({first, moves[index].place, newPlaces.back()});
-        end = std::max({end, moves[index].place + 1, newPlaces.back() + 1});
+        newPlaces[index] = moves[index].newSlot.first + index;
+        first = std::min({first, moves[index].place, newPlaces[index]});
+        end = std::max({end, moves[index].place + 1, newPlaces[index] + 1});
     }
     NewOrder order{first, {}};
     order.from.reserve(end - first);
@@ -400,19 +400,19 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes)
 {
     std::vector<std::size_t> places = PlacesById(notes);
     std::vector<Move> moves = MovesOf(notes);
-    std::vector<std::size_t> movingPlaces;
-    for (const Move& move : moves)
-        movingPlaces.push_back(move.place);
+    std::vector<std::size_t> movingPlaces(moves.size());
+    std::ranges::transform(moves, movingPlaces.begin(), &Move::place);
     const StayingFaces staying(faces.size(), std::move(movingPlaces));
     for (Move& move : moves)
         move.filing = FilingOf(faces, notes, places, move.place);
     FindNewSlots(faces, notes, places, staying, moves);
 
-    std::vector<std::size_t> moving;
+    std::vector<std::size_t> moving(moves.size());
     std::vector<std::size_t> moved;
-    for (Move& move : moves) {
+    for (std::size_t index = 0; index < moves.size(); ++index) {
+        const Move& move = moves[index];
         const std::size_t id = notes[move.place].corners.id;
-        moving.push_back(id);
+        moving[index] = id;
         if (move.filing.start != 0) {
             Turn(faces[move.place], notes[move.place], notes, places, move.filing.start);
             moved.push_back(id);
