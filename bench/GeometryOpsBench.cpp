@@ -18,6 +18,8 @@
 #include <numbers>
 #include <numeric>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -337,6 +339,40 @@ void RegionOfCheckerboard(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// `count` dark squares of a checkerboard with a third of its dark cells left empty at random, in rows
+/// or in random order.
+ZELTSection GappedCheckerboard(int count, bool isShuffled)
+{
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::mt19937 random(kSeed);
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 0; static_cast<int>(cells.size()) < count; ++row) {
+        for (int column = row % 2; column < 2 * perRow && static_cast<int>(cells.size()) < count;
+             column += 2) {
+            if (random() % 3 != 0)
+                cells.emplace_back(column, row);
+        }
+    }
+    if (isShuffled)
+        std::shuffle(cells.begin(), cells.end(), random);
+    ZELTSection section;
+    for (const auto& [column, row] : cells)
+        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
+    return section;
+}
+
+/// The dark squares of a checkerboard with random gaps, row by row.
+void RegionOfGappedCheckerboard(benchmark::State& state)
+{
+    MeasureRegion(state, GappedCheckerboard(SizeOf(state), false));
+}
+
+/// The same in random order, so that squares that touch in corners come far apart.
+void RegionOfShuffledCheckerboard(benchmark::State& state)
+{
+    MeasureRegion(state, GappedCheckerboard(SizeOf(state), true));
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -405,6 +441,8 @@ BENCHMARK(RegionOfScatteredSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfPerforatedSquare)->Apply(FromHundred);
 BENCHMARK(RegionOfComb)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboard)->Apply(FromHundred);
+BENCHMARK(RegionOfGappedCheckerboard)->Apply(FromHundred);
+BENCHMARK(RegionOfShuffledCheckerboard)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 

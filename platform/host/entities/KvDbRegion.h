@@ -94,6 +94,37 @@ public:
         std::vector<EdgeRun> runs;
     };
 
+    /// A corner that a face shares, to the bit, with a corner of another face.
+    struct CornerContact
+    {
+        std::size_t corner = 0;
+        /// The other face, by its lasting number, and its corner there.
+        std::size_t other = 0;
+        std::size_t otherCorner = 0;
+    };
+
+    /// Whether a face can be filed by its corners: it has no holes and only straight edges, an overlay of its
+    /// own gives it back as it is, and it meets other faces only at corners that they share.
+    enum class CornerFit : unsigned char
+    {
+        kUntried,
+        /// Plain: no holes and only straight edges; the rest untried.
+        kPlain,
+        kFits,
+        kUnfit,
+    };
+
+    /// What filing by corners knows of a face. Either every face of a region fits, or none is known to.
+    struct CornerNote
+    {
+        CornerFit fit = CornerFit::kUntried;
+        /// Lasting while the faces fit, whatever their order.
+        std::size_t id = 0;
+        std::vector<CornerContact> contacts;
+        /// Whether the next union may file it otherwise: a face that it shares a corner with moved or turned.
+        bool mayMove = false;
+    };
+
     /// The notes of a face's loops, the outline first.
     struct FaceNote
     {
@@ -103,6 +134,7 @@ public:
         /// Whether it comes out of an overlay as it is where it lies clear of all else, once that has been
         /// tried.
         std::optional<bool> staysAsItIs;
+        CornerNote corners;
     };
 
 private:

@@ -52,7 +52,8 @@ struct Assembly
         return {{std::move(newFace.face.outline), {}},
                 {{{newFace.outlineBox, false, std::nullopt, std::move(newFace.outlineRuns)}},
                  false,
-                 std::nullopt},
+                 std::nullopt,
+                 {}},
                 {}};
     }
 
@@ -180,6 +181,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
         fresh.push_back(firstMoved + hole);
     note.isCrowded = false;
     note.staysAsItIs.reset();
+    note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
     MarkCrowdedFaces(first, notes, {near.face});
 }

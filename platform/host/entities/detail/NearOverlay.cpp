@@ -2,6 +2,7 @@
 
 #include "NearOverlay.h"
 
+#include "CornerFiling.h"
 #include "NearAssembly.h"
 #include "ShortOverlay.h"
 
@@ -45,6 +46,8 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType 
 {
     if (notes.size() != first.size())
         notes = NotesOf(first);
+    if (UnitedAtCorners(first, notes, operation, second))
+        return true;
     const Box reach = BoxOfAll(second);
     const std::vector<NearFace> near = NearFacesOf(first, notes, reach);
     if (AreMostLoops(first, near))

@@ -109,6 +109,8 @@ enum class Layout
     kComb,      ///< Teeth on a long base, overlapping its edge, flush with it or with each other, touching
                 ///< in corners, bars across teeth far apart, and notches cut out.
     kSnake,     ///< A snake grown piece by piece, winding inwards round itself.
+    kCorners,   ///< Squares on the dark cells of a checkerboard, at random, that touch in corners; some
+                ///< small, some on light cells beside them, some holes cut.
 };
 
 class Tools
@@ -151,6 +153,8 @@ public:
             return tooth(step);
         case Layout::kSnake:
             return piece();
+        case Layout::kCorners:
+            return darkCell();
         }
         return {};
     }
@@ -232,6 +236,23 @@ private:
         return {Box(std::min(start.x, m_snake.head.x) - 1, std::min(start.y, m_snake.head.y) - 1,
                     std::max(start.x, m_snake.head.x) + 1, std::max(start.y, m_snake.head.y) + 1),
                 kBoolUnite};
+    }
+
+    std::pair<Corners, KvDb::BoolOperType> darkCell()
+    {
+        const unsigned int row = whole(5);
+        const double left = 10.0 * (2 * whole(3) + row % 2);
+        const double bottom = 10.0 * row;
+        switch (whole(11)) {
+        case 0:
+            return {SizedBox(left + 10, bottom, 10, 10), kBoolUnite}; // a light cell, sharing sides
+        case 1:
+            return {SizedBox(left + 3, bottom + 3, 4, 4), kBoolSubtract};
+        case 2:
+            return {SizedBox(left, bottom, 5, 5), kBoolUnite};
+        default:
+            return {SizedBox(left, bottom, 10, 10), kBoolUnite};
+        }
     }
 
     Corners scatteredBox()
@@ -319,13 +340,61 @@ TEST(RegionOrder, FacesInAHoleKeepTheirPlaceWhileTheFaceRoundThemChanges)
     EXPECT_NEAR(AreaOf(region), 400 - 100 + 4 + 4 + 10, 1e-9);
 }
 
+/// The lowest left corner of each face's outline, and the corner it starts at, in their order.
+std::vector<std::pair<KvGePoint2d, KvGePoint2d>> PlacesAndStarts(const KvDbRegion& region)
+{
+    std::vector<std::pair<KvGePoint2d, KvGePoint2d>> places;
+    for (const KvDbRegion::Face& face : region.faces()) {
+        const KvDbVertex& lowest = std::ranges::min(face.outline, {}, [](const KvDbVertex& vertex) {
+            return std::pair(vertex.point.y, vertex.point.x);
+        });
+        places.emplace_back(lowest.point, face.outline.front().point);
+    }
+    return places;
+}
+
+TEST(RegionOrder, ASquareThatTouchesEarlierOnesInCornersStartsAtTheCornerThatCameFirst)
+{
+    // Squares of 10 that touch only in corners. The third touches the first at (10, 10) and the second at
+    // (20, 10); the first came first, so the third starts at (10, 10) and is filed after it.
+    KvDbRegion region;
+    for (const Corners& square : {Box(0, 0, 10, 10), Box(20, 0, 30, 10), Box(10, 10, 20, 20)})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(square));
+    using Places = std::vector<std::pair<KvGePoint2d, KvGePoint2d>>;
+    EXPECT_EQ(PlacesAndStarts(region), (Places{{{0, 0}, {0, 0}}, {{10, 10}, {10, 10}}, {{20, 0}, {20, 0}}}));
+
+    // One that joins this cluster to another far away, through the squares at their ends.
+    for (const Corners& square : {Box(60, 0, 70, 10), Box(50, 10, 60, 20), Box(40, 20, 50, 30)})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(square));
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(30, 10, 40, 20)));
+    EXPECT_EQ(region.faces().size(), 7u);
+    EXPECT_NEAR(AreaOf(region), 700, 1e-9);
+}
+
+TEST(RegionOrder, AFaceMayTurnAtTheUnionAfterOneThatSharesItsCornerMovedBeforeIt)
+{
+    // The third square touches the first two in corners and is filed between them, from the first's corner
+    // (20, 10). The fourth touches only the third, at (10, 20); yet the second now meets the third before
+    // its own corners, so it starts at the corner they share, (10, 10), and the fourth goes before it.
+    KvDbRegion region;
+    for (const Corners& square : {Box(20, 0, 30, 10), Box(0, 0, 10, 10), Box(10, 10, 20, 20)})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(square));
+    using Places = std::vector<std::pair<KvGePoint2d, KvGePoint2d>>;
+    EXPECT_EQ(PlacesAndStarts(region), (Places{{{20, 0}, {20, 0}}, {{10, 10}, {20, 10}}, {{0, 0}, {0, 0}}}));
+
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(0, 20, 10, 30)));
+    EXPECT_EQ(PlacesAndStarts(region),
+              (Places{{{20, 0}, {20, 0}}, {{10, 10}, {20, 10}}, {{0, 20}, {10, 20}}, {{0, 0}, {10, 10}}}));
+    EXPECT_NEAR(AreaOf(region), 400, 1e-9);
+}
+
 TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
     for (const Layout layout :
          {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate, Layout::kRounded,
-          Layout::kTurned, Layout::kNested, Layout::kComb, Layout::kSnake}) {
+          Layout::kTurned, Layout::kNested, Layout::kComb, Layout::kSnake, Layout::kCorners}) {
         for (unsigned int seed = 0; seed < kSeeds; ++seed) {
             Tools tools(seed, layout);
             KvDbRegion region;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "LoopBoxes.h"
+
+#include <optional>
+
+namespace Near {
+
+/// A corner of one face and the corner of another at the same point, to the bit.
+struct SharedCorner
+{
+    std::size_t corner;
+    std::size_t otherCorner;
+};
+
+/// Whether the face has no holes, and at least three corners with straight edges between them, but not so
+/// many that seeking where it meets others would cost much: 64 at most.
+bool IsPlainFace(const Face& face);
+
+/// How two plain faces, whose outlines have the boxes `box` and `otherBox`, meet: nowhere (no corners),
+/// or only at corners that both have, where they lie on either side and their edges part clearly (those
+/// corners). Nothing where they meet otherwise, or where their boxes meet and no edges do, since one may
+/// hold the other.
+std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Box& box, const Face& other,
+                                                       const Box& otherBox);
+
+} // namespace Near

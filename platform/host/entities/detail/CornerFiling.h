@@ -1,0 +1,23 @@
+#pragma once
+
+// Where faces meet only at corners that they share, an overlay of all gives each face back as it is, but
+// for the corner it starts at and where it is filed. The overlay numbers points as they come, the faces in
+// their order and the corners of each in turn, and a point that came before keeps its first number. Each
+// face starts at its corner of the least number, and the faces are filed by their edges whose ends have
+// the least numbers. So a face moves or turns only where a face that it shares a corner with came before
+// it, and filing it anew moves or turns only faces that share corners with it: those, and the new face,
+// are all that the next union must file anew.
+
+#include "FaceNotes.h"
+
+namespace Near {
+
+/// Where `operation` unites and `second` is one face, unites it into `first` as an overlay of all would: to
+/// the same faces in the same order, each from the same corner. Only where every face of both is plain,
+/// comes back as it is from an overlay of its own and meets the others only at corners that they share;
+/// files anew only the new face and those that may move. Otherwise false, with the faces unchanged and
+/// filing by corners forgotten. `notes` are those of the faces of `first`.
+bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
+                     const Faces& second);
+
+} // namespace Near
