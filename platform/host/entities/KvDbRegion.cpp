@@ -103,7 +103,7 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->m_faces;
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    return CombineInto(m_faces, m_notes, operation, otherFaces) ? Kvad::eOk : Kvad::eGeneralModelingFailure;
+    return CombineInto(m_faces, m_notes, m_corners, operation, otherFaces) ? Kvad::eOk : Kvad::eGeneralModelingFailure;
 }
 
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const
@@ -135,6 +135,7 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
     m_notes.clear();
+    m_corners = {};
     m_plane = image;
     return Kvad::eOk;
 }

@@ -5,7 +5,9 @@
 #include "KvDbSegment.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace KvDb {
@@ -137,9 +139,24 @@ public:
         CornerNote corners;
     };
 
+    /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.
+    struct CornerIndex
+    {
+        /// Each face's place, by its lasting number.
+        std::vector<std::size_t> places;
+        /// The lasting numbers of the faces that the next union must file anew, once each.
+        std::vector<std::size_t> mayMove;
+        /// The faces, by their lasting numbers, in the cells of a grid that their outlines' boxes meet; a face
+        /// whose box meets many cells, or lies far out, is in `wide` instead.
+        double cellSize = 0.0;
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
+        std::vector<std::size_t> wide;
+    };
+
 private:
     KvDbEntityPlane m_plane;
     std::vector<Face> m_faces;
     /// Beside the faces, kept by the boolean operations; empty until they need them.
     std::vector<FaceNote> m_notes;
+    CornerIndex m_corners;
 };

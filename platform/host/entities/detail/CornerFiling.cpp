@@ -3,6 +3,7 @@
 #include "CornerFiling.h"
 
 #include "CornerContacts.h"
+#include "FaceGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,32 @@ struct Filing
 };
 
 /// Forgets all that filing by corners knew of the faces, where it knew it.
-void ForgetCorners(std::vector<FaceNote>& notes)
+void ForgetCorners(std::vector<FaceNote>& notes, CornerIndex& index)
 {
+    index = {};
     if (notes.empty() || notes.front().corners.fit != CornerFit::kFits)
         return;
     for (FaceNote& note : notes)
         note.corners = {};
+}
+
+/// Whether the faces are being filed by their corners, with the index kept beside them.
+bool IsFilingByCorners(const std::vector<FaceNote>& notes, const CornerIndex& index)
+{
+    return !notes.empty() && notes.front().corners.fit == CornerFit::kFits && index.places.size() == notes.size();
+}
+
+/// Indexes the faces as they are, each to be filed anew.
+void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
+{
+    index.places.resize(notes.size());
+    std::iota(index.places.begin(), index.places.end(), std::size_t{0});
+    index.mayMove = index.places;
+    std::vector<Box> boxes(notes.size());
+    std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
+    StartGrid(index, boxes);
+    for (std::size_t face = 0; face < notes.size(); ++face)
+        AddToGrid(index, face, boxes[face]);
 }
 
 /// Whether the face is plain and comes back as it is from an overlay of its own; marks it where not.
@@ -75,7 +96,7 @@ bool AreAllPlain(const Faces& faces, std::vector<FaceNote>& notes)
 }
 
 /// Notes where all faces meet, each to be filed anew, if they fit. Marks one that is found not to.
-bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes)
+bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (!FitsAlone(faces[face], notes[face]))
@@ -98,20 +119,38 @@ bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes)
             else
                 unfit = one;
         });
-    if (!unfit)
+    if (!unfit) {
+        StartIndex(notes, index);
         return true;
-    ForgetCorners(notes);
+    }
+    ForgetCorners(notes, index);
     notes[*unfit].corners.fit = CornerFit::kUnfit;
     return false;
 }
 
+/// The places of the faces whose boxes may meet `box`, in their order: those that the index finds, or all.
+std::vector<std::size_t> PlacesNear(const Faces& faces, const CornerIndex& index, bool isFiling, const Box& box)
+{
+    std::optional<std::vector<std::size_t>> ids = isFiling ? FacesInCellsOf(index, box) : std::nullopt;
+    if (!ids) {
+        std::vector<std::size_t> all(faces.size());
+        std::iota(all.begin(), all.end(), std::size_t{0});
+        return all;
+    }
+    for (std::size_t& id : *ids)
+        id = index.places[id];
+    std::ranges::sort(*ids);
+    return std::move(*ids);
+}
+
 /// The faces that the new face shares corners with, and those corners; nothing where it meets one
-/// otherwise.
+/// otherwise. Only the faces at `near` can meet it.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
-MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes, const Face& added, const Box& box)
+MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes, const std::vector<std::size_t>& near,
+           const Face& added, const Box& box)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
-    for (std::size_t face = 0; face < faces.size(); ++face) {
+    for (const std::size_t face : near) {
         const Box& faceBox = notes[face].loops.front().box;
         if (!Overlap(faceBox, box))
             continue;
@@ -122,15 +161,6 @@ MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes, const Face& a
             meetings.emplace_back(face, std::move(*corners));
     }
     return meetings;
-}
-
-/// The faces' places, by their lasting numbers.
-std::vector<std::size_t> PlacesById(const std::vector<FaceNote>& notes)
-{
-    std::vector<std::size_t> places(notes.size());
-    for (std::size_t face = 0; face < notes.size(); ++face)
-        places[notes[face].corners.id] = face;
-    return places;
 }
 
 /// Where the overlay of all numbers each corner of the face at `place`: where it first came.
@@ -178,26 +208,50 @@ public:
 
     std::size_t size() const { return m_faceCount - m_moving.size(); }
 
-    /// The place of the staying face `index`.
+    /// The place of the staying face `index`: after as many moving faces as have fewer staying ones before
+    /// them than it.
     std::size_t operator[](std::size_t index) const
     {
-        std::size_t place = index;
-        for (const std::size_t moving : m_moving) {
-            if (moving > place)
-                break;
-            ++place;
+        std::size_t before = 0;
+        std::size_t after = m_moving.size();
+        while (before < after) {
+            const std::size_t middle = before + (after - before) / 2;
+            if (m_moving[middle] - middle <= index)
+                before = middle + 1;
+            else
+                after = middle;
         }
-        return place;
+        return index + before;
     }
 
-    /// The place of the staying face after the one at `place`.
-    std::size_t placeAfter(std::size_t place) const
+    /// The places of the staying faces from the one at `place` on, in their order.
+    class Cursor
     {
-        ++place;
-        while (std::ranges::binary_search(m_moving, place))
-            ++place;
-        return place;
-    }
+    public:
+        Cursor(const StayingFaces& staying, std::size_t place)
+            : m_moving(staying.m_moving),
+              m_next(static_cast<std::size_t>(std::ranges::lower_bound(m_moving, place) - m_moving.begin())),
+              m_place(place)
+        {}
+
+        std::size_t place() const { return m_place; }
+
+        void advance()
+        {
+            ++m_place;
+            while (m_next < m_moving.size() && m_moving[m_next] < m_place)
+                ++m_next;
+            while (m_next < m_moving.size() && m_moving[m_next] == m_place) {
+                ++m_place;
+                ++m_next;
+            }
+        }
+
+    private:
+        const std::vector<std::size_t>& m_moving;
+        std::size_t m_next;
+        std::size_t m_place;
+    };
 
     /// The number of staying faces before the place.
     std::size_t countBefore(std::size_t place) const
@@ -280,14 +334,16 @@ void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
 }
 
 /// The faces to be filed anew, where they were among the staying ones, by their places.
-std::vector<Move> MovesOf(const std::vector<FaceNote>& notes)
+std::vector<Move> MovesOf(const CornerIndex& index)
 {
+    std::vector<std::size_t> movingPlaces(index.mayMove.size());
+    std::ranges::transform(index.mayMove, movingPlaces.begin(), [&](std::size_t id) { return index.places[id]; });
+    std::ranges::sort(movingPlaces);
     std::vector<Move> moves;
+    moves.reserve(movingPlaces.size());
     std::optional<std::size_t> lastSlot;
     std::size_t rank = 0;
-    for (std::size_t place = 0; place < notes.size(); ++place) {
-        if (!notes[place].corners.mayMove)
-            continue;
+    for (const std::size_t place : movingPlaces) {
         const std::size_t slot = place - moves.size();
         rank = lastSlot == slot ? rank + 1 : 0;
         lastSlot = slot;
@@ -323,16 +379,22 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, const std::v
 
 /// Marks the faces that the next union must file anew, and no others: those that moved or turned, and
 /// those that share corners with them. Of the rest, only `moves` were marked.
-void MarkWhatMayMove(std::vector<FaceNote>& notes, const std::vector<std::size_t>& places,
-                     const std::vector<std::size_t>& moves, const std::vector<std::size_t>& moved)
+void MarkWhatMayMove(std::vector<FaceNote>& notes, CornerIndex& index, const std::vector<std::size_t>& moved)
 {
-    for (const std::size_t id : moves)
+    const std::vector<std::size_t>& places = index.places;
+    for (const std::size_t id : index.mayMove)
         notes[places[id]].corners.mayMove = false;
+    index.mayMove.clear();
+    const auto mark = [&](std::size_t id) {
+        bool& mayMove = notes[places[id]].corners.mayMove;
+        if (!mayMove)
+            index.mayMove.push_back(id);
+        mayMove = true;
+    };
     for (const std::size_t id : moved) {
-        FaceNote& note = notes[places[id]];
-        note.corners.mayMove = true;
-        for (const CornerContact& contact : note.corners.contacts)
-            notes[places[contact.other]].corners.mayMove = true;
+        mark(id);
+        for (const CornerContact& contact : notes[places[id]].corners.contacts)
+            mark(contact.other);
     }
 }
 
@@ -357,15 +419,15 @@ NewOrder NewOrderOf(const StayingFaces& staying, const std::vector<Move>& moves)
     NewOrder order{first, {}};
     order.from.reserve(end - first);
     std::size_t nextMove = 0;
-    std::size_t nextStaying = first < end ? staying[first] : 0;
+    StayingFaces::Cursor nextStaying(staying, first < end ? staying[first] : 0);
     for (std::size_t place = first; place < end; ++place) {
         while (nextMove < moves.size() && newPlaces[nextMove] < place)
             ++nextMove;
         if (nextMove < moves.size() && newPlaces[nextMove] == place) {
             order.from.push_back(moves[nextMove].place);
         } else {
-            order.from.push_back(nextStaying);
-            nextStaying = staying.placeAfter(nextStaying);
+            order.from.push_back(nextStaying.place());
+            nextStaying.advance();
         }
     }
     return order;
@@ -396,10 +458,10 @@ void Reorder(Faces& faces, std::vector<FaceNote>& notes, const NewOrder& order)
 
 /// Files anew the faces that may move, as the overlay of all files them, and marks those that the next union
 /// must.
-void FileAnew(Faces& faces, std::vector<FaceNote>& notes)
+void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
-    std::vector<std::size_t> places = PlacesById(notes);
-    std::vector<Move> moves = MovesOf(notes);
+    std::vector<std::size_t>& places = index.places;
+    std::vector<Move> moves = MovesOf(index);
     std::vector<std::size_t> movingPlaces(moves.size());
     std::ranges::transform(moves, movingPlaces.begin(), &Move::place);
     const StayingFaces staying(faces.size(), std::move(movingPlaces));
@@ -407,12 +469,9 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes)
         move.filing = FilingOf(faces, notes, places, move.place);
     FindNewSlots(faces, notes, places, staying, moves);
 
-    std::vector<std::size_t> moving(moves.size());
     std::vector<std::size_t> moved;
-    for (std::size_t index = 0; index < moves.size(); ++index) {
-        const Move& move = moves[index];
+    for (const Move& move : moves) {
         const std::size_t id = notes[move.place].corners.id;
-        moving[index] = id;
         if (move.filing.start != 0) {
             Turn(faces[move.place], notes[move.place], notes, places, move.filing.start);
             moved.push_back(id);
@@ -424,37 +483,41 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes)
     Reorder(faces, notes, order);
     for (std::size_t place = order.first; place < order.first + order.from.size(); ++place)
         places[notes[place].corners.id] = place;
-    MarkWhatMayMove(notes, places, moving, moved);
+    MarkWhatMayMove(notes, index, moved);
 }
 
 } // namespace
 
-bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
-                     const Faces& second)
+bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index,
+                     KvDb::BoolOperType operation, const Faces& second)
 {
     if (operation != KvDb::kBoolUnite || second.size() != 1 || !IsPlainFace(second.front())) {
-        ForgetCorners(notes);
+        ForgetCorners(notes, index);
         return false;
     }
     // What costs little is asked first, and an overlay only where all else fits.
-    const bool isFiling = !notes.empty() && notes.front().corners.fit == CornerFit::kFits;
+    const bool isFiling = IsFilingByCorners(notes, index);
     if (!isFiling && !AreAllPlain(first, notes))
         return false;
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
-    const auto meetings = MeetingsOf(first, notes, added, note.loops.front().box);
-    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes)) ||
+    const Box box = note.loops.front().box;
+    const auto meetings = MeetingsOf(first, notes, PlacesNear(first, index, isFiling, box), added, box);
+    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
         !Settles(added, 0, note.loops.front())) {
-        ForgetCorners(notes);
+        ForgetCorners(notes, index);
         return false;
     }
     note.staysAsItIs = true;
     note.corners = {CornerFit::kFits, first.size(), {}, true};
     first.push_back(added);
     notes.push_back(std::move(note));
+    index.places.push_back(first.size() - 1);
+    index.mayMove.push_back(first.size() - 1);
+    AddToGrid(index, first.size() - 1, box);
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, first.size() - 1, corners);
-    FileAnew(first, notes);
+    FileAnew(first, notes, index);
     return true;
 }
 

@@ -16,8 +16,8 @@ namespace Near {
 /// the same faces in the same order, each from the same corner. Only where every face of both is plain,
 /// comes back as it is from an overlay of its own and meets the others only at corners that they share;
 /// files anew only the new face and those that may move. Otherwise false, with the faces unchanged and
-/// filing by corners forgotten. `notes` are those of the faces of `first`.
-bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
-                     const Faces& second);
+/// filing by corners forgotten. `notes` are those of the faces of `first`, and `index` is kept beside them.
+bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
+                     KvDb::BoolOperType operation, const Faces& second);
 
 } // namespace Near

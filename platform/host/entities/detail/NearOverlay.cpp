@@ -41,12 +41,12 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
 
 } // namespace
 
-bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
-                 const Faces& second)
+bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
+                 KvDb::BoolOperType operation, const Faces& second)
 {
     if (notes.size() != first.size())
         notes = NotesOf(first);
-    if (UnitedAtCorners(first, notes, operation, second))
+    if (UnitedAtCorners(first, notes, corners, operation, second))
         return true;
     const Box reach = BoxOfAll(second);
     const std::vector<NearFace> near = NearFacesOf(first, notes, reach);

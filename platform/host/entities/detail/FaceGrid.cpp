@@ -1,0 +1,108 @@
+// Why the grid finds what a new face meets cheaply: see FaceGrid.h.
+
+#include "FaceGrid.h"
+
+#include <cstdint>
+
+namespace Near {
+namespace {
+
+/// A face whose box meets more cells than this is kept apart, and a box that meets more than
+/// `kMostCellsSought` is not sought cell by cell.
+constexpr std::uint64_t kMostCellsOfFace = 16;
+constexpr std::uint64_t kMostCellsSought = 64;
+
+/// Cells are numbered within this reach of the origin, either way; a box beyond it is wide.
+constexpr double kCellReach = 1 << 30;
+
+/// The cells that a box meets, from the first to the last along each axis.
+struct CellSpan
+{
+    std::int64_t lowX = 0;
+    std::int64_t lowY = 0;
+    std::int64_t highX = 0;
+    std::int64_t highY = 0;
+
+    std::uint64_t count() const
+    {
+        return static_cast<std::uint64_t>(highX - lowX + 1) * static_cast<std::uint64_t>(highY - lowY + 1);
+    }
+};
+
+std::optional<std::int64_t> CellOf(double coordinate, double cellSize)
+{
+    const double cell = std::floor(coordinate / cellSize);
+    if (!(std::abs(cell) < kCellReach))
+        return std::nullopt;
+    return static_cast<std::int64_t>(cell);
+}
+
+/// Nothing where the grid has no cells or the box lies beyond their reach.
+std::optional<CellSpan> SpanOf(const CornerIndex& index, const Box& box)
+{
+    if (!(index.cellSize > 0.0))
+        return std::nullopt;
+    const std::optional<std::int64_t> lowX = CellOf(box[0], index.cellSize);
+    const std::optional<std::int64_t> lowY = CellOf(box[1], index.cellSize);
+    const std::optional<std::int64_t> highX = CellOf(box[2], index.cellSize);
+    const std::optional<std::int64_t> highY = CellOf(box[3], index.cellSize);
+    if (!lowX || !lowY || !highX || !highY || *highX < *lowX || *highY < *lowY)
+        return std::nullopt;
+    return CellSpan{*lowX, *lowY, *highX, *highY};
+}
+
+std::uint64_t KeyOf(std::int64_t cellX, std::int64_t cellY)
+{
+    return (static_cast<std::uint64_t>(cellX) << 32) ^ (static_cast<std::uint64_t>(cellY) & 0xffffffffU);
+}
+
+template <class Visit>
+void ForEachCell(const CellSpan& span, Visit visit)
+{
+    for (std::int64_t cellX = span.lowX; cellX <= span.highX; ++cellX) {
+        for (std::int64_t cellY = span.lowY; cellY <= span.highY; ++cellY)
+            visit(KeyOf(cellX, cellY));
+    }
+}
+
+} // namespace
+
+void StartGrid(CornerIndex& index, const std::vector<Box>& boxes)
+{
+    index.cells.clear();
+    index.wide.clear();
+    double sizes = 0.0;
+    for (const Box& box : boxes)
+        sizes += std::max(box[2] - box[0], box[3] - box[1]);
+    index.cellSize = boxes.empty() ? 0.0 : sizes / static_cast<double>(boxes.size());
+    if (!std::isfinite(index.cellSize))
+        index.cellSize = 0.0;
+}
+
+void AddToGrid(CornerIndex& index, std::size_t id, const Box& box)
+{
+    const std::optional<CellSpan> span = SpanOf(index, box);
+    if (!span || span->count() > kMostCellsOfFace) {
+        index.wide.push_back(id);
+        return;
+    }
+    ForEachCell(*span, [&](std::uint64_t key) { index.cells[key].push_back(id); });
+}
+
+std::optional<std::vector<std::size_t>> FacesInCellsOf(const CornerIndex& index, const Box& box)
+{
+    const std::optional<CellSpan> span = SpanOf(index, box);
+    if (!span || span->count() > kMostCellsSought)
+        return std::nullopt;
+    std::vector<std::size_t> ids = index.wide;
+    ForEachCell(*span, [&](std::uint64_t key) {
+        const auto cell = index.cells.find(key);
+        if (cell != index.cells.end())
+            ids.insert(ids.end(), cell->second.begin(), cell->second.end());
+    });
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
+} // namespace Near
