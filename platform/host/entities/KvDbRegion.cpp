@@ -103,7 +103,8 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->m_faces;
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    return CombineInto(m_faces, m_notes, m_corners, operation, otherFaces) ? Kvad::eOk : Kvad::eGeneralModelingFailure;
+    return CombineInto(m_faces, m_notes, m_corners, operation, otherFaces) ? Kvad::eOk
+                                                                           : Kvad::eGeneralModelingFailure;
 }
 
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const

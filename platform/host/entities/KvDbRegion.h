@@ -146,8 +146,8 @@ public:
         std::vector<std::size_t> places;
         /// The lasting numbers of the faces that the next union must file anew, once each.
         std::vector<std::size_t> mayMove;
-        /// The faces, by their lasting numbers, in the cells of a grid that their outlines' boxes meet; a face
-        /// whose box meets many cells, or lies far out, is in `wide` instead.
+        /// The faces, by their lasting numbers, in the cells of a grid that their outlines' boxes meet; a
+        /// face whose box meets many cells, or lies far out, is in `wide` instead.
         double cellSize = 0.0;
         std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
         std::vector<std::size_t> wide;

@@ -46,7 +46,8 @@ void ForgetCorners(std::vector<FaceNote>& notes, CornerIndex& index)
 /// Whether the faces are being filed by their corners, with the index kept beside them.
 bool IsFilingByCorners(const std::vector<FaceNote>& notes, const CornerIndex& index)
 {
-    return !notes.empty() && notes.front().corners.fit == CornerFit::kFits && index.places.size() == notes.size();
+    return !notes.empty() && notes.front().corners.fit == CornerFit::kFits &&
+           index.places.size() == notes.size();
 }
 
 /// Indexes the faces as they are, each to be filed anew.
@@ -129,7 +130,8 @@ bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, Corn
 }
 
 /// The places of the faces whose boxes may meet `box`, in their order: those that the index finds, or all.
-std::vector<std::size_t> PlacesNear(const Faces& faces, const CornerIndex& index, bool isFiling, const Box& box)
+std::vector<std::size_t> PlacesNear(const Faces& faces, const CornerIndex& index, bool isFiling,
+                                    const Box& box)
 {
     std::optional<std::vector<std::size_t>> ids = isFiling ? FacesInCellsOf(index, box) : std::nullopt;
     if (!ids) {
@@ -337,7 +339,8 @@ void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
 std::vector<Move> MovesOf(const CornerIndex& index)
 {
     std::vector<std::size_t> movingPlaces(index.mayMove.size());
-    std::ranges::transform(index.mayMove, movingPlaces.begin(), [&](std::size_t id) { return index.places[id]; });
+    std::ranges::transform(index.mayMove, movingPlaces.begin(),
+                           [&](std::size_t id) { return index.places[id]; });
     std::ranges::sort(movingPlaces);
     std::vector<Move> moves;
     moves.reserve(movingPlaces.size());

@@ -7,6 +7,8 @@
 /// of `first` that could change or be filed otherwise: those whose boxes meet its box, those near other
 /// loops, and those that an overlay of their own does not give back as they are. The others stay as they
 /// are, or go where the operation takes all of them. `notes` holds those of the faces of `first`, or is
-/// empty, and is kept beside them, as `corners` is while faces are filed by their corners. False, with `first` unchanged, when the modeller fails.
+/// empty, and is kept beside them, as `corners` is while faces are filed by their corners. False, with
+/// `first` unchanged, when the modeller fails.
 bool CombineInto(std::vector<KvDbRegion::Face>& first, std::vector<KvDbRegion::FaceNote>& notes,
-                 KvDbRegion::CornerIndex& corners, KvDb::BoolOperType operation, const std::vector<KvDbRegion::Face>& second);
+                 KvDbRegion::CornerIndex& corners, KvDb::BoolOperType operation,
+                 const std::vector<KvDbRegion::Face>& second);
