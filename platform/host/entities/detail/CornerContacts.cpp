@@ -130,8 +130,7 @@ void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
 
 bool IsPlainFace(const Face& face)
 {
-    constexpr std::size_t kMostCorners = 64;
-    return face.holes.empty() && face.outline.size() >= 3 && face.outline.size() <= kMostCorners &&
+    return face.holes.empty() && face.outline.size() >= 3 && face.outline.size() <= kMostPlainCorners &&
            std::ranges::all_of(face.outline, [](const KvDbVertex& vertex) {
                return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
            });

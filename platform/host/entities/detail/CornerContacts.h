@@ -13,8 +13,11 @@ struct SharedCorner
     std::size_t otherCorner;
 };
 
-/// Whether the face has no holes, and at least three corners with straight edges between them, but not so
-/// many that seeking where it meets others would cost much: 64 at most.
+/// The most corners that a plain face has: more would make seeking where it meets others cost much.
+inline constexpr std::size_t kMostPlainCorners = 64;
+
+/// Whether the face has no holes, and at least three corners with straight edges between them, but not
+/// more than `kMostPlainCorners`.
 bool IsPlainFace(const Face& face);
 
 /// How two plain faces, whose outlines have the boxes `box` and `otherBox`, meet: nowhere (no corners),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -19,8 +20,22 @@ using CornerFit = KvDbRegion::CornerFit;
 using CornerContact = KvDbRegion::CornerContact;
 
 /// Where a point comes among those of the overlay: the face it first came with, by its place, and its
-/// corner there.
-using PointPlace = std::pair<std::size_t, std::size_t>;
+/// corner there, in one number that orders them so.
+using PointPlace = std::uint64_t;
+
+/// Room for the corners of a plain face below the place of the face.
+constexpr unsigned kCornerBits = 8;
+static_assert(kMostPlainCorners <= (std::size_t{1} << kCornerBits));
+
+PointPlace PointPlaceOf(std::size_t place, std::size_t corner)
+{
+    return (static_cast<std::uint64_t>(place) << kCornerBits) | corner;
+}
+
+std::size_t FacePlaceOf(PointPlace point)
+{
+    return static_cast<std::size_t>(point >> kCornerBits);
+}
 
 /// Where the overlay files a face: the places of the ends of its edge that comes first by them, the lesser
 /// first.
@@ -170,10 +185,10 @@ void PlacesOfCorners(const FaceNote& note, const std::vector<std::size_t>& place
                      std::span<PointPlace> points)
 {
     for (std::size_t corner = 0; corner < points.size(); ++corner)
-        points[corner] = {place, corner};
+        points[corner] = PointPlaceOf(place, corner);
     for (const CornerContact& contact : note.corners.contacts) {
         PointPlace& point = points[contact.corner];
-        point = std::min(point, PointPlace{places[contact.other], contact.otherCorner});
+        point = std::min(point, PointPlaceOf(places[contact.other], contact.otherCorner));
     }
 }
 
@@ -225,35 +240,6 @@ public:
         }
         return index + before;
     }
-
-    /// The places of the staying faces from the one at `place` on, in their order.
-    class Cursor
-    {
-    public:
-        Cursor(const StayingFaces& staying, std::size_t place)
-            : m_moving(staying.m_moving),
-              m_next(static_cast<std::size_t>(std::ranges::lower_bound(m_moving, place) - m_moving.begin())),
-              m_place(place)
-        {}
-
-        std::size_t place() const { return m_place; }
-
-        void advance()
-        {
-            ++m_place;
-            while (m_next < m_moving.size() && m_moving[m_next] < m_place)
-                ++m_next;
-            while (m_next < m_moving.size() && m_moving[m_next] == m_place) {
-                ++m_place;
-                ++m_next;
-            }
-        }
-
-    private:
-        const std::vector<std::size_t>& m_moving;
-        std::size_t m_next;
-        std::size_t m_place;
-    };
 
     /// The number of staying faces before the place.
     std::size_t countBefore(std::size_t place) const
@@ -323,7 +309,7 @@ void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
     std::optional<std::size_t> lastSlot;
     std::size_t rank = 0;
     for (Move& move : moves) {
-        const std::size_t firstCame = move.filing.key.first.first;
+        const std::size_t firstCame = FacePlaceOf(move.filing.key.first);
         const std::size_t least = staying.countBefore(firstCame);
         // A face mostly stays where it was; the new one, which was last, goes near where its point came.
         const bool isNew = move.place + 1 == faces.size();
@@ -401,61 +387,93 @@ void MarkWhatMayMove(std::vector<FaceNote>& notes, CornerIndex& index, const std
     }
 }
 
-/// The places that the new order changes, from the first on, and the old place of the face that goes to
-/// each. `moves` come in their new order.
-struct NewOrder
+/// A run of staying faces, by their numbers among them, that shifts by `shift` places.
+struct ShiftedRun
 {
-    std::size_t first = 0;
-    std::vector<std::size_t> from;
+    std::size_t first;
+    std::size_t end;
+    std::ptrdiff_t shift;
 };
 
-NewOrder NewOrderOf(const StayingFaces& staying, const std::vector<Move>& moves)
+/// The runs of staying faces that the new order shifts: a staying face goes as many places on as moving faces
+/// come before it in the new order, less those that did in the old. `moves` come in their new order.
+std::vector<ShiftedRun> ShiftedRunsOf(const std::vector<Move>& moves)
 {
-    std::vector<std::size_t> newPlaces(moves.size());
-    std::size_t first = std::numeric_limits<std::size_t>::max();
-    std::size_t end = 0;
-    for (std::size_t index = 0; index < moves.size(); ++index) {
-        newPlaces[index] = moves[index].newSlot.first + index;
-        first = std::min({first, moves[index].place, newPlaces[index]});
-        end = std::max({end, moves[index].place + 1, newPlaces[index] + 1});
+    constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> oldSlots(moves.size());
+    std::ranges::transform(moves, oldSlots.begin(), [](const Move& move) { return move.slot.first; });
+    std::ranges::sort(oldSlots);
+    std::vector<ShiftedRun> runs;
+    std::size_t nextOld = 0;
+    std::size_t nextNew = 0;
+    std::ptrdiff_t shift = 0;
+    while (nextOld < moves.size() || nextNew < moves.size()) {
+        const std::size_t newSlot = nextNew < moves.size() ? moves[nextNew].newSlot.first : kNoSlot;
+        const std::size_t oldSlot = nextOld < moves.size() ? oldSlots[nextOld] : kNoSlot;
+        const std::size_t from = std::min(newSlot, oldSlot);
+        for (; nextNew < moves.size() && moves[nextNew].newSlot.first == from; ++nextNew)
+            ++shift;
+        for (; nextOld < moves.size() && oldSlots[nextOld] == from; ++nextOld)
+            --shift;
+        if (!runs.empty() && runs.back().end == kNoSlot)
+            runs.back().end = from;
+        if (shift != 0)
+            runs.push_back({from, kNoSlot, shift});
     }
-    NewOrder order{first, {}};
-    order.from.reserve(end - first);
-    std::size_t nextMove = 0;
-    StayingFaces::Cursor nextStaying(staying, first < end ? staying[first] : 0);
-    for (std::size_t place = first; place < end; ++place) {
-        while (nextMove < moves.size() && newPlaces[nextMove] < place)
-            ++nextMove;
-        if (nextMove < moves.size() && newPlaces[nextMove] == place) {
-            order.from.push_back(moves[nextMove].place);
-        } else {
-            order.from.push_back(nextStaying.place());
-            nextStaying.advance();
-        }
-    }
-    return order;
+    std::erase_if(runs, [](const ShiftedRun& run) { return run.first == run.end; });
+    return runs;
 }
 
-/// Puts the faces and their notes in the new order, moving each that it changes once, round the cycles of
-/// the order.
-void Reorder(Faces& faces, std::vector<FaceNote>& notes, const NewOrder& order)
+/// Shifts the run, from its far end on where it goes further on, so that no face is moved onto one yet to
+/// move, and keeps the places of its faces.
+void Shift(Faces& faces, std::vector<FaceNote>& notes, std::vector<std::size_t>& places,
+           const StayingFaces& staying, const ShiftedRun& run)
 {
-    const auto fromOf = [&](std::size_t place) { return order.from[place - order.first]; };
-    std::vector<char> isDone(order.from.size());
-    for (std::size_t start = order.first; start < order.first + order.from.size(); ++start) {
-        if (isDone[start - order.first])
-            continue;
-        Face heldFace = std::move(faces[start]);
-        FaceNote heldNote = std::move(notes[start]);
-        std::size_t place = start;
-        for (; fromOf(place) != start; place = fromOf(place)) {
-            faces[place] = std::move(faces[fromOf(place)]);
-            notes[place] = std::move(notes[fromOf(place)]);
-            isDone[place - order.first] = true;
-        }
-        faces[place] = std::move(heldFace);
-        notes[place] = std::move(heldNote);
-        isDone[place - order.first] = true;
+    const auto at = [](auto& items, std::size_t place) {
+        return items.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    const std::size_t first = staying[run.first];
+    const std::size_t end = first + (run.end - run.first);
+    const std::size_t newFirst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + run.shift);
+    if (run.shift > 0) {
+        std::move_backward(at(faces, first), at(faces, end), at(faces, end) + run.shift);
+        std::move_backward(at(notes, first), at(notes, end), at(notes, end) + run.shift);
+    } else {
+        std::move(at(faces, first), at(faces, end), at(faces, newFirst));
+        std::move(at(notes, first), at(notes, end), at(notes, newFirst));
+    }
+    for (std::size_t place = newFirst; place < newFirst + (end - first); ++place)
+        places[notes[place].corners.id] = place;
+}
+
+/// Puts the faces and their notes in the new order: the moving faces are taken out, the staying ones between
+/// shift by runs, each face once, and the moving ones go to their new places. `moves` come in their new
+/// order.
+void Reorder(Faces& faces, std::vector<FaceNote>& notes, std::vector<std::size_t>& places,
+             const StayingFaces& staying, const std::vector<Move>& moves)
+{
+    Faces movingFaces;
+    std::vector<FaceNote> movingNotes;
+    movingFaces.reserve(moves.size());
+    movingNotes.reserve(moves.size());
+    for (const Move& move : moves) {
+        movingFaces.push_back(std::move(faces[move.place]));
+        movingNotes.push_back(std::move(notes[move.place]));
+    }
+    const std::vector<ShiftedRun> runs = ShiftedRunsOf(moves);
+    for (std::size_t run = runs.size(); run-- > 0;) {
+        if (runs[run].shift > 0)
+            Shift(faces, notes, places, staying, runs[run]);
+    }
+    for (const ShiftedRun& run : runs) {
+        if (run.shift < 0)
+            Shift(faces, notes, places, staying, run);
+    }
+    for (std::size_t index = 0; index < moves.size(); ++index) {
+        const std::size_t place = moves[index].newSlot.first + index;
+        faces[place] = std::move(movingFaces[index]);
+        notes[place] = std::move(movingNotes[index]);
+        places[notes[place].corners.id] = place;
     }
 }
 
@@ -482,10 +500,7 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
             moved.push_back(id);
         }
     }
-    const NewOrder order = NewOrderOf(staying, moves);
-    Reorder(faces, notes, order);
-    for (std::size_t place = order.first; place < order.first + order.from.size(); ++place)
-        places[notes[place].corners.id] = place;
+    Reorder(faces, notes, places, staying, moves);
     MarkWhatMayMove(notes, index, moved);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FaceGrid.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Near {
@@ -101,7 +102,7 @@ std::optional<std::vector<std::size_t>> FacesInCellsOf(const CornerIndex& index,
             ids.insert(ids.end(), cell->second.begin(), cell->second.end());
     });
     std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
