@@ -388,6 +388,22 @@ TEST(RegionOrder, AFaceMayTurnAtTheUnionAfterOneThatSharesItsCornerMovedBeforeIt
     EXPECT_NEAR(AreaOf(region), 400, 1e-9);
 }
 
+TEST(RegionOrder, FacesOfAnySizeOrFarOutAreFoundWhereANewOneMeetsThem)
+{
+    // The first square is small, so the faces are sought by small cells; the large square that touches its
+    // corner, and the squares far out, are sought otherwise, yet each is met where a new square touches it,
+    // shares a side with it or falls inside it.
+    KvDbRegion region;
+    for (const Corners& square :
+         {Box(0, 0, 1, 1), Box(1, 1, 101, 101), Box(101, 101, 102, 102), Box(100.5, 0, 101.5, 1),
+          Box(1e12, 1e12, 1e12 + 1, 1e12 + 1), Box(1e12 + 1, 1e12 + 1, 1e12 + 2, 1e12 + 2), Box(0, 1, 1, 2),
+          Box(101, 0, 102, 1), Box(50, 50, 51, 51)})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(square));
+    // The squares round the large one join it by their sides; the three beside it and far out stay apart.
+    EXPECT_EQ(region.faces().size(), 4u);
+    EXPECT_NEAR(AreaOf(region), 10000 + 6.5, 1e-3);
+}
+
 TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
