@@ -146,8 +146,11 @@ public:
         std::vector<std::size_t> places;
         /// The lasting numbers of the faces that the next union must file anew, once each.
         std::vector<std::size_t> mayMove;
-        /// The faces, by their lasting numbers, in the cells of a grid that their outlines' boxes meet; a
-        /// face whose box meets many cells, or lies far out, is in `wide` instead.
+        /// The unions filed by corners since it started, until the grid is built.
+        std::size_t unitedUngridded = 0;
+        /// Whether the faces, by their lasting numbers, are in the cells of a grid that their outlines'
+        /// boxes meet; a face whose box meets many cells, or lies far out, is in `wide` instead.
+        bool hasGrid = false;
         double cellSize = 0.0;
         std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
         std::vector<std::size_t> wide;

@@ -71,11 +71,23 @@ void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
     index.places.resize(notes.size());
     std::iota(index.places.begin(), index.places.end(), std::size_t{0});
     index.mayMove = index.places;
+    index.unitedUngridded = 0;
+    index.hasGrid = false;
+}
+
+/// Puts the faces in a grid, once filing by corners has lasted long enough to repay it: a region whose
+/// filing breaks off often has its faces looked at one by one, as building the grid would cost as much.
+void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
+{
+    constexpr std::size_t kUnionsBeforeGrid = 16;
+    if (index.hasGrid || ++index.unitedUngridded < kUnionsBeforeGrid)
+        return;
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
     StartGrid(index, boxes);
     for (std::size_t face = 0; face < notes.size(); ++face)
-        AddToGrid(index, face, boxes[face]);
+        AddToGrid(index, notes[face].corners.id, boxes[face]);
+    index.hasGrid = true;
 }
 
 /// Whether the face is plain and comes back as it is from an overlay of its own; marks it where not.
@@ -144,30 +156,30 @@ bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, Corn
     return false;
 }
 
-/// The places of the faces whose boxes may meet `box`, in their order: those that the index finds, or all.
-std::vector<std::size_t> PlacesNear(const Faces& faces, const CornerIndex& index, bool isFiling,
-                                    const Box& box)
+/// The places of the faces whose boxes may meet `box`, in their order, as the grid finds them; nothing where
+/// every face is to be looked at.
+std::optional<std::vector<std::size_t>> PlacesNear(const CornerIndex& index, bool isFiling, const Box& box)
 {
-    std::optional<std::vector<std::size_t>> ids = isFiling ? FacesInCellsOf(index, box) : std::nullopt;
-    if (!ids) {
-        std::vector<std::size_t> all(faces.size());
-        std::iota(all.begin(), all.end(), std::size_t{0});
-        return all;
-    }
+    std::optional<std::vector<std::size_t>> ids =
+        isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
+    if (!ids)
+        return std::nullopt;
     for (std::size_t& id : *ids)
         id = index.places[id];
     std::ranges::sort(*ids);
-    return std::move(*ids);
+    return ids;
 }
 
 /// The faces that the new face shares corners with, and those corners; nothing where it meets one
-/// otherwise. Only the faces at `near` can meet it.
+/// otherwise. Only the faces at `near` can meet it, or any where it holds nothing.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
-MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes, const std::vector<std::size_t>& near,
-           const Face& added, const Box& box)
+MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes,
+           const std::optional<std::vector<std::size_t>>& near, const Face& added, const Box& box)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
-    for (const std::size_t face : near) {
+    const std::size_t count = near ? near->size() : faces.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t face = near ? (*near)[index] : index;
         const Box& faceBox = notes[face].loops.front().box;
         if (!Overlap(faceBox, box))
             continue;
@@ -327,7 +339,9 @@ std::vector<Move> MovesOf(const CornerIndex& index)
     std::vector<std::size_t> movingPlaces(index.mayMove.size());
     std::ranges::transform(index.mayMove, movingPlaces.begin(),
                            [&](std::size_t id) { return index.places[id]; });
-    std::ranges::sort(movingPlaces);
+    // All faces move when filing starts, and come in their order.
+    if (!std::ranges::is_sorted(movingPlaces))
+        std::ranges::sort(movingPlaces);
     std::vector<Move> moves;
     moves.reserve(movingPlaces.size());
     std::optional<std::size_t> lastSlot;
@@ -520,7 +534,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
     const Box box = note.loops.front().box;
-    const auto meetings = MeetingsOf(first, notes, PlacesNear(first, index, isFiling, box), added, box);
+    const auto meetings = MeetingsOf(first, notes, PlacesNear(index, isFiling, box), added, box);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
         !Settles(added, 0, note.loops.front())) {
         ForgetCorners(notes, index);
@@ -532,10 +546,12 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     notes.push_back(std::move(note));
     index.places.push_back(first.size() - 1);
     index.mayMove.push_back(first.size() - 1);
-    AddToGrid(index, first.size() - 1, box);
+    if (index.hasGrid)
+        AddToGrid(index, first.size() - 1, box);
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, first.size() - 1, corners);
     FileAnew(first, notes, index);
+    GridWhenItPays(notes, index);
     return true;
 }
 
