@@ -3,8 +3,8 @@
 #include "bridging/Bridges.h"
 #include "bridging/Mending.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarHoleLoops.h"
 #include "detail/FarParts.h"
-#include "detail/FarPieces.h"
 #include "detail/FewIndexMap.h"
 #include "detail/Topology.h"
 
@@ -464,7 +464,7 @@ private:
                 continue;
             }
             mending.contours = m_contours[face];
-            FarPieces::HeldBy held = m_pieces->heldBy(static_cast<int>(face));
+            FarHoleLoops::HeldBy held = m_pieces->heldBy(static_cast<int>(face));
             mending.holes = &held;
             if (m_isUnmendable[face] ||
                 !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
@@ -504,7 +504,7 @@ private:
     {
         m_far.forEachHole([&](int number) {
             const int target = m_targetOfHole[number];
-            const FarPieces::Piece& piece = m_pieces->pieceOf(number);
+            const FarHoleLoops::Piece& piece = m_pieces->pieceOf(number);
             if (piece.face != target)
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
         });
@@ -523,7 +523,8 @@ private:
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
                     continue;
-                const FarPieces::Piece& piece = m_pieces->pieceOf(holeNumberOf(corner)); // where it now lies
+                const FarHoleLoops::Piece& piece =
+                    m_pieces->pieceOf(holeNumberOf(corner)); // where it now lies
                 m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
@@ -569,8 +570,8 @@ private:
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
     std::vector<TakenOut> m_takenOut;
-    std::optional<FarPieces> m_pieces; ///< Once the holes are placed.
-    std::vector<char> m_takesHoles;    ///< By copied face: whether it takes far holes.
+    std::optional<FarHoleLoops> m_pieces; ///< Once the holes are placed.
+    std::vector<char> m_takesHoles;       ///< By copied face: whether it takes far holes.
     /// Whether each face that held far holes gave them all to one face, noted by holder rather than by hole.
     bool m_isPlacedByHolder = false;
     std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.

@@ -1,16 +1,16 @@
-#include "detail/FarPieces.h"
+#include "detail/FarHoleLoops.h"
 
 namespace Polykern {
 
-FarPieces::FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendings,
-                     const std::vector<int>& targets, bool isPlacedByHolder)
+FarHoleLoops::FarHoleLoops(const FarParts& far, std::vector<bridging::Mending>& mendings,
+                           const std::vector<int>& targets, bool isPlacedByHolder)
     : m_far(far), m_groups(*far.pickedFrom), m_mendings(mendings), m_targets(targets),
       m_isPlacedByHolder(isPlacedByHolder),
       m_keptParent(m_groups.holes.size(), isPlacedByHolder ? kUndecided : kNoHole),
       m_pieceOfHole(m_groups.holes.size(), kNoPiece), m_beginsPiece(m_groups.holes.size(), false)
 {}
 
-int FarPieces::keptParentOf(int hole) const
+int FarHoleLoops::keptParentOf(int hole) const
 {
     const int parent = m_keptParent[hole];
     if (parent != kUndecided)
@@ -19,7 +19,7 @@ int FarPieces::keptParentOf(int hole) const
     return from.kind == FarGroups::Source::Kind::hole ? from.hole : kNoHole;
 }
 
-const FarPieces::Piece& FarPieces::pieceOf(int hole)
+const FarHoleLoops::Piece& FarHoleLoops::pieceOf(int hole)
 {
     if (m_pieceOfHole[hole] != kNoPiece)
         return m_pieces[m_pieceOfHole[hole]];
@@ -42,9 +42,9 @@ const FarPieces::Piece& FarPieces::pieceOf(int hole)
     return m_pieces[piece];
 }
 
-void FarPieces::HeldBy::holesMeeting(const OrientedBox& box, std::vector<bridging::HeldHole>& found)
+void FarHoleLoops::HeldBy::holesMeeting(const OrientedBox& box, std::vector<bridging::HeldHole>& found)
 {
-    FarPieces& pieces = m_pieces;
+    FarHoleLoops& pieces = m_pieces;
     pieces.m_groups.forEachHoleNear(box, 0.0, pieces.m_found, [&](int hole) {
         if (pieces.m_far.isFarHole[hole] && pieces.targetOf(hole) == m_face)
             found.push_back({pieces.m_groups.holes[hole].hole.first, pieces.pieceOf(hole).place});

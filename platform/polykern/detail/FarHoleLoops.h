@@ -11,7 +11,7 @@ namespace Polykern {
 /// The pieces in which the far holes come back into the faces of a boolean's result: loops of far holes
 /// that the bridges kept join, each from a hole whose bridge in was taken out. The bridges kept join a
 /// piece's holes as a tree, as the loop first leads into each hole by one bridge.
-class FarPieces
+class FarHoleLoops
 {
 public:
     static constexpr int kNoHole = -1;
@@ -27,8 +27,8 @@ public:
     /// index of the face that takes each far hole: by holder where `isPlacedByHolder`, and then a bridge into
     /// a far hole not decided on is kept, as it was passed over clear of the tool; else by hole, each bridge
     /// to be decided on. Both tables are read as they come to be filled.
-    FarPieces(const FarParts& far, std::vector<bridging::Mending>& mendings, const std::vector<int>& targets,
-              bool isPlacedByHolder);
+    FarHoleLoops(const FarParts& far, std::vector<bridging::Mending>& mendings,
+                 const std::vector<int>& targets, bool isPlacedByHolder);
 
     /// The index of the face of the result that takes the far hole `hole`.
     int targetOf(int hole) const
@@ -72,12 +72,12 @@ public:
     class HeldBy final : public bridging::HeldHoles
     {
     public:
-        HeldBy(FarPieces& pieces, int face) : m_pieces(pieces), m_face(face) {}
+        HeldBy(FarHoleLoops& pieces, int face) : m_pieces(pieces), m_face(face) {}
 
         void holesMeeting(const OrientedBox& box, std::vector<bridging::HeldHole>& found) override;
 
     private:
-        FarPieces& m_pieces;
+        FarHoleLoops& m_pieces;
         int m_face;
     };
 
