@@ -1,5 +1,7 @@
 #include "CornerContacts.h"
 
+#include "SameBits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -11,12 +13,6 @@ namespace {
 
 /// The least angle between two edges that leave a shared corner, in radians, for them to part clearly.
 constexpr double kLeastParting = 0.1;
-
-bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
-{
-    return std::bit_cast<std::uint64_t>(one.x) == std::bit_cast<std::uint64_t>(other.x) &&
-           std::bit_cast<std::uint64_t>(one.y) == std::bit_cast<std::uint64_t>(other.y);
-}
 
 const KvGePoint2d& CornerOf(const Loop& loop, std::size_t corner)
 {

@@ -49,13 +49,9 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
 void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
 {
     run.turnsClearly = run.turnsClearly && next.turnsClearly && TurnsClearly(loop, next.first);
-    const auto add = [](Box& box, const Box& other) {
-        box = {std::min(box[0], other[0]), std::min(box[1], other[1]), std::max(box[2], other[2]),
-               std::max(box[3], other[3])};
-    };
     run.count += next.count;
-    add(run.box, next.box);
-    add(run.corners, next.corners);
+    Add(run.box, next.box);
+    Add(run.corners, next.corners);
     run.arcReach = std::max(run.arcReach, next.arcReach);
     run.isStraight = run.isStraight && next.isStraight;
 }

@@ -1,6 +1,7 @@
 #include "FaceNotes.h"
 
 #include "RegionOverlay.h"
+#include "SameBits.h"
 
 #include <bit>
 #include <cstdint>
@@ -8,11 +9,6 @@
 
 namespace Near {
 namespace {
-
-bool IsSameBits(double one, double other)
-{
-    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
-}
 
 bool IsSameLoop(const Loop& one, const Loop& other)
 {

@@ -32,16 +32,9 @@ Box Widened(const Box& box, double arcReach)
     return widened;
 }
 
-/// Grows the box round `other`. A side of `other` that is not a number is passed over.
-void Add(Box& box, const Box& other)
-{
-    box = {std::min(box[0], other[0]), std::min(box[1], other[1]), std::max(box[2], other[2]),
-           std::max(box[3], other[3])};
-}
-
 void Add(Box& box, const KvGePoint2d& point)
 {
-    Add(box, Box{point.x, point.y, point.x, point.y});
+    Near::Add(box, Box{point.x, point.y, point.x, point.y});
 }
 
 } // namespace

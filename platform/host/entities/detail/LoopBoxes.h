@@ -20,6 +20,13 @@ inline constexpr double kOverlayReach = 100.0 * KvDbRegion::kTolerance;
 /// The part of the size of coordinates by which they may be rounded.
 inline constexpr double kRoundingShare = 1e-12;
 
+/// Grows `box` round `other`. A side of `other` that is not a number is passed over.
+inline void Add(Box& box, const Box& other)
+{
+    box = {std::min(box[0], other[0]), std::min(box[1], other[1]), std::max(box[2], other[2]),
+           std::max(box[3], other[3])};
+}
+
 /// The box round the loop's corners and arcs, widened by what the overlay can reach and by the rounding of
 /// coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box BoxOf(const Loop& loop);

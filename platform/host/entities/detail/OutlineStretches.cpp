@@ -14,12 +14,6 @@ std::size_t Next(std::size_t corner, std::size_t count)
     return (corner + 1) % count;
 }
 
-void Add(Box& box, const Box& other)
-{
-    box = {std::min(box[0], other[0]), std::min(box[1], other[1]), std::max(box[2], other[2]),
-           std::max(box[3], other[3])};
-}
-
 /// Whether the edge that leaves the corner comes near `reach`; a straight one is told without its box.
 bool EdgeMeets(const Loop& outline, std::size_t edge, const Box& reach)
 {

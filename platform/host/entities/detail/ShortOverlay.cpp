@@ -1,21 +1,13 @@
 #include "ShortOverlay.h"
 
+#include "SameBits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
 namespace Near {
 namespace {
-
-bool IsSameBits(double one, double other)
-{
-    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
-}
-
-bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
-{
-    return IsSameBits(one.x, other.x) && IsSameBits(one.y, other.y);
-}
 
 /// The corner `step` on from `index` among `count`, round the end either way.
 std::size_t Cyclic(std::size_t index, std::ptrdiff_t step, std::size_t count)
