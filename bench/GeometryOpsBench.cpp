@@ -325,6 +325,68 @@ void RegionOfComb(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+ZELTContour ContourOf(const std::vector<KvDbVertex>& corners)
+{
+    KvDbPolyline polyline(static_cast<unsigned int>(corners.size()));
+    for (const KvDbVertex& corner : corners)
+        polyline.addVertexAt(polyline.numVerts(), corner.point, corner.bulge);
+    polyline.setClosed(true);
+    ZELTContour contour;
+    contour.setPolyline(&polyline);
+    return contour;
+}
+
+/// A long base with `count - 1` teeth of random widths that overlap its upper edge, each tip a pointed
+/// arch of two shallow arcs of random rise, so that the outline holds two arcs for each tooth.
+void RegionOfArchedComb(benchmark::State& state)
+{
+    // A quarter of the sweep of each arc of a tip: 20 degrees.
+    const double tipBulge = std::tan(std::numbers::pi / 36.0);
+    const int teeth = SizeOf(state) - 1;
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> width(1.0, 2.5);
+    std::uniform_real_distribution<double> rise(0.3, 0.5);
+    ZELTSection section;
+    section.addContour(
+        ContourOf({{0.0, 0.0}, {4.0 * teeth + 2.0, 0.0}, {4.0 * teeth + 2.0, 10.0}, {0.0, 10.0}}, false));
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double left = 4.0 * tooth + 1.0;
+        const double right = left + width(random);
+        const double peak = 20.0 + rise(random) * (right - left);
+        section.addContour(ContourOf({{{left, 5.0}, 0.0},
+                                      {{right, 5.0}, 0.0},
+                                      {{right, 20.0}, tipBulge},
+                                      {{(left + right) / 2.0, peak}, tipBulge},
+                                      {{left, 20.0}, 0.0}}));
+    }
+    MeasureRegion(state, section);
+}
+
+/// A circle with `count - 1` squares of random sizes round it, turned to face its centre and each
+/// overlapping its edge by a random depth, so that the outline holds an arc between each two squares.
+void RegionOfSquaresRoundCircle(benchmark::State& state)
+{
+    const int squares = SizeOf(state) - 1;
+    const double radius = 4.0 * squares / (2.0 * std::numbers::pi);
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> side(1.0, 2.0);
+    std::uniform_real_distribution<double> depth(-0.3, 0.3);
+    ZELTSection section;
+    section.addContour(ContourOf({{{radius, 0.0}, 1.0}, {{-radius, 0.0}, 1.0}}));
+    for (int square = 0; square < squares; ++square) {
+        const double angle = 2.0 * std::numbers::pi * (square + 0.5) / squares;
+        const double half = side(random) / 2.0;
+        const KvGeVector2d outwards(std::cos(angle), std::sin(angle));
+        const KvGeVector2d along(-outwards.y, outwards.x);
+        const KvGePoint2d centre = KvGePoint2d::kOrigin + outwards * (radius + depth(random) * half);
+        Points2d corners;
+        for (const auto& [out, across] : {std::pair{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+            corners.push_back(centre + outwards * (out * half) + along * (across * half));
+        section.addContour(ContourOf(corners, false));
+    }
+    MeasureRegion(state, section);
+}
+
 /// The dark squares of a checkerboard, which touch only at their corners.
 void RegionOfCheckerboard(benchmark::State& state)
 {
@@ -440,6 +502,8 @@ BENCHMARK(RegionOfSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfScatteredSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfPerforatedSquare)->Apply(FromHundred);
 BENCHMARK(RegionOfComb)->Apply(FromHundred);
+BENCHMARK(RegionOfArchedComb)->Apply(FromHundred);
+BENCHMARK(RegionOfSquaresRoundCircle)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboard)->Apply(FromHundred);
 BENCHMARK(RegionOfGappedCheckerboard)->Apply(FromHundred);
 BENCHMARK(RegionOfShuffledCheckerboard)->Apply(FromHundred);
