@@ -78,7 +78,8 @@ public:
         /// Round the corners where its edges begin, and how far its arcs stray from their chords.
         Box corners{};
         double arcReach = 0.0;
-        bool isStraight = true;
+        /// Whether an overlay gives each of its edges back as it is where nothing comes near.
+        bool staysWhole = true;
         /// Whether the loop turns clearly at each corner between its edges.
         bool turnsClearly = true;
     };

@@ -1,8 +1,8 @@
 #include "EdgeRuns.h"
 
-#include <bit>
+#include "ArcEdges.h"
+
 #include <cmath>
-#include <cstdint>
 
 namespace Near {
 
@@ -13,20 +13,31 @@ Box EdgeBox(const Loop& loop, std::size_t edge)
     return BoxOfChord(loop[edge].point, loop[(edge + 1) % loop.size()].point);
 }
 
+namespace {
+
+/// `TurnsClearly` where the edge before the corner, and the one after, stay whole as far as asked: at once
+/// between straight edges, which do.
+bool TurnsByEnoughAt(const Loop& outline, std::size_t corner, bool beforeStays, bool afterStays)
+{
+    const std::size_t count = outline.size();
+    const KvDbVertex& before = outline[(corner + count - 1) % count];
+    const KvDbVertex& at = outline[corner];
+    if (!IsPlainLine(before.bulge) || !IsPlainLine(at.bulge))
+        return TurnsClearlyByArcs(outline, corner, beforeStays, afterStays);
+    return DirectionsTurnClearly(at.point - before.point, outline[(corner + 1) % count].point - at.point);
+}
+
+} // namespace
+
 bool TurnsClearly(const Loop& outline, std::size_t corner)
 {
-    // At least some 30 degrees.
-    constexpr double kLeastTurn = 0.5;
-    const std::size_t count = outline.size();
-    const std::size_t before = (corner + count - 1) % count;
-    if (std::bit_cast<std::uint64_t>(outline[before].bulge) != 0 ||
-        std::bit_cast<std::uint64_t>(outline[corner].bulge) != 0)
-        return false;
-    const KvGeVector2d in = outline[corner].point - outline[before].point;
-    const KvGeVector2d out = outline[(corner + 1) % count].point - outline[corner].point;
-    const double least = 2.0 * kOverlayReach;
-    return in.length() > least && out.length() > least &&
-           std::abs(in.x * out.y - in.y * out.x) >= kLeastTurn * in.length() * out.length();
+    return TurnsByEnoughAt(outline, corner, true, true);
+}
+
+bool TurnsClearlyBeside(const Loop& outline, std::size_t corner, std::size_t kept)
+{
+    const bool keptBefore = kept != corner;
+    return TurnsByEnoughAt(outline, corner, !keptBefore, keptBefore);
 }
 
 namespace {
@@ -40,7 +51,7 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             EdgeBox(loop, edge),
             {corner.x, corner.y, corner.x, corner.y},
             ArcReachOf(loop, edge),
-            std::bit_cast<std::uint64_t>(loop[edge].bulge) == 0,
+            StaysWhole(loop, edge),
             true};
 }
 
@@ -53,7 +64,7 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
     Add(run.box, next.box);
     Add(run.corners, next.corners);
     run.arcReach = std::max(run.arcReach, next.arcReach);
-    run.isStraight = run.isStraight && next.isStraight;
+    run.staysWhole = run.staysWhole && next.staysWhole;
 }
 
 Box BoxOfRuns(const std::vector<EdgeRun>& runs)

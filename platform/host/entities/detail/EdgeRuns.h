@@ -12,10 +12,15 @@ inline constexpr std::size_t kRunEdges = 64;
 /// `BoxOfEdge`, found for a straight edge without looking for arcs.
 Box EdgeBox(const Loop& loop, std::size_t edge);
 
-/// Whether the loop turns clearly at the corner, by some 30 degrees at least, between straight edges longer
-/// than the overlay reaches: no rejoining of edges that run on can take the corner away, whichever edges
-/// it joins before it.
+/// Whether the loop turns clearly at the corner, by some 30 degrees at least between the directions in
+/// which its edges meet there, edges that `StaysWhole` and whose chords are longer than the overlay reaches:
+/// no rejoining of edges that run on can take the corner away, whichever edges it joins before it.
 bool TurnsClearly(const Loop& loop, std::size_t corner);
+
+/// The same at a corner where the edge `kept`, which leaves it or reaches it, goes through the overlay:
+/// that edge need not stay whole, as the pieces that the overlay cuts from it there are longer than it
+/// reaches, and lead off as the edge does.
+bool TurnsClearlyBeside(const Loop& loop, std::size_t corner, std::size_t kept);
 
 /// Joins to the run of the loop the one that follows it.
 void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop);

@@ -1,7 +1,7 @@
 #include "OutlineStretches.h"
 
-#include <bit>
-#include <cstdint>
+#include "ArcEdges.h"
+#include "StretchClearance.h"
 
 namespace Near {
 namespace {
@@ -22,18 +22,48 @@ bool EdgeMeets(const Loop& outline, std::size_t edge, const Box& reach)
     return ChordMeets(outline[edge].point, outline[Next(edge, outline.size())].point, reach);
 }
 
-/// The edges that the overlay keeps whole, by rising index: those near `reach`, and one more on either
-/// side of them, so that each stretch begins and ends with edges that the operand leaves as they are.
-std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+std::size_t Previous(std::size_t corner, std::size_t count)
+{
+    return (corner + count - 1) % count;
+}
+
+/// Appends the arcs that follow the edge `from` round the outline, forwards or backwards, up to the first
+/// straight edge, but no more than a stretch could gain by.
+void AppendArcsBeyond(const Loop& outline, std::size_t from, bool forwards, std::vector<std::size_t>& kept)
 {
     const std::size_t count = outline.size();
+    const auto step = [&](std::size_t edge) { return forwards ? Next(edge, count) : Previous(edge, count); };
+    std::size_t edge = step(from);
+    for (std::size_t taken = 0; outline[edge].bulge != 0.0 && taken < count / kKeptShare; ++taken) {
+        kept.push_back(edge);
+        edge = step(edge);
+    }
+}
+
+/// Keeps the edge that leaves the corner `edge`, one more on either side of it, so that each stretch begins
+/// and ends with edges that the operand leaves as they are, and the arcs beyond those, so that each begins
+/// and ends with a straight edge, which alone may share a corner with a kept edge.
+void Keep(const Loop& outline, std::size_t edge, std::vector<std::size_t>& kept)
+{
+    const std::size_t count = outline.size();
+    kept.insert(kept.end(), {Previous(edge, count), edge, Next(edge, count)});
+    AppendArcsBeyond(outline, Previous(edge, count), false, kept);
+    AppendArcsBeyond(outline, Next(edge, count), true, kept);
+}
+
+/// The edges that the overlay keeps whole, by rising index: those near `reach`, and those that an overlay
+/// does not give back as they are, with what `Keep` keeps round them.
+std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+{
     std::vector<std::size_t> kept;
     for (const EdgeRun& run : runs) {
-        if (!Overlap(run.box, reach))
+        const bool isNear = Overlap(run.box, reach);
+        if (!isNear && run.staysWhole)
             continue;
         for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
-            if (EdgeMeets(outline, edge, reach))
-                kept.insert(kept.end(), {(edge + count - 1) % count, edge, Next(edge, count)});
+            if ((isNear && EdgeMeets(outline, edge, reach)) ||
+                (!run.staysWhole && !StaysWhole(outline, edge)))
+                Keep(outline, edge, kept);
         }
     }
     std::ranges::sort(kept);
@@ -60,142 +90,83 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
     return (stretch.last + count - stretch.first) % count;
 }
 
-/// What a stretch and its chords must keep clear of: the operand's box and the edges kept whole, but for
-/// the kept edge that ends where the stretch begins, for what starts there, and the one that begins where
-/// it ends, for what ends there: those share a corner with it.
-class Clearance
-{
-public:
-    Clearance(const Loop& outline, const std::vector<std::size_t>& kept, const Box& reach)
-        : m_count(outline.size()), m_reach(reach), m_all(reach)
-    {
-        for (const std::size_t edge : kept) {
-            const Box box = BoxOfEdge(outline, edge);
-            m_kept.push_back({edge, box});
-            Add(m_all, box);
-        }
-    }
-
-    /// Whether a straight chord from corner `from` to corner `to` of the stretch keeps clear.
-    bool isClear(const Loop& outline, const Stretch& stretch, std::size_t from, std::size_t to) const
-    {
-        const KvGePoint2d& start = outline[from].point;
-        const KvGePoint2d& end = outline[to].point;
-        if (!ChordMeets(start, end, m_all))
-            return true;
-        const Box box = BoxOfChord(start, end);
-        const std::size_t before = (stretch.first + m_count - 1) % m_count;
-        return !Overlap(box, m_reach) && std::ranges::none_of(m_kept, [&](const KeptEdge& kept) {
-            const bool sharesCorner = (kept.edge == before && from == stretch.first) ||
-                                      (kept.edge == stretch.last && to == stretch.last);
-            return !sharesCorner && Overlap(box, kept.box);
-        });
-    }
-
-    /// Whether all chords from the point to the corners that the box holds keep clear: the box round both,
-    /// widened as a chord's is, meets nothing to keep clear of.
-    bool isClearFrom(const KvGePoint2d& point, const Box& box) const
-    {
-        Box round = box;
-        Add(round, Box{point.x, point.y, point.x, point.y});
-        const double size = std::max({-round[0], -round[1], round[2], round[3]});
-        const double margin = kOverlayReach + kRoundingShare * size;
-        if (std::isnan(margin))
-            return false;
-        return !Overlap({round[0] - margin, round[1] - margin, round[2] + margin, round[3] + margin}, m_all);
-    }
-
-    /// Whether the box meets nothing to keep clear of.
-    bool isClear(const Box& box) const { return !Overlap(box, m_all); }
-
-private:
-    struct KeptEdge
-    {
-        std::size_t edge;
-        Box box;
-    };
-
-    std::size_t m_count;
-    Box m_reach;
-    /// Round the operand's box and all kept edges.
-    Box m_all;
-    std::vector<KeptEdge> m_kept;
-};
-
-/// Whether every edge of the stretch is straight and clear, and it turns clearly at every corner: the
-/// overlay of all then gives the stretch back as it is.
-bool IsClearAndStraight(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
-                        const Clearance& clearance)
+/// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
+/// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
+/// tells all but whether each edge keeps clear.
+bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
+                     const Clearance& clearance)
 {
     bool isClear = true;
     const auto checkCorner = [&](std::size_t corner) {
         isClear = isClear && (corner == stretch.first || TurnsClearly(outline, corner));
     };
-    const auto checkEdge = [&](std::size_t edge) {
-        checkCorner(edge);
-        isClear = isClear && std::bit_cast<std::uint64_t>(outline[edge].bulge) == 0 &&
-                  clearance.isClear(outline, stretch, edge, Next(edge, outline.size()));
+    const auto checkClearance = [&](std::size_t edge) {
+        isClear = isClear && clearance.isClearEdge(outline, stretch, edge);
     };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, outline.size()),
         [&](const EdgeRun& run) {
             checkCorner(run.first);
-            if (!run.turnsClearly) {
+            if (!run.turnsClearly || !run.staysWhole) {
                 isClear = false;
-            } else if (!(run.isStraight && clearance.isClear(run.box))) {
+            } else if (!clearance.isClear(run.box)) {
                 for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
-                    checkEdge(edge);
+                    checkClearance(edge);
             }
         },
-        checkEdge);
+        [&](std::size_t edge) {
+            checkCorner(edge);
+            isClear = isClear && StaysWhole(outline, edge);
+            checkClearance(edge);
+        });
     return isClear;
 }
 
-/// Picks the corners of the stretch to keep: from each, the farthest to which a clear chord leads, and the
-/// outline's first corner, which decides where the loop that holds it begins.
+/// Picks the corners of the stretch to keep: from each, the farthest to which a clear chord leads, the
+/// first that lies clear of all to keep clear of after one that does not, so that the chords from it to the
+/// runs beyond can be told clear by their boxes, and the outline's first corner, which decides where the
+/// loop that holds it begins.
 void PickCorners(const Loop& outline, const std::vector<EdgeRun>& runs, Stretch& stretch,
                  const Clearance& clearance)
 {
     const std::size_t count = outline.size();
     stretch.corners = {stretch.first};
+    bool isLastClear = clearance.isClearOf(outline[stretch.first].point);
+    const auto keep = [&](std::size_t corner) {
+        stretch.corners.push_back(corner);
+        isLastClear = clearance.isClearOf(outline[corner].point);
+    };
     // The edge that leaves a corner leads to the next, which a chord from the last kept corner must reach.
     const auto tryEdge = [&](std::size_t edge) {
         const std::size_t next = Next(edge, count);
         if (edge == stretch.first)
             return;
-        const std::size_t from = stretch.corners.back();
-        if (edge == 0 || !clearance.isClear(outline, stretch, from, next))
-            stretch.corners.push_back(edge);
+        const bool leavesTheNeighbourhood = !isLastClear && clearance.isClearOf(outline[edge].point);
+        if (edge == 0 || leavesTheNeighbourhood ||
+            !clearance.isClear(outline, stretch, stretch.corners.back(), next))
+            keep(edge);
     };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             const bool endsTheStretch = Next(run.first + run.count - 1, count) == stretch.last;
-            if (run.first == 0 || run.first == stretch.first || endsTheStretch ||
-                !clearance.isClearFrom(outline[stretch.corners.back()].point, run.box)) {
-                for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
-                    tryEdge(edge);
+            const bool isWalked = run.first == 0 || run.first == stretch.first || endsTheStretch;
+            if (!isWalked && clearance.isClearFrom(outline[stretch.corners.back()].point, run.box))
+                return;
+            // A clear chord leads to where the run begins; from there, those to its corners may keep clear.
+            if (!isWalked && clearance.isClearFrom(outline[run.first].point, run.box)) {
+                keep(run.first);
+                return;
             }
+            for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
+                tryEdge(edge);
         },
         tryEdge);
     stretch.corners.push_back(stretch.last);
 }
 
-/// How many times the straight edge from `from` to `to` crosses the ray from `point` towards growing x,
-/// upwards counted as one and downwards as minus one: so the sum round a closed loop is its winding number
-/// about the point.
-int CrossingsOf(const KvGePoint2d& from, const KvGePoint2d& to, const KvGePoint2d& point)
-{
-    if ((from.y <= point.y) == (to.y <= point.y))
-        return 0;
-    const double x = from.x + (point.y - from.y) * (to.x - from.x) / (to.y - from.y);
-    if (x <= point.x)
-        return 0;
-    return to.y > from.y ? 1 : -1;
-}
-
-/// The same of the straight edges of a run: none where the run lies above, below or left of the point;
-/// where it lies right of it, by where it begins and ends.
+/// `CrossingsOfEdge` summed over the edges of a run: none where the run lies above, below or left of the
+/// point; where it lies right of it, by where it begins and ends.
 int CrossingsOf(const Loop& outline, const EdgeRun& run, const KvGePoint2d& point)
 {
     const Box& box = run.box;
@@ -207,7 +178,7 @@ int CrossingsOf(const Loop& outline, const EdgeRun& run, const KvGePoint2d& poin
         return static_cast<int>(end.y > point.y) - static_cast<int>(start.y > point.y);
     int crossings = 0;
     for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
-        crossings += CrossingsOf(outline[edge].point, outline[Next(edge, outline.size())].point, point);
+        crossings += CrossingsOfEdge(outline, edge, point);
     return crossings;
 }
 
@@ -220,12 +191,10 @@ int WindingOfCut(const Loop& outline, const std::vector<EdgeRun>& runs, const St
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) { winding += CrossingsOf(outline, run, point); },
-        [&](std::size_t edge) {
-            winding += CrossingsOf(outline[edge].point, outline[Next(edge, count)].point, point);
-        });
+        [&](std::size_t edge) { winding += CrossingsOfEdge(outline, edge, point); });
     for (std::size_t chord = 1; chord < stretch.corners.size(); ++chord)
-        winding -= CrossingsOf(outline[stretch.corners[chord - 1]].point,
-                               outline[stretch.corners[chord]].point, point);
+        winding -= CrossingsOfChord(outline[stretch.corners[chord - 1]].point,
+                                    outline[stretch.corners[chord]].point, point);
     return winding;
 }
 
@@ -278,8 +247,9 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
 
     const Clearance clearance(outline, kept, reach);
     for (Stretch& stretch : stretches) {
-        if (!TurnsClearly(outline, stretch.first) || !TurnsClearly(outline, stretch.last) ||
-            !IsClearAndStraight(outline, runs, stretch, clearance))
+        if (!TurnsClearlyBeside(outline, stretch.first, Previous(stretch.first, outline.size())) ||
+            !TurnsClearlyBeside(outline, stretch.last, stretch.last) ||
+            !IsClearAndWhole(outline, runs, stretch, clearance))
             return std::nullopt;
         PickCorners(outline, runs, stretch, clearance);
     }

@@ -32,10 +32,10 @@ struct ShortOutline
     std::vector<Stretch> stretches;
 };
 
-/// The outline, whose edges `runs` cover, with each stretch far from `reach`, straight all along, cut short
-/// to corners whose chords keep the windings near the operand, whose first loop's first corner is
-/// `probe`. Nothing where the edges near `reach` are too many to gain by it, or no stretch can be cut
-/// short so.
+/// The outline, whose edges `runs` cover, with each stretch far from `reach`, of edges that an overlay
+/// gives back as they are (`StaysWhole`), cut short to corners whose chords keep the windings near the
+/// operand, whose first loop's first corner is `probe`. Nothing where the edges near `reach` are too many
+/// to gain by it, or no stretch can be cut short so.
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
                                            const Box& reach, const KvGePoint2d& probe);
 
