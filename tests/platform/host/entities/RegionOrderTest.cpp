@@ -111,7 +111,37 @@ enum class Layout
     kSnake,     ///< A snake grown piece by piece, winding inwards round itself.
     kCorners,   ///< Squares on the dark cells of a checkerboard, at random, that touch in corners; some
                 ///< small, some on light cells beside them, some holes cut.
+    kArches,    ///< Teeth on a long base whose tips are arches of two arcs, shallow, round or straight, some
+                ///< wider than the gaps between them; bars across their tips and notches.
+    kRing,      ///< Squares round a circle, turned to face its centre or not, across its edge or inside it.
 };
+
+/// The bulges of the arcs of a tooth's tip: arcs that head along an axis only at their ends, or not even
+/// there, one that does so on its way, half circles, and straight edges.
+constexpr double kTipBulges[] = {0.0875, 0.05, 0.02, 0.3, 1.0, 0.0};
+
+/// A tooth from `bottom` up to 20 whose tip is an arch of two arcs of bulge `bulge` to a peak `rise` above
+/// its corners.
+Corners ArchedTooth(double left, double width, double bottom, double rise, double bulge)
+{
+    return {{left, bottom},
+            {left + width, bottom},
+            {left + width, 20, bulge},
+            {left + width / 2, 20 + rise, bulge},
+            {left, 20},
+            {left, bottom}};
+}
+
+/// A square whose corners lie `reach` from a centre, the first turned by `angle` from the x axis.
+Corners TurnedSquareAt(double centreX, double centreY, double reach, double angle)
+{
+    Corners corners;
+    for (int corner = 0; corner <= 4; ++corner) {
+        const double turn = angle + corner % 4 * std::numbers::pi / 2;
+        corners.push_back({centreX + reach * std::cos(turn), centreY + reach * std::sin(turn)});
+    }
+    return corners;
+}
 
 class Tools
 {
@@ -155,6 +185,10 @@ public:
             return piece();
         case Layout::kCorners:
             return darkCell();
+        case Layout::kArches:
+            return archedTooth(step);
+        case Layout::kRing:
+            return onRing(step);
         }
         return {};
     }
@@ -208,15 +242,59 @@ private:
             return {SizedBox(left - 2, 5, 2, 15), kBoolUnite}; // flush with a neighbour's side
         case 2:
             return {SizedBox(left + 2, 20, 2, 2), kBoolUnite}; // a corner on a tooth's corner
-        case 3: {
-            const double right = 4.0 * whole(39) + 2.5;
-            return {Box(std::min(left, right), 15, std::max(left, right) + 0.5, 16), operation(30, 0)};
-        }
+        case 3:
+            return barFrom(left, 15, 16);
         case 4:
-            return {SizedBox(left, 8, 1 + whole(2), 2), kBoolSubtract}; // a notch from the edge
+            return notchAt(left);
         default:
             return {SizedBox(left, 5, 2, 15), operation(10, 0)};
         }
+    }
+
+    /// A bar from `bottom` to `top` across the teeth from the one at `left` to another at random.
+    std::pair<Corners, KvDb::BoolOperType> barFrom(double left, double bottom, double top)
+    {
+        const double right = 4.0 * whole(39) + 2.5;
+        return {Box(std::min(left, right), bottom, std::max(left, right) + 0.5, top), operation(30, 0)};
+    }
+
+    /// A notch from the base's edge.
+    std::pair<Corners, KvDb::BoolOperType> notchAt(double left)
+    {
+        return {SizedBox(left, 8, 1 + whole(2), 2), kBoolSubtract};
+    }
+
+    std::pair<Corners, KvDb::BoolOperType> archedTooth(int step)
+    {
+        if (step == 0)
+            return {SizedBox(0, 0, 162, 10), kBoolUnite};
+        const double left = 4.0 * whole(39) + 1;
+        const double width = coin() ? 2.0 : 1.0 + 4.0 * fraction();
+        switch (whole(7)) {
+        case 0:
+            return barFrom(left, 20.2, 20.4);
+        case 1:
+            return notchAt(left);
+        default:
+            return {ArchedTooth(left, width, coin() ? 10 : 5, (0.3 + 0.2 * fraction()) * width,
+                                kTipBulges[whole(std::size(kTipBulges) - 1)]),
+                    operation(10, 0)};
+        }
+    }
+
+    std::pair<Corners, KvDb::BoolOperType> onRing(int step)
+    {
+        constexpr double kRadius = 20.0;
+        if (step == 0)
+            return {Circle(0, 0, kRadius, 7.0 * fraction()), kBoolUnite};
+        const double angle = 2.0 * std::numbers::pi * fraction();
+        const double half = 0.3 + 0.7 * fraction();
+        const double distance = kRadius + (2.0 * fraction() - 1.0) * (coin() ? half : 3.0 * half);
+        // Facing the centre, the square's corners lie an eighth of a turn off the way out.
+        const double turn = coin() ? angle + std::numbers::pi / 4 : 2.0 * fraction();
+        return {TurnedSquareAt(distance * std::cos(angle), distance * std::sin(angle),
+                               half * std::numbers::sqrt2, turn),
+                operation(15, 0)};
     }
 
     std::pair<Corners, KvDb::BoolOperType> piece()
@@ -268,12 +346,7 @@ private:
         const double centreY = 20.0 * fraction();
         const double half = 0.3 + 2.0 * fraction();
         const double angle = 2.0 * fraction();
-        Corners corners;
-        for (int corner = 0; corner <= 4; ++corner) {
-            const double turn = angle + corner % 4 * std::numbers::pi / 2;
-            corners.push_back({centreX + half * std::cos(turn), centreY + half * std::sin(turn)});
-        }
-        return corners;
+        return TurnedSquareAt(centreX, centreY, half, angle);
     }
 
     /// Unite mostly; subtract and intersect in these percentages.
@@ -408,9 +481,9 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
-    for (const Layout layout :
-         {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate, Layout::kRounded,
-          Layout::kTurned, Layout::kNested, Layout::kComb, Layout::kSnake, Layout::kCorners}) {
+    for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
+                                Layout::kRounded, Layout::kTurned, Layout::kNested, Layout::kComb,
+                                Layout::kSnake, Layout::kCorners, Layout::kArches, Layout::kRing}) {
         for (unsigned int seed = 0; seed < kSeeds; ++seed) {
             Tools tools(seed, layout);
             KvDbRegion region;
@@ -430,6 +503,38 @@ TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
     }
 }
 
+namespace {
+
+/// A tool combined into a region, and what comes of it.
+struct OutlineCase
+{
+    const char* what;
+    Corners tool;
+    KvDb::BoolOperType operation;
+    std::size_t faces;
+    std::size_t holes;
+    std::size_t corners; ///< Of the first outline.
+    double area;
+};
+
+/// Combines each tool into a region that `start` makes afresh, and expects what overlaying all of the
+/// region gives, and the counts and area of the case.
+template <class Start, std::size_t kCount>
+void ExpectEachCase(const Start& start, const OutlineCase (&cases)[kCount])
+{
+    for (const OutlineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        KvDbRegion region = start();
+        ExpectAsWholeOverlay(region, c.operation, c.tool.empty() ? KvDbRegion() : Region(c.tool));
+        ASSERT_EQ(region.faces().size(), c.faces);
+        EXPECT_EQ(region.faces().front().holes.size(), c.holes);
+        EXPECT_EQ(region.faces().front().outline.size(), c.corners);
+        EXPECT_NEAR(AreaOf(region), c.area, 1e-9);
+    }
+}
+
+} // namespace
+
 TEST(RegionOrder, ALongOutlineChangesOnlyNearTheOperand)
 {
     // A base 162 long with 40 teeth 2 wide that overlap its upper edge: 164 corners, all on one outline.
@@ -440,16 +545,7 @@ TEST(RegionOrder, ALongOutlineChangesOnlyNearTheOperand)
             ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(4 * tooth + 1, 5, 2, 15)));
         return region;
     };
-    const struct
-    {
-        const char* what;
-        Corners tool;
-        KvDb::BoolOperType operation;
-        std::size_t faces;
-        std::size_t holes;
-        std::size_t corners; ///< Of the first outline.
-        double area;
-    } cases[] = {
+    const OutlineCase cases[] = {
         {"nothing more", {}, kBoolUnite, 1, 0, 164, 1620 + 800},
         {"a tooth flush with the edge", SizedBox(83.5, 10, 1, 20), kBoolUnite, 1, 0, 168, 2420 + 20},
         {"a tooth flush with another's side", SizedBox(83, 10, 1, 10), kBoolUnite, 1, 0, 164, 2420 + 10},
@@ -464,13 +560,43 @@ TEST(RegionOrder, ALongOutlineChangesOnlyNearTheOperand)
         {"a bar across the base", SizedBox(83.5, -3, 1, 30), kBoolUnite, 1, 0, 172, 2420 + 3 + 17},
         {"a slot across the base", SizedBox(83.5, -3, 1, 30), kBoolSubtract, 2, 0, 4 + 21 * 4, 2420 - 10},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        KvDbRegion region = comb();
-        ExpectAsWholeOverlay(region, c.operation, c.tool.empty() ? KvDbRegion() : Region(c.tool));
-        ASSERT_EQ(region.faces().size(), c.faces);
-        EXPECT_EQ(region.faces().front().holes.size(), c.holes);
-        EXPECT_EQ(region.faces().front().outline.size(), c.corners);
-        EXPECT_NEAR(AreaOf(region), c.area, 1e-9);
-    }
+    ExpectEachCase(comb, cases);
+}
+
+TEST(RegionOrder, ALongOutlineOfArcsChangesOnlyNearTheOperand)
+{
+    // The comb above, each tooth's tip an arch of two arcs that sweep 20 degrees, to a peak 0.8 above its
+    // corners: 204 corners, 80 arcs that head along no axis on their way, all on one outline.
+    const double bulge = std::tan(std::numbers::pi / 36);
+    const auto tipArea = [&](double width, double rise) {
+        const double chord = std::hypot(width / 2, rise);
+        const double sweep = 4 * std::atan(bulge);
+        const double radius = chord / (2 * std::sin(sweep / 2));
+        return width * rise / 2 + radius * radius * (sweep - std::sin(sweep));
+    };
+    const auto comb = [&] {
+        KvDbRegion region;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 162, 10)));
+        for (int tooth = 0; tooth < 40; ++tooth)
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(ArchedTooth(4 * tooth + 1, 2, 5, 0.8, bulge)));
+        return region;
+    };
+    const double area = 1620 + 40 * (20 + tipArea(2, 0.8));
+    const OutlineCase cases[] = {
+        {"nothing more", {}, kBoolUnite, 1, 0, 204, area},
+        {"a tooth flush with the edge", SizedBox(83.5, 10, 1, 20), kBoolUnite, 1, 0, 208, area + 20},
+        {"an arched tooth flush with the edge", ArchedTooth(83.25, 1.5, 10, 0.6, bulge), kBoolUnite, 1, 0,
+         209, area + 15 + tipArea(1.5, 0.6)},
+        {"a box on a tooth's peak", SizedBox(82, 20.8, 1, 1), kBoolUnite, 2, 0, 204, area + 1},
+        // Across all teeth from the first to the last, 5 above the edge: 39 gaps closed over.
+        {"a bar that meets the outline far apart", Box(1.5, 15, 158.5, 16), kBoolUnite, 1, 39, 4 + 40 * 5,
+         area + 157 - 79},
+        {"a cut through all teeth below their tips", Box(0, 17, 162, 18), kBoolSubtract, 41, 0, 4 + 40 * 4,
+         area - 80},
+        // Between teeth 20 and 21, through the base: it meets the upper edge and the lower, far apart
+        // along the outline.
+        {"a bar across the base", SizedBox(83.5, -3, 1, 30), kBoolUnite, 1, 0, 212, area + 3 + 17},
+        {"a slot across the base", SizedBox(83.5, -3, 1, 30), kBoolSubtract, 2, 0, 4 + 21 * 5, area - 10},
+    };
+    ExpectEachCase(comb, cases);
 }
