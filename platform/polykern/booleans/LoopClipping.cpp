@@ -14,8 +14,8 @@ std::optional<std::pair<double, double>> sharesWithin(const Point2d& start, cons
 {
     double entry = 0.0;
     double exit = 1.0;
-    const std::array<std::array<double, 4>, 2> axes{{{start.x, step.x, box.low.x, box.high.x},
-                                                     {start.y, step.y, box.low.y, box.high.y}}};
+    const std::array<std::array<double, 4>, 2> axes{
+        {{start.x, step.x, box.low.x, box.high.x}, {start.y, step.y, box.low.y, box.high.y}}};
     for (const auto& [from, by, low, high] : axes) {
         if (by == 0.0) {
             if (from < low || from > high)
@@ -35,8 +35,8 @@ std::optional<std::pair<double, double>> sharesWithin(const Point2d& start, cons
 /// How far a point lies from the border of `box`, inside or outside it, along the axes.
 double distanceToBorder(const Point2d& point, const FlatBox& box)
 {
-    const double outside = std::max({box.low.x - point.x, point.x - box.high.x, box.low.y - point.y,
-                                     point.y - box.high.y});
+    const double outside =
+        std::max({box.low.x - point.x, point.x - box.high.x, box.low.y - point.y, point.y - box.high.y});
     return std::abs(outside);
 }
 
@@ -71,58 +71,6 @@ std::optional<double> aroundOf(const Point2d& point, const FlatBox& box, double 
     }
     return std::nullopt;
 }
-
-/// Clips the loop edge by edge.
-class Clipper
-{
-public:
-    Clipper(std::span<const Point2d> corners, const FlatBox& box, double clearance)
-        : m_corners(corners), m_box(box), m_clearance(clearance)
-    {}
-
-    std::optional<ClippedLoop> clip()
-    {
-        for (int edge = 0; edge < std::ssize(m_corners); ++edge) {
-            if (!clipEdge(edge))
-                return std::nullopt;
-        }
-        if (m_loop.cuts.empty())
-            return std::nullopt;
-        return std::move(m_loop);
-    }
-
-private:
-    bool clipEdge(int edge)
-    {
-        const Point2d& start = m_corners[edge];
-        const Point2d& end = m_corners[(edge + 1) % m_corners.size()];
-        const std::optional<SegmentClip> clipped = clipSegment(start, end, m_box, m_clearance);
-        if (!clipped)
-            return false;
-        m_loop.windingAtCorner += windingStep(start, end, m_box.low);
-        if (!clipped->meetsBox)
-            return true;
-        LoopSpan span{edge, std::nullopt, std::nullopt};
-        if (clipped->entry)
-            span.fromCut = addCut(edge, *clipped->entry);
-        if (clipped->exit)
-            span.toCut = addCut(edge, *clipped->exit);
-        m_loop.spans.push_back(span);
-        return true;
-    }
-
-    int addCut(int edge, LoopCut cut)
-    {
-        cut.edge = edge;
-        m_loop.cuts.push_back(cut);
-        return static_cast<int>(m_loop.cuts.size()) - 1;
-    }
-
-    std::span<const Point2d> m_corners;
-    FlatBox m_box;
-    double m_clearance;
-    ClippedLoop m_loop;
-};
 
 } // namespace
 
@@ -173,7 +121,29 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
 
 std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance)
 {
-    return Clipper(corners, box, clearance).clip();
+    ClippedLoop loop;
+    for (int edge = 0; edge < std::ssize(corners); ++edge) {
+        const Point2d& start = corners[edge];
+        const Point2d& end = corners[(edge + 1) % corners.size()];
+        std::optional<SegmentClip> clipped = clipSegment(start, end, box, clearance);
+        if (!clipped)
+            return std::nullopt;
+        loop.windingAtCorner += windingStep(start, end, box.low);
+        if (!clipped->meetsBox)
+            continue;
+        const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
+            if (!cut)
+                return std::nullopt;
+            cut->edge = edge;
+            loop.cuts.push_back(*cut);
+            return static_cast<int>(loop.cuts.size()) - 1;
+        };
+        // The entry comes before the exit, in the loop's order.
+        loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
+    }
+    if (loop.cuts.empty())
+        return std::nullopt;
+    return loop;
 }
 
 std::vector<double> cornersAround(const FlatBox& box)
