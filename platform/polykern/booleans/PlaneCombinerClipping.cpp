@@ -246,8 +246,9 @@ void PlaneCombiner::addSpans(const LongLoop& loop, const ClippedLoop& clipped, s
 /// about the border ahead grows by one; where it comes back, it falls by one.
 void PlaneCombiner::addBorder(std::vector<BorderStop> stops, OverlayWeights windings)
 {
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const BorderStop& one, const BorderStop& other) { return one.around < other.around; });
+    std::stable_sort(stops.begin(), stops.end(), [](const BorderStop& one, const BorderStop& other) {
+        return one.around < other.around;
+    });
     for (std::size_t stop = 0; stop < stops.size(); ++stop) {
         addTimes(windings, stops[stop].change, 1);
         if (!isZero(windings)) {
@@ -260,8 +261,9 @@ void PlaneCombiner::addBorder(std::vector<BorderStop> stops, OverlayWeights wind
 /// The loop's exit whose cut lies at `point` of the overlay; -1 where none does.
 int PlaneCombiner::exitAt(int point) const
 {
-    const auto exit = std::find_if(m_exits.begin(), m_exits.end(),
-                                   [point](const LoopExit& candidate) { return candidate.exitPoint == point; });
+    const auto exit = std::find_if(m_exits.begin(), m_exits.end(), [point](const LoopExit& candidate) {
+        return candidate.exitPoint == point;
+    });
     return exit == m_exits.end() ? -1 : static_cast<int>(exit - m_exits.begin());
 }
 

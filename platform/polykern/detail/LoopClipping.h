@@ -11,8 +11,8 @@ namespace Polykern {
 /// Where a loop crosses the border of a box.
 struct LoopCut
 {
-    int edge;      ///< Of the loop, from its first.
-    double share;  ///< Along that edge, from its start.
+    int edge;     ///< Of the loop, from its first.
+    double share; ///< Along that edge, from its start.
     Point2d point;
     bool isExit;   ///< Whether the loop leaves the box there.
     double around; ///< How far along the box's border, counter-clockwise from its low corner.

@@ -21,8 +21,9 @@ Body NotchedBar()
     std::vector<Point3d> base{{0, 0, 0}, {2000, 0, 0}, {2000, 200, 0}};
     for (int notch = 39; notch >= 0; --notch) {
         const double right = notch * kNotchPitch + 15 + kNotchWidth;
-        base.insert(base.end(), {{right, 200, 0}, {right, 180, 0}, {right - kNotchWidth, 180, 0},
-                                 {right - kNotchWidth, 200, 0}});
+        base.insert(
+            base.end(),
+            {{right, 200, 0}, {right, 180, 0}, {right - kNotchWidth, 180, 0}, {right - kNotchWidth, 200, 0}});
     }
     base.push_back({0, 200, 0});
     return Prism(base, {0, 0, kHeight});
@@ -36,12 +37,14 @@ constexpr int kBarFaces = 166;
 /// half-edges, and it has 90 faces.
 Body NotchedOpenRing()
 {
-    std::vector<Point3d> base{{0, 0, 0},     {1000, 0, 0},   {1000, 450, 0}, {800, 450, 0},
-                              {800, 200, 0}, {200, 200, 0},  {200, 800, 0},  {800, 800, 0},
+    std::vector<Point3d> base{{0, 0, 0},     {1000, 0, 0},   {1000, 450, 0},  {800, 450, 0},
+                              {800, 200, 0}, {200, 200, 0},  {200, 800, 0},   {800, 800, 0},
                               {800, 550, 0}, {1000, 550, 0}, {1000, 1000, 0}, {0, 1000, 0}};
     for (int notch = 18; notch >= 0; --notch) {
         const double top = notch * kNotchPitch + 65 + kNotchWidth;
-        base.insert(base.end(), {{0, top, 0}, {kNotchWidth, top, 0}, {kNotchWidth, top - kNotchWidth, 0},
+        base.insert(base.end(), {{0, top, 0},
+                                 {kNotchWidth, top, 0},
+                                 {kNotchWidth, top - kNotchWidth, 0},
                                  {0, top - kNotchWidth, 0}});
     }
     return Prism(base, {0, 0, kHeight});
