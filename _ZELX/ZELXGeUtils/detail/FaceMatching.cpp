@@ -96,10 +96,12 @@ std::vector<KvGeMatrix3d> DistinctTransforms(std::vector<Candidate> candidates)
 bool IsFacet(const Face& face)
 {
     const Edge* first = face.edgeLoop();
+    if (!first)
+        return false;
     const Edge* edge = first;
     do {
-        if (!edge || edge->isApprox())
-            return edge != nullptr;
+        if (edge->isApprox())
+            return true;
         edge = edge->next();
     } while (edge != first);
     return false;
