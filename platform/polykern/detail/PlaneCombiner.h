@@ -46,10 +46,10 @@ private:
         }
     };
 
-    /// A loop of a member with many half-edges, which goes into the overlay after all else.
     /// The tag of the segments along the border of the box that long loops are cut to.
     static constexpr int kBorderTag = -1;
 
+    /// A loop of a member with many half-edges, which goes into the overlay after all else.
     struct LongLoop
     {
         int face;
