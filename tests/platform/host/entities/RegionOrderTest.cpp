@@ -116,12 +116,10 @@ enum class Layout
     kRing,      ///< Squares round a circle, turned to face its centre or not, across its edge or inside it.
 };
 
-/// The bulges of the arcs of a tooth's tip: arcs that head along an axis only at their ends, or not even
-/// there, one that does so on its way, half circles, and straight edges.
+/// Bulges of a tip's arcs: arcs that turn back in x or y at their ends, nowhere, on their way, or halfway.
 constexpr double kTipBulges[] = {0.0875, 0.05, 0.02, 0.3, 1.0, 0.0};
 
-/// A tooth from `bottom` up to 20 whose tip is an arch of two arcs of bulge `bulge` to a peak `rise` above
-/// its corners.
+/// A tooth from `bottom` up to 20, its tip an arch of two arcs of bulge `bulge` to a peak `rise` higher.
 Corners ArchedTooth(double left, double width, double bottom, double rise, double bulge)
 {
     return {{left, bottom},
