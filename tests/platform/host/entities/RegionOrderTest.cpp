@@ -116,7 +116,7 @@ enum class Layout
     kRing,      ///< Squares round a circle, turned to face its centre or not, across its edge or inside it.
 };
 
-/// Bulges of a tip's arcs: arcs that turn back in x or y at their ends, nowhere, on their way, or halfway.
+/// Bulges of a tip's arcs: shallow ones, one that turns back in x or y on its way, half circles, none.
 constexpr double kTipBulges[] = {0.0875, 0.05, 0.02, 0.3, 1.0, 0.0};
 
 /// A tooth from `bottom` up to 20, its tip an arch of two arcs of bulge `bulge` to a peak `rise` higher.
