@@ -16,6 +16,7 @@
 namespace Polykern {
 
 struct FarGroups;
+struct MovedGroupFace;
 
 /// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
 /// reads itself, so that a loop over many half-edges need not look it up for each.
@@ -338,9 +339,11 @@ struct FarGroupsRecord
 /// What putting far parts back did besides.
 struct PutBackReport
 {
-    /// Whether parts of the body had to move to close gaps in its stores.
-    bool hasMovedParts = false;
-    /// Where none had to, the faces copied from the result by index, in order.
+    /// The faces of far groups that closing the gaps in the stores moved, for the far groups to follow.
+    std::vector<MovedGroupFace> movedFaces;
+    /// Whether some faces released were not taken over, so that their places are gone.
+    bool hasDroppedFaces = false;
+    /// The faces copied from the result by index, in order.
     std::vector<int> madeFaces;
     LoopChanges loops;
     HoleHolders holders; ///< The faces that held the far holes, and those that took them.

@@ -679,6 +679,22 @@ TEST(FarFromTool, ABodyWhoseLastPartsWentWithTheToolCanBeCopiedAndCutAgain)
     ExpectSoundlyLinked(cut);
 }
 
+TEST(FarFromTool, AMirroredSlabClosesTheGapsOfACutThatJoinsTwoHoles)
+{
+    // A mirror turns every loop, so that no vertex knows the half-edges that leave it: those of the parts
+    // that move into the gaps are found by walking the faces.
+    const Transf3d mirror({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    Body slab = Placed(SmallSlabWithSquareHoles({100, 200, 700, 800, 900}), mirror);
+    slab -= Placed(Box({50, 20, 0}, {300, 80, 10}), mirror);
+    const double volume = 1000.0 * 100 * 10 - 250.0 * 60 * 10 - 3 * 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 3 * 4));
+    EXPECT_EQ(slab.vertexCount(), 8 + 8 + 3 * 8);
+    ExpectSoundlyLinked(slab);
+    slab -= Placed(Box({500, 45, 0}, {510, 55, 10}), mirror);
+    EXPECT_TRUE(IsSolid(slab, volume - 1000.0, 6 + 4 + 4 * 4));
+    ExpectSoundlyLinked(slab);
+}
+
 TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
 {
     // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.
