@@ -67,7 +67,10 @@ Topology::Topology(const Topology& other)
         redirect(face.m_next, m_faces);
         redirect(face.m_edgeLoop, m_edges);
     }
+    // With the room of the original, so that the copy grows it no sooner than the original would.
+    m_leavingEdges.reserve(other.m_leavingEdges.capacity());
     m_leavingEdges = other.m_leavingEdges;
+    m_knowsLeavingEdges = other.m_knowsLeavingEdges;
     for (Edge*& edge : m_leavingEdges)
         redirect(edge, m_edges);
     m_releasedVertices = other.m_releasedVertices;
@@ -194,9 +197,24 @@ bool startRoundAt(Edge* leaving, Vertex* vertex)
 
 } // namespace
 
+void Topology::learnLeavingEdges()
+{
+    if (m_knowsLeavingEdges)
+        return;
+    m_leavingEdges.assign(m_vertices.size(), nullptr);
+    for (Face& face : m_faces) {
+        for (Edge* edge : EdgeLoop(face))
+            m_leavingEdges[edge->m_vertex->m_index] = edge;
+    }
+    m_knowsLeavingEdges = true;
+}
+
 /// `moves` are those of the vertices from `end` on that are in use; those vertices still stand there.
 void Topology::repointMovedVertices(const std::vector<PartMove>& moves, int end)
 {
+    if (moves.empty())
+        return;
+    learnLeavingEdges();
     std::vector<PartMove> unmet;
     for (const PartMove& move : moves) {
         Edge* leaving = m_leavingEdges[move.from];
@@ -240,6 +258,14 @@ Edge* Topology::leavingNextTo(const Edge* edge)
     return nullptr;
 }
 
+Edge* Topology::takeReleasedEdge()
+{
+    handOverLeaving(m_releasedEdges.back());
+    Edge* edge = takeReleased(m_releasedEdges);
+    m_unlinkedReleasedEdges = std::min(m_unlinkedReleasedEdges, m_releasedEdges.size());
+    return edge;
+}
+
 /// Leaves the half-edges released since this was last done without a vertex and a face, as the places
 /// that they name may go.
 void Topology::forgetReleasedEdgeLinks()
@@ -273,7 +299,8 @@ ClosedGaps Topology::closeGaps(const std::function<void(const Face& face, int pl
     const std::vector<PartMove> vertexMoves = movesToFill(m_vertices, m_releasedVertices);
     repointMovedVertices(vertexMoves, static_cast<int>(vertexEnd));
     moveParts(m_vertices, vertexMoves, vertexEnd);
-    m_leavingEdges.resize(vertexEnd);
+    if (m_knowsLeavingEdges)
+        m_leavingEdges.resize(vertexEnd);
     return closed;
 }
 

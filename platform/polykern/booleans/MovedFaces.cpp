@@ -36,7 +36,9 @@ void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, 
         groups.groupFaces[face.listed] = &faces[face.to];
         groups.groupOfFace[face.to] = groups.groupOfFace[face.from];
     }
-    groups.groupOfFace.resize(faces.size());
+    // The places dropped at the end name no face.
+    if (groups.groupOfFace.size() > faces.size())
+        groups.groupOfFace.resize(faces.size());
 }
 
 void refileMovedFace(NearFacesIndex& index, const Face& face, int place)

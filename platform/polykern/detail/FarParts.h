@@ -16,7 +16,6 @@
 namespace Polykern {
 
 struct FarGroups;
-struct MovedGroupFace;
 
 /// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
 /// reads itself, so that a loop over many half-edges need not look it up for each.
@@ -334,6 +333,15 @@ struct FarGroupsRecord
     /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
     std::vector<int> madeFaces;
     LoopChanges loops;
+};
+
+/// A face of a far group that closing the gaps in the stores moved: where the far groups list it, its old
+/// place and its new one.
+struct MovedGroupFace
+{
+    int listed; ///< In `groupFaces`.
+    int from;
+    int to;
 };
 
 /// What putting far parts back did besides.

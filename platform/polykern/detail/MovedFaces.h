@@ -9,14 +9,6 @@
 // their new places, so that they hold for the body as it stands.
 namespace Polykern {
 
-/// A face of a far group that moves: where the far groups list it, its old place and its new one.
-struct MovedGroupFace
-{
-    int listed; ///< In `groupFaces`.
-    int from;
-    int to;
-};
-
 /// Closes the gaps in `topology`'s stores once far parts are put back, noting in `report` where `groups`,
 /// which the far parts were picked from, list each face that moves, and whether faces were dropped. Only
 /// faces of far groups move then, as every other face was released.

@@ -226,22 +226,28 @@ private:
     void repointMovedVertices(const std::vector<PartMove>& moves, int end);
     void repointByWalkingFaces(const std::vector<PartMove>& moves, int end);
     void forgetReleasedEdgeLinks();
-    /// Where `edge`, released and about to lose its vertex, is the last half-edge known to leave it, hands
-    /// that over to a half-edge next to it that still leaves the vertex, if there is one.
+    /// Where `edge`, released and about to lose its vertex or to be taken over, is the last half-edge known
+    /// to leave its vertex, hands that over to a half-edge next to it that still leaves the vertex, if any.
     void handOverLeaving(const Edge* edge)
     {
-        if (edge->m_vertex && m_leavingEdges[edge->m_vertex->m_index] == edge)
+        if (m_knowsLeavingEdges && edge->m_vertex && m_leavingEdges[edge->m_vertex->m_index] == edge)
             m_leavingEdges[edge->m_vertex->m_index] = leavingNextTo(edge);
     }
     static Edge* leavingNextTo(const Edge* edge);
+    /// The last half-edge released, cleared for `addEdge` to take over.
+    Edge* takeReleasedEdge();
+    /// Finds a half-edge leaving each vertex by a walk of every face, the first time it is needed.
+    void learnLeavingEdges();
 
     PartStore<Vertex> m_vertices;
     PartStore<Edge> m_edges;
     PartStore<Face> m_faces;
     double m_tolerance = 10.0 * kFlushTolerance;
     /// By the index of a vertex: the last half-edge made to leave it, or null. That half-edge may since
-    /// have been released, or been made to leave another vertex.
+    /// have been released, or been made to leave another vertex. Kept from the first time that gaps are
+    /// closed where vertices move, so that a body that never has any costs nothing for it.
     std::vector<Edge*> m_leavingEdges;
+    bool m_knowsLeavingEdges = false;
     /// The places of released parts, last released first to be taken.
     std::vector<Vertex*> m_releasedVertices;
     std::vector<Face*> m_releasedFaces;
@@ -278,12 +284,14 @@ inline Vertex* Topology::addVertex(const Point3d& point)
     if (!m_releasedVertices.empty()) {
         Vertex* vertex = takeReleased(m_releasedVertices);
         vertex->m_point = point;
-        m_leavingEdges[vertex->m_index] = nullptr;
+        if (m_knowsLeavingEdges)
+            m_leavingEdges[vertex->m_index] = nullptr;
         return vertex;
     }
     Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
     Vertex& vertex = m_vertices.emplace_back();
-    m_leavingEdges.push_back(nullptr);
+    if (m_knowsLeavingEdges)
+        m_leavingEdges.push_back(nullptr);
     vertex.m_point = point;
     if (last) {
         vertex.m_index = last->m_index + 1;
@@ -294,12 +302,7 @@ inline Vertex* Topology::addVertex(const Point3d& point)
 
 inline Edge* Topology::addEdge(Vertex* start, Face* face)
 {
-    Edge* taken = nullptr;
-    if (!m_releasedEdges.empty()) {
-        handOverLeaving(m_releasedEdges.back());
-        taken = takeReleased(m_releasedEdges);
-        m_unlinkedReleasedEdges = std::min(m_unlinkedReleasedEdges, m_releasedEdges.size());
-    }
+    Edge* taken = m_releasedEdges.empty() ? nullptr : takeReleasedEdge();
     if (!taken) {
         taken = &m_edges.emplace_back();
         taken->m_index = static_cast<int>(m_edges.size()) - 1;
@@ -308,7 +311,7 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face)
     edge.m_vertex = start;
     edge.m_face = face;
     link(&edge, &edge);
-    if (start)
+    if (m_knowsLeavingEdges && start)
         m_leavingEdges[start->m_index] = &edge;
     return &edge;
 }
