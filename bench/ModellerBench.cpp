@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <random>
 #include <vector>
 
 namespace {
@@ -188,6 +189,103 @@ void MovedRandomSlabMinusOneMoreHole(benchmark::State& state)
     MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), true);
 }
 
+/// How high a boss stands on its slab, and how wide it is.
+constexpr double kBossHeight = 100.0;
+constexpr double kBossSide = 200.0;
+constexpr double kSlabThickness = 200.0;
+
+/// Openings cut one by one, round or rectangular, each at a random place or over an earlier opening, which
+/// it then swallows or joins: a cut that leaves fewer faces than it took.
+std::vector<Body> OverlappingOpenings(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    const SlabLayouts::Slab room = SlabLayouts::SlabFor(count);
+    std::vector<Point3d> centers;
+    std::vector<Body> openings;
+    for (int opening = 0; opening < count; ++opening) {
+        const bool isOverEarlier = !centers.empty() && SlabLayouts::Fraction(random) < 0.5;
+        const double reach = SlabLayouts::Between(random, 50.0, 150.0);
+        Point3d center(SlabLayouts::Between(random, 500.0, room.width - 500.0),
+                       SlabLayouts::Between(random, 500.0, room.height - 500.0), 0.0);
+        if (isOverEarlier) {
+            const Point3d& earlier = centers[random() % centers.size()];
+            center = earlier + Vector3d(SlabLayouts::Between(random, -reach, reach),
+                                        SlabLayouts::Between(random, -reach, reach), 0.0);
+        }
+        centers.push_back(center);
+        if (SlabLayouts::Fraction(random) < 0.5)
+            openings.push_back(RoundTool(center, reach, kFacets, 0, kSlabThickness));
+        else
+            openings.push_back(SquareTool(center, 2.0 * reach, 0, kSlabThickness));
+    }
+    return openings;
+}
+
+/// `MakeBody`'s way of making a slab, cut by openings that overlap others.
+void SlabOfOverlappingOpenings(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range());
+    const SlabLayouts::Slab room = SlabLayouts::SlabFor(count);
+    Measure(state, Solids::Slab(room.width, room.height, kSlabThickness), &Body::operator-=,
+            OverlappingOpenings(count));
+}
+
+/// The centres of `count` bosses, ten to a row and a row every 1000, in an order shuffled at random.
+std::vector<Point3d> ShuffledBossCenters(int count)
+{
+    const SlabLayouts::Slab grid = SlabLayouts::Shuffled(SlabLayouts::Grid(count));
+    std::vector<Point3d> centers;
+    for (const SlabLayouts::Opening& place : grid.openings)
+        centers.emplace_back(place.center.x, place.center.y, 0.0);
+    return centers;
+}
+
+/// A slab with a square boss at each of `centers`, placed as the members of the benchmarks.
+Body SlabWithBosses(const std::vector<Point3d>& centers)
+{
+    const SlabLayouts::Slab room = SlabLayouts::SlabFor(static_cast<int>(centers.size()));
+    Body slab = Placed(Solids::Slab(room.width, room.height, kSlabThickness), MembersPlacement());
+    for (const Point3d& center : centers)
+        slab += Placed(SquareTool(center, kBossSide, kSlabThickness, kSlabThickness + kBossHeight),
+                       MembersPlacement());
+    return slab;
+}
+
+/// Cuts away, one by one in a random order, the bosses of a slab: each cut takes the boss's faces and
+/// gives the slab's top one hole less.
+void CutAwayBosses(benchmark::State& state)
+{
+    const std::vector<Point3d> centers = ShuffledBossCenters(static_cast<int>(state.range()));
+    std::vector<Body> cuts;
+    for (const Point3d& center : centers) {
+        const double top = kSlabThickness + 2.0 * kBossHeight;
+        cuts.push_back(Placed(SquareTool(center, 2.0 * kBossSide, kSlabThickness, top), MembersPlacement()));
+    }
+    MeasureInPlace(state, SlabWithBosses(centers), &Body::operator-=, cuts);
+}
+
+/// Joins the bosses of a slab in pairs, in a random order, by a block as high as they are between each
+/// boss and its neighbour along the row: the faces of the three merge, and those between them go.
+void JoinBossesInPairs(benchmark::State& state)
+{
+    const std::vector<Point3d> centers = ShuffledBossCenters(2 * static_cast<int>(state.range()));
+    std::vector<Body> joints;
+    for (const Point3d& center : centers) {
+        if (static_cast<int>(center.x / SlabLayouts::kGridPitch) % 2 == 0)
+            continue;
+        const Point3d low(center.x, center.y - kBossSide / 2.0, kSlabThickness);
+        const Point3d high(center.x + SlabLayouts::kGridPitch, center.y + kBossSide / 2.0,
+                           kSlabThickness + kBossHeight);
+        joints.push_back(Placed(Box(low, high), MembersPlacement()));
+    }
+    MeasureInPlace(state, SlabWithBosses(centers), &Body::operator+=, joints);
+}
+
+void WithSomeAndManyParts(benchmark::internal::Benchmark* measure)
+{
+    measure->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("holes")->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -200,5 +298,8 @@ BENCHMARK(SlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MovedSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(RandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(SlabOfOverlappingOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
+BENCHMARK(JoinBossesInPairs)->ArgName("pairs")->Apply(WithSomeAndManyParts);
 
 } // namespace

@@ -67,16 +67,24 @@ Topology::Topology(const Topology& other)
         redirect(face.m_next, m_faces);
         redirect(face.m_edgeLoop, m_edges);
     }
+    // With the room of the original, so that the copy grows it no sooner than the original would.
+    m_leavingEdges.reserve(other.m_leavingEdges.capacity());
+    m_leavingEdges = other.m_leavingEdges;
+    m_knowsLeavingEdges = other.m_knowsLeavingEdges;
+    for (Edge*& edge : m_leavingEdges)
+        redirect(edge, m_edges);
     m_releasedVertices = other.m_releasedVertices;
     m_releasedFaces = other.m_releasedFaces;
     m_releasedEdges = other.m_releasedEdges;
+    m_unlinkedReleasedEdges = other.m_unlinkedReleasedEdges;
     for (Vertex*& vertex : m_releasedVertices)
         redirect(vertex, m_vertices);
     for (Face*& face : m_releasedFaces)
         redirect(face, m_faces);
     for (Edge*& edge : m_releasedEdges)
         redirect(edge, m_edges);
-    if (const std::shared_ptr<const FarGroupsRecord> record = other.farGroupsRecord()) {
+    const std::shared_ptr<const FarGroupsRecord> record = other.farGroupsRecord();
+    if (record && other.m_mayCopyFarGroupsRecord) {
         m_farGroupsRecord = copyFarGroupsRecord(*record, *this);
         m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
         m_vertexFlagChangesAtRecord = other.m_vertexFlagChangesAtRecord;
@@ -128,89 +136,172 @@ void Topology::countVertexFlagChange()
     vertexFlagChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
-/// For each part of the store its place once the last parts in use have moved into the places released,
-/// or -1 for a part released. Empty if none was released. Clears `released`.
+/// The moves that fill the places of `released` below the store's new end with the last parts in use, in
+/// the order of those places. Clears `released`.
 template <class Part>
-std::vector<int> Topology::placesAfterFilling(PartStore<Part>& store, std::vector<Part*>& released)
+std::vector<PartMove> Topology::movesToFill(const PartStore<Part>& store, std::vector<Part*>& released)
 {
-    constexpr int kReleased = -1;
-    if (released.empty())
-        return {};
-    std::vector<int> places(store.size());
-    for (int index = 0; index < std::ssize(places); ++index)
-        places[index] = index;
+    std::vector<int> places;
+    places.reserve(released.size());
     for (const Part* part : released)
-        places[indexOf(part)] = kReleased;
-    const int end = static_cast<int>(store.size() - released.size());
+        places.push_back(indexOf(part));
     released.clear();
-    int last = static_cast<int>(places.size()) - 1;
-    for (int place = 0; place < end; ++place) {
-        if (places[place] != kReleased)
-            continue;
-        while (places[last] == kReleased)
+    std::sort(places.begin(), places.end());
+    const auto end = static_cast<int>(store.size() - places.size());
+    std::vector<PartMove> moves;
+    int last = static_cast<int>(store.size()) - 1;
+    auto releasedAtEnd = places.rbegin();
+    for (auto place = places.begin(); place != places.end() && *place < end; ++place) {
+        for (; releasedAtEnd != places.rend() && *releasedAtEnd == last; ++releasedAtEnd)
             --last;
-        places[last--] = place;
+        moves.push_back({last--, *place});
     }
-    return places;
+    return moves;
 }
 
-/// Moves each part to its place, drops the places left at the end and links the parts in order again.
+/// Moves each part to its new place, which keeps the link to the part after it, and drops the places
+/// from `end` on.
 template <class Part>
-void Topology::moveAndLink(PartStore<Part>& store, const std::vector<int>& places)
+void Topology::moveParts(PartStore<Part>& store, const std::vector<PartMove>& moves, std::size_t end)
 {
-    if (places.empty())
-        return;
-    std::size_t end = 0;
-    for (int index = 0; index < std::ssize(places); ++index) {
-        const int place = places[index];
-        if (place < 0)
-            continue;
-        end = std::max(end, static_cast<std::size_t>(place) + 1);
-        if (place != index) {
-            store[place] = std::move(store[index]);
-            store[place].m_index = place;
-        }
+    for (const PartMove& move : moves) {
+        Part& place = store[move.to];
+        Part* next = place.m_next;
+        place = std::move(store[move.from]);
+        place.m_index = move.to;
+        place.m_next = next;
     }
     while (store.size() > end)
         store.pop_back();
-    Part* previous = nullptr;
-    for (Part& part : store) {
-        if (previous)
-            previous->m_next = &part;
-        previous = &part;
-    }
-    if (previous)
-        previous->m_next = nullptr;
+    if (!store.empty())
+        store.back().m_next = nullptr;
 }
 
-void Topology::closeGaps()
+namespace {
+
+/// Makes every half-edge of the fan of faces round the start of `leaving` start at `vertex`. False where
+/// the fan is open or does not close.
+bool startRoundAt(Edge* leaving, Vertex* vertex)
 {
-    const std::vector<int> vertexPlaces = placesAfterFilling(m_vertices, m_releasedVertices);
-    const std::vector<int> facePlaces = placesAfterFilling(m_faces, m_releasedFaces);
-    if (vertexPlaces.empty() && facePlaces.empty())
+    Edge* edge = leaving;
+    for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+        Topology::setStart(edge, vertex);
+        edge = edge->prev()->partner();
+        if (!edge)
+            return false;
+        if (edge == leaving)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Topology::learnLeavingEdges()
+{
+    if (m_knowsLeavingEdges)
         return;
-    // The half-edges learn where their parts go while the parts still stand where they are. Those in no
-    // loop forget theirs, which may be about to go.
-    std::vector<char> isInLoop(m_edges.size());
+    m_leavingEdges.assign(m_vertices.size(), nullptr);
     for (Face& face : m_faces) {
-        const int facePlace = facePlaces.empty() ? face.m_index : facePlaces[face.m_index];
-        if (facePlace < 0)
-            continue;
-        for (Edge* edge : EdgeLoop(face)) {
-            if (!vertexPlaces.empty())
-                edge->m_vertex = &m_vertices[vertexPlaces[edge->m_vertex->m_index]];
-            edge->m_face = &m_faces[facePlace];
-            isInLoop[edge->m_index] = true;
+        for (Edge* edge : EdgeLoop(face))
+            m_leavingEdges[edge->m_vertex->m_index] = edge;
+    }
+    m_knowsLeavingEdges = true;
+}
+
+/// `moves` are those of the vertices from `end` on that are in use; those vertices still stand there.
+void Topology::repointMovedVertices(const std::vector<PartMove>& moves, int end)
+{
+    if (moves.empty())
+        return;
+    learnLeavingEdges();
+    std::vector<PartMove> unmet;
+    for (const PartMove& move : moves) {
+        Edge* leaving = m_leavingEdges[move.from];
+        if (!leaving || leaving->m_vertex != &m_vertices[move.from] ||
+            !startRoundAt(leaving, &m_vertices[move.to]))
+            unmet.push_back(move);
+        m_leavingEdges[move.to] = leaving;
+    }
+    if (!unmet.empty())
+        repointByWalkingFaces(unmet, end);
+}
+
+/// The same for vertices whose half-edges are not known, by walking the faces from the last, as the last
+/// vertices mostly lie on the last faces, until each of them has been walked round.
+void Topology::repointByWalkingFaces(const std::vector<PartMove>& moves, int end)
+{
+    constexpr int kNotMoved = -1;
+    std::vector<int> placeOf(m_vertices.size() - end, kNotMoved);
+    for (const PartMove& move : moves)
+        placeOf[move.from - end] = move.to;
+    auto unmet = std::ssize(moves);
+    for (auto face = std::ssize(m_faces) - 1; face >= 0 && unmet > 0; --face) {
+        for (Edge* edge : EdgeLoop(m_faces[face])) {
+            const int from = edge->m_vertex->m_index;
+            if (from < end || placeOf[from - end] == kNotMoved)
+                continue;
+            Vertex* moved = &m_vertices[placeOf[from - end]];
+            m_leavingEdges[moved->m_index] = edge;
+            if (startRoundAt(edge, moved))
+                --unmet;
         }
     }
-    for (Edge& edge : m_edges) {
-        if (!isInLoop[edge.m_index]) {
-            edge.m_vertex = nullptr;
-            edge.m_face = nullptr;
-        }
+}
+
+Edge* Topology::leavingNextTo(const Edge* edge)
+{
+    for (Edge* candidate : {edge->m_prev->m_partner, edge->m_partner ? edge->m_partner->m_next : nullptr}) {
+        if (candidate && candidate != edge && candidate->m_vertex == edge->m_vertex)
+            return candidate;
     }
-    moveAndLink(m_vertices, vertexPlaces);
-    moveAndLink(m_faces, facePlaces);
+    return nullptr;
+}
+
+Edge* Topology::takeReleasedEdge()
+{
+    handOverLeaving(m_releasedEdges.back());
+    Edge* edge = takeReleased(m_releasedEdges);
+    m_unlinkedReleasedEdges = std::min(m_unlinkedReleasedEdges, m_releasedEdges.size());
+    return edge;
+}
+
+/// Leaves the half-edges released since this was last done without a vertex and a face, as the places
+/// that they name may go.
+void Topology::forgetReleasedEdgeLinks()
+{
+    for (std::size_t index = m_unlinkedReleasedEdges; index < m_releasedEdges.size(); ++index) {
+        Edge* edge = m_releasedEdges[index];
+        handOverLeaving(edge);
+        edge->m_vertex = nullptr;
+        edge->m_face = nullptr;
+    }
+    m_unlinkedReleasedEdges = m_releasedEdges.size();
+}
+
+ClosedGaps Topology::closeGaps(const std::function<void(const Face& face, int place)>& beforeFaceMoves)
+{
+    if (!hasGaps())
+        return {};
+    forgetReleasedEdgeLinks();
+    const std::size_t faceEnd = m_faces.size() - m_releasedFaces.size();
+    const std::size_t vertexEnd = m_vertices.size() - m_releasedVertices.size();
+    ClosedGaps closed{{}, !m_releasedFaces.empty()};
+    closed.movedFaces = movesToFill(m_faces, m_releasedFaces);
+    for (const PartMove& move : closed.movedFaces) {
+        Face& face = m_faces[move.from];
+        if (beforeFaceMoves)
+            beforeFaceMoves(face, move.to);
+        for (Edge* edge : EdgeLoop(face))
+            edge->m_face = &m_faces[move.to];
+    }
+    moveParts(m_faces, closed.movedFaces, faceEnd);
+    const std::vector<PartMove> vertexMoves = movesToFill(m_vertices, m_releasedVertices);
+    repointMovedVertices(vertexMoves, static_cast<int>(vertexEnd));
+    moveParts(m_vertices, vertexMoves, vertexEnd);
+    if (m_knowsLeavingEdges)
+        m_leavingEdges.resize(vertexEnd);
+    return closed;
 }
 
 Topology& Topology::of(Body& body)

@@ -1,6 +1,7 @@
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
 #include "detail/FarParts.h"
+#include "detail/MovedFaces.h"
 #include "detail/NearFaces.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -90,11 +91,11 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)
         return false;
-    if (!report->hasMovedParts) {
-        Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
-            FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
-                            std::move(report->madeFaces), std::move(report->loops)}));
-    }
+    followMovedFaces(*groups, report->movedFaces, Topology::of(body).faces());
+    Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
+                                               std::move(groups), std::move(far), std::move(report->holders),
+                                               std::move(report->madeFaces), std::move(report->loops)}),
+                                           report->hasDroppedFaces);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "detail/FarHoleLoops.h"
 #include "detail/FarParts.h"
 #include "detail/FewIndexMap.h"
+#include "detail/MovedFaces.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -42,10 +43,8 @@ public:
         closeHoles();
         copyResult();
         bridgeCopies();
-        report.hasMovedParts = m_topology.hasGaps();
-        if (!report.hasMovedParts)
-            noteMadeFaces();
-        m_topology.closeGaps();
+        noteMadeFaces();
+        closeGapsNoting(m_topology, *m_far.pickedFrom, report);
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
     }

@@ -1,6 +1,7 @@
 #include "detail/NearFaces.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/MovedFaces.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -31,10 +32,7 @@ public:
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
             Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
-        if (m_topology.hasGaps()) {
-            m_topology.closeGaps();
-            return false;
-        }
+        m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
         for (const Face* face : m_madeFaces)
             fileFace(m_index, *face);
         return true;

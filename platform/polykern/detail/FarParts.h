@@ -335,12 +335,23 @@ struct FarGroupsRecord
     LoopChanges loops;
 };
 
+/// A face of a far group that closing the gaps in the stores moved: where the far groups list it, its old
+/// place and its new one.
+struct MovedGroupFace
+{
+    int listed; ///< In `groupFaces`.
+    int from;
+    int to;
+};
+
 /// What putting far parts back did besides.
 struct PutBackReport
 {
-    /// Whether parts of the body had to move to close gaps in its stores.
-    bool hasMovedParts = false;
-    /// Where none had to, the faces copied from the result by index, in order.
+    /// The faces of far groups that closing the gaps in the stores moved, for the far groups to follow.
+    std::vector<MovedGroupFace> movedFaces;
+    /// Whether some faces released were not taken over, so that their places are gone.
+    bool hasDroppedFaces = false;
+    /// The faces copied from the result by index, in order.
     std::vector<int> madeFaces;
     LoopChanges loops;
     HoleHolders holders; ///< The faces that held the far holes, and those that took them.

@@ -63,8 +63,9 @@ struct NearFacesResult
 
 /// Puts the faces made in place of the near faces of `body`, and joins them to the others where the frame
 /// joined them, settling the marks of those edges; the vertices of the near faces that no other face uses
-/// go. Every vertex is left without flags, and the index files the faces as they now stand. Returns whether
-/// the index still holds: not where parts had to move to close the gaps in the body's stores.
+/// go. Every vertex is left without flags, and the index files the faces as they now stand, those that
+/// closing the gaps in the body's stores moved under their new places. Returns whether the index still
+/// holds, as it always does.
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result);
 
 /// Which bodies a boolean on the faces near its tool is tried on.

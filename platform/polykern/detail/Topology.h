@@ -6,7 +6,9 @@
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -21,6 +23,23 @@ inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
 
 /// Faces whose normals agree less than this never share a plane, however narrow they are.
 inline constexpr double kCosineOfParallel = 0.999;
+
+/// A part that closing the gaps in a store moved, from its place to the place of one released.
+struct PartMove
+{
+    int from;
+    int to;
+};
+
+/// What closing the gaps in the stores did to the faces.
+struct ClosedGaps
+{
+    /// In the order of their new places: the last faces in use, last first.
+    std::vector<PartMove> movedFaces;
+    /// Whether any face was released and not taken over, so that the places of some released faces are
+    /// gone.
+    bool hasDroppedFaces = false;
+};
 
 /// The parts of a body, and the only means to link them. Half-edges that an edit takes out of their
 /// loops stay in the store unused, so half-edges are reached through the faces alone.
@@ -68,9 +87,13 @@ public:
     /// their loops by edits do.
     void release(Edge* edge) { m_releasedEdges.push_back(edge); }
     /// Moves the last vertices and faces into the places of those released and not taken over, so that
-    /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. Where parts
-    /// move, the half-edges in no face's loop are left without a vertex and a face.
-    void closeGaps();
+    /// the stores hold only parts in use again. Vertices and faces keep their order otherwise. The
+    /// half-edges released and not taken over are left without a vertex and a face. Each face is handed
+    /// to `beforeFaceMoves` with its new place while it still stands in its old one. Costs what moves:
+    /// the loops of the faces moved, and the half-edges round each vertex moved, walked round as one fan
+    /// of faces from the last half-edge made to leave it, where that still does. Where none does, or the
+    /// fan is open, the faces are walked from the last until each vertex left has been met.
+    ClosedGaps closeGaps(const std::function<void(const Face& face, int place)>& beforeFaceMoves = {});
     /// Whether `closeGaps` would move any part.
     bool hasGaps() const { return !m_releasedVertices.empty() || !m_releasedFaces.empty(); }
     /// Joins the starts of two half-edges of one face by a new pair, entered just before each, which
@@ -111,10 +134,12 @@ public:
         return m_approxFlagChangesAtRecord == approxFlagChangeCount() ? m_farGroupsRecord : nullptr;
     }
     /// Keeps `record`, made for the body as it stands, until the body next changes. The boolean that
-    /// made it left every vertex without flags.
-    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
+    /// made it left every vertex without flags. Where `namesGoneFaces`, the faces that it names as they
+    /// were before that boolean may be gone from the store, and a copy of the body does not take it over.
+    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces)
     {
         m_farGroupsRecord = std::move(record);
+        m_mayCopyFarGroupsRecord = !namesGoneFaces;
         m_approxFlagChangesAtRecord = approxFlagChangeCount();
         m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
     }
@@ -195,20 +220,43 @@ private:
     template <class Part>
     static Part* takeReleased(std::vector<Part*>& released);
     template <class Part>
-    static std::vector<int> placesAfterFilling(PartStore<Part>& store, std::vector<Part*>& released);
+    static std::vector<PartMove> movesToFill(const PartStore<Part>& store, std::vector<Part*>& released);
     template <class Part>
-    static void moveAndLink(PartStore<Part>& store, const std::vector<int>& places);
+    static void moveParts(PartStore<Part>& store, const std::vector<PartMove>& moves, std::size_t end);
+    void repointMovedVertices(const std::vector<PartMove>& moves, int end);
+    void repointByWalkingFaces(const std::vector<PartMove>& moves, int end);
+    void forgetReleasedEdgeLinks();
+    /// Where `edge`, released and about to lose its vertex or to be taken over, is the last half-edge known
+    /// to leave its vertex, hands that over to a half-edge next to it that still leaves the vertex, if any.
+    void handOverLeaving(const Edge* edge)
+    {
+        if (m_knowsLeavingEdges && edge->m_vertex && m_leavingEdges[edge->m_vertex->m_index] == edge)
+            m_leavingEdges[edge->m_vertex->m_index] = leavingNextTo(edge);
+    }
+    static Edge* leavingNextTo(const Edge* edge);
+    /// The last half-edge released, cleared for `addEdge` to take over.
+    Edge* takeReleasedEdge();
+    /// Finds a half-edge leaving each vertex by a walk of every face, the first time it is needed.
+    void learnLeavingEdges();
 
     PartStore<Vertex> m_vertices;
     PartStore<Edge> m_edges;
     PartStore<Face> m_faces;
     double m_tolerance = 10.0 * kFlushTolerance;
+    /// By the index of a vertex: the last half-edge made to leave it, or null. That half-edge may since
+    /// have been released, or been made to leave another vertex. Kept from the first time that gaps are
+    /// closed where vertices move, so that a body that never has any costs nothing for it.
+    std::vector<Edge*> m_leavingEdges;
+    bool m_knowsLeavingEdges = false;
     /// The places of released parts, last released first to be taken.
     std::vector<Vertex*> m_releasedVertices;
     std::vector<Face*> m_releasedFaces;
     std::vector<Edge*> m_releasedEdges;
-    /// A copy takes it over for its own parts, which lie at the same places.
+    /// How many of them, from the first, have been left without a vertex and a face.
+    std::size_t m_unlinkedReleasedEdges = 0;
+    /// A copy takes it over for its own parts, which lie at the same places, where it may.
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
+    bool m_mayCopyFarGroupsRecord = true;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
     /// A copy takes a copy of it, as its faces have the same indices; a rigid move drops it.
@@ -236,10 +284,14 @@ inline Vertex* Topology::addVertex(const Point3d& point)
     if (!m_releasedVertices.empty()) {
         Vertex* vertex = takeReleased(m_releasedVertices);
         vertex->m_point = point;
+        if (m_knowsLeavingEdges)
+            m_leavingEdges[vertex->m_index] = nullptr;
         return vertex;
     }
     Vertex* last = m_vertices.empty() ? nullptr : &m_vertices.back();
     Vertex& vertex = m_vertices.emplace_back();
+    if (m_knowsLeavingEdges)
+        m_leavingEdges.push_back(nullptr);
     vertex.m_point = point;
     if (last) {
         vertex.m_index = last->m_index + 1;
@@ -250,7 +302,7 @@ inline Vertex* Topology::addVertex(const Point3d& point)
 
 inline Edge* Topology::addEdge(Vertex* start, Face* face)
 {
-    Edge* taken = m_releasedEdges.empty() ? nullptr : takeReleased(m_releasedEdges);
+    Edge* taken = m_releasedEdges.empty() ? nullptr : takeReleasedEdge();
     if (!taken) {
         taken = &m_edges.emplace_back();
         taken->m_index = static_cast<int>(m_edges.size()) - 1;
@@ -259,6 +311,8 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face)
     edge.m_vertex = start;
     edge.m_face = face;
     link(&edge, &edge);
+    if (m_knowsLeavingEdges && start)
+        m_leavingEdges[start->m_index] = &edge;
     return &edge;
 }
 

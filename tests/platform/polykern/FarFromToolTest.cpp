@@ -679,6 +679,24 @@ TEST(FarFromTool, ABodyWhoseLastPartsWentWithTheToolCanBeCopiedAndCutAgain)
     ExpectSoundlyLinked(cut);
 }
 
+TEST(FarFromTool, AMirroredSlabClosesTheGapsOfCutsThatJoinHoles)
+{
+    // A mirror turns every loop, so that the vertices no longer know the half-edges that leave them: those
+    // of the parts that move into the gaps at the second cut are found by walking the faces.
+    const Transf3d mirror({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    Body slab = SmallSlabWithSquareHoles({100, 200, 700, 800, 400, 900});
+    slab -= Box({50, 20, 0}, {300, 80, 10});
+    slab.transform(mirror);
+    slab -= Placed(Box({650, 20, 0}, {850, 80, 10}), mirror);
+    const double volume = 1000.0 * 100 * 10 - (250.0 + 200.0) * 60 * 10 - 2 * 10.0 * 10 * 10;
+    EXPECT_TRUE(IsSolid(slab, volume, 6 + 2 * 4 + 2 * 4));
+    EXPECT_EQ(slab.vertexCount(), 8 + 2 * 8 + 2 * 8);
+    ExpectSoundlyLinked(slab);
+    slab -= Placed(Box({500, 45, 0}, {510, 55, 10}), mirror);
+    EXPECT_TRUE(IsSolid(slab, volume - 1000.0, 6 + 2 * 4 + 3 * 4));
+    ExpectSoundlyLinked(slab);
+}
+
 TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
 {
     // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.

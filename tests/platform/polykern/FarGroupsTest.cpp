@@ -233,6 +233,68 @@ TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
     EXPECT_GT(keptSteps, kSteps / 2);
 }
 
+TEST(FarGroups, ABooleanThatLeavesFewerPartsKeepsThemAsAFreshWalkFindsThem)
+{
+    // Each tool takes more faces and corners than it gives back. The features near it are made first and
+    // two holes far from it last, so that the far holes' parts, at the ends of the stores, move into the
+    // gaps, and the far groups must follow them.
+    const double slabVolume = kLength * kWidth * kThickness;
+    const double farHoles = 2 * 20.0 * 20 * kThickness;
+    const auto hole = [](double x) { return Box({x - 10, 290, -5}, {x + 10, 310, kThickness + 5}); };
+    const auto boss = [](double x) { return Box({x - 20, 300, kThickness}, {x + 20, 340, 40}); };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<char, Body>> near;
+        char operation;
+        Body tool;
+        double volume;
+        int faces;
+    } cases[] = {
+        {"two holes joined in one opening",
+         {{'-', hole(500)}, {'-', hole(540)}},
+         '-',
+         Box({480, 280, -5}, {580, 320, kThickness + 5}),
+         slabVolume - farHoles - 100.0 * 40 * kThickness,
+         6 + 3 * 4},
+        {"a hole swallowed by a larger one",
+         {{'-', Body::cylinder({{1000, 300, -5}, {0, 0, kThickness + 10}}, 15, 8)}},
+         '-',
+         Box({980, 280, -5}, {1020, 320, kThickness + 5}),
+         slabVolume - farHoles - 40.0 * 40 * kThickness,
+         6 + 3 * 4},
+        {"a boss cut away",
+         {{'+', boss(1000)}},
+         '-',
+         Box({970, 290, kThickness}, {1030, 350, 60}),
+         slabVolume - farHoles,
+         6 + 2 * 4},
+        {"two bosses joined",
+         {{'+', boss(800)}, {'+', boss(900)}},
+         '+',
+         Box({800, 300, kThickness}, {900, 340, 40}),
+         slabVolume - farHoles + 140.0 * 40 * 20,
+         6 + 2 * 4 + 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body slab = Slab();
+        for (const auto& [operation, feature] : c.near)
+            Combine(slab, operation, feature);
+        slab -= hole(100);
+        slab -= hole(1900);
+        const int facesBefore = slab.faceCount();
+        Combine(slab, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(slab, c.volume, c.faces));
+        EXPECT_LT(slab.faceCount(), facesBefore + c.tool.faceCount());
+        ASSERT_TRUE(HasFarGroups(slab));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, hole(1500)));
+        slab -= hole(1500);
+        EXPECT_TRUE(IsSolid(slab, c.volume - 20.0 * 20 * kThickness, c.faces + 4));
+        EXPECT_TRUE(HasFarGroups(slab));
+    }
+}
+
 /// The loops of the faces of a body, to the bit, in their order.
 std::vector<std::vector<LoopCorner>> FaceLoopsOf(const Body& body)
 {

@@ -143,6 +143,28 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     EXPECT_EQ(comb.vertexCount(), kCombVertices);
 }
 
+TEST(NearFaces, ACutThatTakesAToothAwayKeepsTheIndexAndTheNextBooleanUsesIt)
+{
+    // The tool, flush with the bar's top, takes a tooth's four faces and eight corners, and gives back one
+    // face of the top for two: the last parts of the stores move into the gaps, unless they are the
+    // tooth's own, and the index follows them.
+    const Case boss = Cases().front();
+    for (const int tooth : {0, 7, kTeeth - 1}) {
+        SCOPED_TRACE(tooth);
+        Body comb = Comb();
+        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        const double volume = kCombVolume - 50.0 * kSide * 50.0;
+        EXPECT_TRUE(IsSolid(comb, volume, kCombFaces - 4));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+        EXPECT_TRUE(HasNearFacesIndex(comb));
+
+        comb += boss.tool;
+        EXPECT_TRUE(IsSolid(comb, volume + 100 * 50 * 40, kCombFaces - 4 + 5));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8 + 8);
+        EXPECT_TRUE(HasNearFacesIndex(comb));
+    }
+}
+
 TEST(NearFaces, AVertexThatAnEditLeftFarFromTheToolGoesAsOnTheWholeBody)
 {
     // Each edit puts one vertex at the far end of the comb's bottom, which a boolean drops wherever it lies:

@@ -1,0 +1,50 @@
+#include "detail/MovedFaces.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+
+namespace Polykern {
+
+namespace {
+
+/// Where `groups` list `face`, a face of one of their groups that is to move to `place`; while it still
+/// stands in its old place.
+MovedGroupFace movedGroupFace(const FarGroups& groups, const Face& face, int place)
+{
+    const int from = Topology::indexOf(&face);
+    const FarGroups::Group& group = groups.groups[groups.groupOfFace[from].group];
+    const std::span<Face* const> listed = groups.facesOf(group);
+    const auto found = std::find(listed.begin(), listed.end(), &face);
+    return {group.firstFace + static_cast<int>(found - listed.begin()), from, place};
+}
+
+} // namespace
+
+void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report)
+{
+    const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {
+        report.movedFaces.push_back(movedGroupFace(groups, face, place));
+    });
+    report.hasDroppedFaces = closed.hasDroppedFaces;
+}
+
+void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces)
+{
+    for (const MovedGroupFace& face : moved) {
+        groups.groupFaces[face.listed] = &faces[face.to];
+        groups.groupOfFace[face.to] = groups.groupOfFace[face.from];
+    }
+    // The places dropped at the end name no face.
+    if (groups.groupOfFace.size() > faces.size())
+        groups.groupOfFace.resize(faces.size());
+}
+
+void refileMovedFace(NearFacesIndex& index, const Face& face, int place)
+{
+    index.boxes.erase(Topology::indexOf(&face));
+    index.boxes.insert(place, boxOf(face));
+}
+
+} // namespace Polykern
