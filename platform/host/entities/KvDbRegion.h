@@ -49,7 +49,9 @@ public:
                                               KvArray<KvDbRegion*>& regions);
 
     bool isNull() const { return m_faces.empty(); }
-    const std::vector<Face>& faces() const { return m_faces; }
+    /// The faces in their order. Unions may leave them to be put in order when they are next asked for, so
+    /// that a region read from two threads at once must have been read once before.
+    const std::vector<Face>& faces() const;
     const KvDbEntityPlane& entityPlane() const { return m_plane; }
 
     Kvad::ErrorStatus getArea(double& area) const;
@@ -142,8 +144,12 @@ public:
     /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.
     struct CornerIndex
     {
-        /// Each face's place, by its lasting number.
+        /// Each face's place, by its lasting number, and the lasting number of the face at each place.
         std::vector<std::size_t> places;
+        std::vector<std::size_t> order;
+        /// Whether the faces and their notes lie by their lasting numbers rather than in their order, so that
+        /// filing one anew moves only numbers.
+        bool isByLastingNumber = false;
         /// The lasting numbers of the faces that the next union must file anew, once each.
         std::vector<std::size_t> mayMove;
         /// The unions filed by corners since it started, until the grid is built.
@@ -158,8 +164,9 @@ public:
 
 private:
     KvDbEntityPlane m_plane;
-    std::vector<Face> m_faces;
+    /// Put in order by `faces` where the index holds them by their lasting numbers.
+    mutable std::vector<Face> m_faces;
     /// Beside the faces, kept by the boolean operations; empty until they need them.
-    std::vector<FaceNote> m_notes;
-    CornerIndex m_corners;
+    mutable std::vector<FaceNote> m_notes;
+    mutable CornerIndex m_corners;
 };
