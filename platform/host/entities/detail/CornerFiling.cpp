@@ -203,27 +203,42 @@ void PlacesOfCorners(const FaceNote& note, const std::vector<std::size_t>& place
     }
 }
 
-/// How the overlay of all files the face with the lasting number `id`.
+/// How the overlay files a face whose corners come at `points`, the least of them at `least`, going by every
+/// edge.
+Filing FilingByEdges(std::span<const PointPlace> points, std::size_t least)
+{
+    const std::size_t count = points.size();
+    Filing filing{std::minmax(points[count - 1], points[0]), least};
+    for (std::size_t corner = 0; corner + 1 < count; ++corner) {
+        const FilingKey edge = std::minmax(points[corner], points[corner + 1]);
+        filing.key = std::min(filing.key, edge);
+    }
+    return filing;
+}
+
+/// How the overlay of all files the face with the lasting number `id`. Its first edge by the places of its
+/// ends is one of the two at its least corner, where that corner is the only one at its place.
 Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
                 const std::vector<std::size_t>& places, std::size_t id)
 {
-    // Most faces that meet in corners have few; those are numbered without taking room.
-    constexpr std::size_t kFewCorners = 8;
     const std::size_t count = faces[id].outline.size();
-    std::array<PointPlace, kFewCorners> few;
-    std::vector<PointPlace> many(count > kFewCorners ? count : 0);
-    const std::span<PointPlace> points = count > kFewCorners ? std::span(many) : std::span(few).first(count);
+    std::array<PointPlace, kMostPlainCorners>
+        room; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
+    const std::span<PointPlace> points = std::span(room).first(count);
     PlacesOfCorners(notes[id], places, places[id], points);
-
-    Filing filing{std::minmax(points[count - 1], points[0]), 0};
-    for (std::size_t corner = 0; corner < count; ++corner) {
-        const FilingKey edge = std::minmax(points[corner], points[(corner + 1) % count]);
-        if (edge < filing.key)
-            filing.key = edge;
-        if (points[corner] < points[filing.start])
-            filing.start = corner;
+    std::size_t least = 0;
+    bool isLeastAlone = true;
+    for (std::size_t corner = 1; corner < count; ++corner) {
+        if (points[corner] == points[least])
+            isLeastAlone = false;
+        else if (points[corner] < points[least])
+            least = corner, isLeastAlone = true;
     }
-    return filing;
+    if (!isLeastAlone)
+        return FilingByEdges(points, least);
+    const PointPlace before = points[(least + count - 1) % count];
+    const PointPlace after = points[(least + 1) % count];
+    return {{points[least], std::min(before, after)}, least};
 }
 
 /// A face to be filed anew: where it was, among the faces that stay in their order, and where it goes.
@@ -236,6 +251,24 @@ struct Move
     std::pair<std::size_t, std::size_t> slot;
     std::pair<std::size_t, std::size_t> newSlot;
 };
+
+/// Sorts the faces to be filed anew by their keys. They come in their old order, which is that of their keys
+/// but for the few that move, and mostly few: those are sorted by steps.
+void SortByKeys(std::vector<Move>& moves)
+{
+    constexpr std::size_t kFewMoves = 64;
+    const auto byKey = [](const Move& move) { return move.filing.key; };
+    if (moves.size() > kFewMoves) {
+        std::ranges::sort(moves, {}, byKey);
+        return;
+    }
+    for (auto next = moves.begin(); next != moves.end(); ++next) {
+        if (next == moves.begin() || (next - 1)->filing.key < next->filing.key)
+            continue;
+        const auto place = std::ranges::upper_bound(moves.begin(), next, next->filing.key, {}, byKey);
+        std::rotate(place, next, next + 1);
+    }
+}
 
 /// The first of the staying faces from `least` on that the overlay files after `key`, sought from `hint` by
 /// steps that double, either way, and then by halves: it is mostly near.
@@ -279,7 +312,7 @@ std::size_t FirstFiledAfter(const Faces& faces, const std::vector<FaceNote>& not
 void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes, const CornerIndex& index,
                   const StayingFaces& staying, std::vector<Move>& moves)
 {
-    std::ranges::sort(moves, {}, [](const Move& move) { return move.filing.key; });
+    SortByKeys(moves);
     std::optional<std::size_t> lastSlot;
     std::size_t rank = 0;
     for (Move& move : moves) {
