@@ -107,12 +107,13 @@ public:
         std::size_t otherCorner = 0;
     };
 
-    /// Whether a face can be filed by its corners: it has no holes and only straight edges, an overlay of its
-    /// own gives it back as it is, and it meets other faces only at corners that they share.
+    /// Whether a face can be filed by its corners: its outline has only straight edges, an overlay of its own
+    /// gives it back as it is, and it meets other faces only at corners of their outlines that they share,
+    /// nothing coming near its holes.
     enum class CornerFit : unsigned char
     {
         kUntried,
-        /// Plain: no holes and only straight edges; the rest untried.
+        /// Its outline plain: only straight edges; the rest untried.
         kPlain,
         kFits,
         kUnfit,

@@ -94,12 +94,34 @@ void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
     index.hasGrid = true;
 }
 
-/// Whether the face is plain and comes back as it is from an overlay of its own; marks it where not.
+/// Whether the face's outline is plain, its note knows each hole, and it comes back as it is from an overlay
+/// of its own; marks it where not.
 bool FitsAlone(const Face& face, FaceNote& note)
 {
-    if (note.corners.fit != CornerFit::kUnfit && !(IsPlainFace(face) && StaysAsItIs(face, note)))
+    if (note.corners.fit != CornerFit::kUnfit &&
+        !(HasPlainOutline(face) && note.loops.size() == face.holes.size() + 1 && StaysAsItIs(face, note)))
         note.corners.fit = CornerFit::kUnfit;
     return note.corners.fit != CornerFit::kUnfit;
+}
+
+/// Whether the holes of the face keep clear of `box`: nothing comes near the holes of faces filed by corners.
+bool HolesKeepClear(const FaceNote& note, const Box& box)
+{
+    return std::all_of(note.loops.begin() + 1, note.loops.end(),
+                       [&](const LoopNote& hole) { return !Overlap(hole.box, box); });
+}
+
+/// How two faces meet, as `CornersShared` tells; nothing also where one comes near a hole of the other.
+std::optional<std::vector<SharedCorner>> ContactsOf(const Face& one, const FaceNote& note, const Face& other,
+                                                    const FaceNote& otherNote)
+{
+    const Box& box = note.loops.front().box;
+    const Box& otherBox = otherNote.loops.front().box;
+    if (!Overlap(box, otherBox))
+        return std::vector<SharedCorner>();
+    if (!HolesKeepClear(note, otherBox) || !HolesKeepClear(otherNote, box))
+        return std::nullopt;
+    return CornersShared(one, box, other, otherBox);
 }
 
 /// Notes on both faces, by their lasting numbers, the corners that they share, and that they come near each
@@ -115,13 +137,13 @@ void AddContacts(std::vector<FaceNote>& notes, std::size_t one, std::size_t othe
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
-/// Whether every face is plain, as far as that is known; marks those found not to be.
-bool AreAllPlain(const Faces& faces, std::vector<FaceNote>& notes)
+/// Whether every face's outline is plain, as far as that is known; marks those found not to be.
+bool AreAllOutlinesPlain(const Faces& faces, std::vector<FaceNote>& notes)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         CornerFit& fit = notes[face].corners.fit;
         if (fit == CornerFit::kUntried)
-            fit = IsPlainFace(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
+            fit = HasPlainOutline(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
         if (fit == CornerFit::kUnfit)
             return false;
     }
@@ -145,8 +167,8 @@ bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerInde
         [&](std::size_t one, std::size_t other) {
             if (unfit)
                 return;
-            const std::optional<std::vector<SharedCorner>> corners = CornersShared(
-                faces[one], notes[one].loops.front().box, faces[other], notes[other].loops.front().box);
+            const std::optional<std::vector<SharedCorner>> corners =
+                ContactsOf(faces[one], notes[one], faces[other], notes[other]);
             if (corners)
                 AddContacts(notes, one, other, *corners);
             else
@@ -168,21 +190,20 @@ std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool
     return isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
 }
 
-/// The faces that the new face shares corners with, and those corners; nothing where it meets one
-/// otherwise. Only the faces `near` can meet it, or any where it holds nothing. Where filing by corners has
-/// started, faces go by their lasting numbers; otherwise those are their places.
+/// The faces that the new face, with its note, shares corners with, and those corners; nothing where it
+/// meets one otherwise. Only the faces `near` can meet it, or any where it holds nothing. Where filing by
+/// corners has started, faces go by their lasting numbers; otherwise those are their places.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
 MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes,
-           const std::optional<std::vector<std::size_t>>& near, const Face& added, const Box& box)
+           const std::optional<std::vector<std::size_t>>& near, const Face& added, const FaceNote& note)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
     const std::size_t count = near ? near->size() : faces.size();
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t face = near ? (*near)[index] : index;
-        const Box& faceBox = notes[face].loops.front().box;
-        if (!Overlap(faceBox, box))
+        if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
-        std::optional<std::vector<SharedCorner>> corners = CornersShared(faces[face], faceBox, added, box);
+        std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
         if (!corners->empty())
@@ -433,14 +454,14 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     }
     // What costs little is asked first, and an overlay only where all else fits.
     const bool isFiling = IsFilingByCorners(notes, index);
-    if (!isFiling && !AreAllPlain(first, notes))
+    if (!isFiling && !AreAllOutlinesPlain(first, notes))
         return false;
     if (isFiling)
         PutByLastingNumber(first, notes, index);
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
     const Box box = note.loops.front().box;
-    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, box);
+    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
         !Settles(added, 0, note.loops.front())) {
         ForgetCorners(first, notes, index);
