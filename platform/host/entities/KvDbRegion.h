@@ -153,8 +153,12 @@ public:
         bool isByLastingNumber = false;
         /// The lasting numbers of the faces that the next union must file anew, once each.
         std::vector<std::size_t> mayMove;
-        /// The unions filed by corners since it started, until the grid is built.
-        std::size_t unitedUngridded = 0;
+        /// The unions filed by corners since it started.
+        std::size_t united = 0;
+        /// Where filing by corners broke off soon after it started, the unions that are to pass before it is
+        /// tried again, and how many were to pass the last time; kept when the rest is forgotten.
+        std::size_t retryIn = 0;
+        std::size_t retryGap = 0;
         /// Whether the faces, by their lasting numbers, are in the cells of a grid that their outlines'
         /// boxes meet; a face whose box meets many cells, or lies far out, is in `wide` instead.
         bool hasGrid = false;

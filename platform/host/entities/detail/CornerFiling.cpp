@@ -53,7 +53,10 @@ struct Filing
 void ForgetCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
     PutInOrder(faces, notes, index);
-    index = {};
+    CornerIndex forgotten;
+    forgotten.retryIn = index.retryIn;
+    forgotten.retryGap = index.retryGap;
+    index = std::move(forgotten);
     if (notes.empty() || notes.front().corners.fit != CornerFit::kFits)
         return;
     for (FaceNote& note : notes)
@@ -75,7 +78,7 @@ void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
     index.order = index.places;
     index.isByLastingNumber = true;
     index.mayMove = index.places;
-    index.unitedUngridded = 0;
+    index.united = 0;
     index.hasGrid = false;
 }
 
@@ -84,7 +87,7 @@ void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
 void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
 {
     constexpr std::size_t kUnionsBeforeGrid = 16;
-    if (index.hasGrid || ++index.unitedUngridded < kUnionsBeforeGrid)
+    if (index.hasGrid || index.united < kUnionsBeforeGrid)
         return;
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
@@ -92,6 +95,25 @@ void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
     for (std::size_t id = 0; id < notes.size(); ++id)
         AddToGrid(index, id, boxes[id]);
     index.hasGrid = true;
+}
+
+/// Puts off trying to file by corners again, where it broke off: it is tried at the next union where it
+/// lasted a quarter as many unions as there are faces, which is about what starting it costs, and otherwise
+/// after twice as many unions as the last time, so that a region where it breaks off soon does not file all
+/// its faces anew at each union.
+void PutOff(CornerIndex& index, std::size_t faceCount)
+{
+    index.retryGap = 4 * index.united >= faceCount ? 0 : std::max<std::size_t>(1, 2 * index.retryGap);
+    index.retryIn = index.retryGap;
+}
+
+/// Whether filing by corners is put off for this union; counts it.
+bool IsPutOff(CornerIndex& index)
+{
+    if (index.retryIn == 0)
+        return false;
+    --index.retryIn;
+    return true;
 }
 
 /// Whether the face's outline is plain, its note knows each hole, and it comes back as it is from an overlay
@@ -454,7 +476,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     }
     // What costs little is asked first, and an overlay only where all else fits.
     const bool isFiling = IsFilingByCorners(notes, index);
-    if (!isFiling && !AreAllOutlinesPlain(first, notes))
+    if (!isFiling && (IsPutOff(index) || !AreAllOutlinesPlain(first, notes)))
         return false;
     if (isFiling)
         PutByLastingNumber(first, notes, index);
@@ -464,6 +486,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
         !Settles(added, 0, note.loops.front())) {
+        PutOff(index, first.size());
         ForgetCorners(first, notes, index);
         return false;
     }
@@ -480,6 +503,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, id, corners);
     FileAnew(first, notes, index);
+    ++index.united;
     GridWhenItPays(notes, index);
     return true;
 }
