@@ -331,6 +331,27 @@ KvArray<KvGePoint3d> FlatSpiral(int count)
     return points;
 }
 
+/// A path of `count` pieces in the plane z = 0 that runs back and forth along x, between 0 and 2,500 to
+/// 3,500, its legs joined by short pieces along y that put each the section's `width` and 50 more beyond the
+/// one before: each leg passes 50 beside the last.
+template <int width>
+KvArray<KvGePoint3d> Meander(int count)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    std::uniform_real_distribution<double> length(2500.0, 3500.0);
+    KvGePoint3d point;
+    KvArray<KvGePoint3d> points;
+    points.append(point);
+    for (int index = 0; index < count; ++index) {
+        if (index % 2 == 1)
+            point.y += width + 50.0;
+        else
+            point.x = index % 4 == 0 ? length(random) : 0.0;
+        points.append(point);
+    }
+    return points;
+}
+
 template <ZELTCrossSection (*crossSectionOf)(), KvArray<KvGePoint3d> (*pathOf)(int)>
 void MitredBodyAlong(benchmark::State& state)
 {
@@ -380,6 +401,16 @@ void MitredIAlongFlatSpiral(benchmark::State& state)
     MitredBodyAlong<ISection, FlatSpiral<300>>(state);
 }
 
+void MitredBodyAlongMeander(benchmark::State& state)
+{
+    MitredBodyAlong<RectangularCrossSection, Meander<200>>(state);
+}
+
+void MitredIAlongMeander(benchmark::State& state)
+{
+    MitredBodyAlong<ISection, Meander<300>>(state);
+}
+
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -423,5 +454,7 @@ BENCHMARK(MitredIAlongSpiral)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongHelix)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredIAlongFlatSpiral)->Apply(WithFewAndSomePieces);
+BENCHMARK(MitredBodyAlongMeander)->Apply(WithFewAndSomePieces);
+BENCHMARK(MitredIAlongMeander)->Apply(WithFewAndSomePieces);
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
+#include <utility>
 
 using ZeltGe::ConstBodyContainer;
 using ZeltGe::MultiBody;
@@ -27,10 +29,10 @@ bool HaveEqualSizes(const KvDbExtents& one, const KvDbExtents& other)
     return std::max({std::abs(difference.x), std::abs(difference.y), std::abs(difference.z)}) < kUnitLength;
 }
 
-/// Whether next to nothing is left of `body` when it is moved by `shift` and `cover` is taken away.
-bool IsCovered(MultiBody body, const KvGeVector3d& shift, const MultiBody& cover)
+/// Whether next to nothing is left of `body`, of `volume`, when it is moved by `shift` and `cover` is taken
+/// away.
+bool IsCovered(MultiBody body, double volume, const KvGeVector3d& shift, const MultiBody& cover)
 {
-    const double volume = body.GetVolume();
     if (shift.length() > FLT_EPSILON)
         body.Transform(KvGeMatrix3d::translation(shift));
 
@@ -38,6 +40,12 @@ bool IsCovered(MultiBody body, const KvGeVector3d& shift, const MultiBody& cover
     processor.SetImproveArgs(false);
     return processor.BoolOper(cover, ZeltGe::eSubtract) &&
            body.GetVolume() < kRelativeVolumeTolerance * volume;
+}
+
+std::optional<KvDbExtents> ExtentsOf(const ConstBodyContainer& body)
+{
+    KvDbExtents extents;
+    return body.GetBody().GetExtents(extents) ? std::optional(extents) : std::nullopt;
 }
 
 /// What lies in `region` of each body after `transform`; nothing when a cut fails or a body is missing.
@@ -86,12 +94,15 @@ bool BodyComparator::AreEqual(bool align, bool collect)
     m_transforms.clear();
     m_hasCollected |= collect;
     m_bodyB.Reset();
+    m_a.volume = m_bodyA.GetBody().GetVolume();
     if (!HaveEqualVolumes())
         return false;
+    MeasureWhereALies();
 
-    const KvGeMatrix3d alignment = align ? AlignB() : KvGeMatrix3d::kIdentity;
+    KvGeMatrix3d alignment;
     std::vector<KvGeMatrix3d> found;
-    if (AreOverlapped(m_bodyA, m_bodyB))
+    const std::optional<KvDbExtents> extentsB = align ? AlignB(alignment) : ExtentsOf(m_bodyB);
+    if (AreOverlapped(m_bodyB, extentsB))
         found.push_back(alignment);
 
     std::vector<KvGeMatrix3d> candidates;
@@ -111,81 +122,105 @@ bool BodyComparator::AreEqual(bool align, bool collect)
 
 bool BodyComparator::HaveEqualVolumes() const
 {
-    const double volumeA = m_bodyA.GetBody().GetVolume();
+    const double volumeA = m_a.volume;
     const double volumeB = m_bodyB.GetBody().GetVolume();
     return std::min(volumeA, volumeB) >= kLeastVolume &&
            std::abs(volumeB - volumeA) / volumeA <= kRelativeVolumeTolerance;
 }
 
-/// Carries B's system onto A's, then the corner of its extents onto A's, and answers the whole move.
-KvGeMatrix3d BodyComparator::AlignB()
+/// Carries B's system onto A's, then the corner of its extents onto A's, adds the whole move to `alignment`,
+/// and answers the extents of B where it now lies.
+std::optional<KvDbExtents> BodyComparator::AlignB(KvGeMatrix3d& alignment)
 {
-    KvGeMatrix3d alignment;
     if (m_systemA != m_systemB) {
         alignment = m_systemA * m_systemB.inverse();
         m_bodyB.GetWorkingBody().Transform(alignment);
     }
-    MoveToAlign(m_bodyA, m_bodyB, &alignment);
-    return alignment;
+    return MoveToAlign(m_bodyB, &alignment);
 }
 
-/// Tries each candidate on the aligned B. Answers the whole moves of those that overlap, or of the first.
+/// Tries each candidate on the aligned B, the last of them on B itself, as nothing reads the aligned B after.
+/// Answers the whole moves of those that overlap, or of the first. Leaves B as it was given.
 std::vector<KvGeMatrix3d> BodyComparator::FindOverlaps(const std::vector<KvGeMatrix3d>& candidates,
                                                        const KvGeMatrix3d& alignment, bool all)
 {
     std::vector<KvGeMatrix3d> overlaps;
-    for (const KvGeMatrix3d& candidate : candidates) {
-        ConstBodyContainer turned = m_bodyB;
-        turned.GetWorkingBody().Transform(candidate);
-        KvGeMatrix3d moves = candidate * alignment;
-        MoveToAlign(m_bodyA, turned, &moves);
-        if (!AreOverlapped(m_bodyA, turned))
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const bool isLast = index + 1 == candidates.size();
+        ConstBodyContainer turned = isLast ? std::move(m_bodyB) : m_bodyB;
+        turned.GetWorkingBody().Transform(candidates[index]);
+        KvGeMatrix3d moves = candidates[index] * alignment;
+        const std::optional<KvDbExtents> extents = MoveToAlign(turned, &moves);
+        if (!AreOverlapped(turned, extents))
             continue;
 
         overlaps.push_back(moves);
         if (!all)
             break;
     }
+    m_bodyB.Reset();
     return overlaps;
 }
 
-bool BodyComparator::AreOverlapped(ConstBodyContainer& bodyA, ConstBodyContainer& bodyB) const
+void BodyComparator::MeasureA()
 {
-    ZeltGe::MoveToCSCenterScope nearOrigin(kFarAway);
-    if (nearOrigin.IsMoveRequired(bodyA.GetBody())) {
-        nearOrigin.AddBody(bodyA.GetWorkingBody());
-        nearOrigin.AddBody(bodyB.GetWorkingBody());
-        if (nearOrigin.IsMoveRequired())
-            nearOrigin.Move();
-    }
-
-    KvDbExtents extentsA;
-    KvDbExtents extentsB;
-    if (!bodyA.GetBody().GetExtents(extentsA) || !bodyB.GetBody().GetExtents(extentsB))
-        return false;
-
-    const KvGeVector3d shift = extentsB.minPoint() - extentsA.minPoint();
-    return shift.length() < kUnitLength && HaveEqualSizes(extentsA, extentsB) &&
-           IsCovered(bodyA.GetBody(), shift, bodyB.GetBody());
+    m_a.volume = m_bodyA.GetBody().GetVolume();
+    MeasureWhereALies();
 }
 
-bool BodyComparator::MoveToAlign(const ConstBodyContainer& bodyA, ConstBodyContainer& bodyB,
-                                 KvGeMatrix3d* moves) const
+void BodyComparator::MeasureWhereALies()
 {
-    KvDbExtents extentsA;
-    KvDbExtents extentsB;
-    if (!bodyA.GetBody().GetExtents(extentsA) || !bodyB.GetBody().GetExtents(extentsB))
+    m_a.extents = ExtentsOf(m_bodyA);
+    m_a.isFarAway = ZeltGe::MoveToCSCenterScope(kFarAway).IsMoveRequired(m_bodyA.GetBody());
+}
+
+bool BodyComparator::AreOverlapped(ConstBodyContainer& bodyB, const std::optional<KvDbExtents>& extentsB)
+{
+    if (!m_a.isFarAway)
+        return AreOverlappedWhereTheyLie(bodyB, extentsB);
+    const bool areOverlapped = AreOverlappedNearOrigin(bodyB);
+    // A was moved there and back.
+    MeasureA();
+    return areOverlapped;
+}
+
+bool BodyComparator::AreOverlappedNearOrigin(ConstBodyContainer& bodyB)
+{
+    ZeltGe::MoveToCSCenterScope nearOrigin(kFarAway);
+    nearOrigin.AddBody(m_bodyA.GetWorkingBody());
+    nearOrigin.AddBody(bodyB.GetWorkingBody());
+    if (nearOrigin.IsMoveRequired())
+        nearOrigin.Move();
+    MeasureA();
+    return AreOverlappedWhereTheyLie(bodyB, ExtentsOf(bodyB));
+}
+
+bool BodyComparator::AreOverlappedWhereTheyLie(const ConstBodyContainer& bodyB,
+                                               const std::optional<KvDbExtents>& extentsB) const
+{
+    if (!m_a.extents || !extentsB)
         return false;
 
-    const KvGeVector3d shift = extentsA.minPoint() - extentsB.minPoint();
+    const KvGeVector3d shift = extentsB->minPoint() - m_a.extents->minPoint();
+    return shift.length() < kUnitLength && HaveEqualSizes(*m_a.extents, *extentsB) &&
+           IsCovered(m_bodyA.GetBody(), m_a.volume, shift, bodyB.GetBody());
+}
+
+std::optional<KvDbExtents> BodyComparator::MoveToAlign(ConstBodyContainer& bodyB, KvGeMatrix3d* moves) const
+{
+    const std::optional<KvDbExtents> extentsB = ExtentsOf(bodyB);
+    if (!m_a.extents || !extentsB)
+        return extentsB;
+
+    const KvGeVector3d shift = m_a.extents->minPoint() - extentsB->minPoint();
     if (shift.length() <= gZelxEpsLength)
-        return false;
+        return extentsB;
 
     const KvGeMatrix3d move = KvGeMatrix3d::translation(shift);
     bodyB.GetWorkingBody().Transform(move);
     if (moves)
         moves->preMultBy(move);
-    return true;
+    return ExtentsOf(bodyB);
 }
 
 bool BodyComparator::FindTransformOfNeighbours(double reach, const BodyList& aroundA, const BodyList& aroundB)

@@ -4,6 +4,7 @@
 #include "ZeltGeConstBodyContainer.h"
 #include "ZeltGeScopes.h"
 
+#include <optional>
 #include <vector>
 
 namespace ZelxGe {
@@ -39,10 +40,19 @@ public:
 private:
     bool AreEqual(bool align, bool collect);
     bool HaveEqualVolumes() const;
-    KvGeMatrix3d AlignB();
-    bool AreOverlapped(ZeltGe::ConstBodyContainer& bodyA, ZeltGe::ConstBodyContainer& bodyB) const;
-    bool MoveToAlign(const ZeltGe::ConstBodyContainer& bodyA, ZeltGe::ConstBodyContainer& bodyB,
-                     KvGeMatrix3d* moves) const;
+    std::optional<KvDbExtents> AlignB(KvGeMatrix3d& alignment);
+    /// Measures A as it now lies, for the tests below: all of it, or only where it lies.
+    void MeasureA();
+    void MeasureWhereALies();
+    /// Whether B, of extents `extentsB` where it lies, has A's extents within 1 and covers A, near the
+    /// origin where A lies far from it.
+    bool AreOverlapped(ZeltGe::ConstBodyContainer& bodyB, const std::optional<KvDbExtents>& extentsB);
+    bool AreOverlappedNearOrigin(ZeltGe::ConstBodyContainer& bodyB);
+    bool AreOverlappedWhereTheyLie(const ZeltGe::ConstBodyContainer& bodyB,
+                                   const std::optional<KvDbExtents>& extentsB) const;
+    /// Moves B so that the low corner of its extents meets A's, unless it does already, adds the move to
+    /// `moves`, and answers B's extents where it now lies.
+    std::optional<KvDbExtents> MoveToAlign(ZeltGe::ConstBodyContainer& bodyB, KvGeMatrix3d* moves) const;
     std::vector<KvGeMatrix3d> FindOverlaps(const std::vector<KvGeMatrix3d>& candidates,
                                            const KvGeMatrix3d& alignment, bool all);
 
@@ -52,6 +62,14 @@ private:
 
     ZeltGe::ConstBodyContainer m_bodyA;
     ZeltGe::ConstBodyContainer m_bodyB;
+    /// What was measured of A last, where it lay then.
+    struct Measures
+    {
+        std::optional<KvDbExtents> extents; ///< Nothing where it has no vertex.
+        double volume = 0.0;
+        bool isFarAway = false; ///< From the origin, so that it is compared near it.
+    };
+    Measures m_a;
     KvGeMatrix3d m_systemA;
     KvGeMatrix3d m_systemB;
     std::vector<KvGeMatrix3d> m_transforms;

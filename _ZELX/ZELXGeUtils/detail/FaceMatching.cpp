@@ -91,6 +91,22 @@ std::vector<KvGeMatrix3d> DistinctTransforms(std::vector<Candidate> candidates)
     return distinct;
 }
 
+/// Whether the face is a facet of a curved surface: an edge of its loop is a seam between such facets. The
+/// loop is walked in place, as most faces are facets and tell so by one of their first edges.
+bool IsFacet(const Face& face)
+{
+    const Edge* first = face.edgeLoop();
+    if (!first)
+        return false;
+    const Edge* edge = first;
+    do {
+        if (edge->isApprox())
+            return true;
+        edge = edge->next();
+    } while (edge != first);
+    return false;
+}
+
 /// Facets of curved surfaces are left out. Areas chained by steps within the tolerance make one group.
 FaceGroups CollectFacesByArea(const ZeltGe::MultiBody& multiBody)
 {
@@ -103,7 +119,7 @@ FaceGroups CollectFacesByArea(const ZeltGe::MultiBody& multiBody)
     std::vector<MetFace> met;
     for (const ZeltGe::Body& body : multiBody.Bodies()) {
         for (const Face* face = body.PolykernBody().faceList(); face; face = face->next()) {
-            if (std::ranges::none_of(face->edges(), &Edge::isApprox))
+            if (!IsFacet(*face))
                 met.push_back({face->area(), met.size(), face});
         }
     }

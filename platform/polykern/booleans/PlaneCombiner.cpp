@@ -69,6 +69,16 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
 
 bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
 {
+    if (const std::optional<bool> isChanged = combineOnce(members, faceTrees, true))
+        return *isChanged;
+    return *combineOnce(members, faceTrees, false);
+}
+
+/// `combine`, where `clips` lets the long loops of the body's members be cut to a box round the tool and
+/// the other members. Nothing where the sections don't cross that box's border cleanly, or the faces can't
+/// be put together from the overlay's borders and the runs of those loops that it was not given.
+std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips)
+{
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
@@ -77,14 +87,15 @@ bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
 
     std::array<bool, 2> hasMembers{};
-    for (const int face : members) {
-        addMember(face);
+    for (const int face : members)
         hasMembers[m_input.faces[face].operand] = true;
-    }
+    // As where a body meets a copy of itself, the sections of the other operand's faces need not be found.
+    const bool mayCover =
+        hasMembers[BooleanOperands::kBody] && hasMembers[BooleanOperands::kTool] && haveEqualAreas(members);
+    addMembers(members, clips && !mayCover);
     // The result's faces in the plane lie on the members.
     m_overlay.focus = {0, static_cast<int>(m_overlay.segments.size())};
-    // As where a body meets a copy of itself, the sections of the other operand's faces need not be found.
-    if (hasMembers[BooleanOperands::kBody] && hasMembers[BooleanOperands::kTool] && haveEqualAreas(members)) {
+    if (mayCover) {
         if (const std::optional<bool> isChanged = combineCoveringMembers()) {
             forgetPoints();
             return *isChanged;
@@ -99,20 +110,48 @@ bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
             addSection(m_nearFaces);
         }
     }
-    if (farWinding != 0)
+    if (m_clip && !finishClip(farWinding)) {
+        forgetPoints();
+        return std::nullopt;
+    }
+    if (!m_clip && farWinding != 0)
         addLoopRoundAll(farWinding);
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
+    const std::optional<bool> isChanged = addFaces(overlay);
+    forgetPoints();
+    return isChanged;
+}
+
+/// Adds the result's faces from the overlay, and returns whether they differ from the body's own. Where
+/// long loops were cut to a box, the faces are added only once every run of a border along it is known to
+/// be spliced into its loop; nothing, with no face added, where one is not.
+std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
+{
+    std::vector<std::pair<OverlayRegion, bool>> faces;
+    std::vector<int> exitUses(m_exits.size(), 0);
     for (const int facing : {1, -1}) {
         const auto isFace = [&](const OverlayWeights& cell) {
             return facingOfResult(m_kind, cell) == facing;
         };
         if (!overlay.hasCell(isFace))
             continue;
-        for (const OverlayRegion& region : overlay.regions(isFace))
-            addFace(region, facing > 0);
+        for (OverlayRegion& region : overlay.regions(isFace)) {
+            if (m_exits.empty()) {
+                addFace(region, facing > 0);
+                continue;
+            }
+            const auto isSpliced = [&](const OverlayLoop& loop) { return isSpliceable(loop, exitUses); };
+            if (!isSpliced(region.outline) ||
+                !std::all_of(region.holes.begin(), region.holes.end(), isSpliced))
+                return std::nullopt;
+            faces.emplace_back(std::move(region), facing > 0);
+        }
     }
-    forgetPoints();
+    if (std::any_of(exitUses.begin(), exitUses.end(), [](int uses) { return uses != 1; }))
+        return std::nullopt;
+    for (const auto& [region, looksUp] : faces)
+        addFace(region, looksUp);
     return overlay.hasCell([&](const OverlayWeights& cell) {
         return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
     });
@@ -157,6 +196,9 @@ std::optional<bool> PlaneCombiner::combineCoveringMembers() const
 
 void PlaneCombiner::forgetPoints()
 {
+    m_longLoops.clear();
+    m_exits.clear();
+    m_clip.reset();
     for (const int point : m_resultPoints) {
         if (point != kNoPoint && point < std::ssize(m_overlayPoints))
             m_overlayPoints[point] = kNoPoint;
@@ -186,8 +228,9 @@ int PlaneCombiner::pointFor(int meshPoint)
 }
 
 /// The loops of a face with holes may be set apart from the rest, as most of them lie far from the other
-/// operand's faces.
-void PlaneCombiner::addMember(int face)
+/// operand's faces. The body's loops with many half-edges wait, where `defersLongLoops`, to be cut to what
+/// lies near all else.
+void PlaneCombiner::addMember(int face, bool defersLongLoops)
 {
     const BooleanOperands::FaceInfo& info = m_input.faces[face];
     OverlayWeights weights{};
@@ -195,8 +238,14 @@ void PlaneCombiner::addMember(int face)
     weights[kSource + info.operand] = face + 1;
     const bool hasHoles = info.endLoop - info.firstLoop > 1;
     for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+        const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
+        if (defersLongLoops && loopInfo.endEdge - loopInfo.firstEdge > kItemsForTree &&
+            info.operand == BooleanOperands::kBody) {
+            m_longLoops.push_back({face, loop, weights});
+            continue;
+        }
         const int first = static_cast<int>(m_overlay.segments.size());
-        for (int edge = m_input.loops[loop].firstEdge; edge < m_input.loops[loop].endEdge; ++edge) {
+        for (int edge = loopInfo.firstEdge; edge < loopInfo.endEdge; ++edge) {
             m_overlay.segments.push_back(
                 {pointFor(m_input.mesh.edges[edge].from), pointFor(m_input.mesh.endOf(edge)), weights, edge});
         }
@@ -295,9 +344,14 @@ void PlaneCombiner::addLoopRoundAll(int winding)
     box.widen(margin);
     const std::array<Point2d, 4> corners{
         {{box.low.x, box.low.y}, {box.high.x, box.low.y}, {box.high.x, box.high.y}, {box.low.x, box.high.y}}};
+    m_overlay.addLoop(corners, bodySectionWeights(winding));
+}
+
+OverlayWeights PlaneCombiner::bodySectionWeights(int winding)
+{
     OverlayWeights weights{};
     weights[kSection + BooleanOperands::kBody] = winding;
-    m_overlay.addLoop(corners, weights);
+    return weights;
 }
 
 /// Faces and loops that are clear of the plane have no section, and their heights are not measured.
@@ -381,6 +435,9 @@ int PlaneCombiner::sourceOf(const OverlayRegion& region) const
 
 void PlaneCombiner::addLoop(const OverlayLoop& loop)
 {
+    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
+    if (!m_exits.empty() && std::any_of(loop.begin(), loop.end(), isBorder))
+        return addSplicedLoop(loop);
     const int first = m_result.edgeCount();
     for (const OverlayEdge& edge : loop) {
         m_result.addEdge(resultPointOf(edge),

@@ -3,6 +3,8 @@
 #include "PolykernOverlay.h"
 #include "detail/BooleanOperands.h"
 #include "detail/BoxTree.h"
+#include "detail/FlatBox.h"
+#include "detail/LoopClipping.h"
 #include "detail/PlaneFrame.h"
 #include "detail/PlaneSections.h"
 
@@ -44,12 +46,68 @@ private:
         }
     };
 
+    /// The tag of the segments along the border of the box that long loops are cut to.
+    static constexpr int kBorderTag = -1;
+
+    /// A loop of a member with many half-edges, which goes into the overlay after all else.
+    struct LongLoop
+    {
+        int face;
+        int loop;
+        OverlayWeights weights;
+    };
+
+    /// Where a long loop cut to a box leaves it, and where it comes back after a run of its half-edges
+    /// that the overlay is not given.
+    struct LoopExit
+    {
+        int exitPoint;  ///< Of the overlay.
+        int exitEdge;   ///< Of the mesh.
+        int entryPoint; ///< Of the overlay.
+        int entryEdge;  ///< Of the mesh.
+    };
+
+    /// A corner of the box that long loops are cut to, or a cut of one, on the box's border.
+    struct BorderStop
+    {
+        double around;         ///< Counter-clockwise from the box's low corner.
+        int point;             ///< Of the overlay.
+        OverlayWeights change; ///< Of the windings along the border from here on.
+    };
+
+    /// The box that long loops are cut to, and its border as the overlay is to have it.
+    struct Clip
+    {
+        FlatBox box;
+        double clearance;
+        std::vector<BorderStop> stops;
+        OverlayWeights windings; ///< At the box's low corner.
+    };
+
+    std::optional<bool> combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips);
+    std::optional<bool> addFaces(const PlanarOverlay& overlay);
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
     bool haveEqualAreas(std::span<const int> members) const;
     std::optional<bool> combineCoveringMembers() const;
-    void addMember(int face);
+    void addMember(int face, bool defersLongLoops);
+    void addMembers(std::span<const int> members, bool clips);
+    FlatBox boxToClipTo();
+    double clearance() const;
+    bool looksAlong(const LongLoop& loop) const;
+    std::optional<ClippedLoop> clippedLoop(const LongLoop& loop, const FlatBox& box) const;
+    bool addClippedLoops();
+    std::vector<BorderStop> cornerStopsOf(const FlatBox& box);
+    void addSpans(const LongLoop& loop, const ClippedLoop& clipped, std::vector<BorderStop>& stops);
+    bool finishClip(int farWinding);
+    bool clipSections(Clip& clip, int farWinding);
+    std::optional<int> cutPointFor(const LoopCut& cut, const OverlayWeights& change, Clip& clip);
+    void addBorder(std::vector<BorderStop> stops, OverlayWeights windings);
+    static OverlayWeights bodySectionWeights(int winding);
+    bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
+    void addSplicedLoop(const OverlayLoop& loop);
+    int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdges(int loop);
     void addCrossingEdgesNear(int loop);
@@ -91,6 +149,10 @@ private:
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
+    std::optional<OrientedBox> m_toolBox; ///< Round the tool, in the world's frame, once it is needed.
+    std::vector<LongLoop> m_longLoops;    ///< Of the body's members, waiting to be added.
+    std::vector<LoopExit> m_exits;        ///< Of the long loops cut to a box.
+    std::optional<Clip> m_clip;
 };
 
 } // namespace Polykern

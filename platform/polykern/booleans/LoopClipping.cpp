@@ -1,0 +1,161 @@
+#include "detail/LoopClipping.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+/// The shares of the segment from `start` by `step` that lie within `box`, nothing where it misses it.
+std::optional<std::pair<double, double>> sharesWithin(const Point2d& start, const Point2d& step,
+                                                      const FlatBox& box)
+{
+    double entry = 0.0;
+    double exit = 1.0;
+    const std::array<std::array<double, 4>, 2> axes{
+        {{start.x, step.x, box.low.x, box.high.x}, {start.y, step.y, box.low.y, box.high.y}}};
+    for (const auto& [from, by, low, high] : axes) {
+        if (by == 0.0) {
+            if (from < low || from > high)
+                return std::nullopt;
+            continue;
+        }
+        const double first = (low - from) / by;
+        const double second = (high - from) / by;
+        entry = std::max(entry, std::min(first, second));
+        exit = std::min(exit, std::max(first, second));
+        if (entry > exit)
+            return std::nullopt;
+    }
+    return std::pair(entry, exit);
+}
+
+/// How far a point lies from the border of `box`, inside or outside it, along the axes.
+double distanceToBorder(const Point2d& point, const FlatBox& box)
+{
+    const double outside =
+        std::max({box.low.x - point.x, point.x - box.high.x, box.low.y - point.y, point.y - box.high.y});
+    return std::abs(outside);
+}
+
+double distanceToSegment(const Point2d& point, const Point2d& start, const Point2d& end)
+{
+    const Point2d step = end - start;
+    const double length = step.lengthSquared();
+    const double share = length > 0.0 ? std::clamp((point - start) % step / length, 0.0, 1.0) : 0.0;
+    const Point2d nearest = start + step * share;
+    return std::sqrt((point - nearest).lengthSquared());
+}
+
+/// How far along the border of `box`, counter-clockwise from its low corner, a point on it lies; nothing
+/// where it lies within `clearance` of a corner.
+std::optional<double> aroundOf(const Point2d& point, const FlatBox& box, double clearance)
+{
+    const double width = box.high.x - box.low.x;
+    const double height = box.high.y - box.low.y;
+    const std::array<double, 4> offsets{point.y - box.low.y, box.high.x - point.x, box.high.y - point.y,
+                                        point.x - box.low.x};
+    const std::array<double, 4> lengths{width, height, width, height};
+    const std::array<double, 4> along{point.x - box.low.x, point.y - box.low.y, box.high.x - point.x,
+                                      box.high.y - point.y};
+    double before = 0.0;
+    for (int side = 0; side < 4; ++side) {
+        if (std::abs(offsets[side]) <= clearance) {
+            if (along[side] <= clearance || along[side] >= lengths[side] - clearance)
+                return std::nullopt;
+            return before + along[side];
+        }
+        before += lengths[side];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int windingStep(const Point2d& start, const Point2d& end, const Point2d& point)
+{
+    const double side = (end - start).cross(point - start);
+    if (start.y <= point.y && end.y > point.y && side > 0.0)
+        return 1;
+    if (start.y > point.y && end.y <= point.y && side < 0.0)
+        return -1;
+    return 0;
+}
+
+std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end, const FlatBox& box,
+                                       double clearance)
+{
+    if (distanceToBorder(start, box) <= clearance || distanceToBorder(end, box) <= clearance ||
+        distanceToSegment(box.low, start, end) <= clearance)
+        return std::nullopt;
+    const std::optional<std::pair<double, double>> within = sharesWithin(start, end - start, box);
+    if (!within) {
+        FlatBox widened = box;
+        widened.widen(clearance);
+        if (sharesWithin(start, end - start, widened))
+            return std::nullopt;
+        return SegmentClip{};
+    }
+    SegmentClip clipped{true, std::nullopt, std::nullopt};
+    const auto cutAt = [&](double share, bool isExit) -> std::optional<LoopCut> {
+        const Point2d point = start + (end - start) * share;
+        const std::optional<double> around = aroundOf(point, box, clearance);
+        if (!around)
+            return std::nullopt;
+        return LoopCut{0, share, point, isExit, *around};
+    };
+    if (within->first > 0.0) {
+        clipped.entry = cutAt(within->first, false);
+        if (!clipped.entry)
+            return std::nullopt;
+    }
+    if (within->second < 1.0) {
+        clipped.exit = cutAt(within->second, true);
+        if (!clipped.exit)
+            return std::nullopt;
+    }
+    return clipped;
+}
+
+std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance)
+{
+    ClippedLoop loop;
+    for (int edge = 0; edge < std::ssize(corners); ++edge) {
+        const Point2d& start = corners[edge];
+        const Point2d& end = corners[(edge + 1) % corners.size()];
+        std::optional<SegmentClip> clipped = clipSegment(start, end, box, clearance);
+        if (!clipped)
+            return std::nullopt;
+        loop.windingAtCorner += windingStep(start, end, box.low);
+        if (!clipped->meetsBox)
+            continue;
+        const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
+            if (!cut)
+                return std::nullopt;
+            cut->edge = edge;
+            loop.cuts.push_back(*cut);
+            return static_cast<int>(loop.cuts.size()) - 1;
+        };
+        // The entry comes before the exit, in the loop's order.
+        loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
+    }
+    if (loop.cuts.empty())
+        return std::nullopt;
+    return loop;
+}
+
+std::vector<double> cornersAround(const FlatBox& box)
+{
+    const double width = box.high.x - box.low.x;
+    const double height = box.high.y - box.low.y;
+    return {0.0, width, width + height, 2.0 * width + height};
+}
+
+std::vector<Point2d> cornersOf(const FlatBox& box)
+{
+    return {box.low, {box.high.x, box.low.y}, box.high, {box.low.x, box.high.y}};
+}
+
+} // namespace Polykern

@@ -1,0 +1,326 @@
+// The long loop of a body's face, overlaid only where it comes near the tool and the other members.
+
+#include "detail/PlaneCombiner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNoPoint = -1;
+
+/// How far the box that a long loop is cut to lies out from the tool and the other members, in tolerances:
+/// beyond all that noding and clustering reach, so that the overlay comes out the same within it.
+constexpr double kClipMarginFactor = 1024.0;
+
+/// How near the box's border a loop may pass, as a share of that margin, but where it crosses it clearly.
+constexpr double kClipClearanceShare = 1.0 / 16.0;
+
+/// How near, in tolerances, a section's cut of the border must lie to another cut to be taken for the same
+/// point: as near as rounding puts two cuts of one line.
+constexpr double kSamePointShare = 1e-3;
+
+void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int times)
+{
+    for (std::size_t channel = 0; channel < sum.size(); ++channel)
+        sum[channel] += times * weights[channel];
+}
+
+bool isZero(const OverlayWeights& weights)
+{
+    return std::all_of(weights.begin(), weights.end(), [](int weight) { return weight == 0; });
+}
+
+} // namespace
+
+/// Adds the members, where `clips` the long loops of the body's among them cut to the box round the tool
+/// and the others. Where their faces look different ways, so that they may cover each other, or a loop
+/// can't be cut cleanly, all go in whole.
+void PlaneCombiner::addMembers(std::span<const int> members, bool clips)
+{
+    for (const int face : members)
+        addMember(face, clips);
+    if (m_longLoops.empty())
+        return;
+    if (addClippedLoops())
+        return;
+    forgetPoints();
+    for (const int face : members)
+        addMember(face, false);
+}
+
+/// Round all that may change the body's faces in the plane: the tool, and the members but the long loops.
+FlatBox PlaneCombiner::boxToClipTo()
+{
+    if (!m_toolBox) {
+        const BooleanOperands::Operand& tool = m_input.operands[BooleanOperands::kTool];
+        m_toolBox.emplace();
+        for (int point = tool.firstPoint; point < tool.endPoint; ++point)
+            m_toolBox->add(m_input.mesh.points[point].asVector());
+    }
+    FlatBox box;
+    for (const OverlaySegment& segment : m_overlay.segments)
+        box.add(m_overlay.points[segment.from]);
+    for (const double x : {m_toolBox->low.x, m_toolBox->high.x}) {
+        for (const double y : {m_toolBox->low.y, m_toolBox->high.y}) {
+            for (const double z : {m_toolBox->low.z, m_toolBox->high.z})
+                box.add(m_frame.flatten(Point3d(x, y, z)));
+        }
+    }
+    box.widen(kClipMarginFactor * m_tolerance);
+    return box;
+}
+
+double PlaneCombiner::clearance() const
+{
+    return kClipClearanceShare * kClipMarginFactor * m_tolerance;
+}
+
+/// Whether the face of the long loop looks along the plane's normal.
+bool PlaneCombiner::looksAlong(const LongLoop& loop) const
+{
+    return m_input.mesh.faces[loop.face].plane.normal % m_plane.normal > 0.0;
+}
+
+/// The long loop cut to `box`; nothing where it does not cross the box's border cleanly, as where the ball
+/// round it lies within the box or clear of it.
+std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, const FlatBox& box) const
+{
+    const BooleanOperands::LoopInfo& info = m_input.loops[loop.loop];
+    FlatBox round;
+    round.add(m_frame.flatten(info.ball.center));
+    round.widen(info.ball.radius);
+    if ((box.holds(round.low) && box.holds(round.high)) || !box.overlaps(round))
+        return std::nullopt;
+    std::vector<Point2d> corners;
+    corners.reserve(info.endEdge - info.firstEdge);
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+        corners.push_back(m_frame.flatten(m_input.mesh.points[m_input.mesh.edges[edge].from]));
+    return clipLoop(corners, box, clearance());
+}
+
+/// Adds the spans of the long loops within the box round all else and the border of that box where the
+/// loops wind about it, and notes where each loop leaves the box and comes back. False, with nothing added,
+/// where the loops' faces look different ways or a loop does not cross the box's border cleanly.
+bool PlaneCombiner::addClippedLoops()
+{
+    const bool isAlong = looksAlong(m_longLoops.front());
+    if (std::any_of(m_longLoops.begin(), m_longLoops.end(),
+                    [&](const LongLoop& loop) { return looksAlong(loop) != isAlong; }))
+        return false;
+    const FlatBox box = boxToClipTo();
+    std::vector<ClippedLoop> clipped;
+    for (const LongLoop& loop : m_longLoops) {
+        std::optional<ClippedLoop> cut = clippedLoop(loop, box);
+        if (!cut)
+            return false;
+        clipped.push_back(std::move(*cut));
+    }
+    m_clip = Clip{box, clearance(), cornerStopsOf(box), {}};
+    for (std::size_t loop = 0; loop < clipped.size(); ++loop) {
+        addTimes(m_clip->windings, m_longLoops[loop].weights, clipped[loop].windingAtCorner);
+        addSpans(m_longLoops[loop], clipped[loop], m_clip->stops);
+    }
+    m_longLoops.clear();
+    return true;
+}
+
+/// Cuts the sections to the box too and puts its border after the members; false where the sections
+/// don't cross the border cleanly.
+bool PlaneCombiner::finishClip(int farWinding)
+{
+    Clip& clip = *m_clip;
+    if (!clipSections(clip, farWinding))
+        return false;
+    std::vector<OverlaySegment> sections(m_overlay.segments.begin() + m_overlay.focus.end,
+                                         m_overlay.segments.end());
+    m_overlay.segments.resize(m_overlay.focus.end);
+    addBorder(std::move(clip.stops), clip.windings);
+    m_overlay.focus.end = static_cast<int>(m_overlay.segments.size());
+    m_overlay.segments.insert(m_overlay.segments.end(), sections.begin(), sections.end());
+    return true;
+}
+
+/// Cuts the sections to the box, adding where they cross its border to its stops and how they wind about
+/// its low corner, with `farWinding` for the faces that the plane leaves out, to its windings. False where
+/// a section passes too near the border or the low corner, or ends too near the line along which the
+/// windings are counted from there.
+bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
+{
+    addTimes(clip.windings, bodySectionWeights(farWinding), 1);
+    std::vector<OverlaySegment> kept;
+    const Point2d& corner = clip.box.low;
+    const auto isNearCountingLine = [&](const Point2d& point) {
+        return std::abs(point.y - corner.y) <= clip.clearance && point.x >= corner.x - clip.clearance;
+    };
+    for (auto segment = m_overlay.segments.begin() + m_overlay.focus.end; segment != m_overlay.segments.end();
+         ++segment) {
+        const Point2d start = m_overlay.points[segment->from];
+        const Point2d end = m_overlay.points[segment->to];
+        const std::optional<SegmentClip> cut = clipSegment(start, end, clip.box, clip.clearance);
+        if (!cut || isNearCountingLine(start) || isNearCountingLine(end))
+            return false;
+        addTimes(clip.windings, segment->weights, windingStep(start, end, corner));
+        if (!cut->meetsBox)
+            continue;
+        OverlaySegment piece = *segment;
+        OverlayWeights entering{};
+        addTimes(entering, segment->weights, -1);
+        const std::optional<int> from = cut->entry ? cutPointFor(*cut->entry, entering, clip) : piece.from;
+        const std::optional<int> to = cut->exit ? cutPointFor(*cut->exit, segment->weights, clip) : piece.to;
+        if (!from || !to)
+            return false;
+        piece.from = *from;
+        piece.to = *to;
+        kept.push_back(piece);
+    }
+    m_overlay.segments.resize(m_overlay.focus.end);
+    m_overlay.segments.insert(m_overlay.segments.end(), kept.begin(), kept.end());
+    return true;
+}
+
+/// The overlay's point for a cut of a section, where the border's windings change by `change`: that of a
+/// cut already made where it lies at the same point, as where the section runs along an edge of a long
+/// loop. Nothing where it lies near another cut but not at its point.
+std::optional<int> PlaneCombiner::cutPointFor(const LoopCut& cut, const OverlayWeights& change, Clip& clip)
+{
+    for (BorderStop& stop : clip.stops) {
+        if (std::abs(stop.around - cut.around) > clip.clearance)
+            continue;
+        const Point2d offset = m_overlay.points[stop.point] - cut.point;
+        if (std::sqrt(offset.lengthSquared()) > kSamePointShare * m_tolerance)
+            return std::nullopt;
+        addTimes(stop.change, change, 1);
+        return stop.point;
+    }
+    const int point = addPoint(m_frame.lift(cut.point), kNoPoint);
+    clip.stops.push_back({cut.around, point, change});
+    return point;
+}
+
+/// The corners of the box as stops on its border.
+std::vector<PlaneCombiner::BorderStop> PlaneCombiner::cornerStopsOf(const FlatBox& box)
+{
+    std::vector<BorderStop> stops;
+    const std::vector<double> around = cornersAround(box);
+    const std::vector<Point2d> corners = cornersOf(box);
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        stops.push_back({around[corner], addPoint(m_frame.lift(corners[corner]), kNoPoint), {}});
+    return stops;
+}
+
+/// Adds the spans of one loop cut to the box, notes its exits and adds its cuts to `stops`.
+void PlaneCombiner::addSpans(const LongLoop& loop, const ClippedLoop& clipped, std::vector<BorderStop>& stops)
+{
+    const BooleanOperands::LoopInfo& info = m_input.loops[loop.loop];
+    std::vector<int> cutPoints;
+    for (const LoopCut& cut : clipped.cuts) {
+        const int edge = info.firstEdge + cut.edge;
+        const Point3d& start = m_input.mesh.points[m_input.mesh.edges[edge].from];
+        const Point3d& end = m_input.mesh.points[m_input.mesh.endOf(edge)];
+        cutPoints.push_back(addPoint(start + (end - start) * cut.share, kNoPoint));
+        OverlayWeights change{};
+        addTimes(change, loop.weights, cut.isExit ? 1 : -1);
+        stops.push_back({cut.around, cutPoints.back(), change});
+    }
+    for (const LoopSpan& span : clipped.spans) {
+        const int edge = info.firstEdge + span.edge;
+        const int from = span.fromCut ? cutPoints[*span.fromCut] : pointFor(m_input.mesh.edges[edge].from);
+        const int to = span.toCut ? cutPoints[*span.toCut] : pointFor(m_input.mesh.endOf(edge));
+        m_overlay.segments.push_back({from, to, loop.weights, edge});
+    }
+    const std::vector<LoopCut>& cuts = clipped.cuts;
+    for (std::size_t cut = 0; cut < cuts.size(); ++cut) {
+        const std::size_t next = (cut + 1) % cuts.size();
+        if (cuts[cut].isExit) {
+            m_exits.push_back({cutPoints[cut], info.firstEdge + cuts[cut].edge, cutPoints[next],
+                               info.firstEdge + cuts[next].edge});
+        }
+    }
+}
+
+/// The border of the box, counter-clockwise from its low corner, in runs between the stops, each weighted
+/// as the loops wind about it, starting from `windings` at the low corner: inside the box the overlay's
+/// windings are then the loops' own, and outside they are none. Where a loop leaves the box, its winding
+/// about the border ahead grows by one; where it comes back, it falls by one.
+void PlaneCombiner::addBorder(std::vector<BorderStop> stops, OverlayWeights windings)
+{
+    std::stable_sort(stops.begin(), stops.end(), [](const BorderStop& one, const BorderStop& other) {
+        return one.around < other.around;
+    });
+    for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+        addTimes(windings, stops[stop].change, 1);
+        if (!isZero(windings)) {
+            m_overlay.segments.push_back(
+                {stops[stop].point, stops[(stop + 1) % stops.size()].point, windings, kBorderTag});
+        }
+    }
+}
+
+/// The loop's exit whose cut lies at `point` of the overlay; -1 where none does.
+int PlaneCombiner::exitAt(int point) const
+{
+    const auto exit = std::find_if(m_exits.begin(), m_exits.end(), [point](const LoopExit& candidate) {
+        return candidate.exitPoint == point;
+    });
+    return exit == m_exits.end() ? -1 : static_cast<int>(exit - m_exits.begin());
+}
+
+/// Whether each run of a border along the box comes, as the cut loop left it, from a span that leaves the
+/// box at its start and goes on to the span by which the loop comes back; counts the exits so used.
+bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const
+{
+    if (m_exits.empty())
+        return true;
+    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
+    const int count = static_cast<int>(loop.size());
+    if (count > 0 && std::all_of(loop.begin(), loop.end(), isBorder))
+        return false;
+    for (int edge = 0; edge < count; ++edge) {
+        const OverlayEdge& before = loop[(edge + count - 1) % count];
+        if (!isBorder(loop[edge]) || isBorder(before))
+            continue;
+        const int exit = exitAt(loop[edge].pointIndex);
+        if (exit < 0 || before.tag != m_exits[exit].exitEdge)
+            return false;
+        int after = edge;
+        while (isBorder(loop[after % count]))
+            ++after;
+        const OverlayEdge& back = loop[after % count];
+        if (back.pointIndex != m_exits[exit].entryPoint || back.tag != m_exits[exit].entryEdge)
+            return false;
+        ++exitUses[exit];
+    }
+    return true;
+}
+
+/// Adds a loop of the result that runs along the box's border, with the runs of the long loop that the
+/// overlay was not given in place of those stretches: the loop as it stands outside the box.
+void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop)
+{
+    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
+    const int count = static_cast<int>(loop.size());
+    int start = 0;
+    while (isBorder(loop[start]) || !isBorder(loop[(start + count - 1) % count]))
+        ++start;
+    const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
+    const int first = m_result.edgeCount();
+    for (int step = 0; step < count; ++step) {
+        const OverlayEdge& edge = loop[(start + step) % count];
+        if (isBorder(edge))
+            continue;
+        const bool comesBack = isBorder(loop[(start + step + count - 1) % count]);
+        const EdgeMarks* marks = edge.tag == kNoOverlayTag ? nullptr : edges[edge.tag].marks;
+        m_result.addEdge(comesBack ? edges[edge.tag].from : resultPointOf(edge), marks);
+        const OverlayEdge& next = loop[(start + step + 1) % count];
+        if (!isBorder(next))
+            continue;
+        const LoopExit& exit = m_exits[exitAt(next.pointIndex)];
+        for (int run = edges[exit.exitEdge].next; run != exit.entryEdge; run = edges[run].next)
+            m_result.addEdge(edges[run].from, edges[run].marks);
+    }
+    m_result.closeLoop(first);
+}
+
+} // namespace Polykern

@@ -1,0 +1,99 @@
+#include "SolidChecks.h"
+
+#include <string>
+#include <vector>
+
+namespace Solids {
+namespace {
+
+constexpr double kHeight = 100.0;
+
+/// Notches 20 wide and 20 deep, one every 50 along a side, which give a face's loop many half-edges.
+constexpr double kNotchWidth = 20.0;
+constexpr double kNotchPitch = 50.0;
+constexpr double kNotchArea = kNotchWidth * kNotchWidth;
+
+/// A bar 2,000 long along x and 200 wide, its side at y = 200 notched 40 times from x = 15 on: its top and
+/// bottom are each one loop of 164 half-edges, and it has 166 faces (41 of its notched side between the
+/// notches, 3 for each notch).
+Body NotchedBar()
+{
+    std::vector<Point3d> base{{0, 0, 0}, {2000, 0, 0}, {2000, 200, 0}};
+    for (int notch = 39; notch >= 0; --notch) {
+        const double right = notch * kNotchPitch + 15 + kNotchWidth;
+        base.insert(
+            base.end(),
+            {{right, 200, 0}, {right, 180, 0}, {right - kNotchWidth, 180, 0}, {right - kNotchWidth, 200, 0}});
+    }
+    base.push_back({0, 200, 0});
+    return Prism(base, {0, 0, kHeight});
+}
+
+constexpr double kBarVolume = (2000.0 * 200.0 - 40 * kNotchArea) * kHeight;
+constexpr int kBarFaces = 166;
+
+/// A square ring 1,000 across with a hole 600 across, open on its right by a gap 100 wide at y = 450 to
+/// 550, its outer left side notched 19 times from y = 65 on: the top and bottom are each one loop of 88
+/// half-edges, and it has 90 faces.
+Body NotchedOpenRing()
+{
+    std::vector<Point3d> base{{0, 0, 0},     {1000, 0, 0},   {1000, 450, 0},  {800, 450, 0},
+                              {800, 200, 0}, {200, 200, 0},  {200, 800, 0},   {800, 800, 0},
+                              {800, 550, 0}, {1000, 550, 0}, {1000, 1000, 0}, {0, 1000, 0}};
+    for (int notch = 18; notch >= 0; --notch) {
+        const double top = notch * kNotchPitch + 65 + kNotchWidth;
+        base.insert(base.end(), {{0, top, 0},
+                                 {kNotchWidth, top, 0},
+                                 {kNotchWidth, top - kNotchWidth, 0},
+                                 {0, top - kNotchWidth, 0}});
+    }
+    return Prism(base, {0, 0, kHeight});
+}
+
+constexpr double kRingVolume = (1000.0 * 1000 - 600 * 600 - 200 * 100 - 19 * kNotchArea) * kHeight;
+constexpr int kRingFaces = 90;
+
+struct Case
+{
+    std::string name;
+    Body (*body)();
+    char operation;
+    Body tool;
+    double volume;
+    int faces;
+    int lumps;
+    int eulerCharacteristic;
+};
+
+// The top and bottom of each body are worked on only about the tool, where the boolean changes them, and
+// the rest of their loops is kept as it stands; where the tool joins what their loops join only far off,
+// the plane is worked on whole.
+TEST(LongLoops, BooleansOnPartOfFacesWithLongLoopsComeOutAsGeometrySays)
+{
+    const Case cases[] = {
+        // The bar's top and bottom take the block's, its end and long side shrink, and the block adds four.
+        {"block over an end", NotchedBar, '+', Box({1900, -50, 0}, {2100, 100, kHeight}),
+         kBarVolume + 200.0 * 150 * kHeight - 100.0 * 100 * kHeight, kBarFaces + 4, 1, 2},
+        // The top, the bottom, the plain side and the side between two notches each fall in two, and the
+        // slot's two sides are new.
+        {"slot through the middle", NotchedBar, '-', Box({990, -10, -10}, {1010, 210, kHeight + 10}),
+         kBarVolume - 20.0 * 200 * kHeight, kBarFaces + 6, 2, 4},
+        // The slab covers all of the bar's top, which goes, and its bottom is a face round the bar's outline.
+        {"slab over all", NotchedBar, '+', Box({-100, -100, kHeight}, {2100, 300, 2 * kHeight}),
+         kBarVolume + 2200.0 * 400 * kHeight, kBarFaces - 1 + 6, 1, 2},
+        // The block closes the ring: the sides of the gap fall in two, and the block's two across it are new.
+        {"block across the gap", NotchedOpenRing, '+', Box({850, 400, 0}, {950, 600, kHeight}),
+         kRingVolume + 100.0 * 100 * kHeight, kRingFaces + 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body body = c.body();
+        Combine(body, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(body, c.volume, c.faces));
+        EXPECT_EQ(static_cast<int>(body.lumps().size()), c.lumps);
+        EXPECT_EQ(EulerCharacteristic(body), c.eulerCharacteristic);
+    }
+}
+
+} // namespace
+} // namespace Solids
