@@ -473,36 +473,39 @@ Points2d LTile(double left, double bottom)
             {left, bottom + 10.0}};
 }
 
-/// The dark squares of a checkerboard in random order, every tenth an L, whose box meets that of the
-/// square beyond its cut corner, which it does not touch. A section puts the Ls last, as they are smaller.
-void RegionOfCheckerboardWithLs(benchmark::State& state)
+/// The region of `count` dark cells of 10 of a checkerboard in random order, each of which `addTile` puts in
+/// a section, given the cell's lower left corner and its rank in the order.
+template <class AddTile>
+void MeasureShuffledTiles(benchmark::State& state, AddTile addTile)
 {
     std::mt19937 random(kSeed);
     const std::vector<std::pair<int, int>> cells = ShuffledDarkCells(SizeOf(state), random);
     ZELTSection section;
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        const auto [column, row] = cells[index];
-        const bool isL = index % 10 == 9;
-        section.addContour(ContourOf(
-            isL ? LTile(10.0 * column, 10.0 * row) : Square(10.0 * column, 10.0 * row, 10.0), false));
-    }
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        addTile(section, 10.0 * cells[index].first, 10.0 * cells[index].second, index);
     MeasureRegion(state, section);
+}
+
+/// The dark squares of a checkerboard in random order, every tenth an L, whose box meets that of the
+/// square beyond its cut corner, which it does not touch. A section puts the Ls last, as they are smaller.
+void RegionOfCheckerboardWithLs(benchmark::State& state)
+{
+    MeasureShuffledTiles(state, [](ZELTSection& section, double left, double bottom, std::size_t index) {
+        const bool isL = index % 10 == 9;
+        section.addContour(ContourOf(isL ? LTile(left, bottom) : Square(left, bottom, 10.0), false));
+    });
 }
 
 /// The dark squares of a checkerboard in random order, one of them, in the middle of the order, holding a
 /// square hole.
 void RegionOfCheckerboardWithHole(benchmark::State& state)
 {
-    std::mt19937 random(kSeed);
-    const std::vector<std::pair<int, int>> cells = ShuffledDarkCells(SizeOf(state), random);
-    ZELTSection section;
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        const auto [column, row] = cells[index];
-        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
-        if (index == cells.size() / 2)
-            section.addContour(ContourOf(Square(10.0 * column + 3.0, 10.0 * row + 3.0, 4.0), true));
-    }
-    MeasureRegion(state, section);
+    const std::size_t holed = static_cast<std::size_t>(SizeOf(state)) / 2;
+    MeasureShuffledTiles(state, [&](ZELTSection& section, double left, double bottom, std::size_t index) {
+        section.addContour(ContourOf(Square(left, bottom, 10.0), false));
+        if (index == holed)
+            section.addContour(ContourOf(Square(left + 3.0, bottom + 3.0, 4.0), true));
+    });
 }
 
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)

@@ -265,8 +265,7 @@ Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
                 const std::vector<std::size_t>& places, std::size_t id)
 {
     const std::size_t count = faces[id].outline.size();
-    std::array<PointPlace, kMostPlainCorners>
-        room; // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
+    std::array<PointPlace, kMostPlainCorners> room;
     const std::span<PointPlace> points = std::span(room).first(count);
     PlacesOfCorners(notes[id], places, places[id], points);
     std::size_t least = 0;
