@@ -435,6 +435,141 @@ void RegionOfShuffledCheckerboard(benchmark::State& state)
     MeasureRegion(state, GappedCheckerboard(SizeOf(state), true));
 }
 
+/// The cells of a grid whose columns and rows are 10 wide, or 5 to 15 at random where `isMixed`: the left
+/// and lower edge of the cell in `column` and `row`, and its size.
+class CellGrid
+{
+public:
+    CellGrid(int count, bool isMixed, std::mt19937& random)
+    {
+        std::uniform_real_distribution<double> size(5.0, 15.0);
+        for (int line = 0; line <= count; ++line) {
+            m_lefts.push_back(line == 0 ? 0.0 : m_lefts.back() + (isMixed ? size(random) : 10.0));
+            m_bottoms.push_back(line == 0 ? 0.0 : m_bottoms.back() + (isMixed ? size(random) : 10.0));
+        }
+    }
+
+    /// The corners of the cell, counter-clockwise from its lower left one.
+    Points2d cell(int column, int row) const
+    {
+        const double left = m_lefts[column];
+        const double bottom = m_bottoms[row];
+        const double right = m_lefts[column + 1];
+        const double top = m_bottoms[row + 1];
+        return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    }
+
+private:
+    std::vector<double> m_lefts;
+    std::vector<double> m_bottoms;
+};
+
+/// `count` dark cells of a grid as wide as it is high, in random order, as columns and rows.
+std::vector<std::pair<int, int>> ShuffledDarkCells(int count, std::mt19937& random)
+{
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::vector<std::pair<int, int>> cells;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / perRow;
+        cells.emplace_back(2 * (index % perRow) + row % 2, row);
+    }
+    std::shuffle(cells.begin(), cells.end(), random);
+    return cells;
+}
+
+/// The dark cells of a checkerboard whose columns and rows have random widths: rectangles of mixed sizes,
+/// which a section puts in the order of their areas.
+void RegionOfMixedCheckerboard(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    std::mt19937 random(kSeed);
+    const CellGrid grid(2 * static_cast<int>(std::ceil(std::sqrt(count))) + 1, true, random);
+    ZELTSection section;
+    for (const auto& [column, row] : ShuffledDarkCells(count, random))
+        section.addContour(ContourOf(grid.cell(column, row), false));
+    MeasureRegion(state, section);
+}
+
+/// Squares that grow from one at random, each at a free corner of one before it, in random order.
+void RegionOfSquaresAtRandomCorners(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    std::mt19937 random(kSeed);
+    std::vector<std::pair<int, int>> cells{{0, 0}};
+    while (static_cast<int>(cells.size()) < count) {
+        const auto [column, row] = cells[random() % cells.size()];
+        const int right = random() % 2 == 0 ? 1 : -1;
+        const int up = random() % 2 == 0 ? 1 : -1;
+        const std::pair<int, int> next{column + right, row + up};
+        if (std::ranges::find(cells, next) == cells.end())
+            cells.push_back(next);
+    }
+    std::shuffle(cells.begin(), cells.end(), random);
+    ZELTSection section;
+    for (const auto& [column, row] : cells)
+        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
+    MeasureRegion(state, section);
+}
+
+/// Squares along a diagonal, each touching the next at a corner, in random order.
+void RegionOfStaircase(benchmark::State& state)
+{
+    std::vector<int> steps(SizeOf(state));
+    std::iota(steps.begin(), steps.end(), 0);
+    std::mt19937 random(kSeed);
+    std::shuffle(steps.begin(), steps.end(), random);
+    ZELTSection section;
+    for (const int step : steps)
+        section.addContour(ContourOf(Square(10.0 * step, 10.0 * step, 10.0), false));
+    MeasureRegion(state, section);
+}
+
+/// A square of side 10 with its upper right quarter cut away.
+Points2d LTile(double left, double bottom)
+{
+    return {{left, bottom},
+            {left + 10.0, bottom},
+            {left + 10.0, bottom + 5.0},
+            {left + 5.0, bottom + 5.0},
+            {left + 5.0, bottom + 10.0},
+            {left, bottom + 10.0}};
+}
+
+/// The region of `count` dark cells of 10 of a checkerboard in random order, each of which `addTile` puts in
+/// a section, given the cell's lower left corner and its rank in the order.
+template <class AddTile>
+void MeasureShuffledTiles(benchmark::State& state, AddTile addTile)
+{
+    std::mt19937 random(kSeed);
+    const std::vector<std::pair<int, int>> cells = ShuffledDarkCells(SizeOf(state), random);
+    ZELTSection section;
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        addTile(section, 10.0 * cells[index].first, 10.0 * cells[index].second, index);
+    MeasureRegion(state, section);
+}
+
+/// The dark squares of a checkerboard in random order, every tenth an L, whose box meets that of the
+/// square beyond its cut corner, which it does not touch. A section puts the Ls last, as they are smaller.
+void RegionOfCheckerboardWithLs(benchmark::State& state)
+{
+    MeasureShuffledTiles(state, [](ZELTSection& section, double left, double bottom, std::size_t index) {
+        const bool isL = index % 10 == 9;
+        section.addContour(ContourOf(isL ? LTile(left, bottom) : Square(left, bottom, 10.0), false));
+    });
+}
+
+/// The dark squares of a checkerboard in random order, one of them, in the middle of the order, holding a
+/// square hole.
+void RegionOfCheckerboardWithHole(benchmark::State& state)
+{
+    const std::size_t holed = static_cast<std::size_t>(SizeOf(state)) / 2;
+    MeasureShuffledTiles(state, [&](ZELTSection& section, double left, double bottom, std::size_t index) {
+        section.addContour(ContourOf(Square(left, bottom, 10.0), false));
+        if (index == holed)
+            section.addContour(ContourOf(Square(left + 3.0, bottom + 3.0, 4.0), true));
+    });
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -507,6 +642,11 @@ BENCHMARK(RegionOfSquaresRoundCircle)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboard)->Apply(FromHundred);
 BENCHMARK(RegionOfGappedCheckerboard)->Apply(FromHundred);
 BENCHMARK(RegionOfShuffledCheckerboard)->Apply(FromHundred);
+BENCHMARK(RegionOfMixedCheckerboard)->Apply(FromHundred);
+BENCHMARK(RegionOfSquaresAtRandomCorners)->Apply(FromHundred);
+BENCHMARK(RegionOfStaircase)->Apply(FromHundred);
+BENCHMARK(RegionOfCheckerboardWithLs)->Apply(FromHundred);
+BENCHMARK(RegionOfCheckerboardWithHole)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 

@@ -1,6 +1,7 @@
 #include "KvDbRegion.h"
 
 #include "KvDbPolyline.h"
+#include "detail/FaceOrder.h"
 #include "detail/NearOverlay.h"
 #include "detail/PlaneChange.h"
 #include "detail/RegionOverlay.h"
@@ -101,16 +102,22 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
     if (!LieIn(m_plane, *other))
         return Kvad::eNonCoplanarGeometry;
 
-    std::vector<Face> otherFaces = other->m_faces;
+    std::vector<Face> otherFaces = other->faces();
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
     return CombineInto(m_faces, m_notes, m_corners, operation, otherFaces) ? Kvad::eOk
                                                                            : Kvad::eGeneralModelingFailure;
 }
 
+const std::vector<KvDbRegion::Face>& KvDbRegion::faces() const
+{
+    Near::PutInOrder(m_faces, m_notes, m_corners);
+    return m_faces;
+}
+
 Kvad::ErrorStatus KvDbRegion::getArea(double& area) const
 {
     area = 0.0;
-    ForEachLoop(m_faces, [&](const Loop& loop) {
+    ForEachLoop(faces(), [&](const Loop& loop) {
         for (std::size_t index = 0; index < loop.size(); ++index)
             area += KvDbSegment::leaving(loop, index).areaAbout(loop.front().point);
     });
@@ -134,6 +141,7 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
     if (!matrix.isUniScaledOrtho())
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
+    Near::PutInOrder(m_faces, m_notes, m_corners);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
     m_notes.clear();
     m_corners = {};

@@ -49,7 +49,9 @@ public:
                                               KvArray<KvDbRegion*>& regions);
 
     bool isNull() const { return m_faces.empty(); }
-    const std::vector<Face>& faces() const { return m_faces; }
+    /// The faces in their order. Unions may leave them to be put in order when they are next asked for, so
+    /// that a region read from two threads at once must have been read once before.
+    const std::vector<Face>& faces() const;
     const KvDbEntityPlane& entityPlane() const { return m_plane; }
 
     Kvad::ErrorStatus getArea(double& area) const;
@@ -106,12 +108,13 @@ public:
         std::size_t otherCorner = 0;
     };
 
-    /// Whether a face can be filed by its corners: it has no holes and only straight edges, an overlay of its
-    /// own gives it back as it is, and it meets other faces only at corners that they share.
+    /// Whether a face can be filed by its corners: its outline has only straight edges, an overlay of its own
+    /// gives it back as it is, and it meets other faces only at corners of their outlines that they share,
+    /// nothing coming near its holes.
     enum class CornerFit : unsigned char
     {
         kUntried,
-        /// Plain: no holes and only straight edges; the rest untried.
+        /// Its outline plain: only straight edges; the rest untried.
         kPlain,
         kFits,
         kUnfit,
@@ -143,12 +146,20 @@ public:
     /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.
     struct CornerIndex
     {
-        /// Each face's place, by its lasting number.
+        /// Each face's place, by its lasting number, and the lasting number of the face at each place.
         std::vector<std::size_t> places;
+        std::vector<std::size_t> order;
+        /// Whether the faces and their notes lie by their lasting numbers rather than in their order, so that
+        /// filing one anew moves only numbers.
+        bool isByLastingNumber = false;
         /// The lasting numbers of the faces that the next union must file anew, once each.
         std::vector<std::size_t> mayMove;
-        /// The unions filed by corners since it started, until the grid is built.
-        std::size_t unitedUngridded = 0;
+        /// The unions filed by corners since it started.
+        std::size_t united = 0;
+        /// Where filing by corners broke off soon after it started, the unions that are to pass before it is
+        /// tried again, and how many were to pass the last time; kept when the rest is forgotten.
+        std::size_t retryIn = 0;
+        std::size_t retryGap = 0;
         /// Whether the faces, by their lasting numbers, are in the cells of a grid that their outlines'
         /// boxes meet; a face whose box meets many cells, or lies far out, is in `wide` instead.
         bool hasGrid = false;
@@ -159,8 +170,9 @@ public:
 
 private:
     KvDbEntityPlane m_plane;
-    std::vector<Face> m_faces;
+    /// Put in order by `faces` where the index holds them by their lasting numbers.
+    mutable std::vector<Face> m_faces;
     /// Beside the faces, kept by the boolean operations; empty until they need them.
-    std::vector<FaceNote> m_notes;
-    CornerIndex m_corners;
+    mutable std::vector<FaceNote> m_notes;
+    mutable CornerIndex m_corners;
 };

@@ -113,6 +113,36 @@ std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& box)
     return edges;
 }
 
+/// Whether the point lies inside the loop of straight edges, told by the edges that a ray from it along x
+/// crosses. The point must keep clear of the edges by more than the rounding of the crossings.
+bool Encloses(const Loop& loop, const KvGePoint2d& point)
+{
+    bool isInside = false;
+    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+        const KvGePoint2d& from = loop[edge].point;
+        const KvGePoint2d& to = CornerOf(loop, edge + 1);
+        if ((from.y > point.y) == (to.y > point.y))
+            continue;
+        const double crossing = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
+        if (crossing > point.x)
+            isInside = !isInside;
+    }
+    return isInside;
+}
+
+bool IsWithin(const Box& inner, const Box& outer)
+{
+    return outer[0] <= inner[0] && inner[2] <= outer[2] && outer[1] <= inner[1] && inner[3] <= outer[3];
+}
+
+/// Whether either loop lies within the other, where no edge of one comes near an edge of the other: it can
+/// only where its box lies within the other's, and then its first corner tells.
+bool EitherHolds(const Loop& loop, const Box& box, const Loop& other, const Box& otherBox)
+{
+    return (IsWithin(box, otherBox) && Encloses(other, loop.front().point)) ||
+           (IsWithin(otherBox, box) && Encloses(loop, other.front().point));
+}
+
 void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
 {
     const bool isKnown = std::ranges::any_of(corners, [&](const SharedCorner& known) {
@@ -124,12 +154,17 @@ void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
 
 } // namespace
 
-bool IsPlainFace(const Face& face)
+bool HasPlainOutline(const Face& face)
 {
-    return face.holes.empty() && face.outline.size() >= 3 && face.outline.size() <= kMostPlainCorners &&
+    return face.outline.size() >= 3 && face.outline.size() <= kMostPlainCorners &&
            std::ranges::all_of(face.outline, [](const KvDbVertex& vertex) {
                return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
            });
+}
+
+bool IsPlainFace(const Face& face)
+{
+    return face.holes.empty() && HasPlainOutline(face);
 }
 
 std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Box& box, const Face& other,
@@ -155,7 +190,7 @@ std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Bo
         }
     }
     if (!edgesMeet)
-        return std::nullopt;
+        return EitherHolds(loop, box, otherLoop, otherBox) ? std::nullopt : std::optional(corners);
     if (!std::ranges::all_of(corners,
                              [&](const SharedCorner& shared) { return LieApartAt(loop, otherLoop, shared); }))
         return std::nullopt;

@@ -16,14 +16,17 @@ struct SharedCorner
 /// The most corners that a plain face has: more would make seeking where it meets others cost much.
 inline constexpr std::size_t kMostPlainCorners = 64;
 
-/// Whether the face has no holes, and at least three corners with straight edges between them, but not
-/// more than `kMostPlainCorners`.
+/// Whether the face's outline has at least three corners with straight edges between them, but not more
+/// than `kMostPlainCorners`. Its holes may be of any kind.
+bool HasPlainOutline(const Face& face);
+
+/// The same, where the face has no holes.
 bool IsPlainFace(const Face& face);
 
-/// How two plain faces, whose outlines have the boxes `box` and `otherBox`, meet: nowhere (no corners),
-/// or only at corners that both have, where they lie on either side and their edges part clearly (those
-/// corners). Nothing where they meet otherwise, or where their boxes meet and no edges do, since one may
-/// hold the other.
+/// How the outlines of two faces, plain and with the boxes `box` and `otherBox`, meet: nowhere (no
+/// corners), or only at corners that both have, where they lie on either side and their edges part clearly
+/// (those corners). Nothing where they meet otherwise, or where one lies within the other. Holes are not
+/// looked at.
 std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Box& box, const Face& other,
                                                        const Box& otherBox);
 

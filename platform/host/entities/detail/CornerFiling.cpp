@@ -4,6 +4,7 @@
 
 #include "CornerContacts.h"
 #include "FaceGrid.h"
+#include "FaceOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -48,10 +49,14 @@ struct Filing
     std::size_t start;
 };
 
-/// Forgets all that filing by corners knew of the faces, where it knew it.
-void ForgetCorners(std::vector<FaceNote>& notes, CornerIndex& index)
+/// Forgets all that filing by corners knew of the faces, where it knew it, and leaves them in their order.
+void ForgetCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
-    index = {};
+    PutInOrder(faces, notes, index);
+    CornerIndex forgotten;
+    forgotten.retryIn = index.retryIn;
+    forgotten.retryGap = index.retryGap;
+    index = std::move(forgotten);
     if (notes.empty() || notes.front().corners.fit != CornerFit::kFits)
         return;
     for (FaceNote& note : notes)
@@ -65,13 +70,15 @@ bool IsFilingByCorners(const std::vector<FaceNote>& notes, const CornerIndex& in
            index.places.size() == notes.size();
 }
 
-/// Indexes the faces as they are, each to be filed anew.
+/// Indexes the faces as they are, each to be filed anew: their lasting numbers are their places.
 void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
 {
     index.places.resize(notes.size());
     std::iota(index.places.begin(), index.places.end(), std::size_t{0});
+    index.order = index.places;
+    index.isByLastingNumber = true;
     index.mayMove = index.places;
-    index.unitedUngridded = 0;
+    index.united = 0;
     index.hasGrid = false;
 }
 
@@ -80,43 +87,85 @@ void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
 void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
 {
     constexpr std::size_t kUnionsBeforeGrid = 16;
-    if (index.hasGrid || ++index.unitedUngridded < kUnionsBeforeGrid)
+    if (index.hasGrid || index.united < kUnionsBeforeGrid)
         return;
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
     StartGrid(index, boxes);
-    for (std::size_t face = 0; face < notes.size(); ++face)
-        AddToGrid(index, notes[face].corners.id, boxes[face]);
+    for (std::size_t id = 0; id < notes.size(); ++id)
+        AddToGrid(index, id, boxes[id]);
     index.hasGrid = true;
 }
 
-/// Whether the face is plain and comes back as it is from an overlay of its own; marks it where not.
+/// Puts off trying to file by corners again, where it broke off: it is tried at the next union where it
+/// lasted a quarter as many unions as there are faces, which is about what starting it costs, and otherwise
+/// after twice as many unions as the last time, so that a region where it breaks off soon does not file all
+/// its faces anew at each union.
+void PutOff(CornerIndex& index, std::size_t faceCount)
+{
+    index.retryGap = 4 * index.united >= faceCount ? 0 : std::max<std::size_t>(1, 2 * index.retryGap);
+    index.retryIn = index.retryGap;
+}
+
+/// Whether filing by corners is put off for this union; counts it.
+bool IsPutOff(CornerIndex& index)
+{
+    if (index.retryIn == 0)
+        return false;
+    --index.retryIn;
+    return true;
+}
+
+/// Whether the face's outline is plain, its note knows each hole, and it comes back as it is from an overlay
+/// of its own; marks it where not.
 bool FitsAlone(const Face& face, FaceNote& note)
 {
-    if (note.corners.fit != CornerFit::kUnfit && !(IsPlainFace(face) && StaysAsItIs(face, note)))
+    if (note.corners.fit != CornerFit::kUnfit &&
+        !(HasPlainOutline(face) && note.loops.size() == face.holes.size() + 1 && StaysAsItIs(face, note)))
         note.corners.fit = CornerFit::kUnfit;
     return note.corners.fit != CornerFit::kUnfit;
 }
 
-/// Notes on both faces the corners that they share, and that they come near each other.
+/// Whether the holes of the face keep clear of `box`: nothing comes near the holes of faces filed by corners.
+bool HolesKeepClear(const FaceNote& note, const Box& box)
+{
+    return std::all_of(note.loops.begin() + 1, note.loops.end(),
+                       [&](const LoopNote& hole) { return !Overlap(hole.box, box); });
+}
+
+/// How two faces meet, as `CornersShared` tells; nothing also where one comes near a hole of the other.
+std::optional<std::vector<SharedCorner>> ContactsOf(const Face& one, const FaceNote& note, const Face& other,
+                                                    const FaceNote& otherNote)
+{
+    const Box& box = note.loops.front().box;
+    const Box& otherBox = otherNote.loops.front().box;
+    if (!Overlap(box, otherBox))
+        return std::vector<SharedCorner>();
+    if (!HolesKeepClear(note, otherBox) || !HolesKeepClear(otherNote, box))
+        return std::nullopt;
+    return CornersShared(one, box, other, otherBox);
+}
+
+/// Notes on both faces, by their lasting numbers, the corners that they share, and that they come near each
+/// other.
 void AddContacts(std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
                  const std::vector<SharedCorner>& corners)
 {
     for (const SharedCorner& shared : corners) {
-        notes[one].corners.contacts.push_back({shared.corner, notes[other].corners.id, shared.otherCorner});
-        notes[other].corners.contacts.push_back({shared.otherCorner, notes[one].corners.id, shared.corner});
+        notes[one].corners.contacts.push_back({shared.corner, other, shared.otherCorner});
+        notes[other].corners.contacts.push_back({shared.otherCorner, one, shared.corner});
     }
     if (!corners.empty())
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
-/// Whether every face is plain, as far as that is known; marks those found not to be.
-bool AreAllPlain(const Faces& faces, std::vector<FaceNote>& notes)
+/// Whether every face's outline is plain, as far as that is known; marks those found not to be.
+bool AreAllOutlinesPlain(const Faces& faces, std::vector<FaceNote>& notes)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         CornerFit& fit = notes[face].corners.fit;
         if (fit == CornerFit::kUntried)
-            fit = IsPlainFace(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
+            fit = HasPlainOutline(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
         if (fit == CornerFit::kUnfit)
             return false;
     }
@@ -124,7 +173,7 @@ bool AreAllPlain(const Faces& faces, std::vector<FaceNote>& notes)
 }
 
 /// Notes where all faces meet, each to be filed anew, if they fit. Marks one that is found not to.
-bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
+bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (!FitsAlone(faces[face], notes[face]))
@@ -140,8 +189,8 @@ bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, Corn
         [&](std::size_t one, std::size_t other) {
             if (unfit)
                 return;
-            const std::optional<std::vector<SharedCorner>> corners = CornersShared(
-                faces[one], notes[one].loops.front().box, faces[other], notes[other].loops.front().box);
+            const std::optional<std::vector<SharedCorner>> corners =
+                ContactsOf(faces[one], notes[one], faces[other], notes[other]);
             if (corners)
                 AddContacts(notes, one, other, *corners);
             else
@@ -151,39 +200,32 @@ bool StartFilingByCorners(const Faces& faces, std::vector<FaceNote>& notes, Corn
         StartIndex(notes, index);
         return true;
     }
-    ForgetCorners(notes, index);
+    ForgetCorners(faces, notes, index);
     notes[*unfit].corners.fit = CornerFit::kUnfit;
     return false;
 }
 
-/// The places of the faces whose boxes may meet `box`, in their order, as the grid finds them; nothing where
-/// every face is to be looked at.
-std::optional<std::vector<std::size_t>> PlacesNear(const CornerIndex& index, bool isFiling, const Box& box)
+/// The lasting numbers of the faces whose boxes may meet `box`, as the grid finds them; nothing where every
+/// face is to be looked at.
+std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool isFiling, const Box& box)
 {
-    std::optional<std::vector<std::size_t>> ids =
-        isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
-    if (!ids)
-        return std::nullopt;
-    for (std::size_t& id : *ids)
-        id = index.places[id];
-    std::ranges::sort(*ids);
-    return ids;
+    return isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
 }
 
-/// The faces that the new face shares corners with, and those corners; nothing where it meets one
-/// otherwise. Only the faces at `near` can meet it, or any where it holds nothing.
+/// The faces that the new face, with its note, shares corners with, and those corners; nothing where it
+/// meets one otherwise. Only the faces `near` can meet it, or any where it holds nothing. Where filing by
+/// corners has started, faces go by their lasting numbers; otherwise those are their places.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
 MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes,
-           const std::optional<std::vector<std::size_t>>& near, const Face& added, const Box& box)
+           const std::optional<std::vector<std::size_t>>& near, const Face& added, const FaceNote& note)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
     const std::size_t count = near ? near->size() : faces.size();
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t face = near ? (*near)[index] : index;
-        const Box& faceBox = notes[face].loops.front().box;
-        if (!Overlap(faceBox, box))
+        if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
-        std::optional<std::vector<SharedCorner>> corners = CornersShared(faces[face], faceBox, added, box);
+        std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
         if (!corners->empty())
@@ -204,69 +246,47 @@ void PlacesOfCorners(const FaceNote& note, const std::vector<std::size_t>& place
     }
 }
 
-/// How the overlay of all files the face at `place`.
-Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
-                const std::vector<std::size_t>& places, std::size_t place)
+/// How the overlay files a face whose corners come at `points`, the least of them at `least`, going by every
+/// edge.
+Filing FilingByEdges(std::span<const PointPlace> points, std::size_t least)
 {
-    // Most faces that meet in corners have few; those are numbered without taking room.
-    constexpr std::size_t kFewCorners = 8;
-    const std::size_t count = faces[place].outline.size();
-    std::array<PointPlace, kFewCorners> few;
-    std::vector<PointPlace> many(count > kFewCorners ? count : 0);
-    const std::span<PointPlace> points = count > kFewCorners ? std::span(many) : std::span(few).first(count);
-    PlacesOfCorners(notes[place], places, place, points);
-
-    Filing filing{std::minmax(points[count - 1], points[0]), 0};
-    for (std::size_t corner = 0; corner < count; ++corner) {
-        const FilingKey edge = std::minmax(points[corner], points[(corner + 1) % count]);
-        if (edge < filing.key)
-            filing.key = edge;
-        if (points[corner] < points[filing.start])
-            filing.start = corner;
+    const std::size_t count = points.size();
+    Filing filing{std::minmax(points[count - 1], points[0]), least};
+    for (std::size_t corner = 0; corner + 1 < count; ++corner) {
+        const FilingKey edge = std::minmax(points[corner], points[corner + 1]);
+        filing.key = std::min(filing.key, edge);
     }
     return filing;
 }
 
-/// The faces that stay in their order, by their places, told by the few places of those that move.
-class StayingFaces
+/// How the overlay of all files the face with the lasting number `id`. Its first edge by the places of its
+/// ends is one of the two at its least corner, where that corner is the only one at its place.
+Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
+                const std::vector<std::size_t>& places, std::size_t id)
 {
-public:
-    StayingFaces(std::size_t faceCount, std::vector<std::size_t> movingPlaces)
-        : m_faceCount(faceCount), m_moving(std::move(movingPlaces))
-    {}
-
-    std::size_t size() const { return m_faceCount - m_moving.size(); }
-
-    /// The place of the staying face `index`: after as many moving faces as have fewer staying ones before
-    /// them than it.
-    std::size_t operator[](std::size_t index) const
-    {
-        std::size_t before = 0;
-        std::size_t after = m_moving.size();
-        while (before < after) {
-            const std::size_t middle = before + (after - before) / 2;
-            if (m_moving[middle] - middle <= index)
-                before = middle + 1;
-            else
-                after = middle;
-        }
-        return index + before;
+    const std::size_t count = faces[id].outline.size();
+    std::array<PointPlace, kMostPlainCorners> room;
+    const std::span<PointPlace> points = std::span(room).first(count);
+    PlacesOfCorners(notes[id], places, places[id], points);
+    std::size_t least = 0;
+    bool isLeastAlone = true;
+    for (std::size_t corner = 1; corner < count; ++corner) {
+        if (points[corner] == points[least])
+            isLeastAlone = false;
+        else if (points[corner] < points[least])
+            least = corner, isLeastAlone = true;
     }
-
-    /// The number of staying faces before the place.
-    std::size_t countBefore(std::size_t place) const
-    {
-        return place - static_cast<std::size_t>(std::ranges::lower_bound(m_moving, place) - m_moving.begin());
-    }
-
-private:
-    std::size_t m_faceCount;
-    std::vector<std::size_t> m_moving;
-};
+    if (!isLeastAlone)
+        return FilingByEdges(points, least);
+    const PointPlace before = points[(least + count - 1) % count];
+    const PointPlace after = points[(least + 1) % count];
+    return {{points[least], std::min(before, after)}, least};
+}
 
 /// A face to be filed anew: where it was, among the faces that stay in their order, and where it goes.
 struct Move
 {
+    std::size_t id;
     std::size_t place;
     Filing filing;
     /// The number of staying faces before it, and its rank among the moving faces between the same two.
@@ -274,14 +294,32 @@ struct Move
     std::pair<std::size_t, std::size_t> newSlot;
 };
 
+/// Sorts the faces to be filed anew by their keys. They come in their old order, which is that of their keys
+/// but for the few that move, and mostly few: those are sorted by steps.
+void SortByKeys(std::vector<Move>& moves)
+{
+    constexpr std::size_t kFewMoves = 64;
+    const auto byKey = [](const Move& move) { return move.filing.key; };
+    if (moves.size() > kFewMoves) {
+        std::ranges::sort(moves, {}, byKey);
+        return;
+    }
+    for (auto next = moves.begin(); next != moves.end(); ++next) {
+        if (next == moves.begin() || (next - 1)->filing.key < next->filing.key)
+            continue;
+        const auto place = std::ranges::upper_bound(moves.begin(), next, next->filing.key, {}, byKey);
+        std::rotate(place, next, next + 1);
+    }
+}
+
 /// The first of the staying faces from `least` on that the overlay files after `key`, sought from `hint` by
 /// steps that double, either way, and then by halves: it is mostly near.
-std::size_t FirstFiledAfter(const Faces& faces, const std::vector<FaceNote>& notes,
-                            const std::vector<std::size_t>& places, const StayingFaces& staying,
-                            std::size_t least, std::size_t hint, const FilingKey& key)
+std::size_t FirstFiledAfter(const Faces& faces, const std::vector<FaceNote>& notes, const CornerIndex& index,
+                            const StayingFaces& staying, std::size_t least, std::size_t hint,
+                            const FilingKey& key)
 {
-    const auto isBefore = [&](std::size_t index) {
-        return FilingOf(faces, notes, places, staying[index]).key < key;
+    const auto isBefore = [&](std::size_t position) {
+        return FilingOf(faces, notes, index.places, index.order[staying[position]]).key < key;
     };
     std::size_t begin = std::max(least, std::min(hint, staying.size()));
     std::size_t end = begin;
@@ -313,11 +351,10 @@ std::size_t FirstFiledAfter(const Faces& faces, const std::vector<FaceNote>& not
 
 /// Where each face to be filed anew goes among the staying ones, which the overlay files in their order.
 /// A staying face before the place where the key's least point first came is filed before it.
-void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
-                  const std::vector<std::size_t>& places, const StayingFaces& staying,
-                  std::vector<Move>& moves)
+void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes, const CornerIndex& index,
+                  const StayingFaces& staying, std::vector<Move>& moves)
 {
-    std::ranges::sort(moves, {}, [](const Move& move) { return move.filing.key; });
+    SortByKeys(moves);
     std::optional<std::size_t> lastSlot;
     std::size_t rank = 0;
     for (Move& move : moves) {
@@ -326,7 +363,7 @@ void FindNewSlots(const Faces& faces, const std::vector<FaceNote>& notes,
         // A face mostly stays where it was; the new one, which was last, goes near where its point came.
         const bool isNew = move.place + 1 == faces.size();
         const std::size_t hint = isNew ? least : move.slot.first;
-        const std::size_t slot = FirstFiledAfter(faces, notes, places, staying, least, hint, move.filing.key);
+        const std::size_t slot = FirstFiledAfter(faces, notes, index, staying, least, hint, move.filing.key);
         rank = lastSlot == slot ? rank + 1 : 0;
         lastSlot = slot;
         move.newSlot = {slot, rank};
@@ -350,14 +387,13 @@ std::vector<Move> MovesOf(const CornerIndex& index)
         const std::size_t slot = place - moves.size();
         rank = lastSlot == slot ? rank + 1 : 0;
         lastSlot = slot;
-        moves.push_back({place, {}, {slot, rank}, {}});
+        moves.push_back({index.order[place], place, {}, {slot, rank}, {}});
     }
     return moves;
 }
 
 /// Turns the face to start at `start`, and its contacts and theirs with it.
-void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, const std::vector<std::size_t>& places,
-          std::size_t start)
+void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, std::size_t start)
 {
     const std::size_t count = face.outline.size();
     const auto turned = [&](std::size_t corner) { return (corner + count - start) % count; };
@@ -365,7 +401,7 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, const std::v
                 face.outline.end());
     std::vector<CornerContact*> backs;
     for (const CornerContact& contact : note.corners.contacts) {
-        for (CornerContact& back : notes[places[contact.other]].corners.contacts) {
+        for (CornerContact& back : notes[contact.other].corners.contacts) {
             if (back.other == note.corners.id && back.otherCorner == contact.corner &&
                 back.corner == contact.otherCorner)
                 backs.push_back(&back);
@@ -384,110 +420,19 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, const std::v
 /// those that share corners with them. Of the rest, only `moves` were marked.
 void MarkWhatMayMove(std::vector<FaceNote>& notes, CornerIndex& index, const std::vector<std::size_t>& moved)
 {
-    const std::vector<std::size_t>& places = index.places;
     for (const std::size_t id : index.mayMove)
-        notes[places[id]].corners.mayMove = false;
+        notes[id].corners.mayMove = false;
     index.mayMove.clear();
     const auto mark = [&](std::size_t id) {
-        bool& mayMove = notes[places[id]].corners.mayMove;
+        bool& mayMove = notes[id].corners.mayMove;
         if (!mayMove)
             index.mayMove.push_back(id);
         mayMove = true;
     };
     for (const std::size_t id : moved) {
         mark(id);
-        for (const CornerContact& contact : notes[places[id]].corners.contacts)
+        for (const CornerContact& contact : notes[id].corners.contacts)
             mark(contact.other);
-    }
-}
-
-/// A run of staying faces, by their numbers among them, that shifts by `shift` places.
-struct ShiftedRun
-{
-    std::size_t first;
-    std::size_t end;
-    std::ptrdiff_t shift;
-};
-
-/// The runs of staying faces that the new order shifts: a staying face goes as many places on as moving faces
-/// come before it in the new order, less those that did in the old. `moves` come in their new order.
-std::vector<ShiftedRun> ShiftedRunsOf(const std::vector<Move>& moves)
-{
-    constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> oldSlots(moves.size());
-    std::ranges::transform(moves, oldSlots.begin(), [](const Move& move) { return move.slot.first; });
-    std::ranges::sort(oldSlots);
-    std::vector<ShiftedRun> runs;
-    std::size_t nextOld = 0;
-    std::size_t nextNew = 0;
-    std::ptrdiff_t shift = 0;
-    while (nextOld < moves.size() || nextNew < moves.size()) {
-        const std::size_t newSlot = nextNew < moves.size() ? moves[nextNew].newSlot.first : kNoSlot;
-        const std::size_t oldSlot = nextOld < moves.size() ? oldSlots[nextOld] : kNoSlot;
-        const std::size_t from = std::min(newSlot, oldSlot);
-        for (; nextNew < moves.size() && moves[nextNew].newSlot.first == from; ++nextNew)
-            ++shift;
-        for (; nextOld < moves.size() && oldSlots[nextOld] == from; ++nextOld)
-            --shift;
-        if (!runs.empty() && runs.back().end == kNoSlot)
-            runs.back().end = from;
-        if (shift != 0)
-            runs.push_back({from, kNoSlot, shift});
-    }
-    std::erase_if(runs, [](const ShiftedRun& run) { return run.first == run.end; });
-    return runs;
-}
-
-/// Shifts the run, from its far end on where it goes further on, so that no face is moved onto one yet to
-/// move, and keeps the places of its faces.
-void Shift(Faces& faces, std::vector<FaceNote>& notes, std::vector<std::size_t>& places,
-           const StayingFaces& staying, const ShiftedRun& run)
-{
-    const auto at = [](auto& items, std::size_t place) {
-        return items.begin() + static_cast<std::ptrdiff_t>(place);
-    };
-    const std::size_t first = staying[run.first];
-    const std::size_t end = first + (run.end - run.first);
-    const std::size_t newFirst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + run.shift);
-    if (run.shift > 0) {
-        std::move_backward(at(faces, first), at(faces, end), at(faces, end) + run.shift);
-        std::move_backward(at(notes, first), at(notes, end), at(notes, end) + run.shift);
-    } else {
-        std::move(at(faces, first), at(faces, end), at(faces, newFirst));
-        std::move(at(notes, first), at(notes, end), at(notes, newFirst));
-    }
-    for (std::size_t place = newFirst; place < newFirst + (end - first); ++place)
-        places[notes[place].corners.id] = place;
-}
-
-/// Puts the faces and their notes in the new order: the moving faces are taken out, the staying ones between
-/// shift by runs, each face once, and the moving ones go to their new places. `moves` come in their new
-/// order.
-void Reorder(Faces& faces, std::vector<FaceNote>& notes, std::vector<std::size_t>& places,
-             const StayingFaces& staying, const std::vector<Move>& moves)
-{
-    Faces movingFaces;
-    std::vector<FaceNote> movingNotes;
-    movingFaces.reserve(moves.size());
-    movingNotes.reserve(moves.size());
-    for (const Move& move : moves) {
-        movingFaces.push_back(std::move(faces[move.place]));
-        movingNotes.push_back(std::move(notes[move.place]));
-    }
-    const std::vector<ShiftedRun> runs = ShiftedRunsOf(moves);
-    for (std::size_t run = runs.size(); run-- > 0;) {
-        if (runs[run].shift > 0)
-            Shift(faces, notes, places, staying, runs[run]);
-    }
-    for (const ShiftedRun& run : runs) {
-        if (run.shift < 0)
-            Shift(faces, notes, places, staying, run);
-    }
-    for (std::size_t index = 0; index < moves.size(); ++index) {
-        const std::size_t place = moves[index].newSlot.first + index;
-        faces[place] = std::move(movingFaces[index]);
-        notes[place] = std::move(movingNotes[index]);
-        places[notes[place].corners.id] = place;
     }
 }
 
@@ -495,26 +440,27 @@ void Reorder(Faces& faces, std::vector<FaceNote>& notes, std::vector<std::size_t
 /// must.
 void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 {
-    std::vector<std::size_t>& places = index.places;
     std::vector<Move> moves = MovesOf(index);
     std::vector<std::size_t> movingPlaces(moves.size());
     std::ranges::transform(moves, movingPlaces.begin(), &Move::place);
     const StayingFaces staying(faces.size(), std::move(movingPlaces));
     for (Move& move : moves)
-        move.filing = FilingOf(faces, notes, places, move.place);
-    FindNewSlots(faces, notes, places, staying, moves);
+        move.filing = FilingOf(faces, notes, index.places, move.id);
+    FindNewSlots(faces, notes, index, staying, moves);
 
     std::vector<std::size_t> moved;
+    std::vector<SlotChange> changes;
+    changes.reserve(moves.size());
     for (const Move& move : moves) {
-        const std::size_t id = notes[move.place].corners.id;
         if (move.filing.start != 0) {
-            Turn(faces[move.place], notes[move.place], notes, places, move.filing.start);
-            moved.push_back(id);
+            Turn(faces[move.id], notes[move.id], notes, move.filing.start);
+            moved.push_back(move.id);
         } else if (move.slot != move.newSlot || move.place + 1 == faces.size()) {
-            moved.push_back(id);
+            moved.push_back(move.id);
         }
+        changes.push_back({move.id, move.slot.first, move.newSlot.first});
     }
-    Reorder(faces, notes, places, staying, moves);
+    Reorder(index, staying, changes);
     MarkWhatMayMove(notes, index, moved);
 }
 
@@ -524,33 +470,39 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
                      KvDb::BoolOperType operation, const Faces& second)
 {
     if (operation != KvDb::kBoolUnite || second.size() != 1 || !IsPlainFace(second.front())) {
-        ForgetCorners(notes, index);
+        ForgetCorners(first, notes, index);
         return false;
     }
     // What costs little is asked first, and an overlay only where all else fits.
     const bool isFiling = IsFilingByCorners(notes, index);
-    if (!isFiling && !AreAllPlain(first, notes))
+    if (!isFiling && (IsPutOff(index) || !AreAllOutlinesPlain(first, notes)))
         return false;
+    if (isFiling)
+        PutByLastingNumber(first, notes, index);
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
     const Box box = note.loops.front().box;
-    const auto meetings = MeetingsOf(first, notes, PlacesNear(index, isFiling, box), added, box);
+    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
         !Settles(added, 0, note.loops.front())) {
-        ForgetCorners(notes, index);
+        PutOff(index, first.size());
+        ForgetCorners(first, notes, index);
         return false;
     }
+    const std::size_t id = first.size();
     note.staysAsItIs = true;
-    note.corners = {CornerFit::kFits, first.size(), {}, true};
+    note.corners = {CornerFit::kFits, id, {}, true};
     first.push_back(added);
     notes.push_back(std::move(note));
-    index.places.push_back(first.size() - 1);
-    index.mayMove.push_back(first.size() - 1);
+    index.places.push_back(id);
+    index.order.push_back(id);
+    index.mayMove.push_back(id);
     if (index.hasGrid)
-        AddToGrid(index, first.size() - 1, box);
+        AddToGrid(index, id, box);
     for (const auto& [face, corners] : *meetings)
-        AddContacts(notes, face, first.size() - 1, corners);
+        AddContacts(notes, face, id, corners);
     FileAnew(first, notes, index);
+    ++index.united;
     GridWhenItPays(notes, index);
     return true;
 }

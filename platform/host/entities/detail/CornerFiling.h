@@ -13,9 +13,10 @@
 namespace Near {
 
 /// Where `operation` unites and `second` is one face, unites it into `first` as an overlay of all would: to
-/// the same faces in the same order, each from the same corner. Only where every face of both is plain,
-/// comes back as it is from an overlay of its own and meets the others only at corners that they share;
-/// files anew only the new face and those that may move. Otherwise false, with the faces unchanged and
+/// the same faces in the same order, each from the same corner. Only where the new face is plain, every
+/// face's outline is, every face comes back as it is from an overlay of its own, and faces meet only at
+/// corners of their outlines that they share, nothing coming near a hole; files anew only the new face and
+/// those that may move. Otherwise false, with the faces unchanged and
 /// filing by corners forgotten. `notes` are those of the faces of `first`, and `index` is kept beside them.
 bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
                      KvDb::BoolOperType operation, const Faces& second);

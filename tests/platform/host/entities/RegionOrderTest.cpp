@@ -475,6 +475,95 @@ TEST(RegionOrder, FacesOfAnySizeOrFarOutAreFoundWhereANewOneMeetsThem)
     EXPECT_NEAR(AreaOf(region), 10000 + 6.5, 1e-3);
 }
 
+/// A square of 10 from the corner, with its upper right quarter cut away.
+Corners LTile(double left, double bottom)
+{
+    return {{left, bottom},          {left + 10, bottom}, {left + 10, bottom + 5}, {left + 5, bottom + 5},
+            {left + 5, bottom + 10}, {left, bottom + 10}, {left, bottom}};
+}
+
+TEST(RegionOrder, AFaceWhoseBoxMeetsAnotherThatItDoesNotTouchIsToldApartFromOneThatHoldsIt)
+{
+    // An L and squares whose boxes meet its box: one beyond the cut corner, touching nothing; one in the
+    // notch, apart; one within the L; one that touches the L at a corner; and one in the notch round the one
+    // there, which it swallows.
+    const struct
+    {
+        Corners square;
+        std::size_t faces;
+        double area;
+    } steps[] = {
+        {Box(10, 10, 20, 20), 2, 75 + 100},
+        {Box(6, 6, 9, 9), 3, 175 + 9},
+        {Box(1, 1, 4, 4), 3, 184},
+        {Box(-10, 10, 0, 20), 4, 284},
+        {Box(5.5, 5.5, 9.5, 9.5), 4, 284 - 9 + 16},
+    };
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(LTile(0, 0)));
+    for (const auto& step : steps) {
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(step.square));
+        EXPECT_EQ(region.faces().size(), step.faces);
+        EXPECT_NEAR(AreaOf(region), step.area, 1e-9);
+    }
+}
+
+TEST(RegionOrder, SquaresAtTheCornersOfAFaceWithAHoleLeaveItAsItIs)
+{
+    // A square of 10 with a hole of 4, squares that touch its corners and each other's, and islands in the
+    // hole: a square apart, and a triangle that touches the hole's corner from within.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(0, 0, 10, 10)));
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(3, 3, 7, 7)));
+    for (const Corners& square :
+         {Box(10, 10, 20, 20), Box(-10, -10, 0, 0), Box(20, 0, 30, 10), Box(-10, 10, 0, 20),
+          Box(10, -10, 20, 0), Box(4, 4, 5, 5), Corners{{3, 3}, {4, 3.5}, {3.5, 4}, {3, 3}}})
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(square));
+    ASSERT_EQ(region.faces().size(), 8u);
+    EXPECT_NEAR(AreaOf(region), 100 - 16 + 5 * 100 + 1 + 0.375, 1e-9);
+    const auto holed =
+        std::ranges::find_if(region.faces(), [](const auto& face) { return !face.holes.empty(); });
+    ASSERT_NE(holed, region.faces().end());
+    EXPECT_EQ(holed->holes.size(), 1u);
+}
+
+TEST(RegionOrder, FacesUnitedWithoutBeingReadComeInTheOrderOfAnOverlayOfAll)
+{
+    // The dark cells of a checkerboard in random order, where each union may move and turn faces that the
+    // new one does not touch: squares, one L, and one square given a hole as soon as it comes. The faces
+    // are read only at the end, after a copy and a move that leaves them where they are.
+    std::vector<Corners> cells;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = row % 2; column < 8; column += 2)
+            cells.push_back(SizedBox(10 * column, 10 * row, 10, 10));
+    }
+    std::mt19937 random(7);
+    std::ranges::shuffle(cells, random);
+    cells[5] = LTile(cells[5].front().x, cells[5].front().y);
+    const Corner holedCorner = cells[20].front();
+    const KvDbRegion hole = Region(SizedBox(holedCorner.x + 2, holedCorner.y + 2, 6, 6));
+    std::optional<Faces> expected = Faces();
+    KvDbRegion region;
+    for (const Corners& cell : cells) {
+        const KvDbRegion tile = Region(cell);
+        expected = expected->empty() ? tile.faces() : Combined(*expected, kBoolUnite, tile.faces());
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(region.booleanOper(kBoolUnite, &tile), Kvad::eOk);
+        if (cell.front() == holedCorner) {
+            expected = Combined(*expected, kBoolSubtract, hole.faces());
+            ASSERT_TRUE(expected);
+            ASSERT_EQ(region.booleanOper(kBoolSubtract, &hole), Kvad::eOk);
+        }
+    }
+    KvDbRegion copy;
+    ASSERT_EQ(copy.copyFrom(&region), Kvad::eOk);
+    ASSERT_EQ(copy.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
+    EXPECT_EQ(DifferenceOf(copy.faces(), *expected), "");
+    EXPECT_EQ(DifferenceOf(region.faces(), *expected), "");
+    EXPECT_EQ(region.faces().size(), 32u);
+    EXPECT_NEAR(AreaOf(region), 31 * 100 + 75 - 36, 1e-9);
+}
+
 TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
 {
     constexpr unsigned int kSeeds = 60;
