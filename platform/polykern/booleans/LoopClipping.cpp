@@ -74,7 +74,7 @@ std::optional<double> aroundOf(const Point2d& point, const FlatBox& box, double 
 
 } // namespace
 
-int windingStep(const Point2d& start, const Point2d& end, const Point2d& point)
+int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& point)
 {
     const double side = (end - start).cross(point - start);
     if (start.y <= point.y && end.y > point.y && side > 0.0)
@@ -128,7 +128,7 @@ std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const Flat
         std::optional<SegmentClip> clipped = clipSegment(start, end, box, clearance);
         if (!clipped)
             return std::nullopt;
-        loop.windingAtCorner += windingStep(start, end, box.low);
+        loop.windingAtCorner += windingStepAlongX(start, end, box.low);
         if (!clipped->meetsBox)
             continue;
         const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {

@@ -161,7 +161,7 @@ bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
         const std::optional<SegmentClip> cut = clipSegment(start, end, clip.box, clip.clearance);
         if (!cut || isNearCountingLine(start) || isNearCountingLine(end))
             return false;
-        addTimes(clip.windings, segment->weights, windingStep(start, end, corner));
+        addTimes(clip.windings, segment->weights, windingStepAlongX(start, end, corner));
         if (!cut->meetsBox)
             continue;
         OverlaySegment piece = *segment;

@@ -52,8 +52,9 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
                                        double clearance);
 
 /// By how much the winding of a loop about `point` changes for its segment from `start` to `end`, which
-/// passes clear of it: the sum over a closed loop is how many times it winds about it, counter-clockwise.
-int windingStep(const Point2d& start, const Point2d& end, const Point2d& point);
+/// passes clear of it, counted where the segment crosses the ray from `point` along x: the sum over a
+/// closed loop is how many times it winds about it, counter-clockwise.
+int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& point);
 
 /// `corners` cut to `box`, each edge starting at its corner. Nothing where the loop does not cross the box's
 /// border, or passes within `clearance` of it but at points where it crosses it clearly: a corner that
