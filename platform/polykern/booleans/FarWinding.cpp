@@ -2,6 +2,7 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/NearPlane.h"
+#include "detail/SegmentInBox.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -43,18 +44,7 @@ std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const 
     for (int axis = 0; axis < 3; ++axis) {
         const double low = along(box.low, axis) - margin;
         const double high = along(box.high, axis) + margin;
-        const double from = along(start, axis);
-        const double by = along(step, axis);
-        if (by == 0.0) {
-            if (from < low || from > high)
-                return std::nullopt;
-            continue;
-        }
-        const double first = (low - from) / by;
-        const double second = (high - from) / by;
-        entry = std::max(entry, std::min(first, second));
-        exit = std::min(exit, std::max(first, second));
-        if (entry > exit)
+        if (!narrowToSlab(along(start, axis), along(step, axis), low, high, entry, exit))
             return std::nullopt;
     }
     return exit;

@@ -1,5 +1,7 @@
 #include "detail/LoopClipping.h"
 
+#include "detail/SegmentInBox.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,16 +19,7 @@ std::optional<std::pair<double, double>> sharesWithin(const Point2d& start, cons
     const std::array<std::array<double, 4>, 2> axes{
         {{start.x, step.x, box.low.x, box.high.x}, {start.y, step.y, box.low.y, box.high.y}}};
     for (const auto& [from, by, low, high] : axes) {
-        if (by == 0.0) {
-            if (from < low || from > high)
-                return std::nullopt;
-            continue;
-        }
-        const double first = (low - from) / by;
-        const double second = (high - from) / by;
-        entry = std::max(entry, std::min(first, second));
-        exit = std::min(exit, std::max(first, second));
-        if (entry > exit)
+        if (!narrowToSlab(from, by, low, high, entry, exit))
             return std::nullopt;
     }
     return std::pair(entry, exit);

@@ -21,6 +21,9 @@ constexpr double kRelativeAreaDifference = 1e-6;
 /// looks only at those near it.
 constexpr int kItemsForTree = 64;
 
+/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay.
+constexpr int kHalfEdgesOfLongLoop = 64;
+
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -239,7 +242,7 @@ void PlaneCombiner::addMember(int face, bool defersLongLoops)
     const bool hasHoles = info.endLoop - info.firstLoop > 1;
     for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
         const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
-        if (defersLongLoops && loopInfo.endEdge - loopInfo.firstEdge > kItemsForTree &&
+        if (defersLongLoops && loopInfo.endEdge - loopInfo.firstEdge > kHalfEdgesOfLongLoop &&
             info.operand == BooleanOperands::kBody) {
             m_longLoops.push_back({face, loop, weights});
             continue;
