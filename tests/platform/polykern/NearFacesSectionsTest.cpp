@@ -79,6 +79,19 @@ TEST(NearFacesSections, APlaneWhereNoRayTellsTakesTheSectionsOfAllThatItPassesTh
     EXPECT_TRUE(HasNearFacesIndex(block));
 }
 
+TEST(NearFacesSections, APlaneWhoseSectionsCantBeCutToTheBoxRoundTheToolGoesToTheWholeBody)
+{
+    Body block = HollowBlock();
+    faults::armFallback(Fallback::cutSections);
+    block += kIntoTheRoof;
+    const bool isTaken = faults::gArmedFallback == Fallback::none;
+    faults::armFallback(Fallback::none);
+    EXPECT_TRUE(isTaken);
+    EXPECT_TRUE(IsSolid(block, kBlockVolume + 100.0 * 100 * 50, kBlockFaces + 5));
+    EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
+    EXPECT_FALSE(HasNearFacesIndex(block));
+}
+
 /// A tray 1,000 square and 300 deep with walls and a floor 100 thick, a slot 100 wide cut 100 deep into its
 /// front wall, and 16 teeth 25 wide, 50 deep and 50 high along the foot of its back, each united in turn.
 constexpr double kTrayVolume =
@@ -129,9 +142,14 @@ TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
     const auto isLeftOut = [](int /*face*/) { return true; };
     const double reach = 2 * kFlushTolerance;
     const double clearance = 4 * kFlushTolerance;
-    EXPECT_EQ(farWindingAbout({50, 100, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 1);
-    EXPECT_EQ(farWindingAbout({150, 150, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 0);
-    EXPECT_EQ(farWindingAbout({0, 50, 50}, halfway, reach, step, boxes, isLeftOut, clearance), std::nullopt);
+    const auto windingAbout = [&](const Point3d& from) -> std::optional<int> {
+        const std::optional<RayWinding> found =
+            farWindingAbout(from, halfway, reach, step, boxes, isLeftOut, clearance);
+        return found ? std::optional(found->winding) : std::nullopt;
+    };
+    EXPECT_EQ(windingAbout({50, 100, 50}), 1);
+    EXPECT_EQ(windingAbout({150, 150, 50}), 0);
+    EXPECT_EQ(windingAbout({0, 50, 50}), std::nullopt);
 }
 
 } // namespace
