@@ -69,6 +69,42 @@ std::vector<Vertex> Zigzag(int segmentCount, unsigned seed = kSeed)
     return vertices;
 }
 
+/// An open zigzag a thousand times longer than it is high, whose segments all lie side by side across it.
+std::vector<Vertex> ThinZigzag(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> height(0.001, 0.01);
+    std::vector<Vertex> vertices;
+    for (int index = 0; index <= segmentCount; ++index)
+        vertices.push_back({static_cast<double>(index), index % 2 == 0 ? 0.0 : height(random)});
+    return vertices;
+}
+
+/// A closed band that winds outwards about the origin in square laps, about `segmentCount` segments long,
+/// each lap 2 to 4 beyond the last; its long sides lie side by side along both axes.
+std::vector<Vertex> SquareSpiral(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> gap(2.0, 4.0);
+    const double directionX[] = {1.0, 0.0, -1.0, 0.0};
+    const double directionY[] = {0.0, 1.0, 0.0, -1.0};
+    std::vector<Vertex> outer{{0.0, 0.0}};
+    double reach = 0.0;
+    for (int side = 0; side < segmentCount / 2; ++side) {
+        if (side % 2 == 0)
+            reach += gap(random);
+        outer.push_back(
+            {outer.back().x + directionX[side % 4] * reach, outer.back().y + directionY[side % 4] * reach});
+    }
+    // Back along the inside of each corner, one closer to the origin on both axes.
+    std::vector<Vertex> vertices = outer;
+    for (std::size_t corner = outer.size() - 1; corner >= 1; --corner) {
+        const Vertex& at = outer[corner];
+        vertices.push_back({at.x - std::copysign(1.0, at.x), at.y - std::copysign(1.0, at.y)});
+    }
+    return Closed(vertices);
+}
+
 /// A polygon of `cornerCount` corners, each rounded by an arc between two straight pieces.
 std::vector<Vertex> RoundedPolygon(int cornerCount)
 {
@@ -126,6 +162,25 @@ void CheckPolyline(benchmark::State& state)
     for (auto _ : state) {
         if (!ZELTBaseContour::checkPolyline(polyline))
             state.SkipWithError("The zigzag was found to cross itself.");
+    }
+}
+
+void CheckThinZigzag(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(ThinZigzag(Size(state)));
+    for (auto _ : state) {
+        if (!ZELTBaseContour::checkPolyline(polyline))
+            state.SkipWithError("The zigzag was found to cross itself.");
+    }
+}
+
+void SetSpiralValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(SquareSpiral(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The spiral was refused.");
     }
 }
 
@@ -364,6 +419,8 @@ void SnapPoints(benchmark::State& state)
 
 BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckThinZigzag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
