@@ -80,28 +80,37 @@ std::vector<Vertex> ThinZigzag(int segmentCount, unsigned seed = kSeed)
     return vertices;
 }
 
-/// A closed band that winds outwards about the origin in square laps, about `segmentCount` segments long,
-/// each lap 2 to 4 beyond the last; its long sides lie side by side along both axes.
+/// A band 1 wide about a path that winds outwards from the origin in square laps, each side 2 to 4 longer
+/// than the one before; the outline has about `segmentCount` segments, and its long sides lie side by
+/// side along both axes.
 std::vector<Vertex> SquareSpiral(int segmentCount, unsigned seed = kSeed)
 {
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> gap(2.0, 4.0);
-    const double directionX[] = {1.0, 0.0, -1.0, 0.0};
-    const double directionY[] = {0.0, 1.0, 0.0, -1.0};
-    std::vector<Vertex> outer{{0.0, 0.0}};
-    double reach = 0.0;
-    for (int side = 0; side < segmentCount / 2; ++side) {
-        if (side % 2 == 0)
-            reach += gap(random);
-        outer.push_back(
-            {outer.back().x + directionX[side % 4] * reach, outer.back().y + directionY[side % 4] * reach});
+    std::uniform_real_distribution<double> growth(2.0, 4.0);
+    const KvGeVector2d directions[] = {{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}};
+    std::vector<KvGePoint2d> path{{0.0, 0.0}};
+    double length = 0.0;
+    for (int side = 0; side < segmentCount / 2 - 1; ++side) {
+        length += growth(random);
+        path.push_back(path.back() + directions[side % 4] * length);
     }
-    // Back along the inside of each corner, one closer to the origin on both axes.
-    std::vector<Vertex> vertices = outer;
-    for (std::size_t corner = outer.size() - 1; corner >= 1; --corner) {
-        const Vertex& at = outer[corner];
-        vertices.push_back({at.x - std::copysign(1.0, at.x), at.y - std::copysign(1.0, at.y)});
-    }
+
+    // Each corner of the path moved half the width to one side of both its sides.
+    const auto beside = [&](int corner, double towardsLeft) {
+        KvGeVector2d shift;
+        const int last = static_cast<int>(path.size()) - 1;
+        if (corner > 0)
+            shift = shift + directions[(corner - 1) % 4].perpVector();
+        if (corner < last)
+            shift = shift + directions[corner % 4].perpVector();
+        const KvGePoint2d point = path[corner] + shift * (0.5 * towardsLeft);
+        return Vertex{point.x, point.y};
+    };
+    std::vector<Vertex> vertices;
+    for (int corner = 0; corner < static_cast<int>(path.size()); ++corner)
+        vertices.push_back(beside(corner, -1.0));
+    for (int corner = static_cast<int>(path.size()); corner-- > 0;)
+        vertices.push_back(beside(corner, 1.0));
     return Closed(vertices);
 }
 
@@ -191,6 +200,18 @@ void EnlargeStar(benchmark::State& state)
         ZELTContour contour = star;
         contour.enlargeBy(-0.5);
         benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
+/// The band of the spiral made thinner, its long sides side by side.
+void ShrinkSpiral(benchmark::State& state)
+{
+    const ZELTContour spiral = ContourOf(SquareSpiral(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = spiral;
+        contour.enlargeBy(-0.2);
+        if (contour.numVerts() != spiral.numVerts())
+            state.SkipWithError("A corner of the spiral was lost.");
     }
 }
 
@@ -422,6 +443,7 @@ BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(bench
 BENCHMARK(CheckThinZigzag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
