@@ -28,7 +28,7 @@ private:
         int parent = -1;
         int firstChild = -1; ///< None for a leaf.
         int secondChild = -1;
-        int first = 0;       ///< A leaf's numbers, from `first` to `end` in `m_order`.
+        int first = 0; ///< A leaf's numbers, from `first` to `end` in `m_order`.
         int end = 0;
     };
 

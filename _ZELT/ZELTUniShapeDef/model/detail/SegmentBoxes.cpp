@@ -219,7 +219,7 @@ private:
 };
 
 /// The pairs of tame boxes that meet, found by looking along the sweep at the boxes that start within
-/// each. Nothing when that would look at more than `budget` boxes, as where many lie side by side.
+/// each. Nothing once it has looked at more than `budget` boxes, as where many lie side by side.
 std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vector<SegmentBox>& boxes,
                                                                 const SweepOrder& order, std::size_t budget)
 {
@@ -230,13 +230,14 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
     std::size_t looked = 0;
     for (std::size_t position = 0; position < tame.size(); ++position) {
         const int current = tame[position];
-        for (std::size_t next = position + 1; next < tame.size() && low(tame[next]) <= high(current);
-             ++next) {
-            if (++looked > budget)
-                return std::nullopt;
+        std::size_t next = position + 1;
+        for (; next < tame.size() && low(tame[next]) <= high(current); ++next) {
             if (boxes[current].meets(boxes[tame[next]]))
                 pairs.push_back(std::minmax(current, tame[next]));
         }
+        looked += next - position - 1;
+        if (looked > budget)
+            return std::nullopt;
     }
     return pairs;
 }
