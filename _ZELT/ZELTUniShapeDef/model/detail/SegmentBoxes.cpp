@@ -1,11 +1,11 @@
 #include "model/detail/SegmentBoxes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <numbers>
 #include <optional>
-#include <set>
 
 namespace ZeltShape {
 
@@ -104,6 +104,24 @@ struct SweepOrder
     bool alongX = true;
 };
 
+/// `indices` in the order of their keys, and of themselves where their keys are equal.
+template <class Key>
+std::vector<int> SortedBy(const std::vector<int>& indices, Key key)
+{
+    std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(indices.size());
+    for (const int index : indices)
+        keyed.emplace_back(key(index), index);
+    std::ranges::sort(keyed, [](const std::pair<double, int>& first, const std::pair<double, int>& second) {
+        return first.first < second.first || (first.first == second.first && first.second < second.second);
+    });
+    std::vector<int> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [value, index] : keyed)
+        sorted.push_back(index);
+    return sorted;
+}
+
 SweepOrder OrderForSweep(const std::vector<SegmentBox>& boxes)
 {
     SweepOrder order;
@@ -120,10 +138,8 @@ SweepOrder OrderForSweep(const std::vector<SegmentBox>& boxes)
         heights += box.maxY - box.minY;
     }
     order.alongX = !(heights < widths);
-    const auto low = [&](int index) { return order.alongX ? boxes[index].minX : boxes[index].minY; };
-    std::ranges::sort(order.tame, [&](int first, int second) {
-        return low(first) < low(second) || (low(first) == low(second) && first < second);
-    });
+    order.tame =
+        SortedBy(order.tame, [&](int index) { return order.alongX ? boxes[index].minX : boxes[index].minY; });
     return order;
 }
 
@@ -139,56 +155,84 @@ struct Spans
 /// The boxes that the sweep has passed and that still reach it, found by where they lie across it.
 ///
 /// A box that holds a given low end across the sweep is filed in the nodes of a segment tree over the low
-/// ends of all boxes; one that starts within a given stretch is found in a set ordered by its low end.
-/// Together they give each passed box that overlaps a new one across the sweep once. A box the sweep has
-/// left behind is taken out of the set at once, and out of the tree's nodes when a search meets it there.
+/// ends of all boxes; one that starts within a given stretch is found in the list of its low end, among
+/// the low ends marked as holding any. Together they give each passed box that overlaps a new one across
+/// the sweep once. A box the sweep has left behind is taken out of its low end's list at once, and out of
+/// the tree's nodes when a search meets it there. The lists are linked through arrays, so that filing a
+/// box takes no memory of its own.
 class ActiveBoxes
 {
 public:
-    explicit ActiveBoxes(const std::vector<Spans>& spans) : m_spans(spans)
+    ActiveBoxes(const std::vector<Spans>& spans, const std::vector<int>& boxes)
+        : m_spans(spans), m_lowLeaf(spans.size(), 0), m_nextAtLow(spans.size(), kNone),
+          m_previousAtLow(spans.size(), kNone)
     {
-        for (const Spans& span : spans)
-            m_crossLows.push_back(span.crossLow);
-        std::ranges::sort(m_crossLows);
-        m_crossLows.erase(std::unique(m_crossLows.begin(), m_crossLows.end()), m_crossLows.end());
+        for (const int box : SortedBy(boxes, [&](int box) { return spans[box].crossLow; })) {
+            if (m_crossLows.empty() || m_crossLows.back() != spans[box].crossLow)
+                m_crossLows.push_back(spans[box].crossLow);
+            m_lowLeaf[box] = m_crossLows.size() - 1;
+        }
         m_leafCount = m_crossLows.size();
-        m_nodes.resize(2 * m_leafCount);
+        m_nodeHeads.assign(2 * m_leafCount, kNone);
+        m_firstAtLow.assign(m_leafCount, kNone);
+        m_lowsHeld.assign((m_leafCount + kBitsInWord - 1) / kBitsInWord, 0);
     }
 
     void add(int box)
     {
         const Spans& span = m_spans[box];
-        std::size_t first = m_leafCount + leafOf(span.crossLow);
+        const std::size_t low = m_lowLeaf[box];
+        std::size_t first = m_leafCount + low;
         std::size_t end = m_leafCount + leafAfter(span.crossHigh);
         for (; first < end; first /= 2, end /= 2) {
             if (first % 2 == 1)
-                m_nodes[first++].push_back(box);
+                file(first++, box);
             if (end % 2 == 1)
-                m_nodes[--end].push_back(box);
+                file(--end, box);
         }
-        m_byCrossLow.insert({span.crossLow, box});
+
+        m_nextAtLow[box] = m_firstAtLow[low];
+        if (m_firstAtLow[low] != kNone)
+            m_previousAtLow[m_firstAtLow[low]] = box;
+        m_firstAtLow[low] = box;
+        m_lowsHeld[low / kBitsInWord] |= std::uint64_t{1} << (low % kBitsInWord);
     }
 
-    void remove(int box) { m_byCrossLow.erase({m_spans[box].crossLow, box}); }
+    void remove(int box)
+    {
+        const std::size_t low = m_lowLeaf[box];
+        const int next = m_nextAtLow[box];
+        const int previous = m_previousAtLow[box];
+        if (next != kNone)
+            m_previousAtLow[next] = previous;
+        if (previous != kNone)
+            m_nextAtLow[previous] = next;
+        else
+            m_firstAtLow[low] = next;
+        if (m_firstAtLow[low] == kNone)
+            m_lowsHeld[low / kBitsInWord] &= ~(std::uint64_t{1} << (low % kBitsInWord));
+    }
 
     /// Calls `meet` with each box passed and still reaching `box` that overlaps it across the sweep.
     template <class Meet>
     void forEachOverlapping(int box, Meet meet)
     {
         const Spans& span = m_spans[box];
-        for (std::size_t node = m_leafCount + leafOf(span.crossLow); node >= 1; node /= 2)
-            forEachReaching(m_nodes[node], span.sweepLow, meet);
-        for (auto other = m_byCrossLow.upper_bound({span.crossLow, std::numeric_limits<int>::max()});
-             other != m_byCrossLow.end() && other->first <= span.crossHigh; ++other)
-            meet(other->second);
+        const std::size_t low = m_lowLeaf[box];
+        for (std::size_t node = m_leafCount + low; node >= 1; node /= 2)
+            forEachReaching(node, span.sweepLow, meet);
+        forEachStartingIn(low + 1, leafAfter(span.crossHigh), meet);
     }
 
 private:
-    std::size_t leafOf(double crossLow) const
+    static constexpr int kNone = -1;
+    static constexpr std::size_t kBitsInWord = 64;
+
+    struct Entry
     {
-        return static_cast<std::size_t>(std::ranges::lower_bound(m_crossLows, crossLow) -
-                                        m_crossLows.begin());
-    }
+        int box;
+        int next;
+    };
 
     std::size_t leafAfter(double crossHigh) const
     {
@@ -196,26 +240,58 @@ private:
                                         m_crossLows.begin());
     }
 
+    void file(std::size_t node, int box)
+    {
+        m_entries.push_back({box, m_nodeHeads[node]});
+        m_nodeHeads[node] = static_cast<int>(m_entries.size()) - 1;
+    }
+
     /// The boxes of `node` that reach `sweepLow`; the others are dropped from it.
     template <class Meet>
-    void forEachReaching(std::vector<int>& node, double sweepLow, Meet meet)
+    void forEachReaching(std::size_t node, double sweepLow, Meet meet)
     {
-        for (std::size_t place = 0; place < node.size();) {
-            if (m_spans[node[place]].sweepHigh < sweepLow) {
-                node[place] = node.back();
-                node.pop_back();
+        int* link = &m_nodeHeads[node];
+        while (*link != kNone) {
+            Entry& entry = m_entries[*link];
+            if (m_spans[entry.box].sweepHigh < sweepLow) {
+                *link = entry.next;
                 continue;
             }
-            meet(node[place]);
-            ++place;
+            meet(entry.box);
+            link = &entry.next;
+        }
+    }
+
+    /// The boxes whose low ends across the sweep are those of the leaves from `first` to `end`.
+    template <class Meet>
+    void forEachStartingIn(std::size_t first, std::size_t end, Meet meet) const
+    {
+        for (std::size_t word = first / kBitsInWord; word * kBitsInWord < end; ++word) {
+            std::uint64_t held = m_lowsHeld[word];
+            if (word == first / kBitsInWord)
+                held &= ~std::uint64_t{0} << (first % kBitsInWord);
+            while (held != 0) {
+                const std::size_t low = word * kBitsInWord + static_cast<std::size_t>(std::countr_zero(held));
+                if (low >= end)
+                    return;
+                for (int other = m_firstAtLow[low]; other != kNone; other = m_nextAtLow[other])
+                    meet(other);
+                held &= held - 1;
+            }
         }
     }
 
     const std::vector<Spans>& m_spans;
     std::vector<double> m_crossLows;
+    /// The leaf of each box's low end across the sweep.
+    std::vector<std::size_t> m_lowLeaf;
     std::size_t m_leafCount = 0;
-    std::vector<std::vector<int>> m_nodes;
-    std::set<std::pair<double, int>> m_byCrossLow;
+    std::vector<int> m_nodeHeads;
+    std::vector<Entry> m_entries;
+    std::vector<int> m_firstAtLow;
+    std::vector<int> m_nextAtLow;
+    std::vector<int> m_previousAtLow;
+    std::vector<std::uint64_t> m_lowsHeld;
 };
 
 /// The pairs of tame boxes that meet, found by looking along the sweep at the boxes that start within
@@ -253,11 +329,11 @@ std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>&
         spans.push_back(order.alongX ? Spans{box.minX, box.maxX, box.minY, box.maxY}
                                      : Spans{box.minY, box.maxY, box.minX, box.maxX});
     }
-    std::vector<int> byHighEnd = order.tame;
-    std::ranges::sort(byHighEnd, {}, [&](int index) { return spans[index].sweepHigh; });
+    const std::vector<int> byHighEnd =
+        SortedBy(order.tame, [&](int index) { return spans[index].sweepHigh; });
 
     std::vector<std::pair<int, int>> pairs;
-    ActiveBoxes active(spans);
+    ActiveBoxes active(spans, order.tame);
     auto leaving = byHighEnd.begin();
     for (const int current : order.tame) {
         for (; leaving != byHighEnd.end() && spans[*leaving].sweepHigh < spans[current].sweepLow; ++leaving)
@@ -270,7 +346,7 @@ std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>&
 
 /// Looking along the sweep is the cheaper while the boxes beside each are few; beyond this many for each
 /// box, the boxes are kept by where they lie across the sweep.
-constexpr std::size_t kBoxesAlongSweepForEach = 16;
+constexpr std::size_t kBoxesAlongSweepForEach = 12;
 
 std::vector<std::pair<int, int>> PairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order)
 {
