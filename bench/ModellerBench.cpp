@@ -179,12 +179,11 @@ SlabOfOpenings MadeOf(const SlabLayouts::Slab& layout)
     return made;
 }
 
-/// Cuts into a copy of the slab of `layout` each of its openings in turn, as `MakeBody` does, all of them
-/// placed by `placement` first.
-void MeasureSlab(benchmark::State& state, const SlabLayouts::Slab& layout, const Transf3d& placement = {})
+/// Cuts into a copy of the slab of `layout` each of its openings in turn, where `MakeBody` makes them.
+void MeasureSlab(benchmark::State& state, const SlabLayouts::Slab& layout)
 {
-    SlabOfOpenings made = MadeOf(layout);
-    Measure(state, std::move(made.slab), &Body::operator-=, std::move(made.openings), placement);
+    const SlabOfOpenings made = MadeOf(layout);
+    MeasureInPlace(state, made.slab, &Body::operator-=, made.openings);
 }
 
 int OpeningsOf(const benchmark::State& state)
@@ -207,11 +206,6 @@ void SlabOfHolesAlongADiagonal(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::DiagonalBand(OpeningsOf(state)));
 }
 
-void SlabOfMixedOpenings(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::MixedSizes(OpeningsOf(state)));
-}
-
 void SlabOfNearlyTouchingSquares(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::NearlyTouching(OpeningsOf(state)));
@@ -222,49 +216,9 @@ void CombSlabOfHoles(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::CombWithHoles(OpeningsOf(state)));
 }
 
-void RoundSlabOfHoles(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::RoundWithHoles(OpeningsOf(state)));
-}
-
-/// How far the turned and the tilted slabs turn.
-constexpr double kTurn = 0.5;
-
-/// Turned about the vertical through the origin.
-Transf3d Turned()
-{
-    return Transf3d::rotation({Point3d(), Vector3d::kZDir}, kTurn);
-}
-
-/// Turned about a level axis through the origin, off both of the slab's sides.
-Transf3d Tilted()
-{
-    return Transf3d::rotation({Point3d(), Vector3d(1.0, 2.0, 0.0).normalize()}, kTurn);
-}
-
-void TurnedSlabOfRandomHoles(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::RandomRoundHoles(OpeningsOf(state)), Turned());
-}
-
-void TiltedSlabOfRandomHoles(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::RandomRoundHoles(OpeningsOf(state)), Tilted());
-}
-
 void SlabOfNotches(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::Notches(OpeningsOf(state)));
-}
-
-void SlabOfHolesFromACorner(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::RandomHolesFromCorner(OpeningsOf(state)));
-}
-
-void SlabOfHolesFromTheCentre(benchmark::State& state)
-{
-    MeasureSlab(state, SlabLayouts::RandomHolesFromCentre(OpeningsOf(state)));
 }
 
 /// Subtracts the last of the openings of `layout` from its slab, which has all the others already. The
@@ -307,17 +261,12 @@ void MovedRandomSlabMinusOneMoreHole(benchmark::State& state)
     MeasureOneMoreHole(state, RandomSlabFor(state), MembersPlacement());
 }
 
-/// The same after the slab was mirrored in the plane across its length, which turns its faces inside out.
+/// The same after the slab was mirrored in the plane halfway along its length: a move, but not a rigid one.
 void MirroredRandomSlabMinusOneMoreHole(benchmark::State& state)
 {
     const SlabLayouts::Slab layout = RandomSlabFor(state);
     const Transf3d mirror({layout.width, 0.0, 0.0}, {-1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0});
     MeasureOneMoreHole(state, layout, mirror);
-}
-
-void TurnedRandomSlabMinusOneMoreHole(benchmark::State& state)
-{
-    MeasureOneMoreHole(state, RandomSlabFor(state), Turned());
 }
 
 /// One more round hole near the outline, in a slab with `state.range()` holes along it.
@@ -441,22 +390,15 @@ BENCHMARK(MovedSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(RandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MirroredRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
-BENCHMARK(TurnedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleNearItsEdge)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleInACrowd)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabOfOverlappingOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesInACorner)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongItsEdge)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongADiagonal)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(SlabOfMixedOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(RoundSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(TurnedSlabOfRandomHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(TiltedSlabOfRandomHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(SlabOfHolesFromACorner)->ArgName("openings")->Apply(WithSomeAndManyParts);
-BENCHMARK(SlabOfHolesFromTheCentre)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
 BENCHMARK(JoinBossesInPairs)->ArgName("pairs")->Apply(WithSomeAndManyParts);
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <optional>
 #include <random>
 #include <utility>
@@ -233,13 +232,17 @@ inline Slab AlongOutline(int count)
     });
 }
 
+/// How much room a hole of the diagonal band has on average, and how wide the band is at least.
+inline constexpr double kBandRoomPerHole = 400.0 * 400.0;
+inline constexpr double kLeastBand = 1000.0;
+
 /// Round holes of radius 50 to 150 at random places in a band along the slab's diagonal from the origin,
-/// as wide as holds them with the room of a random layout, and at least 1000.
+/// as wide as gives each its room.
 inline Slab DiagonalBand(int count)
 {
     const Slab room = SlabFor(count);
     const double length = std::hypot(room.width, room.height);
-    const double band = std::max(1000.0, count * 4.0 * 200.0 * 200.0 / length);
+    const double band = std::max(kLeastBand, count * kBandRoomPerHole / length);
     const auto shapeAt = [](std::mt19937& random) {
         return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
     };
@@ -257,30 +260,12 @@ inline Slab DiagonalBand(int count)
                      });
 }
 
-/// A size from `low` to `high`, as many in each tenfold range.
-inline double Spread(std::mt19937& random, double low, double high)
-{
-    return low * std::pow(high / low, Fraction(random));
-}
-
-/// Round holes and rectangles by turns, of sizes (diameters, sides) from 10 to 400, spread so that there
-/// are as many from 10 to 40 as from 100 to 400, at random places.
-inline Slab MixedSizes(int count)
-{
-    int made = 0;
-    return AtRandomPlaces(count, [&](std::mt19937& random) {
-        if (made++ % 2 == 0)
-            return Opening{Shape::Round, {}, Spread(random, 10.0, 400.0) / 2.0};
-        const double width = Spread(random, 10.0, 400.0);
-        return Opening{Shape::Rectangle, {}, 0.0, width, Spread(random, 10.0, 400.0)};
-    });
-}
-
-inline constexpr double kNearGap = 1.0;
+/// The side of the nearly touching squares, and the gap between neighbours.
 inline constexpr double kNearSide = 200.0;
+inline constexpr double kNearGap = 1.0;
 
-/// Squares of side 200, ten to a row, each 1 from its neighbours in the row and in the next, in an order
-/// shuffled at random.
+/// Squares of side 200 in a block from (1000, 1000), ten to a row, each 1 from its neighbours in the row and
+/// in the next, in an order shuffled at random.
 inline Slab NearlyTouching(int count)
 {
     Slab slab = SlabFor(count);
@@ -319,8 +304,8 @@ inline std::vector<Point> CombOutline(double width, double height)
     return corners;
 }
 
-/// Round holes of radius 50 to 150 at random places in a comb: the slab of a random layout, its sides along
-/// y notched every 250, so that its outline has some eight corners for each hole.
+/// Round holes of radius 50 to 150 at random places in a comb: the slab of a random layout widened by the
+/// teeth, its sides along y notched every 250, so that its outline has some three corners for each hole.
 inline Slab CombWithHoles(int count)
 {
     Slab room = SlabFor(count);
@@ -334,32 +319,6 @@ inline Slab CombWithHoles(int count)
         return std::optional(
             Within(random, {teeth, 0.0}, {room.width - teeth, room.height}, opening.reach() + kClearance));
     });
-}
-
-inline constexpr int kRoundSlabCorners = 720;
-
-/// Round holes of radius 50 to 150 at random places in a round slab of 720 corners, as large as the slab
-/// of a random layout.
-inline Slab RoundWithHoles(int count)
-{
-    const Slab room = SlabFor(count);
-    const double radius = std::sqrt(room.width * room.height / std::numbers::pi);
-    Slab round{2.0 * radius, 2.0 * radius, {}};
-    for (int corner = 0; corner < kRoundSlabCorners; ++corner) {
-        const double angle = 2.0 * std::numbers::pi * corner / kRoundSlabCorners;
-        round.outline.push_back({radius * (1.0 + std::cos(angle)), radius * (1.0 + std::sin(angle))});
-    }
-    const auto shapeAt = [](std::mt19937& random) {
-        return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
-    };
-    const Point middle{radius, radius};
-    return Scattered(round, count, kClearance, shapeAt,
-                     [&](std::mt19937& random, const Opening& opening) -> std::optional<Point> {
-                         const Point center = Within(random, {0.0, 0.0}, {round.width, round.height}, 0.0);
-                         if (DistanceBetween(center, middle) > radius - opening.reach() - 2.0 * kClearance)
-                             return std::nullopt;
-                         return center;
-                     });
 }
 
 /// Rectangles that cut through the outline, one at each of `count` places evenly along it, in an order
@@ -383,29 +342,6 @@ inline Slab Notches(int count)
             {Shape::Rectangle, center, 0.0, isAcrossX ? width : depth, isAcrossX ? depth : width});
     }
     return Shuffled(std::move(slab));
-}
-
-/// The same openings, cut in order of the distance of their centres from `from`.
-inline Slab InOrderFrom(Slab slab, const Point& from)
-{
-    std::stable_sort(slab.openings.begin(), slab.openings.end(),
-                     [&](const Opening& one, const Opening& other) {
-                         return DistanceBetween(one.center, from) < DistanceBetween(other.center, from);
-                     });
-    return slab;
-}
-
-/// The round holes of the random layout, from the slab's low corner outwards.
-inline Slab RandomHolesFromCorner(int count)
-{
-    return InOrderFrom(RandomRoundHoles(count), {0.0, 0.0});
-}
-
-/// The round holes of the random layout, from the slab's centre outwards.
-inline Slab RandomHolesFromCentre(int count)
-{
-    const Slab slab = RandomRoundHoles(count);
-    return InOrderFrom(slab, {slab.width / 2.0, slab.height / 2.0});
 }
 
 } // namespace SlabLayouts
