@@ -21,10 +21,6 @@ constexpr double kRelativeAreaDifference = 1e-6;
 /// looks only at those near it.
 constexpr int kItemsForTree = 64;
 
-/// How many planes look at every half-edge of a long loop before it is filed in a tree: filing costs as much
-/// as a few such looks.
-constexpr int kLooksBeforeTree = 8;
-
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -66,7 +62,7 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
       m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
       m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0),
-      m_loops(input.loops.size()), m_looksAtLoops(input.loops.size(), 0), m_trees(input)
+      m_loops(input.loops.size()), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
@@ -271,7 +267,7 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 void PlaneCombiner::addCrossingEdges(int loop)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
-    if (info.endEdge - info.firstEdge <= kItemsForTree || ++m_looksAtLoops[loop] <= kLooksBeforeTree)
+    if (info.endEdge - info.firstEdge <= kItemsForTree)
         addCrossingEdges(info.firstEdge, info.endEdge);
     else
         addCrossingEdgesNear(loop);

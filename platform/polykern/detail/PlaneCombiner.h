@@ -160,10 +160,9 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
-    std::vector<int> m_loops;        ///< The index of each loop of the operands.
-    std::vector<int> m_looksAtLoops; ///< How many planes looked at all of each loop's half-edges.
-    LoopTrees m_trees;               ///< Of the faces with many loops and the loops with many half-edges.
-    std::vector<int> m_nearFaces;    ///< Of the operand being sectioned.
+    std::vector<int> m_loops;     ///< The index of each loop of the operands.
+    LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.
+    std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
     std::vector<int> m_nearLoops;
     std::vector<int> m_nearEdges;
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
