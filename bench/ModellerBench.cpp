@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -70,9 +71,8 @@ void MeasureInPlace(benchmark::State& state, const Body& body, Body& (Body::*ope
 
 /// Applies `operation` to a copy of `body` with each of the tools in turn, all of them placed first.
 void Measure(benchmark::State& state, Body body, Body& (Body::*operation)(const Body&),
-             std::vector<Body> tools)
+             std::vector<Body> tools, const Transf3d& placement = MembersPlacement())
 {
-    const Transf3d placement = MembersPlacement();
     body.transform(placement);
     for (Body& tool : tools)
         tool.transform(placement);
@@ -142,57 +142,148 @@ void MovedSlabMinusOneMoreHole(benchmark::State& state)
     Measure(state, std::move(slab), &Body::operator-=, {holes.back()});
 }
 
-/// The round holes of a random layout, and the slab that has room for them.
-struct RandomSlab
+constexpr double kSlabThickness = 200.0;
+
+/// A slab as `MakeBody` makes it, its outline pushed up, and its openings pushed up as far, in the order
+/// in which they are cut.
+struct SlabOfOpenings
 {
     Body slab;
-    std::vector<Body> holes;
+    std::vector<Body> openings;
 };
 
-RandomSlab RandomSlabFor(int holeCount)
+Body OutlineOf(const SlabLayouts::Slab& layout)
 {
-    const SlabLayouts::Slab layout = SlabLayouts::RandomRoundHoles(holeCount);
-    RandomSlab made{Solids::Slab(layout.width, layout.height, 200), {}};
-    for (const SlabLayouts::Opening& hole : layout.openings)
-        made.holes.push_back(RoundTool({hole.center.x, hole.center.y, 0.0}, hole.radius, kFacets, 0, 200));
+    if (layout.outline.empty())
+        return Solids::Slab(layout.width, layout.height, kSlabThickness);
+    std::vector<Point3d> corners;
+    for (const SlabLayouts::Point& corner : layout.outline)
+        corners.emplace_back(corner.x, corner.y, 0.0);
+    return Prism(corners, {0.0, 0.0, kSlabThickness});
+}
+
+Body OpeningOf(const SlabLayouts::Opening& opening)
+{
+    const Point3d center(opening.center.x, opening.center.y, 0.0);
+    if (opening.shape == SlabLayouts::Shape::Round)
+        return RoundTool(center, opening.radius, kFacets, 0, kSlabThickness);
+    const Vector3d half(opening.width / 2.0, opening.height / 2.0, 0.0);
+    return Box(center - half, center + half + Vector3d(0.0, 0.0, kSlabThickness));
+}
+
+SlabOfOpenings MadeOf(const SlabLayouts::Slab& layout)
+{
+    SlabOfOpenings made{OutlineOf(layout), {}};
+    for (const SlabLayouts::Opening& opening : layout.openings)
+        made.openings.push_back(OpeningOf(opening));
     return made;
 }
 
-/// Subtracts the last of the holes of `made` from its slab, which has all the others already. With
-/// `isMoved`, the slab is moved after its holes were made, and the last hole with it.
-void MeasureOneMoreHole(benchmark::State& state, RandomSlab made, bool isMoved)
+/// Cuts into a copy of the slab of `layout` each of its openings in turn, where `MakeBody` makes them.
+void MeasureSlab(benchmark::State& state, const SlabLayouts::Slab& layout)
 {
-    const Transf3d placement = MembersPlacement();
-    if (!isMoved) {
+    const SlabOfOpenings made = MadeOf(layout);
+    MeasureInPlace(state, made.slab, &Body::operator-=, made.openings);
+}
+
+int OpeningsOf(const benchmark::State& state)
+{
+    return static_cast<int>(state.range());
+}
+
+void SlabOfHolesInACorner(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::CrowdedCorner(OpeningsOf(state)));
+}
+
+void SlabOfHolesAlongItsEdge(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::AlongOutline(OpeningsOf(state)));
+}
+
+void SlabOfHolesAlongADiagonal(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::DiagonalBand(OpeningsOf(state)));
+}
+
+void SlabOfNearlyTouchingSquares(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::NearlyTouching(OpeningsOf(state)));
+}
+
+void CombSlabOfHoles(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::CombWithHoles(OpeningsOf(state)));
+}
+
+void SlabOfNotches(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::Notches(OpeningsOf(state)));
+}
+
+/// Subtracts the last of the openings of `layout` from its slab, which has all the others already. The
+/// slab and its openings are placed as the members first, or with `moveAfter`, the slab is moved by it
+/// after its openings were made, and the last opening with it.
+void MeasureOneMoreHole(benchmark::State& state, const SlabLayouts::Slab& layout,
+                        const std::optional<Transf3d>& moveAfter = std::nullopt)
+{
+    SlabOfOpenings made = MadeOf(layout);
+    if (!moveAfter) {
+        const Transf3d placement = MembersPlacement();
         made.slab.transform(placement);
-        for (Body& hole : made.holes)
-            hole.transform(placement);
+        for (Body& opening : made.openings)
+            opening.transform(placement);
     }
-    const Body last = std::move(made.holes.back());
-    made.holes.pop_back();
-    for (const Body& hole : made.holes)
-        made.slab -= hole;
-    if (isMoved)
-        Measure(state, std::move(made.slab), &Body::operator-=, {last});
+    const Body last = std::move(made.openings.back());
+    made.openings.pop_back();
+    for (const Body& opening : made.openings)
+        made.slab -= opening;
+    if (moveAfter)
+        Measure(state, std::move(made.slab), &Body::operator-=, {last}, *moveAfter);
     else
         MeasureInPlace(state, made.slab, &Body::operator-=, {last});
+}
+
+/// The random layout of round holes, with one more than the benchmark's number.
+SlabLayouts::Slab RandomSlabFor(const benchmark::State& state)
+{
+    return SlabLayouts::RandomRoundHoles(OpeningsOf(state) + 1);
 }
 
 /// One more round hole at a random place, in a slab with `state.range()` holes at random places.
 void RandomSlabMinusOneMoreHole(benchmark::State& state)
 {
-    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), false);
+    MeasureOneMoreHole(state, RandomSlabFor(state));
 }
 
 void MovedRandomSlabMinusOneMoreHole(benchmark::State& state)
 {
-    MeasureOneMoreHole(state, RandomSlabFor(static_cast<int>(state.range()) + 1), true);
+    MeasureOneMoreHole(state, RandomSlabFor(state), MembersPlacement());
+}
+
+/// The same after the slab was mirrored in the plane halfway along its length: a move, but not a rigid one.
+void MirroredRandomSlabMinusOneMoreHole(benchmark::State& state)
+{
+    const SlabLayouts::Slab layout = RandomSlabFor(state);
+    const Transf3d mirror({layout.width, 0.0, 0.0}, {-1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0});
+    MeasureOneMoreHole(state, layout, mirror);
+}
+
+/// One more round hole near the outline, in a slab with `state.range()` holes along it.
+void SlabMinusOneMoreHoleNearItsEdge(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, SlabLayouts::AlongOutline(OpeningsOf(state) + 1));
+}
+
+/// One more round hole in a crowd of `state.range()` holes in the corner of a large slab.
+void SlabMinusOneMoreHoleInACrowd(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, SlabLayouts::CrowdedCorner(OpeningsOf(state) + 1));
 }
 
 /// How high a boss stands on its slab, and how wide it is.
 constexpr double kBossHeight = 100.0;
 constexpr double kBossSide = 200.0;
-constexpr double kSlabThickness = 200.0;
 
 /// Openings cut one by one, round or rectangular, each at a random place or over an earlier opening, which
 /// it then swallows or joins: a cut that leaves fewer faces than it took.
@@ -298,7 +389,16 @@ BENCHMARK(SlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MovedSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(RandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(MirroredRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
+BENCHMARK(SlabMinusOneMoreHoleNearItsEdge)->Apply(WithFewAndManyHoles);
+BENCHMARK(SlabMinusOneMoreHoleInACrowd)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabOfOverlappingOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfHolesInACorner)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfHolesAlongItsEdge)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfHolesAlongADiagonal)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
 BENCHMARK(JoinBossesInPairs)->ArgName("pairs")->Apply(WithSomeAndManyParts);
 

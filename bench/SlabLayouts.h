@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -38,12 +39,14 @@ struct Opening
     double reach() const { return shape == Shape::Round ? radius : std::hypot(width, height) / 2.0; }
 };
 
-/// A rectangular slab from the origin, and its openings in the order in which they are cut.
+/// A slab within the rectangle of `width` by `height` from the origin, and its openings in the order in which
+/// they are cut. Its outline is that rectangle, unless `outline` lists other corners, counter-clockwise.
 struct Slab
 {
     double width;
     double height;
     std::vector<Opening> openings;
+    std::vector<Point> outline = {};
 };
 
 inline constexpr double kGridPitch = 1000.0;
@@ -94,12 +97,42 @@ inline Slab Shuffled(Slab slab)
     return slab;
 }
 
-inline bool IsClear(const Opening& opening, const std::vector<Opening>& others)
+inline double DistanceBetween(const Point& one, const Point& other)
+{
+    return std::hypot(one.x - other.x, one.y - other.y);
+}
+
+inline bool IsClear(const Opening& opening, const std::vector<Opening>& others, double clearance)
 {
     return std::none_of(others.begin(), others.end(), [&](const Opening& other) {
-        const double gap = std::hypot(opening.center.x - other.center.x, opening.center.y - other.center.y);
-        return gap < opening.reach() + other.reach() + kClearance;
+        return DistanceBetween(opening.center, other.center) < opening.reach() + other.reach() + clearance;
     });
+}
+
+/// `count` openings that `shapeAt` shapes, each put where `placeAt` puts it, and kept where it keeps
+/// `clearance` clear of the openings before it. `placeAt` draws a centre for the opening, or nothing where
+/// the opening would not fit the slab there.
+template <class ShapeAt, class PlaceAt>
+Slab Scattered(Slab slab, int count, double clearance, ShapeAt shapeAt, PlaceAt placeAt)
+{
+    std::mt19937 random(kSeed);
+    while (std::ssize(slab.openings) < count) {
+        Opening opening = shapeAt(random);
+        const std::optional<Point> center = placeAt(random, opening);
+        if (!center)
+            continue;
+        opening.center = *center;
+        if (IsClear(opening, slab.openings, clearance))
+            slab.openings.push_back(opening);
+    }
+    return slab;
+}
+
+/// A place drawn at random in the rectangle from `low` to `high`, `margin` clear of its sides.
+inline Point Within(std::mt19937& random, const Point& low, const Point& high, double margin)
+{
+    const double x = Between(random, low.x + margin, high.x - margin);
+    return {x, Between(random, low.y + margin, high.y - margin)};
 }
 
 /// `count` openings that `shapeAt` shapes, each put at a random place clear of the slab's edge and of
@@ -107,17 +140,11 @@ inline bool IsClear(const Opening& opening, const std::vector<Opening>& others)
 template <class ShapeAt>
 Slab AtRandomPlaces(int count, ShapeAt shapeAt)
 {
-    std::mt19937 random(kSeed);
-    Slab slab = SlabFor(count);
-    while (std::ssize(slab.openings) < count) {
-        Opening opening = shapeAt(random);
-        const double margin = opening.reach() + kClearance;
-        opening.center = {Between(random, margin, slab.width - margin),
-                          Between(random, margin, slab.height - margin)};
-        if (IsClear(opening, slab.openings))
-            slab.openings.push_back(opening);
-    }
-    return slab;
+    const Slab room = SlabFor(count);
+    return Scattered(room, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
+        return std::optional(
+            Within(random, {0.0, 0.0}, {room.width, room.height}, opening.reach() + kClearance));
+    });
 }
 
 /// Round holes of radius 50 to 150.
@@ -135,6 +162,186 @@ inline Slab RandomRectangles(int count)
         const double width = Between(random, 100.0, 400.0);
         return Opening{Shape::Rectangle, {}, 0.0, width, Between(random, 100.0, 400.0)};
     });
+}
+
+/// Round holes of radius 50 to 100.
+inline Opening SmallRoundHole(std::mt19937& random)
+{
+    return Opening{Shape::Round, {}, Between(random, 50.0, 100.0)};
+}
+
+/// How much room a hole of a crowd has on average, and how close it comes to the others.
+inline constexpr double kCrowdRoomPerHole = 320.0 * 320.0;
+inline constexpr double kCrowdClearance = 20.0;
+/// The slab of the layouts with a fixed room: that of the largest random layouts.
+inline constexpr int kLargeSlabOpenings = 500;
+
+/// Round holes of radius 50 to 100, crowded at random into a square at the low corner of the large slab,
+/// each 20 clear of the others.
+inline Slab CrowdedCorner(int count)
+{
+    const double side = std::sqrt(count * kCrowdRoomPerHole);
+    return Scattered(
+        SlabFor(kLargeSlabOpenings), count, kCrowdClearance, SmallRoundHole,
+        [&](std::mt19937& random, const Opening& opening) {
+            return std::optional(Within(random, {kClearance, kClearance}, {side, side}, opening.reach()));
+        });
+}
+
+/// The point at `along` on the outline of the rectangular `slab` with each side cut short by `margin` at
+/// either end, counter-clockwise from the origin, and the unit vector into the slab there.
+inline std::pair<Point, Point> OnOutline(const Slab& slab, double along, double margin)
+{
+    const double sides[] = {slab.width, slab.height, slab.width, slab.height};
+    int side = 0;
+    while (side < 3 && along > sides[side] - 2.0 * margin) {
+        along -= sides[side] - 2.0 * margin;
+        ++side;
+    }
+    along = std::min(along + margin, sides[side] - margin);
+    switch (side) {
+    case 0:
+        return {{along, 0.0}, {0.0, 1.0}};
+    case 1:
+        return {{slab.width, along}, {-1.0, 0.0}};
+    case 2:
+        return {{slab.width - along, slab.height}, {0.0, -1.0}};
+    default:
+        return {{0.0, slab.height - along}, {1.0, 0.0}};
+    }
+}
+
+/// The length of the outline of the rectangular `slab` with each side cut short by `margin` at either end.
+inline double PerimeterOf(const Slab& slab, double margin)
+{
+    return 2.0 * (slab.width + slab.height) - 8.0 * margin;
+}
+
+/// Round holes of radius 30 to 80 at random places along the outline, each 5 to 50 inside it.
+inline Slab AlongOutline(int count)
+{
+    const Slab room = SlabFor(count);
+    const auto shapeAt = [](std::mt19937& random) {
+        return Opening{Shape::Round, {}, Between(random, 30.0, 80.0)};
+    };
+    return Scattered(room, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
+        const double inset = opening.reach() + Between(random, 5.0, 50.0);
+        const double along = Between(random, 0.0, PerimeterOf(room, inset));
+        const auto [edge, inwards] = OnOutline(room, along, inset);
+        return std::optional(Point{edge.x + inset * inwards.x, edge.y + inset * inwards.y});
+    });
+}
+
+/// How much room a hole of the diagonal band has on average, and how wide the band is at least.
+inline constexpr double kBandRoomPerHole = 400.0 * 400.0;
+inline constexpr double kLeastBand = 1000.0;
+
+/// Round holes of radius 50 to 150 at random places in a band along the slab's diagonal from the origin,
+/// as wide as gives each its room.
+inline Slab DiagonalBand(int count)
+{
+    const Slab room = SlabFor(count);
+    const double length = std::hypot(room.width, room.height);
+    const double band = std::max(kLeastBand, count * kBandRoomPerHole / length);
+    const auto shapeAt = [](std::mt19937& random) {
+        return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
+    };
+    return Scattered(room, count, kClearance, shapeAt,
+                     [&](std::mt19937& random, const Opening& opening) -> std::optional<Point> {
+                         const double along = Between(random, 0.0, length);
+                         const double across = Between(random, -band / 2.0, band / 2.0);
+                         const Point center{(along * room.width - across * room.height) / length,
+                                            (along * room.height + across * room.width) / length};
+                         const double margin = opening.reach() + kClearance;
+                         if (std::min(center.x, center.y) < margin || center.x > room.width - margin ||
+                             center.y > room.height - margin)
+                             return std::nullopt;
+                         return center;
+                     });
+}
+
+/// The side of the nearly touching squares, and the gap between neighbours.
+inline constexpr double kNearSide = 200.0;
+inline constexpr double kNearGap = 1.0;
+
+/// Squares of side 200 in a block from (1000, 1000), ten to a row, each 1 from its neighbours in the row and
+/// in the next, in an order shuffled at random.
+inline Slab NearlyTouching(int count)
+{
+    Slab slab = SlabFor(count);
+    const double pitch = kNearSide + kNearGap;
+    for (int square = 0; square < count; ++square) {
+        const Point center{kGridPitch + pitch * (square % kGridColumns),
+                           kGridPitch + pitch * (square / kGridColumns)};
+        slab.openings.push_back({Shape::Rectangle, center, 0.0, kNearSide, kNearSide});
+    }
+    return Shuffled(std::move(slab));
+}
+
+inline constexpr double kToothPitch = 250.0;
+inline constexpr double kToothWidth = 125.0;
+inline constexpr double kToothDepth = 300.0;
+
+/// The corners of the rectangle of `width` by `height`, its two sides along y cut into a comb: a notch
+/// 300 deep and 125 wide every 250.
+inline std::vector<Point> CombOutline(double width, double height)
+{
+    std::vector<Point> corners{{0.0, 0.0}, {width, 0.0}};
+    for (double low = kToothPitch; low + kToothWidth < height - kToothPitch; low += kToothPitch) {
+        corners.push_back({width, low});
+        corners.push_back({width - kToothDepth, low});
+        corners.push_back({width - kToothDepth, low + kToothWidth});
+        corners.push_back({width, low + kToothWidth});
+    }
+    corners.push_back({width, height});
+    corners.push_back({0.0, height});
+    for (double high = height - kToothPitch; high - kToothWidth > kToothPitch; high -= kToothPitch) {
+        corners.push_back({0.0, high});
+        corners.push_back({kToothDepth, high});
+        corners.push_back({kToothDepth, high - kToothWidth});
+        corners.push_back({0.0, high - kToothWidth});
+    }
+    return corners;
+}
+
+/// Round holes of radius 50 to 150 at random places in a comb: the slab of a random layout widened by the
+/// teeth, its sides along y notched every 250, so that its outline has some three corners for each hole.
+inline Slab CombWithHoles(int count)
+{
+    Slab room = SlabFor(count);
+    room.width += 2.0 * kToothDepth;
+    room.outline = CombOutline(room.width, room.height);
+    const auto shapeAt = [](std::mt19937& random) {
+        return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
+    };
+    return Scattered(room, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
+        const double teeth = kToothDepth + kClearance;
+        return std::optional(
+            Within(random, {teeth, 0.0}, {room.width - teeth, room.height}, opening.reach() + kClearance));
+    });
+}
+
+/// Rectangles that cut through the outline, one at each of `count` places evenly along it, in an order
+/// shuffled at random: 40 to 120 wide along the side, reaching 100 out of the slab and 100 to 300 into it,
+/// and none within 500 of a corner.
+inline Slab Notches(int count)
+{
+    Slab slab = SlabFor(count);
+    std::mt19937 random(kSeed);
+    constexpr double kOutside = 100.0;
+    constexpr double kCornerRoom = 500.0;
+    const double spacing = PerimeterOf(slab, kCornerRoom) / count;
+    for (int notch = 0; notch < count; ++notch) {
+        const double width = Between(random, 40.0, 120.0);
+        const double depth = kOutside + Between(random, 100.0, 300.0);
+        const auto [edge, inwards] = OnOutline(slab, spacing * (notch + 0.5), kCornerRoom);
+        const double inset = depth / 2.0 - kOutside;
+        const Point center{edge.x + inset * inwards.x, edge.y + inset * inwards.y};
+        const bool isAcrossX = inwards.y != 0.0;
+        slab.openings.push_back(
+            {Shape::Rectangle, center, 0.0, isAcrossX ? width : depth, isAcrossX ? depth : width});
+    }
+    return Shuffled(std::move(slab));
 }
 
 } // namespace SlabLayouts
