@@ -737,3 +737,33 @@ TEST(RegionOrder, RoundHolesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
     EXPECT_EQ(region.faces().front().holes.size(), 40u);
     EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
 }
+
+TEST(RegionOrder, ASquareThatMeetsACircleWhereItHeadsAlongAnAxisGoesThroughTheOverlayWithIt)
+{
+    // A circle of radius 5 at the origin, whichever corner it starts at, and a square of 2 that reaches 0.1
+    // into it at its top, bottom or sides, or touches its top: the circle's box must hold where it heads
+    // along an axis, or it would stay out of the overlay.
+    const double cap = 25 * std::acos(4.9 / 5) - 4.9 * std::sqrt(25 - 4.9 * 4.9);
+    const struct
+    {
+        Corners square;
+        std::size_t faces;
+        double area;
+    } cases[] = {
+        {SizedBox(-1, 4.9, 2, 2), 1, 4 - cap}, {SizedBox(-1, -6.9, 2, 2), 1, 4 - cap},
+        {SizedBox(4.9, -1, 2, 2), 1, 4 - cap}, {SizedBox(-6.9, -1, 2, 2), 1, 4 - cap},
+        {SizedBox(-1, 5, 2, 2), 2, 4},
+    };
+    for (const double start : {0.0, 1.0, std::numbers::pi / 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "start " << start << ", square " << c.square.front());
+            KvDbRegion region;
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(0, 0, 5, start)));
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(c.square));
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(region.faces().size(), c.faces);
+            EXPECT_NEAR(AreaOf(region), 25 * std::numbers::pi + c.area, 1e-9);
+        }
+    }
+}
