@@ -4,7 +4,6 @@
 #include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarWinding.h"
-#include "detail/LoopClipping.h"
 #include "detail/NearPlane.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/PlaneSlice.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace Polykern {
 namespace {
@@ -31,7 +31,7 @@ bool hasPointAbove(const Face& face, const Plane& plane)
 class PlaneOfTool
 {
 public:
-    PlaneOfTool(const Body& body, const NearFacesIndex& index, const std::unordered_set<int>& isCandidate,
+    PlaneOfTool(const Body& body, const NearFacesIndex& index, const std::vector<char>& isCandidate,
                 const Plane& plane, double reach)
         : m_body(body), m_faces(Topology::of(body).faces()), m_index(index), m_isCandidate(isCandidate),
           m_plane(plane), m_reach(reach)
@@ -49,14 +49,8 @@ public:
                 return !faceBox.isApartFrom(around, kFlushTolerance + roundingSlackOf(faceBox));
             },
             found);
-        // Where the plane lies aslant, the part of a face's box near it may yet lie clear of the box.
-        std::erase_if(found, [&](int face) {
-            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-            const double slack = kFlushTolerance + roundingSlackOf(faceBox);
-            FlatBox slice = sliceOf(faceBox, m_plane, frame, m_reach + slack);
-            slice.widen(slack);
-            return !slice.overlaps(box);
-        });
+        // Candidates are sectioned anyway, and are dropped before the dearer look at the slice.
+        std::erase_if(found, [&](int face) { return isCandidate(face) || !reachesInto(face, box, frame); });
         addSectioned(found, faces);
     }
 
@@ -74,19 +68,34 @@ public:
                                               const std::unordered_set<const Face*>& faces) const
     {
         const auto isLeftOut = [&](int face) {
-            return !m_isCandidate.contains(face) && !faces.contains(&m_faces[face]);
+            return !isCandidate(face) && !faces.contains(&m_faces[face]);
         };
         return farWindingAbout(from, m_plane, m_reach, m_body, m_index.boxes, isLeftOut, kNearFacesReach);
     }
 
 private:
+    bool isCandidate(int face) const { return m_isCandidate[face] != 0; }
+
+    /// Whether the part of the face's box near the plane reaches into `box`, in `frame`: where the plane lies
+    /// aslant, it may lie clear of it while the face's box comes near.
+    bool reachesInto(int face, const FlatBox& box, const PlaneFrame& frame) const
+    {
+        const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+        const double slack = kFlushTolerance + roundingSlackOf(faceBox);
+        FlatBox slice = sliceOf(faceBox, m_plane, frame, m_reach + slack);
+        slice.widen(slack);
+        return slice.overlaps(box);
+    }
+
     /// The box in space round all that lies within the plane's reach of it over `box`, in `frame`.
     OrientedBox spaceRound(const FlatBox& box, const PlaneFrame& frame) const
     {
         OrientedBox around;
-        for (const Point2d& corner : cornersOf(box)) {
-            for (const double side : {-m_reach, m_reach})
-                around.add((frame.lift(corner) + m_plane.normal * side).asVector());
+        for (const double x : {box.low.x, box.high.x}) {
+            for (const double y : {box.low.y, box.high.y}) {
+                for (const double side : {-m_reach, m_reach})
+                    around.add((frame.lift({x, y}) + m_plane.normal * side).asVector());
+            }
         }
         return around;
     }
@@ -94,7 +103,7 @@ private:
     void addSectioned(const std::vector<int>& found, std::unordered_set<const Face*>& faces) const
     {
         for (const int face : found) {
-            if (!m_isCandidate.contains(face) && hasPointAbove(m_faces[face], m_plane))
+            if (!isCandidate(face) && hasPointAbove(m_faces[face], m_plane))
                 faces.insert(&m_faces[face]);
         }
     }
@@ -102,7 +111,7 @@ private:
     const Body& m_body;
     const PartStore<Face>& m_faces;
     const NearFacesIndex& m_index;
-    const std::unordered_set<int>& m_isCandidate;
+    const std::vector<char>& m_isCandidate; ///< By face index.
     Plane m_plane;
     double m_reach;
 };
@@ -134,9 +143,9 @@ void takeSections(const PlaneOfTool& ofTool, const BooleanOperands& input, std::
 SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates)
 {
-    std::unordered_set<int> isCandidate;
+    std::vector<char> isCandidate(Topology::of(body).faces().size(), 0);
     for (const Face* face : candidates)
-        isCandidate.insert(Topology::indexOf(face));
+        isCandidate[Topology::indexOf(face)] = 1;
     std::vector<int> near;
     for (int face = 0; face < std::ssize(input.faces); ++face) {
         if (isNearOtherOperand(input.faces[face], kFlushTolerance))
