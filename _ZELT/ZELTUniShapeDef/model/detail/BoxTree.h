@@ -13,6 +13,7 @@ namespace ZeltShape {
 class BoxTree
 {
 public:
+    /// Files `boxes`, each by its place in them.
     explicit BoxTree(const std::vector<SegmentBox>& boxes);
 
     /// Replaces the box of `number`, and the boxes of the branches that hold it.
