@@ -20,6 +20,10 @@ constexpr int kLeastFaces = 64;
 /// Working on the near faces pays where they are at most this share of all.
 constexpr double kLargestShareWorkedOn = 0.5;
 
+/// How far beyond the tool's box, in its frame, a point of the result must lie for the stitching to pass it
+/// by: the boolean makes points only within the box, and the weld reaches less far.
+constexpr double kClearOfToolReach = 2.0 * kNearFacesReach;
+
 OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
 {
     OrientedBox box;
@@ -68,7 +72,7 @@ public:
     NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
                      NearFacesTry which)
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
-          m_which(which)
+          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool))
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
@@ -80,7 +84,7 @@ public:
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        const BooleanOperands candidatesOnly(candidates, m_index.boxes.box(), m_tool);
+        const BooleanOperands candidatesOnly(m_body, candidates, m_index.boxes.box(), m_tool);
         const SectionFaces sections = sectionFacesFor(m_body, m_index, candidatesOnly, candidates);
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
@@ -92,7 +96,8 @@ public:
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());
         addFrame(attempt.result(), input);
-        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance);
+        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance,
+                                         [this](const Point3d& point) { return isClearOfTool(point); });
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
@@ -130,25 +135,31 @@ private:
         std::vector<Face*> faces = candidates;
         const std::vector<Face*> more = facesAt(sectionFaces);
         faces.insert(faces.end(), more.begin(), more.end());
-        return BooleanOperands(faces, m_index.boxes.box(), m_tool);
+        return BooleanOperands(m_body, faces, m_index.boxes.box(), m_tool);
     }
 
     /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
     /// work on them, and some more.
     std::vector<Face*> candidateFaces() const
     {
-        const ToolFrame frame(largestFaceOf(m_tool));
-        const OrientedBox toolBox = toolBoxIn(frame, m_tool);
-        const double rounding = roundingSlackOf(toolBox);
+        const double rounding = roundingSlackOf(m_toolBox);
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
                 const double slack = rounding + roundingSlackOf(box);
-                return !frame.boxRound(box).isApartFrom(toolBox, kNearFacesReach + slack);
+                return !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, kNearFacesReach + slack);
             },
             found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
+    }
+
+    bool isClearOfTool(const Point3d& point) const
+    {
+        OrientedBox place;
+        place.add(m_toolFrame.placeOf(point));
+        const double slack = roundingSlackOf(m_toolBox) + roundingSlackOf(place);
+        return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
     }
 
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
@@ -188,13 +199,22 @@ private:
                 do {
                     if (!isFramed.insert(frameEdge).second)
                         throw eInconsistentGeometry;
-                    result.addEdge(input.pointOfVertex.at(frameEdge->vertex()), &frameEdge->marks());
+                    result.addEdge(pointOf(input, frameEdge->vertex()), &frameEdge->marks());
                     m_frame.push_back(frameEdge);
                     frameEdge = nextOnFrame(frameEdge);
                 } while (frameEdge != outside);
                 result.closeLoop(first);
             }
         }
+    }
+
+    /// The point of a vertex of the near faces.
+    static int pointOf(const BooleanOperands& input, const Vertex* vertex)
+    {
+        const int point = input.pointOfVertex[Topology::indexOf(vertex)];
+        if (point == Mesh::kNoPoint)
+            throw eInconsistentGeometry;
+        return point;
     }
 
     /// The half-edge of the frame that leaves the end of `edge`, found by turning round that point through
@@ -247,6 +267,8 @@ private:
     BooleanKind m_kind;
     NearFacesIndex& m_index;
     NearFacesTry m_which;
+    ToolFrame m_toolFrame;
+    OrientedBox m_toolBox; ///< In `m_toolFrame`.
     std::vector<Face*> m_near;
     std::unordered_set<const Face*> m_isNear;
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.

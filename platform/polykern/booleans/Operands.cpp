@@ -111,14 +111,18 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
 }
 
 /// Adds the faces of the body, and the points of their vertices in the order first met.
-void addBodyFaces(BooleanOperands& input, std::span<Face* const> faces)
+void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
+    points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     for (const Face* face : faces) {
         for (const Edge* edge : EdgeLoop(*face)) {
-            if (points.emplace(edge->vertex(), static_cast<int>(input.mesh.points.size())).second)
+            int& point = points[Topology::indexOf(edge->vertex())];
+            if (point == Mesh::kNoPoint) {
+                point = static_cast<int>(input.mesh.points.size());
                 input.mesh.points.push_back(edge->point());
+            }
         }
     }
     addOperandFaces(input, faces, faces.front()->edgeLoop()->point(), BooleanOperands::kBody,
@@ -212,12 +216,12 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
     measureClearances(*this, ToolFrame(largestToolFace(*this)), std::nullopt);
 }
 
-BooleanOperands::BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
-                                 const Body& tool)
+BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                 const OrientedBox& bodyBox, const Body& tool)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, bodyFaces);
+    addBodyFaces(*this, body, bodyFaces);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
