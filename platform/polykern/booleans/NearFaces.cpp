@@ -8,7 +8,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 namespace Polykern {
 namespace {
@@ -88,7 +88,8 @@ public:
         const SectionFaces sections = sectionFacesFor(m_body, m_index, candidatesOnly, candidates);
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
-            withSections.emplace(operandsFor(candidates, sections.faces));
+            withSections.emplace(candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
+                                 m_tool);
         const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
                                &sections.planes);
@@ -128,16 +129,6 @@ private:
         return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
     }
 
-    /// The operands of the candidates, and after them of the faces that give sections, with the tool.
-    BooleanOperands operandsFor(const std::vector<Face*>& candidates,
-                                const std::vector<int>& sectionFaces) const
-    {
-        std::vector<Face*> faces = candidates;
-        const std::vector<Face*> more = facesAt(sectionFaces);
-        faces.insert(faces.end(), more.begin(), more.end());
-        return BooleanOperands(m_body, faces, m_index.boxes.box(), m_tool);
-    }
-
     /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
     /// work on them, and some more.
     std::vector<Face*> candidateFaces() const
@@ -162,6 +153,8 @@ private:
         return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
     }
 
+    bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }
+
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
     {
         std::vector<Face*> faces;
@@ -174,10 +167,11 @@ private:
     /// The body's faces that the result replaces.
     void noteNearFaces(const BooleanOperands& input, const std::vector<int>& near)
     {
+        m_isNear.assign(m_topology.faces().size(), false);
         for (const int face : near) {
             if (input.faces[face].operand == BooleanOperands::kBody) {
                 m_near.push_back(&m_topology.faces()[Topology::indexOf(input.faces[face].face)]);
-                m_isNear.insert(m_near.back());
+                m_isNear[Topology::indexOf(m_near.back())] = true;
             }
         }
     }
@@ -187,18 +181,20 @@ private:
     /// faces are to meet them where the near faces did.
     void addFrame(Mesh& result, const BooleanOperands& input)
     {
-        std::unordered_set<const Edge*> isFramed;
+        std::vector<char> isFramed(m_topology.storedEdgeCount());
         for (const Face* face : m_near) {
             for (Edge* edge : EdgeLoop(*face)) {
                 Edge* outside = edge->partner();
-                if (edge->isBridge() || m_isNear.contains(outside->face()) || isFramed.contains(outside))
+                if (edge->isBridge() || isNear(outside->face()) || isFramed[Topology::indexOf(outside)])
                     continue;
                 result.faces.push_back({outside->plane(), outside->face()->color(), nullptr, true});
                 const int first = result.edgeCount();
                 Edge* frameEdge = outside;
                 do {
-                    if (!isFramed.insert(frameEdge).second)
+                    char& isFrameEdgeFramed = isFramed[Topology::indexOf(frameEdge)];
+                    if (isFrameEdgeFramed)
                         throw eInconsistentGeometry;
+                    isFrameEdgeFramed = true;
                     result.addEdge(pointOf(input, frameEdge->vertex()), &frameEdge->marks());
                     m_frame.push_back(frameEdge);
                     frameEdge = nextOnFrame(frameEdge);
@@ -223,7 +219,7 @@ private:
     {
         Edge* next = edge->next();
         for (int step = 0; step < kMostStepsRoundVertex; ++step) {
-            if (!next->isBridge() && m_isNear.contains(next->partner()->face()))
+            if (!next->isBridge() && isNear(next->partner()->face()))
                 return next;
             next = next->partner()->next();
         }
@@ -232,12 +228,12 @@ private:
 
     std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
     {
-        std::unordered_set<const Face*> frameFaces;
+        std::vector<char> isFrameFace(Topology::of(framed.body).faces().size());
         for (const Edge* edge : framed.frame)
-            frameFaces.insert(edge->face());
+            isFrameFace[Topology::indexOf(edge->face())] = true;
         std::vector<const Face*> faces;
         for (const Face* face = framed.body.faceList(); face; face = face->next()) {
-            if (!frameFaces.contains(face))
+            if (!isFrameFace[Topology::indexOf(face)])
                 faces.push_back(face);
         }
         return faces;
@@ -270,7 +266,7 @@ private:
     ToolFrame m_toolFrame;
     OrientedBox m_toolBox; ///< In `m_toolFrame`.
     std::vector<Face*> m_near;
-    std::unordered_set<const Face*> m_isNear;
+    std::vector<char> m_isNear; ///< By the index of a face of the body.
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
     bool m_keepsIndex = true;
 };

@@ -105,6 +105,10 @@ struct BooleanOperands
     /// from the first of their points, and the body is not checked.
     BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
                     const Body& tool);
+    /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
+    /// constructor gives with all of them, without going over the first again.
+    BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
+                    const OrientedBox& bodyBox, const Body& tool);
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.

@@ -26,8 +26,8 @@ public:
     /// on to the run's end; the other half-edges keep their order.
     Mesh pinched() const;
     /// Puts the runs back into `body`, made from `pinched()`, where `made` holds the half-edge made for each
-    /// of its own. Returns the half-edge of the body for each of the mesh's, or nothing where a chord came out
-    /// paired otherwise than with its frame's.
+    /// of its own. Returns the half-edge of the body for each of the mesh's, or nothing where a chord came
+    /// out paired otherwise than with its frame's.
     std::optional<std::vector<Edge*>> putBack(Body& body, const std::vector<Edge*>& made) const;
 
 private:

@@ -170,10 +170,10 @@ Body stitchChecking(Mesh& mesh, double tolerance, Check checkWelded, std::vector
     return body;
 }
 
-/// The body of a framed mesh, and the half-edge made for each of the mesh's in `edges`.
-Body stitchWithFrame(Mesh& mesh, double tolerance, std::vector<Edge*>& edges, double& gap)
+/// The body of a mesh framed by `frame`, and the half-edge made for each of the mesh's in `edges`.
+Body stitchWithFrame(Mesh& mesh, double tolerance, const std::vector<FrameEdge>& frame,
+                     std::vector<Edge*>& edges, double& gap)
 {
-    const std::vector<FrameEdge> frame = frameEdgesOf(mesh);
     return stitchChecking(
         mesh, tolerance, [&](std::span<const KeyedEdge> groups) { checkFrame(mesh, frame, groups); }, edges,
         gap);
@@ -190,7 +190,7 @@ std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std:
     try {
         std::vector<Edge*> made;
         double gap = 0.0;
-        Body body = stitchWithFrame(pinched, tolerance, made, gap);
+        Body body = stitchWithFrame(pinched, tolerance, frameEdgesOf(pinched), made, gap);
         if (gap > kWeldFactor * tolerance)
             return std::nullopt;
         std::optional<std::vector<Edge*>> all = runs.putBack(body, made);
@@ -230,7 +230,7 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
         body = stitchPinched(runs, tolerance, edges);
     if (!body) {
         double gap = 0.0;
-        body = stitchWithFrame(mesh, tolerance, edges, gap);
+        body = stitchWithFrame(mesh, tolerance, frame, edges, gap);
     }
     FramedBody framed{std::move(*body), {}};
     framed.frame.reserve(frame.size());

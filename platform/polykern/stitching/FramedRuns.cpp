@@ -113,7 +113,8 @@ void FramedRuns::findRuns(const IsClearOfChanges& isClear)
 }
 
 /// Adds the runs of the loop of `first`, each between two points that no run may pass.
-void FramedRuns::addRunsOfLoop(int first, const std::vector<int>& frameOf, const std::vector<char>& isPassable)
+void FramedRuns::addRunsOfLoop(int first, const std::vector<int>& frameOf,
+                               const std::vector<char>& isPassable)
 {
     // Whether the run that `edge` is in goes on through its start from the half-edge before.
     const auto runsOnInto = [&](int edge) {
