@@ -129,16 +129,19 @@ private:
         return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
     }
 
-    /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
-    /// work on them, and some more.
+    /// The faces, by index, whose boxes come near enough to the tool's, both in its frame and in the world's,
+    /// for the boolean to work on them, and some more. Each frame alone takes in every face that the tool
+    /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
-        const double rounding = roundingSlackOf(m_toolBox);
+        const OrientedBox worldToolBox = worldBoxOf(m_tool);
+        const double rounding = std::max(roundingSlackOf(m_toolBox), roundingSlackOf(worldToolBox));
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
-                const double slack = rounding + roundingSlackOf(box);
-                return !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, kNearFacesReach + slack);
+                const double reach = kNearFacesReach + rounding + roundingSlackOf(box);
+                return !box.isApartFrom(worldToolBox, reach) &&
+                       !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, reach);
             },
             found);
         std::sort(found.begin(), found.end());
