@@ -239,6 +239,10 @@ private:
     /// Puts `address` at `index`, moving the addresses before it towards the front when they are fewer.
     void putAddress(std::size_t index, Item* address)
     {
+        if (index == size()) {
+            m_slots.push_back(address);
+            return;
+        }
         if (2 * index >= size()) {
             m_slots.insert(m_slots.begin() + static_cast<std::ptrdiff_t>(m_first + index), address);
             return;
