@@ -233,8 +233,6 @@ public:
 private:
     /// The least room made at the front when there is none.
     static constexpr std::size_t kFewestFrontSlots = 8;
-    /// As many addresses as fill 2 KiB, which the library copies forwards with wide loads and stores.
-    static constexpr std::size_t kShiftPiece = 256;
 
     /// Puts `address` at `index`, moving the addresses before it towards the front when they are fewer.
     void putAddress(std::size_t index, Item* address)
@@ -249,19 +247,10 @@ private:
         }
         if (m_first == 0)
             makeFrontSlots();
-        ShiftTowardsFront(m_slots.data() + m_first, index);
+        const auto first = m_slots.begin() + static_cast<std::ptrdiff_t>(m_first);
+        std::move(first, first + static_cast<std::ptrdiff_t>(index), first - 1);
         --m_first;
         m_slots[m_first + index] = address;
-    }
-
-    /// Moves the `count` addresses from `first` on one place towards the front, piece by piece: a longer
-    /// forward copy goes by a string instruction, which counts as one instruction for each byte it moves.
-    static void ShiftTowardsFront(Item** first, std::size_t count)
-    {
-        for (std::size_t done = 0; done < count; done += kShiftPiece) {
-            const std::size_t piece = std::min(kShiftPiece, count - done);
-            std::move(first + done, first + done + piece, first + done - 1);
-        }
     }
 
     /// Takes out the address at `index`, moving those before it or those behind it, whichever are fewer.
