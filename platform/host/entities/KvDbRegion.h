@@ -99,8 +99,6 @@ public:
         bool isCrowded = false;
         /// Whether overlaying it alone gives it back as it is, once that has been tried.
         std::optional<bool> settles;
-        /// Whether overlaying it alone failed, so that it has no orbit.
-        bool hasNoOrbit = false;
         /// The loop's place in `orbit`.
         std::uint32_t orbitStep = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.

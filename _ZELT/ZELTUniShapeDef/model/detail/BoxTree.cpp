@@ -19,12 +19,25 @@ SegmentBox Union(const SegmentBox& first, const SegmentBox& second)
             std::max(first.maxX, second.maxX), std::max(first.maxY, second.maxY)};
 }
 
+/// The middle of the box along x, or along y.
+double CentreOf(const SegmentBox& box, bool alongX)
+{
+    return alongX ? box.minX / 2.0 + box.maxX / 2.0 : box.minY / 2.0 + box.maxY / 2.0;
+}
+
+/// Whether the box has a middle by which a branch can order it; one that reaches to both ends of an axis
+/// has none.
+bool HasCentre(const SegmentBox& box)
+{
+    return !std::isnan(CentreOf(box, true)) && !std::isnan(CentreOf(box, false));
+}
+
 } // namespace
 
 BoxTree::BoxTree(const std::vector<SegmentBox>& boxes) : m_boxes(boxes), m_leafOf(boxes.size(), -1)
 {
     for (int number = 0; number < static_cast<int>(boxes.size()); ++number) {
-        if (boxes[number].isWild())
+        if (boxes[number].isWild() || !HasCentre(boxes[number]))
             m_aside.push_back(number);
         else
             m_order.push_back(number);
@@ -47,15 +60,12 @@ int BoxTree::build(int parent, int first, int end)
     SegmentBox centres = kNothing;
     for (int place = first; place < end; ++place) {
         const SegmentBox& box = m_boxes[m_order[place]];
-        const double x = box.minX / 2.0 + box.maxX / 2.0;
-        const double y = box.minY / 2.0 + box.maxY / 2.0;
+        const double x = CentreOf(box, true);
+        const double y = CentreOf(box, false);
         centres = Union(centres, {x, y, x, y});
     }
     const bool alongX = !(centres.maxY - centres.minY > centres.maxX - centres.minX);
-    const auto centre = [&](int number) {
-        const SegmentBox& box = m_boxes[number];
-        return alongX ? box.minX / 2.0 + box.maxX / 2.0 : box.minY / 2.0 + box.maxY / 2.0;
-    };
+    const auto centre = [&](int number) { return CentreOf(m_boxes[number], alongX); };
     const int middle = first + (end - first) / 2;
     std::nth_element(m_order.begin() + first, m_order.begin() + middle, m_order.begin() + end,
                      [&](int one, int other) { return centre(one) < centre(other); });

@@ -9,10 +9,12 @@ namespace ZeltShape {
 /// Numbered boxes in a tree of boxes, split at the middle of their centres, to find those that meet a given
 /// box while the boxes change. Unlike cells, it keeps long boxes that lie side by side apart.
 ///
-/// A box that has a coordinate that is not a number is kept aside and found for every box.
+/// A box that has a coordinate that is not a number is kept aside and found for every box; one that reaches
+/// to both ends of an axis, and so has no middle to be ordered by, is kept aside and tried at every search.
 class BoxTree
 {
 public:
+    /// Files `boxes`, each by its place in them.
     explicit BoxTree(const std::vector<SegmentBox>& boxes);
 
     /// Replaces the box of `number`, and the boxes of the branches that hold it.

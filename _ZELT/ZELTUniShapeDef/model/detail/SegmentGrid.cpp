@@ -17,6 +17,14 @@ constexpr double kFarthestCell = 1e9;
 /// cells it spans, the boxes are kept in a tree.
 constexpr std::size_t kCrowdedCells = 32;
 
+/// Whether every side of the box is a finite number, so that it can tell where the cells start and how
+/// wide they are.
+bool IsFinite(const SegmentBox& box)
+{
+    return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
+           std::isfinite(box.maxY);
+}
+
 } // namespace
 
 SegmentGrid::SegmentGrid(const std::vector<SegmentBox>& boxes) : m_boxes(boxes), m_seen(boxes.size(), 0)
@@ -26,7 +34,7 @@ SegmentGrid::SegmentGrid(const std::vector<SegmentBox>& boxes) : m_boxes(boxes),
     bool hasOrigin = false;
     for (const SegmentBox& box : boxes) {
         const double size = std::max(box.maxX - box.minX, box.maxY - box.minY);
-        if (box.isWild() || !std::isfinite(size))
+        if (!IsFinite(box) || !std::isfinite(size))
             continue;
         totalSize += size;
         ++measured;

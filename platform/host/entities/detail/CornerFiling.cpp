@@ -414,7 +414,6 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, std::size_t 
     LoopNote& outline = note.loops.front();
     outline.runs.clear();
     outline.settles.reset();
-    outline.hasNoOrbit = false;
     outline.orbit = nullptr;
     note.staysAsItIs.reset();
 }

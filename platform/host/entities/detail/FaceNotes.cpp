@@ -98,7 +98,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, {}, nullptr};
+    return {BoxOf(loop), false, std::nullopt, 0, {}, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
@@ -142,12 +142,10 @@ bool SettlesAlone(const Face& face, std::size_t loop, LoopNote& note)
 {
     const Loop& given = loop == 0 ? face.outline : face.holes[loop - 1];
     std::optional<Loop> alone = LoopAlone(given, loop > 0, note.box);
-    if (alone && IsSameLoop(*alone, given))
-        return true;
-    if (!alone) {
-        note.hasNoOrbit = true;
+    if (!alone)
         return false;
-    }
+    if (IsSameLoop(*alone, given))
+        return true;
     KvDbRegion::LoopOrbit orbit{{given}, std::nullopt, note.box};
     Add(orbit.box, BoxOf(*alone));
     orbit.loops.push_back(std::move(*alone));

@@ -62,7 +62,6 @@ bool FindNextLoops(std::vector<FaceNote>& notes, const std::vector<LoopIndex>& l
             continue;
         std::optional<Loop> next = LoopAlone(note.orbit->loops.back(), loop > 0, note.orbit->box);
         if (!next) {
-            note.hasNoOrbit = true;
             note.orbit = nullptr;
             return false;
         }
