@@ -531,16 +531,18 @@ std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRe
 std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord* record, bool mayTakeTables)
 {
     Topology& topology = Topology::of(body);
-    if (record) {
-        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record, mayTakeTables)) {
-            groups->hasNoVertexFlags = topology.hasNoVertexFlags();
-            return groups;
-        }
+    std::shared_ptr<FarGroups> groups = record ? continueFarGroups(body, *record, mayTakeTables) : nullptr;
+    if (!groups) {
+        PartStore<Face>& faces = topology.faces();
+        if (std::none_of(faces.begin(), faces.end(), hasBridges))
+            return std::make_shared<FarGroups>();
+        groups = std::make_shared<FarGroups>(FarGroupFinder(body).run());
     }
-    PartStore<Face>& faces = topology.faces();
-    if (std::none_of(faces.begin(), faces.end(), hasBridges))
-        return std::make_shared<FarGroups>();
-    return std::make_shared<FarGroups>(FarGroupFinder(body).run());
+    if (record) {
+        groups->areBridgesAsMade = true;
+        groups->hasNoVertexFlags = topology.hasNoVertexFlags();
+    }
+    return groups;
 }
 
 /// Measures the far group again where its parts now lie, as a walk of it would. A corner that a boolean

@@ -17,9 +17,10 @@
 namespace Polykern::bridging {
 namespace {
 
-/// The search for a part's bridge looks first within this share of the face's size about where the part
-/// lost its bridges, and twice as far each time that it finds none.
-constexpr double kFirstMarginShare = 1.0 / 64.0;
+/// The search for a part's bridge looks first as far about where the part lost its bridges as that place
+/// is wide, and twice as far each time that it finds none, but never less than this share of the face's
+/// size, so that a place of no width still widens.
+constexpr double kLeastMarginShare = 1.0 / 4096.0;
 
 /// Obstacles are gathered from a box this much wider than the window, so that rounding loses none.
 constexpr double kGatherMargin = 1e-3;
@@ -289,12 +290,13 @@ private:
     }
 
     /// Gives the part of `part` a bridge to another, searching ever wider windows about where it lost
-    /// its bridges, up to one that holds the whole face.
+    /// its bridges, from one as wide again as that place up to one that holds the whole face: what lies
+    /// near the part, not the size of the face, sets what the first search costs.
     bool joinPart(int part)
     {
         const OrientedBox seed = seedOf(part);
         const OrientedBox& faceBox = m_contours[m_outline].box;
-        double margin = std::max(diagonalOf(seed), kFirstMarginShare * diagonalOf(faceBox));
+        double margin = std::max(diagonalOf(seed), kLeastMarginShare * diagonalOf(faceBox));
         while (true) {
             const OrientedBox window = widened(seed, margin);
             if (joinWithin(part, window))
