@@ -124,8 +124,9 @@ public:
     }
 
 private:
-    /// Whether more than half of the hole numbers are gaps, so that a walk of the whole body is due.
-    bool hasMostlyGaps() const { return 2 * m_found.goneHoleCount > std::ssize(m_found.holes); }
+    /// Whether more than three quarters of the hole numbers are gaps, so that a walk of the whole body is
+    /// due.
+    bool hasMostlyGaps() const { return 4 * m_found.goneHoleCount > 3 * std::ssize(m_found.holes); }
 
     FarGroups finish()
     {
@@ -532,16 +533,13 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
 {
     Topology& topology = Topology::of(body);
     std::shared_ptr<FarGroups> groups = record ? continueFarGroups(body, *record, mayTakeTables) : nullptr;
-    if (!groups) {
-        PartStore<Face>& faces = topology.faces();
-        if (std::none_of(faces.begin(), faces.end(), hasBridges))
-            return std::make_shared<FarGroups>();
+    PartStore<Face>& faces = topology.faces();
+    if (!groups && std::none_of(faces.begin(), faces.end(), hasBridges))
+        return std::make_shared<FarGroups>();
+    if (!groups)
         groups = std::make_shared<FarGroups>(FarGroupFinder(body).run());
-    }
-    if (record) {
-        groups->areBridgesAsMade = true;
-        groups->hasNoVertexFlags = topology.hasNoVertexFlags();
-    }
+    groups->areBridgesAsMade = record != nullptr;
+    groups->hasNoVertexFlags = record && topology.hasNoVertexFlags();
     return groups;
 }
 

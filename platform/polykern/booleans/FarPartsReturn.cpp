@@ -550,8 +550,7 @@ private:
     const Topology& m_resultTopology;
     std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
     const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
-    const OrientedBox
-        m_toolBox; ///< The far parts', read once rather than for each hole, as are the next two.
+    const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
     const char* m_isOnWayToNear;
     FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
