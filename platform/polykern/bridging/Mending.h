@@ -12,8 +12,9 @@ namespace Polykern::bridging {
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
 {
-    Edge* first; ///< A half-edge of the hole.
-    int piece;   ///< Which of the pieces given it lies in.
+    Edge* first;            ///< A half-edge of the hole.
+    int piece;              ///< Which of the pieces given it lies in.
+    const OrientedBox* box; ///< Of its corners.
 };
 
 /// The holes that a face takes back, found by place.
