@@ -570,6 +570,92 @@ void RegionOfCheckerboardWithHole(benchmark::State& state)
     });
 }
 
+/// A circle of two half circles about a centre, counter-clockwise, or clockwise as a hole.
+ZELTContour CircleOf(const KvGePoint2d& centre, double radius, bool isHole)
+{
+    ZELTContour contour = ContourOf(
+        std::vector<KvDbVertex>{{{centre.x + radius, centre.y}, 1.0}, {{centre.x - radius, centre.y}, 1.0}});
+    contour.setIsHole(isHole);
+    return contour;
+}
+
+/// Circles of random radii on a grid, each apart from the others.
+void RegionOfCircles(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> radius(2.0, 8.0);
+    ZELTSection section;
+    for (int index = 0; index < count; ++index)
+        section.addContour(
+            CircleOf({20.0 * (index % columns), 20.0 * (index / columns)}, radius(random), false));
+    MeasureRegion(state, section);
+}
+
+/// One square plate with round holes of random radii on a grid.
+void RegionOfPlateWithRoundHoles(benchmark::State& state)
+{
+    const int holes = SizeOf(state) - 1;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(holes)));
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> radius(1.0, 4.0);
+    ZELTSection section;
+    section.addContour(ContourOf(Square(0.0, 0.0, 20.0 * columns + 10.0), false));
+    for (int index = 0; index < holes; ++index)
+        section.addContour(CircleOf({20.0 * (index % columns) + 15.0, 20.0 * (index / columns) + 15.0},
+                                    radius(random), true));
+    MeasureRegion(state, section);
+}
+
+/// Rectangles of random sizes with rounded corners of random radii, on a grid, apart.
+void RegionOfRoundedRectangles(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> side(6.0, 15.0);
+    std::uniform_real_distribution<double> part(0.05, 0.45);
+    // A quarter circle's bulge.
+    const double quarter = std::tan(std::numbers::pi / 8.0);
+    ZELTSection section;
+    for (int index = 0; index < count; ++index) {
+        const double left = 20.0 * (index % columns);
+        const double bottom = 20.0 * (index / columns);
+        const double width = side(random);
+        const double height = side(random);
+        const double corner = part(random) * std::min(width, height);
+        const double right = left + width;
+        const double top = bottom + height;
+        section.addContour(ContourOf({{{left + corner, bottom}, 0.0},
+                                      {{right - corner, bottom}, quarter},
+                                      {{right, bottom + corner}, 0.0},
+                                      {{right, top - corner}, quarter},
+                                      {{right - corner, top}, 0.0},
+                                      {{left + corner, top}, quarter},
+                                      {{left, top - corner}, 0.0},
+                                      {{left, bottom + corner}, quarter}}));
+    }
+    MeasureRegion(state, section);
+}
+
+/// Squares on a grid apart, beside one outline of 200 corners, a star of random radii.
+void RegionOfSquaresBesideStar(benchmark::State& state)
+{
+    const int count = SizeOf(state) - 1;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::mt19937 random(kSeed);
+    Points2d star = RandomStar(200, 40.0, random);
+    for (KvGePoint2d& corner : star)
+        corner += KvGeVector2d(-60.0, -60.0);
+    ZELTSection section;
+    section.addContour(ContourOf(star, false));
+    for (int index = 0; index < count; ++index)
+        section.addContour(
+            ContourOf(Square(20.0 * (index % columns), 20.0 * (index / columns), 10.0), false));
+    MeasureRegion(state, section);
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -647,6 +733,10 @@ BENCHMARK(RegionOfSquaresAtRandomCorners)->Apply(FromHundred);
 BENCHMARK(RegionOfStaircase)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardWithLs)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardWithHole)->Apply(FromHundred);
+BENCHMARK(RegionOfCircles)->Apply(FromHundred);
+BENCHMARK(RegionOfPlateWithRoundHoles)->Apply(FromHundred);
+BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
+BENCHMARK(RegionOfSquaresBesideStar)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 

@@ -69,6 +69,51 @@ std::vector<Vertex> Zigzag(int segmentCount, unsigned seed = kSeed)
     return vertices;
 }
 
+/// An open zigzag a thousand times longer than it is high, whose segments all lie side by side across it.
+std::vector<Vertex> ThinZigzag(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> height(0.001, 0.01);
+    std::vector<Vertex> vertices;
+    for (int index = 0; index <= segmentCount; ++index)
+        vertices.push_back({static_cast<double>(index), index % 2 == 0 ? 0.0 : height(random)});
+    return vertices;
+}
+
+/// A band 1 wide about a path that winds outwards from the origin in square laps, each side 2 to 4 longer
+/// than the one before; the outline has about `segmentCount` segments, and its long sides lie side by
+/// side along both axes.
+std::vector<Vertex> SquareSpiral(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> growth(2.0, 4.0);
+    const KvGeVector2d directions[] = {{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}};
+    std::vector<KvGePoint2d> path{{0.0, 0.0}};
+    double length = 0.0;
+    for (int side = 0; side < segmentCount / 2 - 1; ++side) {
+        length += growth(random);
+        path.push_back(path.back() + directions[side % 4] * length);
+    }
+
+    // Each corner of the path moved half the width to one side of both its sides.
+    const auto beside = [&](int corner, double towardsLeft) {
+        KvGeVector2d shift;
+        const int last = static_cast<int>(path.size()) - 1;
+        if (corner > 0)
+            shift = shift + directions[(corner - 1) % 4].perpVector();
+        if (corner < last)
+            shift = shift + directions[corner % 4].perpVector();
+        const KvGePoint2d point = path[corner] + shift * (0.5 * towardsLeft);
+        return Vertex{point.x, point.y};
+    };
+    std::vector<Vertex> vertices;
+    for (int corner = 0; corner < static_cast<int>(path.size()); ++corner)
+        vertices.push_back(beside(corner, -1.0));
+    for (int corner = static_cast<int>(path.size()); corner-- > 0;)
+        vertices.push_back(beside(corner, 1.0));
+    return Closed(vertices);
+}
+
 /// A polygon of `cornerCount` corners, each rounded by an arc between two straight pieces.
 std::vector<Vertex> RoundedPolygon(int cornerCount)
 {
@@ -129,6 +174,25 @@ void CheckPolyline(benchmark::State& state)
     }
 }
 
+void CheckThinZigzag(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(ThinZigzag(Size(state)));
+    for (auto _ : state) {
+        if (!ZELTBaseContour::checkPolyline(polyline))
+            state.SkipWithError("The zigzag was found to cross itself.");
+    }
+}
+
+void SetSpiralValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(SquareSpiral(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The spiral was refused.");
+    }
+}
+
 void EnlargeStar(benchmark::State& state)
 {
     const ZELTContour star = ContourOf(Star(Size(state)));
@@ -136,6 +200,18 @@ void EnlargeStar(benchmark::State& state)
         ZELTContour contour = star;
         contour.enlargeBy(-0.5);
         benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
+/// The band of the spiral made thinner, its long sides side by side.
+void ShrinkSpiral(benchmark::State& state)
+{
+    const ZELTContour spiral = ContourOf(SquareSpiral(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = spiral;
+        contour.enlargeBy(-0.2);
+        if (contour.numVerts() != spiral.numVerts())
+            state.SkipWithError("A corner of the spiral was lost.");
     }
 }
 
@@ -364,7 +440,10 @@ void SnapPoints(benchmark::State& state)
 
 BENCHMARK(SetPolylineValidated)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckPolyline)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckThinZigzag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -86,6 +87,9 @@ public:
         bool turnsClearly = true;
     };
 
+    /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.
+    struct LoopOrbit;
+
     /// What the boolean operations know of one loop, to tell whether it can stay out of an overlay.
     struct LoopNote
     {
@@ -95,8 +99,15 @@ public:
         bool isCrowded = false;
         /// Whether overlaying it alone gives it back as it is, once that has been tried.
         std::optional<bool> settles;
+        /// Whether overlaying it alone failed, so that it has no orbit.
+        bool hasNoOrbit = false;
+        /// The loop's place in `orbit`.
+        std::uint32_t orbitStep = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
         std::vector<EdgeRun> runs;
+        /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
+        /// are known; null until needed.
+        std::shared_ptr<const LoopOrbit> orbit;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.

@@ -218,16 +218,16 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
 
 } // namespace
 
-std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
-                                   const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut,
-                                   double clearance)
+std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
+                                          const Body& body, const FaceBoxes& boxes,
+                                          const std::function<bool(int face)>& isLeftOut, double clearance)
 {
     const std::vector<std::pair<double, Vector3d>> rays = raysFrom(from, plane, boxes.box());
     for (std::size_t ray = 0; ray < rays.size() && ray < kMostRays; ++ray) {
         const auto& [length, direction] = rays[ray];
         if (const std::optional<int> winding =
                 windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance))
-            return winding;
+            return RayWinding{*winding, direction};
     }
     return std::nullopt;
 }

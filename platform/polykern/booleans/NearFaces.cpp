@@ -133,18 +133,21 @@ private:
         return BooleanOperands(faces, m_index.boxes.box(), m_tool);
     }
 
-    /// The faces, by index, whose boxes come near enough to the tool's, in its frame, for the boolean to
-    /// work on them, and some more.
+    /// The faces, by index, whose boxes come near enough to the tool's, both in its frame and in the world's,
+    /// for the boolean to work on them, and some more. Each frame alone takes in every face that the tool
+    /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
         const ToolFrame frame(largestFaceOf(m_tool));
         const OrientedBox toolBox = toolBoxIn(frame, m_tool);
-        const double rounding = roundingSlackOf(toolBox);
+        const OrientedBox worldToolBox = worldBoxOf(m_tool);
+        const double rounding = std::max(roundingSlackOf(toolBox), roundingSlackOf(worldToolBox));
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
-                const double slack = rounding + roundingSlackOf(box);
-                return !frame.boxRound(box).isApartFrom(toolBox, kNearFacesReach + slack);
+                const double reach = kNearFacesReach + rounding + roundingSlackOf(box);
+                return !box.isApartFrom(worldToolBox, reach) &&
+                       !frame.boxRound(box).isApartFrom(toolBox, reach);
             },
             found);
         std::sort(found.begin(), found.end());

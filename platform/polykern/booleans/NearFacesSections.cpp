@@ -4,6 +4,10 @@
 #include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarWinding.h"
+#include "detail/LoopClipping.h"
+#include "detail/NearPlane.h"
+#include "detail/PlaneCombiner.h"
+#include "detail/PlaneSlice.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -33,22 +37,27 @@ public:
           m_plane(plane), m_reach(reach)
     {}
 
-    /// Adds to `faces` the faces that are no candidates and whose sections meet the candidates' own, directly
-    /// or through others: a section runs on from a face to the one across a half-edge that passes through
-    /// the plane, and to every face at a vertex in it. From the candidates it can run on only across
-    /// `border`, their half-edges whose partners lie on other faces, or at the ends of those. Every face that
-    /// may be so reached is added.
-    void addJoinedFaces(const std::vector<Edge*>& border, std::unordered_set<const Face*>& faces)
+    /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
+    /// `box`, in `frame`: only their sections may reach into it.
+    void addFacesInto(const FlatBox& box, const PlaneFrame& frame,
+                      std::unordered_set<const Face*>& faces) const
     {
-        std::vector<const Face*> waiting;
-        for (Edge* edge : border)
-            runOnFrom(*edge, faces, waiting);
-        while (!waiting.empty()) {
-            const Face* face = waiting.back();
-            waiting.pop_back();
-            for (Edge* edge : EdgeLoop(*face))
-                runOnFrom(*edge, faces, waiting);
-        }
+        const OrientedBox around = spaceRound(box, frame);
+        std::vector<int> found;
+        m_index.boxes.facesWhere(
+            [&](const OrientedBox& faceBox) {
+                return !faceBox.isApartFrom(around, kFlushTolerance + roundingSlackOf(faceBox));
+            },
+            found);
+        // Where the plane lies aslant, the part of a face's box near it may yet lie clear of the box.
+        std::erase_if(found, [&](int face) {
+            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+            const double slack = kFlushTolerance + roundingSlackOf(faceBox);
+            FlatBox slice = sliceOf(faceBox, m_plane, frame, m_reach + slack);
+            slice.widen(slack);
+            return !slice.overlaps(box);
+        });
+        addSectioned(found, faces);
     }
 
     /// All faces that are no candidates and that the plane passes through, as the index finds them.
@@ -56,70 +65,38 @@ public:
     {
         std::vector<int> found;
         m_index.boxes.facesNear(m_plane, m_reach, found);
-        for (const int face : found) {
-            if (!m_isCandidate.contains(face) && hasPointAbove(m_faces[face], m_plane))
-                faces.insert(&m_faces[face]);
-        }
+        addSectioned(found, faces);
     }
 
     /// How many times the sections of the faces that are neither candidates nor in `faces` wind about
-    /// `from`, a point of the tool in the plane.
-    std::optional<int> windingOfOthers(const Point3d& from,
-                                       const std::unordered_set<const Face*>& faces) const
+    /// `from`, a point in the plane, and along which ray that was counted.
+    std::optional<RayWinding> windingOfOthers(const Point3d& from,
+                                              const std::unordered_set<const Face*>& faces) const
     {
         const auto isLeftOut = [&](int face) {
             return !m_isCandidate.contains(face) && !faces.contains(&m_faces[face]);
         };
-        return farWindingAbout(m_plane.project(from), m_plane, m_reach, m_body, m_index.boxes, isLeftOut,
-                               kNearFacesReach);
+        return farWindingAbout(from, m_plane, m_reach, m_body, m_index.boxes, isLeftOut, kNearFacesReach);
     }
 
 private:
-    /// Whether a half-edge whose ends lie `from` and `to` above the plane may pass through it as the overlay
-    /// sees it: one end above it, and one within its reach or below.
-    bool isThroughPlane(double from, double to) const
+    /// The box in space round all that lies within the plane's reach of it over `box`, in `frame`.
+    OrientedBox spaceRound(const FlatBox& box, const PlaneFrame& frame) const
     {
-        return std::max(from, to) > kFlushTolerance / 2.0 && std::min(from, to) <= m_reach;
-    }
-
-    /// Joins the faces to which a section may run on from `edge`, across it or at its ends.
-    void runOnFrom(Edge& edge, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
-    {
-        const double from = m_plane.signedDistanceTo(edge.point());
-        const double to = m_plane.signedDistanceTo(edge.endPoint());
-        if (std::min(from, to) > m_reach || std::max(from, to) < -m_reach)
-            return;
-        if (!edge.isBridge() && isThroughPlane(from, to))
-            join(edge.partner()->face(), faces, waiting);
-        if (std::abs(from) <= m_reach)
-            joinRound(&edge, faces, waiting);
-        if (std::abs(to) <= m_reach)
-            joinRound(edge.next(), faces, waiting);
-    }
-
-    void join(const Face* face, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
-    {
-        if (m_isCandidate.contains(Topology::indexOf(face)) || !m_seen.insert(face).second)
-            return;
-        if (hasPointAbove(*face, m_plane)) {
-            faces.insert(face);
-            waiting.push_back(face);
+        OrientedBox around;
+        for (const Point2d& corner : cornersOf(box)) {
+            for (const double side : {-m_reach, m_reach})
+                around.add((frame.lift(corner) + m_plane.normal * side).asVector());
         }
+        return around;
     }
 
-    /// Joins every face round the vertex where `leaving` starts.
-    void joinRound(Edge* leaving, std::unordered_set<const Face*>& faces, std::vector<const Face*>& waiting)
+    void addSectioned(const std::vector<int>& found, std::unordered_set<const Face*>& faces) const
     {
-        Edge* edge = leaving;
-        for (int step = 0; step < kMostStepsRoundVertex; ++step) {
-            join(edge->face(), faces, waiting);
-            edge = edge->prev()->partner();
-            if (!edge)
-                throw eInconsistentGeometry;
-            if (edge == leaving)
-                return;
+        for (const int face : found) {
+            if (!m_isCandidate.contains(face) && hasPointAbove(m_faces[face], m_plane))
+                faces.insert(&m_faces[face]);
         }
-        throw eInconsistentGeometry;
     }
 
     const Body& m_body;
@@ -128,30 +105,28 @@ private:
     const std::unordered_set<int>& m_isCandidate;
     Plane m_plane;
     double m_reach;
-    std::unordered_set<const Face*> m_seen;
 };
 
-/// The candidates' half-edges whose partners lie on other faces.
-std::vector<Edge*> borderOf(const std::vector<Face*>& candidates, const std::unordered_set<int>& isCandidate)
+/// Fills `taken` for the plane of `members`, within `reach` of which a point may count as in it: the sections
+/// cut to the box round the tool and the members, with the winding of all that lies clear of it about its low
+/// corner; where no ray tells that, the sections of every face that the plane passes through.
+void takeSections(const PlaneOfTool& ofTool, const BooleanOperands& input, std::span<const int> members,
+                  double reach, PlaneSections::OfPlane& taken)
 {
-    std::vector<Edge*> border;
-    for (const Face* face : candidates) {
-        for (Edge* edge : EdgeLoop(*face)) {
-            if (!edge->isBridge() && !isCandidate.contains(Topology::indexOf(edge->partner()->face())))
-                border.push_back(edge);
-        }
+    const Face& seed = *input.faces[members.front()].face;
+    const PlaneFrame frame(seed.plane(), seed.edgeLoop()->point());
+    const FlatBox box = clipBoxOf(input, members, seed.plane(), frame, reach, kFlushTolerance);
+    ofTool.addFacesInto(box, frame, taken.faces);
+    const std::optional<RayWinding> winding = faults::takesFallback(faults::Fallback::farWinding)
+                                                  ? std::nullopt
+                                                  : ofTool.windingOfOthers(frame.lift(box.low), taken.faces);
+    if (!winding) {
+        ofTool.addAllFaces(taken.faces);
+        return;
     }
-    return border;
-}
-
-/// A point of the tool's faces among `members`.
-Point3d toolPointOf(const BooleanOperands& input, std::span<const int> members)
-{
-    for (const int face : members) {
-        if (input.faces[face].operand == BooleanOperands::kTool)
-            return input.faces[face].face->edgeLoop()->point();
-    }
-    throw eInconsistentGeometry;
+    taken.farWinding = winding->winding;
+    taken.cutBox = box;
+    taken.countingDirection = winding->direction;
 }
 
 } // namespace
@@ -167,7 +142,6 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
         if (isNearOtherOperand(input.faces[face], kFlushTolerance))
             near.push_back(face);
     }
-    const std::vector<Edge*> border = borderOf(candidates, isCandidate);
     SectionFaces sections{{}, PlaneSections(static_cast<int>(candidates.size()))};
     std::unordered_set<const Face*> isAdded;
     PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
@@ -175,20 +149,11 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
         const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
         if (std::none_of(members.begin(), members.end(), isTool))
             return;
-        const Face* seed = input.faces[members.front()].face;
-        const Plane& plane = seed->plane();
-        const double reach = reachOfPlane(input, members.front(), plane, kFlushTolerance);
-        PlaneOfTool ofTool(body, index, isCandidate, plane, reach);
-        PlaneSections::OfPlane& taken = sections.planes.add(seed);
-        ofTool.addJoinedFaces(border, taken.faces);
-        const std::optional<int> winding =
-            faults::takesFallback(faults::Fallback::farWinding)
-                ? std::nullopt
-                : ofTool.windingOfOthers(toolPointOf(input, members), taken.faces);
-        if (winding)
-            taken.farWinding = *winding;
-        else
-            ofTool.addAllFaces(taken.faces);
+        const Face& seed = *input.faces[members.front()].face;
+        const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
+        PlaneSections::OfPlane& taken = sections.planes.add(&seed);
+        takeSections(PlaneOfTool(body, index, isCandidate, seed.plane(), reach), input, members, reach,
+                     taken);
         for (const Face* face : taken.faces) {
             if (isAdded.insert(face).second)
                 sections.faces.push_back(Topology::indexOf(face));

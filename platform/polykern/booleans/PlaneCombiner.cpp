@@ -21,9 +21,6 @@ constexpr double kRelativeAreaDifference = 1e-6;
 /// looks only at those near it.
 constexpr int kItemsForTree = 64;
 
-/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay.
-constexpr int kHalfEdgesOfLongLoop = 64;
-
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
 constexpr int kSource = 2;
@@ -88,6 +85,7 @@ std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, Fac
     m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
     ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
+    m_planeSections = m_sections ? m_sections->find(&seed) : nullptr;
 
     std::array<bool, 2> hasMembers{};
     for (const int face : members)
@@ -104,21 +102,24 @@ std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, Fac
             return *isChanged;
         }
     }
+    if (!m_clip && isCutAsTold())
+        startClip(boxToClipTo());
     int farWinding = 0;
     for (const int operand : {BooleanOperands::kBody, BooleanOperands::kTool}) {
         if (hasMembers[1 - operand]) {
             faceTrees.facesNear(operand, m_plane, m_reach, m_nearFaces);
             if (operand == BooleanOperands::kBody && m_sections)
-                farWinding = keepSectionedFaces(seed);
+                farWinding = keepSectionedFaces();
             addSection(m_nearFaces);
         }
     }
     if (m_clip && !finishClip(farWinding)) {
+        // The sections were picked for the box: the plane can't be overlaid whole.
+        if (isCutAsTold())
+            throw eInconsistentGeometry;
         forgetPoints();
         return std::nullopt;
     }
-    if (!m_clip && farWinding != 0)
-        addLoopRoundAll(farWinding);
 
     const PlanarOverlay overlay(m_overlay, m_tolerance);
     const std::optional<bool> isChanged = addFaces(overlay);
@@ -242,8 +243,7 @@ void PlaneCombiner::addMember(int face, bool defersLongLoops)
     const bool hasHoles = info.endLoop - info.firstLoop > 1;
     for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
         const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
-        if (defersLongLoops && loopInfo.endEdge - loopInfo.firstEdge > kHalfEdgesOfLongLoop &&
-            info.operand == BooleanOperands::kBody) {
+        if (defersLongLoops && isLongLoopOfBody(info, loopInfo)) {
             m_longLoops.push_back({face, loop, weights});
             continue;
         }
@@ -325,29 +325,16 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
     return m_nearLoops;
 }
 
-/// Keeps in `m_nearFaces` the body's faces that the plane of `seed` sections, and returns how far the
-/// sections of the others wind about the tool's faces.
-int PlaneCombiner::keepSectionedFaces(const Face& seed)
+/// Keeps in `m_nearFaces` the body's faces that the plane sections, and returns how far the sections of the
+/// others wind about the low corner of the box that the sections are cut to.
+int PlaneCombiner::keepSectionedFaces()
 {
-    const PlaneSections::OfPlane& plane = m_sections->of(&seed);
-    std::erase_if(m_nearFaces,
-                  [&](int face) { return !m_sections->isSectioned(plane, face, m_input.faces[face].face); });
-    return plane.farWinding;
-}
-
-/// Adds a loop of the body's sections round all that the overlay holds, far from it, that winds
-/// `winding` times: in place of the sections of the faces that the plane leaves out, which wind as many
-/// times about the tool's faces and touch nothing else.
-void PlaneCombiner::addLoopRoundAll(int winding)
-{
-    FlatBox box;
-    for (const Point2d& point : m_overlay.points)
-        box.add(point);
-    const double margin = 1.0 + 2.0 * std::max(box.high.x - box.low.x, box.high.y - box.low.y);
-    box.widen(margin);
-    const std::array<Point2d, 4> corners{
-        {{box.low.x, box.low.y}, {box.high.x, box.low.y}, {box.high.x, box.high.y}, {box.low.x, box.high.y}}};
-    m_overlay.addLoop(corners, bodySectionWeights(winding));
+    if (!m_planeSections)
+        throw eInconsistentGeometry;
+    std::erase_if(m_nearFaces, [&](int face) {
+        return !m_sections->isSectioned(*m_planeSections, face, m_input.faces[face].face);
+    });
+    return m_planeSections->farWinding;
 }
 
 OverlayWeights PlaneCombiner::bodySectionWeights(int winding)

@@ -2,6 +2,9 @@
 
 #include "detail/PlaneCombiner.h"
 
+#include "PolykernFaults.h"
+#include "detail/PlaneSlice.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,26 +53,55 @@ void PlaneCombiner::addMembers(std::span<const int> members, bool clips)
         addMember(face, false);
 }
 
-/// Round all that may change the body's faces in the plane: the tool, and the members but the long loops.
-FlatBox PlaneCombiner::boxToClipTo()
+FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, const Plane& plane,
+                  const PlaneFrame& frame, double reach, double tolerance)
 {
-    if (!m_toolBox) {
-        const BooleanOperands::Operand& tool = m_input.operands[BooleanOperands::kTool];
-        m_toolBox.emplace();
-        for (int point = tool.firstPoint; point < tool.endPoint; ++point)
-            m_toolBox->add(m_input.mesh.points[point].asVector());
-    }
     FlatBox box;
-    for (const OverlaySegment& segment : m_overlay.segments)
-        box.add(m_overlay.points[segment.from]);
-    for (const double x : {m_toolBox->low.x, m_toolBox->high.x}) {
-        for (const double y : {m_toolBox->low.y, m_toolBox->high.y}) {
-            for (const double z : {m_toolBox->low.z, m_toolBox->high.z})
-                box.add(m_frame.flatten(Point3d(x, y, z)));
+    for (const int face : members) {
+        const BooleanOperands::FaceInfo& info = input.faces[face];
+        for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
+            const BooleanOperands::LoopInfo& loopInfo = input.loops[loop];
+            if (isLongLoopOfBody(info, loopInfo))
+                continue;
+            for (int edge = loopInfo.firstEdge; edge < loopInfo.endEdge; ++edge)
+                box.add(frame.flatten(input.mesh.points[input.mesh.edges[edge].from]));
         }
     }
-    box.widen(kClipMarginFactor * m_tolerance);
+    const BooleanOperands::Operand& tool = input.operands[BooleanOperands::kTool];
+    for (int edge = tool.firstEdge; edge < tool.endEdge; ++edge) {
+        const std::vector<Point3d>& points = input.mesh.points;
+        addSliceOf(box, points[input.mesh.edges[edge].from], points[input.mesh.endOf(edge)], plane, frame,
+                   reach);
+    }
+    box.widen(kClipMarginFactor * tolerance);
     return box;
+}
+
+/// Round all that may change the body's faces in the plane: the tool, and the members but the long loops.
+/// Where the plane's sections were picked for a box, that one.
+FlatBox PlaneCombiner::boxToClipTo() const
+{
+    if (isCutAsTold())
+        return *m_planeSections->cutBox;
+    return clipBoxOf(m_input, m_members, m_plane, m_frame, m_reach, m_tolerance);
+}
+
+/// Whether the plane's sections were picked for a box round the tool, so that they must be cut to it.
+bool PlaneCombiner::isCutAsTold() const
+{
+    return m_planeSections && m_planeSections->cutBox;
+}
+
+/// Begins the border of `box`, counting the windings at its low corner along the ray that the plane was
+/// told, else along x.
+void PlaneCombiner::startClip(const FlatBox& box)
+{
+    Point2d direction{1.0, 0.0};
+    if (isCutAsTold()) {
+        const Vector3d& along = m_planeSections->countingDirection;
+        direction = Point2d{along % m_frame.xAxis, along % m_frame.yAxis};
+    }
+    m_clip = Clip{box, clearance(), cornerStopsOf(box), {}, direction};
 }
 
 double PlaneCombiner::clearance() const
@@ -117,7 +149,7 @@ bool PlaneCombiner::addClippedLoops()
             return false;
         clipped.push_back(std::move(*cut));
     }
-    m_clip = Clip{box, clearance(), cornerStopsOf(box), {}};
+    startClip(box);
     for (std::size_t loop = 0; loop < clipped.size(); ++loop) {
         addTimes(m_clip->windings, m_longLoops[loop].weights, clipped[loop].windingAtCorner);
         addSpans(m_longLoops[loop], clipped[loop], m_clip->stops);
@@ -148,11 +180,20 @@ bool PlaneCombiner::finishClip(int farWinding)
 /// windings are counted from there.
 bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
 {
+    if (isCutAsTold() && faults::takesFallback(faults::Fallback::cutSections))
+        return false;
     addTimes(clip.windings, bodySectionWeights(farWinding), 1);
     std::vector<OverlaySegment> kept;
     const Point2d& corner = clip.box.low;
+    const Point2d& along = clip.countingDirection;
+    // Where the ray from the corner runs along x.
+    const auto onRay = [&](const Point2d& point) {
+        const Point2d offset = point - corner;
+        return Point2d{offset % along, along.cross(offset)};
+    };
     const auto isNearCountingLine = [&](const Point2d& point) {
-        return std::abs(point.y - corner.y) <= clip.clearance && point.x >= corner.x - clip.clearance;
+        const Point2d local = onRay(point);
+        return std::abs(local.y) <= clip.clearance && local.x >= -clip.clearance;
     };
     for (auto segment = m_overlay.segments.begin() + m_overlay.focus.end; segment != m_overlay.segments.end();
          ++segment) {
@@ -161,7 +202,7 @@ bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
         const std::optional<SegmentClip> cut = clipSegment(start, end, clip.box, clip.clearance);
         if (!cut || isNearCountingLine(start) || isNearCountingLine(end))
             return false;
-        addTimes(clip.windings, segment->weights, windingStepAlongX(start, end, corner));
+        addTimes(clip.windings, segment->weights, windingStepAlongX(onRay(start), onRay(end), Point2d{}));
         if (!cut->meetsBox)
             continue;
         OverlaySegment piece = *segment;

@@ -19,12 +19,12 @@ constexpr double kFirstPartOfBand = 1.0 / 4.0;
 } // namespace
 
 template <class Visitor>
-void BridgeBuilder::forEachBound(Visitor visit) const
+void BridgeBuilder::forEachPair(Visitor visit) const
 {
     const int count = static_cast<int>(m_contours.size());
     for (int to = 1; to < count; ++to) {
         for (int from = 0; from < to; ++from)
-            visit(boundOf(from, to));
+            visit(from, to);
     }
 }
 
@@ -41,7 +41,7 @@ double BridgeBuilder::markerStepsOfNearBounds() const
         forEachWidePair(takeGap);
         sweepForNearest(nearestGaps, takeGap);
     } else {
-        forEachBound([&](const Candidate& bound) { takeGap(bound.fromContour, bound.toContour); });
+        forEachPair(takeGap);
     }
     double largestGap = 0.0;
     for (const double gap : nearestGaps) {
@@ -53,16 +53,18 @@ double BridgeBuilder::markerStepsOfNearBounds() const
 
 std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSteps) const
 {
-    if (!isSwept())
-        return boundsWithin([this](const auto& visit) { forEachBound(visit); }, markerSteps);
     std::vector<Candidate> bounds;
     const auto takeBound = [&](int from, int to) {
         const Candidate bound = boundOf(from, to);
         if (isWithin(bound, markerSteps))
             bounds.push_back(bound);
     };
-    forEachWidePair(takeBound);
-    sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
+    if (isSwept()) {
+        forEachWidePair(takeBound);
+        sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
+    } else {
+        forEachPair(takeBound);
+    }
     const std::size_t count = m_contours.size();
     if (bounds.size() < count * (count - 1) / 2)
         bounds.push_back(markerAt(markerSteps));
@@ -72,7 +74,11 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSte
 void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
 {
     if (!isSwept()) {
-        pushBoundsBeyond([this](const auto& visit) { forEachBound(visit); }, markerSteps, queue);
+        forEachPair([&](int from, int to) {
+            const Candidate bound = boundOf(from, to);
+            if (!isWithin(bound, markerSteps))
+                queue.push(bound);
+        });
         return;
     }
     const double markerGap = gapOfBoundSteps(markerSteps);
@@ -135,8 +141,6 @@ double BridgeBuilder::stepsOfLongestBridge(const Candidate& bound) const
 
 void BridgeBuilder::sortForSweep()
 {
-    if (!m_narrowByX.empty() || !m_wideContours.empty())
-        return;
     std::vector<double> radii;
     radii.reserve(m_contours.size());
     for (const Contour& contour : m_contours)

@@ -59,10 +59,8 @@ private:
     {
         int firstCorner = 0;
         int endCorner = 0;
-        int firstRun = 0; ///< The first of `m_borderRuns` that holds its borders, where there are runs.
         Point2d center;
         double radius = 0.0;
-        FlatBox reach; ///< What `reachOf` gives for all its borders.
     };
 
     /// What a candidate stands for, in the order in which those of equal length come up.
@@ -109,9 +107,6 @@ private:
     /// A border or a bridge, by its ends in the face's plane, as it may block the way of another bridge.
     struct Obstacle
     {
-        Obstacle() = default;
-        Obstacle(const Point2d& from, const Point2d& to) : first(from), second(to) {}
-
         Point2d first;
         Point2d second;
     };
@@ -154,20 +149,20 @@ private:
     /// Flattens the contours, and files their borders where there are runs of them.
     void flattenAll();
 
-    void flattenCorner(int corner) { m_flatPoints[corner] = m_frame.flatten(m_points[corner]); }
+    /// Flattens the corners of a contour and makes its borders, its centre and radius.
+    void flatten(Contour& contour);
 
-    /// Flattens the corners of a contour and makes its borders, its centre and radius, and where the
-    /// borders come in runs, the reaches of its runs and of itself.
-    void flatten(int index);
+    /// Files the runs of borders under the cells of a grid by what `reachOf` gives for their borders, and
+    /// none of the bridges yet.
+    void fileBorders();
 
-    /// The reaches of the runs of a flat contour, and its own.
-    void measureReaches(Contour& contour);
+    /// Whether the borders, and so the bridges, are filed in runs under the cells of `m_cells`; else there
+    /// are few, and they are searched one by one.
+    bool isFiled() const { return !m_borderRuns.empty(); }
 
-    static int runCountOf(const Contour& contour);
-
-    /// Calls `visit` with the lower bound of the distance of each pair of contours.
+    /// Calls `visit(from, to)`, `from` < `to`, with each pair of contours.
     template <class Visitor>
-    void forEachBound(Visitor visit) const;
+    void forEachPair(Visitor visit) const;
 
     Candidate boundOf(int from, int to) const;
 
@@ -189,39 +184,11 @@ private:
     /// Whether `bound` has at most `steps`: the bounds that a marker at `steps` lets in have more.
     static bool isWithin(const Candidate& bound, double steps) { return bound.steps <= steps; }
 
-    /// The lower bounds of the pairs of contours that lie near each other, with a marker behind which the
-    /// bounds of the others wait: few of them come up before all contours are joined, so they are made
-    /// only when the marker does, by `pushLaterBounds`. Bounds of the same length may come up in any order,
-    /// since each only lets the bridges of its own pair in.
+    /// The lower bounds of the pairs of contours that lie near each other, with a marker at `markerSteps`
+    /// behind which the bounds of the others wait, where there are others: few of them come up before all
+    /// contours are joined, so they are made only when the marker does, by `pushLaterBounds`. Bounds of the
+    /// same length may come up in any order, since each only lets the bridges of its own pair in.
     std::vector<Candidate> nearBounds(double markerSteps) const;
-
-    /// Of the bounds that `forEach(visit)` gives, those that have at most `markerSteps`, with a marker at
-    /// `markerSteps` where some have more: `pushBoundsBeyond` lets those in once the marker comes up.
-    template <class BoundWalk>
-    static std::vector<Candidate> boundsWithin(const BoundWalk& forEach, double markerSteps)
-    {
-        std::vector<Candidate> bounds;
-        bool hasLater = false;
-        forEach([&](const Candidate& bound) {
-            if (isWithin(bound, markerSteps))
-                bounds.push_back(bound);
-            else
-                hasLater = true;
-        });
-        if (hasLater)
-            bounds.push_back(markerAt(markerSteps));
-        return bounds;
-    }
-
-    /// Pushes the bounds that `forEach(visit)` gives that have more than `markerSteps`.
-    template <class BoundWalk, class AnyQueue>
-    static void pushBoundsBeyond(const BoundWalk& forEach, double markerSteps, AnyQueue& queue)
-    {
-        forEach([&](const Candidate& bound) {
-            if (!isWithin(bound, markerSteps))
-                queue.push(bound);
-        });
-    }
 
     /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
     /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
@@ -255,7 +222,7 @@ private:
     /// Whether the pairs near each other are found by a sweep; the contours are then sorted for it.
     bool isSwept() const { return m_contours.size() >= kContoursWorthSweeping; }
 
-    /// Sorts the contours for the sweep, once: those with wide balls apart, the others by the x of their
+    /// Sorts the contours for the sweep: those with wide balls apart, the others by the x of their
     /// centres. Measures the spread of all the centres, up to which the bands of later bounds reach.
     void sortForSweep();
 
@@ -309,18 +276,8 @@ private:
     /// overlaps `wayOf`'s.
     static FlatBox reachOf(const Obstacle& obstacle);
 
-    /// Files the runs of borders under the cells of a grid by `reaches`, and none of the bridges yet.
-    void fileObstacles(std::vector<FlatBox> reaches);
-
-    /// The test whether an obstacle crosses or touches the way between the points, whose box is `way`. It
-    /// holds the references that it is given.
-    static auto blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way);
-
     /// Whether the way between the points crosses or touches a border or a bridge.
-    bool isBlocked(const Point2d& from, const Point2d& to);
-
-    template <class Test>
-    bool isBlockedByRun(int run, Test blocks) const;
+    bool isBlocked(const Point2d& from, const Point2d& to) const;
 
     /// Whether `blocks` answers true for one of the borders from `first` to `end`, whose contours are flat.
     template <class Test>
@@ -334,18 +291,8 @@ private:
     /// obstacles are filed.
     void addBridge(const Point2d& from, const Point2d& to);
 
-    /// Files a bridge under the cells that it reaches.
-    void fileBridge(int bridge);
-
     /// A candidate without a slot at a corner, or blocked where a clear view is needed, is turned down.
     bool tryToBuild(const Candidate& candidate, bool needsClearView);
-
-    /// How the obstacles are filed: not at all, where there are few, or the runs of borders.
-    enum class Filing
-    {
-        none,
-        runs,
-    };
 
     Topology& m_topology;
     PlaneFrame m_frame;
@@ -362,9 +309,7 @@ private:
     UnsetRow<Obstacle> m_borders;
     /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
-    std::vector<FlatBox> m_runReaches; ///< What `reachOf` gives for all the borders of each run.
-    Filing m_filing = Filing::none;
-    CellGrid m_cells; ///< Holds the runs, where `m_filing` says so.
+    CellGrid m_cells; ///< Holds the runs, where there are any.
     std::vector<Obstacle> m_bridges;
     /// The bridges under each cell of `m_cells`, the last filed first, as chains in one store: a cell of
     /// a long bridge costs no allocation of its own.
@@ -377,8 +322,5 @@ private:
     /// apart, so no gap between two balls is wider.
     double m_centerSpread = 0.0;
 };
-
-/// Bridges the contours of `face`, as `bridgeContours` describes, and returns the outline.
-Edge* bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours);
 
 } // namespace Polykern::bridging

@@ -33,8 +33,12 @@ Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
 
 void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours)
 {
-    Topology::setLoop(face, contours.size() == 1 ? contours.front()
-                                                 : bridging::bridgeAll(topology, *face, contours));
+    Edge* outline = contours.front();
+    if (contours.size() > 1) {
+        outline = contours[largestContour(contours, face->plane().normal)];
+        bridging::BridgeBuilder(topology, *face, contours).run();
+    }
+    Topology::setLoop(face, outline);
 }
 
 std::vector<Edge*> unbridge(Topology& topology, const Face* face)

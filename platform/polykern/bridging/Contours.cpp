@@ -64,31 +64,27 @@ void BridgeBuilder::takePoints(std::size_t cornerCount)
 
 void BridgeBuilder::makeRuns()
 {
-    for (Contour& contour : m_contours) {
-        contour.firstRun = static_cast<int>(m_borderRuns.size());
+    for (const Contour& contour : m_contours) {
         for (int run = contour.firstCorner; run < contour.endCorner; run += kBordersPerRun)
             m_borderRuns.emplace_back(run, std::min(run + kBordersPerRun, contour.endCorner));
     }
-    m_runReaches.resize(m_borderRuns.size());
 }
 
 void BridgeBuilder::flattenAll()
 {
-    for (int contour = 0; contour < std::ssize(m_contours); ++contour)
+    for (Contour& contour : m_contours)
         flatten(contour);
-    m_filing = m_borderRuns.empty() ? Filing::none : Filing::runs;
-    if (m_filing == Filing::runs)
-        fileObstacles(m_runReaches);
+    if (isFiled())
+        fileBorders();
 }
 
-void BridgeBuilder::flatten(int index)
+void BridgeBuilder::flatten(Contour& contour)
 {
-    Contour& contour = m_contours[index];
     const int first = contour.firstCorner;
     const int end = contour.endCorner;
     Point2d sum;
     for (int corner = first; corner < end; ++corner) {
-        flattenCorner(corner);
+        m_flatPoints[corner] = m_frame.flatten(m_points[corner]);
         sum = sum + m_flatPoints[corner];
     }
     const Point2d center = sum * (1.0 / (end - first));
@@ -100,26 +96,19 @@ void BridgeBuilder::flatten(int index)
     }
     contour.center = center;
     contour.radius = std::sqrt(radiusSquared);
-    if (!m_borderRuns.empty())
-        measureReaches(contour);
 }
 
-void BridgeBuilder::measureReaches(Contour& contour)
+void BridgeBuilder::fileBorders()
 {
-    contour.reach = FlatBox();
-    for (int run = contour.firstRun; run < contour.firstRun + runCountOf(contour); ++run) {
-        const auto [firstBorder, endBorder] = m_borderRuns[run];
-        FlatBox& reach = m_runReaches[run];
-        reach = FlatBox();
-        for (int border = firstBorder; border < endBorder; ++border)
+    std::vector<FlatBox> reaches;
+    reaches.reserve(m_borderRuns.size());
+    for (const auto& [first, end] : m_borderRuns) {
+        FlatBox& reach = reaches.emplace_back();
+        for (int border = first; border < end; ++border)
             reach.add(reachOf(m_borders[border]));
-        contour.reach.add(reach);
     }
-}
-
-int BridgeBuilder::runCountOf(const Contour& contour)
-{
-    return (contour.endCorner - contour.firstCorner + kBordersPerRun - 1) / kBordersPerRun;
+    m_cells = CellGrid(std::move(reaches));
+    m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
 }
 
 } // namespace Polykern::bridging

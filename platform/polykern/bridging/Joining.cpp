@@ -6,17 +6,11 @@
 
 namespace Polykern::bridging {
 
-Edge* bridgeAll(Topology& topology, const Face& face, const std::vector<Edge*>& contours)
-{
-    Edge* outline = contours[largestContour(contours, face.plane().normal)];
-    BridgeBuilder builder(topology, face, contours);
-    builder.run();
-    return outline;
-}
-
 void BridgeBuilder::run()
 {
     flattenAll();
+    if (isSwept())
+        sortForSweep();
     DisjointSets joined(m_contours.size());
     if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
         return;
@@ -26,8 +20,6 @@ void BridgeBuilder::run()
 
 bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
 {
-    if (isSwept())
-        sortForSweep();
     const double markerSteps = markerStepsOfNearBounds();
     Queue queue(std::greater<>(), nearBounds(markerSteps));
     while (m_bridges.size() + 1 < m_contours.size()) {

@@ -6,39 +6,20 @@
 #include <algorithm>
 
 namespace Polykern::bridging {
-void BridgeBuilder::fileObstacles(std::vector<FlatBox> reaches)
-{
-    m_cells = CellGrid(std::move(reaches));
-    m_lastBridgeInCell.assign(m_cells.cellCount(), kNoBridge);
-}
-
-auto BridgeBuilder::blockingTest(const Point2d& from, const Point2d& to, const FlatBox& way)
-{
-    return [&from, &to, &way](const Obstacle& obstacle) {
-        return blocksWay(from, to, way, obstacle.first, obstacle.second);
-    };
-}
-
-bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to)
+bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to) const
 {
     const FlatBox way = wayOf(from, to);
-    const auto blocks = blockingTest(from, to, way);
-    switch (m_filing) {
-    case Filing::none:
+    const auto blocks = [&](const Obstacle& obstacle) {
+        return blocksWay(from, to, way, obstacle.first, obstacle.second);
+    };
+    if (!isFiled()) {
         return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
                isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
-    case Filing::runs:
-        return isBlockedByFiledBridge(way, blocks) ||
-               m_cells.anyIn(way, [&](int run) { return isBlockedByRun(run, blocks); });
     }
-    return true;
-}
-
-template <class Test>
-bool BridgeBuilder::isBlockedByRun(int run, Test blocks) const
-{
-    const auto [first, end] = m_borderRuns[run];
-    return isBlockedByBorders(first, end, blocks);
+    return isBlockedByFiledBridge(way, blocks) || m_cells.anyIn(way, [&](int run) {
+        const auto [first, end] = m_borderRuns[run];
+        return isBlockedByBorders(first, end, blocks);
+    });
 }
 
 template <class Test>
@@ -61,15 +42,11 @@ bool BridgeBuilder::isBlockedByFiledBridge(const FlatBox& way, Test blocks) cons
 
 void BridgeBuilder::addBridge(const Point2d& from, const Point2d& to)
 {
-    m_bridges.emplace_back(from, to);
+    m_bridges.push_back({from, to});
+    if (!isFiled())
+        return;
     const int bridge = static_cast<int>(m_bridges.size()) - 1;
-    if (m_filing != Filing::none)
-        fileBridge(bridge);
-}
-
-void BridgeBuilder::fileBridge(int bridge)
-{
-    m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges[bridge])), [&](int cell) {
+    m_cells.forEachCell(m_cells.cellsOf(reachOf(m_bridges.back())), [&](int cell) {
         m_filedBridges.push_back({bridge, m_lastBridgeInCell[cell]});
         m_lastBridgeInCell[cell] = static_cast<int>(m_filedBridges.size()) - 1;
     });

@@ -11,7 +11,10 @@ inline bool isLone(const Edge* corner)
     return corner->next() == corner;
 }
 
-/// `opensTowards` in a face whose plane has `normal`, which the half-edges need not name yet.
+/// Whether the face opens towards `target` at the start of `corner`: turning counter-clockwise about
+/// `normal`, the face's, from `corner` the way there comes before the half-edge that arrives, reversed. A
+/// lone vertex, or a corner where the loop turns back, opens every way. The half-edges need not name the
+/// face yet.
 bool opensTowardsAbout(const Edge* corner, const Point3d& target, const Vector3d& normal);
 
 /// Among `corner` and the bridges that leave its start, the one before which a bridge to `target` belongs,

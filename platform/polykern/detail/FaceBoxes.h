@@ -23,6 +23,9 @@ public:
         return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
     }
 
+    /// The box that `face`, which must be filed, is filed under.
+    const OrientedBox& boxOf(int face) const { return m_nodes[m_leafOfFace[face]].box; }
+
     /// Appends to `found` every face whose box comes within `margin` of `plane`, in no set order; every face
     /// where the plane's normal is no unit vector.
     void facesNear(const Plane& plane, double margin, std::vector<int>& found) const;

@@ -9,6 +9,13 @@
 
 namespace Polykern {
 
+/// How many times sections wind about a point, as counted along a ray from it.
+struct RayWinding
+{
+    int winding = 0;
+    Vector3d direction; ///< Of the ray that told, along the plane.
+};
+
 /// How many times the sections in `plane` of the body's faces that `isLeftOut` picks wind about `from`, a
 /// point in the plane, where those sections form loops of their own that lie clear of `from` by more than
 /// `clearance`: the material just above the plane, as a boolean's overlay counts it, that they enclose. A ray
@@ -17,10 +24,10 @@ namespace Polykern {
 /// plane, the shortest way out of the body's box first. A point counts as in the plane within the flush
 /// tolerance of it; one farther, but within `reach`, may count so too. Nothing where each ray tried passes
 /// too near the end of a section, runs along one, or meets a face with holes or with a point that may count
-/// either way.
-POLYKERNLIB_EXPORT std::optional<int> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
-                                                      const Body& body, const FaceBoxes& boxes,
-                                                      const std::function<bool(int face)>& isLeftOut,
-                                                      double clearance);
+/// either way. The direction of the ray that told comes with the count, for sections not all of whose
+/// loops lie clear of `from`: those of other faces counted along the same ray add up to the winding of all.
+POLYKERNLIB_EXPORT std::optional<RayWinding>
+farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
+                const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut, double clearance);
 
 } // namespace Polykern

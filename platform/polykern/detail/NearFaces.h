@@ -44,10 +44,10 @@ struct SectionFaces
 };
 
 /// The sections that a boolean on `candidates`, some faces of `body`, needs in each plane of the tool's faces
-/// that `input`, the operands of the candidates and the tool, holds: those of the faces whose sections meet
-/// the candidates' own, directly or through others. The others' sections form loops of their own, clear of
-/// the tool, and their winding about the tool's faces is found by a ray; where it can't be, the plane takes
-/// the sections of every face that it passes through.
+/// that `input`, the operands of the candidates and the tool, holds: the plane cuts its sections to the box
+/// round its members and the tool, and takes those of the faces whose boxes reach into it near the plane; how
+/// the sections of all others wind about the box's low corner is counted along a ray from there. Where no
+/// ray tells, the plane takes the sections of every face that it passes through.
 SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates);
 

@@ -14,6 +14,21 @@
 
 namespace Polykern {
 
+/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay.
+inline constexpr int kHalfEdgesOfLongLoop = 64;
+
+inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const BooleanOperands::LoopInfo& loop)
+{
+    return face.operand == BooleanOperands::kBody && loop.endEdge - loop.firstEdge > kHalfEdgesOfLongLoop;
+}
+
+/// The box, in `frame`, that `plane`, whose members are `members` of `input`, cuts the long loops of the
+/// body's members to, and may cut the sections to: round the members' other loops and all of the tool that
+/// lies within `reach` of the plane, far enough out that the overlay within comes out as the whole plane
+/// gives it with `tolerance`.
+FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, const Plane& plane,
+                  const PlaneFrame& frame, double reach, double tolerance);
+
 /// Works out the faces that the result of a boolean has in one plane.
 ///
 /// Each operand feeds three channels of a planar overlay. Its *cover* is 1 under its faces that look
@@ -82,6 +97,8 @@ private:
         double clearance;
         std::vector<BorderStop> stops;
         OverlayWeights windings; ///< At the box's low corner.
+        /// Of the ray from the low corner along which the sections' windings there are counted.
+        Point2d countingDirection;
     };
 
     std::optional<bool> combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips);
@@ -93,7 +110,9 @@ private:
     std::optional<bool> combineCoveringMembers() const;
     void addMember(int face, bool defersLongLoops);
     void addMembers(std::span<const int> members, bool clips);
-    FlatBox boxToClipTo();
+    FlatBox boxToClipTo() const;
+    bool isCutAsTold() const;
+    void startClip(const FlatBox& box);
     double clearance() const;
     bool looksAlong(const LongLoop& loop) const;
     std::optional<ClippedLoop> clippedLoop(const LongLoop& loop, const FlatBox& box) const;
@@ -113,8 +132,7 @@ private:
     void addCrossingEdgesNear(int loop);
     void addCrossingEdges(int first, int end);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
-    int keepSectionedFaces(const Face& seed);
-    void addLoopRoundAll(int winding);
+    int keepSectionedFaces();
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
     int crossingPoint(int low, int high);
@@ -129,6 +147,7 @@ private:
     double m_tolerance;
     Mesh& m_result;
     const PlaneSections* m_sections;
+    const PlaneSections::OfPlane* m_planeSections = nullptr; ///< What the plane takes, where it is told.
 
     std::span<const int> m_members;
     Plane m_plane;
@@ -149,9 +168,8 @@ private:
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
-    std::optional<OrientedBox> m_toolBox; ///< Round the tool, in the world's frame, once it is needed.
-    std::vector<LongLoop> m_longLoops;    ///< Of the body's members, waiting to be added.
-    std::vector<LoopExit> m_exits;        ///< Of the long loops cut to a box.
+    std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
+    std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.
     std::optional<Clip> m_clip;
 };
 

@@ -2,15 +2,19 @@
 
 #include "PolykernBody.h"
 
+#include "detail/FlatBox.h"
+
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace Polykern {
 
 /// Which faces of the body a boolean on some of them sections in each plane that holds a face of the tool,
-/// where it has only some of the faces that the plane passes through. The sections of the others form loops
-/// of their own, clear of the tool, and tell only how far the body winds about the tool's faces there: one
-/// number for the plane, which the plane's overlay is given as a loop round all else.
+/// where it has only some of the faces that the plane passes through. The plane's overlay is cut to a box
+/// round the tool and the plane's members, and the sections of the others, which lie clear of it, tell only
+/// how far the body winds about the box's low corner: one number for the plane, which the box's border
+/// carries. Where no ray told that, the plane takes the sections of every face it passes through.
 class PlaneSections
 {
 public:
@@ -19,8 +23,15 @@ public:
     {
         /// The faces sectioned beyond the first `nearCount` of the body's in the operands.
         std::unordered_set<const Face*> faces;
-        /// How many times the sections of the body's other faces wind about the tool's faces in the plane.
+        /// How many times the sections of the body's other faces wind about the low corner of `cutBox`; 0
+        /// where the plane takes the sections of every face it passes through.
         int farWinding = 0;
+        /// Where the plane takes only the sections that reach into a box round the tool and its members, that
+        /// box, in the frame of the plane's seed at its first point: the others lie clear of it.
+        std::optional<FlatBox> cutBox;
+        /// Along the plane, of the ray from the box's low corner along which the others were counted, and
+        /// along which the sections taken must be counted too.
+        Vector3d countingDirection;
     };
 
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
@@ -28,13 +39,11 @@ public:
 
     OfPlane& add(const Face* seed) { return m_planes[seed]; }
 
-    /// What the plane seeded by `seed` takes. Throws `eInconsistentGeometry` for a plane that was not added.
-    const OfPlane& of(const Face* seed) const
+    /// What the plane seeded by `seed` takes; nothing for a plane that was not added.
+    const OfPlane* find(const Face* seed) const
     {
         const auto found = m_planes.find(seed);
-        if (found == m_planes.end())
-            throw eInconsistentGeometry;
-        return found->second;
+        return found == m_planes.end() ? nullptr : &found->second;
     }
 
     /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -35,11 +34,9 @@ public:
     }
 
     std::size_t size() const { return m_size; }
-    Value* data() { return m_values.get(); }
     const Value* data() const { return m_values.get(); }
     Value& operator[](std::size_t index) { return m_values.get()[index]; }
     const Value& operator[](std::size_t index) const { return m_values.get()[index]; }
-    std::span<const Value> values() const { return {m_values.get(), m_size}; }
 
 private:
     struct Free

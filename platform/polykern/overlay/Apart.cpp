@@ -85,12 +85,13 @@ bool reachesInto(const OverlayInput& graph, const OverlayRun& run, const Extent&
     return false;
 }
 
-/// Marks the candidates into whose widened box a segment that isn't theirs reaches. A sweep along x pairs
-/// the boxes that overlap, those of the candidates and those of the other segments; only where two
-/// candidates' boxes overlap are their segments looked at.
-void markCrowded(const OverlayInput& graph, std::span<const OverlayRun> candidates, std::vector<Extent> boxes,
-                 std::vector<char>& isCrowded)
+/// Whether each candidate has a segment that isn't its own in its widened box, of those in `boxes`. A sweep
+/// along x pairs the boxes that overlap, those of the candidates and those of the other segments; only
+/// where two candidates' boxes overlap are their segments looked at.
+std::vector<char> crowdedOf(const OverlayInput& graph, std::span<const OverlayRun> candidates,
+                            std::vector<Extent> boxes)
 {
+    std::vector<char> isCrowded(candidates.size());
     std::sort(boxes.begin(), boxes.end(),
               [](const Extent& one, const Extent& other) { return one.low.x < other.low.x; });
     const auto crowd = [&](const Extent& loop, const Extent& other) {
@@ -114,6 +115,7 @@ void markCrowded(const OverlayInput& graph, std::span<const OverlayRun> candidat
         }
         open.push_back(&box);
     }
+    return isCrowded;
 }
 
 /// How often the sign of a coordinate of the sides changes on the way round; sides along which it stays
@@ -240,11 +242,10 @@ bool isNodedAlready(std::span<const Point2d> corners, std::span<const Point2d> s
     return !byX.hasCornersTogether(tolerance) && !byX.hasCornerOnASide(tolerance);
 }
 
-/// The box of each candidate, widened by `margin`, and that of each segment that belongs to none. Marks
-/// the segments of the candidates in `isCandidate`.
-std::vector<Extent> boxesOf(const OverlayInput& graph, std::span<const OverlayRun> candidates, double margin,
-                            std::vector<char>& isCandidate)
+/// The box of each candidate, widened by `margin`, and that of each segment that belongs to none.
+std::vector<Extent> boxesOf(const OverlayInput& graph, std::span<const OverlayRun> candidates, double margin)
 {
+    std::vector<char> isCandidate(graph.segments.size());
     std::vector<Extent> boxes;
     for (int run = 0; run < std::ssize(candidates); ++run) {
         std::fill(isCandidate.begin() + candidates[run].first, isCandidate.begin() + candidates[run].end,
@@ -260,15 +261,6 @@ std::vector<Extent> boxesOf(const OverlayInput& graph, std::span<const OverlayRu
             boxes.push_back(extentOf(graph, graph.segments[segment], kNoRun));
     }
     return boxes;
-}
-
-/// Whether each candidate has a segment that isn't its own within `margin`.
-std::vector<char> crowdedOf(const OverlayInput& graph, std::span<const OverlayRun> candidates, double margin)
-{
-    std::vector<char> isCandidate(graph.segments.size());
-    std::vector<char> isCrowded(candidates.size());
-    markCrowded(graph, candidates, boxesOf(graph, candidates, margin, isCandidate), isCrowded);
-    return isCrowded;
 }
 
 /// The corners of a loop whose segments each start where the last ends, and the step along each segment.
@@ -298,7 +290,8 @@ void PlanarOverlay::setApartLoops(double tolerance)
         return;
     std::erase_if(candidates, [&](const OverlayRun& run) { return !isLoopOfOneWeight(m_graph, run); });
 
-    const std::vector<char> isCrowded = crowdedOf(m_graph, candidates, kApartMargin * tolerance);
+    const std::vector<char> isCrowded =
+        crowdedOf(m_graph, candidates, boxesOf(m_graph, candidates, kApartMargin * tolerance));
 
     std::vector<Point2d> corners;
     std::vector<Point2d> sides;

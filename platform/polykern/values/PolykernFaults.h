@@ -43,6 +43,9 @@ enum class Fallback
     /// faces, and the boolean on the faces near the tool takes the sections of all that the plane passes
     /// through.
     farWinding,
+    /// The sections that a plane of the tool's faces took for a box round the tool and its members don't
+    /// cross the box's border cleanly, and the boolean works on the whole body.
+    cutSections,
 };
 
 /// The fallback armed, until it is taken.

@@ -36,9 +36,9 @@ bool HasNearFacesIndex(const Body& body)
     return Topology::of(body).nearFacesIndex() != nullptr;
 }
 
-/// The tool reaches from the cavity 50 up into its roof. Only the roof comes near it: the cavity's sides
-/// and floor, whose sections the roof's own run on to, are sectioned too, and the block's outer faces, far
-/// from the tool, wind once about it in the planes of its sides and its top: there it lies in the block.
+/// The tool reaches from the cavity 50 up into its roof. Only the roof comes near it: in the planes of the
+/// tool's sides and its top, the sections of the cavity's sides and floor and of the block's outer faces, far
+/// from it, tell only how often the block winds about the box round it.
 const Body kIntoTheRoof = Box({600, 150, 250}, {700, 250, 350});
 
 TEST(NearFacesSections, AToolThatTheFarFacesWindAboutComesOutAsGeometrySays)
@@ -66,17 +66,31 @@ TEST(NearFacesSections, AToolThatTheFarFacesWindAboutComesOutAsGeometrySays)
     }
 }
 
-TEST(NearFacesSections, APlaneWhereNoRayTellsTakesTheSectionsOfAllThatItPassesThrough)
+TEST(NearFacesSections, APlaneThatCantTakeOnlyTheSectionsNearTheToolStillComesOutAsGeometrySays)
 {
-    Body block = HollowBlock();
-    faults::armFallback(Fallback::farWinding);
-    block += kIntoTheRoof;
-    const bool isTaken = faults::gArmedFallback == Fallback::none;
-    faults::armFallback(Fallback::none);
-    EXPECT_TRUE(isTaken);
-    EXPECT_TRUE(IsSolid(block, kBlockVolume + 100.0 * 100 * 50, kBlockFaces + 5));
-    EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
-    EXPECT_TRUE(HasNearFacesIndex(block));
+    const struct
+    {
+        std::string name;
+        Fallback fallback;
+        bool keepsIndex;
+    } cases[] = {
+        // The plane takes the sections of all that it passes through.
+        {"no ray tells how the far sections wind", Fallback::farWinding, true},
+        // The boolean works on the whole body.
+        {"a section does not cross the box's border cleanly", Fallback::cutSections, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body block = HollowBlock();
+        faults::armFallback(c.fallback);
+        block += kIntoTheRoof;
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(IsSolid(block, kBlockVolume + 100.0 * 100 * 50, kBlockFaces + 5));
+        EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
+        EXPECT_EQ(HasNearFacesIndex(block), c.keepsIndex);
+    }
 }
 
 /// A tray 1,000 square and 300 deep with walls and a floor 100 thick, a slot 100 wide cut 100 deep into its
@@ -103,9 +117,9 @@ TEST(NearFacesSections, AToolInTheHollowOfATrayComesOutAsGeometrySays)
     ASSERT_TRUE(HasNearFacesIndex(tray));
 
     // A block in the hollow that reaches 50 into a side wall, below the slot. In the planes of its top and
-    // bottom only that wall's inside comes near it; the hollow's other sides, whose sections that one's own
-    // run on to, are sectioned too, and the tray's outside, far from it, winds once about it: where the block
-    // lies in the wall, it lies in the tray.
+    // bottom only that wall's inside comes near it; the hollow's other sides and the tray's outside, far from
+    // it, tell how often the tray winds about the box round it: where the block lies in the wall, it lies in
+    // the tray.
     tray += Box({50, 400, 120}, {300, 600, 180});
     EXPECT_TRUE(HasNearFacesIndex(tray));
     // Five faces, and a hole in the wall that it meets.
@@ -129,9 +143,14 @@ TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
     const auto isLeftOut = [](int /*face*/) { return true; };
     const double reach = 2 * kFlushTolerance;
     const double clearance = 4 * kFlushTolerance;
-    EXPECT_EQ(farWindingAbout({50, 100, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 1);
-    EXPECT_EQ(farWindingAbout({150, 150, 50}, halfway, reach, step, boxes, isLeftOut, clearance), 0);
-    EXPECT_EQ(farWindingAbout({0, 50, 50}, halfway, reach, step, boxes, isLeftOut, clearance), std::nullopt);
+    const auto windingAbout = [&](const Point3d& from) -> std::optional<int> {
+        const std::optional<RayWinding> found =
+            farWindingAbout(from, halfway, reach, step, boxes, isLeftOut, clearance);
+        return found ? std::optional(found->winding) : std::nullopt;
+    };
+    EXPECT_EQ(windingAbout({50, 100, 50}), 1);
+    EXPECT_EQ(windingAbout({150, 150, 50}), 0);
+    EXPECT_EQ(windingAbout({0, 50, 50}), std::nullopt);
 }
 
 } // namespace

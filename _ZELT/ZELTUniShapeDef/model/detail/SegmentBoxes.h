@@ -37,7 +37,9 @@ double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
 std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 
 /// The pairs (earlier, later) of boxes that meet, earlier < later, each once and in no particular order,
-/// found by sweeping along the axis on which the boxes are the narrower. A wild box meets every box.
+/// found by sweeping along the axis on which the boxes are the narrower. Where many lie side by side along
+/// it, the sweep keeps the boxes that reach it by where they lie across it, so that the work follows the
+/// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
 
 } // namespace ZeltShape

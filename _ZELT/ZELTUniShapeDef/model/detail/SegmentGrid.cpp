@@ -13,6 +13,10 @@ constexpr std::int64_t kMostCells = 64;
 /// Cells are numbered within this many of the origin; farther ones share the last number.
 constexpr double kFarthestCell = 1e9;
 
+/// Where a search for each box would look at more than this many boxes for each, on average, in the
+/// cells it spans, the boxes are kept in a tree.
+constexpr std::size_t kCrowdedCells = 32;
+
 } // namespace
 
 SegmentGrid::SegmentGrid(const std::vector<SegmentBox>& boxes) : m_boxes(boxes), m_seen(boxes.size(), 0)
@@ -35,10 +39,28 @@ SegmentGrid::SegmentGrid(const std::vector<SegmentBox>& boxes) : m_boxes(boxes),
 
     for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
         insert(number);
+    if (isCrowded()) {
+        m_cells.clear();
+        m_aside.clear();
+        m_tree.emplace(m_boxes);
+    }
+}
+
+bool SegmentGrid::isCrowded() const
+{
+    std::size_t looks = m_aside.size() * m_boxes.size();
+    for (const auto& [key, numbers] : m_cells)
+        looks += numbers.size() * numbers.size();
+    return looks > kCrowdedCells * m_boxes.size();
 }
 
 void SegmentGrid::move(int number, const SegmentBox& box)
 {
+    if (m_tree) {
+        m_boxes[number] = box;
+        m_tree->move(number, box);
+        return;
+    }
     erase(number);
     m_boxes[number] = box;
     insert(number);
@@ -46,6 +68,8 @@ void SegmentGrid::move(int number, const SegmentBox& box)
 
 std::vector<int> SegmentGrid::meeting(const SegmentBox& box) const
 {
+    if (m_tree)
+        return m_tree->meeting(box);
     ++m_search;
     std::vector<int> found;
     const auto consider = [&](int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/detail/BoxTree.h"
 #include "model/detail/SegmentBoxes.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace ZeltShape {
 /// Numbered boxes in square cells, to find those that meet a given box while the boxes change.
 ///
 /// A box that would lie in very many cells, or has a coordinate that is not a number, is kept aside and
-/// found for every box.
+/// found for every box. Where the boxes would crowd the cells, as long ones side by side do, they are kept
+/// in a tree of boxes instead.
 class SegmentGrid
 {
 public:
@@ -41,7 +43,10 @@ private:
     void insert(int number);
     void erase(int number);
 
+    bool isCrowded() const;
+
     std::vector<SegmentBox> m_boxes;
+    std::optional<BoxTree> m_tree;
     double m_originX = 0.0;
     double m_originY = 0.0;
     double m_width = 1.0;

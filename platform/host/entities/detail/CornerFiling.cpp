@@ -411,8 +411,11 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, std::size_t 
         back->otherCorner = turned(back->otherCorner);
     for (CornerContact& contact : note.corners.contacts)
         contact.corner = turned(contact.corner);
-    note.loops.front().runs.clear();
-    note.loops.front().settles.reset();
+    LoopNote& outline = note.loops.front();
+    outline.runs.clear();
+    outline.settles.reset();
+    outline.hasNoOrbit = false;
+    outline.orbit = nullptr;
     note.staysAsItIs.reset();
 }
 

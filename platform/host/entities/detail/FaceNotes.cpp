@@ -3,6 +3,7 @@
 #include "RegionOverlay.h"
 #include "SameBits.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -10,34 +11,14 @@
 namespace Near {
 namespace {
 
-bool IsSameLoop(const Loop& one, const Loop& other)
-{
-    return std::ranges::equal(one, other, [](const KvDbVertex& vertex, const KvDbVertex& otherVertex) {
-        return IsSameBits(vertex.point.x, otherVertex.point.x) &&
-               IsSameBits(vertex.point.y, otherVertex.point.y) && IsSameBits(vertex.bulge, otherVertex.bulge);
-    });
-}
-
-bool OutlineSettles(const Loop& outline)
-{
-    const std::optional<std::vector<TracedFace>> faces =
-        CombinedAtFirstTolerance({{outline, {}}}, KvDb::kBoolUnite, {});
-    return faces && faces->size() == 1 && faces->front().face.holes.empty() &&
-           IsSameLoop(faces->front().face.outline, outline);
-}
-
-/// Whether the hole comes back as it is in a face that is a box far round it.
-bool HoleSettles(const Loop& hole, const Box& box)
+/// A box far round `box`, to hold a hole.
+Loop FrameRound(const Box& box)
 {
     const double margin = 1.0 + (box[2] - box[0]) + (box[3] - box[1]);
-    const Loop frame{{{box[0] - margin, box[1] - margin}, 0.0},
-                     {{box[2] + margin, box[1] - margin}, 0.0},
-                     {{box[2] + margin, box[3] + margin}, 0.0},
-                     {{box[0] - margin, box[3] + margin}, 0.0}};
-    const std::optional<std::vector<TracedFace>> faces =
-        CombinedAtFirstTolerance({{frame, {hole}}}, KvDb::kBoolUnite, {});
-    return faces && faces->size() == 1 && faces->front().face.holes.size() == 1 &&
-           IsSameLoop(faces->front().face.holes.front(), hole);
+    return {{{box[0] - margin, box[1] - margin}, 0.0},
+            {{box[2] + margin, box[1] - margin}, 0.0},
+            {{box[2] + margin, box[3] + margin}, 0.0},
+            {{box[0] - margin, box[3] + margin}, 0.0}};
 }
 
 /// Marks the hole when it comes near an edge of the outline, whose boxes `edges` holds, or makes them.
@@ -117,7 +98,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, {}};
+    return {BoxOf(loop), false, std::nullopt, false, 0, {}, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
@@ -134,15 +115,60 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
     return notes;
 }
 
-bool SettlesAlone(const Face& face, std::size_t loop, const LoopNote& note)
+bool IsSameLoop(const Loop& one, const Loop& other)
 {
-    return loop == 0 ? OutlineSettles(face.outline) : HoleSettles(face.holes[loop - 1], note.box);
+    return std::ranges::equal(one, other, [](const KvDbVertex& vertex, const KvDbVertex& otherVertex) {
+        return IsSamePoint(vertex.point, otherVertex.point) && IsSameBits(vertex.bulge, otherVertex.bulge);
+    });
+}
+
+std::optional<Loop> LoopAlone(const Loop& loop, bool isHole, const Box& box)
+{
+    Faces alone(1);
+    if (isHole) {
+        alone.front().outline = FrameRound(box);
+        alone.front().holes.push_back(loop);
+    } else {
+        alone.front().outline = loop;
+    }
+    std::optional<std::vector<TracedFace>> faces = CombinedAtFirstTolerance(alone, KvDb::kBoolUnite, {});
+    if (!faces || faces->size() != 1 || faces->front().face.holes.size() != alone.front().holes.size())
+        return std::nullopt;
+    Face& given = faces->front().face;
+    return std::move(isHole ? given.holes.front() : given.outline);
+}
+
+bool SettlesAlone(const Face& face, std::size_t loop, LoopNote& note)
+{
+    const Loop& given = loop == 0 ? face.outline : face.holes[loop - 1];
+    std::optional<Loop> alone = LoopAlone(given, loop > 0, note.box);
+    if (alone && IsSameLoop(*alone, given))
+        return true;
+    if (!alone) {
+        note.hasNoOrbit = true;
+        return false;
+    }
+    KvDbRegion::LoopOrbit orbit{{given}, std::nullopt, note.box};
+    Add(orbit.box, BoxOf(*alone));
+    orbit.loops.push_back(std::move(*alone));
+    note.orbit = std::make_shared<const KvDbRegion::LoopOrbit>(std::move(orbit));
+    note.orbitStep = 0;
+    note.box = note.orbit->box;
+    return false;
+}
+
+bool HasCrowdedHole(const FaceNote& note)
+{
+    return std::any_of(note.loops.begin() + 1, note.loops.end(),
+                       [](const LoopNote& hole) { return hole.isCrowded; });
 }
 
 bool StaysAlone(const Face& face, FaceNote& note)
 {
+    if (HasCrowdedHole(note))
+        return false;
     for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
-        if ((loop > 0 && note.loops[loop].isCrowded) || !Settles(face, loop, note.loops[loop]))
+        if (!Settles(face, loop, note.loops[loop]))
             return false;
     }
     return true;

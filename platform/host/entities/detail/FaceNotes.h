@@ -2,6 +2,18 @@
 
 #include "LoopBoxes.h"
 
+#include <memory>
+
+/// The loops that overlaying a loop alone gives, pass after pass: the first that was tried, then each
+/// one's overlay, while none comes round again, and then where the overlay of the last comes round to.
+struct KvDbRegion::LoopOrbit
+{
+    std::vector<Loop> loops;
+    std::optional<std::size_t> comesRoundTo;
+    /// Round every loop of the orbit and the loop's note before it, as `BoxOf` gives it.
+    Box box{};
+};
+
 namespace Near {
 
 using LoopNote = KvDbRegion::LoopNote;
@@ -14,15 +26,26 @@ LoopNote NoteOf(const Loop& loop);
 /// the faces that come near each other. Boxes are swept, so that this costs no square of the loops.
 std::vector<FaceNote> NotesOf(const Faces& faces);
 
+/// Whether the loops have the same corners and bulges, to the bit.
+bool IsSameLoop(const Loop& one, const Loop& other);
+
+/// The loop that an overlay of it alone gives back, the outline of a face or, where `isHole`, a hole in a
+/// face that is a box far round `box`; nothing where the overlay fails or gives another number of loops.
+std::optional<Loop> LoopAlone(const Loop& loop, bool isHole, const Box& box);
+
 /// Whether an overlay of the loop alone, the outline at 0 and the holes after it, gives it back as it is
-/// to the bit. Tried with `SettlesAlone` once, and kept in `note`.
-bool SettlesAlone(const Face& face, std::size_t loop, const LoopNote& note);
+/// to the bit. Tried with `SettlesAlone` once, and kept in `note`; where it does not, the loop that the
+/// overlay gave starts the loop's orbit.
+bool SettlesAlone(const Face& face, std::size_t loop, LoopNote& note);
 inline bool Settles(const Face& face, std::size_t loop, LoopNote& note)
 {
     if (!note.settles)
         note.settles = SettlesAlone(face, loop, note);
     return *note.settles;
 }
+
+/// Whether a hole of the face comes near another loop of it.
+bool HasCrowdedHole(const FaceNote& note);
 
 /// Whether a face that lies clear of the second operand and of all other faces comes out of the overlay
 /// as it is: each of its loops settles, and no hole comes near another loop. Tried with `StaysAlone`

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Near {
 namespace {
@@ -37,6 +38,47 @@ void Add(Box& box, const KvGePoint2d& point)
     Near::Add(box, Box{point.x, point.y, point.x, point.y});
 }
 
+/// An arc at least this steep is boxed by the points where it heads along an axis; a flatter one by its
+/// chord and how far it strays from it.
+constexpr double kSteepBulge = 0.125;
+
+/// Grows the box round the points of the arc where it heads along an axis, and its middle. The arc lies on
+/// the right of its chord where the bulge is positive.
+void AddArcExtremes(Box& box, const KvGePoint2d& from, const KvGePoint2d& to, double bulge)
+{
+    const double chordX = to.x - from.x;
+    const double chordY = to.y - from.y;
+    const double halfChord = std::hypot(chordX, chordY) / 2.0;
+    if (!(halfChord > 0.0))
+        return;
+    // Of unit length, on the left of the chord.
+    const double leftX = -chordY / (2.0 * halfChord);
+    const double leftY = chordX / (2.0 * halfChord);
+    const KvGePoint2d middle{from.x + chordX / 2.0 - leftX * bulge * halfChord,
+                             from.y + chordY / 2.0 - leftY * bulge * halfChord};
+    const double radius = halfChord * (1.0 + bulge * bulge) / (2.0 * std::abs(bulge));
+    const double towardsCentre = std::copysign(radius, bulge);
+    const KvGePoint2d centre{middle.x + leftX * towardsCentre, middle.y + leftY * towardsCentre};
+    Add(box, middle);
+    for (const auto& [alongX, alongY] : {std::pair{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}}) {
+        const KvGePoint2d extreme{centre.x + alongX * radius, centre.y + alongY * radius};
+        const double side = chordX * (extreme.y - from.y) - chordY * (extreme.x - from.x);
+        if (std::copysign(1.0, bulge) * side <= 0.0)
+            Add(box, extreme);
+    }
+}
+
+/// Whether the edge that leaves the corner `index` is boxed by where it heads along an axis.
+bool IsSteep(const Loop& loop, std::size_t index)
+{
+    return std::abs(loop[index].bulge) >= kSteepBulge;
+}
+
+void AddArcExtremes(Box& box, const Loop& loop, std::size_t index)
+{
+    AddArcExtremes(box, loop[index].point, loop[(index + 1) % loop.size()].point, loop[index].bulge);
+}
+
 } // namespace
 
 double ArcReachOf(const Loop& loop, std::size_t index)
@@ -53,7 +95,12 @@ Box BoxOf(const Loop& loop)
     double arcReach = 0.0;
     for (std::size_t index = 0; index < loop.size(); ++index) {
         Add(box, loop[index].point);
-        arcReach = std::max(arcReach, ArcReachOf(loop, index));
+        if (loop[index].bulge == 0.0)
+            continue;
+        if (!IsSteep(loop, index))
+            arcReach = std::max(arcReach, ArcReachOf(loop, index));
+        else
+            AddArcExtremes(box, loop, index);
     }
     return Widened(box, arcReach);
 }

@@ -49,12 +49,13 @@ struct Assembly
     /// The outline of the new face, without holes yet.
     static Assembly StartedFrom(NewFace& newFace)
     {
-        return {{std::move(newFace.face.outline), {}},
-                {{{newFace.outlineBox, false, std::nullopt, std::move(newFace.outlineRuns)}},
-                 false,
-                 std::nullopt,
-                 {}},
-                {}};
+        return {
+            {std::move(newFace.face.outline), {}},
+            {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr}},
+             false,
+             std::nullopt,
+             {}},
+            {}};
     }
 
     void addHole(Loop hole, const LoopNote& holeNote)

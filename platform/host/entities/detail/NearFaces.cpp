@@ -1,11 +1,34 @@
 #include "NearFaces.h"
 
+#include <algorithm>
+
 namespace Near {
 namespace {
 
-bool GoesThrough(const Face& face, std::size_t hole, LoopNote& note, const Box& reach)
+/// Whether the hole lies clear of all else, so that it comes out of the overlay as an overlay of it alone
+/// gives it.
+bool IsClear(const LoopNote& note, const Box& reach)
 {
-    return note.isCrowded || Overlap(note.box, reach) || !Settles(face, hole + 1, note);
+    return !note.isCrowded && !Overlap(note.box, reach);
+}
+
+/// Notes the loops of a face that stays out of the overlay that take the next loop of their orbit.
+void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopIndex>& orbiting)
+{
+    for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
+        if (!*note.loops[loop].settles)
+            orbiting.emplace_back(face, loop);
+    }
+}
+
+/// Leaves out of `orbiting` the holes that go through the overlay after all.
+void DropHolesGoingThrough(const std::vector<NearFace>& near, std::vector<LoopIndex>& orbiting)
+{
+    std::erase_if(orbiting, [&](const LoopIndex& loop) {
+        const auto nearFace = std::ranges::lower_bound(near, loop.first, {}, &NearFace::face);
+        return nearFace != near.end() && nearFace->face == loop.first &&
+               std::ranges::binary_search(nearFace->holes, loop.second - 1);
+    });
 }
 
 /// Adds to the near faces their holes that meet the box of another near face, which may lie inside them.
@@ -47,21 +70,36 @@ std::size_t LoopCountOf(const FaceList& faces)
 
 } // namespace
 
-std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach)
+std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
+                                  std::vector<LoopIndex>& orbiting)
 {
     std::vector<NearFace> near;
+    orbiting.clear();
     for (std::size_t face = 0; face < first.size(); ++face) {
         FaceNote& note = notes[face];
-        if (!note.isCrowded && !Overlap(note.loops.front().box, reach) && StaysAsItIs(first[face], note))
-            continue;
+        if (!note.isCrowded && !Overlap(note.loops.front().box, reach)) {
+            if (StaysAsItIs(first[face], note))
+                continue;
+            if (StaysOrTakesItsOrbit(first[face], note)) {
+                NoteOrbitingLoops(face, note, orbiting);
+                continue;
+            }
+        }
         near.push_back({face, {}});
         for (std::size_t hole = 0; hole < first[face].holes.size(); ++hole) {
-            if (GoesThrough(first[face], hole, note.loops[hole + 1], reach))
+            LoopNote& holeNote = note.loops[hole + 1];
+            if (IsClear(holeNote, reach) && Settles(first[face], hole + 1, holeNote))
+                continue;
+            if (IsClear(holeNote, reach) && HasOrbit(holeNote))
+                orbiting.emplace_back(face, hole + 1);
+            else
                 near.back().holes.push_back(hole);
         }
     }
-    if (near.size() > 1)
+    if (near.size() > 1) {
         AddHolesRoundOthers(first, notes, near);
+        DropHolesGoingThrough(near, orbiting);
+    }
     return near;
 }
 

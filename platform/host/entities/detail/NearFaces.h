@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaceNotes.h"
+#include "LoopOrbits.h"
 
 namespace Near {
 
@@ -14,9 +14,12 @@ struct NearFace
 
 /// The faces of `first` that go through the overlay, by rising index, with their holes that do: those that
 /// come near the box `reach` of the second operand or near other loops, those that an overlay of their own
-/// changes, and the holes of near faces that meet another near face, which may lie inside them. Tries,
-/// and notes, whether loops settle where that decides it.
-std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach);
+/// changes, unless it takes the next loop of its orbit, and the holes of near faces that meet another near
+/// face, which may lie inside them. Tries, and notes, whether loops settle or have orbits where that
+/// decides it. The loops that stay out of the overlay and take the next loop of their orbit go to
+/// `orbiting`, by rising index.
+std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
+                                  std::vector<LoopIndex>& orbiting);
 
 /// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs
 /// little more than overlaying them, and less than failing to. In a small region either costs little.

@@ -49,8 +49,9 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     if (UnitedAtCorners(first, notes, corners, operation, second))
         return true;
     const Box reach = BoxOfAll(second);
-    const std::vector<NearFace> near = NearFacesOf(first, notes, reach);
-    if (AreMostLoops(first, near))
+    std::vector<LoopIndex> orbiting;
+    const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
+    if (AreMostLoops(first, near) || !FindNextLoops(notes, orbiting))
         return CombineWhole(first, notes, operation, second);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
@@ -65,6 +66,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     const bool takesThePlace = TakesThePlace(near, newFaces);
     if (!FindHomesOfFarHoles(first, near, newFaces, takesThePlace))
         return CombineWhole(first, notes, operation, second);
+    TakeNextLoops(first, notes, orbiting);
     if (takesThePlace)
         TakePlace(first, notes, near.front(), newFaces.front());
     else

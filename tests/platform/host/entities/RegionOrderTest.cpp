@@ -687,3 +687,83 @@ TEST(RegionOrder, ALongOutlineOfArcsChangesOnlyNearTheOperand)
     };
     ExpectEachCase(comb, cases);
 }
+
+TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
+{
+    // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its
+    // bulges in the last bits at every union; circles that stay out of the overlay must change so too.
+    // Their gaps lie far beyond the overlay's reach, just beyond it and within it.
+    for (const double gap : {4.0, 1.5e-3, 1e-4, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "gap " << gap);
+        KvDbRegion region;
+        double area = 0.0;
+        constexpr int kCircles = 30;
+        for (int circle = 0; circle < kCircles; ++circle) {
+            const double radius = 2.0 + circle % 4;
+            const double x = (2 * 5.0 + gap) * (circle % 6);
+            const double y = (2 * 5.0 + gap) * (circle / 6);
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(x, y, radius, circle % 3)));
+            if (HasFatalFailure())
+                return;
+            area += std::numbers::pi * radius * radius;
+        }
+        EXPECT_EQ(region.faces().size(), static_cast<std::size_t>(kCircles));
+        EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+    }
+}
+
+TEST(RegionOrder, RoundHolesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
+{
+    // A plate with round holes of many sizes, some of which a later square or circle covers again, and a
+    // ring in one of them.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 100, 100)));
+    double area = 100.0 * 100.0;
+    for (int hole = 0; hole < 40; ++hole) {
+        SCOPED_TRACE(testing::Message() << "hole " << hole);
+        const double radius = 1.0 + 0.5 * (hole % 7);
+        const double x = 10.0 + 20.0 * (hole % 5);
+        const double y = 10.0 + 10.0 * (hole / 5);
+        ExpectAsWholeOverlay(region, kBoolSubtract, Region(Circle(x, y, radius, hole % 4)));
+        if (HasFatalFailure())
+            return;
+        area -= std::numbers::pi * radius * radius;
+        if (hole == 20) {
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(x, y, radius / 2)));
+            area += std::numbers::pi * radius * radius / 4;
+        }
+    }
+    EXPECT_EQ(region.faces().size(), 2u);
+    EXPECT_EQ(region.faces().front().holes.size(), 40u);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+}
+
+TEST(RegionOrder, ASquareThatMeetsACircleWhereItHeadsAlongAnAxisGoesThroughTheOverlayWithIt)
+{
+    // A circle of radius 5 at the origin, whichever corner it starts at, and a square of 2 that reaches 0.1
+    // into it at its top, bottom or sides, or touches its top: the circle's box must hold where it heads
+    // along an axis, or it would stay out of the overlay.
+    const double cap = 25 * std::acos(4.9 / 5) - 4.9 * std::sqrt(25 - 4.9 * 4.9);
+    const struct
+    {
+        Corners square;
+        std::size_t faces;
+        double area;
+    } cases[] = {
+        {SizedBox(-1, 4.9, 2, 2), 1, 4 - cap}, {SizedBox(-1, -6.9, 2, 2), 1, 4 - cap},
+        {SizedBox(4.9, -1, 2, 2), 1, 4 - cap}, {SizedBox(-6.9, -1, 2, 2), 1, 4 - cap},
+        {SizedBox(-1, 5, 2, 2), 2, 4},
+    };
+    for (const double start : {0.0, 1.0, std::numbers::pi / 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "start " << start << ", square " << c.square.front());
+            KvDbRegion region;
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(0, 0, 5, start)));
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(c.square));
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(region.faces().size(), c.faces);
+            EXPECT_NEAR(AreaOf(region), 25 * std::numbers::pi + c.area, 1e-9);
+        }
+    }
+}

@@ -100,3 +100,30 @@ TEST(ContourOffset, EachEdgeCutsOffTheLoopsOfTheEdgesThatCrossItInTheirOrder)
         Outer(Closed({{0.5, 0}, {9.5, 0}, {10, 0.5}, {10, 9.5}, {9.5, 10}, {0.5, 10}, {0, 9.5}, {0, 0.5}}));
     EXPECT_EQ(Enlarged(chamfered, -2), Closed({{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
 }
+
+TEST(ContourOffset, LoopsAreCutOffAmongLongEdgesSideBySide)
+{
+    // A comb of teeth 1,000 long, 10 wide and 10 apart, whose tips are chamfered, so that the long sides
+    // of the teeth lie side by side. Shrunk by 2, every chamfer vanishes and each tooth ends in a square
+    // tip 2 within its sides and top; the base and the roots of the teeth move in by 2 as well.
+    constexpr int kTeeth = 50;
+    constexpr double kTop = 1020.0;
+    constexpr double kRight = 20.0 * kTeeth + 10.0;
+    Outline chamfered{{0, 0}, {kRight, 0}, {kRight, 20}};
+    Outline shrunk{{2, 2}, {kRight - 2, 2}, {kRight - 2, 18}};
+    for (int tooth = kTeeth; tooth-- > 0;) {
+        const double left = 20.0 * tooth + 10.0;
+        const double right = left + 10.0;
+        chamfered.insert(chamfered.end(), {{right, 20},
+                                           {right, kTop - 0.5},
+                                           {right - 0.5, kTop},
+                                           {left + 0.5, kTop},
+                                           {left, kTop - 0.5},
+                                           {left, 20}});
+        shrunk.insert(shrunk.end(),
+                      {{right - 2, 18}, {right - 2, kTop - 2}, {left + 2, kTop - 2}, {left + 2, 18}});
+    }
+    chamfered.push_back({0, 20});
+    shrunk.push_back({2, 18});
+    EXPECT_EQ(Enlarged(Outer(Closed(chamfered)), -2), Closed(shrunk));
+}

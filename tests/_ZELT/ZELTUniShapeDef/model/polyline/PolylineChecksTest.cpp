@@ -68,7 +68,17 @@ TEST(PolylineChecks, ValidityCodeAndTheLooserCheck)
     EXPECT_EQ(ContourProbe::isPolyValid(nullptr), kPolyValid);
 }
 
-TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
+namespace {
+
+struct ContactCase
+{
+    const char* name;
+    Corners corners;
+    int code;
+};
+
+/// Outlines where the boxes of two segments only just meet, and whether they touch.
+std::vector<ContactCase> ContactsWhereBoxesOnlyJustMeet()
 {
     const double tolerance = KvGeContext::gTol.equalPoint();
     // A tooth from the bottom side, whose tip comes to the side at `tip` from below.
@@ -79,12 +89,7 @@ TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
     const auto postOnBottom = [](double gap) {
         return Corners{{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, gap}, {1, 3}, {0, 4}, {0, 0}};
     };
-    const struct
-    {
-        const char* name;
-        Corners corners;
-        int code;
-    } cases[] = {
+    return {
         {"post on the bottom", postOnBottom(0), kPolySelfIntersecting},
         {"post within the tolerance", postOnBottom(0.5 * tolerance), kPolySelfIntersecting},
         {"post beyond the tolerance", postOnBottom(3 * tolerance), kPolyValid},
@@ -93,7 +98,31 @@ TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
         {"tooth up to the middle of a top that sags", toothUnder(3, -0.5), kPolySelfIntersecting},
         {"tooth short of the middle of a top that sags", toothUnder(2.9, -0.5), kPolyValid},
     };
-    for (const auto& c : cases) {
+}
+
+/// Each straight side cut into `pieces` pieces along it.
+Corners CutIntoPieces(const Corners& corners, int pieces)
+{
+    Corners cut;
+    for (std::size_t index = 0; index + 1 < corners.size(); ++index) {
+        const Corner& start = corners[index];
+        const Corner& end = corners[index + 1];
+        const int count = start.bulge == 0.0 ? pieces : 1;
+        for (int piece = 0; piece < count; ++piece) {
+            const double along = static_cast<double>(piece) / count;
+            cut.push_back(
+                {start.x + along * (end.x - start.x), start.y + along * (end.y - start.y), start.bulge});
+        }
+    }
+    cut.push_back(corners.back());
+    return cut;
+}
+
+} // namespace
+
+TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
+{
+    for (const auto& c : ContactsWhereBoxesOnlyJustMeet()) {
         for (const double turn : {0.0, 0.3}) {
             KvDbPolyline polyline = Polyline(c.corners);
             for (int vertex = 0; vertex < static_cast<int>(polyline.numVerts()); ++vertex) {
@@ -103,6 +132,15 @@ TEST(PolylineChecks, ContactsWhereTheBoxesOfTwoSegmentsOnlyJustMeet)
             }
             EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
         }
+    }
+}
+
+TEST(PolylineChecks, ContactsAmongManyPiecesSideBySide)
+{
+    // Each side in 200 pieces, so that the pieces of the upright sides lie side by side along the axes.
+    for (const auto& c : ContactsWhereBoxesOnlyJustMeet()) {
+        const KvDbPolyline polyline = Polyline(CutIntoPieces(c.corners, 200));
+        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// An overlay cuts an arc where it turns back in x or y and joins the pieces again, which may move its
+// bulge, and the corners that the overlay made, in the last bits; the next overlay may move them again. A
+// loop that lies clear of all else thus changes at every overlay of the region as an overlay of it alone
+// changes it, and since those changes stay in the last bits, the loops that they give mostly come round
+// again within a few passes. A loop whose next pass is known need not go through the overlay with the
+// second operand: it takes the next loop of its orbit, which an overlay of it alone gives where it is not
+// known yet.
+
+#include "FaceNotes.h"
+
+namespace Near {
+
+/// A loop of a face of the first operand: the index of its face, then 0 for the outline or 1 more than
+/// the index of the hole.
+using LoopIndex = std::pair<std::size_t, std::size_t>;
+
+/// Whether the loop, which does not settle, has an orbit: the overlay of it alone gave a loop.
+inline bool HasOrbit(const LoopNote& note)
+{
+    return note.orbit != nullptr;
+}
+
+/// Whether a face that lies clear of the second operand and of all other faces comes out of the overlay
+/// as it is or with the next loops of their orbits: no hole comes near another loop, and each loop settles
+/// or has an orbit.
+bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note);
+
+/// Finds by an overlay of each loop alone, which has an orbit, the next loop of its orbit where that is not
+/// known yet, and notes it; the note's box then holds it. False where an overlay fails.
+bool FindNextLoops(std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
+
+/// Gives each of the loops, whose next loops are found, the next loop of its orbit, as an overlay would.
+void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
+
+} // namespace Near
