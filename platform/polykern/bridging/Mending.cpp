@@ -22,10 +22,10 @@ namespace {
 constexpr double kLeastMarginShare = 1.0 / 4096.0;
 
 /// Each time that it finds no bridge, it looks so many times as far again where the window held corners
-/// of other parts that had no clear view; and where it held none, which costs little to find, only so far
-/// again, so that the window that finds them holds at most twice as much as it must.
+/// of other parts that had no clear view; and where it held none, which costs little to find, by less, so
+/// that the first window to hold some reaches less far past them.
 constexpr double kMarginGrowth = 2.0;
-constexpr double kMarginGrowthPastNothing = 1.4142135623730951; // the square root of 2
+constexpr double kMarginGrowthPastNothing = 1.7;
 
 /// Obstacles are gathered from a box this much wider than the window, so that rounding loses none.
 constexpr double kGatherMargin = 1e-3;
