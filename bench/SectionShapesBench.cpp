@@ -393,6 +393,56 @@ void AddOutlinesWithHoles(benchmark::State& state)
     AddContours(state, contours, false);
 }
 
+/// Squares about the origin, each a random 0.5 to 1.5 inside the one before it on every side, largest first.
+std::vector<ZELTContour> NestedSquares(int count, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> inset(0.5, 1.5);
+    double halfSide = 2.0 * count + 1.0;
+    std::vector<ZELTContour> squares;
+    for (int index = 0; index < count; ++index) {
+        squares.push_back(Square(-halfSide, -halfSide, 2.0 * halfSide, index % 2 == 1));
+        halfSide -= inset(random);
+    }
+    return squares;
+}
+
+/// Each hole lies in the outline before it, and holds the one after it.
+void AddNestedSquaresAndHoles(benchmark::State& state)
+{
+    AddContours(state, NestedSquares(Size(state)), false);
+}
+
+/// Outlines of one size on a grid, each with nine holes, all in random order: every outline comes behind
+/// those of its area that came before it.
+void AddEqualOutlinesWithHoles(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    const int outlineCount = Size(state) / 10;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(outlineCount)));
+    std::vector<ZELTContour> contours;
+    for (int index = 0; index < outlineCount; ++index) {
+        const double left = 10.0 * (index % columns);
+        const double bottom = 10.0 * (index / columns);
+        contours.push_back(Square(left, bottom, 9.0));
+        for (int hole = 0; hole < 9; ++hole)
+            contours.push_back(
+                Square(left + 0.5 + 3.0 * (hole % 3), bottom + 0.5 + 3.0 * (hole / 3), 2.0, true));
+    }
+    std::shuffle(contours.begin(), contours.end(), random);
+    AddContours(state, contours, false);
+}
+
+/// Every outline comes before all that came before it.
+void AddNestedOutlinesSmallestFirst(benchmark::State& state)
+{
+    std::vector<ZELTContour> squares = NestedSquares(Size(state));
+    for (ZELTContour& square : squares)
+        square.setIsHole(false);
+    std::reverse(squares.begin(), squares.end());
+    AddContours(state, squares, false);
+}
+
 void AddSections(benchmark::State& state)
 {
     std::mt19937 random(kSeed);
@@ -459,6 +509,9 @@ BENCHMARK(CompareSectionsInOtherOrder)
 BENCHMARK(AddSquares)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNestedSquaresAndHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddEqualOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNestedOutlinesSmallestFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

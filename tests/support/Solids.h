@@ -50,6 +50,15 @@ inline Transf3d Placement(unsigned seed)
     return Transf3d::translation(direction * (1e6 * fraction(random))) * turn;
 }
 
+/// The mirror in the plane through `point` across `normal`.
+inline Transf3d Mirror(const Point3d& point, const Vector3d& normal)
+{
+    const Vector3d across = normal.normalize();
+    const auto mirrored = [&](const Vector3d& axis) { return axis - across * (2.0 * (axis % across)); };
+    const Vector3d shift = across * (2.0 * (point.asVector() % across));
+    return Transf3d(Point3d::kNull + shift, mirrored({1, 0, 0}), mirrored({0, 1, 0}), mirrored({0, 0, 1}));
+}
+
 inline Body Placed(Body body, const Transf3d& placement)
 {
     body.transform(placement);

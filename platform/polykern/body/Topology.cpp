@@ -358,6 +358,13 @@ void Topology::setNamedLoop(Face* face, Edge* loop)
 void Topology::reverseLoop(Face* face)
 {
     const std::vector<Edge*> edges = face->edges();
+    if (m_knowsLeavingEdges) {
+        for (Edge* edge : edges) {
+            Edge*& leaving = m_leavingEdges[edge->m_vertex->m_index];
+            if (leaving == edge)
+                leaving = edge->m_prev;
+        }
+    }
     Vertex* firstVertex = edges.front()->m_vertex;
     for (Edge* edge : edges) {
         edge->m_vertex = edge == edges.back() ? firstVertex : edge->m_next->m_vertex;

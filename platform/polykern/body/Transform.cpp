@@ -11,13 +11,12 @@
 namespace Polykern {
 namespace {
 
-/// Whether the map moves shapes without changing their size or turning them inside out, within the
-/// rounding that a uniform map allows.
-bool isRigid(const Transf3d& map)
+/// Whether the map keeps lengths, within the rounding that a uniform map allows: it shifts, turns or
+/// mirrors shapes, or does several of those, but never changes their size.
+bool keepsLengths(const Transf3d& map)
 {
     constexpr double kRelativeTolerance = 1e-9;
-    return map.determinant() > 0.0 && map.isUniform() &&
-           std::abs(map.xAxis.lengthSquared() - 1.0) <= kRelativeTolerance;
+    return map.isUniform() && std::abs(map.xAxis.lengthSquared() - 1.0) <= kRelativeTolerance;
 }
 
 /// Applies one map to the geometry that the parts of a body hold.
@@ -71,7 +70,7 @@ private:
 };
 
 /// Maps what the face holds.
-void transformFace(Face& face, const Mapper& mapper)
+void transformFace(Topology& topology, Face& face, const Mapper& mapper)
 {
     Topology::setPlane(&face, mapper.mapped(face.plane(), face.edgeLoop()->point()));
     if (face.surface())
@@ -81,11 +80,11 @@ void transformFace(Face& face, const Mapper& mapper)
             Topology::marksOf(edge).circle = mapper.mapped(edge->circle());
     }
     if (mapper.isMirror())
-        Topology::reverseLoop(&face);
+        topology.reverseLoop(&face);
 }
 
-/// Takes the far-groups record of a topology just moved rigidly by `map` along, with the faces that held the
-/// far holes moved as the faces that hold them now were.
+/// Takes the far-groups record of a topology just moved by `map`, which keeps lengths, along, with the faces
+/// that held the far holes moved as the faces that hold them now were.
 void carryFarGroupsRecord(Topology& topology, const Mapper& mapper, const Transf3d& map)
 {
     const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
@@ -104,9 +103,9 @@ void carryFarGroupsRecord(Topology& topology, const Mapper& mapper, const Transf
 
 Body& Body::transform(const Transf3d& map)
 {
-    const bool isRigidMove = isRigid(map);
-    if (isRigidMove)
-        Topology::beginRigidMove();
+    const bool isMove = keepsLengths(map);
+    if (isMove)
+        Topology::beginMove();
     else
         Topology::beginEdit(*this);
     if (!std::isnormal(map.determinant()) || !map.origin.isFinite())
@@ -116,11 +115,11 @@ Body& Body::transform(const Transf3d& map)
 
     const Mapper mapper(map);
     for (Face& face : m_topology->faces())
-        transformFace(face, mapper);
+        transformFace(*m_topology, face, mapper);
     for (Vertex& vertex : m_topology->vertices())
         Topology::setPoint(&vertex, map * vertex.point());
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
-    if (isRigidMove) {
+    if (isMove) {
         carryFarGroupsRecord(*m_topology, mapper, map);
         Topology::forgetNearFaces(*this);
     }

@@ -543,32 +543,29 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
     return groups;
 }
 
-/// Measures the far group again where its parts now lie, as a walk of it would. A corner that a boolean
-/// would now change makes the group stay near; one that it would leave no longer does not make it far,
-/// as what else kept it near is not known here.
-void measureAgain(FarGroups& groups, FarGroups::Group& group)
+} // namespace
+
+void FarGroups::measureAgain(Group& group)
 {
     group.box = OrientedBox();
     bool isLeft = group.isLeftAsItStands;
-    for (const Face* face : groups.facesOf(group)) {
+    for (const Face* face : facesOf(group)) {
         for (const Edge* edge : EdgeLoop(*face)) {
             group.box.add(edge->point().asVector());
             isLeft = isLeft && isLeftAsItStands(edge->prev(), edge);
         }
     }
-    for (const int number : groups.holesOf(group)) {
-        OrientedBox& box = groups.holes[number].box;
+    for (const int number : holesOf(group)) {
+        OrientedBox& box = holes[number].box;
         box = OrientedBox();
-        forEachEdgeOfContour(groups.holes[number].hole.first, [&](const Edge* edge) {
+        forEachEdgeOfContour(holes[number].hole.first, [&](const Edge* edge) {
             box.add(edge->point().asVector());
             isLeft = isLeft && isLeftAsItStands(edge, nextPastBridges(edge));
         });
     }
     group.isLeftAsItStands = isLeft;
-    group.holdsItsHoles = groups.holdsItsHoles(group);
+    group.holdsItsHoles = holdsItsHoles(group);
 }
-
-} // namespace
 
 std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {
@@ -581,19 +578,6 @@ std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
     // The far parts of the record hold its far groups too.
     const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
     return farGroupsFrom(body, record.get(), isOnlyHolder);
-}
-
-std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
-                                                            HoleHolders holders, const Transf3d& map)
-{
-    auto earlier = std::make_shared<FarGroups>(*record.earlier);
-    for (const int number : record.far.groups)
-        measureAgain(*earlier, earlier->groups[number]);
-    earlier->followRigidMove(map);
-    FarParts far = record.far;
-    far.pickedFrom = earlier;
-    return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
-        std::move(earlier), std::move(far), std::move(holders), record.madeFaces, record.loops});
 }
 
 } // namespace Polykern

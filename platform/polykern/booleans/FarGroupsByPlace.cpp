@@ -67,11 +67,11 @@ void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
     holesByPlace.insert(number, holes[number].place);
 }
 
-void FarGroups::followRigidMove(const Transf3d& map)
+void FarGroups::followMove(const Transf3d& map)
 {
     const Transf3d back = inverseOf(map);
     toPlaces = toPlaces ? *toPlaces * back : back;
-    // A rigid map keeps lengths: no part lies further from the origin than its place and the map's shift.
+    // The map keeps lengths: no part lies further from the origin than its place and the map's shift.
     farthestMove = std::max(farthestMove, toPlaces->origin.asVector().length());
 }
 

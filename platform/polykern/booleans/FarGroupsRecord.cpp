@@ -7,8 +7,23 @@
 #include <vector>
 
 // What a boolean that keeps its far groups records for the next: whether the faces that took the far holes
-// stand for those that held them, and the record of a copy of the body.
+// stand for those that held them, and the record of a copy of the body and of the body moved.
 namespace Polykern {
+namespace {
+
+/// Names by its other half each bridge that the far groups or the loop changes of a body just mirrored name:
+/// every loop now runs the other way, so that half now leads from where the named one led.
+void nameBridgesByOtherHalves(FarGroups& groups, LoopChanges& loops)
+{
+    for (FarGroups::Hole& hole : groups.holes) {
+        if (!hole.isGone())
+            hole.entry = hole.entry->partner();
+    }
+    for (bridging::MadeBridge& made : loops.madeBridges)
+        made.bridge = made.bridge->partner();
+}
+
+} // namespace
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
 {
@@ -61,6 +76,24 @@ bool areHeldAlike(const Body& body, const HoleHolders& holders)
             return false;
     }
     return true;
+}
+
+std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
+                                                            HoleHolders holders, const Transf3d& map)
+{
+    auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    for (const int number : record.far.groups)
+        earlier->measureAgain(earlier->groups[number]);
+    earlier->followMove(map);
+    FarParts far = record.far;
+    far.pickedFrom = earlier;
+    LoopChanges loops = record.loops;
+    if (map.determinant() < 0.0) {
+        nameBridgesByOtherHalves(*earlier, loops);
+        far.nearEntries.reset();
+    }
+    return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
+        std::move(earlier), std::move(far), std::move(holders), record.madeFaces, std::move(loops)});
 }
 
 } // namespace Polykern

@@ -575,8 +575,8 @@ private:
     /// Whether each face that held far holes gave them all to one face, noted by holder rather than by hole.
     bool m_isPlacedByHolder = false;
     std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
-    /// Whether the bridges of the faces with holes are those that the last boolean made, but for a rigid
-    /// move: only then is their view known to be clear, and only then are they kept and made again.
+    /// Whether the bridges of the faces with holes are those that the last boolean made, but for a move,
+    /// a mirror too: only then is their view known to be clear, and only then are they kept and made again.
     bool m_areBridgesAsMade = false;
     /// Whether, besides, the walks of the faces' loops may pass over what hangs on a bridge into far holes
     /// alone, as the far parts tell which bridges lead towards holes that are not far.

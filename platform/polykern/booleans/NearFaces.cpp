@@ -8,7 +8,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 namespace Polykern {
 namespace {
@@ -19,6 +19,10 @@ constexpr int kLeastFaces = 64;
 
 /// Working on the near faces pays where they are at most this share of all.
 constexpr double kLargestShareWorkedOn = 0.5;
+
+/// How far beyond the tool's box, in its frame, a point of the result must lie for the stitching to pass it
+/// by: the boolean makes points only within the box, and the weld reaches less far.
+constexpr double kClearOfToolReach = 2.0 * kNearFacesReach;
 
 OrientedBox toolBoxIn(const ToolFrame& frame, const Body& tool)
 {
@@ -68,7 +72,7 @@ public:
     NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
                      NearFacesTry which)
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
-          m_which(which)
+          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool))
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
@@ -80,11 +84,12 @@ public:
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        const BooleanOperands candidatesOnly(candidates, m_index.boxes.box(), m_tool);
+        const BooleanOperands candidatesOnly(m_body, candidates, m_index.boxes.box(), m_tool);
         const SectionFaces sections = sectionFacesFor(m_body, m_index, candidatesOnly, candidates);
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
-            withSections.emplace(operandsFor(candidates, sections.faces));
+            withSections.emplace(candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
+                                 m_tool);
         const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
                                &sections.planes);
@@ -92,7 +97,8 @@ public:
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());
         addFrame(attempt.result(), input);
-        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance);
+        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance,
+                                         [this](const Point3d& point) { return isClearOfTool(point); });
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
@@ -123,36 +129,34 @@ private:
         return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
     }
 
-    /// The operands of the candidates, and after them of the faces that give sections, with the tool.
-    BooleanOperands operandsFor(const std::vector<Face*>& candidates,
-                                const std::vector<int>& sectionFaces) const
-    {
-        std::vector<Face*> faces = candidates;
-        const std::vector<Face*> more = facesAt(sectionFaces);
-        faces.insert(faces.end(), more.begin(), more.end());
-        return BooleanOperands(faces, m_index.boxes.box(), m_tool);
-    }
-
     /// The faces, by index, whose boxes come near enough to the tool's, both in its frame and in the world's,
     /// for the boolean to work on them, and some more. Each frame alone takes in every face that the tool
     /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
-        const ToolFrame frame(largestFaceOf(m_tool));
-        const OrientedBox toolBox = toolBoxIn(frame, m_tool);
         const OrientedBox worldToolBox = worldBoxOf(m_tool);
-        const double rounding = std::max(roundingSlackOf(toolBox), roundingSlackOf(worldToolBox));
+        const double rounding = std::max(roundingSlackOf(m_toolBox), roundingSlackOf(worldToolBox));
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
                 const double reach = kNearFacesReach + rounding + roundingSlackOf(box);
                 return !box.isApartFrom(worldToolBox, reach) &&
-                       !frame.boxRound(box).isApartFrom(toolBox, reach);
+                       !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, reach);
             },
             found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
     }
+
+    bool isClearOfTool(const Point3d& point) const
+    {
+        OrientedBox place;
+        place.add(m_toolFrame.placeOf(point));
+        const double slack = roundingSlackOf(m_toolBox) + roundingSlackOf(place);
+        return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
+    }
+
+    bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }
 
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
     {
@@ -166,10 +170,11 @@ private:
     /// The body's faces that the result replaces.
     void noteNearFaces(const BooleanOperands& input, const std::vector<int>& near)
     {
+        m_isNear.assign(m_topology.faces().size(), false);
         for (const int face : near) {
             if (input.faces[face].operand == BooleanOperands::kBody) {
                 m_near.push_back(&m_topology.faces()[Topology::indexOf(input.faces[face].face)]);
-                m_isNear.insert(m_near.back());
+                m_isNear[Topology::indexOf(m_near.back())] = true;
             }
         }
     }
@@ -179,19 +184,21 @@ private:
     /// faces are to meet them where the near faces did.
     void addFrame(Mesh& result, const BooleanOperands& input)
     {
-        std::unordered_set<const Edge*> isFramed;
+        std::vector<char> isFramed(m_topology.storedEdgeCount());
         for (const Face* face : m_near) {
             for (Edge* edge : EdgeLoop(*face)) {
                 Edge* outside = edge->partner();
-                if (edge->isBridge() || m_isNear.contains(outside->face()) || isFramed.contains(outside))
+                if (edge->isBridge() || isNear(outside->face()) || isFramed[Topology::indexOf(outside)])
                     continue;
                 result.faces.push_back({outside->plane(), outside->face()->color(), nullptr, true});
                 const int first = result.edgeCount();
                 Edge* frameEdge = outside;
                 do {
-                    if (!isFramed.insert(frameEdge).second)
+                    char& isFrameEdgeFramed = isFramed[Topology::indexOf(frameEdge)];
+                    if (isFrameEdgeFramed)
                         throw eInconsistentGeometry;
-                    result.addEdge(input.pointOfVertex.at(frameEdge->vertex()), &frameEdge->marks());
+                    isFrameEdgeFramed = true;
+                    result.addEdge(pointOf(input, frameEdge->vertex()), &frameEdge->marks());
                     m_frame.push_back(frameEdge);
                     frameEdge = nextOnFrame(frameEdge);
                 } while (frameEdge != outside);
@@ -200,13 +207,22 @@ private:
         }
     }
 
+    /// The point of a vertex of the near faces.
+    static int pointOf(const BooleanOperands& input, const Vertex* vertex)
+    {
+        const int point = input.pointOfVertex[Topology::indexOf(vertex)];
+        if (point == Mesh::kNoPoint)
+            throw eInconsistentGeometry;
+        return point;
+    }
+
     /// The half-edge of the frame that leaves the end of `edge`, found by turning round that point through
     /// the other faces.
     Edge* nextOnFrame(const Edge* edge) const
     {
         Edge* next = edge->next();
         for (int step = 0; step < kMostStepsRoundVertex; ++step) {
-            if (!next->isBridge() && m_isNear.contains(next->partner()->face()))
+            if (!next->isBridge() && isNear(next->partner()->face()))
                 return next;
             next = next->partner()->next();
         }
@@ -215,12 +231,12 @@ private:
 
     std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
     {
-        std::unordered_set<const Face*> frameFaces;
+        std::vector<char> isFrameFace(Topology::of(framed.body).faces().size());
         for (const Edge* edge : framed.frame)
-            frameFaces.insert(edge->face());
+            isFrameFace[Topology::indexOf(edge->face())] = true;
         std::vector<const Face*> faces;
         for (const Face* face = framed.body.faceList(); face; face = face->next()) {
-            if (!frameFaces.contains(face))
+            if (!isFrameFace[Topology::indexOf(face)])
                 faces.push_back(face);
         }
         return faces;
@@ -250,8 +266,10 @@ private:
     BooleanKind m_kind;
     NearFacesIndex& m_index;
     NearFacesTry m_which;
+    ToolFrame m_toolFrame;
+    OrientedBox m_toolBox; ///< In `m_toolFrame`.
     std::vector<Face*> m_near;
-    std::unordered_set<const Face*> m_isNear;
+    std::vector<char> m_isNear; ///< By the index of a face of the body.
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
     bool m_keepsIndex = true;
 };

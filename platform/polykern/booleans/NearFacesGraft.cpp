@@ -5,8 +5,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace Polykern {
 namespace {
@@ -17,6 +15,9 @@ class Graft
 public:
     Graft(Body& body, NearFacesIndex& index, const NearFacesResult& result)
         : m_topology(Topology::of(body)), m_index(index), m_result(result),
+          m_outsideOf(Topology::of(result.made.body).storedEdgeCount(), nullptr),
+          m_vertexOf(Topology::of(result.made.body).vertices().size(), nullptr),
+          m_isKeptVertex(m_topology.vertices().size()),
           m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr)
     {}
 
@@ -54,9 +55,10 @@ private:
     {
         const std::vector<Edge*>& madeFrame = m_result.made.frame;
         for (std::size_t index = 0; index < madeFrame.size(); ++index) {
-            m_outsideOf.emplace(madeFrame[index], m_result.frame[index]);
-            m_vertexOf.emplace(madeFrame[index]->vertex(), m_result.frame[index]->vertex());
-            m_isKeptVertex.insert(m_result.frame[index]->vertex());
+            Edge* outside = m_result.frame[index];
+            m_outsideOf[Topology::indexOf(madeFrame[index])] = outside;
+            m_vertexOf[Topology::indexOf(madeFrame[index]->vertex())] = outside->vertex();
+            m_isKeptVertex[Topology::indexOf(outside->vertex())] = true;
         }
     }
 
@@ -72,7 +74,7 @@ private:
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
             for (Edge* edge : face->edges()) {
-                if (!m_isKeptVertex.contains(edge->vertex()))
+                if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
                     released.push_back(edge->vertex());
                 m_topology.release(edge);
             }
@@ -88,7 +90,7 @@ private:
 
     Vertex* vertexFor(const Vertex* made)
     {
-        Vertex*& vertex = m_vertexOf[made];
+        Vertex*& vertex = m_vertexOf[Topology::indexOf(made)];
         if (!vertex)
             vertex = m_topology.addVertex(made->point());
         return vertex;
@@ -117,8 +119,8 @@ private:
         for (const Face* face : m_result.madeFaces) {
             for (const Edge* edge : EdgeLoop(*face)) {
                 const Edge* partner = edge->partner();
-                if (const auto outside = m_outsideOf.find(partner); outside != m_outsideOf.end()) {
-                    Topology::pair(copyOf(edge), outside->second);
+                if (Edge* outside = m_outsideOf[Topology::indexOf(partner)]) {
+                    Topology::pair(copyOf(edge), outside);
                     settleMarks(*copyOf(edge));
                 } else if (Topology::indexOf(edge) < Topology::indexOf(partner)) {
                     Topology::pair(copyOf(edge), copyOf(partner));
@@ -130,10 +132,10 @@ private:
     Topology& m_topology;
     NearFacesIndex& m_index;
     const NearFacesResult& m_result;
-    std::unordered_map<const Edge*, Edge*> m_outsideOf; ///< By the half-edges of the frame made.
-    std::unordered_map<const Vertex*, Vertex*> m_vertexOf;
-    std::unordered_set<const Vertex*> m_isKeptVertex;
-    std::vector<Edge*> m_copies; ///< By the index of a half-edge made.
+    std::vector<Edge*> m_outsideOf;   ///< By the index of a half-edge made: the other face's it stands for.
+    std::vector<Vertex*> m_vertexOf;  ///< By the index of a vertex made.
+    std::vector<char> m_isKeptVertex; ///< By the index of a vertex of the body.
+    std::vector<Edge*> m_copies;      ///< By the index of a half-edge made.
     std::vector<Face*> m_madeFaces;
 };
 

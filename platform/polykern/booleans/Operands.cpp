@@ -50,14 +50,13 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
-/// Adds `faces` of a body as the operand `index`, their points as `addPoints` gives them; the operand's
-/// volume is measured from `apex`.
+/// Adds `faces` of a body to the operand `index`, which is the last, their points as `addPoints` gives
+/// them; the operand's volume is measured from `apex`.
 template <class Faces, class AddFace>
 void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
                      AddFace addFace)
 {
     BooleanOperands::Operand& operand = input.operands[index];
-    operand.firstFace = static_cast<int>(input.faces.size());
     for (const Face* face : faces) {
         if (!face->edgeLoop()->partner())
             throw eInvalidBody;
@@ -102,6 +101,7 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
 {
     BooleanOperands::Operand& operand = input.operands[index];
     operand.firstEdge = input.mesh.edgeCount();
+    operand.firstFace = static_cast<int>(input.faces.size());
     operand.firstPoint = input.mesh.addPointsOf(body);
     const int firstPoint = operand.firstPoint;
     addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index,
@@ -110,20 +110,39 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         throw eInvalidBody;
 }
 
-/// Adds the faces of the body, and the points of their vertices in the order first met.
-void addBodyFaces(BooleanOperands& input, std::span<Face* const> faces)
+/// Adds faces of the body after those it has, and the points of their vertices in the order first met.
+void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
+    if (points.empty())
+        points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     for (const Face* face : faces) {
         for (const Edge* edge : EdgeLoop(*face)) {
-            if (points.emplace(edge->vertex(), static_cast<int>(input.mesh.points.size())).second)
+            int& point = points[Topology::indexOf(edge->vertex())];
+            if (point == Mesh::kNoPoint) {
+                point = static_cast<int>(input.mesh.points.size());
                 input.mesh.points.push_back(edge->point());
+            }
         }
     }
-    addOperandFaces(input, faces, faces.front()->edgeLoop()->point(), BooleanOperands::kBody,
+    const Face* first = input.faces.empty() ? faces.front() : input.faces.front().face;
+    addOperandFaces(input, faces, first->edgeLoop()->point(), BooleanOperands::kBody,
                     [&](const Face& face) { input.mesh.addFace(face, points); });
     operand.endPoint = static_cast<int>(input.mesh.points.size());
+}
+
+/// The body's part of `some` alone.
+void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
+{
+    const BooleanOperands::Operand& part = some.operands[BooleanOperands::kBody];
+    input.mesh.points.assign(some.mesh.points.begin(), some.mesh.points.begin() + part.endPoint);
+    input.mesh.edges.assign(some.mesh.edges.begin(), some.mesh.edges.begin() + part.endEdge);
+    input.mesh.faces.assign(some.mesh.faces.begin(), some.mesh.faces.begin() + part.endFace);
+    input.faces.assign(some.faces.begin(), some.faces.begin() + part.endFace);
+    input.loops.assign(some.loops.begin(), some.loops.begin() + some.faces[part.endFace - 1].endLoop);
+    input.pointOfVertex = some.pointOfVertex;
+    input.operands[BooleanOperands::kBody] = part;
 }
 
 /// The first of the tool's largest faces, from its last face on, as `largestFaceOf` gives it.
@@ -212,12 +231,22 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
     measureClearances(*this, ToolFrame(largestToolFace(*this)), std::nullopt);
 }
 
-BooleanOperands::BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
-                                 const Body& tool)
+BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                 const OrientedBox& bodyBox, const Body& tool)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, bodyFaces);
+    addBodyFaces(*this, body, bodyFaces);
+    addOperand(*this, tool, kTool);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+}
+
+BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
+                                 std::span<Face* const> moreFaces, const OrientedBox& bodyBox,
+                                 const Body& tool)
+{
+    copyBodyPart(*this, some);
+    addBodyFaces(*this, body, moreFaces);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -98,15 +98,20 @@ struct BooleanOperands
     /// Neither body may be empty. Throws `eInvalidBody` if one is not closed or holds no volume, as a body
     /// turned inside out does.
     BooleanOperands(const Body& body, const Body& tool);
-    /// The same with only some faces of the body, `bodyFaces`, at least one, in their order, for a boolean
+    /// The same with only some faces of `body`, `bodyFaces`, at least one, in their order, for a boolean
     /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
     /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
     /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
     /// from the first of their points, and the body is not checked.
-    BooleanOperands(std::span<Face* const> bodyFaces, const OrientedBox& bodyBox, const Body& tool);
+    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
+                    const Body& tool);
+    /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
+    /// constructor gives with all of them, without going over the first again.
+    BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
+                    const OrientedBox& bodyBox, const Body& tool);
 
     Mesh mesh;
-    Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces.
+    Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;

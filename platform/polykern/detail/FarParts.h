@@ -178,8 +178,8 @@ struct FarGroups
     /// record keeps near may be left out, as they go at the next boolean.
     FaceBoxes holesByPlace;
 
-    /// Where the body has moved rigidly since its holes were first filed by place: the map from where its
-    /// parts lie to where they lay then, where their places are measured.
+    /// Where the body has moved since its holes were first filed by place: the map from where its parts lie
+    /// to where they lay then, where their places are measured.
     std::optional<Transf3d> toPlaces;
     /// The farthest that those moves have taken the parts from where the places are measured: the rounding
     /// of their points grows with it.
@@ -192,9 +192,9 @@ struct FarGroups
     /// hole's number): with neither where either's place holds it already, else with the one whose place it
     /// widens least.
     void fileBridgeByPlace(const Edge& bridge, int reached, int left);
-    /// Takes in that the body has moved by the rigid map `map`: the places stay where they are measured, and
-    /// the map back to them follows the body.
-    POLYKERNLIB_EXPORT void followRigidMove(const Transf3d& map);
+    /// Takes in that the body has moved by `map`, which keeps lengths and may mirror: the places stay where
+    /// they are measured, and the map back to them follows the body.
+    POLYKERNLIB_EXPORT void followMove(const Transf3d& map);
     /// A box, measured where the places are, that holds what `box` holds where the body lies, with room for
     /// rounding.
     POLYKERNLIB_EXPORT OrientedBox placeOf(const OrientedBox& box) const;
@@ -214,7 +214,7 @@ struct FarGroups
         for (const int number : found)
             visit(number);
     }
-    /// Whether they were continued from the last boolean's record, which every edit but a rigid move drops
+    /// Whether they were continued from the last boolean's record, which every edit but a move drops
     /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
     bool isContinued = false;
     /// Whether the body's bridges are those that the last union or subtraction made, each with a clear view,
@@ -243,6 +243,11 @@ struct FarGroups
                 holders[hole.holder] = hole.hole.face;
         }
     }
+
+    /// Measures the group, one that is not gone, again where its parts now lie, as a walk of it would. A
+    /// corner that a boolean would now change makes the group stay near; one that it would leave no longer
+    /// does not make it far, as what else kept it near is not known here.
+    void measureAgain(Group& group);
 
     /// Whether the box of the group holds those of its holes, as measured.
     bool holdsItsHoles(const Group& group) const
@@ -366,10 +371,13 @@ struct PutBackReport
 /// places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
-/// The same record for the body that `record` was left with, moved since by the rigid map `map`: what it
-/// measured of the far groups put back, their boxes and whether a boolean would leave their corners as
-/// they stand, is measured again where they now lie, the holes' places move with the body, and `holders`
-/// are the faces that held their holes, moved with it.
+/// The same record for the body that `record` was left with, moved since by `map`, which keeps lengths:
+/// what it measured of the far groups put back, their boxes and whether a boolean would leave their corners
+/// as they stand, is measured again where they now lie, the holes' places move with the body, and `holders`
+/// are the faces that held their holes, moved with it. Where `map` mirrors, every loop now runs the other
+/// way round its contours and bridges: the record names each bridge that it kept by its other half, which
+/// now leads the same way, and the far parts that it picked tell nothing of the bridges that lead towards
+/// holes not far, which no later boolean reads.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
                                                             HoleHolders holders, const Transf3d& map);
 

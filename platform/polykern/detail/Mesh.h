@@ -2,7 +2,7 @@
 
 #include "PolykernBody.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace Polykern {
 
@@ -29,10 +29,12 @@ struct Mesh
         bool isFrame = false;
     };
 
-    /// The points of a few vertices of a body.
-    using PointsOfVertices = std::unordered_map<const Vertex*, int>;
+    /// The points of some vertices of a body, by the vertices' places in its store; `kNoPoint` for the
+    /// others.
+    using PointsOfVertices = std::vector<int>;
 
     static constexpr int kRemoved = -1;
+    static constexpr int kNoPoint = -1;
 
     std::vector<Point3d> points;
     std::vector<HalfEdge> edges;

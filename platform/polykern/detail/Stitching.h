@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/FramedRuns.h"
 #include "detail/Mesh.h"
 
 #include <cstdint>
@@ -47,6 +48,9 @@ void forEachGroup(std::span<const KeyedEdge> edges, Visitor visit)
     }
 }
 
+/// In tolerances: the radius within which welding joins all points, and splits the edges left open first.
+inline constexpr double kWeldFactor = 2.0;
+
 /// Joins points and splits edges until every half-edge has an opposite. Of points that are joined the one
 /// with the lowest index stays. Returns the largest gap that it was ready to close, and leaves the
 /// half-edges of the welded mesh in `groups`, as `groupEdges` gives them.
@@ -89,7 +93,10 @@ struct FramedBody
 /// `stitch` for faces that a frame holds (`Mesh::Facet::isFrame`): faces that stand for the rest of a body,
 /// along whose border the faces are to join it. The frame's faces come into the body made like the others,
 /// and each half-edge of theirs runs between the same points as before, paired with a half-edge of the
-/// others. Throws `eInconsistentGeometry` where the welding or the pairing would change the frame.
-FramedBody stitchFramed(Mesh& mesh, double tolerance);
+/// others. Throws `eInconsistentGeometry` where the welding or the pairing would change the frame. Where a
+/// face runs back to back with the frame through points that `isClear` tells clear of all change, which
+/// lie apart from all others by more than the weld's reach, as a stitched body's do, those half-edges
+/// cost little more than being copied (`FramedRuns`).
+FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear);
 
 } // namespace Polykern

@@ -178,9 +178,10 @@ public:
         faults::countCall();
         forgetRecords(body);
     }
-    /// What a rigid move of a body does first: it counts the call as every edit does, but leaves what the
-    /// body keeps for the next boolean, which the move carries along.
-    static void beginRigidMove() { faults::countCall(); }
+    /// What a move of a body, a transform that keeps lengths, mirrors among them, does first: it counts the
+    /// call as every edit does, but leaves what the body keeps for the next boolean, which the move carries
+    /// along.
+    static void beginMove() { faults::countCall(); }
     /// Drops what the last union or subtraction left for the next.
     static void forgetRecords(Body& body)
     {
@@ -214,7 +215,10 @@ public:
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
-    static void reverseLoop(Face* face);
+    /// Turns the face's loop the other way round: each half-edge runs from its end to its start, and the
+    /// loop starts at the first true corner from its old start on. A half-edge known to leave a vertex hands
+    /// that over to the one before it, which leaves the vertex now.
+    void reverseLoop(Face* face);
 
 private:
     template <class Part>
@@ -259,7 +263,7 @@ private:
     bool m_mayCopyFarGroupsRecord = true;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
-    /// A copy takes a copy of it, as its faces have the same indices; a rigid move drops it.
+    /// A copy takes a copy of it, as its faces have the same indices; a move drops it.
     std::shared_ptr<NearFacesIndex> m_nearFaces;
 };
 

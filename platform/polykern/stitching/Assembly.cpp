@@ -1,10 +1,12 @@
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FramedRuns.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace Polykern {
 namespace {
@@ -150,12 +152,12 @@ void checkFrame(const Mesh& mesh, const std::vector<FrameEdge>& frame, std::span
 }
 
 /// Welds, pairs and assembles, after `checkWelded(groups)`. `edges` gets the half-edge made for each of the
-/// mesh's.
+/// mesh's, and `gap` the largest gap that welding was ready to close.
 template <class Check>
-Body stitchChecking(Mesh& mesh, double tolerance, Check checkWelded, std::vector<Edge*>& edges)
+Body stitchChecking(Mesh& mesh, double tolerance, Check checkWelded, std::vector<Edge*>& edges, double& gap)
 {
     std::vector<KeyedEdge> groups;
-    const double gap = weld(mesh, tolerance, groups);
+    gap = weld(mesh, tolerance, groups);
     checkWelded(groups);
     std::vector<int> partners = pairEdges(mesh, groups);
     dropFilms(mesh, partners, tolerance, gap);
@@ -166,6 +168,39 @@ Body stitchChecking(Mesh& mesh, double tolerance, Check checkWelded, std::vector
     edges = assembler.takeEdges();
     Topology::of(body).widenTolerance(2.0 * gap);
     return body;
+}
+
+/// The body of a mesh framed by `frame`, and the half-edge made for each of the mesh's in `edges`.
+Body stitchWithFrame(Mesh& mesh, double tolerance, const std::vector<FrameEdge>& frame,
+                     std::vector<Edge*>& edges, double& gap)
+{
+    return stitchChecking(
+        mesh, tolerance, [&](std::span<const KeyedEdge> groups) { checkFrame(mesh, frame, groups); }, edges,
+        gap);
+}
+
+/// `stitchWithFrame` of the mesh with its runs pinched, and the runs put back. Nothing where the stitching
+/// of what is left fails, does more than join points and split edges within the weld's reach, or pairs a
+/// chord otherwise: the whole mesh may come out otherwise then.
+std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std::vector<Edge*>& edges)
+{
+    if (faults::takesFallback(faults::Fallback::framedRuns))
+        return std::nullopt;
+    Mesh pinched = runs.pinched();
+    try {
+        std::vector<Edge*> made;
+        double gap = 0.0;
+        Body body = stitchWithFrame(pinched, tolerance, frameEdgesOf(pinched), made, gap);
+        if (gap > kWeldFactor * tolerance)
+            return std::nullopt;
+        std::optional<std::vector<Edge*>> all = runs.putBack(body, made);
+        if (!all)
+            return std::nullopt;
+        edges = std::move(*all);
+        return body;
+    } catch (ErrorCode) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -180,18 +215,24 @@ Body assemble(const Mesh& mesh, const std::vector<int>& partners)
 Body stitch(Mesh& mesh, double tolerance)
 {
     std::vector<Edge*> edges;
+    double gap = 0.0;
     return stitchChecking(
-        mesh, tolerance, [](std::span<const KeyedEdge>) {}, edges);
+        mesh, tolerance, [](std::span<const KeyedEdge>) {}, edges, gap);
 }
 
-FramedBody stitchFramed(Mesh& mesh, double tolerance)
+FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear)
 {
     const std::vector<FrameEdge> frame = frameEdgesOf(mesh);
     std::vector<Edge*> edges;
-    FramedBody framed{stitchChecking(
-                          mesh, tolerance,
-                          [&](std::span<const KeyedEdge> groups) { checkFrame(mesh, frame, groups); }, edges),
-                      {}};
+    const FramedRuns runs(mesh, isClear);
+    std::optional<Body> body;
+    if (!runs.isEmpty())
+        body = stitchPinched(runs, tolerance, edges);
+    if (!body) {
+        double gap = 0.0;
+        body = stitchWithFrame(mesh, tolerance, frame, edges, gap);
+    }
+    FramedBody framed{std::move(*body), {}};
     framed.frame.reserve(frame.size());
     for (const FrameEdge& edge : frame)
         framed.frame.push_back(edges[edge.edge]);

@@ -101,7 +101,7 @@ void Mesh::addFace(const Face& face, int firstPoint)
 
 void Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
 {
-    addFaceFrom(*this, face, [&pointOf](const Vertex* vertex) { return pointOf.at(vertex); });
+    addFaceFrom(*this, face, [&pointOf](const Vertex* vertex) { return pointOf[Topology::indexOf(vertex)]; });
 }
 
 void Mesh::addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge)

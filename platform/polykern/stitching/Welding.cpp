@@ -4,8 +4,7 @@
 namespace Polykern {
 namespace {
 
-/// In tolerances: the radius within which all points are joined, and those for the ends of open edges.
-constexpr double kWeldFactor = 2.0;
+/// In tolerances: the radii for the ends of open edges.
 constexpr double kGapFactors[] = {kWeldFactor, kWeldFactor, 8.0, 32.0, 128.0};
 
 /// Removes the half-edges without length, and those that the next one runs straight back along.

@@ -358,10 +358,6 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
          [](Body& body) {
              body.transform(Transf3d({}, {1.001, 0, 0}, {0, 1.001, 0}, {0, 0, 1.001}));
          }},
-        {"a mirror",
-         [](Body& body) {
-             body.transform(Transf3d({kLength, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
-         }},
         {"a merge", [](Body& body) { body.mergeCoplanarEntities(); }},
         {"a split edge",
          [&](Body& body) {
@@ -408,17 +404,34 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
     }
 }
 
-TEST(FarGroups, ARigidMoveTakesThemAlong)
+TEST(FarGroups, AMoveThatKeepsLengthsTakesThemAlong)
 {
-    const Transf3d moves[] = {
-        Transf3d::translation({3e5, -4e5, 7e5}),
-        Transf3d::rotation({{kLength / 2, 0, 0}, Vector3d::kZDir}, 0.4),
-        Placement(2),
+    // A shift, turns and mirrors, which turn every loop the other way round: the groups kept are still
+    // those of a fresh walk, and the next cut both keeps them and takes just the volume of its hole.
+    const struct
+    {
+        const char* name;
+        Transf3d move;
+    } moves[] = {
+        {"moved far from the origin", Transf3d::translation({3e5, -4e5, 7e5})},
+        {"turned about z", Transf3d::rotation({{kLength / 2, 0, 0}, Vector3d::kZDir}, 0.4)},
+        {"turned about a slanted axis and moved", Placement(2)},
+        {"mirrored along its length", Mirror({kLength / 2, 0, 0}, Vector3d::kXDir)},
+        {"mirrored upside down", Mirror({0, 0, kThickness / 2}, Vector3d::kZDir)},
+        {"mirrored in a slanted plane far off", Mirror({4e5, -3e5, 2e5}, {1, 2, 3})},
+        {"turned, moved and mirrored", Mirror({0, 0, 0}, Vector3d::kYDir) * Placement(2)},
     };
-    for (const Transf3d& move : moves) {
+    // Besides a hole near each end, a row of holes bridged from one to the next, which keep those bridges.
+    constexpr int kInRow = 5;
+    const double hole = FacetedArea(20, 8) * kThickness;
+    const double boss = FacetedArea(12, 6) * 10;
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
         Body slab = Slab();
         slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
         slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
+        for (int inRow = 0; inRow < kInRow; ++inRow)
+            slab -= Body::cylinder({{1200.0 + 60.0 * inRow, 300, -5}, {0, 0, 30}}, 20, 8);
         slab += Body::cylinder({{500, 300, kThickness - 5}, {0, 0, 15}}, 12, 6);
         slab.transform(move);
         ASSERT_TRUE(HasFarGroups(slab));
@@ -426,7 +439,12 @@ TEST(FarGroups, ARigidMoveTakesThemAlong)
         const Body probe = Placed(Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8), move);
         EXPECT_TRUE(AreThoseOfAFreshWalk(slab, probe));
         slab -= probe;
+        const int holes = 3 + kInRow;
+        EXPECT_TRUE(
+            IsSolid(slab, kLength * kWidth * kThickness - holes * hole + boss, 6 + holes * 8 + 6 + 1));
         EXPECT_TRUE(HasFarGroups(slab));
+        EXPECT_TRUE(
+            AreThoseOfAFreshWalk(slab, Placed(Body::cylinder({{300, 300, -5}, {0, 0, 30}}, 20, 8), move)));
     }
 }
 
@@ -480,7 +498,7 @@ TEST(FarGroups, AHoleFiledByPlaceIsFoundNearWhereverTheBodyHasMoved)
         Point3d corner(kSide, kSide, kSide);
         for (const Transf3d& move : test.moves) {
             corner = move * corner;
-            groups.followRigidMove(move);
+            groups.followMove(move);
         }
         const Vector3d point = corner.asVector() + Vector3d(1, 1, 1) * (0.9 * test.gap);
         std::vector<int> found;

@@ -253,7 +253,7 @@ SolidCounts CountsOf(const Body& body)
 
 TEST(KeptBridges, AMovedSlabThenCutIsTheSlabCutThenMoved)
 {
-    // A rigid move takes the bridges along, and a mirror turns the faces inside out; either way the next
+    // A move takes the bridges along, a mirror too, which turns every loop the other way round: the next
     // hole gives what it gives in the slab cut before the move.
     const Body slab = SlabWithAGridOfHoles();
     const Body pin = Pin(8600, 8600, 50);
@@ -266,6 +266,7 @@ TEST(KeptBridges, AMovedSlabThenCutIsTheSlabCutThenMoved)
         {"turned about z", Transf3d::rotation({{kSlabSide / 2, 0, 0}, Vector3d::kZDir}, 0.4)},
         {"turned about a slanted axis and moved", Placement(2)},
         {"mirrored", Transf3d({kSlabSide, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1})},
+        {"mirrored in a slanted plane far off", Mirror({4e5, -3e5, 2e5}, {1, 2, 3})},
     };
     Body cut = slab;
     cut -= pin;

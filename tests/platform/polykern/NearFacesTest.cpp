@@ -112,6 +112,25 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
     }
 }
 
+TEST(NearFaces, StitchingEveryHalfEdgeWhereThePinchedRunsGiveUpComesOutAlike)
+{
+    // The comb's sides run back to back with the far teeth and its bottom; where the stitching of the
+    // rest gives up, every half-edge is stitched. A tooth taken away leaves two straight vertices on each
+    // side, which go either way.
+    for (const int tooth : {0, 7}) {
+        SCOPED_TRACE(tooth);
+        Body comb = Comb();
+        faults::armFallback(Fallback::framedRuns);
+        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+        EXPECT_TRUE(HasNearFacesIndex(comb));
+    }
+}
+
 TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
 {
     const Case boss = Cases().front();

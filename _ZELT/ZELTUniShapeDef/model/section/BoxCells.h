@@ -32,34 +32,46 @@ template <class Item>
 class BoxCells
 {
 public:
-    /// Keeps `item` for the next `settle`; until then every search finds it.
+    /// Keeps `item` for the next `settleInOrder`; until then every search finds it.
     void insert(const Item* item) { m_pending.push_back(item); }
 
-    /// Puts the items kept since the last call in their cells, by the boxes that `boxOf` gives them.
-    template <class BoxOf>
-    void settle(BoxOf boxOf)
+    /// Puts the items kept since the last call in their cells, by the boxes that `boxOf` gives them; each
+    /// cell keeps its items in the order of `comesBefore`, a strict order of all items that must not change
+    /// while they are here.
+    template <class BoxOf, class ComesBefore>
+    void settleInOrder(BoxOf boxOf, const ComesBefore& comesBefore)
     {
+        if (m_pending.empty())
+            return;
         for (const Item* item : m_pending)
-            file(item, boxOf(*item));
+            file(item, boxOf(*item), comesBefore);
         m_pending.clear();
     }
 
     /// Calls `visit` with each item whose box may hold `box`, and with others; some may come more than once.
+    /// `visit` answers whether to pass over the items of the cell that come before the one it was given, in
+    /// the order of `settleInOrder`. A search for the last item whose box holds `box` thus stops in each
+    /// cell at the first that holds it, so it need not look at every box that holds it, as in a nest, where
+    /// all of them do.
     template <class Visit>
-    void visitHolding(const CellBox& box, Visit visit) const
+    void visitHoldingFromLast(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
         visitNear(box, size ? m_sizes.lower_bound(*size) : m_sizes.begin(), m_sizes.end(), visit);
     }
 
     /// Calls `visit` with each item whose box may lie in `box`, and with others; some may come more than
-    /// once.
+    /// once. `visit` answers as for `visitHoldingFromLast`: with the items settled widest first, the first
+    /// that is wider than `box` ends the search in its cell.
     template <class Visit>
-    void visitHeldBy(const CellBox& box, Visit visit) const
+    void visitHeldByFromLast(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
         visitNear(box, m_sizes.begin(), size ? m_sizes.upper_bound(*size) : m_sizes.end(), visit);
     }
+
+    /// The larger of the width and the height of `box`, by which its cells are chosen.
+    static double SideOf(const CellBox& box) { return std::max(box.maxX - box.minX, box.maxY - box.minY); }
 
 private:
     /// Cells further from the origin than this are not numbered.
@@ -88,7 +100,8 @@ private:
 
     using Sizes = std::map<int, Size>;
 
-    void file(const Item* item, const CellBox& box)
+    template <class ComesBefore>
+    void file(const Item* item, const CellBox& box, const ComesBefore& comesBefore)
     {
         const std::optional<int> size = SizeOf(box);
         const std::optional<Span> span = size ? SpanOf(box, *size) : std::nullopt;
@@ -99,14 +112,16 @@ private:
         Size& cells = m_sizes[*size];
         cells.items.push_back(item);
         for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
-            for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column)
-                cells.cells[KeyOf(column, row)].push_back(item);
+            for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+                std::vector<const Item*>& cell = cells.cells[KeyOf(column, row)];
+                cell.insert(std::upper_bound(cell.begin(), cell.end(), item, comesBefore), item);
+            }
         }
     }
 
     static std::optional<int> SizeOf(const CellBox& box)
     {
-        const double side = std::max(box.maxX - box.minX, box.maxY - box.minY);
+        const double side = SideOf(box);
         if (!std::isfinite(side) || side < 0.0)
             return std::nullopt;
         int exponent = 0;
@@ -134,8 +149,9 @@ private:
         return (static_cast<std::uint64_t>(column) << 32U) ^ static_cast<std::uint64_t>(row);
     }
 
-    /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`;
-    /// all of a size where `box` lies in more cells than that size has items.
+    /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`,
+    /// each cell's from the last until `visit` answers true; all of a size where `box` lies in more cells
+    /// than that size has items.
     template <class Visit>
     void visitNear(const CellBox& box, typename Sizes::const_iterator first,
                    typename Sizes::const_iterator last, Visit& visit) const
@@ -156,8 +172,11 @@ private:
                     const auto cell = size->second.cells.find(KeyOf(column, row));
                     if (cell == size->second.cells.end())
                         continue;
-                    for (const Item* item : cell->second)
-                        visit(item);
+                    const std::vector<const Item*>& items = cell->second;
+                    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+                        if (visit(*item))
+                            break;
+                    }
                 }
             }
         }

@@ -12,9 +12,10 @@
 namespace ZeltShape {
 
 /// A list of items that it owns each on its own, with the interface of a vector of them. Putting an item
-/// in the middle or taking one out moves only the addresses of those behind it, so items that are costly
-/// to move stay where they are. An item keeps its address as long as it is in the list. A section holds its
-/// contours in one, which is why this header is installed with it.
+/// in the middle or taking one out moves only the addresses of those before it or those behind it,
+/// whichever are fewer, so items that are costly to move stay where they are, and the list grows at either
+/// end at no cost but that of growing. An item keeps its address as long as it is in the list. A section
+/// holds its contours in one, which is why this header is installed with it.
 template <class Item>
 class IndirectList
 {
@@ -80,11 +81,13 @@ public:
     IndirectList() = default;
     IndirectList(const IndirectList& other)
     {
-        m_items.reserve(other.size());
+        m_slots.reserve(other.size());
         for (const Item& item : other)
             push_back(item);
     }
-    IndirectList(IndirectList&& other) noexcept : m_items(std::exchange(other.m_items, {})) {}
+    IndirectList(IndirectList&& other) noexcept
+        : m_slots(std::exchange(other.m_slots, {})), m_first(std::exchange(other.m_first, 0))
+    {}
     IndirectList& operator=(const IndirectList& other)
     {
         if (this != &other) {
@@ -101,28 +104,32 @@ public:
     }
     ~IndirectList() { clear(); }
 
-    void swap(IndirectList& other) noexcept { m_items.swap(other.m_items); }
+    void swap(IndirectList& other) noexcept
+    {
+        m_slots.swap(other.m_slots);
+        std::swap(m_first, other.m_first);
+    }
 
     friend bool operator==(const IndirectList& first, const IndirectList& second)
     {
         return std::equal(first.begin(), first.end(), second.begin(), second.end());
     }
 
-    std::size_t size() const { return m_items.size(); }
-    bool empty() const { return m_items.empty(); }
-    void reserve(std::size_t count) { m_items.reserve(count); }
+    std::size_t size() const { return m_slots.size() - m_first; }
+    bool empty() const { return size() == 0; }
+    void reserve(std::size_t count) { m_slots.reserve(m_first + count); }
 
-    Item& operator[](std::size_t index) { return *m_items[index]; }
-    const Item& operator[](std::size_t index) const { return *m_items[index]; }
-    Item& front() { return *m_items.front(); }
-    const Item& front() const { return *m_items.front(); }
-    Item& back() { return *m_items.back(); }
-    const Item& back() const { return *m_items.back(); }
+    Item& operator[](std::size_t index) { return *m_slots[m_first + index]; }
+    const Item& operator[](std::size_t index) const { return *m_slots[m_first + index]; }
+    Item& front() { return *m_slots[m_first]; }
+    const Item& front() const { return *m_slots[m_first]; }
+    Item& back() { return *m_slots.back(); }
+    const Item& back() const { return *m_slots.back(); }
 
-    iterator begin() { return iterator(m_items.data()); }
-    iterator end() { return iterator(m_items.data() + m_items.size()); }
-    const_iterator begin() const { return const_iterator(m_items.data()); }
-    const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
+    iterator begin() { return iterator(m_slots.data() + m_first); }
+    iterator end() { return iterator(m_slots.data() + m_slots.size()); }
+    const_iterator begin() const { return const_iterator(m_slots.data() + m_first); }
+    const_iterator end() const { return const_iterator(m_slots.data() + m_slots.size()); }
     reverse_iterator rbegin() { return reverse_iterator(end()); }
     reverse_iterator rend() { return reverse_iterator(begin()); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
@@ -145,7 +152,7 @@ public:
     iterator insert(const_iterator place, std::unique_ptr<Item> item)
     {
         const auto index = place - begin();
-        m_items.insert(m_items.begin() + index, item.get());
+        putAddress(static_cast<std::size_t>(index), item.get());
         // The list owns it now.
         static_cast<void>(item.release());
         return begin() + index;
@@ -155,8 +162,8 @@ public:
     std::unique_ptr<Item> release(const_iterator place)
     {
         const auto index = place - begin();
-        std::unique_ptr<Item> released(m_items[index]);
-        m_items.erase(m_items.begin() + index);
+        std::unique_ptr<Item> released(&(*this)[static_cast<std::size_t>(index)]);
+        closeGap(static_cast<std::size_t>(index));
         return released;
     }
 
@@ -164,7 +171,7 @@ public:
     /// their addresses move.
     void moveItem(std::size_t from, std::size_t to)
     {
-        const auto items = m_items.begin();
+        const auto items = m_slots.begin() + static_cast<std::ptrdiff_t>(m_first);
         if (from < to)
             std::rotate(items + from, items + from + 1, items + to + 1);
         else if (to < from)
@@ -179,46 +186,102 @@ public:
     }
 
     /// Puts the items in `order`, which must hold each of them once.
-    void arrange(std::vector<Item*> order) { m_items = std::move(order); }
+    void arrange(std::vector<Item*> order)
+    {
+        m_slots = std::move(order);
+        m_first = 0;
+    }
 
     /// Deletes the items for which `predicate` holds, keeping the order of the others, and answers
     /// how many it deleted.
     template <class Predicate>
     std::size_t eraseIf(Predicate predicate)
     {
-        std::size_t kept = 0;
-        for (Item* item : m_items) {
+        std::size_t kept = m_first;
+        for (std::size_t slot = m_first; slot < m_slots.size(); ++slot) {
+            Item* item = m_slots[slot];
             if (predicate(std::as_const(*item)))
                 delete item;
             else
-                m_items[kept++] = item;
+                m_slots[kept++] = item;
         }
-        const std::size_t erased = m_items.size() - kept;
-        m_items.resize(kept);
+        const std::size_t erased = m_slots.size() - kept;
+        m_slots.resize(kept);
         return erased;
     }
 
     /// Deletes the items from `count` on, or adds default items up to it.
     void resize(std::size_t count)
     {
-        if (count < m_items.size()) {
-            for (std::size_t index = count; index < m_items.size(); ++index)
-                delete m_items[index];
-            m_items.resize(count);
+        if (count < size()) {
+            for (std::size_t slot = m_first + count; slot < m_slots.size(); ++slot)
+                delete m_slots[slot];
+            m_slots.resize(m_first + count);
         }
-        while (m_items.size() < count)
+        while (size() < count)
             emplace_back();
     }
 
     void clear()
     {
-        for (Item* item : m_items)
-            delete item;
-        m_items.clear();
+        for (std::size_t slot = m_first; slot < m_slots.size(); ++slot)
+            delete m_slots[slot];
+        m_slots.clear();
+        m_first = 0;
     }
 
 private:
-    std::vector<Item*> m_items;
+    /// The least room made at the front when there is none.
+    static constexpr std::size_t kFewestFrontSlots = 8;
+
+    /// Puts `address` at `index`, moving the addresses before it towards the front when they are fewer.
+    void putAddress(std::size_t index, Item* address)
+    {
+        if (index == size()) {
+            m_slots.push_back(address);
+            return;
+        }
+        if (2 * index >= size()) {
+            m_slots.insert(m_slots.begin() + static_cast<std::ptrdiff_t>(m_first + index), address);
+            return;
+        }
+        if (m_first == 0)
+            makeFrontSlots();
+        const auto first = m_slots.begin() + static_cast<std::ptrdiff_t>(m_first);
+        std::move(first, first + static_cast<std::ptrdiff_t>(index), first - 1);
+        --m_first;
+        m_slots[m_first + index] = address;
+    }
+
+    /// Takes out the address at `index`, moving those before it or those behind it, whichever are fewer.
+    void closeGap(std::size_t index)
+    {
+        const auto first = m_slots.begin() + static_cast<std::ptrdiff_t>(m_first);
+        if (2 * index >= size()) {
+            m_slots.erase(first + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+        std::move_backward(first, first + static_cast<std::ptrdiff_t>(index),
+                           first + static_cast<std::ptrdiff_t>(index) + 1);
+        ++m_first;
+    }
+
+    /// Makes room at the front for as many addresses as there are, so that a list that grows at the front
+    /// moves each address a few times in all.
+    void makeFrontSlots()
+    {
+        const std::size_t room = std::max(size(), kFewestFrontSlots);
+        std::vector<Item*> slots;
+        slots.reserve(room + m_slots.size());
+        slots.resize(room, nullptr);
+        slots.insert(slots.end(), m_slots.begin(), m_slots.end());
+        m_slots.swap(slots);
+        m_first = room;
+    }
+
+    /// The addresses of the items from `m_first` on; those before are free.
+    std::vector<Item*> m_slots;
+    std::size_t m_first = 0;
 };
 
 } // namespace ZeltShape

@@ -26,11 +26,33 @@ struct Box
     }
 
     ZeltShape::CellBox cells() const { return {min.x, min.y, max.x, max.y}; }
+    double side() const { return ZeltShape::BoxCells<ZELTBaseContour>::SideOf(cells()); }
 };
 
 ZeltShape::CellBox CellsOf(const ZELTBaseContour& contour)
 {
     return Box(contour).cells();
+}
+
+/// The order of the holes in each cell: the widest first, so that a search for those that a box holds
+/// stops at the first that is wider than it.
+bool IsWider(const ZELTBaseContour* first, const ZELTBaseContour* second)
+{
+    return Box(*first).side() > Box(*second).side();
+}
+
+/// Calls `visit` with each hole of `holes` that `box` holds, and its box; some may come more than once.
+template <class Visit>
+void VisitHolesIn(const ZeltShape::BoxCells<ZELTBaseContour>& holes, const Box& box, Visit visit)
+{
+    const double side = box.side();
+    holes.visitHeldByFromLast(box.cells(), [&](const ZELTBaseContour* hole) {
+        const Box holeBox(*hole);
+        if (!box.holds(holeBox))
+            return holeBox.side() > side;
+        visit(*hole, holeBox);
+        return false;
+    });
 }
 
 /// An outer contour and the holes that follow it.
@@ -46,6 +68,13 @@ struct Group
 bool IsLarger(double first, double second)
 {
     return first > second || (!std::isnan(first) && std::isnan(second));
+}
+
+/// Cells may give a hole more than once.
+void SortUnique(std::vector<std::size_t>& indices)
+{
+    std::ranges::sort(indices);
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
 }
 
 bool IsLargerGroup(const Group& first, const Group& second)
@@ -76,6 +105,14 @@ Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
 
 } // namespace
 
+void ZELTSection::settleOuterCells()
+{
+    m_layout.index->outerCells.settleInOrder(
+        CellsOf, [&](const ZELTBaseContour* first, const ZELTBaseContour* second) {
+            return comesBefore(*first, *second);
+        });
+}
+
 bool ZELTSection::insertInOrder(ZELTBaseContour& contour)
 {
     if (!m_isInOrder)
@@ -100,7 +137,7 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
     const Box holeBox(hole);
     std::size_t place = m_contours.size();
     if (m_layout.lastOuter) {
-        m_layout.index->outerCells.settle(CellsOf);
+        settleOuterCells();
         const std::size_t holder = holderOf(holeBox.max, holeBox.min);
         if (holder != *m_layout.lastOuter) {
             const std::size_t rank = m_layout.index->outers.lowerBound(holder);
@@ -121,7 +158,7 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
     // An outer contour goes before the first that is smaller. It takes the holes before it that its box
     // holds, since it comes after the contour that held them, and the holes that no box held but its own.
     // When it comes last, it takes the holes that no box held in any case. Those follow the last outer
-    // contour, and its box does not hold them.
+    // contour, among the holes that its box holds, which stay with it unless the new box holds them too.
     const double area = outer.getArea();
     const Box box(outer);
     ZeltShape::ShiftableIndices& outers = m_layout.index->outers;
@@ -129,13 +166,63 @@ void ZELTSection::insertOuterInOrder(ZELTBaseContour&& outer)
         [&](std::size_t index) { return !IsLarger(area, m_contours[index].getArea()); });
     const bool comesLast = rank == outers.size();
     const std::size_t placeIndex = comesLast ? m_contours.size() : outers[rank];
-    m_layout.index->holeCells.settle(CellsOf);
-    m_layout.index->outerCells.settle(CellsOf);
+    m_layout.index->holeCells.settleInOrder(CellsOf, IsWider);
+    settleOuterCells();
     countHolesBehindLast();
-    const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex, comesLast);
+    if (comesLast && m_layout.lastOuter) {
+        insertLastOuter(rank, std::move(outer), box.max, box.min);
+        return;
+    }
+    const std::vector<std::size_t> taken = holesTakenBy(box.max, box.min, placeIndex);
 
     const std::size_t place = putOuterAndHoles(placeIndex, std::move(outer), taken);
     indexOuterAndHoles(rank, place, taken, comesLast);
+}
+
+void ZELTSection::insertLastOuter(std::size_t rank, ZELTBaseContour&& outer, const KvGePoint2d& maxCorner,
+                                  const KvGePoint2d& minCorner)
+{
+    // The holes behind the last outer contour that stay with it go right behind it, so that the others
+    // already lie behind the new one in their order, and only those from groups before come to join them.
+    const std::vector<std::size_t> taken = holesTakenFromBefore(maxCorner, minCorner);
+    const std::vector<std::size_t> staying = holesStayingWithLast(maxCorner, minCorner);
+    const std::size_t lastOuter = *m_layout.lastOuter;
+    for (std::size_t count = 0; count < staying.size(); ++count)
+        m_contours.moveItem(staying[count], lastOuter + 1 + count);
+
+    const std::size_t placeIndex = lastOuter + 1 + staying.size();
+    const std::size_t place = putOuterAndHoles(placeIndex, std::move(outer), taken);
+    indexOuterAndHoles(rank, place, taken, true);
+}
+
+std::vector<std::size_t> ZELTSection::holesStayingWithLast(const KvGePoint2d& maxCorner,
+                                                           const KvGePoint2d& minCorner) const
+{
+    // They all lie behind it, as a hole goes to the last outer contour that holds it.
+    const Box box(maxCorner, minCorner);
+    std::vector<std::size_t> staying;
+    const auto stayUnlessHeld = [&](const ZELTBaseContour& hole, const Box& holeBox) {
+        if (box.holds(holeBox))
+            return;
+        if (const std::optional<std::size_t> rank = m_layout.index->holesBehindLast.rankOf(&hole))
+            staying.push_back(*m_layout.lastOuter + 1 + *rank);
+    };
+    VisitHolesIn(m_layout.index->holeCells, Box(m_contours[*m_layout.lastOuter]), stayUnlessHeld);
+    SortUnique(staying);
+    return staying;
+}
+
+std::vector<std::size_t> ZELTSection::holesTakenFromBefore(const KvGePoint2d& maxCorner,
+                                                           const KvGePoint2d& minCorner) const
+{
+    std::vector<std::size_t> taken;
+    const auto takeUnlessBehindLast = [&](const ZELTBaseContour& hole, const Box& /*holeBox*/) {
+        if (!m_layout.index->holesBehindLast.rankOf(&hole))
+            taken.push_back(indexOfHole(hole));
+    };
+    VisitHolesIn(m_layout.index->holeCells, Box(maxCorner, minCorner), takeUnlessBehindLast);
+    SortUnique(taken);
+    return taken;
 }
 
 std::size_t ZELTSection::putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
@@ -210,7 +297,7 @@ void ZELTSection::countHolesBehindLast()
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
-                                                   std::size_t place, bool comesLast) const
+                                                   std::size_t place) const
 {
     // Without outer contours, every hole goes to the first one.
     std::vector<std::size_t> taken;
@@ -226,22 +313,12 @@ std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner,
     const auto isHeldByNone = [&](std::size_t index, const Box& holeBox) {
         return index > lastOuter && !lastOuterBox.holds(holeBox);
     };
-    m_layout.index->holeCells.visitHeldBy(box.cells(), [&](const ZELTBaseContour* hole) {
-        const Box holeBox(*hole);
-        if (!box.holds(holeBox))
-            return;
-        const std::size_t index = indexOfHole(*hole);
+    VisitHolesIn(m_layout.index->holeCells, box, [&](const ZELTBaseContour& hole, const Box& holeBox) {
+        const std::size_t index = indexOfHole(hole);
         if (index < place || isHeldByNone(index, holeBox))
             taken.push_back(index);
     });
-    if (comesLast) {
-        for (std::size_t index = lastOuter + 1; index < m_contours.size(); ++index) {
-            if (isHeldByNone(index, Box(m_contours[index])))
-                taken.push_back(index);
-        }
-    }
-    std::ranges::sort(taken);
-    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    SortUnique(taken);
     return taken;
 }
 
@@ -296,10 +373,15 @@ std::size_t ZELTSection::holderOf(const KvGePoint2d& maxCorner, const KvGePoint2
             .value_or(*m_layout.lastOuter);
     }
 
+    // Each cell is in list order, so the last of a cell that holds the box is the only one of it to
+    // compare.
     const ZELTBaseContour* holder = nullptr;
-    m_layout.index->outerCells.visitHolding(box.cells(), [&](const ZELTBaseContour* outer) {
-        if (Box(*outer).holds(box) && (!holder || comesBefore(*holder, *outer)))
+    m_layout.index->outerCells.visitHoldingFromLast(box.cells(), [&](const ZELTBaseContour* outer) {
+        if (!Box(*outer).holds(box))
+            return false;
+        if (!holder || comesBefore(*holder, *outer))
             holder = outer;
+        return true;
     });
     return holder ? indexOfOuter(*holder) : *m_layout.lastOuter;
 }

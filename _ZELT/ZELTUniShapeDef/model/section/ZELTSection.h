@@ -87,6 +87,17 @@ private:
     void insertHoleInOrder(ZELTBaseContour&& hole);
     /// Puts `outer` in order while there are holes, with the index of the layout made.
     void insertOuterInOrder(ZELTBaseContour&& outer);
+    /// Puts `outer`, of `rank` among the outer contours, behind the last outer contour and its holes.
+    void insertLastOuter(std::size_t rank, ZELTBaseContour&& outer, const KvGePoint2d& maxCorner,
+                         const KvGePoint2d& minCorner);
+    /// The indices, in order, of the holes behind the last outer contour that its box holds and the box from
+    /// `minCorner` to `maxCorner` does not.
+    std::vector<std::size_t> holesStayingWithLast(const KvGePoint2d& maxCorner,
+                                                  const KvGePoint2d& minCorner) const;
+    /// The indices, in order, of the holes before the last outer contour that the box from `minCorner` to
+    /// `maxCorner` holds.
+    std::vector<std::size_t> holesTakenFromBefore(const KvGePoint2d& maxCorner,
+                                                  const KvGePoint2d& minCorner) const;
     /// Puts `outer` at `place` and the holes at the rising indices `taken` right behind it, in their
     /// order, and answers where `outer` comes to lie.
     std::size_t putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
@@ -110,12 +121,15 @@ private:
     /// Makes the index of the layout, unless it is made.
     void indexLayout();
     /// The indices, in order, of the holes that an outer contour with the box from `minCorner` to
-    /// `maxCorner` takes when it is put at `place`, which is the end when it `comesLast`.
+    /// `maxCorner` takes when it is put at `place`, before the last outer contour or among holes alone.
     std::vector<std::size_t> holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
-                                          std::size_t place, bool comesLast) const;
+                                          std::size_t place) const;
     /// The index of the last outer contour whose box holds the box from `minCorner` to `maxCorner`, or of
     /// the last outer contour.
     std::size_t holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const;
+    /// Files the outer contours that came since it last did in the cells of the index, each cell in list
+    /// order.
+    void settleOuterCells();
     /// Whether the outer contour `first` comes before the outer contour `second` in the list: it is larger,
     /// or as large and came first.
     bool comesBefore(const ZELTBaseContour& first, const ZELTBaseContour& second) const;

@@ -22,6 +22,17 @@ std::optional<std::size_t> HomeOf(const KvGePoint2d& point, const std::vector<Ne
     return home;
 }
 
+/// Whether the only new face's outline box holds the box of the near face's outline, and so the first
+/// corner of each of its holes, which lie within the outline.
+bool IsHeldWhole(const FaceNote& note, const std::vector<NewFace>& faces)
+{
+    if (faces.size() != 1)
+        return false;
+    const Box& outer = faces.front().outlineBox;
+    const Box& inner = note.loops.front().box;
+    return outer[0] <= inner[0] && outer[1] <= inner[1] && inner[2] <= outer[2] && inner[3] <= outer[3];
+}
+
 /// Calls `visit` with each hole of the near face from `firstHole` on that stayed out of the overlay, in
 /// their order, while it answers true; answers whether it always did.
 template <class Visitor>
@@ -138,10 +149,12 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
     return faces;
 }
 
-bool FindHomesOfFarHoles(const Faces& first, const std::vector<NearFace>& near, std::vector<NewFace>& faces,
-                         bool isOnlyChecking)
+bool FindHomesOfFarHoles(const Faces& first, const std::vector<FaceNote>& notes,
+                         const std::vector<NearFace>& near, std::vector<NewFace>& faces, bool isOnlyChecking)
 {
     return std::ranges::all_of(near, [&](const NearFace& nearFace) {
+        if (isOnlyChecking && IsHeldWhole(notes[nearFace.face], faces))
+            return true;
         const Face& face = first[nearFace.face];
         return ForEachStayingHole(face, nearFace, 0, [&](std::size_t hole) {
             const std::optional<std::size_t> home = HomeOf(face.holes[hole].front().point, faces);

@@ -64,7 +64,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         return true;
     }
     const bool takesThePlace = TakesThePlace(near, newFaces);
-    if (!FindHomesOfFarHoles(first, near, newFaces, takesThePlace))
+    if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace))
         return CombineWhole(first, notes, operation, second);
     TakeNextLoops(first, notes, orbiting);
     if (takesThePlace)

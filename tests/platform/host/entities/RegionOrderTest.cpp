@@ -767,3 +767,25 @@ TEST(RegionOrder, ASquareThatMeetsACircleWhereItHeadsAlongAnAxisGoesThroughTheOv
         }
     }
 }
+
+TEST(RegionOrder, RoundHolesStayInAPlateWhoseOutlineShrinksOrGrows)
+{
+    // A plate with round holes apart, then a bite off its left edge, which its box no longer holds, and a
+    // square beyond its right edge, which widens its box: every hole stays in the one face.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 100, 40)));
+    double area = 100.0 * 40.0;
+    for (int hole = 0; hole < 8; ++hole) {
+        const double radius = 2.0 + 0.5 * (hole % 3);
+        ExpectAsWholeOverlay(region, kBoolSubtract,
+                             Region(Circle(12.0 * hole + 10.0, 20.0, radius, hole % 4)));
+        area -= std::numbers::pi * radius * radius;
+    }
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(SizedBox(-5, -5, 7, 50)));
+    area -= 2.0 * 40.0;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(95, 32, 15, 6)));
+    area += 10.0 * 6.0;
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().holes.size(), 8u);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+}

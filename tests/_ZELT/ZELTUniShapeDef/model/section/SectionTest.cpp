@@ -281,6 +281,74 @@ TEST(Section, ASmallerOuterContourTakesTheHolesItHoldsFromTheGroupsBeforeAndThen
                                                 secondRight, small, firstInLarge}));
 }
 
+TEST(Section, InANestEachHoleFollowsTheSmallestOuterContourAroundItInWhateverOrderTheyCome)
+{
+    // Twelve squares about the origin, each inside the one before, every other one a hole; the eighth is
+    // as large as the outer contour before it, whose box holds it too. Each hole lies in the boxes of all
+    // outer contours before it, and follows the last of them.
+    std::vector<ZELTContour> sorted;
+    for (int level = 0; level < 12; ++level) {
+        const double half = level == 7 ? 12.0 : 24.0 - 2 * level;
+        const Outline square = Square(-half, half);
+        sorted.push_back(level % 2 == 1 ? Hole(square) : Outer(square));
+    }
+    std::vector<ZELTContour> smallestFirst(sorted.rbegin(), sorted.rend());
+    std::vector<ZELTContour> shuffled = sorted;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    for (const std::vector<ZELTContour>& adds : {sorted, smallestFirst, shuffled})
+        EXPECT_EQ(ContoursOf(SectionOf(adds)), sorted) << testing::PrintToString(adds);
+
+    // Taking out an outer contour puts its hole behind the one around it. Taking out the outermost leaves
+    // its holes to no box, so they join the smallest outer contour, before its own hole, which came later
+    // in the list.
+    ZELTSection section = SectionOf(smallestFirst);
+    ASSERT_TRUE(section.removeContourAt(2));
+    sorted.erase(sorted.begin() + 2);
+    EXPECT_EQ(ContoursOf(section), sorted);
+    ASSERT_TRUE(section.removeContourAt(0));
+    std::rotate(sorted.begin(), sorted.begin() + 3, sorted.end() - 1);
+    sorted.erase(sorted.end() - 4);
+    EXPECT_EQ(ContoursOf(section), sorted);
+}
+
+TEST(Section, OuterContoursOfEqualAreaTakeTheWaitingHolesTheyHoldAndLeaveTheOthersWaiting)
+{
+    // Squares of one size side by side, each touching the next, with two holes each: one inside it, and
+    // one against the side that it shares with the next, which its box alone holds. A hole of no width
+    // on that side lies in both boxes and so follows the later of the two. Holes come before their
+    // outer contours, and the outer contours in turn keep the order of their adds.
+    std::vector<ZELTContour> outers;
+    std::vector<std::vector<ZELTContour>> holesOf(5);
+    for (int index = 0; index < 5; ++index) {
+        const double left = 3.0 * index;
+        outers.push_back(Outer(Rectangle(left, 0, left + 3, 3)));
+        holesOf[index].push_back(Hole(Rectangle(left + 0.5, 1, left + 1.5, 2)));
+        holesOf[index].push_back(Hole(Rectangle(left + 2, 1, left + 3, 2)));
+    }
+    const ZELTContour onSharedSide = Hole(Rectangle(6, 1, 6, 2));
+    const std::vector<int> outerOrder = {3, 0, 4, 2, 1};
+
+    std::vector<ZELTContour> adds = {onSharedSide};
+    for (const int index : outerOrder)
+        adds.insert(adds.end(), holesOf[index].rbegin(), holesOf[index].rend());
+    for (const int index : outerOrder)
+        adds.push_back(outers[index]);
+
+    std::vector<ZELTContour> sorted;
+    for (const int index : outerOrder) {
+        sorted.push_back(outers[index]);
+        // Of the two squares on either side of it, the one from 3 to 6 comes later.
+        if (index == 1)
+            sorted.push_back(onSharedSide);
+        sorted.insert(sorted.end(), holesOf[index].rbegin(), holesOf[index].rend());
+    }
+    EXPECT_EQ(ContoursOf(SectionOf(adds)), sorted);
+
+    // Until the last outer contour comes, its holes wait at the end.
+    ZELTSection section = SectionOf(std::vector(adds.begin(), adds.end() - 1));
+    EXPECT_EQ(ContoursOf(section).back(), holesOf[1].front());
+}
+
 TEST(Section, AnAddSortsAgainWhatAnOffsetPutOutOfOrder)
 {
     // Grown by 2, the thin rectangle of area 10 becomes larger than the square of area 16.
