@@ -124,8 +124,9 @@ public:
     }
 
 private:
-    /// Whether more than half of the hole numbers are gaps, so that a walk of the whole body is due.
-    bool hasMostlyGaps() const { return 2 * m_found.goneHoleCount > std::ssize(m_found.holes); }
+    /// Whether more than three quarters of the hole numbers are gaps, so that a walk of the whole body is
+    /// due.
+    bool hasMostlyGaps() const { return 4 * m_found.goneHoleCount > 3 * std::ssize(m_found.holes); }
 
     FarGroups finish()
     {
@@ -531,16 +532,15 @@ std::shared_ptr<FarGroups> continueFarGroups(const Body& body, const FarGroupsRe
 std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord* record, bool mayTakeTables)
 {
     Topology& topology = Topology::of(body);
-    if (record) {
-        if (std::shared_ptr<FarGroups> groups = continueFarGroups(body, *record, mayTakeTables)) {
-            groups->hasNoVertexFlags = topology.hasNoVertexFlags();
-            return groups;
-        }
-    }
+    std::shared_ptr<FarGroups> groups = record ? continueFarGroups(body, *record, mayTakeTables) : nullptr;
     PartStore<Face>& faces = topology.faces();
-    if (std::none_of(faces.begin(), faces.end(), hasBridges))
+    if (!groups && std::none_of(faces.begin(), faces.end(), hasBridges))
         return std::make_shared<FarGroups>();
-    return std::make_shared<FarGroups>(FarGroupFinder(body).run());
+    if (!groups)
+        groups = std::make_shared<FarGroups>(FarGroupFinder(body).run());
+    groups->areBridgesAsMade = record != nullptr;
+    groups->hasNoVertexFlags = record && topology.hasNoVertexFlags();
+    return groups;
 }
 
 } // namespace

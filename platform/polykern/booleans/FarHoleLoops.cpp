@@ -46,8 +46,10 @@ void FarHoleLoops::HeldBy::holesMeeting(const OrientedBox& box, std::vector<brid
 {
     FarHoleLoops& pieces = m_pieces;
     pieces.m_groups.forEachHoleNear(box, 0.0, pieces.m_found, [&](int hole) {
-        if (pieces.m_far.isFarHole[hole] && pieces.targetOf(hole) == m_face)
-            found.push_back({pieces.m_groups.holes[hole].hole.first, pieces.pieceOf(hole).place});
+        if (!pieces.m_far.isFarHole[hole] || pieces.targetOf(hole) != m_face)
+            return;
+        const FarGroups::Hole& held = pieces.m_groups.holes[hole];
+        found.push_back({held.hole.first, pieces.pieceOf(hole).place, &held.box});
     });
 }
 

@@ -35,7 +35,7 @@ public:
 
     bool run()
     {
-        m_areBridgesAsMade = m_far.pickedFrom->isContinued;
+        m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
         m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
@@ -512,7 +512,7 @@ private:
     /// Gives each face the bridges taken out, to be made again where they lie clear of the tool (those kept
     /// it got as they were decided on): a bridge with an end on a piece to the face of the piece, and one
     /// between contours that the result took the place of to each face that continues the face that it lay
-    /// in. The ends of the bridges taken out mark where the pieces lost them.
+    /// in. The ends of the bridges taken out, with the holes that they left, mark where the pieces lost them.
     void noteBridgesTakenOut()
     {
         for (TakenOut& takenOut : m_takenOut) {
@@ -522,9 +522,11 @@ private:
                 const Edge* corner = takenOut.bridge.corners[end];
                 if (!corner)
                     continue;
-                const FarHoleLoops::Piece& piece =
-                    m_pieces->pieceOf(holeNumberOf(corner)); // where it now lies
-                m_mendings[piece.face].pieceSeeds[piece.place].add(takenOut.bridge.ends[end].asVector());
+                const int hole = holeNumberOf(corner);
+                const FarHoleLoops::Piece& piece = m_pieces->pieceOf(hole); // where it now lies
+                OrientedBox& seed = m_mendings[piece.face].pieceSeeds[piece.place];
+                seed = joined(seed, m_groupHoles[hole].box);
+                seed.add(takenOut.bridge.ends[end].asVector());
                 takenOut.bridge.pieces[end] = piece.place;
                 endsInOneFace = endsInOneFace && (!face || *face == piece.face);
                 face = piece.face;
@@ -548,8 +550,7 @@ private:
     const Topology& m_resultTopology;
     std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
     const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
-    const OrientedBox
-        m_toolBox; ///< The far parts', read once rather than for each hole, as are the next two.
+    const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
     const char* m_isOnWayToNear;
     FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.

@@ -17,9 +17,15 @@
 namespace Polykern::bridging {
 namespace {
 
-/// The search for a part's bridge looks first within this share of the face's size about where the part
-/// lost its bridges, and twice as far each time that it finds none.
-constexpr double kFirstMarginShare = 1.0 / 64.0;
+/// The search for a part's bridge looks first as far about where the part lost its bridges as that place
+/// is wide, but never less than this share of the face's size, so that a place of no width still widens.
+constexpr double kLeastMarginShare = 1.0 / 4096.0;
+
+/// Each time that it finds no bridge, it looks so many times as far again where the window held corners
+/// of other parts that had no clear view; and where it held none, which costs little to find, by less, so
+/// that the first window to hold some reaches less far past them.
+constexpr double kMarginGrowth = 2.0;
+constexpr double kMarginGrowthPastNothing = 1.7;
 
 /// Obstacles are gathered from a box this much wider than the window, so that rounding loses none.
 constexpr double kGatherMargin = 1e-3;
@@ -289,50 +295,42 @@ private:
     }
 
     /// Gives the part of `part` a bridge to another, searching ever wider windows about where it lost
-    /// its bridges, up to one that holds the whole face.
+    /// its bridges, from one as wide again as that place up to one that holds the whole face: what lies
+    /// near the part, not the size of the face, sets what the first search costs.
     bool joinPart(int part)
     {
         const OrientedBox seed = seedOf(part);
         const OrientedBox& faceBox = m_contours[m_outline].box;
-        double margin = std::max(diagonalOf(seed), kFirstMarginShare * diagonalOf(faceBox));
+        double margin = std::max(diagonalOf(seed), kLeastMarginShare * diagonalOf(faceBox));
         while (true) {
             const OrientedBox window = widened(seed, margin);
-            if (joinWithin(part, window))
+            const Search search = joinWithin(part, window);
+            if (search == Search::joined)
                 return true;
             if (margin >= diagonalOf(faceBox)) // the window holds the face, as the face holds the seed
                 return false;
-            margin *= 2.0;
+            margin *= search == Search::nothingToReach ? kMarginGrowthPastNothing : kMarginGrowth;
         }
     }
+
+    /// How a search within a window ended.
+    enum class Search
+    {
+        joined,
+        nothingToReach, ///< The window held no corner of another part.
+        blocked,        ///< None of those corners had a bridge with a clear view.
+    };
 
     /// Makes the shortest bridge with a clear view from a corner of the part of `part` to a corner of
     /// another, both within `window`, trying the nearest corner of each contour from each corner first.
-    bool joinWithin(int part, const OrientedBox& window)
+    Search joinWithin(int part, const OrientedBox& window)
     {
         const Gathering gathering = gather(part, window);
-        return joinByShortest(gathering, Reach::nearest) || joinByShortest(gathering, Reach::every);
-    }
-
-    /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
-    /// borders and bridges that reach into the window, the bridges kept among those that leave the corners
-    /// of the held holes there. Obstacles are gathered only where there is a bridge to look for.
-    Gathering gather(int part, const OrientedBox& window)
-    {
-        const int root = m_parts.find(part);
-        const OrientedBox reach = widened(window, kGatherMargin);
-        Gathering gathering;
-        m_obstacles.clear();
-        for (const Contour& contour : m_contours) {
-            if (!contour.box.isApartFrom(reach, 0.0))
-                gatherContour(gathering, {root, window, contour.part, false}, contour.first);
-        }
-        m_held.clear();
-        m_mending.holes->holesMeeting(reach, m_held);
-        for (const HeldHole& hole : m_held)
-            gatherContour(gathering, {root, window, ownCount() + hole.piece, true}, hole.first);
-        if (!gathering.sourceRuns.empty() && !gathering.targetRuns.empty())
-            gatherBridgesMade(reach);
-        return gathering;
+        if (gathering.targetRuns.empty())
+            return Search::nothingToReach;
+        if (joinByShortest(gathering, Reach::nearest) || joinByShortest(gathering, Reach::every))
+            return Search::joined;
+        return Search::blocked;
     }
 
     /// How one contour is gathered: the root of the part searched from, the window, the contour's part,
@@ -344,6 +342,65 @@ private:
         int part;
         bool withBridges;
     };
+
+    /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
+    /// borders and bridges that reach into the window, the bridges kept among those that leave the corners
+    /// of the held holes there. Only where the other parts have corners there to reach is the rest gathered:
+    /// the part searched from, the other parts' contours that only reach into the window, and the bridges
+    /// made.
+    Gathering gather(int part, const OrientedBox& window)
+    {
+        const int root = m_parts.find(part);
+        Gathering gathering;
+        m_obstacles.clear();
+        m_held.clear();
+        m_mending.holes->holesMeeting(widened(window, kGatherMargin), m_held);
+        gatherParts(gathering, {root, window}, Among::othersWithCorners);
+        if (gathering.targetRuns.empty())
+            return gathering;
+        gatherParts(gathering, {root, window}, Among::othersReaching);
+        gatherParts(gathering, {root, window}, Among::searchedFrom);
+        if (!gathering.sourceRuns.empty())
+            gatherBridgesMade(widened(window, kGatherMargin));
+        return gathering;
+    }
+
+    /// The part searched from, by its root, and the window searched.
+    struct Searched
+    {
+        int root;
+        const OrientedBox& window;
+    };
+
+    /// Which contours a pass of the gathering takes.
+    enum class Among
+    {
+        othersWithCorners, ///< Of the other parts, where their corners' boxes meet the window.
+        othersReaching,    ///< Of the other parts, where only their borders or bridges may reach into it.
+        searchedFrom,
+    };
+
+    /// Gathers the face's own contours that reach into the window and the held holes found for it that
+    /// `among` takes.
+    void gatherParts(Gathering& gathering, const Searched& search, Among among)
+    {
+        const OrientedBox reach = widened(search.window, kGatherMargin);
+        const auto isTaken = [&](int part, const OrientedBox& box) {
+            if (m_parts.find(part) == search.root)
+                return among == Among::searchedFrom;
+            const bool hasCornersThere = !box.isApartFrom(search.window, 0.0);
+            return among == (hasCornersThere ? Among::othersWithCorners : Among::othersReaching);
+        };
+        for (const Contour& contour : m_contours) {
+            if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
+                gatherContour(gathering, {search.root, search.window, contour.part, false}, contour.first);
+        }
+        for (const HeldHole& hole : m_held) {
+            const int part = ownCount() + hole.piece;
+            if (isTaken(part, *hole.box))
+                gatherContour(gathering, {search.root, search.window, part, true}, hole.first);
+        }
+    }
 
     /// Adds the corners of the contour of `first` that lie in the window, as sources where it belongs to
     /// the part searched from and as targets otherwise, in one run, and its borders to the obstacles.

@@ -12,8 +12,9 @@ namespace Polykern::bridging {
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
 {
-    Edge* first; ///< A half-edge of the hole.
-    int piece;   ///< Which of the pieces given it lies in.
+    Edge* first;            ///< A half-edge of the hole.
+    int piece;              ///< Which of the pieces given it lies in.
+    const OrientedBox* box; ///< Of its corners.
 };
 
 /// The holes that a face takes back, found by place.
@@ -47,8 +48,9 @@ struct Mending
     std::vector<Edge*> pieces;   ///< A half-edge of each piece, a loop of its own.
     /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
     HeldHoles* holes = nullptr;
-    std::vector<BridgeAgain> bridges;    ///< To be made again where they can.
-    std::vector<OrientedBox> pieceSeeds; ///< By piece: where its bridges were taken out.
+    std::vector<BridgeAgain> bridges; ///< To be made again where they can.
+    /// By piece: where its bridges were taken out, the holes at their ends with them.
+    std::vector<OrientedBox> pieceSeeds;
 };
 
 /// A bridge that mending made, as the half of it that leads away from the face's outline, by which the loop

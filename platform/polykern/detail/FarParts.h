@@ -217,6 +217,10 @@ struct FarGroups
     /// Whether they were continued from the last boolean's record, which every edit but a move drops
     /// (`Topology::beginEdit`): that boolean made and bridged every face with holes, as far groups hold none.
     bool isContinued = false;
+    /// Whether the body's bridges are those that the last union or subtraction made, each with a clear view,
+    /// as its record promises while the body keeps it: where they were continued from it, and where a walk
+    /// of the whole body found them in its stead, as most of its numbers were gaps.
+    bool areBridgesAsMade = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
 

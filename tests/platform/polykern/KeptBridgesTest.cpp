@@ -1,6 +1,7 @@
 #include "BridgeChecks.h"
 
 #include "bridging/Bridges.h"
+#include "detail/FarParts.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -105,6 +106,23 @@ TEST(KeptBridges, AToolKeepsTheBridgesThatItDoesNotComeNear)
             KeepsBridgesAwayFrom(*TopFace(before, row.placement), *TopFace(body, row.placement), tool, 100.0))
             << row.name;
     }
+}
+
+TEST(KeptBridges, AWalkDueOnlyToGapsInTheFarGroupsKeepsTheBridgesAwayFromTheTool)
+{
+    // Each tool swallows the hole that the last one cut, whose far group goes and leaves gaps among the
+    // numbers of the holes. Once most of them are gaps, the next boolean finds the far groups with a walk,
+    // while the bridges are still those that the last boolean made, each with a clear view.
+    Body slab = SlabWithAGridOfHoles();
+    bool hasWalked = false;
+    for (int cut = 0; cut < 1000 && !hasWalked; ++cut) {
+        hasWalked = !farGroupsOf(slab)->isContinued;
+        const Body before = slab;
+        const Body tool = Pin(8600, 8600, 20 + 0.25 * cut);
+        slab -= tool;
+        EXPECT_TRUE(KeepsBridgesAwayFrom(*TopFace(before, {}), *TopFace(slab, {}), tool, 100.0)) << cut;
+    }
+    EXPECT_TRUE(hasWalked);
 }
 
 TEST(KeptBridges, AHoleFartherFromEveryContourThanTheBridgesIsJoinedToTheNearest)
