@@ -168,17 +168,23 @@ private:
                 continue;
             }
             for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
-                for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
-                    const auto cell = size->second.cells.find(KeyOf(column, row));
-                    if (cell == size->second.cells.end())
-                        continue;
-                    const std::vector<const Item*>& items = cell->second;
-                    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-                        if (visit(*item))
-                            break;
-                    }
-                }
+                for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column)
+                    visitCell(size->second, KeyOf(column, row), visit);
             }
+        }
+    }
+
+    /// Visits the items of the cell `key` of `size`, from the last until `visit` answers true.
+    template <class Visit>
+    static void visitCell(const Size& size, std::uint64_t key, Visit& visit)
+    {
+        const auto cell = size.cells.find(key);
+        if (cell == size.cells.end())
+            return;
+        const std::vector<const Item*>& items = cell->second;
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            if (visit(*item))
+                return;
         }
     }
 
