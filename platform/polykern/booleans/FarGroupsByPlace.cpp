@@ -81,9 +81,8 @@ OrientedBox FarGroups::placeOf(const OrientedBox& box) const
         return box;
     OrientedBox place;
     double largest = 0.0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Point3d point((corner & 1 ? box.high : box.low).x, (corner & 2 ? box.high : box.low).y,
-                            (corner & 4 ? box.high : box.low).z);
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        const Point3d point = cornerOf(box, corner);
         const Vector3d moved = (*toPlaces * point).asVector();
         place.add(moved);
         largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z),

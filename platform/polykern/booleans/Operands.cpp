@@ -214,12 +214,8 @@ const Face& largestFaceOf(const Body& tool)
 OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
 {
     OrientedBox turned;
-    for (const double x : {box.low.x, box.high.x}) {
-        for (const double y : {box.low.y, box.high.y}) {
-            for (const double z : {box.low.z, box.high.z})
-                turned.add(placeOf(Point3d(x, y, z)));
-        }
-    }
+    for (int corner = 0; corner < kBoxCorners; ++corner)
+        turned.add(placeOf(cornerOf(box, corner)));
     return turned;
 }
 

@@ -74,6 +74,16 @@ inline OrientedBox widened(OrientedBox box, double margin)
     return box;
 }
 
+/// How many corners a box has, numbered as `cornerOf` takes them.
+constexpr int kBoxCorners = 8;
+
+/// The corner of `box` that lies at its high side along x, y and z where `sides` has the bit 1, 2 and 4.
+inline Point3d cornerOf(const OrientedBox& box, int sides)
+{
+    return {(sides & 1) != 0 ? box.high.x : box.low.x, (sides & 2) != 0 ? box.high.y : box.low.y,
+            (sides & 4) != 0 ? box.high.z : box.low.z};
+}
+
 /// The sum of the box's sides, to which the chance that a box or a plane meets it is nearly in proportion.
 inline double breadthOf(const OrientedBox& box)
 {

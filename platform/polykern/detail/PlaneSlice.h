@@ -26,28 +26,20 @@ inline void addSliceOf(FlatBox& box, const Point3d& start, const Point3d& end, c
     box.add(frame.flatten(start + (end - start) * to));
 }
 
-/// The corner of `box` that lies at its high side along x, y and z where `sides` has the bit 1, 2 and 4.
-inline Point3d cornerOf(const OrientedBox& box, int sides)
-{
-    return {(sides & 1) != 0 ? box.high.x : box.low.x, (sides & 2) != 0 ? box.high.y : box.low.y,
-            (sides & 4) != 0 ? box.high.z : box.low.z};
-}
-
 /// The box, in `frame`, round all that `box` holds within `reach` of `plane`: it holds nothing where the box
 /// lies farther off. Each edge of the box adds its part within reach, found where the corners lie in the
 /// frame, as flattening keeps straight lines straight.
 inline FlatBox sliceOf(const OrientedBox& box, const Plane& plane, const PlaneFrame& frame, double reach)
 {
-    constexpr int kCorners = 8;
-    std::array<double, kCorners> heights{};
-    std::array<Point2d, kCorners> flat{};
-    for (int corner = 0; corner < kCorners; ++corner) {
+    std::array<double, kBoxCorners> heights{};
+    std::array<Point2d, kBoxCorners> flat{};
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
         const Point3d point = cornerOf(box, corner);
         heights[corner] = plane.signedDistanceTo(point);
         flat[corner] = frame.flatten(point);
     }
     FlatBox slice;
-    for (int corner = 0; corner < kCorners; ++corner) {
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
         for (const int side : {1, 2, 4}) {
             // Each edge of the box once, from its low end.
             if ((corner & side) != 0)
