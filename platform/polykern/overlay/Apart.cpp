@@ -1,6 +1,7 @@
 #include "PolykernOverlay.h"
 
 #include "detail/FlatBox.h"
+#include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
 
@@ -21,11 +22,14 @@ struct Extent : FlatBox
     int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
     Point2d from; ///< Of a segment.
     Point2d to;
+    bool isArc = false;
 
     /// Whether a segment whose box overlaps this box reaches into it: unless the box lies wholly to one
-    /// side of the segment's line, it does.
+    /// side of a straight segment's line, it does.
     bool isReachedBy(const Extent& segment) const
     {
+        if (segment.isArc)
+            return true;
         const Point2d step = segment.to - segment.from;
         int left = 0;
         int right = 0;
@@ -38,12 +42,15 @@ struct Extent : FlatBox
     }
 };
 
+/// An arc lies within the box of its chord widened by its height.
 Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int run)
 {
     const Point2d& from = graph.points[segment.from];
     const Point2d& to = graph.points[segment.to];
-    Extent extent{{from, from}, run, from, to};
+    Extent extent{{from, from}, run, from, to, segment.bulge != 0.0};
     extent.add(to);
+    if (extent.isArc)
+        extent.widen(arcOf(graph, segment).height());
     return extent;
 }
 
