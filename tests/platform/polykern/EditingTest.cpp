@@ -107,6 +107,14 @@ TEST_F(Editing, ALoopOfEdgesMakesAFaceThatTakesItsHoles)
     EXPECT_TRUE(IsSolid(slab, 59840, 10));
 }
 
+TEST_F(Editing, AnEdgeBetweenTwoNeighboursIsTheOneThereEitherWayRound)
+{
+    Edge* side = top->edgeLoop();
+    EXPECT_EQ(slab.addEdge(side, side->next()), side);
+    EXPECT_EQ(slab.addEdge(side->next(), side), side->partner());
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+}
+
 TEST_F(Editing, NothingIsInsertedOutsideTheFace)
 {
     slab -= SquareTool({50, 30, 0}, 20, 0, 10);
