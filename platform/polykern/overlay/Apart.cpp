@@ -42,16 +42,10 @@ struct Extent : FlatBox
     }
 };
 
-/// An arc lies within the box of its chord widened by its height.
 Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int run)
 {
-    const Point2d& from = graph.points[segment.from];
-    const Point2d& to = graph.points[segment.to];
-    Extent extent{{from, from}, run, from, to, segment.bulge != 0.0};
-    extent.add(to);
-    if (extent.isArc)
-        extent.widen(arcOf(graph, segment).height());
-    return extent;
+    return {boxOf(graph, segment), run, graph.points[segment.from], graph.points[segment.to],
+            segment.bulge != 0.0};
 }
 
 /// Whether the run is a closed loop of at least three straight segments of one weight.
