@@ -22,10 +22,11 @@ inline Arc2d arcOf(const OverlayLoop& loop, std::size_t edge)
 /// The box round a segment, an arc with its bulge, widened by `margin`.
 inline FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin = 0.0)
 {
-    FlatBox box;
-    box.add(graph.points[segment.from]);
+    FlatBox box{graph.points[segment.from], graph.points[segment.from]};
     box.add(graph.points[segment.to]);
-    box.widen(margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height()));
+    const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
+    if (reach > 0.0)
+        box.widen(reach);
     return box;
 }
 

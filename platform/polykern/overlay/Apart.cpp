@@ -19,10 +19,10 @@ constexpr int kNoRun = -1;
 /// The box of a segment, with the segment itself, or the widened box of a candidate loop.
 struct Extent : FlatBox
 {
-    int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
+    int run; ///< The candidate whose widened box it is, or `kNoRun` for a segment.
+    bool isArc;
     Point2d from; ///< Of a segment.
     Point2d to;
-    bool isArc = false;
 
     /// Whether a segment whose box overlaps this box reaches into it: unless the box lies wholly to one
     /// side of a straight segment's line, it does.
@@ -44,8 +44,8 @@ struct Extent : FlatBox
 
 Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int run)
 {
-    return {boxOf(graph, segment), run, graph.points[segment.from], graph.points[segment.to],
-            segment.bulge != 0.0};
+    return {boxOf(graph, segment), run, segment.bulge != 0.0, graph.points[segment.from],
+            graph.points[segment.to]};
 }
 
 /// Whether the run is a closed loop of at least three straight segments of one weight.
