@@ -106,6 +106,9 @@ public:
         /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
         /// are known; null until needed.
         std::shared_ptr<const LoopOrbit> orbit;
+        /// Whether the face still holds an earlier loop of `orbit` than the one at `orbitStep`: unions step
+        /// the note alone, and the face is given that loop where it is next read.
+        bool isBehind = false;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.

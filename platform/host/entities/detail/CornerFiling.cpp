@@ -481,6 +481,8 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
         return false;
     if (isFiling)
         PutByLastingNumber(first, notes, index);
+    else
+        ShowAllLoops(first, notes);
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
     const Box box = note.loops.front().box;
