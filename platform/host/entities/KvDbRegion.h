@@ -153,6 +153,9 @@ public:
         /// tried.
         std::optional<bool> staysAsItIs;
         CornerNote corners;
+        /// Whether, where it lies clear of all else, it comes out of an overlay as it is or with the next
+        /// loops of their orbits, once that has been tried; forgotten with `staysAsItIs`.
+        std::optional<bool> takesItsOrbits;
     };
 
     /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.

@@ -415,7 +415,7 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, std::size_t 
     outline.runs.clear();
     outline.settles.reset();
     outline.orbit = nullptr;
-    note.staysAsItIs.reset();
+    ForgetHowItComesOut(note);
 }
 
 /// Marks the faces that the next union must file anew, and no others: those that moved or turned, and
@@ -484,7 +484,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     else
         ShowAllLoops(first, notes);
     const Face& added = second.front();
-    FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
+    FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}, std::nullopt};
     const Box box = note.loops.front().box;
     const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||

@@ -75,6 +75,14 @@ inline bool StaysAsItIs(const Face& face, FaceNote& note)
     return *note.staysAsItIs;
 }
 
+/// Forgets whether the face comes out of an overlay as it is or with the next loops of their orbits, where
+/// its loops or their notes changed.
+inline void ForgetHowItComesOut(FaceNote& note)
+{
+    note.staysAsItIs.reset();
+    note.takesItsOrbits.reset();
+}
+
 /// Marks the holes `fresh` that come near the outline or another hole, and those other holes. Holes that
 /// are not fresh must be known not to come near the outline.
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh);

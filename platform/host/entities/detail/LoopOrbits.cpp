@@ -43,7 +43,7 @@ std::pair<std::shared_ptr<const LoopOrbit>, std::size_t> Grown(const LoopOrbit& 
 
 } // namespace
 
-bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
+bool TakesItsOrbitsAlone(const Face& face, FaceNote& note)
 {
     if (HasCrowdedHole(note))
         return false;
@@ -64,6 +64,7 @@ bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector
         if (!next) {
             ShowLoop(LoopAt(faces[face], loop), note);
             note.orbit = nullptr;
+            ForgetHowItComesOut(notes[face]);
             return false;
         }
         auto [grown, step] = Grown(*note.orbit, note.orbitStep, std::move(*next));
@@ -87,7 +88,7 @@ void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector
             ShowLoop(LoopAt(faces[face], loop), note);
             note.settles = true;
             note.orbit = nullptr;
-            notes[face].staysAsItIs.reset();
+            ForgetHowItComesOut(notes[face]);
         }
     }
 }

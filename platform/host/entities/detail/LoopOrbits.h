@@ -25,8 +25,14 @@ inline bool HasOrbit(const LoopNote& note)
 
 /// Whether a face that lies clear of the second operand and of all other faces comes out of the overlay
 /// as it is or with the next loops of their orbits: no hole comes near another loop, and each loop settles
-/// or has an orbit.
-bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note);
+/// or has an orbit. Tried with `TakesItsOrbitsAlone` once, and kept in `note`.
+bool TakesItsOrbitsAlone(const Face& face, FaceNote& note);
+inline bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
+{
+    if (!note.takesItsOrbits)
+        note.takesItsOrbits = TakesItsOrbitsAlone(face, note);
+    return *note.takesItsOrbits;
+}
 
 /// Finds by an overlay of each loop alone, which has an orbit, the next loop of its orbit where that is not
 /// known yet, and notes it; the note's box then holds it. False where an overlay fails; that loop's face then

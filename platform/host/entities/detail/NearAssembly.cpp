@@ -65,7 +65,8 @@ struct Assembly
             {{{newFace.outlineBox, false, std::nullopt, 0, std::move(newFace.outlineRuns), nullptr, false}},
              false,
              std::nullopt,
-             {}},
+             {},
+             std::nullopt},
             {}};
     }
 
@@ -195,7 +196,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     for (const std::size_t hole : moved.freshHoles)
         fresh.push_back(firstMoved + hole);
     note.isCrowded = false;
-    note.staysAsItIs.reset();
+    ForgetHowItComesOut(note);
     note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
     MarkCrowdedFaces(first, notes, {near.face});
