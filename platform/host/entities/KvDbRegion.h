@@ -99,6 +99,9 @@ public:
         bool isCrowded = false;
         /// Whether overlaying it alone gives it back as it is, once that has been tried.
         std::optional<bool> settles;
+        /// Whether the face still holds an earlier loop of `orbit` than the one at `orbitStep`: unions step
+        /// the note alone, and the face is given that loop where it is next read.
+        bool isBehind = false;
         /// The loop's place in `orbit`.
         std::uint32_t orbitStep = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
@@ -106,9 +109,6 @@ public:
         /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
         /// are known; null until needed.
         std::shared_ptr<const LoopOrbit> orbit;
-        /// Whether the face still holds an earlier loop of `orbit` than the one at `orbitStep`: unions step
-        /// the note alone, and the face is given that loop where it is next read.
-        bool isBehind = false;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.
@@ -152,10 +152,10 @@ public:
         /// Whether it comes out of an overlay as it is where it lies clear of all else, once that has been
         /// tried.
         std::optional<bool> staysAsItIs;
-        CornerNote corners;
         /// Whether, where it lies clear of all else, it comes out of an overlay as it is or with the next
         /// loops of their orbits, once that has been tried; forgotten with `staysAsItIs`.
         std::optional<bool> takesItsOrbits;
+        CornerNote corners;
     };
 
     /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.

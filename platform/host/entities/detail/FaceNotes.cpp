@@ -87,7 +87,7 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 
 FaceNote NoteOfFace(const Face& face)
 {
-    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, {}, std::nullopt};
+    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
     for (const Loop& hole : face.holes)
         note.loops.push_back(NoteOf(hole));
     MarkAllCrowdedHoles(face, note);
@@ -98,7 +98,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, 0, {}, nullptr, false};
+    return {BoxOf(loop), false, std::nullopt, false, 0, {}, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)

@@ -62,11 +62,11 @@ struct Assembly
     {
         return {
             {std::move(newFace.face.outline), {}},
-            {{{newFace.outlineBox, false, std::nullopt, 0, std::move(newFace.outlineRuns), nullptr, false}},
+            {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr}},
              false,
              std::nullopt,
-             {},
-             std::nullopt},
+             std::nullopt,
+             {}},
             {}};
     }
 
