@@ -56,9 +56,10 @@ public:
     Value operator[](std::size_t index) const { return slot(m_first + index); }
     Value& operator[](std::size_t index) { return slot(m_first + index); }
 
-    /// The values, where they lie in one array; otherwise null. Any change of the row moves it.
-    const Value* array() const { return isFlat() ? m_flat.data() + m_first : nullptr; }
-    Value* array() { return isFlat() ? m_flat.data() + m_first : nullptr; }
+    /// The values, where they lie in one array; otherwise null, as in an array never filled. Any change of
+    /// the row moves it.
+    const Value* array() const { return m_flat.data() ? m_flat.data() + m_first : nullptr; }
+    Value* array() { return m_flat.data() ? m_flat.data() + m_first : nullptr; }
 
     void reserve(std::size_t count)
     {
@@ -202,7 +203,7 @@ private:
 
     using Blocks = std::vector<std::unique_ptr<Block>>;
 
-    /// The values of a short row, from `m_first` on; those before are free. Empty in a long row.
+    /// The values of a short row, from `m_first` on; those before are free. A long row holds no room in it.
     std::vector<Value> m_flat;
     /// The blocks of a long row; none for a short one.
     std::unique_ptr<Blocks> m_blocks;
@@ -352,7 +353,8 @@ void BlockRow<Value>::moveTowardBack(std::size_t from, std::size_t to)
         return;
     if (isFlat()) {
         const auto values = m_flat.begin();
-        std::copy_backward(values + static_cast<std::ptrdiff_t>(from), values + static_cast<std::ptrdiff_t>(to),
+        std::copy_backward(values + static_cast<std::ptrdiff_t>(from),
+                           values + static_cast<std::ptrdiff_t>(to),
                            values + static_cast<std::ptrdiff_t>(to) + 1);
         return;
     }

@@ -65,7 +65,8 @@ TEST(SectionOfManyContours, OutlinesOfOneAreaKeepTheOrderOfTheirAddsEachWithItsH
         ASSERT_EQ(section.addContour(adds[add]), ZELTSection::kDone);
         const int outline = outlineOfAdd[add];
         if (adds[add].getIsHole()) {
-            auto& holes = groupOfOutline[outline] < 0 ? waiting[outline] : groups[groupOfOutline[outline]].holes;
+            auto& holes =
+                groupOfOutline[outline] < 0 ? waiting[outline] : groups[groupOfOutline[outline]].holes;
             holes.push_back(adds[add]);
         } else {
             groupOfOutline[outline] = static_cast<int>(groups.size());
