@@ -82,8 +82,7 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
                                                             HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
-    for (const int number : record.far.groups)
-        earlier->measureAgain(earlier->groups[number]);
+    record.far.forEachGroup([&](int number) { earlier->measureAgain(number); });
     earlier->followMove(map);
     FarParts far = record.far;
     far.pickedFrom = earlier;

@@ -155,8 +155,7 @@ FarByIndex ByIndex(const FarParts& far)
             byIndex.farHoles.push_back(keys.ofHole[hole]);
     }
     std::sort(byIndex.farHoles.begin(), byIndex.farHoles.end());
-    for (const int group : far.groups)
-        byIndex.groups.push_back(keys.ofGroup[group]);
+    far.forEachGroup([&](int group) { byIndex.groups.push_back(keys.ofGroup[group]); });
     std::sort(byIndex.groups.begin(), byIndex.groups.end());
     for (const Face* face : far.nearFaces)
         byIndex.nearFaces.push_back(Topology::indexOf(face));
