@@ -163,7 +163,17 @@ private:
         return width.x <= room.x && width.y <= room.y && width.z <= room.z;
     }
 
-    /// Calls `visit(group)` for each group that is still far and whose box holds that of the face of index
+    /// Whether filling the holes of `group` might bury a face in `box`: the group's box, widened by the
+    /// clearance, holds it, and it meets the group's box itself, or the box does not hold the holes. A face
+    /// beside a group's box, as one of a hole next to it, lies outside every hole of a group whose box holds
+    /// them.
+    bool mayBury(const FarGroups::Group& group, const OrientedBox& box) const
+    {
+        return group.box.holds(box, m_clearance) &&
+               (!group.holdsItsHoles || !group.box.isApartFrom(box, 0.0));
+    }
+
+    /// Calls `visit(group)` for each group that is still far and whose holes might bury the face of index
     /// `index`, found by its first hole, filed near. `visit` may make the group stay.
     template <class Visitor>
     void forEachFarGroupHolding(int index, Visitor visit)
@@ -172,7 +182,7 @@ private:
         if (!mayFitInAFarGroup(box))
             return;
         const auto visitHolding = [&](int group) {
-            if (m_far.isFarGroup[group] && m_groups.groups[group].box.holds(box, m_clearance))
+            if (m_far.isFarGroup[group] && mayBury(m_groups.groups[group], box))
                 visit(group);
         };
         const FarGroups::FaceGroup& faceGroup = m_groups.groupOfFace[index];

@@ -335,6 +335,28 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
     }
 }
 
+TEST(FarGroups, AHoleBesideAHoleNearTheToolStaysFar)
+{
+    // Square holes in a row, each 1 from the next, and a tool 1 beyond the last: only the last comes near
+    // it, and the one before, though its box comes within the clearance of the last one's faces, holds
+    // none of them.
+    constexpr int kHoles = 5;
+    constexpr double kSide = 40.0;
+    constexpr double kGap = 1.0;
+    const auto lowOf = [](int hole) { return 300.0 + (kSide + kGap) * hole; };
+    Body slab = Slab();
+    for (int hole = 0; hole < kHoles; ++hole)
+        slab -= Box({lowOf(hole), 280, -5}, {lowOf(hole) + kSide, 280 + kSide, kThickness + 5});
+    const Body tool = Box({lowOf(kHoles), 280, -5}, {lowOf(kHoles) + kSide, 280 + kSide, kThickness + 5});
+
+    const FarParts far = farPartsFor(farGroupsOf(slab), slab, tool);
+    EXPECT_EQ(far.farGroupCount, kHoles - 1);
+    EXPECT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
+    slab -= tool;
+    EXPECT_TRUE(IsSolid(slab, kLength * kWidth * kThickness - (kHoles + 1) * kSide * kSide * kThickness,
+                        6 + 4 * (kHoles + 1)));
+}
+
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
 {
     const auto rimEdge = [](Body& body) {
