@@ -14,6 +14,7 @@
 #include <queue>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -310,15 +311,14 @@ private:
     std::vector<std::vector<int>> m_nearby;
 };
 
-/// Copies the faces of a body that are not far, without the far holes. The copies are looked up by the
-/// index of their originals in maps rather than in tables as long as the body's stores: what is near is
-/// a small part of a large body.
+/// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
+/// the holes of the groups that stay, each walked alone, so that the far holes through which its loop reaches
+/// them are not walked. The copies are looked up by the index of their originals in maps rather than in
+/// tables as long as the body's stores: what is near is a small part of a large body.
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy)
-        : m_far(far), m_isOnFarHole(far.isOnFarHole()), m_copy(copy)
-    {}
+    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) { noteNearHoles(); }
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
@@ -330,35 +330,55 @@ public:
     }
 
 private:
-    /// Whether a run of half-edges of a face that is not far, with holes or not as `hasHoles` says, enters
-    /// the copy, as its first half-edge `first` tells: a far hole's half-edges are all far.
-    bool isRunKept(const Edge* first, bool hasHoles) const { return !(hasHoles && m_isOnFarHole(first)); }
-
-    /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
-    bool entersNear(const Edge* bridge) const
+    /// A hole of a group that stays, under the index of its face.
+    struct NearHole
     {
-        const std::optional<std::vector<int>>& entries = m_far.nearEntries;
-        return !entries || std::binary_search(entries->begin(), entries->end(), Topology::indexOf(bridge));
+        int face;
+        int number;
+    };
+
+    void noteNearHoles()
+    {
+        const FarGroups& groups = *m_far.pickedFrom;
+        for (const int group : m_far.nearGroups) {
+            for (const int number : groups.holesOf(groups.groups[group]))
+                m_nearHoles.push_back({Topology::indexOf(groups.holes[number].hole.face), number});
+        }
+        std::sort(m_nearHoles.begin(), m_nearHoles.end(), [](const NearHole& one, const NearHole& other) {
+            return std::pair(one.face, one.number) < std::pair(other.face, other.number);
+        });
     }
 
-    /// What a walk of a face's loop asks at each bridge into a contour.
-    auto entersNearOnly() const
+    /// Calls `visit(first)` with a half-edge of each hole of the face of index `face` that is not far, in the
+    /// order of their numbers.
+    template <class Visitor>
+    void forEachNearHoleOf(int face, Visitor visit) const
     {
-        return [this](const Edge* bridge, int /*contour*/, int /*from*/) { return entersNear(bridge); };
+        const auto isBefore = [](const NearHole& hole, int index) { return hole.face < index; };
+        auto hole = std::lower_bound(m_nearHoles.begin(), m_nearHoles.end(), face, isBefore);
+        for (; hole != m_nearHoles.end() && hole->face == face; ++hole)
+            visit(m_far.pickedFrom->holes[hole->number].hole.first);
     }
 
-    /// Calls `visit(edge)` for each half-edge of `face` that is kept, in the order of its loop.
+    /// What a walk of a face's loop asks at each bridge into a contour: a face with holes has its outline
+    /// walked alone.
+    auto entersHoles(const Face& face) const
+    {
+        return [hasHoles = m_far.hasHoles(&face)](const Edge* /*bridge*/, int /*contour*/, int /*from*/) {
+            return !hasHoles;
+        };
+    }
+
+    /// Calls `visit(edge)` for each half-edge of `face` that is copied: all of a face without holes, else
+    /// those of its outline and of its holes that are not far, contour by contour.
     template <class Visitor>
     void forEachKept(const Face& face, Visitor visit) const
     {
-        const bool hasHoles = m_far.hasHoles(&face);
-        const auto visitRun = [&](const Edge* first, int /*contour*/) {
-            return [&visit, isKept = isRunKept(first, hasHoles)](Edge* edge) {
-                if (isKept)
-                    visit(edge);
-            };
-        };
-        forEachContourRun(face, visitRun, entersNearOnly());
+        forEachContourEdge(
+            face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
+        if (m_far.hasHoles(&face))
+            forEachNearHoleOf(Topology::indexOf(&face),
+                              [&](Edge* first) { forEachEdgeOfContour(first, visit); });
     }
 
     /// The vertices that kept half-edges start at, in their order.
@@ -378,17 +398,35 @@ private:
             m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
     }
 
+    Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.at(Topology::indexOf(vertex)); }
+
     void copyFace(const Face& face)
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
-        const bool hasHoles = m_far.hasHoles(&face);
-        const auto isNear = [&](const Edge* first) { return isRunKept(first, hasHoles); };
-        const auto vertexOf = [&](const Vertex* vertex) {
-            return m_vertexCopies.at(Topology::indexOf(vertex));
-        };
-        bridgeContours(
-            m_copy, copy,
-            copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied, entersNearOnly()));
+        const auto isAny = [](const Edge* /*first*/) { return true; };
+        const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
+        std::vector<Edge*> contours =
+            copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, entersHoles(face));
+        if (m_far.hasHoles(&face))
+            forEachNearHoleOf(Topology::indexOf(&face),
+                              [&](Edge* first) { contours.push_back(copyContour(first, copy)); });
+        bridgeContours(m_copy, copy, contours);
+    }
+
+    /// Copies the contour of `first` into `copy`, and returns the copy of `first`.
+    Edge* copyContour(Edge* first, Face* copy)
+    {
+        const std::size_t firstCopied = m_copied.size();
+        forEachEdgeOfContour(first, [&](Edge* edge) {
+            m_edgeCopies[Topology::indexOf(edge)] =
+                m_copy.addEdge(copyOf(edge->vertex()), copy, edge->marks());
+            m_copied.push_back(edge);
+        });
+        for (std::size_t index = firstCopied; index < m_copied.size(); ++index) {
+            const Edge* edge = m_copied[index];
+            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
+        }
+        return copyOf(first);
     }
 
     /// The copy of a half-edge, or null where it was not copied.
@@ -410,8 +448,8 @@ private:
     }
 
     const FarParts& m_far;
-    FarHoleTest m_isOnFarHole;
     Topology& m_copy;
+    std::vector<NearHole> m_nearHoles; ///< In order.
     std::unordered_map<int, Vertex*> m_vertexCopies;
     std::unordered_map<int, Edge*> m_edgeCopies;
     std::vector<const Edge*> m_copied;
