@@ -87,10 +87,8 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
     FarParts far = record.far;
     far.pickedFrom = earlier;
     LoopChanges loops = record.loops;
-    if (map.determinant() < 0.0) {
+    if (map.determinant() < 0.0)
         nameBridgesByOtherHalves(*earlier, loops);
-        far.nearEntries.reset();
-    }
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
         std::move(earlier), std::move(far), std::move(holders), record.madeFaces, std::move(loops)});
 }

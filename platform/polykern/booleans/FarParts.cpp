@@ -212,7 +212,7 @@ private:
 
     FarParts farParts()
     {
-        m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
+        m_far.nearHoles = nearHolesOf();
         m_far.nearFaces = nearFacesOf();
         m_far.nearGroups = m_staying;
         m_far.farHoleCountOfHolder = m_groups.holeCountOfHolder;
@@ -268,33 +268,19 @@ private:
         return faces;
     }
 
-    /// The bridges into the holes that are not far, those of the groups that stay, and into those that
-    /// the loop passes through to reach them; `isReached` gets, by hole, whether it is one of those.
-    std::optional<std::vector<int>> nearEntriesOf(std::vector<char>& isReached) const
+    /// The holes of the groups that stay, by face and number.
+    std::vector<FarParts::NearHole> nearHolesOf() const
     {
-        isReached.assign(m_groups.holes.size(), false);
-        std::vector<int> entries;
+        std::vector<FarParts::NearHole> holes;
         for (const int group : m_staying) {
-            for (const int hole : m_groups.holesOf(m_groups.groups[group])) {
-                if (!reachFromOutline(hole, isReached, entries))
-                    return std::nullopt;
-            }
+            for (const int number : m_groups.holesOf(m_groups.groups[group]))
+                holes.push_back({Topology::indexOf(m_groups.holes[number].hole.face), number});
         }
-        std::sort(entries.begin(), entries.end());
-        return entries;
-    }
-
-    /// Adds to `entries` the bridges by which the loop passes from the outline to `hole` that are not yet
-    /// reached. False where the way starts at a lone vertex.
-    bool reachFromOutline(int hole, std::vector<char>& isReached, std::vector<int>& entries) const
-    {
-        FarGroups::Source step{FarGroups::Source::Kind::hole, hole};
-        while (step.kind == FarGroups::Source::Kind::hole && !isReached[step.hole]) {
-            isReached[step.hole] = true;
-            entries.push_back(Topology::indexOf(m_groups.holes[step.hole].entry));
-            step = m_groups.holes[step.hole].from;
-        }
-        return step.kind != FarGroups::Source::Kind::loneVertex;
+        std::sort(holes.begin(), holes.end(),
+                  [](const FarParts::NearHole& one, const FarParts::NearHole& other) {
+                      return std::pair(one.face, one.number) < std::pair(other.face, other.number);
+                  });
+        return holes;
     }
 
     std::shared_ptr<const FarGroups> m_shared;
@@ -318,7 +304,7 @@ private:
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) { noteNearHoles(); }
+    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) {}
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
@@ -330,36 +316,6 @@ public:
     }
 
 private:
-    /// A hole of a group that stays, under the index of its face.
-    struct NearHole
-    {
-        int face;
-        int number;
-    };
-
-    void noteNearHoles()
-    {
-        const FarGroups& groups = *m_far.pickedFrom;
-        for (const int group : m_far.nearGroups) {
-            for (const int number : groups.holesOf(groups.groups[group]))
-                m_nearHoles.push_back({Topology::indexOf(groups.holes[number].hole.face), number});
-        }
-        std::sort(m_nearHoles.begin(), m_nearHoles.end(), [](const NearHole& one, const NearHole& other) {
-            return std::pair(one.face, one.number) < std::pair(other.face, other.number);
-        });
-    }
-
-    /// Calls `visit(first)` with a half-edge of each hole of the face of index `face` that is not far, in the
-    /// order of their numbers.
-    template <class Visitor>
-    void forEachNearHoleOf(int face, Visitor visit) const
-    {
-        const auto isBefore = [](const NearHole& hole, int index) { return hole.face < index; };
-        auto hole = std::lower_bound(m_nearHoles.begin(), m_nearHoles.end(), face, isBefore);
-        for (; hole != m_nearHoles.end() && hole->face == face; ++hole)
-            visit(m_far.pickedFrom->holes[hole->number].hole.first);
-    }
-
     /// What a walk of a face's loop asks at each bridge into a contour: a face with holes has its outline
     /// walked alone.
     auto entersHoles(const Face& face) const
@@ -369,6 +325,8 @@ private:
         };
     }
 
+    Edge* firstOf(int hole) const { return m_far.pickedFrom->holes[hole].hole.first; }
+
     /// Calls `visit(edge)` for each half-edge of `face` that is copied: all of a face without holes, else
     /// those of its outline and of its holes that are not far, contour by contour.
     template <class Visitor>
@@ -377,8 +335,8 @@ private:
         forEachContourEdge(
             face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
         if (m_far.hasHoles(&face))
-            forEachNearHoleOf(Topology::indexOf(&face),
-                              [&](Edge* first) { forEachEdgeOfContour(first, visit); });
+            m_far.forEachNearHoleOf(Topology::indexOf(&face),
+                                    [&](int hole) { forEachEdgeOfContour(firstOf(hole), visit); });
     }
 
     /// The vertices that kept half-edges start at, in their order.
@@ -408,8 +366,8 @@ private:
         std::vector<Edge*> contours =
             copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, entersHoles(face));
         if (m_far.hasHoles(&face))
-            forEachNearHoleOf(Topology::indexOf(&face),
-                              [&](Edge* first) { contours.push_back(copyContour(first, copy)); });
+            m_far.forEachNearHoleOf(Topology::indexOf(&face),
+                                    [&](int hole) { contours.push_back(copyContour(firstOf(hole), copy)); });
         bridgeContours(m_copy, copy, contours);
     }
 
@@ -449,7 +407,6 @@ private:
 
     const FarParts& m_far;
     Topology& m_copy;
-    std::vector<NearHole> m_nearHoles; ///< In order.
     std::unordered_map<int, Vertex*> m_vertexCopies;
     std::unordered_map<int, Edge*> m_edgeCopies;
     std::vector<const Edge*> m_copied;

@@ -54,13 +54,14 @@ struct FarParts
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
     OrientedBox toolBox;
     double clearance = 0.0;
-    /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
-    /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
-    /// on a lone vertex, which has no number to be found by.
-    std::optional<std::vector<int>> nearEntries;
-    /// By the number of a hole in `pickedFrom`, where `nearEntries` are known: whether the loop leads into it
-    /// by one of them, on its way towards holes that are not far.
-    std::vector<char> isOnWayToNear;
+    /// A hole that is not far, under the index of its face.
+    struct NearHole
+    {
+        int face;
+        int number; ///< In `pickedFrom`.
+    };
+    /// The holes of the groups that stay, by the index of their face and then by number.
+    std::vector<NearHole> nearHoles;
 
     bool empty() const { return farGroupCount == 0; }
 
@@ -72,6 +73,11 @@ struct FarParts
     /// `forEachGroup` does.
     template <class Visitor>
     void forEachHole(Visitor visit) const;
+
+    /// Calls `visit(number)` with the number in `pickedFrom` of each hole of the face of index `face` that is
+    /// not far, in order.
+    template <class Visitor>
+    void forEachNearHoleOf(int face, Visitor visit) const;
 
     /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
     /// found, as is the test that follows.
@@ -296,6 +302,15 @@ void FarParts::forEachGroup(Visitor visit) const
 }
 
 template <class Visitor>
+void FarParts::forEachNearHoleOf(int face, Visitor visit) const
+{
+    const auto isBefore = [](const NearHole& hole, int index) { return hole.face < index; };
+    auto hole = std::lower_bound(nearHoles.begin(), nearHoles.end(), face, isBefore);
+    for (; hole != nearHoles.end() && hole->face == face; ++hole)
+        visit(hole->number);
+}
+
+template <class Visitor>
 void FarParts::forEachHole(Visitor visit) const
 {
     forEachGroup([&](int group) {
@@ -414,8 +429,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
 /// as they stand, is measured again where they now lie, the holes' places move with the body, and `holders`
 /// are the faces that held their holes, moved with it. Where `map` mirrors, every loop now runs the other
 /// way round its contours and bridges: the record names each bridge that it kept by its other half, which
-/// now leads the same way, and the far parts that it picked tell nothing of the bridges that lead towards
-/// holes not far, which no later boolean reads.
+/// now leads the same way.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
                                                             HoleHolders holders, const Transf3d& map);
 
@@ -423,6 +437,21 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
 /// drops them. Empty if the parts left do not pair up.
 POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
+
+/// The faces of `result` in the plane of `face`: nearly parallel to it, and within the result's tolerance of
+/// its first corner.
+std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face);
+
+/// The faces of a body copied into another's stores, each with its contours but without its bridges.
+struct UnbridgedCopy
+{
+    std::vector<Face*> faces;                 ///< In the order of the body's.
+    std::vector<std::vector<Edge*>> contours; ///< Of each face, a half-edge of each.
+};
+
+/// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
+/// half-edges paired as they are, but without the bridges: each face is to be bridged again.
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the

@@ -135,7 +135,7 @@ struct FarByIndex
     std::vector<std::pair<int, int>> holes; ///< Their faces and keys.
     std::vector<int> farHoles;              ///< By key.
     std::vector<int> groups;                ///< By key.
-    std::optional<std::vector<int>> nearEntries;
+    std::vector<int> nearHoles;             ///< By key.
     std::vector<int> nearFaces;
 
     bool operator==(const FarByIndex&) const = default;
@@ -144,7 +144,10 @@ struct FarByIndex
 FarByIndex ByIndex(const FarParts& far)
 {
     const Keys keys = KeysOf(*far.pickedFrom);
-    FarByIndex byIndex{{}, {}, {}, far.nearEntries, {}};
+    FarByIndex byIndex;
+    for (const FarParts::NearHole& hole : far.nearHoles)
+        byIndex.nearHoles.push_back(keys.ofHole[hole.number]);
+    std::sort(byIndex.nearHoles.begin(), byIndex.nearHoles.end());
     far.forEachHole([&](int number) {
         const FarParts::Hole& hole = far.pickedFrom->holes[number].hole;
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), KeyOf(hole));
@@ -294,15 +297,6 @@ TEST(FarGroups, ABooleanThatLeavesFewerPartsKeepsThemAsAFreshWalkFindsThem)
     }
 }
 
-/// The loops of the faces of a body, to the bit, in their order.
-std::vector<std::vector<LoopCorner>> FaceLoopsOf(const Body& body)
-{
-    std::vector<std::vector<LoopCorner>> loops;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        loops.push_back(LoopOf(*face));
-    return loops;
-}
-
 TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
 {
     // Square holes 30 apart along the middle of the slab and 295 from its long sides, so that the loops
@@ -324,14 +318,16 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
             Topology::forgetFarGroups(body);
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
-        ASSERT_TRUE(far.nearEntries);
+        ASSERT_EQ(far.nearHoles.size(), 2U);
         const Body near = withoutFarParts(body, far);
         EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));
         EXPECT_EQ(near.vertexCount(), 8 + 8);
 
-        FarParts walkingAll = far;
-        walkingAll.nearEntries.reset();
-        EXPECT_EQ(FaceLoopsOf(near), FaceLoopsOf(withoutFarParts(body, walkingAll)));
+        body -= tool;
+        EXPECT_TRUE(IsSolid(body,
+                            kLength * kWidth * kThickness - (kHoles - 1) * kSide * kSide * kThickness -
+                                20.0 * 20 * kThickness,
+                            6 + 4 * kHoles));
     }
 }
 
