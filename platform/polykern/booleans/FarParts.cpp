@@ -187,12 +187,48 @@ private:
                 visit(group);
         };
         const FarGroups::FaceGroup& faceGroup = m_groups.groupOfFace[index];
-        if (faceGroup.kind != FarGroups::FaceGroup::Kind::inGroup) {
-            forEachFarGroupNear(box, m_clearance, visitHolding);
+        if (faceGroup.kind != FarGroups::FaceGroup::Kind::inGroup && !m_areFarGroupsSorted)
+            sortFarGroupsByLowX();
+        if (m_areFarGroupsSorted) {
+            forEachFarGroupAlong(box, visitHolding);
             return;
         }
         for (const int group : farGroupsNearGroup(faceGroup.group))
             visitHolding(group);
+    }
+
+    /// A far group and the low x of its box.
+    struct FarGroupStart
+    {
+        double low;
+        int group;
+    };
+
+    /// Sorts the groups that are still far by the low x of their boxes: once a face in no group may fit in
+    /// one, as the faces of the slabs' outlines may, which are many and each filed nowhere.
+    void sortFarGroupsByLowX()
+    {
+        m_far.forEachGroup([&](int group) {
+            m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
+        });
+        std::sort(m_farByLowX.begin(), m_farByLowX.end(),
+                  [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
+        m_areFarGroupsSorted = true;
+    }
+
+    /// Calls `visit(group)` for each group sorted by its low x that may hold `box` along x, give or take
+    /// the clearance: it starts at most as far along x as the box, and not so far back that it ends before.
+    template <class Visitor>
+    void forEachFarGroupAlong(const OrientedBox& box, Visitor visit) const
+    {
+        const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
+        const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
+        auto start =
+            std::lower_bound(m_farByLowX.begin(), m_farByLowX.end(),
+                             box.high.x - m_groups.widestLeftGroup.x - 2.0 * m_clearance, startsBefore);
+        const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
+        for (; start != end; ++start)
+            visit(start->group);
     }
 
     /// The groups far when first asked for that have a hole filed near the group of number `number`, which
@@ -295,6 +331,8 @@ private:
     /// `m_nearby`.
     FewIndexMap m_nearbyOfGroup;
     std::vector<std::vector<int>> m_nearby;
+    std::vector<FarGroupStart> m_farByLowX;
+    bool m_areFarGroupsSorted = false;
 };
 
 /// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
