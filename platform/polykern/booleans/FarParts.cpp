@@ -337,15 +337,13 @@ private:
 
 /// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
 /// the holes of the groups that stay, each walked alone, so that the far holes through which its loop reaches
-/// them are not walked. The copies are looked up by the index of their originals in tables as long as the
-/// body's stores only where what is near is a good share of the body.
+/// them are not walked.
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& original, Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts()),
-          m_vertexCopies(m_kept.vertices.size(), original.vertices().size()),
-          m_edgeCopies(m_kept.edgeCount, original.storedEdgeCount())
+    NearPartCopier(const FarParts& far, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts()), m_vertexCopies(m_kept.vertices.size()),
+          m_edgeCopies(m_kept.edgeCount)
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -477,8 +475,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, Topology::of(body), copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, copy).run())
         return {};
     return near;
 }
