@@ -102,9 +102,11 @@ public:
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
-        if (!isPlausible(input, madeFaces, Topology::of(framed.body).tolerance()))
+        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, m_frame);
+        if (!spliced || !isPlausible(input, madeFaces, areasBeyond(framed, madeFaces, *spliced),
+                                     Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
-        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces});
+        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces, *spliced});
         return NearFacesOutcome::done;
     }
 
@@ -232,8 +234,10 @@ private:
     std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
     {
         std::vector<char> isFrameFace(Topology::of(framed.body).faces().size());
-        for (const Edge* edge : framed.frame)
-            isFrameFace[Topology::indexOf(edge->face())] = true;
+        for (const Edge* edge : framed.frame) {
+            if (edge)
+                isFrameFace[Topology::indexOf(edge->face())] = true;
+        }
         std::vector<const Face*> faces;
         for (const Face* face = framed.body.faceList(); face; face = face->next()) {
             if (!isFrameFace[Topology::indexOf(face)])
@@ -242,13 +246,30 @@ private:
         return faces;
     }
 
-    /// Whether the faces made are sound, and change the body's volume by no more than the tool's: as much
-    /// as a boolean on the whole body allows it to.
+    /// By face made: the area vector of what its chords leave out.
+    static std::vector<Vector3d> areasBeyond(const FramedBody& framed, const std::vector<const Face*>& made,
+                                             const std::vector<SplicedRun>& spliced)
+    {
+        std::vector<int> placeOf(Topology::of(framed.body).faces().size(), -1);
+        for (std::size_t place = 0; place < made.size(); ++place)
+            placeOf[Topology::indexOf(made[place])] = static_cast<int>(place);
+        std::vector<Vector3d> areas(made.size());
+        for (const SplicedRun& run : spliced) {
+            const int place = placeOf[Topology::indexOf(run.chord->face())];
+            if (place < 0)
+                throw eInconsistentGeometry;
+            areas[place] += run.areaBeyond;
+        }
+        return areas;
+    }
+
+    /// Whether the faces made, with what their chords stand for, are sound, and change the body's volume by
+    /// no more than the tool's: as much as a boolean on the whole body allows it to.
     bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made,
-                     double tolerance) const
+                     const std::vector<Vector3d>& areasBeyond, double tolerance) const
     {
         const Point3d apex = m_tool.vertexList()->point();
-        const BodyCheck check = checkFaces(made, apex, tolerance);
+        const BodyCheck check = checkFaces(made, apex, tolerance, areasBeyond);
         std::vector<const Face*> near(m_near.begin(), m_near.end());
         const double change = check.volume - checkFaces(near, apex, tolerance).volume;
         const auto& [body, tool] = input.operands;

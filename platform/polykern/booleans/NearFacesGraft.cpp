@@ -9,6 +9,9 @@
 namespace Polykern {
 namespace {
 
+/// A half-edge made that is no chord.
+constexpr int kNotSpliced = -1;
+
 /// Puts the faces made into the body in place of the near ones.
 class Graft
 {
@@ -18,13 +21,15 @@ public:
           m_outsideOf(Topology::of(result.made.body).storedEdgeCount(), nullptr),
           m_vertexOf(Topology::of(result.made.body).vertices().size(), nullptr),
           m_isKeptVertex(m_topology.vertices().size()),
-          m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr)
+          m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr),
+          m_splicedAt(m_copies.size(), kNotSpliced), m_isKeptEdge(m_topology.storedEdgeCount())
     {}
 
     bool run()
     {
         clearVertexFlags();
         matchFrame();
+        keepStretches();
         releaseNearFaces();
         for (const Face* face : m_result.madeFaces)
             copyFace(*face);
@@ -50,11 +55,14 @@ private:
             Topology::clearFlags(&vertex);
     }
 
-    /// Each half-edge of the frame made stands for one of the other faces, and its vertex for that one's.
+    /// Each half-edge of the frame made stands for one of the other faces, and its vertex for that one's;
+    /// those that a chord stands for were not made.
     void matchFrame()
     {
         const std::vector<Edge*>& madeFrame = m_result.made.frame;
         for (std::size_t index = 0; index < madeFrame.size(); ++index) {
+            if (!madeFrame[index])
+                continue;
             Edge* outside = m_result.frame[index];
             m_outsideOf[Topology::indexOf(madeFrame[index])] = outside;
             m_vertexOf[Topology::indexOf(madeFrame[index]->vertex())] = outside->vertex();
@@ -62,8 +70,23 @@ private:
         }
     }
 
-    /// Releases the near faces, last to first, their half-edges and the vertices that no other face uses,
-    /// so that the lowest places are taken first.
+    /// The near faces' stretches that chords stand for stay, and so do their vertices.
+    void keepStretches()
+    {
+        const std::vector<SplicedRun>& spliced = m_result.spliced;
+        for (std::size_t run = 0; run < spliced.size(); ++run) {
+            m_splicedAt[Topology::indexOf(spliced[run].chord)] = static_cast<int>(run);
+            for (Edge* edge = spliced[run].first;; edge = edge->next()) {
+                m_isKeptEdge[Topology::indexOf(edge)] = true;
+                m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
+                if (edge == spliced[run].last)
+                    break;
+            }
+        }
+    }
+
+    /// Releases the near faces, last to first, their half-edges but the stretches kept and the vertices that
+    /// no other face uses, so that the lowest places are taken first.
     void releaseNearFaces()
     {
         std::vector<Face*> near = m_result.near;
@@ -74,6 +97,8 @@ private:
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
             for (Edge* edge : face->edges()) {
+                if (m_isKeptEdge[Topology::indexOf(edge)])
+                    continue;
                 if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
                     released.push_back(edge->vertex());
                 m_topology.release(edge);
@@ -96,20 +121,44 @@ private:
         return vertex;
     }
 
+    /// The first half-edge of the body that stands for a half-edge made: its copy, or a chord's stretch.
     Edge* copyOf(const Edge* made) const { return m_copies[Topology::indexOf(made)]; }
 
-    /// Copies a face with its loop, bridges and all.
+    /// The last half-edge of the body that stands for a half-edge made.
+    Edge* lastCopyOf(const Edge* made) const
+    {
+        const int run = m_splicedAt[Topology::indexOf(made)];
+        return run == kNotSpliced ? copyOf(made) : m_result.spliced[run].last;
+    }
+
+    bool isSpliced(const Edge* made) const { return m_splicedAt[Topology::indexOf(made)] != kNotSpliced; }
+
+    /// Copies a face with its loop, bridges and all; a chord's stretch joins the copy where it stands.
     void copyFace(const Face& face)
     {
         Face* copy = m_topology.addFace(face.plane(), face.color(), face.surface());
         for (const Edge* edge : EdgeLoop(face)) {
+            if (isSpliced(edge)) {
+                spliceStretch(m_result.spliced[m_splicedAt[Topology::indexOf(edge)]], copy);
+                continue;
+            }
             Edge* edgeCopy = m_topology.addEdge(vertexFor(edge->vertex()), copy, edge->marks());
             Topology::setBridge(edgeCopy, edge->isBridge());
             m_copies[Topology::indexOf(edge)] = edgeCopy;
         }
         for (const Edge* edge : EdgeLoop(face))
-            Topology::link(copyOf(edge), copyOf(edge->next()));
+            Topology::link(lastCopyOf(edge), copyOf(edge->next()));
         m_madeFaces.push_back(copy);
+    }
+
+    void spliceStretch(const SplicedRun& run, Face* face)
+    {
+        m_copies[Topology::indexOf(run.chord)] = run.first;
+        for (Edge* edge = run.first;; edge = edge->next()) {
+            Topology::setFace(edge, face);
+            if (edge == run.last)
+                break;
+        }
     }
 
     /// Pairs the copies as the half-edges made are paired, and with the other faces where those meet the
@@ -118,6 +167,8 @@ private:
     {
         for (const Face* face : m_result.madeFaces) {
             for (const Edge* edge : EdgeLoop(*face)) {
+                if (isSpliced(edge))
+                    continue;
                 const Edge* partner = edge->partner();
                 if (Edge* outside = m_outsideOf[Topology::indexOf(partner)]) {
                     Topology::pair(copyOf(edge), outside);
@@ -136,6 +187,9 @@ private:
     std::vector<Vertex*> m_vertexOf;  ///< By the index of a vertex made.
     std::vector<char> m_isKeptVertex; ///< By the index of a vertex of the body.
     std::vector<Edge*> m_copies;      ///< By the index of a half-edge made.
+    /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`.
+    std::vector<int> m_splicedAt;
+    std::vector<char> m_isKeptEdge; ///< By the index of a half-edge of the body: whether a stretch keeps it.
     std::vector<Face*> m_madeFaces;
 };
 

@@ -51,6 +51,21 @@ struct SectionFaces
 SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates);
 
+/// A stretch of a near face's loop, from `first` to `last`, that a chord of a face made stands for: the
+/// graft leaves it where it stands, in the place of the chord.
+struct SplicedRun
+{
+    const Edge* chord;
+    Edge* first;
+    Edge* last;
+    /// The area vector of the stretch closed by the chord run back: what the chord's face leaves out.
+    Vector3d areaBeyond;
+};
+
+/// The stretches of the near faces for the chords of `made`, whose frame stands for the half-edges of
+/// `frame`. Nothing where a chord's stretch is not a run of its face's loop without bridges.
+std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const std::vector<Edge*>& frame);
+
 /// What a boolean on the faces near its tool made, for `graftNearFaces`.
 struct NearFacesResult
 {
@@ -59,10 +74,12 @@ struct NearFacesResult
     const std::vector<Edge*>& frame;
     const FramedBody& made;
     const std::vector<const Face*>& madeFaces; ///< The faces of `made` within the frame.
+    const std::vector<SplicedRun>& spliced;    ///< What the chords of `made` stand for.
 };
 
 /// Puts the faces made in place of the near faces of `body`, and joins them to the others where the frame
-/// joined them, settling the marks of those edges; the vertices of the near faces that no other face uses
+/// joined them, settling the marks of those edges; each chord's stretch of a near face stays, with its
+/// partners and marks, in the place of the chord. The vertices of the near faces that no other face uses
 /// go. Every vertex is left without flags, and the index files the faces as they now stand, those that
 /// closing the gaps in the body's stores moved under their new places. Returns whether the index still
 /// holds, as it always does.

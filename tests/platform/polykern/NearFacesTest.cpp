@@ -131,6 +131,19 @@ TEST(NearFaces, StitchingEveryHalfEdgeWhereThePinchedRunsGiveUpComesOutAlike)
     }
 }
 
+TEST(NearFaces, AWiderCutThatTakesAHoleAwayLeavesTheSidesAsGeometrySays)
+{
+    // The sides' loops run on past the cut, through the comb's first corner, to which the hole may be
+    // bridged; what the wider cut leaves of them is one loop each, with a square notch.
+    Body comb = Comb();
+    comb -= Box({10, -10, 10}, {20, kSide + 10, 20});
+    ASSERT_TRUE(IsSolid(comb, kCombVolume - 10 * kSide * 10, kCombFaces + 4));
+    comb -= Box({5, -10, 5}, {25, kSide + 10, 25});
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - 20 * kSide * 20, kCombFaces + 4));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 8);
+    EXPECT_EQ(EulerCharacteristic(comb), 0);
+}
+
 TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
 {
     const Case boss = Cases().front();
