@@ -1,5 +1,7 @@
 #include "detail/NearFaces.h"
 
+#include "PolykernFaults.h"
+
 namespace Polykern {
 namespace {
 
@@ -37,6 +39,8 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const std::vector<
 
 std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const std::vector<Edge*>& frame)
 {
+    if (!made.chords.empty() && faults::takesFallback(faults::Fallback::chordStretches))
+        return std::nullopt;
     std::vector<SplicedRun> spliced;
     spliced.reserve(made.chords.size());
     for (const FramedChord& chord : made.chords) {
