@@ -103,7 +103,7 @@ public:
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
         const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, m_frame);
-        if (!spliced || !isPlausible(input, madeFaces, areasBeyond(framed, madeFaces, *spliced),
+        if (!spliced || !isPlausible(input, madeFaces, *spliced, areasBeyond(framed, madeFaces, *spliced),
                                      Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
         m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces, *spliced});
@@ -264,14 +264,15 @@ private:
     }
 
     /// Whether the faces made, with what their chords stand for, are sound, and change the body's volume by
-    /// no more than the tool's: as much as a boolean on the whole body allows it to.
+    /// no more than the tool's: as much as a boolean on the whole body allows it to. The near faces are
+    /// measured past the stretches that the chords stand for.
     bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made,
-                     const std::vector<Vector3d>& areasBeyond, double tolerance) const
+                     const std::vector<SplicedRun>& spliced, const std::vector<Vector3d>& areasBeyond,
+                     double tolerance) const
     {
         const Point3d apex = m_tool.vertexList()->point();
         const BodyCheck check = checkFaces(made, apex, tolerance, areasBeyond);
-        std::vector<const Face*> near(m_near.begin(), m_near.end());
-        const double change = check.volume - checkFaces(near, apex, tolerance).volume;
+        const double change = check.volume - volumeOfNearFaces(m_near, spliced, apex);
         const auto& [body, tool] = input.operands;
         const double slack = kReachFactor * kFlushTolerance * (body.area + tool.area);
         const bool isUnion = m_kind == BooleanKind::kUnion;

@@ -38,9 +38,10 @@ public:
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
             Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
+        const std::vector<OrientedBox> boxes = boxesOfMadeFaces();
         m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
-        for (const Face* face : m_madeFaces)
-            fileFace(m_index, *face);
+        for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
+            m_index.boxes.insert(Topology::indexOf(m_madeFaces[face]), boxes[face]);
         return true;
     }
 
@@ -178,6 +179,24 @@ private:
                 }
             }
         }
+    }
+
+    /// The boxes of the faces copied, each stretch that one keeps measured when it was matched; before the
+    /// gaps close, which may move the stretches' half-edges.
+    std::vector<OrientedBox> boxesOfMadeFaces() const
+    {
+        std::vector<OrientedBox> boxes;
+        boxes.reserve(m_madeFaces.size());
+        for (const Face* face : m_madeFaces) {
+            const std::vector<const SplicedRun*> stretches = stretchesOf(*face, m_result.spliced);
+            OrientedBox box;
+            walkPastStretches(*face, stretches,
+                              [&box](const Point3d& from, const Point3d&) { box.add(from.asVector()); });
+            for (const SplicedRun* stretch : stretches)
+                box = joined(box, stretch->box);
+            boxes.push_back(box);
+        }
+        return boxes;
     }
 
     Topology& m_topology;

@@ -20,11 +20,13 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const std::vector<
     Edge* last = frame[chord.frameFirst]->partner();
     const Point3d origin = first->point();
     Vector3d doubled;
+    OrientedBox box;
     Edge* edge = first;
     for (int step = 1;; ++step) {
         if (edge->isBridge())
             return std::nullopt;
         doubled += doubledAreaOf(origin, edge->point(), edge->endPoint());
+        box.add(edge->point().asVector());
         if (step == chord.length)
             break;
         edge = edge->next();
@@ -32,7 +34,8 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const std::vector<
     if (edge != last)
         return std::nullopt;
     doubled = doubled - doubledAreaOf(origin, first->point(), last->endPoint());
-    return SplicedRun{chord.chord, first, last, doubled / 2.0};
+    box.add(last->endPoint().asVector());
+    return SplicedRun{chord.chord, first, last, doubled / 2.0, box};
 }
 
 } // namespace
@@ -50,6 +53,35 @@ std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, con
         spliced.push_back(*stretch);
     }
     return spliced;
+}
+
+std::vector<const SplicedRun*> stretchesOf(const Face& face, const std::vector<SplicedRun>& spliced)
+{
+    std::vector<const SplicedRun*> stretches;
+    for (const SplicedRun& stretch : spliced) {
+        if (stretch.first->face() == &face)
+            stretches.push_back(&stretch);
+    }
+    return stretches;
+}
+
+double volumeOfNearFaces(std::span<Face* const> faces, const std::vector<SplicedRun>& spliced,
+                         const Point3d& apex)
+{
+    double volume = 0.0;
+    for (const Face* face : faces) {
+        const std::vector<const SplicedRun*> stretches = stretchesOf(*face, spliced);
+        const Point3d origin = face->edgeLoop()->point();
+        Vector3d doubled;
+        walkPastStretches(*face, stretches, [&](const Point3d& from, const Point3d& to) {
+            doubled += doubledAreaOf(origin, from, to);
+        });
+        Vector3d area = doubled / 2.0;
+        for (const SplicedRun* stretch : stretches)
+            area += stretch->areaBeyond;
+        volume += area % (origin - apex) / 3.0;
+    }
+    return volume;
 }
 
 } // namespace Polykern
