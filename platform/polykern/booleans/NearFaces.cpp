@@ -72,7 +72,8 @@ public:
     NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
                      NearFacesTry which)
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
-          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool))
+          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool)),
+          m_toolBoxSlack(roundingSlackOf(m_toolBox))
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
@@ -137,7 +138,7 @@ private:
     std::vector<Face*> candidateFaces() const
     {
         const OrientedBox worldToolBox = worldBoxOf(m_tool);
-        const double rounding = std::max(roundingSlackOf(m_toolBox), roundingSlackOf(worldToolBox));
+        const double rounding = std::max(m_toolBoxSlack, roundingSlackOf(worldToolBox));
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
@@ -154,7 +155,7 @@ private:
     {
         OrientedBox place;
         place.add(m_toolFrame.placeOf(point));
-        const double slack = roundingSlackOf(m_toolBox) + roundingSlackOf(place);
+        const double slack = m_toolBoxSlack + roundingSlackOf(place);
         return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
     }
 
@@ -290,6 +291,7 @@ private:
     NearFacesTry m_which;
     ToolFrame m_toolFrame;
     OrientedBox m_toolBox; ///< In `m_toolFrame`.
+    double m_toolBoxSlack; ///< Its `roundingSlackOf`, which each point's clearance of it takes.
     std::vector<Face*> m_near;
     std::vector<char> m_isNear; ///< By the index of a face of the body.
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
