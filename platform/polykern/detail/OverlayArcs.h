@@ -2,6 +2,7 @@
 
 #include "PolykernArc2d.h"
 #include "PolykernOverlay.h"
+#include "detail/FlatBox.h"
 
 #include <optional>
 #include <vector>
@@ -16,6 +17,17 @@ inline Arc2d arcOf(const OverlayInput& graph, const OverlaySegment& segment)
 inline Arc2d arcOf(const OverlayLoop& loop, std::size_t edge)
 {
     return {loop[edge].point, loop[(edge + 1) % loop.size()].point, loop[edge].bulge};
+}
+
+/// The box round a segment, an arc with its bulge, widened by `margin`.
+inline FlatBox boxOf(const OverlayInput& graph, const OverlaySegment& segment, double margin = 0.0)
+{
+    FlatBox box{graph.points[segment.from], graph.points[segment.from]};
+    box.add(graph.points[segment.to]);
+    const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
+    if (reach > 0.0)
+        box.widen(reach);
+    return box;
 }
 
 /// Positive for a loop that runs counter-clockwise.

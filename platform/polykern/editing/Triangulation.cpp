@@ -126,19 +126,14 @@ private:
     CellGrid m_grid;
 };
 
-/// Whether the triangle of `edge` and the next half-edge can be cut off their loop.
-bool startsEar(const Edge* edge, const LoopCorners& corners)
-{
-    if (offsetToLeft(edge->next()->endPoint(), edge->point(), edge->endPoint(), edge->plane().normal) <=
-        gEpsAbs)
-        return false;
-    return !corners.holdsCornerIn(*edge);
-}
-
+/// The first half-edge whose triangle with the next can be cut off their loop: it turns left, and holds
+/// no other corner.
 Edge* findEar(Edge* loop, const LoopCorners& corners)
 {
     for (Edge* edge : EdgeLoop(loop)) {
-        if (startsEar(edge, corners))
+        const double turn =
+            offsetToLeft(edge->next()->endPoint(), edge->point(), edge->endPoint(), edge->plane().normal);
+        if (turn > gEpsAbs && !corners.holdsCornerIn(*edge))
             return edge;
     }
     throw eDegenerateGeometry;

@@ -1,6 +1,7 @@
 #include "PolykernOverlay.h"
 
 #include "detail/FlatBox.h"
+#include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
 
@@ -18,14 +19,17 @@ constexpr int kNoRun = -1;
 /// The box of a segment, with the segment itself, or the widened box of a candidate loop.
 struct Extent : FlatBox
 {
-    int run;      ///< The candidate whose widened box it is, or `kNoRun` for a segment.
+    int run; ///< The candidate whose widened box it is, or `kNoRun` for a segment.
+    bool isArc;
     Point2d from; ///< Of a segment.
     Point2d to;
 
     /// Whether a segment whose box overlaps this box reaches into it: unless the box lies wholly to one
-    /// side of the segment's line, it does.
+    /// side of a straight segment's line, it does.
     bool isReachedBy(const Extent& segment) const
     {
+        if (segment.isArc)
+            return true;
         const Point2d step = segment.to - segment.from;
         int left = 0;
         int right = 0;
@@ -40,11 +44,8 @@ struct Extent : FlatBox
 
 Extent extentOf(const OverlayInput& graph, const OverlaySegment& segment, int run)
 {
-    const Point2d& from = graph.points[segment.from];
-    const Point2d& to = graph.points[segment.to];
-    Extent extent{{from, from}, run, from, to};
-    extent.add(to);
-    return extent;
+    return {boxOf(graph, segment), run, segment.bulge != 0.0, graph.points[segment.from],
+            graph.points[segment.to]};
 }
 
 /// Whether the run is a closed loop of at least three straight segments of one weight.

@@ -25,21 +25,6 @@ bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
                        [&](const OverlaySegment& segment) { return box.holds(graph.points[segment.from]); });
 }
 
-/// The box round each segment, arcs with their bulge, widened by `margin`.
-std::vector<FlatBox> boxesOf(const OverlayInput& graph, double margin)
-{
-    std::vector<FlatBox> boxes;
-    boxes.reserve(graph.segments.size());
-    for (const OverlaySegment& segment : graph.segments) {
-        const double reach = margin + (segment.bulge == 0.0 ? 0.0 : arcOf(graph, segment).height());
-        FlatBox& box = boxes.emplace_back();
-        box.add(graph.points[segment.from]);
-        box.add(graph.points[segment.to]);
-        box.widen(reach);
-    }
-    return boxes;
-}
-
 /// Marks the segments that reach into the box of the focus, widened by `margin`, and then, until no more
 /// come, those that reach into the box of all that are marked. The others lie farther than the margin from
 /// each marked one. Each box is made once, and the box of the marked grows as soon as one is marked, so
@@ -49,7 +34,10 @@ std::vector<FlatBox> boxesOf(const OverlayInput& graph, double margin)
 int markNearOfFocus(const OverlayInput& graph, const OverlayRun& focus, double margin,
                     std::vector<char>& isNear)
 {
-    const std::vector<FlatBox> boxes = boxesOf(graph, margin);
+    std::vector<FlatBox> boxes;
+    boxes.reserve(graph.segments.size());
+    for (const OverlaySegment& segment : graph.segments)
+        boxes.push_back(boxOf(graph, segment, margin));
     FlatBox near;
     for (int segment = focus.first; segment < focus.end; ++segment)
         near.add(boxes[segment]);

@@ -107,6 +107,29 @@ TEST_F(Editing, ALoopOfEdgesMakesAFaceThatTakesItsHoles)
     EXPECT_TRUE(IsSolid(slab, 59840, 10));
 }
 
+TEST_F(Editing, AnEdgeBetweenTwoNeighboursIsTheOneThereEitherWayRound)
+{
+    Edge* side = top->edgeLoop();
+    EXPECT_EQ(slab.addEdge(side, side->next()), side);
+    EXPECT_EQ(slab.addEdge(side->next(), side), side->partner());
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+}
+
+TEST_F(Editing, AMoveNeedsAPointForEachVertexAndAMoveOfNoneChangesNothing)
+{
+    Vertex* corner = slab.vertexList();
+    Vertex* none = nullptr;
+    const Point3d points[] = {corner->point() + Vector3d(0, 0, 1), corner->point()};
+    EXPECT_THROW(slab.moveVertices({&corner, 1}, points), ErrorCode);
+    EXPECT_THROW(slab.moveVertices({&none, 1}, {points, 1}), ErrorCode);
+    slab.moveVertices({}, {});
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+
+    Body empty;
+    empty.mergeCoplanarEntities();
+    EXPECT_TRUE(empty.isEmpty());
+}
+
 TEST_F(Editing, NothingIsInsertedOutsideTheFace)
 {
     slab -= SquareTool({50, 30, 0}, 20, 0, 10);

@@ -238,6 +238,7 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
         const char* name;
         Outline hole;
         Outline tool;
+        double topBulge = 0.0; ///< Of the tool's top side.
     } cases[] = {
         {"clear of the tool", Octagon(20, 20, 5), Rectangle(50, 50, 60, 60)},
         {"inside the tool", Octagon(55, 55, 2), Rectangle(50, 50, 60, 60)},
@@ -249,6 +250,8 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
         {"with corners that the noding joins",
          {{10, 10}, {20, 10}, {20, 20}, {20 - 5e-6, 20}, {10, 20}},
          Rectangle(50, 50, 60, 60)},
+        {"crossed by an arc of the tool far from its chord", Octagon(50, 70, 3), Rectangle(30, 30, 70, 50),
+         1.0},
     };
     for (const auto& row : cases) {
         OverlayInput input;
@@ -259,6 +262,7 @@ TEST(PlanarOverlay, LoopsMayBeSetApartWithoutChangingTheBorders)
             input.apartLoops.push_back({first, static_cast<int>(input.segments.size())});
         }
         input.addLoop(row.tool, {0, 1});
+        input.segments.end()[-2].bulge = row.topBulge;
         EXPECT_EQ(BordersOf(PlanarOverlay(input, kTolerance)),
                   BordersOf(PlanarOverlay(Together(input), kTolerance)))
             << row.name;
