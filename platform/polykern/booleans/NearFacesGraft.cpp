@@ -22,7 +22,8 @@ public:
           m_vertexOf(Topology::of(result.made.body).vertices().size(), nullptr),
           m_isKeptVertex(m_topology.vertices().size()),
           m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr),
-          m_splicedAt(m_copies.size(), kNotSpliced), m_isKeptEdge(m_topology.storedEdgeCount())
+          m_splicedAt(result.spliced.empty() ? 0 : m_copies.size(), kNotSpliced),
+          m_isKeptEdge(result.spliced.empty() ? 0 : m_topology.storedEdgeCount())
     {}
 
     bool run()
@@ -98,7 +99,7 @@ private:
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
             for (Edge* edge : face->edges()) {
-                if (m_isKeptEdge[Topology::indexOf(edge)])
+                if (!m_isKeptEdge.empty() && m_isKeptEdge[Topology::indexOf(edge)])
                     continue;
                 if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
                     released.push_back(edge->vertex());
@@ -128,11 +129,17 @@ private:
     /// The last half-edge of the body that stands for a half-edge made.
     Edge* lastCopyOf(const Edge* made) const
     {
-        const int run = m_splicedAt[Topology::indexOf(made)];
+        const int run = runAt(made);
         return run == kNotSpliced ? copyOf(made) : m_result.spliced[run].last;
     }
 
-    bool isSpliced(const Edge* made) const { return m_splicedAt[Topology::indexOf(made)] != kNotSpliced; }
+    /// The stretch that a half-edge made stands for, as a chord, in `m_result.spliced`.
+    int runAt(const Edge* made) const
+    {
+        return m_splicedAt.empty() ? kNotSpliced : m_splicedAt[Topology::indexOf(made)];
+    }
+
+    bool isSpliced(const Edge* made) const { return runAt(made) != kNotSpliced; }
 
     /// Copies a face with its loop, bridges and all; a chord's stretch joins the copy where it stands.
     void copyFace(const Face& face)
@@ -140,7 +147,7 @@ private:
         Face* copy = m_topology.addFace(face.plane(), face.color(), face.surface());
         for (const Edge* edge : EdgeLoop(face)) {
             if (isSpliced(edge)) {
-                spliceStretch(m_result.spliced[m_splicedAt[Topology::indexOf(edge)]], copy);
+                spliceStretch(m_result.spliced[runAt(edge)], copy);
                 continue;
             }
             Edge* edgeCopy = m_topology.addEdge(vertexFor(edge->vertex()), copy, edge->marks());
@@ -206,7 +213,8 @@ private:
     std::vector<Vertex*> m_vertexOf;  ///< By the index of a vertex made.
     std::vector<char> m_isKeptVertex; ///< By the index of a vertex of the body.
     std::vector<Edge*> m_copies;      ///< By the index of a half-edge made.
-    /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`.
+    /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`;
+    /// empty where there is none, as is the next.
     std::vector<int> m_splicedAt;
     std::vector<char> m_isKeptEdge; ///< By the index of a half-edge of the body: whether a stretch keeps it.
     std::vector<Face*> m_madeFaces;
