@@ -1,6 +1,7 @@
 #include "KvDbRegion.h"
 
 #include "KvDbPolyline.h"
+#include "detail/FaceNotes.h"
 #include "detail/FaceOrder.h"
 #include "detail/NearOverlay.h"
 #include "detail/PlaneChange.h"
@@ -111,6 +112,7 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 const std::vector<KvDbRegion::Face>& KvDbRegion::faces() const
 {
     Near::PutInOrder(m_faces, m_notes, m_corners);
+    Near::ShowAllLoops(m_faces, m_notes);
     return m_faces;
 }
 
@@ -142,6 +144,7 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
     Near::PutInOrder(m_faces, m_notes, m_corners);
+    Near::ShowAllLoops(m_faces, m_notes);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
     m_notes.clear();
     m_corners = {};

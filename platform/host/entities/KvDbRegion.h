@@ -99,6 +99,9 @@ public:
         bool isCrowded = false;
         /// Whether overlaying it alone gives it back as it is, once that has been tried.
         std::optional<bool> settles;
+        /// Whether the face still holds an earlier loop of `orbit` than the one at `orbitStep`: unions step
+        /// the note alone, and the face is given that loop where it is next read.
+        bool isBehind = false;
         /// The loop's place in `orbit`.
         std::uint32_t orbitStep = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
@@ -149,6 +152,9 @@ public:
         /// Whether it comes out of an overlay as it is where it lies clear of all else, once that has been
         /// tried.
         std::optional<bool> staysAsItIs;
+        /// Whether, where it lies clear of all else, it comes out of an overlay as it is or with the next
+        /// loops of their orbits, once that has been tried; forgotten with `staysAsItIs`.
+        std::optional<bool> takesItsOrbits;
         CornerNote corners;
     };
 

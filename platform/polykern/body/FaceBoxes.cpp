@@ -117,6 +117,29 @@ void FaceBoxes::refitFrom(int node)
     }
 }
 
+/// Sets the box of every node that is no leaf to the one round its children, children before parents: in
+/// the reverse of an order that takes every node before its children.
+void FaceBoxes::joinBoxesUp()
+{
+    if (m_root == kNoNode)
+        return;
+    std::vector<int> parentsFirst;
+    std::vector<int> waiting{m_root};
+    while (!waiting.empty()) {
+        const int node = waiting.back();
+        waiting.pop_back();
+        if (m_nodes[node].isLeaf())
+            continue;
+        parentsFirst.push_back(node);
+        waiting.push_back(m_nodes[node].children[0]);
+        waiting.push_back(m_nodes[node].children[1]);
+    }
+    for (auto place = std::ssize(parentsFirst) - 1; place >= 0; --place) {
+        Node& node = m_nodes[parentsFirst[place]];
+        node.box = joined(m_nodes[node.children[0]].box, m_nodes[node.children[1]].box);
+    }
+}
+
 /// Where one child of `node` is more than one taller than the other, lifts the taller one into its place.
 /// Returns the node that then stands there.
 int FaceBoxes::balance(int node)

@@ -2,6 +2,7 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
+#include "detail/NearFaces.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 
@@ -99,6 +100,18 @@ void carryFarGroupsRecord(Topology& topology, const Mapper& mapper, const Transf
     topology.replaceFarGroupsRecord(movedFarGroupsRecord(*record, std::move(holders), map));
 }
 
+/// Takes the index of the faces of a topology just moved along, each face filed under its box where it now
+/// lies. An index that no longer holds is dropped.
+void carryNearFacesIndex(Topology& topology)
+{
+    std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
+    if (!index)
+        return;
+    const PartStore<Face>& faces = topology.faces();
+    index->boxes.refit([&faces](int face) { return boxOf(faces[face]); });
+    topology.keepNearFacesIndex(std::move(index));
+}
+
 } // namespace
 
 Body& Body::transform(const Transf3d& map)
@@ -121,7 +134,7 @@ Body& Body::transform(const Transf3d& map)
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
     if (isMove) {
         carryFarGroupsRecord(*m_topology, mapper, map);
-        Topology::forgetNearFaces(*this);
+        carryNearFacesIndex(*m_topology);
     }
     return *this;
 }

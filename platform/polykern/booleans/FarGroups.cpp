@@ -1,6 +1,5 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
-#include "detail/Stitching.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -42,27 +41,6 @@ std::vector<Item> withRoom(const std::vector<Item>& items)
 bool areTakenInPlace(const HoleHolders& holders)
 {
     return std::ranges::equal(holders.takenBy, holders.faces, {}, {}, &HoleHolder::faceIndex);
-}
-
-/// Whether the half-edge runs straight on, or might, from `before`: both border the same other face.
-bool mayRunStraightOn(const Edge* before, const Edge* edge)
-{
-    return before->partner() && edge->partner() && before->partner()->face() == edge->partner()->face();
-}
-
-/// Whether the edge of `edge` has the marks that a boolean would give it, looked at from one half of each
-/// pair only. True where it has no partner, as such a group stays anyway.
-bool hasSettledMarksOnce(const Edge* edge)
-{
-    return !edge->partner() || !edge->isEulerEdge() || hasSettledMarks(*edge);
-}
-
-/// Whether a boolean on the whole body would leave the corner from `before` to `edge` as it stands: it
-/// drops no vertex there, and gives the edge no new seam flag or circle, as where a client has made an
-/// edge a seam that joins no facets of one surface.
-bool isLeftAsItStands(const Edge* before, const Edge* edge)
-{
-    return !mayRunStraightOn(before, edge) && hasSettledMarksOnce(edge);
 }
 
 /// Finds the far groups of a body: from each hole not yet reached, the faces and holes that it reaches.
@@ -238,7 +216,7 @@ private:
     /// number.
     int fileHole(Face& face, Edge* first, int holder)
     {
-        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder, {}});
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder, -1, {}});
         ++m_found.holeCountOfHolder[holder];
         m_groupOfHole.push_back(kNoGroup);
         return static_cast<int>(m_found.holes.size()) - 1;
@@ -258,7 +236,8 @@ private:
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
         m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
         for (const int group : record.far.nearGroups)
-            dropGroup(m_found.groups[group]);
+            dropGroup(group);
+        std::erase_if(m_found.groupsNotLeft, [&](int group) { return m_found.groups[group].isGone; });
     }
 
     void takeTables(FarGroups& earlier)
@@ -271,9 +250,20 @@ private:
         m_found.holders = std::move(earlier.holders);
         m_found.holeCountOfHolder = std::move(earlier.holeCountOfHolder);
         m_found.holesByPlace = std::move(earlier.holesByPlace);
+        m_found.isGroupLeft = std::move(earlier.isGroupLeft);
+        m_found.isHoleLeft = std::move(earlier.isHoleLeft);
+        m_found.groupsNotLeft = std::move(earlier.groupsNotLeft);
+        takeScalars(earlier);
+        m_holeOfEdge = earlier.holeOfEdge;
+    }
+
+    /// Takes what the tables hold besides, which copies as cheaply as it moves.
+    void takeScalars(const FarGroups& earlier)
+    {
+        m_found.leftGroupCount = earlier.leftGroupCount;
+        m_found.widestLeftGroup = earlier.widestLeftGroup;
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
-        m_holeOfEdge = earlier.holeOfEdge;
     }
 
     void copyTables(const FarGroups& earlier)
@@ -286,14 +276,20 @@ private:
         m_found.holders = earlier.holders;
         m_found.holeCountOfHolder = earlier.holeCountOfHolder;
         m_found.holesByPlace = earlier.holesByPlace;
-        m_found.toPlaces = earlier.toPlaces;
-        m_found.farthestMove = earlier.farthestMove;
+        m_found.isGroupLeft = withRoom(earlier.isGroupLeft);
+        m_found.isHoleLeft = withRoom(earlier.isHoleLeft);
+        m_found.groupsNotLeft = earlier.groupsNotLeft;
+        takeScalars(earlier);
         m_holeOfEdge = std::make_shared<std::vector<int>>(*earlier.holeOfEdge);
     }
 
-    /// Makes the group and its holes gone.
-    void dropGroup(FarGroups::Group& group)
+    /// Makes the group of number `number` and its holes gone.
+    void dropGroup(int number)
     {
+        FarGroups::Group& group = m_found.groups[number];
+        group.isGone = true;
+        group.isLeftAsItStands = false;
+        m_found.settle(number);
         for (const int hole : m_found.holesOf(group)) {
             --m_found.holeCountOfHolder[m_found.holes[hole].holder];
             m_found.holesByPlace.erase(hole);
@@ -429,6 +425,7 @@ private:
                 const int hole = m_holesToVisit.back();
                 m_holesToVisit.pop_back();
                 m_found.groupHoles.push_back(hole);
+                m_found.holes[hole].group = group;
                 visitHole(hole, group);
             } else {
                 Face* face = m_facesToVisit.back();
@@ -440,6 +437,7 @@ private:
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
         grown.holdsItsHoles = m_found.holdsItsHoles(grown);
+        m_found.settle(group);
     }
 
     void visitHole(int hole, int group)
@@ -463,7 +461,7 @@ private:
     void noteCorner(int group, const Edge* before, const Edge* edge)
     {
         bool& isLeft = m_found.groups[group].isLeftAsItStands;
-        isLeft = isLeft && isLeftAsItStands(before, edge);
+        isLeft = isLeft && isCornerLeftAsItStands(before, edge);
     }
 
     bool hasHoles(const Face& face) const
@@ -544,28 +542,6 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
 }
 
 } // namespace
-
-void FarGroups::measureAgain(Group& group)
-{
-    group.box = OrientedBox();
-    bool isLeft = group.isLeftAsItStands;
-    for (const Face* face : facesOf(group)) {
-        for (const Edge* edge : EdgeLoop(*face)) {
-            group.box.add(edge->point().asVector());
-            isLeft = isLeft && isLeftAsItStands(edge->prev(), edge);
-        }
-    }
-    for (const int number : holesOf(group)) {
-        OrientedBox& box = holes[number].box;
-        box = OrientedBox();
-        forEachEdgeOfContour(holes[number].hole.first, [&](const Edge* edge) {
-            box.add(edge->point().asVector());
-            isLeft = isLeft && isLeftAsItStands(edge, nextPastBridges(edge));
-        });
-    }
-    group.isLeftAsItStands = isLeft;
-    group.holdsItsHoles = holdsItsHoles(group);
-}
 
 std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {

@@ -43,6 +43,8 @@ void FarGroups::fileByPlace(int number)
         for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
             box.add(bridge->partner()->point().asVector());
     });
+    if (hole.group >= 0 && groupHoles[groups[hole.group].firstHole] == number)
+        box = joined(box, groups[hole.group].box);
     hole.place = placeOf(box);
     holesByPlace.erase(number);
     holesByPlace.insert(number, hole.place);

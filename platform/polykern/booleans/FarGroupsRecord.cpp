@@ -82,16 +82,13 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
                                                             HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
-    for (const int number : record.far.groups)
-        earlier->measureAgain(earlier->groups[number]);
+    record.far.forEachGroup([&](int number) { earlier->measureAgain(number); });
     earlier->followMove(map);
     FarParts far = record.far;
     far.pickedFrom = earlier;
     LoopChanges loops = record.loops;
-    if (map.determinant() < 0.0) {
+    if (map.determinant() < 0.0)
         nameBridgesByOtherHalves(*earlier, loops);
-        far.nearEntries.reset();
-    }
     return std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
         std::move(earlier), std::move(far), std::move(holders), record.madeFaces, std::move(loops)});
 }

@@ -4,6 +4,7 @@
 
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FewIndexMap.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
@@ -13,6 +14,7 @@
 #include <queue>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -29,14 +31,18 @@ constexpr double kBodyToleranceClearanceFactor = 1000.0;
 /// than found among all.
 constexpr std::size_t kFewFacesShare = 16;
 
+/// How much wider than the clearance the search for the groups near a box looks, for the rounding of the
+/// box widened by it.
+constexpr double kSearchRoomShare = 1e-9;
+
 /// Picks the far groups for a tool: those that a boolean would leave as they stand, and that lie clear
-/// of the tool's box with all their holes, unless they hold another face.
+/// of the tool's box with all their holes, unless they hold another face. Every group left as it stands is
+/// far at first; only those filed by place near the tool, or near a face that stays, are looked at.
 class FarPartPicker
 {
 public:
     FarPartPicker(std::shared_ptr<const FarGroups> groups, const Body& body, const Body& tool)
-        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body)),
-          m_isFar(m_groups.groups.size())
+        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body))
     {
         for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
             m_toolBox.add(vertex->point().asVector());
@@ -50,7 +56,8 @@ public:
         m_far.pickedFrom = m_shared;
         m_far.toolBox = m_toolBox;
         m_far.clearance = m_clearance;
-        pickClearGroups();
+        startFromGroupsLeft();
+        keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
         return farParts();
     }
@@ -58,11 +65,11 @@ public:
 private:
     bool isClear(const OrientedBox& box) const { return box.isApartFrom(m_toolBox, m_clearance); }
 
-    /// Whether the group is left as it stands and lies clear of the tool with its holes, which its box
+    /// Whether the group, one left as it stands, lies clear of the tool with its holes, which its box
     /// settles where it holds theirs.
-    bool isClearAsItStands(const FarGroups::Group& group) const
+    bool isClearWithItsHoles(const FarGroups::Group& group) const
     {
-        if (!group.isLeftAsItStands || !isClear(group.box))
+        if (!isClear(group.box))
             return false;
         if (group.holdsItsHoles)
             return true;
@@ -71,45 +78,51 @@ private:
                            [&](int hole) { return isClear(m_groups.holes[hole].box); });
     }
 
-    /// Marks the groups that are clear as they stand far, with their holes in the far parts, and notes the
-    /// others that are not gone.
-    void pickClearGroups()
+    /// Makes every group left as it stands far, with its holes, and notes the others that are not gone as
+    /// staying.
+    void startFromGroupsLeft()
     {
-        Vector3d widest(0.0, 0.0, 0.0);
-        m_far.isFarHole.assign(m_groups.holes.size(), false);
-        m_far.groups.reserve(m_groups.groups.size());
-        // Views of their own of the tables, read once rather than for each group.
-        const std::span<const FarGroups::Group> groups(m_groups.groups);
-        const std::span<const int> groupHoles(m_groups.groupHoles);
-        const std::span<char> isFarHole(m_far.isFarHole);
-        const std::span<char> isFarGroup(m_isFar);
-        for (int number = 0; number < std::ssize(groups); ++number) {
-            const FarGroups::Group& group = groups[number];
-            const bool isFar = isClearAsItStands(group);
-            isFarGroup[number] = isFar;
-            if (isFar) {
-                const Vector3d width = group.box.high - group.box.low;
-                widest = {std::max(widest.x, width.x), std::max(widest.y, width.y),
-                          std::max(widest.z, width.z)};
-                m_far.groups.push_back(number);
-                for (int index = group.firstHole; index < group.holeEnd; ++index)
-                    isFarHole[groupHoles[index]] = true;
-            } else if (!group.isGone) {
-                m_staying.push_back(number);
-            }
+        m_far.isFarGroup = m_groups.isGroupLeft;
+        m_far.isFarGroup.resize(m_groups.groups.size(), false);
+        m_far.isFarHole = m_groups.isHoleLeft;
+        m_far.isFarHole.resize(m_groups.holes.size(), false);
+        m_far.farGroupCount = m_groups.leftGroupCount;
+        for (const int group : m_groups.groupsNotLeft) {
+            if (!m_groups.groups[group].isGone)
+                m_staying.push_back(group);
         }
-        m_widestFarGroup = widest;
     }
 
-    /// Makes a far group stay, and takes its holes out of the far parts' test; `farParts` takes the group
-    /// and its holes out of their lists.
+    /// Calls `visit(group)` for each group still far that has a hole filed within `gap` of `box`, and perhaps
+    /// for the same group again. `visit` may make the group stay.
+    template <class Visitor>
+    void forEachFarGroupNear(const OrientedBox& box, double gap, Visitor visit)
+    {
+        m_groups.forEachHoleNear(box, gap * (1.0 + kSearchRoomShare), m_found, [&](int hole) {
+            const int group = m_groups.holes[hole].group;
+            if (group >= 0 && m_far.isFarGroup[group])
+                visit(group);
+        });
+    }
+
+    /// Makes the groups that come near the tool stay: each has a hole filed near it, its first one where
+    /// its faces do.
+    void keepGroupsNearTool()
+    {
+        forEachFarGroupNear(m_toolBox, m_clearance, [&](int group) {
+            if (!isClearWithItsHoles(m_groups.groups[group]))
+                makeStay(group);
+        });
+    }
+
+    /// Makes a far group stay, and takes its holes out of the far parts.
     void makeStay(int number)
     {
-        m_isFar[number] = false;
+        m_far.isFarGroup[number] = false;
+        --m_far.farGroupCount;
         m_staying.push_back(number);
         for (const int hole : m_groups.holesOf(m_groups.groups[number]))
             m_far.isFarHole[hole] = false;
-        m_haveFarGroupsStayed = true;
     }
 
     /// A group whose box holds a face that is neither in a far group nor has holes stays: filling its
@@ -118,7 +131,7 @@ private:
     /// order, and those of a group that has had to stay are looked at from then on.
     void keepGroupsRoundOtherFaces()
     {
-        if (m_far.groups.empty())
+        if (m_far.empty())
             return;
         const std::vector<int> staying = facesNotFar(false);
         // The faces of the groups made to stay, beyond the face that made them, lowest first.
@@ -132,7 +145,7 @@ private:
                 index = later.top();
                 later.pop();
             }
-            forEachFarGroupHolding(boxOf(m_topology.faces()[index]), [&](int group) {
+            forEachFarGroupHolding(index, [&](int group) {
                 makeStay(group);
                 for (const Face* face : m_groups.facesOf(m_groups.groups[group])) {
                     if (Topology::indexOf(face) > index)
@@ -140,6 +153,110 @@ private:
                 }
             });
         }
+    }
+
+    /// Whether `box` is no wider along any axis than the widest group left as it stands, widened by the
+    /// clearance on both sides, give or take the clearance: no far group can hold a wider one.
+    bool mayFitInAFarGroup(const OrientedBox& box) const
+    {
+        const Vector3d room = m_groups.widestLeftGroup + Vector3d(1.0, 1.0, 1.0) * (4.0 * m_clearance);
+        const Vector3d width = box.high - box.low;
+        return width.x <= room.x && width.y <= room.y && width.z <= room.z;
+    }
+
+    /// Whether filling the holes of `group` might bury a face in `box`: the group's box, widened by the
+    /// clearance, holds it, and it meets the group's box itself, or the box does not hold the holes. A face
+    /// beside a group's box, as one of a hole next to it, lies outside every hole of a group whose box holds
+    /// them.
+    bool mayBury(const FarGroups::Group& group, const OrientedBox& box) const
+    {
+        return group.box.holds(box, m_clearance) &&
+               (!group.holdsItsHoles || !group.box.isApartFrom(box, 0.0));
+    }
+
+    /// Calls `visit(group)` for each group that is still far and whose holes might bury the face of index
+    /// `index`, found by its first hole, filed near. `visit` may make the group stay.
+    template <class Visitor>
+    void forEachFarGroupHolding(int index, Visitor visit)
+    {
+        const OrientedBox box = boxOf(m_topology.faces()[index]);
+        if (!mayFitInAFarGroup(box))
+            return;
+        const auto visitHolding = [&](int group) {
+            if (m_far.isFarGroup[group] && mayBury(m_groups.groups[group], box))
+                visit(group);
+        };
+        const FarGroups::FaceGroup& faceGroup = m_groups.groupOfFace[index];
+        if (faceGroup.kind != FarGroups::FaceGroup::Kind::inGroup && !m_areFarGroupsSorted)
+            sortFarGroupsByLowX();
+        if (m_areFarGroupsSorted) {
+            forEachFarGroupAlong(box, visitHolding);
+            return;
+        }
+        for (const int group : farGroupsNearGroup(faceGroup.group))
+            visitHolding(group);
+    }
+
+    /// A far group and the low x of its box.
+    struct FarGroupStart
+    {
+        double low;
+        int group;
+    };
+
+    /// Sorts the groups that are still far by the low x of their boxes: once a face in no group may fit in
+    /// one, as the faces of the slabs' outlines may, which are many and each filed nowhere.
+    void sortFarGroupsByLowX()
+    {
+        m_far.forEachGroup([&](int group) {
+            m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
+        });
+        std::sort(m_farByLowX.begin(), m_farByLowX.end(),
+                  [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
+        m_areFarGroupsSorted = true;
+    }
+
+    /// Calls `visit(group)` for each group sorted by its low x that may hold `box` along x, give or take
+    /// the clearance: it starts at most as far along x as the box, and not so far back that it ends before.
+    template <class Visitor>
+    void forEachFarGroupAlong(const OrientedBox& box, Visitor visit) const
+    {
+        const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
+        const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
+        auto start =
+            std::lower_bound(m_farByLowX.begin(), m_farByLowX.end(),
+                             box.high.x - m_groups.widestLeftGroup.x - 2.0 * m_clearance, startsBefore);
+        const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
+        for (; start != end; ++start)
+            visit(start->group);
+    }
+
+    /// The groups far when first asked for that have a hole filed near the group of number `number`, which
+    /// stays: all that may hold one of its faces, as its box holds theirs. Found once for each group.
+    const std::vector<int>& farGroupsNearGroup(int number)
+    {
+        int found = m_nearbyOfGroup.find(number);
+        if (found == FewIndexMap::kNone) {
+            found = static_cast<int>(m_nearby.size());
+            m_nearbyOfGroup.insert(number, found);
+            std::vector<int>& nearby = m_nearby.emplace_back();
+            forEachFarGroupNear(m_groups.groups[number].box, m_clearance,
+                                [&](int group) { nearby.push_back(group); });
+        }
+        return m_nearby[found];
+    }
+
+    FarParts farParts()
+    {
+        m_far.nearHoles = nearHolesOf();
+        m_far.nearFaces = nearFacesOf();
+        m_far.nearGroups = m_staying;
+        m_far.farHoleCountOfHolder = m_groups.holeCountOfHolder;
+        for (const int group : m_staying) {
+            for (const int hole : m_groups.holesOf(m_groups.groups[group]))
+                --m_far.farHoleCountOfHolder[m_groups.holes[hole].holder];
+        }
+        return std::move(m_far);
     }
 
     /// The faces that are not far, by index in order: those of the groups that are not far, and those in
@@ -154,7 +271,7 @@ private:
             const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
             if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
                 return withHoles;
-            return group.kind == FarGroups::FaceGroup::Kind::none || !m_isFar[group.group];
+            return group.kind == FarGroups::FaceGroup::Kind::none || !m_far.isFarGroup[group.group];
         };
         std::vector<int> faces;
         const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
@@ -178,73 +295,6 @@ private:
         return faces;
     }
 
-    /// A far group and the low x of its box.
-    struct FarGroupStart
-    {
-        double low;
-        int group;
-    };
-
-    /// Sorts the groups that are still far by the low x of their boxes.
-    void sortFarGroupsByLowX()
-    {
-        m_farByLowX.reserve(m_far.groups.size());
-        for (int group = 0; group < std::ssize(m_isFar); ++group) {
-            if (m_isFar[group])
-                m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
-        }
-        std::sort(m_farByLowX.begin(), m_farByLowX.end(),
-                  [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
-        m_areFarGroupsSorted = true;
-    }
-
-    /// Whether `box` is no wider along any axis than the widest far group, widened by the clearance on both
-    /// sides, give or take the clearance: no far group can hold a wider one.
-    bool mayFitInAFarGroup(const OrientedBox& box) const
-    {
-        const Vector3d room = m_widestFarGroup + Vector3d(1.0, 1.0, 1.0) * (4.0 * m_clearance);
-        const Vector3d width = box.high - box.low;
-        return width.x <= room.x && width.y <= room.y && width.z <= room.z;
-    }
-
-    /// Calls `visit(group)` for each group that is still far and whose box holds `box`. `visit` may make
-    /// the group stay. The far groups are sorted by the low x of their boxes the first time a box may fit
-    /// in one.
-    template <class Visitor>
-    void forEachFarGroupHolding(const OrientedBox& box, Visitor visit)
-    {
-        if (!mayFitInAFarGroup(box))
-            return;
-        if (!m_areFarGroupsSorted)
-            sortFarGroupsByLowX();
-        // Only a group that starts at most as far along x as the face, and not so far back that it ends
-        // before the face does, can hold it, give or take the clearance.
-        const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
-        const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
-        auto start = std::lower_bound(m_farByLowX.begin(), m_farByLowX.end(),
-                                      box.high.x - m_widestFarGroup.x - 2.0 * m_clearance, startsBefore);
-        const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
-        for (; start != end; ++start) {
-            if (m_isFar[start->group] && m_groups.groups[start->group].box.holds(box, m_clearance))
-                visit(start->group);
-        }
-    }
-
-    FarParts farParts()
-    {
-        if (m_haveFarGroupsStayed)
-            std::erase_if(m_far.groups, [&](int group) { return !m_isFar[group]; });
-        m_far.nearEntries = nearEntriesOf(m_far.isOnWayToNear);
-        m_far.nearFaces = nearFacesOf();
-        m_far.nearGroups = m_staying;
-        m_far.farHoleCountOfHolder = m_groups.holeCountOfHolder;
-        for (const int group : m_staying) {
-            for (const int hole : m_groups.holesOf(m_groups.groups[group]))
-                --m_far.farHoleCountOfHolder[m_groups.holes[hole].holder];
-        }
-        return std::move(m_far);
-    }
-
     /// The faces in no group and those of the groups that are not far, in their order.
     std::vector<Face*> nearFacesOf() const
     {
@@ -254,33 +304,19 @@ private:
         return faces;
     }
 
-    /// The bridges into the holes that are not far, those of the groups that stay, and into those that
-    /// the loop passes through to reach them; `isReached` gets, by hole, whether it is one of those.
-    std::optional<std::vector<int>> nearEntriesOf(std::vector<char>& isReached) const
+    /// The holes of the groups that stay, by face and number.
+    std::vector<FarParts::NearHole> nearHolesOf() const
     {
-        isReached.assign(m_groups.holes.size(), false);
-        std::vector<int> entries;
+        std::vector<FarParts::NearHole> holes;
         for (const int group : m_staying) {
-            for (const int hole : m_groups.holesOf(m_groups.groups[group])) {
-                if (!reachFromOutline(hole, isReached, entries))
-                    return std::nullopt;
-            }
+            for (const int number : m_groups.holesOf(m_groups.groups[group]))
+                holes.push_back({Topology::indexOf(m_groups.holes[number].hole.face), number});
         }
-        std::sort(entries.begin(), entries.end());
-        return entries;
-    }
-
-    /// Adds to `entries` the bridges by which the loop passes from the outline to `hole` that are not yet
-    /// reached. False where the way starts at a lone vertex.
-    bool reachFromOutline(int hole, std::vector<char>& isReached, std::vector<int>& entries) const
-    {
-        FarGroups::Source step{FarGroups::Source::Kind::hole, hole};
-        while (step.kind == FarGroups::Source::Kind::hole && !isReached[step.hole]) {
-            isReached[step.hole] = true;
-            entries.push_back(Topology::indexOf(m_groups.holes[step.hole].entry));
-            step = m_groups.holes[step.hole].from;
-        }
-        return step.kind != FarGroups::Source::Kind::loneVertex;
+        std::sort(holes.begin(), holes.end(),
+                  [](const FarParts::NearHole& one, const FarParts::NearHole& other) {
+                      return std::pair(one.face, one.number) < std::pair(other.face, other.number);
+                  });
+        return holes;
     }
 
     std::shared_ptr<const FarGroups> m_shared;
@@ -288,25 +324,25 @@ private:
     Topology& m_topology;
     OrientedBox m_toolBox;
     double m_clearance = 0.0;
-    std::vector<char> m_isFar;  ///< By the number of a group.
     std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
-    bool m_haveFarGroupsStayed = false;
-    FarParts m_far; ///< What `run` returns, made as the groups are picked.
-    /// The widest box along each axis of a group that was far at first.
-    Vector3d m_widestFarGroup{0.0, 0.0, 0.0};
+    FarParts m_far;             ///< What `run` returns, made as the groups are picked.
+    std::vector<int> m_found;   ///< By the last search of the holes by place.
+    /// By the number of a group that stays, where its faces have been looked at: the far groups near it, in
+    /// `m_nearby`.
+    FewIndexMap m_nearbyOfGroup;
+    std::vector<std::vector<int>> m_nearby;
     std::vector<FarGroupStart> m_farByLowX;
     bool m_areFarGroupsSorted = false;
 };
 
-/// Copies the faces of a body that are not far, without the far holes. The copies are looked up by the
-/// index of their originals in maps rather than in tables as long as the body's stores: what is near is
-/// a small part of a large body.
+/// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
+/// the holes of the groups that stay, each walked alone, so that the far holes through which its loop reaches
+/// them are not walked. The copies are looked up by the index of their originals in maps rather than in
+/// tables as long as the body's stores: what is near is a small part of a large body.
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy)
-        : m_far(far), m_isOnFarHole(far.isOnFarHole()), m_copy(copy)
-    {}
+    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) {}
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
@@ -318,35 +354,27 @@ public:
     }
 
 private:
-    /// Whether a run of half-edges of a face that is not far, with holes or not as `hasHoles` says, enters
-    /// the copy, as its first half-edge `first` tells: a far hole's half-edges are all far.
-    bool isRunKept(const Edge* first, bool hasHoles) const { return !(hasHoles && m_isOnFarHole(first)); }
-
-    /// Whether a walk of a face's loop goes in by `bridge`: not where only far holes hang on it.
-    bool entersNear(const Edge* bridge) const
+    /// What a walk of a face's loop asks at each bridge into a contour: a face with holes has its outline
+    /// walked alone.
+    auto entersHoles(const Face& face) const
     {
-        const std::optional<std::vector<int>>& entries = m_far.nearEntries;
-        return !entries || std::binary_search(entries->begin(), entries->end(), Topology::indexOf(bridge));
+        return [hasHoles = m_far.hasHoles(&face)](const Edge* /*bridge*/, int /*contour*/, int /*from*/) {
+            return !hasHoles;
+        };
     }
 
-    /// What a walk of a face's loop asks at each bridge into a contour.
-    auto entersNearOnly() const
-    {
-        return [this](const Edge* bridge, int /*contour*/, int /*from*/) { return entersNear(bridge); };
-    }
+    Edge* firstOf(int hole) const { return m_far.pickedFrom->holes[hole].hole.first; }
 
-    /// Calls `visit(edge)` for each half-edge of `face` that is kept, in the order of its loop.
+    /// Calls `visit(edge)` for each half-edge of `face` that is copied: all of a face without holes, else
+    /// those of its outline and of its holes that are not far, contour by contour.
     template <class Visitor>
     void forEachKept(const Face& face, Visitor visit) const
     {
-        const bool hasHoles = m_far.hasHoles(&face);
-        const auto visitRun = [&](const Edge* first, int /*contour*/) {
-            return [&visit, isKept = isRunKept(first, hasHoles)](Edge* edge) {
-                if (isKept)
-                    visit(edge);
-            };
-        };
-        forEachContourRun(face, visitRun, entersNearOnly());
+        forEachContourEdge(
+            face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
+        if (m_far.hasHoles(&face))
+            m_far.forEachNearHoleOf(Topology::indexOf(&face),
+                                    [&](int hole) { forEachEdgeOfContour(firstOf(hole), visit); });
     }
 
     /// The vertices that kept half-edges start at, in their order.
@@ -366,17 +394,35 @@ private:
             m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
     }
 
+    Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.at(Topology::indexOf(vertex)); }
+
     void copyFace(const Face& face)
     {
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
-        const bool hasHoles = m_far.hasHoles(&face);
-        const auto isNear = [&](const Edge* first) { return isRunKept(first, hasHoles); };
-        const auto vertexOf = [&](const Vertex* vertex) {
-            return m_vertexCopies.at(Topology::indexOf(vertex));
-        };
-        bridgeContours(
-            m_copy, copy,
-            copyContours(m_copy, face, copy, isNear, vertexOf, m_edgeCopies, m_copied, entersNearOnly()));
+        const auto isAny = [](const Edge* /*first*/) { return true; };
+        const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
+        std::vector<Edge*> contours =
+            copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, entersHoles(face));
+        if (m_far.hasHoles(&face))
+            m_far.forEachNearHoleOf(Topology::indexOf(&face),
+                                    [&](int hole) { contours.push_back(copyContour(firstOf(hole), copy)); });
+        bridgeContours(m_copy, copy, contours);
+    }
+
+    /// Copies the contour of `first` into `copy`, and returns the copy of `first`.
+    Edge* copyContour(Edge* first, Face* copy)
+    {
+        const std::size_t firstCopied = m_copied.size();
+        forEachEdgeOfContour(first, [&](Edge* edge) {
+            m_edgeCopies[Topology::indexOf(edge)] =
+                m_copy.addEdge(copyOf(edge->vertex()), copy, edge->marks());
+            m_copied.push_back(edge);
+        });
+        for (std::size_t index = firstCopied; index < m_copied.size(); ++index) {
+            const Edge* edge = m_copied[index];
+            Topology::link(copyOf(edge), copyOf(nextPastBridges(edge)));
+        }
+        return copyOf(first);
     }
 
     /// The copy of a half-edge, or null where it was not copied.
@@ -398,7 +444,6 @@ private:
     }
 
     const FarParts& m_far;
-    FarHoleTest m_isOnFarHole;
     Topology& m_copy;
     std::unordered_map<int, Vertex*> m_vertexCopies;
     std::unordered_map<int, Edge*> m_edgeCopies;

@@ -29,19 +29,17 @@ public:
     FarPartsReturn(Body& body, const FarParts& far, const Body& result)
         : m_topology(Topology::of(body)), m_far(far), m_result(result),
           m_resultTopology(Topology::of(result)), m_groupHoles(far.pickedFrom->holes),
-          m_holeOfEdge(far.pickedFrom->holeOfEdge->data()), m_toolBox(far.toolBox),
-          m_clearance(far.clearance), m_isOnWayToNear(far.isOnWayToNear.data())
+          m_holeOfEdge(far.pickedFrom->holeOfEdge->data()), m_toolBox(far.toolBox), m_clearance(far.clearance)
     {}
 
     bool run()
     {
         m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
-        m_passesOverFarHoles = m_areBridgesAsMade && m_far.nearEntries.has_value();
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         releaseNearParts();
         closeHoles();
-        copyResult();
+        m_copied = copyUnbridged(m_topology, m_result);
         bridgeCopies();
         noteMadeFaces();
         closeGapsNoting(m_topology, *m_far.pickedFrom, report);
@@ -81,25 +79,13 @@ private:
             const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
             m_holderOf.insert(faceIndex, index);
-            std::vector<const Face*> faces = facesInPlaneOf(*face);
+            std::vector<const Face*> faces = facesInPlaneOf(m_result, *face);
             const Face* onlyFace = faces.size() == 1 ? faces.front() : nullptr;
             m_holders.push_back({faceIndex, std::move(faces), onlyFace});
             const Surface* surface = face->surface();
             report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
         }
         return m_holders[index];
-    }
-
-    std::vector<const Face*> facesInPlaneOf(const Face& face) const
-    {
-        std::vector<const Face*> faces;
-        const Point3d& point = face.edgeLoop()->point();
-        for (const Face* candidate = m_result.faceList(); candidate; candidate = candidate->next()) {
-            if (candidate->plane().normal % face.plane().normal > kCosineOfParallel &&
-                std::abs(candidate->plane().signedDistanceTo(point)) <= m_resultTopology.tolerance())
-                faces.push_back(candidate);
-        }
-        return faces;
     }
 
     /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the only one
@@ -128,7 +114,7 @@ private:
         m_holderOfNumber.assign(m_far.pickedFrom->holders.size(), kNoHolder);
         m_mendings.resize(m_result.faceCount());
         m_takesHoles.assign(m_mendings.size(), false);
-        m_isPlacedByHolder = m_passesOverFarHoles && placeByHolders();
+        m_isPlacedByHolder = m_areBridgesAsMade && placeByHolders();
         m_pieces.emplace(m_far, m_mendings, m_isPlacedByHolder ? m_targetOfHolder : m_targetOfHole,
                          m_isPlacedByHolder);
         if (m_isPlacedByHolder) {
@@ -184,7 +170,7 @@ private:
             targets[number] = targetIndex;
             if (targetIndex != holder.lastTarget)
                 noteTargetOfHolder(holder, targetIndex);
-            if (m_passesOverFarHoles)
+            if (m_areBridgesAsMade)
                 decideOnEntryPassedOver(number, hole);
         });
         return isEachPlaced;
@@ -201,12 +187,12 @@ private:
         m_takesHoles[target] = true;
     }
 
-    /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole
-    /// that no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
+    /// Decides, before the walks, on a bridge that they pass over: the first into a far hole from a far hole,
+    /// which no walk goes into, as no lone vertex lies in a face that the last boolean bridged. It is kept
     /// where it lies clear of the tool, else taken out after the walks.
     void decideOnEntryPassedOver(int number, const FarGroups::Hole& hole)
     {
-        if (hole.from.kind != FarGroups::Source::Kind::hole || m_isOnWayToNear[hole.from.hole])
+        if (hole.from.kind != FarGroups::Source::Kind::hole || !m_far.isFarHole[hole.from.hole])
             return;
         if (!isClear(hole.entry->point(), hole.entry->partner()->point())) {
             m_entriesTakenOut.push_back(number);
@@ -252,26 +238,21 @@ private:
     }
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
-    /// kept, in the order of its loop. `near` gets the vertex of each half-edge released that no far hole
-    /// holds, once or more. Where the walk may pass over far holes, it does so at each bridge into a
-    /// contour on which only far holes hang, deciding on that bridge alone.
+    /// kept. `near` gets the vertex of each half-edge released that no far hole holds, once or more. Where
+    /// the walks may pass over far holes, a face with holes has its outline and its holes that are not far
+    /// walked each alone; otherwise its loop is walked.
     void releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
     {
-        const bool hasHoles = m_far.hasHoles(&face);
+        if (!m_far.hasHoles(&face)) {
+            forEachEdgeOfLoop(face.edgeLoop(), [&](Edge* edge) { releaseNear(edge, near); });
+            return;
+        }
+        if (m_areBridgesAsMade && !face.edgeLoop()->isBridge()) {
+            releaseNearContoursOf(face, near);
+            return;
+        }
         const FarHoleTest isOnFarHole = m_far.isOnFarHole();
-        const auto release = [&](Edge* edge) {
-            near.push_back(edge->vertex());
-            m_topology.release(edge);
-        };
-        const auto releaseHalf = [&](Edge* bridge, Fate fate) {
-            if (fate == Fate::kept)
-                return;
-            m_releasedBridges.push_back(bridge);
-            if (fate == Fate::takenOutFromFar)
-                m_topology.release(bridge);
-            else
-                release(bridge);
-        };
+        const auto release = [&](Edge* edge) { releaseNear(edge, near); };
         // The way back out of each contour that the walk is in but for the first, and what becomes of it.
         struct Exit
         {
@@ -281,16 +262,12 @@ private:
         std::vector<Exit> exits;
         const auto visitBridge = [&](Edge* bridge) {
             if (!exits.empty() && bridge == exits.back().bridge) {
-                releaseHalf(bridge, exits.back().fate);
+                releaseHalf(bridge, exits.back().fate, near);
                 exits.pop_back();
                 return bridge;
             }
-            const std::array<Fate, 2> fates = hasHoles ? decideOn(bridge) : kBothFromNear;
-            releaseHalf(bridge, fates[0]);
-            if (hasHoles && m_passesOverFarHoles && !entersNear(bridge)) {
-                releaseHalf(bridge->partner(), fates[1]);
-                return bridge->partner();
-            }
+            const std::array<Fate, 2> fates = decideOn(bridge);
+            releaseHalf(bridge, fates[0], near);
             exits.push_back({bridge->partner(), fates[1]});
             return bridge;
         };
@@ -299,20 +276,66 @@ private:
             std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            if (!hasHoles)
-                return RunVisit(release);
             return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
     }
 
-    static constexpr std::array<Fate, 2> kBothFromNear{Fate::takenOutFromNear, Fate::takenOutFromNear};
-
-    /// Whether a walk of a face's loop goes in by `bridge` towards holes that are not far.
-    bool entersNear(const Edge* bridge) const
+    void releaseNear(Edge* edge, std::vector<Vertex*>& near)
     {
-        const std::vector<int>& entries = *m_far.nearEntries;
-        return std::binary_search(entries.begin(), entries.end(), Topology::indexOf(bridge));
+        near.push_back(edge->vertex());
+        m_topology.release(edge);
+    }
+
+    void releaseHalf(Edge* bridge, Fate fate, std::vector<Vertex*>& near)
+    {
+        if (fate == Fate::kept)
+            return;
+        m_releasedBridges.push_back(bridge);
+        if (fate == Fate::takenOutFromFar)
+            m_topology.release(bridge);
+        else
+            releaseNear(bridge, near);
+    }
+
+    /// Releases the outline of a face with holes and its holes that are not far, each walked alone, with
+    /// the bridges that leave their corners. Each bridge is decided on from its half that leads away from the
+    /// outline, and both halves go where the bridge leads to a far hole, or to a lone vertex that no walk
+    /// reaches; otherwise each half goes with the contour it leaves, and the bridge is decided on from one of
+    /// them. The far holes, and the bridges between them, are not walked: those near the tool were decided
+    /// on before.
+    void releaseNearContoursOf(const Face& face, std::vector<Vertex*>& near)
+    {
+        const FarHoleTest isOnFarHole = m_far.isOnFarHole();
+        // `bridge` leaves the contour walked, into which the loop leads by `entry`, null on the outline.
+        const auto releaseBridge = [&](Edge* bridge, const Edge* entry) {
+            const Edge* across = contourEdgeLeaving(bridge->partner());
+            const bool isToNear = across && !isOnFarHole(across);
+            Edge* away = bridge->partner() == entry ? bridge->partner() : bridge;
+            if (!isToNear) {
+                const std::array<Fate, 2> fates = decideOn(away);
+                releaseHalf(away, fates[0], near);
+                releaseHalf(away->partner(), fates[1], near);
+                return;
+            }
+            if (away == bridge)
+                decideOn(away);
+            releaseHalf(bridge, Fate::takenOutFromNear, near);
+        };
+        const auto releaseContour = [&](Edge* first, const Edge* entry) {
+            Edge* edge = first;
+            do {
+                Edge* next = edge->next();
+                for (; next->isBridge(); next = next->partner()->next())
+                    releaseBridge(next, entry);
+                releaseNear(edge, near);
+                edge = next;
+            } while (edge != first);
+        };
+        releaseContour(face.edgeLoop(), nullptr);
+        m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
+            releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry);
+        });
     }
 
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
@@ -394,37 +417,13 @@ private:
                m_toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_clearance);
     }
 
-    /// Copies the result's vertices, faces and contours, without bridges, into the body.
-    void copyResult()
-    {
-        m_vertexCopies.reserve(m_result.vertexCount());
-        for (const Vertex* vertex = m_result.vertexList(); vertex; vertex = vertex->next())
-            m_vertexCopies.push_back(m_topology.addVertex(vertex->point()));
-        m_edgeCopies.assign(m_resultTopology.storedEdgeCount(), nullptr);
-        const auto isAny = [](const Edge*) { return true; };
-        const auto vertexOf = [&](const Vertex* vertex) { return m_vertexCopies[Topology::indexOf(vertex)]; };
-        std::vector<const Edge*> copied;
-        for (const Face* face = m_result.faceList(); face; face = face->next()) {
-            Face* copy = m_topology.addFace(face->plane(), face->color(), face->surface());
-            m_faceCopies.push_back(copy);
-            m_contours.push_back(
-                copyContours(m_topology, *face, copy, isAny, vertexOf, m_edgeCopies, copied));
-        }
-        for (const Edge* edge : copied) {
-            if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
-                Topology::pair(copyOf(edge), copyOf(edge->partner()));
-        }
-    }
-
-    Edge* copyOf(const Edge* edge) const { return m_edgeCopies[Topology::indexOf(edge)]; }
-
     void noteMadeFaces()
     {
-        report.madeFaces.reserve(m_faceCopies.size());
-        for (const Face* face : m_faceCopies)
+        report.madeFaces.reserve(m_copied.faces.size());
+        for (const Face* face : m_copied.faces)
             report.madeFaces.push_back(Topology::indexOf(face));
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
-        for (const std::vector<Edge*>& contours : m_contours)
+        for (const std::vector<Edge*>& contours : m_copied.contours)
             report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
         report.loops.beginsPiece = m_pieces->takeBeginsPiece();
         noteFacesTakingHoles();
@@ -434,12 +433,12 @@ private:
     void noteFacesTakingHoles()
     {
         std::vector<int> takenBy(m_holders.size(), kNoFace);
-        std::vector<char> isTaking(m_faceCopies.size(), false);
+        std::vector<char> isTaking(m_copied.faces.size(), false);
         for (const auto& [holderFace, target] : m_targetsOfHolder) {
             int& taker = takenBy[m_holderOf.find(holderFace)];
             if (taker != kNoFace || isTaking[target])
                 return;
-            taker = Topology::indexOf(m_faceCopies[target]);
+            taker = Topology::indexOf(m_copied.faces[target]);
             isTaking[target] = true;
         }
         report.holders.takenBy = std::move(takenBy);
@@ -450,25 +449,25 @@ private:
     /// report tells the faces bridged afresh and the corners of the bridges that mending made.
     void bridgeCopies()
     {
-        m_isUnmendable.assign(m_faceCopies.size(), !m_areBridgesAsMade);
+        m_isUnmendable.assign(m_copied.faces.size(), !m_areBridgesAsMade);
         if (!m_isPlacedByHolder)
             notePieces();
         noteBridgesTakenOut();
         LoopChanges& loops = report.loops;
-        for (std::size_t face = 0; face < m_faceCopies.size(); ++face) {
+        for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
             bridging::Mending& mending = m_mendings[face];
             if (!m_takesHoles[face]) {
-                bridgeContours(m_topology, m_faceCopies[face], m_contours[face]);
-                loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
+                bridgeContours(m_topology, m_copied.faces[face], m_copied.contours[face]);
+                loops.facesBridgedAfresh.push_back(m_copied.faces[face]);
                 continue;
             }
-            mending.contours = m_contours[face];
+            mending.contours = m_copied.contours[face];
             FarHoleLoops::HeldBy held = m_pieces->heldBy(static_cast<int>(face));
             mending.holes = &held;
             if (m_isUnmendable[face] ||
-                !bridging::mendLoop(m_topology, m_faceCopies[face], mending, loops.madeBridges)) {
+                !bridging::mendLoop(m_topology, m_copied.faces[face], mending, loops.madeBridges)) {
                 bridgeAfresh(face);
-                loops.facesBridgedAfresh.push_back(m_faceCopies[face]);
+                loops.facesBridgedAfresh.push_back(m_copied.faces[face]);
             }
         }
     }
@@ -484,13 +483,13 @@ private:
     /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
     void bridgeAfresh(std::size_t face)
     {
-        std::vector<Edge*> contours = m_contours[face];
+        std::vector<Edge*> contours = m_copied.contours[face];
         m_far.forEachHole([&](int number) {
             if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
         });
         bridging::takeBridgesOut(m_topology, contours);
-        bridgeContours(m_topology, m_faceCopies[face], contours);
+        bridgeContours(m_topology, m_copied.faces[face], contours);
     }
 
     /// The number of the far hole that a half-edge of it lies on.
@@ -552,7 +551,6 @@ private:
     const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
     const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
-    const char* m_isOnWayToNear;
     FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
     std::vector<Holder> m_holders;        ///< In the order of the first far hole of each.
     std::vector<int> m_holderOfNumber;    ///< In `m_holders`, by the far groups' number of a holder.
@@ -563,10 +561,7 @@ private:
     /// by the holder's number, where they are placed by holder.
     std::vector<int> m_targetOfHole;
     std::vector<int> m_targetOfHolder;
-    std::vector<Vertex*> m_vertexCopies;
-    std::vector<Edge*> m_edgeCopies;
-    std::vector<Face*> m_faceCopies;
-    std::vector<std::vector<Edge*>> m_contours; ///< Of each copied face.
+    UnbridgedCopy m_copied; ///< Of the result.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
     std::vector<TakenOut> m_takenOut;
@@ -576,11 +571,9 @@ private:
     bool m_isPlacedByHolder = false;
     std::vector<char> m_isUnmendable; ///< By copied face: whether it is bridged afresh whatever the pieces.
     /// Whether the bridges of the faces with holes are those that the last boolean made, but for a move,
-    /// a mirror too: only then is their view known to be clear, and only then are they kept and made again.
+    /// a mirror too: only then is their view known to be clear, and only then are they kept and made again,
+    /// and the walks pass over the far holes, as no lone vertex lies in a face with holes.
     bool m_areBridgesAsMade = false;
-    /// Whether, besides, the walks of the faces' loops may pass over what hangs on a bridge into far holes
-    /// alone, as the far parts tell which bridges lead towards holes that are not far.
-    bool m_passesOverFarHoles = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
 };

@@ -23,6 +23,20 @@ public:
         return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
     }
 
+    /// Files every face again, in place, under the box that `boxOfFace(face)` gives, and joins the boxes
+    /// round them again from the leaves up, in one pass. The tree keeps its shape, which serves as well as
+    /// before where the faces stay beside the same neighbours, as in a move of the body; nothing is filed
+    /// afresh.
+    template <class BoxOfFace>
+    void refit(BoxOfFace boxOfFace)
+    {
+        for (const int leaf : m_leafOfFace) {
+            if (leaf != kNoNode)
+                m_nodes[leaf].box = boxOfFace(m_nodes[leaf].face);
+        }
+        joinBoxesUp();
+    }
+
     /// The box that `face`, which must be filed, is filed under.
     const OrientedBox& boxOf(int face) const { return m_nodes[m_leafOfFace[face]].box; }
 
@@ -71,6 +85,7 @@ private:
     void freeNode(int node);
     int siblingPlaceFor(const OrientedBox& box) const;
     void refitFrom(int node);
+    void joinBoxesUp();
     int balance(int node);
     int rotate(int node, int child);
 

@@ -46,26 +46,38 @@ struct FarParts
 
     std::vector<Face*> nearFaces;                ///< The faces that are not far, in their order.
     std::shared_ptr<const FarGroups> pickedFrom; ///< The far groups that the parts were picked from.
-    std::vector<int> groups;                     ///< The far groups, by their numbers in `pickedFrom`.
-    std::vector<int> nearGroups;                 ///< The others that are not gone, likewise, in no order.
-    std::vector<char> isFarHole;                 ///< By the number of a hole in `pickedFrom`.
-    std::vector<int> farHoleCountOfHolder;       ///< How many far holes each holder holds, by its number.
+    std::vector<char> isFarGroup;                ///< By the number of a group in `pickedFrom`.
+    int farGroupCount = 0;
+    std::vector<int> nearGroups;           ///< The others that are not gone, by number, in no order.
+    std::vector<char> isFarHole;           ///< By the number of a hole in `pickedFrom`.
+    std::vector<int> farHoleCountOfHolder; ///< How many far holes each holder holds, by its number.
     /// The box of the tool, and how far from it a part must lie for the boolean to leave it as it stands.
     OrientedBox toolBox;
     double clearance = 0.0;
-    /// The bridges by which the loops of the faces with holes lead towards holes that are not far, by
-    /// index, in order: what hangs on any other bridge is far. Nothing where a hole that is not far hangs
-    /// on a lone vertex, which has no number to be found by.
-    std::optional<std::vector<int>> nearEntries;
-    /// By the number of a hole in `pickedFrom`, where `nearEntries` are known: whether the loop leads into it
-    /// by one of them, on its way towards holes that are not far.
-    std::vector<char> isOnWayToNear;
+    /// A hole that is not far, under the index of its face.
+    struct NearHole
+    {
+        int face;
+        int number; ///< In `pickedFrom`.
+    };
+    /// The holes of the groups that stay, by the index of their face and then by number.
+    std::vector<NearHole> nearHoles;
 
-    bool empty() const { return groups.empty(); }
+    bool empty() const { return farGroupCount == 0; }
 
-    /// Calls `visit(number)` with the number in `pickedFrom` of each far hole, group by group.
+    /// Calls `visit(number)` with the number in `pickedFrom` of each far group, in order. It looks at every
+    /// group's number, far or not.
+    template <class Visitor>
+    void forEachGroup(Visitor visit) const;
+    /// Calls `visit(number)` with the number in `pickedFrom` of each far hole, group by group, as
+    /// `forEachGroup` does.
     template <class Visitor>
     void forEachHole(Visitor visit) const;
+
+    /// Calls `visit(number)` with the number in `pickedFrom` of each hole of the face of index `face` that is
+    /// not far, in order.
+    template <class Visitor>
+    void forEachNearHoleOf(int face, Visitor visit) const;
 
     /// Whether the face has holes, far ones or not. Only while the body stands as its far groups were
     /// found, as is the test that follows.
@@ -123,8 +135,9 @@ struct FarGroups
         const Edge* entry = nullptr;
         Source from;    ///< What that bridge leaves.
         int holder = 0; ///< The number in `holders` of its face.
+        int group = -1; ///< The number of its group, once it is in one.
         /// What it is filed under in `holesByPlace`: a box round it and some of the bridges that leave its
-        /// corners.
+        /// corners, and round its group's faces where it is the group's first hole.
         OrientedBox place;
 
         /// Whether it went with the near parts of a boolean that the groups were continued over.
@@ -173,10 +186,26 @@ struct FarGroups
     /// By the number of a holder: how many holes that are not gone it holds.
     std::vector<int> holeCountOfHolder;
     /// The holes that are not gone, by number, each filed under its `place`, which holds it and every bridge
-    /// that a hole at one end or the other was filed with: so that the holes and the bridges that come near a
-    /// box are found among the holes filed near it. Continued with the groups; the holes of the groups that a
-    /// record keeps near may be left out, as they go at the next boolean.
+    /// that a hole at one end or the other was filed with, and the first hole of each group its group too: so
+    /// that the holes, the bridges and the groups that come near a box are found among the holes filed near
+    /// it. Continued with the groups; the holes of the groups that a record keeps near may be left out, as
+    /// they go at the next boolean.
     FaceBoxes holesByPlace;
+
+    /// By the number of a group, and of a hole by that of its group: whether it is left as it stands, and so
+    /// far from a tool that its box and those of its holes lie clear of. What `settle` noted of each group.
+    std::vector<char> isGroupLeft;
+    std::vector<char> isHoleLeft;
+    int leftGroupCount = 0;
+    /// The groups that are not left as they stand nor gone, by number, and perhaps some gone since: they are
+    /// near every tool.
+    std::vector<int> groupsNotLeft;
+    /// No group left as it stands is wider than this along any axis, as measured where the body lay.
+    Vector3d widestLeftGroup{0.0, 0.0, 0.0};
+
+    /// Notes what the group of number `number` now is, its holes and whether it is left as it stands, in the
+    /// tables above. Once a group is grown, and whenever it changes.
+    void settle(int number);
 
     /// Where the body has moved since its holes were first filed by place: the map from where its parts lie
     /// to where they lay then, where their places are measured.
@@ -186,7 +215,7 @@ struct FarGroups
     double farthestMove = 0.0;
 
     /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
-    /// leave its corners.
+    /// leave its corners, and round its group where it is the group's first hole.
     void fileByPlace(int number);
     /// Files a bridge by place with a hole kept at one of its ends, `reached` or `left` (which may be no
     /// hole's number): with neither where either's place holds it already, else with the one whose place it
@@ -244,10 +273,10 @@ struct FarGroups
         }
     }
 
-    /// Measures the group, one that is not gone, again where its parts now lie, as a walk of it would. A
-    /// corner that a boolean would now change makes the group stay near; one that it would leave no longer
-    /// does not make it far, as what else kept it near is not known here.
-    void measureAgain(Group& group);
+    /// Measures the group of number `number`, one that is not gone, again where its parts now lie, as a walk
+    /// of it would. A corner that a boolean would now change makes the group stay near; one that it would
+    /// leave no longer does not make it far, as what else kept it near is not known here.
+    void measureAgain(int number);
 
     /// Whether the box of the group holds those of its holes, as measured.
     bool holdsItsHoles(const Group& group) const
@@ -264,18 +293,41 @@ inline bool FarParts::hasHoles(const Face* face) const
 }
 
 template <class Visitor>
+void FarParts::forEachGroup(Visitor visit) const
+{
+    for (int group = 0; group < std::ssize(isFarGroup); ++group) {
+        if (isFarGroup[group])
+            visit(group);
+    }
+}
+
+template <class Visitor>
+void FarParts::forEachNearHoleOf(int face, Visitor visit) const
+{
+    const auto isBefore = [](const NearHole& hole, int index) { return hole.face < index; };
+    auto hole = std::lower_bound(nearHoles.begin(), nearHoles.end(), face, isBefore);
+    for (; hole != nearHoles.end() && hole->face == face; ++hole)
+        visit(hole->number);
+}
+
+template <class Visitor>
 void FarParts::forEachHole(Visitor visit) const
 {
-    for (const int group : groups) {
+    forEachGroup([&](int group) {
         for (const int hole : pickedFrom->holesOf(pickedFrom->groups[group]))
             visit(hole);
-    }
+    });
 }
 
 inline FarHoleTest FarParts::isOnFarHole() const
 {
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
+
+/// Whether a boolean on the whole body would leave the corner from `before` to `edge` as it stands: it
+/// drops no vertex there, and gives the edge no new seam flag or circle, as where a client has made an
+/// edge a seam that joins no facets of one surface.
+bool isCornerLeftAsItStands(const Edge* before, const Edge* edge);
 
 /// The far groups of a body with faces: from the record that it was left with, which stays as it is, or
 /// found afresh. Either way they are those that a walk of the whole body finds.
@@ -287,7 +339,8 @@ std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body);
 
 /// The far parts of `body` for a union or a subtraction with `tool`, from the body's far groups: those
 /// that a boolean would leave as they stand, clear of the tool's box with all their holes, and with no
-/// other face in their box. Neither body may be empty.
+/// other face in their box. Only the groups filed by place near the tool and near the faces that stay are
+/// looked at. Neither body may be empty.
 POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body,
                                         const Body& tool);
 
@@ -376,8 +429,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
 /// as they stand, is measured again where they now lie, the holes' places move with the body, and `holders`
 /// are the faces that held their holes, moved with it. Where `map` mirrors, every loop now runs the other
 /// way round its contours and bridges: the record names each bridge that it kept by its other half, which
-/// now leads the same way, and the far parts that it picked tell nothing of the bridges that lead towards
-/// holes not far, which no later boolean reads.
+/// now leads the same way.
 std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecord& record,
                                                             HoleHolders holders, const Transf3d& map);
 
@@ -385,6 +437,21 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
 /// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
 /// drops them. Empty if the parts left do not pair up.
 POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
+
+/// The faces of `result` in the plane of `face`: nearly parallel to it, and within the result's tolerance of
+/// its first corner.
+std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face);
+
+/// The faces of a body copied into another's stores, each with its contours but without its bridges.
+struct UnbridgedCopy
+{
+    std::vector<Face*> faces;                 ///< In the order of the body's.
+    std::vector<std::vector<Edge*>> contours; ///< Of each face, a half-edge of each.
+};
+
+/// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
+/// half-edges paired as they are, but without the bridges: each face is to be bridged again.
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the

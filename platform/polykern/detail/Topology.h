@@ -263,7 +263,8 @@ private:
     bool m_mayCopyFarGroupsRecord = true;
     std::uint64_t m_approxFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
-    /// A copy takes a copy of it, as its faces have the same indices; a move drops it.
+    /// A copy takes a copy of it, as its faces have the same indices; a move files each face again where it
+    /// now lies.
     std::shared_ptr<NearFacesIndex> m_nearFaces;
 };
 

@@ -138,6 +138,33 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
     }
 }
 
+TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhere)
+{
+    // Faces filed and taken out leave free nodes in the tree, which filing them all again must pass by.
+    std::mt19937 random(20261231);
+    FaceBoxes boxes;
+    LiveBoxes live;
+    for (int face = 0; face < kFaceNumbers; ++face) {
+        const OrientedBox box = RandomBox(random);
+        boxes.insert(face, box);
+        live.emplace(face, box);
+    }
+    for (int face = 0; face < kFaceNumbers; face += 3) {
+        boxes.erase(face);
+        live.erase(face);
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (auto& [face, box] : live)
+            box = RandomBox(random);
+        boxes.refit([&live](int face) { return live.at(face); });
+        ExpectFiledAsLive(boxes, live);
+        for (int probe = 0; probe < 8; ++probe) {
+            ExpectFacesNear(boxes, live, RandomPlane(random), 100.0 * probe);
+            ExpectFacesOverlapping(boxes, live, RandomBox(random));
+        }
+    }
+}
+
 TEST(FaceBoxes, GiveEveryFaceForAPlaneWhoseNormalIsNoUnitVector)
 {
     FaceBoxes boxes;

@@ -135,7 +135,7 @@ struct FarByIndex
     std::vector<std::pair<int, int>> holes; ///< Their faces and keys.
     std::vector<int> farHoles;              ///< By key.
     std::vector<int> groups;                ///< By key.
-    std::optional<std::vector<int>> nearEntries;
+    std::vector<int> nearHoles;             ///< By key.
     std::vector<int> nearFaces;
 
     bool operator==(const FarByIndex&) const = default;
@@ -144,7 +144,10 @@ struct FarByIndex
 FarByIndex ByIndex(const FarParts& far)
 {
     const Keys keys = KeysOf(*far.pickedFrom);
-    FarByIndex byIndex{{}, {}, {}, far.nearEntries, {}};
+    FarByIndex byIndex;
+    for (const FarParts::NearHole& hole : far.nearHoles)
+        byIndex.nearHoles.push_back(keys.ofHole[hole.number]);
+    std::sort(byIndex.nearHoles.begin(), byIndex.nearHoles.end());
     far.forEachHole([&](int number) {
         const FarParts::Hole& hole = far.pickedFrom->holes[number].hole;
         byIndex.holes.emplace_back(Topology::indexOf(hole.face), KeyOf(hole));
@@ -155,8 +158,7 @@ FarByIndex ByIndex(const FarParts& far)
             byIndex.farHoles.push_back(keys.ofHole[hole]);
     }
     std::sort(byIndex.farHoles.begin(), byIndex.farHoles.end());
-    for (const int group : far.groups)
-        byIndex.groups.push_back(keys.ofGroup[group]);
+    far.forEachGroup([&](int group) { byIndex.groups.push_back(keys.ofGroup[group]); });
     std::sort(byIndex.groups.begin(), byIndex.groups.end());
     for (const Face* face : far.nearFaces)
         byIndex.nearFaces.push_back(Topology::indexOf(face));
@@ -295,15 +297,6 @@ TEST(FarGroups, ABooleanThatLeavesFewerPartsKeepsThemAsAFreshWalkFindsThem)
     }
 }
 
-/// The loops of the faces of a body, to the bit, in their order.
-std::vector<std::vector<LoopCorner>> FaceLoopsOf(const Body& body)
-{
-    std::vector<std::vector<LoopCorner>> loops;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        loops.push_back(LoopOf(*face));
-    return loops;
-}
-
 TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
 {
     // Square holes 30 apart along the middle of the slab and 295 from its long sides, so that the loops
@@ -325,15 +318,39 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
             Topology::forgetFarGroups(body);
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
-        ASSERT_TRUE(far.nearEntries);
+        ASSERT_EQ(far.nearHoles.size(), 2U);
         const Body near = withoutFarParts(body, far);
         EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));
         EXPECT_EQ(near.vertexCount(), 8 + 8);
 
-        FarParts walkingAll = far;
-        walkingAll.nearEntries.reset();
-        EXPECT_EQ(FaceLoopsOf(near), FaceLoopsOf(withoutFarParts(body, walkingAll)));
+        body -= tool;
+        EXPECT_TRUE(IsSolid(body,
+                            kLength * kWidth * kThickness - (kHoles - 1) * kSide * kSide * kThickness -
+                                20.0 * 20 * kThickness,
+                            6 + 4 * kHoles));
     }
+}
+
+TEST(FarGroups, AHoleBesideAHoleNearTheToolStaysFar)
+{
+    // Square holes in a row, each 1 from the next, and a tool 1 beyond the last: only the last comes near
+    // it, and the one before, though its box comes within the clearance of the last one's faces, holds
+    // none of them.
+    constexpr int kHoles = 5;
+    constexpr double kSide = 40.0;
+    constexpr double kGap = 1.0;
+    const auto lowOf = [](int hole) { return 300.0 + (kSide + kGap) * hole; };
+    Body slab = Slab();
+    for (int hole = 0; hole < kHoles; ++hole)
+        slab -= Box({lowOf(hole), 280, -5}, {lowOf(hole) + kSide, 280 + kSide, kThickness + 5});
+    const Body tool = Box({lowOf(kHoles), 280, -5}, {lowOf(kHoles) + kSide, 280 + kSide, kThickness + 5});
+
+    const FarParts far = farPartsFor(farGroupsOf(slab), slab, tool);
+    EXPECT_EQ(far.farGroupCount, kHoles - 1);
+    EXPECT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
+    slab -= tool;
+    EXPECT_TRUE(IsSolid(slab, kLength * kWidth * kThickness - (kHoles + 1) * kSide * kSide * kThickness,
+                        6 + 4 * (kHoles + 1)));
 }
 
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)

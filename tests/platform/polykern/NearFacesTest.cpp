@@ -1,7 +1,9 @@
 #include "SolidChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/EdgeLoop.h"
 #include "detail/NearFaces.h"
+#include "detail/SameBits.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -43,6 +45,26 @@ Body CombWithArm()
 bool HasNearFacesIndex(const Body& body)
 {
     return Topology::of(body).nearFacesIndex() != nullptr;
+}
+
+bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
+{
+    return isSameBits(one.low, other.low) && isSameBits(one.high, other.high);
+}
+
+/// Every face filed under the box round its points where it lies, as an index made afresh files it.
+void ExpectFiledWhereTheFacesLie(const Body& body)
+{
+    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
+    ASSERT_NE(index, nullptr);
+    OrientedBox all;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        const int place = Topology::indexOf(face);
+        ASSERT_TRUE(index->boxes.contains(place)) << place;
+        EXPECT_TRUE(IsSameBox(index->boxes.boxOf(place), boxOf(*face))) << place;
+        all = joined(all, boxOf(*face));
+    }
+    EXPECT_TRUE(IsSameBox(index->boxes.box(), all));
 }
 
 struct Case
@@ -161,9 +183,10 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     const Case boss = Cases().front();
     const Transf3d placement = Placement(4);
 
+    // A move takes the index along, and a stretch drops it.
     Body moved = Comb();
     moved.transform(placement);
-    EXPECT_FALSE(HasNearFacesIndex(moved));
+    EXPECT_TRUE(HasNearFacesIndex(moved));
     moved += Placed(boss.tool, placement);
     EXPECT_TRUE(IsSolid(moved, boss.volume, boss.faces));
     EXPECT_EQ(moved.vertexCount(), boss.vertices);
@@ -185,6 +208,40 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     EXPECT_TRUE(IsSolid(copy, boss.volume, boss.faces));
     EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
     EXPECT_EQ(comb.vertexCount(), kCombVertices);
+}
+
+TEST(NearFaces, ACutAfterAMoveATurnOrAMirrorFindsTheFacesWhereTheyNowLie)
+{
+    // The notch in the far corner, cut where the comb now lies, is cut on the near faces only where the index
+    // finds them there: a boolean that finds no face near its tool leaves the index to the far parts' way.
+    const Case notch = Cases()[2];
+    const Transf3d shift = Transf3d::translation({3000, -200, 50});
+    const Transf3d turn = Placement(4);
+    const Transf3d mirror = Mirror({800, 0, 0}, {1, 0.2, 0});
+    const struct
+    {
+        std::string name;
+        std::vector<Transf3d> moves;
+    } cases[] = {
+        {"shift", {shift}},
+        {"turn", {turn}},
+        {"mirror", {mirror}},
+        {"shift, turn and mirror", {shift, turn, mirror}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body comb = Comb();
+        Body tool = notch.tool;
+        for (const Transf3d& move : c.moves) {
+            comb.transform(move);
+            tool.transform(move);
+            ExpectFiledWhereTheFacesLie(comb);
+        }
+        comb -= tool;
+        EXPECT_TRUE(IsSolid(comb, notch.volume, notch.faces));
+        EXPECT_EQ(comb.vertexCount(), notch.vertices);
+        ExpectFiledWhereTheFacesLie(comb);
+    }
 }
 
 TEST(NearFaces, ACutThatTakesAToothAwayKeepsTheIndexAndTheNextBooleanUsesIt)

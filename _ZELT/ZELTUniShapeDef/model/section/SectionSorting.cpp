@@ -446,5 +446,5 @@ void ZELTSection::arrangeGroups()
         order.push_back(group.outer);
         order.insert(order.end(), group.holes.begin(), group.holes.end());
     }
-    m_contours.arrange(std::move(order));
+    m_contours.arrange(order);
 }

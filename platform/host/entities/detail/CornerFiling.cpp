@@ -214,10 +214,11 @@ std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool
 
 /// The faces that the new face, with its note, shares corners with, and those corners; nothing where it
 /// meets one otherwise. Only the faces `near` can meet it, or any where it holds nothing. Where filing by
-/// corners has started, faces go by their lasting numbers; otherwise those are their places.
+/// corners has started, faces go by their lasting numbers; otherwise those are their places. The outlines
+/// that are read are given the loops that their notes stepped on to.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
-MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes,
-           const std::optional<std::vector<std::size_t>>& near, const Face& added, const FaceNote& note)
+MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::vector<std::size_t>>& near,
+           const Face& added, const FaceNote& note)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
     const std::size_t count = near ? near->size() : faces.size();
@@ -225,6 +226,7 @@ MeetingsOf(const Faces& faces, const std::vector<FaceNote>& notes,
         const std::size_t face = near ? (*near)[index] : index;
         if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
+        ShowLoop(faces[face].outline, notes[face].loops.front());
         std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
@@ -415,7 +417,7 @@ void Turn(Face& face, FaceNote& note, std::vector<FaceNote>& notes, std::size_t 
     outline.runs.clear();
     outline.settles.reset();
     outline.orbit = nullptr;
-    note.staysAsItIs.reset();
+    ForgetHowItComesOut(note);
 }
 
 /// Marks the faces that the next union must file anew, and no others: those that moved or turned, and
@@ -482,7 +484,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     if (isFiling)
         PutByLastingNumber(first, notes, index);
     const Face& added = second.front();
-    FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, {}};
+    FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, std::nullopt, {}};
     const Box box = note.loops.front().box;
     const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
     if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||

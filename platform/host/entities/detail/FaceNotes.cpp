@@ -87,7 +87,7 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 
 FaceNote NoteOfFace(const Face& face)
 {
-    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, {}};
+    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
     for (const Loop& hole : face.holes)
         note.loops.push_back(NoteOf(hole));
     MarkAllCrowdedHoles(face, note);
@@ -98,7 +98,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, 0, {}, nullptr};
+    return {BoxOf(loop), false, std::nullopt, false, 0, {}, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
@@ -113,6 +113,28 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
         all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
         [&](std::size_t one, std::size_t other) { MarkIfNear(faces, notes, one, other); });
     return notes;
+}
+
+void ShowLoop(Loop& loop, LoopNote& note)
+{
+    if (!note.isBehind)
+        return;
+    loop = note.orbit->loops[note.orbitStep];
+    note.isBehind = false;
+}
+
+void ShowLoops(Face& face, FaceNote& note)
+{
+    for (std::size_t loop = 0; loop < note.loops.size(); ++loop)
+        ShowLoop(LoopAt(face, loop), note.loops[loop]);
+}
+
+void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes)
+{
+    if (notes.size() != faces.size())
+        return;
+    for (std::size_t face = 0; face < faces.size(); ++face)
+        ShowLoops(faces[face], notes[face]);
 }
 
 bool IsSameLoop(const Loop& one, const Loop& other)
@@ -185,15 +207,18 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
     }
 }
 
-void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
+void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
 {
     for (const std::size_t face : fresh) {
         const Box& box = notes[face].loops.front().box;
         for (std::size_t other = 0; other < notes.size(); ++other) {
             if (other == face || !Overlap(box, notes[other].loops.front().box))
                 continue;
-            if (!(notes[face].isCrowded && notes[other].isCrowded))
-                MarkIfNear(faces, notes, face, other);
+            if (notes[face].isCrowded && notes[other].isCrowded)
+                continue;
+            ShowLoops(faces[face], notes[face]);
+            ShowLoops(faces[other], notes[other]);
+            MarkIfNear(faces, notes, face, other);
         }
     }
 }

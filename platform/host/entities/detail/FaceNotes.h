@@ -26,6 +26,23 @@ LoopNote NoteOf(const Loop& loop);
 /// the faces that come near each other. Boxes are swept, so that this costs no square of the loops.
 std::vector<FaceNote> NotesOf(const Faces& faces);
 
+/// The loop of the face whose note is at `loop` among the face's loop notes: the outline at 0, the holes
+/// after it.
+inline Loop& LoopAt(Face& face, std::size_t loop)
+{
+    return loop == 0 ? face.outline : face.holes[loop - 1];
+}
+
+/// Gives the loop the loop of its orbit that its note stepped on to, where it is behind.
+void ShowLoop(Loop& loop, LoopNote& note);
+
+/// Gives the face the loops that its note stepped on to along their orbits. Call it before the face's loops
+/// are read or their notes forgotten.
+void ShowLoops(Face& face, FaceNote& note);
+
+/// `ShowLoops` for every face, where `notes` are theirs.
+void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes);
+
 /// Whether the loops have the same corners and bulges, to the bit.
 bool IsSameLoop(const Loop& one, const Loop& other);
 
@@ -58,12 +75,19 @@ inline bool StaysAsItIs(const Face& face, FaceNote& note)
     return *note.staysAsItIs;
 }
 
+/// Forgets whether the face comes out of an overlay as it is or with the next loops of their orbits, where
+/// its loops or their notes changed.
+inline void ForgetHowItComesOut(FaceNote& note)
+{
+    note.staysAsItIs.reset();
+    note.takesItsOrbits.reset();
+}
+
 /// Marks the holes `fresh` that come near the outline or another hole, and those other holes. Holes that
 /// are not fresh must be known not to come near the outline.
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh);
 
 /// Marks the faces `fresh` that come near another face, and those others. Marks are never taken back.
-void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes,
-                      const std::vector<std::size_t>& fresh);
+void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh);
 
 } // namespace Near

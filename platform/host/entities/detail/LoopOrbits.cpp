@@ -43,7 +43,7 @@ std::pair<std::shared_ptr<const LoopOrbit>, std::size_t> Grown(const LoopOrbit& 
 
 } // namespace
 
-bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
+bool TakesItsOrbitsAlone(const Face& face, FaceNote& note)
 {
     if (HasCrowdedHole(note))
         return false;
@@ -54,7 +54,7 @@ bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
     return true;
 }
 
-bool FindNextLoops(std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops)
+bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops)
 {
     for (const auto& [face, loop] : loops) {
         LoopNote& note = notes[face].loops[loop];
@@ -62,7 +62,9 @@ bool FindNextLoops(std::vector<FaceNote>& notes, const std::vector<LoopIndex>& l
             continue;
         std::optional<Loop> next = LoopAlone(note.orbit->loops.back(), loop > 0, note.orbit->box);
         if (!next) {
+            ShowLoop(LoopAt(faces[face], loop), note);
             note.orbit = nullptr;
+            ForgetHowItComesOut(notes[face]);
             return false;
         }
         auto [grown, step] = Grown(*note.orbit, note.orbitStep, std::move(*next));
@@ -80,13 +82,13 @@ void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector
         const std::size_t step = *NextStep(*note.orbit, note.orbitStep);
         note.orbitStep = static_cast<std::uint32_t>(step);
         note.runs.clear();
-        Loop& taken = loop == 0 ? faces[face].outline : faces[face].holes[loop - 1];
-        taken = note.orbit->loops[step];
+        note.isBehind = true;
         if (NextStep(*note.orbit, step) == step) {
             // An overlay gives it back as it is from now on.
+            ShowLoop(LoopAt(faces[face], loop), note);
             note.settles = true;
             note.orbit = nullptr;
-            notes[face].staysAsItIs.reset();
+            ForgetHowItComesOut(notes[face]);
         }
     }
 }

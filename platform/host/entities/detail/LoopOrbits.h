@@ -6,7 +6,8 @@
 // changes it, and since those changes stay in the last bits, the loops that they give mostly come round
 // again within a few passes. A loop whose next pass is known need not go through the overlay with the
 // second operand: it takes the next loop of its orbit, which an overlay of it alone gives where it is not
-// known yet.
+// known yet. A union takes that step in the loop's note alone; the face is given the loop that the steps
+// reach where it is next read, so that a loop far from every union costs nothing at each of them.
 
 #include "FaceNotes.h"
 
@@ -24,14 +25,23 @@ inline bool HasOrbit(const LoopNote& note)
 
 /// Whether a face that lies clear of the second operand and of all other faces comes out of the overlay
 /// as it is or with the next loops of their orbits: no hole comes near another loop, and each loop settles
-/// or has an orbit.
-bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note);
+/// or has an orbit. Tried with `TakesItsOrbitsAlone` once, and kept in `note`.
+bool TakesItsOrbitsAlone(const Face& face, FaceNote& note);
+inline bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
+{
+    if (!note.takesItsOrbits)
+        note.takesItsOrbits = TakesItsOrbitsAlone(face, note);
+    return *note.takesItsOrbits;
+}
 
 /// Finds by an overlay of each loop alone, which has an orbit, the next loop of its orbit where that is not
-/// known yet, and notes it; the note's box then holds it. False where an overlay fails.
-bool FindNextLoops(std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
+/// known yet, and notes it; the note's box then holds it. False where an overlay fails; that loop's face then
+/// holds it as it stands, and its orbit is forgotten.
+bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
 
-/// Gives each of the loops, whose next loops are found, the next loop of its orbit, as an overlay would.
+/// Steps each of the loops, whose next loops are found, on to the next loop of its orbit, as an overlay
+/// would. The steps are taken in the notes; a face holds the loops they reach only once `ShowLoops` is
+/// called or the loop settles.
 void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
 
 } // namespace Near

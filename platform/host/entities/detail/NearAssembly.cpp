@@ -60,12 +60,14 @@ struct Assembly
     /// The outline of the new face, without holes yet.
     static Assembly StartedFrom(NewFace& newFace)
     {
-        return {{std::move(newFace.face.outline), {}},
-                {{{newFace.outlineBox, false, std::nullopt, 0, std::move(newFace.outlineRuns), nullptr}},
-                 false,
-                 std::nullopt,
-                 {}},
-                {}};
+        return {
+            {std::move(newFace.face.outline), {}},
+            {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr}},
+             false,
+             std::nullopt,
+             std::nullopt,
+             {}},
+            {}};
     }
 
     void addHole(Loop hole, const LoopNote& holeNote)
@@ -148,14 +150,15 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
     return faces;
 }
 
-bool FindHomesOfFarHoles(const Faces& first, const std::vector<FaceNote>& notes,
-                         const std::vector<NearFace>& near, std::vector<NewFace>& faces, bool isOnlyChecking)
+bool FindHomesOfFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+                         std::vector<NewFace>& faces, bool isOnlyChecking)
 {
     return std::ranges::all_of(near, [&](const NearFace& nearFace) {
         if (isOnlyChecking && IsHeldWhole(notes[nearFace.face], faces))
             return true;
-        const Face& face = first[nearFace.face];
+        Face& face = first[nearFace.face];
         return ForEachStayingHole(face, nearFace, 0, [&](std::size_t hole) {
+            ShowLoop(face.holes[hole], notes[nearFace.face].loops[hole + 1]);
             const std::optional<std::size_t> home = HomeOf(face.holes[hole].front().point, faces);
             if (home && !isOnlyChecking)
                 faces[*home].farHoles.emplace_back(nearFace.face, hole);
@@ -193,7 +196,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     for (const std::size_t hole : moved.freshHoles)
         fresh.push_back(firstMoved + hole);
     note.isCrowded = false;
-    note.staysAsItIs.reset();
+    ForgetHowItComesOut(note);
     note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
     MarkCrowdedFaces(first, notes, {near.face});

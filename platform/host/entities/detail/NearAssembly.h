@@ -25,9 +25,10 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
 
 /// Finds for each hole of the near faces that stayed out of the overlay the new face that holds it, which
 /// is the one whose outline holds it most closely, and notes it there unless `isOnlyChecking`. False where
-/// a box cannot tell which that is. `notes` are those of `first`, whose outlines' boxes hold their holes.
-bool FindHomesOfFarHoles(const Faces& first, const std::vector<FaceNote>& notes,
-                         const std::vector<NearFace>& near, std::vector<NewFace>& faces, bool isOnlyChecking);
+/// a box cannot tell which that is. `notes` are those of `first`, whose outlines' boxes hold their holes;
+/// the holes that are read are given the loops that their notes stepped on to.
+bool FindHomesOfFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+                         std::vector<NewFace>& faces, bool isOnlyChecking);
 
 /// Whether a new face takes the place of the only near face and all its holes that stayed out.
 bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>& newFaces);

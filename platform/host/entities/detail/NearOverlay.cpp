@@ -13,6 +13,7 @@ using namespace Near;
 bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
                   const Faces& second)
 {
+    ShowAllLoops(first, notes);
     std::optional<Faces> whole = Combined(first, operation, second);
     if (!whole)
         return false;
@@ -39,6 +40,18 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
     return CombinedAtFirstTolerance(faces, operation, second);
 }
 
+/// Gives the near faces the loops that go through the overlay where their notes stepped them on.
+void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near)
+{
+    for (const NearFace& nearFace : near) {
+        Face& face = first[nearFace.face];
+        FaceNote& note = notes[nearFace.face];
+        ShowLoop(face.outline, note.loops.front());
+        for (const std::size_t hole : nearFace.holes)
+            ShowLoop(face.holes[hole], note.loops[hole + 1]);
+    }
+}
+
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
@@ -51,8 +64,9 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
     const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
-    if (AreMostLoops(first, near) || !FindNextLoops(notes, orbiting))
+    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting))
         return CombineWhole(first, notes, operation, second);
+    ShowLoopsGoingThrough(first, notes, near);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)

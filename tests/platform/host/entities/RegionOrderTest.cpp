@@ -789,3 +789,53 @@ TEST(RegionOrder, RoundHolesStayInAPlateWhoseOutlineShrinksOrGrows)
     EXPECT_EQ(region.faces().front().holes.size(), 8u);
     EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
 }
+
+TEST(RegionOrder, LoopsLeftUnreadTakeTheStepsOfTheirOrbitsWhenNextRead)
+{
+    // Circles apart, and round holes in a plate, change at every union as an overlay of all changes them.
+    // A region read only now and then must give what overlaying all of it gave at each union: when it is
+    // read, copied or moved, and where a later tool comes near a circle or a hole, or takes a copy in.
+    const auto radiusOf = [](int circle) { return 1.0 + 0.5 * (circle % 5); };
+    const auto centreOf = [](int circle) {
+        return KvGePoint2d(10.0 + 12.0 * (circle % 6), 10.0 + 12.0 * (circle / 6));
+    };
+    for (const bool isPlate : {false, true}) {
+        SCOPED_TRACE(isPlate ? "holes in a plate" : "circles apart");
+        const KvDb::BoolOperType cut = isPlate ? kBoolSubtract : kBoolUnite;
+        KvDbRegion region = isPlate ? Region(SizedBox(0, 0, 80, 80)) : KvDbRegion();
+        Faces overlaid = region.faces();
+        const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
+            const std::optional<Faces> expected = overlaid.empty()
+                                                      ? std::optional<Faces>(tool.faces())
+                                                      : Combined(overlaid, operation, tool.faces());
+            ASSERT_TRUE(expected);
+            overlaid = *expected;
+            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        };
+        double area = isPlate ? 80.0 * 80.0 : 0.0;
+        constexpr int kCircles = 36;
+        for (int circle = 0; circle < kCircles; ++circle) {
+            const KvGePoint2d centre = centreOf(circle);
+            combine(cut, Region(Circle(centre.x, centre.y, radiusOf(circle), circle % 3)));
+            area += (isPlate ? -1.0 : 1.0) * std::numbers::pi * radiusOf(circle) * radiusOf(circle);
+            if (circle % 11 == 10) {
+                SCOPED_TRACE(testing::Message() << "read after circle " << circle);
+                ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+            }
+        }
+        const KvDbRegion copy = region;
+        ASSERT_EQ(DifferenceOf(copy.faces(), overlaid), "");
+        EXPECT_EQ(region.faces().size(), isPlate ? 1u : static_cast<std::size_t>(kCircles));
+        EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+
+        // A square over circle 7 and one beside circle 20, a circle in circle 26, then the copy.
+        combine(cut, Region(SizedBox(centreOf(7).x, centreOf(7).y, 3, 3)));
+        combine(cut, Region(SizedBox(centreOf(20).x + radiusOf(20), centreOf(20).y - 0.5, 1, 1)));
+        combine(isPlate ? kBoolUnite : kBoolSubtract, Region(Circle(centreOf(26).x, centreOf(26).y, 0.5)));
+        ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
+        for (int circle = 0; circle < 4; ++circle)
+            combine(cut, Region(Circle(100.0 + 6.0 * circle, 100.0, 1.0 + circle)));
+        combine(kBoolUnite, copy);
+        ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+    }
+}

@@ -1,0 +1,93 @@
+#include "support/SectionShapes.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using namespace Shapes;
+
+namespace {
+
+/// An outer contour and the holes that follow it in the list.
+struct Group
+{
+    ZELTContour outer;
+    std::vector<ZELTContour> holes;
+};
+
+/// The groups in order, and behind the last outer contour, before its own holes, the holes that no box
+/// holds.
+std::vector<ZELTContour> ListOf(const std::vector<Group>& groups, const std::vector<ZELTContour>& unheld)
+{
+    std::vector<ZELTContour> contours;
+    for (const Group& group : groups) {
+        contours.push_back(group.outer);
+        if (&group == &groups.back())
+            contours.insert(contours.end(), unheld.begin(), unheld.end());
+        contours.insert(contours.end(), group.holes.begin(), group.holes.end());
+    }
+    return contours;
+}
+
+} // namespace
+
+TEST(SectionOfManyContours, OutlinesOfOneAreaKeepTheOrderOfTheirAddsEachWithItsHolesInTheirs)
+{
+    // 250 squares of one size on a grid, each with nine holes, all in random order, so that holes come
+    // into the middle of a list of thousands and wait for their outlines at its end.
+    constexpr int kOutlines = 250;
+    std::vector<ZELTContour> adds;
+    std::vector<int> outlineOfAdd;
+    for (int outline = 0; outline < kOutlines; ++outline) {
+        const int row = outline / 16;
+        const double left = 10.0 * (outline % 16);
+        const double bottom = 10.0 * row;
+        adds.push_back(Outer(Rectangle(left, bottom, left + 9, bottom + 9)));
+        outlineOfAdd.push_back(outline);
+        for (int hole = 0; hole < 9; ++hole) {
+            const int holeRow = hole / 3;
+            const double holeLeft = left + 0.5 + 3.0 * (hole % 3);
+            const double holeBottom = bottom + 0.5 + 3.0 * holeRow;
+            adds.push_back(Hole(Rectangle(holeLeft, holeBottom, holeLeft + 2, holeBottom + 2)));
+            outlineOfAdd.push_back(outline);
+        }
+    }
+    std::vector<std::size_t> order(adds.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+
+    ZELTSection section;
+    std::vector<int> groupOfOutline(kOutlines, -1);
+    std::vector<Group> groups;
+    std::vector<std::vector<ZELTContour>> waiting(kOutlines);
+    for (const std::size_t add : order) {
+        ASSERT_EQ(section.addContour(adds[add]), ZELTSection::kDone);
+        const int outline = outlineOfAdd[add];
+        if (adds[add].getIsHole()) {
+            auto& holes =
+                groupOfOutline[outline] < 0 ? waiting[outline] : groups[groupOfOutline[outline]].holes;
+            holes.push_back(adds[add]);
+        } else {
+            groupOfOutline[outline] = static_cast<int>(groups.size());
+            groups.push_back({adds[add], waiting[outline]});
+        }
+    }
+    ASSERT_EQ(ContoursOf(section), ListOf(groups, {}));
+
+    // Taking out the first outline leaves its holes to no box; then a hole in the middle goes, and the
+    // last contour.
+    std::vector<ZELTContour> unheld = groups.front().holes;
+    groups.erase(groups.begin());
+    ASSERT_TRUE(section.removeContourAt(0));
+    EXPECT_EQ(ContoursOf(section), ListOf(groups, unheld));
+    Group& middle = groups[groups.size() / 2];
+    const std::vector<ZELTContour> before = ListOf(groups, unheld);
+    const auto middleHole = std::find(before.begin(), before.end(), middle.holes[4]) - before.begin();
+    middle.holes.erase(middle.holes.begin() + 4);
+    ASSERT_TRUE(section.removeContourAt(static_cast<int>(middleHole)));
+    EXPECT_EQ(ContoursOf(section), ListOf(groups, unheld));
+    groups.back().holes.pop_back();
+    ASSERT_TRUE(section.removeContourAt(section.numContours() - 1));
+    EXPECT_EQ(ContoursOf(section), ListOf(groups, unheld));
+}
