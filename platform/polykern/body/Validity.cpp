@@ -58,9 +58,11 @@ bool isSound(const Face& face, const FaceWalk& walk, double tolerance)
            runsCounterClockwise(face, walk.areaVector % face.plane().normal, tolerance);
 }
 
-void addToCheck(BodyCheck& check, const Face& face, const Point3d& apex, double tolerance)
+void addToCheck(BodyCheck& check, const Face& face, const Point3d& apex, double tolerance,
+                const Vector3d& areaBeyond = {})
 {
-    const FaceWalk walk = walkRound(face);
+    FaceWalk walk = walkRound(face);
+    walk.areaVector += areaBeyond;
     check.volume += walk.areaVector % (face.edgeLoop()->point() - apex) / 3.0;
     check.areFacesSound = check.areFacesSound && isSound(face, walk, tolerance);
 }
@@ -77,11 +79,13 @@ BodyCheck checkBody(const Body& body)
     return check;
 }
 
-BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance)
+BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance,
+                     std::span<const Vector3d> areasBeyond)
 {
     BodyCheck check{0.0, true};
-    for (const Face* face : faces)
-        addToCheck(check, *face, apex, tolerance);
+    for (std::size_t face = 0; face < faces.size(); ++face)
+        addToCheck(check, *faces[face], apex, tolerance,
+                   areasBeyond.empty() ? Vector3d() : areasBeyond[face]);
     return check;
 }
 

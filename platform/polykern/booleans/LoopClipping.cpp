@@ -25,6 +25,18 @@ std::optional<std::pair<double, double>> sharesWithin(const Point2d& start, cons
     return std::pair(entry, exit);
 }
 
+/// How many clearances beyond the box a segment must lie, along an axis, for no test of it to need more than
+/// its ends' coordinates: rounding takes less than the second.
+constexpr double kClearancesBeyond = 2.0;
+
+/// Whether the segment lies wholly beyond one side of `box`, farther than `kClearancesBeyond` clearances.
+bool liesBeyond(const Point2d& start, const Point2d& end, const FlatBox& box, double clearance)
+{
+    const double reach = kClearancesBeyond * clearance;
+    return std::max(start.x, end.x) < box.low.x - reach || std::min(start.x, end.x) > box.high.x + reach ||
+           std::max(start.y, end.y) < box.low.y - reach || std::min(start.y, end.y) > box.high.y + reach;
+}
+
 /// How far a point lies from the border of `box`, inside or outside it, along the axes.
 double distanceToBorder(const Point2d& point, const FlatBox& box)
 {
@@ -80,6 +92,9 @@ int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& p
 std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end, const FlatBox& box,
                                        double clearance)
 {
+    // Most segments of a long loop lie far from the box: their ends, and they, lie clear of its border.
+    if (liesBeyond(start, end, box, clearance))
+        return SegmentClip{};
     if (distanceToBorder(start, box) <= clearance || distanceToBorder(end, box) <= clearance ||
         distanceToSegment(box.low, start, end) <= clearance)
         return std::nullopt;

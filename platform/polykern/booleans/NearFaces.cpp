@@ -72,7 +72,8 @@ public:
     NearFacesBoolean(Body& body, const Body& tool, BooleanKind kind, NearFacesIndex& index,
                      NearFacesTry which)
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
-          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool))
+          m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool)),
+          m_toolBoxSlack(roundingSlackOf(m_toolBox))
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
@@ -102,9 +103,11 @@ public:
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
-        if (!isPlausible(input, madeFaces, Topology::of(framed.body).tolerance()))
+        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, m_frame);
+        if (!spliced || !isPlausible(input, madeFaces, *spliced, areasBeyond(framed, madeFaces, *spliced),
+                                     Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
-        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces});
+        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces, *spliced});
         return NearFacesOutcome::done;
     }
 
@@ -135,7 +138,7 @@ private:
     std::vector<Face*> candidateFaces() const
     {
         const OrientedBox worldToolBox = worldBoxOf(m_tool);
-        const double rounding = std::max(roundingSlackOf(m_toolBox), roundingSlackOf(worldToolBox));
+        const double rounding = std::max(m_toolBoxSlack, roundingSlackOf(worldToolBox));
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& box) {
@@ -152,7 +155,7 @@ private:
     {
         OrientedBox place;
         place.add(m_toolFrame.placeOf(point));
-        const double slack = roundingSlackOf(m_toolBox) + roundingSlackOf(place);
+        const double slack = m_toolBoxSlack + roundingSlackOf(place);
         return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
     }
 
@@ -232,8 +235,10 @@ private:
     std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
     {
         std::vector<char> isFrameFace(Topology::of(framed.body).faces().size());
-        for (const Edge* edge : framed.frame)
-            isFrameFace[Topology::indexOf(edge->face())] = true;
+        for (const Edge* edge : framed.frame) {
+            if (edge)
+                isFrameFace[Topology::indexOf(edge->face())] = true;
+        }
         std::vector<const Face*> faces;
         for (const Face* face = framed.body.faceList(); face; face = face->next()) {
             if (!isFrameFace[Topology::indexOf(face)])
@@ -242,15 +247,33 @@ private:
         return faces;
     }
 
-    /// Whether the faces made are sound, and change the body's volume by no more than the tool's: as much
-    /// as a boolean on the whole body allows it to.
+    /// By face made: the area vector of what its chords leave out.
+    static std::vector<Vector3d> areasBeyond(const FramedBody& framed, const std::vector<const Face*>& made,
+                                             const std::vector<SplicedRun>& spliced)
+    {
+        std::vector<int> placeOf(Topology::of(framed.body).faces().size(), -1);
+        for (std::size_t place = 0; place < made.size(); ++place)
+            placeOf[Topology::indexOf(made[place])] = static_cast<int>(place);
+        std::vector<Vector3d> areas(made.size());
+        for (const SplicedRun& run : spliced) {
+            const int place = placeOf[Topology::indexOf(run.chord->face())];
+            if (place < 0)
+                throw eInconsistentGeometry;
+            areas[place] += run.areaBeyond;
+        }
+        return areas;
+    }
+
+    /// Whether the faces made, with what their chords stand for, are sound, and change the body's volume by
+    /// no more than the tool's: as much as a boolean on the whole body allows it to. The near faces are
+    /// measured past the stretches that the chords stand for.
     bool isPlausible(const BooleanOperands& input, const std::vector<const Face*>& made,
+                     const std::vector<SplicedRun>& spliced, const std::vector<Vector3d>& areasBeyond,
                      double tolerance) const
     {
         const Point3d apex = m_tool.vertexList()->point();
-        const BodyCheck check = checkFaces(made, apex, tolerance);
-        std::vector<const Face*> near(m_near.begin(), m_near.end());
-        const double change = check.volume - checkFaces(near, apex, tolerance).volume;
+        const BodyCheck check = checkFaces(made, apex, tolerance, areasBeyond);
+        const double change = check.volume - volumeOfNearFaces(m_near, spliced, apex);
         const auto& [body, tool] = input.operands;
         const double slack = kReachFactor * kFlushTolerance * (body.area + tool.area);
         const bool isUnion = m_kind == BooleanKind::kUnion;
@@ -268,6 +291,7 @@ private:
     NearFacesTry m_which;
     ToolFrame m_toolFrame;
     OrientedBox m_toolBox; ///< In `m_toolFrame`.
+    double m_toolBoxSlack; ///< Its `roundingSlackOf`, which each point's clearance of it takes.
     std::vector<Face*> m_near;
     std::vector<char> m_isNear; ///< By the index of a face of the body.
     std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.

@@ -9,6 +9,9 @@
 namespace Polykern {
 namespace {
 
+/// A half-edge made that is no chord.
+constexpr int kNotSpliced = -1;
+
 /// Puts the faces made into the body in place of the near ones.
 class Graft
 {
@@ -18,13 +21,16 @@ public:
           m_outsideOf(Topology::of(result.made.body).storedEdgeCount(), nullptr),
           m_vertexOf(Topology::of(result.made.body).vertices().size(), nullptr),
           m_isKeptVertex(m_topology.vertices().size()),
-          m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr)
+          m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr),
+          m_splicedAt(result.spliced.empty() ? 0 : m_copies.size(), kNotSpliced),
+          m_isKeptEdge(result.spliced.empty() ? 0 : m_topology.storedEdgeCount())
     {}
 
     bool run()
     {
         clearVertexFlags();
         matchFrame();
+        keepStretches();
         releaseNearFaces();
         for (const Face* face : m_result.madeFaces)
             copyFace(*face);
@@ -33,9 +39,10 @@ public:
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
             Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
+        const std::vector<OrientedBox> boxes = boxesOfMadeFaces();
         m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
-        for (const Face* face : m_madeFaces)
-            fileFace(m_index, *face);
+        for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
+            m_index.boxes.insert(Topology::indexOf(m_madeFaces[face]), boxes[face]);
         return true;
     }
 
@@ -50,11 +57,14 @@ private:
             Topology::clearFlags(&vertex);
     }
 
-    /// Each half-edge of the frame made stands for one of the other faces, and its vertex for that one's.
+    /// Each half-edge of the frame made stands for one of the other faces, and its vertex for that one's;
+    /// those that a chord stands for were not made.
     void matchFrame()
     {
         const std::vector<Edge*>& madeFrame = m_result.made.frame;
         for (std::size_t index = 0; index < madeFrame.size(); ++index) {
+            if (!madeFrame[index])
+                continue;
             Edge* outside = m_result.frame[index];
             m_outsideOf[Topology::indexOf(madeFrame[index])] = outside;
             m_vertexOf[Topology::indexOf(madeFrame[index]->vertex())] = outside->vertex();
@@ -62,8 +72,23 @@ private:
         }
     }
 
-    /// Releases the near faces, last to first, their half-edges and the vertices that no other face uses,
-    /// so that the lowest places are taken first.
+    /// The near faces' stretches that chords stand for stay, and so do their vertices.
+    void keepStretches()
+    {
+        const std::vector<SplicedRun>& spliced = m_result.spliced;
+        for (std::size_t run = 0; run < spliced.size(); ++run) {
+            m_splicedAt[Topology::indexOf(spliced[run].chord)] = static_cast<int>(run);
+            for (Edge* edge = spliced[run].first;; edge = edge->next()) {
+                m_isKeptEdge[Topology::indexOf(edge)] = true;
+                m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
+                if (edge == spliced[run].last)
+                    break;
+            }
+        }
+    }
+
+    /// Releases the near faces, last to first, their half-edges but the stretches kept and the vertices that
+    /// no other face uses, so that the lowest places are taken first.
     void releaseNearFaces()
     {
         std::vector<Face*> near = m_result.near;
@@ -74,6 +99,8 @@ private:
         for (Face* face : near) {
             m_index.boxes.erase(Topology::indexOf(face));
             for (Edge* edge : face->edges()) {
+                if (!m_isKeptEdge.empty() && m_isKeptEdge[Topology::indexOf(edge)])
+                    continue;
                 if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
                     released.push_back(edge->vertex());
                 m_topology.release(edge);
@@ -96,20 +123,50 @@ private:
         return vertex;
     }
 
+    /// The first half-edge of the body that stands for a half-edge made: its copy, or a chord's stretch.
     Edge* copyOf(const Edge* made) const { return m_copies[Topology::indexOf(made)]; }
 
-    /// Copies a face with its loop, bridges and all.
+    /// The last half-edge of the body that stands for a half-edge made.
+    Edge* lastCopyOf(const Edge* made) const
+    {
+        const int run = runAt(made);
+        return run == kNotSpliced ? copyOf(made) : m_result.spliced[run].last;
+    }
+
+    /// The stretch that a half-edge made stands for, as a chord, in `m_result.spliced`.
+    int runAt(const Edge* made) const
+    {
+        return m_splicedAt.empty() ? kNotSpliced : m_splicedAt[Topology::indexOf(made)];
+    }
+
+    bool isSpliced(const Edge* made) const { return runAt(made) != kNotSpliced; }
+
+    /// Copies a face with its loop, bridges and all; a chord's stretch joins the copy where it stands.
     void copyFace(const Face& face)
     {
         Face* copy = m_topology.addFace(face.plane(), face.color(), face.surface());
         for (const Edge* edge : EdgeLoop(face)) {
+            if (isSpliced(edge)) {
+                spliceStretch(m_result.spliced[runAt(edge)], copy);
+                continue;
+            }
             Edge* edgeCopy = m_topology.addEdge(vertexFor(edge->vertex()), copy, edge->marks());
             Topology::setBridge(edgeCopy, edge->isBridge());
             m_copies[Topology::indexOf(edge)] = edgeCopy;
         }
         for (const Edge* edge : EdgeLoop(face))
-            Topology::link(copyOf(edge), copyOf(edge->next()));
+            Topology::link(lastCopyOf(edge), copyOf(edge->next()));
         m_madeFaces.push_back(copy);
+    }
+
+    void spliceStretch(const SplicedRun& run, Face* face)
+    {
+        m_copies[Topology::indexOf(run.chord)] = run.first;
+        for (Edge* edge = run.first;; edge = edge->next()) {
+            Topology::setFace(edge, face);
+            if (edge == run.last)
+                break;
+        }
     }
 
     /// Pairs the copies as the half-edges made are paired, and with the other faces where those meet the
@@ -118,6 +175,8 @@ private:
     {
         for (const Face* face : m_result.madeFaces) {
             for (const Edge* edge : EdgeLoop(*face)) {
+                if (isSpliced(edge))
+                    continue;
                 const Edge* partner = edge->partner();
                 if (Edge* outside = m_outsideOf[Topology::indexOf(partner)]) {
                     Topology::pair(copyOf(edge), outside);
@@ -129,6 +188,24 @@ private:
         }
     }
 
+    /// The boxes of the faces copied, each stretch that one keeps measured when it was matched; before the
+    /// gaps close, which may move the stretches' half-edges.
+    std::vector<OrientedBox> boxesOfMadeFaces() const
+    {
+        std::vector<OrientedBox> boxes;
+        boxes.reserve(m_madeFaces.size());
+        for (const Face* face : m_madeFaces) {
+            const std::vector<const SplicedRun*> stretches = stretchesOf(*face, m_result.spliced);
+            OrientedBox box;
+            walkPastStretches(*face, stretches,
+                              [&box](const Point3d& from, const Point3d&) { box.add(from.asVector()); });
+            for (const SplicedRun* stretch : stretches)
+                box = joined(box, stretch->box);
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+
     Topology& m_topology;
     NearFacesIndex& m_index;
     const NearFacesResult& m_result;
@@ -136,6 +213,10 @@ private:
     std::vector<Vertex*> m_vertexOf;  ///< By the index of a vertex made.
     std::vector<char> m_isKeptVertex; ///< By the index of a vertex of the body.
     std::vector<Edge*> m_copies;      ///< By the index of a half-edge made.
+    /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`;
+    /// empty where there is none, as is the next.
+    std::vector<int> m_splicedAt;
+    std::vector<char> m_isKeptEdge; ///< By the index of a half-edge of the body: whether a stretch keeps it.
     std::vector<Face*> m_madeFaces;
 };
 

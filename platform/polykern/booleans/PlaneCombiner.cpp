@@ -3,6 +3,7 @@
 #include "detail/FlatBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -20,6 +21,20 @@ constexpr double kRelativeAreaDifference = 1e-6;
 /// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
 /// looks only at those near it.
 constexpr int kItemsForTree = 64;
+
+/// A loop with many half-edges is sectioned only in planes of the other operand's faces, and files its
+/// half-edges in a tree only where that operand has more faces than this: the tree costs some walks of the
+/// loop to make.
+constexpr int kFacesForLoopTrees = 32;
+
+/// By operand: whether its long loops are sectioned through a tree.
+std::array<bool, 2> filesLongLoops(const BooleanOperands& input)
+{
+    const auto hasManyFaces = [&](int operand) {
+        return input.operands[operand].endFace - input.operands[operand].firstFace > kFacesForLoopTrees;
+    };
+    return {hasManyFaces(BooleanOperands::kTool), hasManyFaces(BooleanOperands::kBody)};
+}
 
 // The overlay's channels; the tool's follow the body's.
 constexpr int kCover = 0;
@@ -62,7 +77,7 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
       m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
       m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0),
-      m_loops(input.loops.size()), m_trees(input)
+      m_loops(input.loops.size()), m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
@@ -263,11 +278,12 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
     return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
 }
 
-/// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane.
-void PlaneCombiner::addCrossingEdges(int loop)
+/// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane; the loop is
+/// one of `operand`'s.
+void PlaneCombiner::addCrossingEdgesOfLoop(int loop, int operand)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
-    if (info.endEdge - info.firstEdge <= kItemsForTree)
+    if (info.endEdge - info.firstEdge <= kItemsForTree || !m_filesLongLoops[operand])
         addCrossingEdges(info.firstEdge, info.endEdge);
     else
         addCrossingEdgesNear(loop);
@@ -354,7 +370,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         m_crossingEdges.clear();
         for (const int loop : loopsNear(info, face)) {
             if (!isClear(m_input.loops[loop].ball))
-                addCrossingEdges(loop);
+                addCrossingEdgesOfLoop(loop, info.operand);
         }
         if (!m_crossingEdges.empty())
             addSectionOfFace(info);

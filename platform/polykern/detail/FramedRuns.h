@@ -11,10 +11,21 @@ namespace Polykern {
 /// Whether a point of a mesh lies clear of all that a boolean changed, by more than the stitching reaches.
 using IsClearOfChanges = std::function<bool(const Point3d& point)>;
 
+/// A run of a face's half-edges that the body made holds as one half-edge, its chord: the run is back to
+/// back with the frame's half-edges from `frameFirst` to `frameLast` (places in the frame's order),
+/// `length` of them, the first of which meets the run's last. The frame's chord stands for them all.
+struct FramedChord
+{
+    Edge* chord;
+    int frameFirst;
+    int frameLast;
+    int length;
+};
+
 /// The runs of a framed mesh's half-edges that the stitching need not look at: where a face runs back to
 /// back with a frame, as a big face does along the far part of its loop, through points that no other
-/// half-edge uses and that lie clear of all change. Each run is stitched as one chord and its half-edges are
-/// put back in the body made, which then holds what stitching every half-edge would have made.
+/// half-edge uses and that lie clear of all change. Each run is stitched as one chord, which the body made
+/// keeps: whoever takes that body puts the half-edges that the frame stands for in its place.
 class FramedRuns
 {
 public:
@@ -25,18 +36,24 @@ public:
     /// The mesh with each run, on the face and on the frame, cut short to its first half-edge, which runs
     /// on to the run's end; the other half-edges keep their order.
     Mesh pinched() const;
-    /// Puts the runs back into `body`, made from `pinched()`, where `made` holds the half-edge made for each
-    /// of its own. Returns the half-edge of the body for each of the mesh's, or nothing where a chord came
-    /// out paired otherwise than with its frame's.
-    std::optional<std::vector<Edge*>> putBack(Body& body, const std::vector<Edge*>& made) const;
+    /// The half-edge of the body made from `pinched()` for each of the mesh's, where `made` holds the one
+    /// made for each of its own: none for those that the chords stand for. Nothing where a chord came out
+    /// paired otherwise than with its frame's.
+    std::optional<std::vector<Edge*>> edgesOf(const std::vector<Edge*>& made) const;
+    /// The chords of the face's side of the runs in the body that `edgesOf` gave `edges` for, with the places
+    /// in the frame's order, by half-edge of the mesh, in `placeInFrame`.
+    std::vector<FramedChord> chordsOf(const std::vector<Edge*>& edges,
+                                      const std::vector<int>& placeInFrame) const;
 
 private:
     /// A face's half-edges from `faceFirst` on, `length` of them, and the frame's that run back to back with
-    /// them, from `frameFirst` on in the frame's order, which meets the last of the face's first.
+    /// them, from `frameFirst` on in the frame's order, which meets the last of the face's first, to
+    /// `frameLast`, which meets the face's first.
     struct Run
     {
         int faceFirst;
         int frameFirst;
+        int frameLast;
         int length;
     };
 
@@ -51,7 +68,6 @@ private:
     bool keepsLoopsOpen(const Run& run) const;
     int nextKept(int edge) const;
     int prevKept(int edge) const;
-    void putBackRun(Body& body, const Run& run, std::vector<Edge*>& edges) const;
 
     const Mesh& m_mesh;
     std::vector<Run> m_runs;

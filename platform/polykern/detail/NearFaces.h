@@ -9,8 +9,10 @@
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace Polykern {
 
@@ -51,6 +53,51 @@ struct SectionFaces
 SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates);
 
+/// A stretch of a near face's loop, from `first` to `last`, that a chord of a face made stands for: the
+/// graft leaves it where it stands, in the place of the chord.
+struct SplicedRun
+{
+    const Edge* chord;
+    Edge* first;
+    Edge* last;
+    /// The area vector of the stretch closed by the chord run back: what the chord's face leaves out.
+    Vector3d areaBeyond;
+    OrientedBox box; ///< Round the stretch's points, in the world's frame.
+};
+
+/// The stretches of `spliced` that lie in `face`'s loop.
+std::vector<const SplicedRun*> stretchesOf(const Face& face, const std::vector<SplicedRun>& spliced);
+
+/// Visits the segments of `face`'s loop in turn, from the start to the end point of each, where each of
+/// `stretches`, which lie in that loop, is one segment from its first point to its last's end: a walk of
+/// what the loop holds beside them.
+template <class Visit>
+void walkPastStretches(const Face& face, std::span<const SplicedRun* const> stretches, Visit visit)
+{
+    const Edge* start = stretches.empty() ? face.edgeLoop() : stretches.front()->last->next();
+    const Edge* edge = start;
+    do {
+        const auto startsHere = [edge](const SplicedRun* stretch) { return stretch->first == edge; };
+        const auto stretch = std::find_if(stretches.begin(), stretches.end(), startsHere);
+        if (stretch == stretches.end()) {
+            visit(edge->point(), edge->endPoint());
+            edge = edge->next();
+        } else {
+            visit((*stretch)->first->point(), (*stretch)->last->endPoint());
+            edge = (*stretch)->last->next();
+        }
+    } while (edge != start);
+}
+
+/// The volume that `faces`, near faces of a body, add to it as measured from `apex`, where `spliced` holds
+/// stretches of their loops: walked past, each counting by its area beyond.
+double volumeOfNearFaces(std::span<Face* const> faces, const std::vector<SplicedRun>& spliced,
+                         const Point3d& apex);
+
+/// The stretches of the near faces for the chords of `made`, whose frame stands for the half-edges of
+/// `frame`. Nothing where a chord's stretch is not a run of its face's loop without bridges.
+std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const std::vector<Edge*>& frame);
+
 /// What a boolean on the faces near its tool made, for `graftNearFaces`.
 struct NearFacesResult
 {
@@ -59,10 +106,12 @@ struct NearFacesResult
     const std::vector<Edge*>& frame;
     const FramedBody& made;
     const std::vector<const Face*>& madeFaces; ///< The faces of `made` within the frame.
+    const std::vector<SplicedRun>& spliced;    ///< What the chords of `made` stand for.
 };
 
 /// Puts the faces made in place of the near faces of `body`, and joins them to the others where the frame
-/// joined them, settling the marks of those edges; the vertices of the near faces that no other face uses
+/// joined them, settling the marks of those edges; each chord's stretch of a near face stays, with its
+/// partners and marks, in the place of the chord. The vertices of the near faces that no other face uses
 /// go. Every vertex is left without flags, and the index files the faces as they now stand, those that
 /// closing the gaps in the body's stores moved under their new places. Returns whether the index still
 /// holds, as it always does.

@@ -8,6 +8,7 @@
 #include "detail/PlaneFrame.h"
 #include "detail/PlaneSections.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -128,7 +129,7 @@ private:
     void addSplicedLoop(const OverlayLoop& loop);
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
-    void addCrossingEdges(int loop);
+    void addCrossingEdgesOfLoop(int loop, int operand);
     void addCrossingEdgesNear(int loop);
     void addCrossingEdges(int first, int end);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
@@ -160,7 +161,8 @@ private:
     std::vector<double> m_heights;    ///< Of the operands' points above the plane.
     std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
-    std::vector<int> m_loops;     ///< The index of each loop of the operands.
+    std::vector<int> m_loops;             ///< The index of each loop of the operands.
+    std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.
     LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.
     std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
     std::vector<int> m_nearLoops;

@@ -83,11 +83,13 @@ bool hasSettledMarks(const Edge& edge);
 /// Welds, pairs and assembles.
 Body stitch(Mesh& mesh, double tolerance);
 
-/// A body stitched within a frame, and the half-edge made for each of the frame's, in the order of the mesh.
+/// A body stitched within a frame, and the half-edge made for each of the frame's, in the order of the mesh:
+/// none for those that a chord stands for.
 struct FramedBody
 {
     Body body;
     std::vector<Edge*> frame;
+    std::vector<FramedChord> chords;
 };
 
 /// `stitch` for faces that a frame holds (`Mesh::Facet::isFrame`): faces that stand for the rest of a body,
@@ -96,7 +98,7 @@ struct FramedBody
 /// others. Throws `eInconsistentGeometry` where the welding or the pairing would change the frame. Where a
 /// face runs back to back with the frame through points that `isClear` tells clear of all change, which
 /// lie apart from all others by more than the weld's reach, as a stitched body's do, those half-edges
-/// cost little more than being copied (`FramedRuns`).
+/// cost little more than being copied: the body made keeps each such run as a chord (`FramedRuns`).
 FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear);
 
 } // namespace Polykern

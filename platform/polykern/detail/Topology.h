@@ -380,7 +380,9 @@ struct BodyCheck
 /// Checks a body that is not empty.
 BodyCheck checkBody(const Body& body);
 /// The same for some faces of a body, whose volume is measured from `apex`: the part that they add to the
-/// body's volume as measured from there.
-BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance);
+/// body's volume as measured from there. Where `areasBeyond` is given, each face's loop leaves out a part of
+/// the face of that area vector, which counts toward the face as if its loop held it.
+BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, double tolerance,
+                     std::span<const Vector3d> areasBeyond = {});
 
 } // namespace Polykern

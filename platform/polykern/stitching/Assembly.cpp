@@ -179,9 +179,9 @@ Body stitchWithFrame(Mesh& mesh, double tolerance, const std::vector<FrameEdge>&
         gap);
 }
 
-/// `stitchWithFrame` of the mesh with its runs pinched, and the runs put back. Nothing where the stitching
-/// of what is left fails, does more than join points and split edges within the weld's reach, or pairs a
-/// chord otherwise: the whole mesh may come out otherwise then.
+/// `stitchWithFrame` of the mesh with its runs pinched, which keeps them as chords. Nothing where the
+/// stitching of what is left fails, does more than join points and split edges within the weld's reach, or
+/// pairs a chord otherwise: the whole mesh may come out otherwise then.
 std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std::vector<Edge*>& edges)
 {
     if (faults::takesFallback(faults::Fallback::framedRuns))
@@ -193,7 +193,7 @@ std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std:
         Body body = stitchWithFrame(pinched, tolerance, frameEdgesOf(pinched), made, gap);
         if (gap > kWeldFactor * tolerance)
             return std::nullopt;
-        std::optional<std::vector<Edge*>> all = runs.putBack(body, made);
+        std::optional<std::vector<Edge*>> all = runs.edgesOf(made);
         if (!all)
             return std::nullopt;
         edges = std::move(*all);
@@ -201,6 +201,15 @@ std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std:
     } catch (ErrorCode) {
         return std::nullopt;
     }
+}
+
+/// By half-edge of the mesh: its place in the frame's order.
+std::vector<int> placesInFrame(const Mesh& mesh, const std::vector<FrameEdge>& frame)
+{
+    std::vector<int> places(mesh.edges.size(), -1);
+    for (std::size_t place = 0; place < frame.size(); ++place)
+        places[frame[place].edge] = static_cast<int>(place);
+    return places;
 }
 
 } // namespace
@@ -228,14 +237,17 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
     std::optional<Body> body;
     if (!runs.isEmpty())
         body = stitchPinched(runs, tolerance, edges);
-    if (!body) {
+    const bool isPinched = body.has_value();
+    if (!isPinched) {
         double gap = 0.0;
         body = stitchWithFrame(mesh, tolerance, frame, edges, gap);
     }
-    FramedBody framed{std::move(*body), {}};
+    FramedBody framed{std::move(*body), {}, {}};
     framed.frame.reserve(frame.size());
     for (const FrameEdge& edge : frame)
         framed.frame.push_back(edges[edge.edge]);
+    if (isPinched)
+        framed.chords = runs.chordsOf(edges, placesInFrame(mesh, frame));
     return framed;
 }
 

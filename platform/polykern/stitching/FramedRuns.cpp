@@ -149,7 +149,7 @@ void FramedRuns::addRun(int first, int length, const std::vector<int>& frameOf)
     int faceLast = faceFirst;
     for (int step = kLeadingEdgesKept + 1; step < length; ++step)
         faceLast = m_mesh.edges[faceLast].next;
-    m_runs.push_back({faceFirst, frameOf[faceLast], length - kLeadingEdgesKept});
+    m_runs.push_back({faceFirst, frameOf[faceLast], frameOf[faceFirst], length - kLeadingEdgesKept});
 }
 
 /// Marks the half-edges that the runs leave out, and gives up each run that would leave a loop too short
@@ -239,7 +239,7 @@ Mesh FramedRuns::pinched() const
     return pinched;
 }
 
-std::optional<std::vector<Edge*>> FramedRuns::putBack(Body& body, const std::vector<Edge*>& made) const
+std::optional<std::vector<Edge*>> FramedRuns::edgesOf(const std::vector<Edge*>& made) const
 {
     std::vector<Edge*> edges(m_mesh.edges.size(), nullptr);
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
@@ -251,61 +251,19 @@ std::optional<std::vector<Edge*>> FramedRuns::putBack(Body& body, const std::vec
         if (!chord || chord->partner() != edges[run.frameFirst])
             return std::nullopt;
     }
-    for (const Run& run : m_runs)
-        putBackRun(body, run, edges);
     return edges;
 }
 
-/// Makes the half-edges of both sides of `run` between its chords' ends, which become its first half-edges
-/// again, with their marks, each side's paired with the other's and settled as the stitching settles them.
-void FramedRuns::putBackRun(Body& body, const Run& run, std::vector<Edge*>& edges) const
+std::vector<FramedChord> FramedRuns::chordsOf(const std::vector<Edge*>& edges,
+                                              const std::vector<int>& placeInFrame) const
 {
-    Topology& topology = Topology::of(body);
-    Edge* faceChord = edges[run.faceFirst];
-    Edge* frameChord = edges[run.frameFirst];
-    Edge* afterFace = faceChord->next();
-    Edge* afterFrame = frameChord->next();
-    const EdgeMarks fresh;
-    const auto marksOf = [&](int edge) {
-        const EdgeMarks* marks = m_mesh.edges[edge].marks;
-        return marks ? *marks : fresh;
-    };
-    Topology::marksOf(faceChord) = marksOf(run.faceFirst);
-    Topology::marksOf(frameChord) = marksOf(run.frameFirst);
-
-    // The frame's half-edges come back from its last, which is back to back with the face's first.
-    int frameLast = run.frameFirst;
-    for (int step = 1; step < run.length; ++step)
-        frameLast = m_mesh.edges[frameLast].next;
-    int faceEdge = run.faceFirst;
-    int frameEdge = frameLast;
-    Edge* faceBefore = faceChord;
-    Edge* frameAfter = afterFrame;
-    for (int step = 1; step < run.length; ++step) {
-        const int frameHalf = frameEdge;
-        faceEdge = m_mesh.edges[faceEdge].next;
-        frameEdge = m_mesh.edges[frameEdge].prev;
-        Vertex* vertex = topology.addVertex(m_mesh.points[m_mesh.edges[faceEdge].from]);
-        Edge* faceHalf = topology.addEdge(vertex, faceChord->face(), marksOf(faceEdge));
-        Edge* frameMade = topology.addEdge(vertex, frameChord->face(), marksOf(frameHalf));
-        Topology::link(faceBefore, faceHalf);
-        Topology::link(frameMade, frameAfter);
-        edges[faceEdge] = faceHalf;
-        edges[frameHalf] = frameMade;
-        faceBefore = faceHalf;
-        frameAfter = frameMade;
+    std::vector<FramedChord> chords;
+    chords.reserve(m_runs.size());
+    for (const Run& run : m_runs) {
+        chords.push_back(
+            {edges[run.faceFirst], placeInFrame[run.frameFirst], placeInFrame[run.frameLast], run.length});
     }
-    Topology::link(faceBefore, afterFace);
-    Topology::link(frameChord, frameAfter);
-
-    faceEdge = run.faceFirst;
-    frameEdge = frameLast;
-    for (int step = 0; step < run.length; ++step) {
-        Topology::pair(edges[faceEdge], edges[frameEdge]);
-        settleMarks(*edges[faceEdge]);
-        faceEdge = m_mesh.edges[faceEdge].next;
-        frameEdge = m_mesh.edges[frameEdge].prev;
-    }
+    return chords;
 }
 
 } // namespace Polykern

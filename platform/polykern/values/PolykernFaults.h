@@ -49,6 +49,9 @@ enum class Fallback
     /// The stitching of a boolean on the faces near the tool, with the runs of faces back to back with the
     /// frame pinched, fails or reaches farther than the weld, and the whole mesh is stitched.
     framedRuns,
+    /// A chord of the faces that a boolean on the faces near the tool made stands for no stretch of a near
+    /// face's loop without bridges, and the boolean works on the whole body.
+    chordStretches,
 };
 
 /// The fallback armed, until it is taken.

@@ -134,23 +134,48 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
     }
 }
 
-TEST(NearFaces, StitchingEveryHalfEdgeWhereThePinchedRunsGiveUpComesOutAlike)
+TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
 {
-    // The comb's sides run back to back with the far teeth and its bottom; where the stitching of the
-    // rest gives up, every half-edge is stitched. A tooth taken away leaves two straight vertices on each
-    // side, which go either way.
-    for (const int tooth : {0, 7}) {
-        SCOPED_TRACE(tooth);
-        Body comb = Comb();
-        faults::armFallback(Fallback::framedRuns);
-        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
-        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
-        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
-        EXPECT_TRUE(HasNearFacesIndex(comb));
+    // The comb's sides run back to back with the far teeth and its bottom, and the stitching keeps those
+    // runs as chords. Where the stitching of the rest gives up, every half-edge is stitched; where a chord
+    // stands for no stretch of a side's loop, the whole body is worked on, which drops the index. A tooth
+    // taken away leaves two straight vertices on each side, which go either way.
+    const struct
+    {
+        std::string name;
+        Fallback fallback;
+        bool keepsIndex;
+    } cases[] = {
+        {"the stitching of what the chords leave", Fallback::framedRuns, true},
+        {"the stretches the chords stand for", Fallback::chordStretches, false},
+    };
+    for (const auto& c : cases) {
+        for (const int tooth : {0, 7}) {
+            SCOPED_TRACE(c.name + ", tooth " + std::to_string(tooth));
+            Body comb = Comb();
+            faults::armFallback(c.fallback);
+            comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+            const bool isTaken = faults::gArmedFallback == Fallback::none;
+            faults::armFallback(Fallback::none);
+            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+            EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+            EXPECT_EQ(HasNearFacesIndex(comb), c.keepsIndex);
+        }
     }
+}
+
+TEST(NearFaces, AWiderCutThatTakesAHoleAwayLeavesTheSidesAsGeometrySays)
+{
+    // The sides' loops run on past the cut, through the comb's first corner, to which the hole may be
+    // bridged; what the wider cut leaves of them is one loop each, with a square notch.
+    Body comb = Comb();
+    comb -= Box({10, -10, 10}, {20, kSide + 10, 20});
+    ASSERT_TRUE(IsSolid(comb, kCombVolume - 10 * kSide * 10, kCombFaces + 4));
+    comb -= Box({5, -10, 5}, {25, kSide + 10, 25});
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - 20 * kSide * 20, kCombFaces + 4));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 8);
+    EXPECT_EQ(EulerCharacteristic(comb), 0);
 }
 
 TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
