@@ -99,10 +99,11 @@ std::optional<Arc2d> joinedArc(const LoopArcs& loop, std::size_t first, std::siz
     if (count >= loop.size())
         return std::nullopt;
     const Arc2d span = spanOf(loop, first, count);
+    const ArcFrame frame(span);
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const Arc2d& piece = loop.arcs[edge % loop.size()];
         const bool liesOnSpan =
-            std::abs(span.sideOf(piece.to)) <= tolerance && fractionOnArc(span, piece.middle(), tolerance);
+            std::abs(frame.sideOf(piece.to)) <= tolerance && fractionOnArc(frame, piece.middle(), tolerance);
         if (!liesOnSpan)
             return std::nullopt;
     }
