@@ -28,10 +28,7 @@ public:
     double sideOf(const Point2d& point) const { return sideAt(seen(point)); }
 
     /// The same, of a point already seen in the frame.
-    double sideAt(const Point2d& local) const
-    {
-        return local.y - m_curvature * local.lengthSquared() / 2.0;
-    }
+    double sideAt(const Point2d& local) const { return local.y - m_curvature * local.lengthSquared() / 2.0; }
 
     /// As `Arc2d::fractionOf`, of a point already seen in the frame. The sweep is worked out the first
     /// time it is needed, and kept.
