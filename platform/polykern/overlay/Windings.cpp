@@ -117,12 +117,14 @@ void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
     {
         Point2d point;
         int index;
-        Topmost top;
+        int place; ///< In `topmost`.
     };
     std::vector<Start> starts;
     starts.reserve(topmost.size());
-    for (const Topmost& top : topmost)
-        starts.push_back({pointOf(top.halfEdge), startOf(top.halfEdge), top});
+    for (int place = 0; place < std::ssize(topmost); ++place) {
+        const int halfEdge = topmost[place].halfEdge;
+        starts.push_back({pointOf(halfEdge), startOf(halfEdge), place});
+    }
     std::sort(starts.begin(), starts.end(), [](const Start& first, const Start& second) {
         return std::tie(first.point.x, first.point.y, first.index) <
                std::tie(second.point.x, second.point.y, second.index);
@@ -131,11 +133,11 @@ void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
     int rayCount = 0;
     for (const Start& start : starts) {
         // Both half-edges that leave a point are in the same component, so either tells.
-        if (m_cycles[start.top.halfEdge] != kNoCycle)
+        if (m_cycles[topmost[start.place].halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
             bands = heightBandsOf(m_graph);
-        spreadWindings(topmostHalfEdge(start.top),
+        spreadWindings(topmostHalfEdge(topmost[start.place]),
                        windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
     }
 }

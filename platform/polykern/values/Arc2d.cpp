@@ -21,11 +21,6 @@ double Arc2d::length() const
     return chord().length() / chordRatio(sweep());
 }
 
-double Arc2d::curvature() const
-{
-    return 4.0 * bulge / (chord().length() * (1.0 + bulge * bulge));
-}
-
 Point2d Arc2d::pointAt(double fraction) const
 {
     if (fraction == 1.0)
