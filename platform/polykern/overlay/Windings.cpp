@@ -99,9 +99,7 @@ std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
     return topmost;
 }
 
-/// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
-/// Components are taken from left to right, so each is first reached at its leftmost point. The first
-/// ray looks at every segment; only when there are more are the segments filed in bands.
+/// Settles which of the two half-edges that leave a point is the topmost, where that was left open.
 int PlanarOverlay::topmostHalfEdge(const Topmost& topmost) const
 {
     if (topmost.rival < 0 || !leavesBefore(arcAlong(topmost.halfEdge), arcAlong(topmost.rival)))
@@ -109,6 +107,9 @@ int PlanarOverlay::topmostHalfEdge(const Topmost& topmost) const
     return topmost.rival;
 }
 
+/// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
+/// Components are taken from left to right, so each is first reached at its leftmost point. The first
+/// ray looks at every segment; only when there are more are the segments filed in bands.
 void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
