@@ -161,9 +161,9 @@ public:
     bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
-    /// The boxes of the faces that the last union or subtraction on the faces near its tool left, which the
-    /// body then no longer keeps; null where the body has changed since, or a client has set the seam flag
-    /// or the colour of some edge of any body.
+    /// The boxes of the faces that the last union or subtraction on the faces near its tool left, carried
+    /// along by the moves since, which the body then no longer keeps; null where the body has changed
+    /// otherwise since, or a client has set the seam flag or the colour of some edge of any body.
     std::shared_ptr<NearFacesIndex> takeNearFacesIndex();
     /// The same, which the body goes on keeping.
     POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
