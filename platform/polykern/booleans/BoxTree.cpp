@@ -30,14 +30,16 @@ std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int f
     return boxes;
 }
 
-/// The boxes round both ends of the half-edges `first` to `end`, `perBox` at a time.
+/// The boxes round both ends of the half-edges `first` to `end` of one loop, `perBox` at a time. Each but
+/// the last ends where the next begins, so a box takes the starts of its own and the end of its last.
 std::vector<OrientedBox> boxesOfEdges(const Mesh& mesh, int first, int end, int perBox = kLeafSize)
 {
     std::vector<OrientedBox> boxes((end - first + perBox - 1) / perBox);
-    for (int edge = first; edge < end; ++edge) {
-        OrientedBox& box = boxes[(edge - first) / perBox];
-        box.add(mesh.points[mesh.edges[edge].from].asVector());
-        box.add(mesh.points[mesh.endOf(edge)].asVector());
+    for (int edge = first; edge < end; ++edge)
+        boxes[(edge - first) / perBox].add(mesh.points[mesh.edges[edge].from].asVector());
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const int last = std::min(end, first + static_cast<int>(index + 1) * perBox) - 1;
+        boxes[index].add(mesh.points[mesh.endOf(last)].asVector());
     }
     return boxes;
 }
