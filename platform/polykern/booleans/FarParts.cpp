@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
+#include "detail/CopiesByIndex.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FewIndexMap.h"
 #include "detail/OrientedBox.h"
@@ -13,7 +14,6 @@
 #include <optional>
 #include <queue>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace Polykern {
@@ -337,16 +337,19 @@ private:
 
 /// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
 /// the holes of the groups that stay, each walked alone, so that the far holes through which its loop reaches
-/// them are not walked. The copies are looked up by the index of their originals in maps rather than in
-/// tables as long as the body's stores: what is near is a small part of a large body.
+/// them are not walked.
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy) : m_far(far), m_copy(copy) {}
+    NearPartCopier(const FarParts& far, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts()), m_vertexCopies(m_kept.vertices.size()),
+          m_edgeCopies(m_kept.edgeCount)
+    {}
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
     {
+        m_copied.reserve(m_kept.edgeCount);
         copyVertices();
         for (const Face* face : m_far.nearFaces)
             copyFace(*face);
@@ -377,24 +380,35 @@ private:
                                     [&](int hole) { forEachEdgeOfContour(firstOf(hole), visit); });
     }
 
-    /// The vertices that kept half-edges start at, in their order.
-    void copyVertices()
+    struct KeptParts
     {
-        std::vector<const Vertex*> used;
+        std::vector<const Vertex*> vertices; ///< Those that kept half-edges start at, in their order.
+        std::size_t edgeCount = 0;
+    };
+
+    KeptParts keptParts() const
+    {
+        KeptParts kept;
         for (const Face* face : m_far.nearFaces) {
             forEachKept(*face, [&](const Edge* edge) {
-                if (m_vertexCopies.try_emplace(Topology::indexOf(edge->vertex())).second)
-                    used.push_back(edge->vertex());
+                kept.vertices.push_back(edge->vertex());
+                ++kept.edgeCount;
             });
         }
-        std::sort(used.begin(), used.end(), [](const Vertex* one, const Vertex* other) {
+        std::sort(kept.vertices.begin(), kept.vertices.end(), [](const Vertex* one, const Vertex* other) {
             return Topology::indexOf(one) < Topology::indexOf(other);
         });
-        for (const Vertex* vertex : used)
+        kept.vertices.erase(std::unique(kept.vertices.begin(), kept.vertices.end()), kept.vertices.end());
+        return kept;
+    }
+
+    void copyVertices()
+    {
+        for (const Vertex* vertex : m_kept.vertices)
             m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
     }
 
-    Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.at(Topology::indexOf(vertex)); }
+    Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.find(Topology::indexOf(vertex)); }
 
     void copyFace(const Face& face)
     {
@@ -426,11 +440,7 @@ private:
     }
 
     /// The copy of a half-edge, or null where it was not copied.
-    Edge* copyOf(const Edge* edge) const
-    {
-        const auto found = m_edgeCopies.find(Topology::indexOf(edge));
-        return found == m_edgeCopies.end() ? nullptr : found->second;
-    }
+    Edge* copyOf(const Edge* edge) const { return m_edgeCopies.find(Topology::indexOf(edge)); }
 
     bool pairCopies()
     {
@@ -445,8 +455,9 @@ private:
 
     const FarParts& m_far;
     Topology& m_copy;
-    std::unordered_map<int, Vertex*> m_vertexCopies;
-    std::unordered_map<int, Edge*> m_edgeCopies;
+    KeptParts m_kept;
+    CopiesByIndex<Vertex> m_vertexCopies;
+    CopiesByIndex<Edge> m_edgeCopies;
     std::vector<const Edge*> m_copied;
 };
 

@@ -2,6 +2,7 @@
 
 #include "PolykernArc2d.h"
 #include "PolykernOverlay.h"
+#include "detail/ArcFrame.h"
 #include "detail/FlatBox.h"
 
 #include <optional>
@@ -39,6 +40,8 @@ std::vector<double> extremesOf(const Arc2d& arc, double overshoot);
 
 /// The fraction of the arc at which `point` lies, if it is between the ends and within `tolerance`.
 std::optional<double> fractionOnArc(const Arc2d& arc, const Point2d& point, double tolerance);
+/// The same against an arc's frame, which keeps what it works out for the next point.
+std::optional<double> fractionOnArc(const ArcFrame& frame, const Point2d& point, double tolerance);
 
 /// Where two monotone arcs, of which one may be straight, cross or touch between their ends. Arcs that
 /// graze within `tolerance` meet in one point, or only in their common end if they have one.

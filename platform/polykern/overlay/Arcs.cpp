@@ -117,14 +117,20 @@ std::vector<double> extremesOf(const Arc2d& arc, double overshoot)
     return fractions;
 }
 
-std::optional<double> fractionOnArc(const Arc2d& arc, const Point2d& point, double tolerance)
+std::optional<double> fractionOnArc(const ArcFrame& frame, const Point2d& point, double tolerance)
 {
-    if (!(std::abs(arc.sideOf(point)) <= tolerance))
+    const Point2d local = frame.seen(point);
+    if (!(std::abs(frame.sideAt(local)) <= tolerance))
         return std::nullopt;
-    const double fraction = arc.fractionOf(point);
+    const double fraction = frame.fractionAt(local);
     if (fraction > 0.0 && fraction < 1.0)
         return fraction;
     return std::nullopt;
+}
+
+std::optional<double> fractionOnArc(const Arc2d& arc, const Point2d& point, double tolerance)
+{
+    return fractionOnArc(ArcFrame(arc), point, tolerance);
 }
 
 std::vector<Point2d> crossingsOf(const Arc2d& first, const Arc2d& second, double tolerance)

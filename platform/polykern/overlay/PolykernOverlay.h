@@ -119,8 +119,18 @@ private:
         return {pointOf(halfEdge), pointOf(halfEdge ^ 1), halfEdge % 2 == 0 ? bulge : -bulge};
     }
 
-    std::vector<int> linkHalfEdges();
-    void findWindings(const std::vector<int>& topmostHalfEdges);
+    /// The half-edge that leaves a point at the largest angle. Where just two leave it and one is curved,
+    /// the order of the two, which links the cycles alike either way, is settled only where it is asked
+    /// for: `halfEdge` is the topmost unless it leaves before `rival`.
+    struct Topmost
+    {
+        int halfEdge = 0;
+        int rival = -1; ///< None if negative.
+    };
+
+    std::vector<Topmost> linkHalfEdges();
+    int topmostHalfEdge(const Topmost& topmost) const;
+    void findWindings(const std::vector<Topmost>& topmost);
     /// From the segments in the bands if there are any, else from all, and from those set aside.
     OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);

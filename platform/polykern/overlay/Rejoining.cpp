@@ -57,55 +57,93 @@ void appendUnpinched(const OverlayLoop& loop, std::vector<OverlayLoop>& loops)
     cutFrom(0);
 }
 
-/// The arc from the start of the first piece to the end of the last, as curved as the longest.
-Arc2d spanOf(const std::vector<Arc2d>& pieces)
+/// The edges of a loop as arcs, with their lengths, each worked out once for all the runs tried.
+struct LoopArcs
+{
+    std::vector<Arc2d> arcs;
+    std::vector<double> lengths;
+
+    explicit LoopArcs(const OverlayLoop& loop)
+    {
+        arcs.reserve(loop.size());
+        lengths.reserve(loop.size());
+        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            arcs.push_back(arcOf(loop, edge));
+            lengths.push_back(arcs.back().length());
+        }
+    }
+
+    std::size_t size() const { return arcs.size(); }
+};
+
+/// The arc from the start of the first of `count` edges from `first` to the end of the last, as curved
+/// as the longest of them. The first edge that is longest counts.
+Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
 {
     double length = 0.0;
-    for (const Arc2d& piece : pieces)
-        length += piece.length();
-    const Arc2d& longest = *std::ranges::max_element(pieces, {}, &Arc2d::length);
-    return {pieces.front().from, pieces.back().to,
-            Arc2d::bulgeOfSweep(longest.sweep() * (length / longest.length()))};
+    std::size_t longest = first % loop.size();
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const std::size_t place = edge % loop.size();
+        length += loop.lengths[place];
+        if (loop.lengths[longest] < loop.lengths[place])
+            longest = place;
+    }
+    const Arc2d& longestArc = loop.arcs[longest];
+    return {loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to,
+            Arc2d::bulgeOfSweep(longestArc.sweep() * (length / loop.lengths[longest]))};
 }
 
 /// The single arc that runs along `count` edges from `first`, if there is one.
-std::optional<Arc2d> joinedArc(const OverlayLoop& loop, std::size_t first, std::size_t count,
-                               double tolerance)
+std::optional<Arc2d> joinedArc(const LoopArcs& loop, std::size_t first, std::size_t count, double tolerance)
 {
     if (count >= loop.size())
         return std::nullopt;
-    std::vector<Arc2d> pieces;
-    for (std::size_t edge = first; edge < first + count; ++edge)
-        pieces.push_back(arcOf(loop, edge % loop.size()));
-
-    const Arc2d span = spanOf(pieces);
-    const auto liesOnSpan = [&](const Arc2d& piece) {
-        return std::abs(span.sideOf(piece.to)) <= tolerance && fractionOnArc(span, piece.middle(), tolerance);
-    };
-    if (!std::ranges::all_of(pieces, liesOnSpan))
-        return std::nullopt;
+    const Arc2d span = spanOf(loop, first, count);
+    const ArcFrame frame(span);
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const Arc2d& piece = loop.arcs[edge % loop.size()];
+        const bool liesOnSpan =
+            std::abs(frame.sideOf(piece.to)) <= tolerance && fractionOnArc(frame, piece.middle(), tolerance);
+        if (!liesOnSpan)
+            return std::nullopt;
+    }
     return span;
 }
 
+/// For each edge, the single arc that runs along the edge before it and this one, if there is one.
+std::vector<std::optional<Arc2d>> joinedWithEdgeBefore(const LoopArcs& loop, double tolerance)
+{
+    std::vector<std::optional<Arc2d>> joined;
+    joined.reserve(loop.size());
+    for (std::size_t edge = 0; edge < loop.size(); ++edge)
+        joined.push_back(joinedArc(loop, edge + loop.size() - 1, 2, tolerance));
+    return joined;
+}
+
 /// The real corner with the lowest index; in a circle, the point with the lowest.
-std::size_t firstCorner(const OverlayLoop& loop, double tolerance)
+std::size_t firstCorner(const OverlayLoop& loop, const std::vector<std::optional<Arc2d>>& joinedWithBefore)
 {
     std::vector<std::pair<bool, int>> ranks;
-    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
-        const bool runsOn = joinedArc(loop, edge + loop.size() - 1, 2, tolerance).has_value();
-        ranks.emplace_back(runsOn, loop[edge].pointIndex);
-    }
+    ranks.reserve(loop.size());
+    for (std::size_t edge = 0; edge < loop.size(); ++edge)
+        ranks.emplace_back(joinedWithBefore[edge].has_value(), loop[edge].pointIndex);
     return std::ranges::min_element(ranks) - ranks.begin();
 }
 
-OverlayLoop withEdgesJoined(OverlayLoop loop, double tolerance)
+OverlayLoop withEdgesJoined(const OverlayLoop& loop, double tolerance)
 {
-    std::rotate(loop.begin(), loop.begin() + firstCorner(loop, tolerance), loop.end());
+    const LoopArcs arcs(loop);
+    const std::vector<std::optional<Arc2d>> joinedWithBefore = joinedWithEdgeBefore(arcs, tolerance);
+    const std::size_t start = firstCorner(loop, joinedWithBefore);
+    const auto edgeAt = [&](std::size_t place) { return (start + place) % loop.size(); };
+
     OverlayLoop joined;
     for (std::size_t first = 0, count = 1; first < loop.size(); first += count) {
-        joined.push_back(loop[first]);
+        joined.push_back(loop[edgeAt(first)]);
         for (count = 1; first + count < loop.size(); ++count) {
-            const std::optional<Arc2d> longer = joinedArc(loop, first, count + 1, tolerance);
+            const std::optional<Arc2d> longer = count == 1
+                                                    ? joinedWithBefore[edgeAt(first + 1)]
+                                                    : joinedArc(arcs, start + first, count + 1, tolerance);
             if (!longer)
                 break;
             joined.back().bulge = longer->bulge;

@@ -62,8 +62,9 @@ HeightBands heightBandsOf(const OverlayInput& graph)
 
 } // namespace
 
-/// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle.
-std::vector<int> PlanarOverlay::linkHalfEdges()
+/// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle,
+/// as far as it is settled.
+std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
 {
     std::vector<Spoke> spokes(2 * m_graph.segments.size());
     for (int halfEdge = 0; halfEdge < std::ssize(spokes); ++halfEdge)
@@ -71,7 +72,7 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
                             headingOf(pointOf(halfEdge ^ 1) - pointOf(halfEdge))};
     std::sort(spokes.begin(), spokes.end());
 
-    const auto isCurved = [&](const Spoke& spoke) {
+    const auto isCurvedSpoke = [&](const Spoke& spoke) {
         return m_graph.segments[spoke.halfEdge / 2].bulge != 0.0;
     };
     const auto isBefore = [&](const Spoke& first, const Spoke& second) {
@@ -79,15 +80,17 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
     };
 
     m_next.resize(spokes.size());
-    std::vector<int> topmost;
+    std::vector<Topmost> topmost;
     topmost.reserve(m_graph.segments.size());
     for (auto first = spokes.begin(); first != spokes.end();) {
         const auto end = std::find_if(first, spokes.end(),
                                       [&](const Spoke& spoke) { return spoke.point != first->point; });
-        if (std::any_of(first, end, isCurved))
+        const bool isCurved = std::any_of(first, end, isCurvedSpoke);
+        const bool isCurvedPair = isCurved && end - first == 2;
+        if (isCurved && !isCurvedPair)
             sortByInsertion(first, end, isBefore);
         int clockwise = (end - 1)->halfEdge;
-        topmost.push_back(clockwise);
+        topmost.push_back({clockwise, isCurvedPair ? first->halfEdge : -1});
         for (; first != end; ++first) {
             m_next[first->halfEdge ^ 1] = clockwise;
             clockwise = first->halfEdge;
@@ -99,7 +102,14 @@ std::vector<int> PlanarOverlay::linkHalfEdges()
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
 /// Components are taken from left to right, so each is first reached at its leftmost point. The first
 /// ray looks at every segment; only when there are more are the segments filed in bands.
-void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
+int PlanarOverlay::topmostHalfEdge(const Topmost& topmost) const
+{
+    if (topmost.rival < 0 || !leavesBefore(arcAlong(topmost.halfEdge), arcAlong(topmost.rival)))
+        return topmost.halfEdge;
+    return topmost.rival;
+}
+
+void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
     m_windings.reserve(m_next.size());
@@ -107,12 +117,14 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
     {
         Point2d point;
         int index;
-        int halfEdge;
+        int place; ///< In `topmost`.
     };
     std::vector<Start> starts;
-    starts.reserve(topmostHalfEdges.size());
-    for (const int halfEdge : topmostHalfEdges)
-        starts.push_back({pointOf(halfEdge), startOf(halfEdge), halfEdge});
+    starts.reserve(topmost.size());
+    for (int place = 0; place < std::ssize(topmost); ++place) {
+        const int halfEdge = topmost[place].halfEdge;
+        starts.push_back({pointOf(halfEdge), startOf(halfEdge), place});
+    }
     std::sort(starts.begin(), starts.end(), [](const Start& first, const Start& second) {
         return std::tie(first.point.x, first.point.y, first.index) <
                std::tie(second.point.x, second.point.y, second.index);
@@ -120,11 +132,13 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
     HeightBands bands;
     int rayCount = 0;
     for (const Start& start : starts) {
-        if (m_cycles[start.halfEdge] != kNoCycle)
+        // Both half-edges that leave a point are in the same component, so either tells.
+        if (m_cycles[topmost[start.place].halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
             bands = heightBandsOf(m_graph);
-        spreadWindings(start.halfEdge, windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
+        spreadWindings(topmostHalfEdge(topmost[start.place]),
+                       windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PolykernArc2d.h"
 
+#include "detail/ArcFrame.h"
+
 namespace Polykern {
 namespace {
 
@@ -12,24 +14,11 @@ double chordRatio(double sweep)
     return sweep == 0.0 ? 1.0 : std::sin(sweep / 2.0) / (sweep / 2.0);
 }
 
-/// The point in the frame of the arc's middle: x runs along the tangent there, y to its left.
-Point2d seenFromMiddle(const Arc2d& arc, const Point2d& point)
-{
-    const Point2d tangent = arc.chord() * (1.0 / arc.chord().length());
-    const Point2d offset = point - arc.middle();
-    return {tangent % offset, tangent.cross(offset)};
-}
-
 } // namespace
 
 double Arc2d::length() const
 {
     return chord().length() / chordRatio(sweep());
-}
-
-double Arc2d::curvature() const
-{
-    return 4.0 * bulge / (chord().length() * (1.0 + bulge * bulge));
 }
 
 Point2d Arc2d::pointAt(double fraction) const
@@ -48,16 +37,13 @@ Point2d Arc2d::derivativeAt(double fraction) const
 
 double Arc2d::fractionOf(const Point2d& point) const
 {
-    const Point2d local = seenFromMiddle(*this, point);
-    if (bulge == 0.0)
-        return 0.5 + local.x / chord().length();
-    return 0.5 + std::atan2(curvature() * local.x, 1.0 - curvature() * local.y) / sweep();
+    const ArcFrame frame(*this);
+    return frame.fractionAt(frame.seen(point));
 }
 
 double Arc2d::sideOf(const Point2d& point) const
 {
-    const Point2d local = seenFromMiddle(*this, point);
-    return local.y - curvature() * local.lengthSquared() / 2.0;
+    return ArcFrame(*this).sideOf(point);
 }
 
 double Arc2d::areaAbout(const Point2d& pole) const

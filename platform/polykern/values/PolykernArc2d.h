@@ -20,7 +20,7 @@ struct POLYKERNLIB_EXPORT Arc2d
     double sweep() const { return sweepOfBulge(bulge); }
     double length() const;
     /// The inverse of the radius, signed like the bulge. The ends must differ.
-    double curvature() const;
+    double curvature() const { return 4.0 * bulge / (chord().length() * (1.0 + bulge * bulge)); }
     /// The distance between the middles of the arc and of its chord.
     double height() const { return std::abs(bulge) * chord().length() / 2.0; }
     Point2d middle() const { return from + (chord() - chord().turnedLeft() * bulge) * 0.5; }

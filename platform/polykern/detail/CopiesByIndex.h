@@ -1,0 +1,94 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Polykern {
+
+/// The copies of some parts of a body, found by the index of their originals in a table of open places
+/// about twice as long as the copies, so that copying a few parts of a large body costs what they do, and
+/// neither the body's size nor a lookup in a map of nodes adds to it.
+template <class Part>
+class CopiesByIndex
+{
+public:
+    /// Ready for about `expected` copies without growing.
+    explicit CopiesByIndex(std::size_t expected) { resize(std::bit_ceil(2 * expected + 2)); }
+
+    /// The copy kept for `index`, to be set where there is none yet.
+    Part*& operator[](int index)
+    {
+        Slot* slot = &m_slots[placeOf(index)];
+        while (slot->index != index && slot->index != kNoIndex)
+            slot = &m_slots[nextPlace(slot)];
+        if (slot->index == kNoIndex) {
+            if (2 * (m_used + 1) > m_slots.size())
+                return grownFor(index);
+            slot->index = index;
+            ++m_used;
+        }
+        return slot->copy;
+    }
+
+    /// The copy kept for `index`, or null.
+    Part* find(int index) const
+    {
+        for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
+            const Slot& slot = m_slots[place];
+            if (slot.index == index)
+                return slot.copy;
+            if (slot.index == kNoIndex)
+                return nullptr;
+        }
+    }
+
+private:
+    static constexpr int kNoIndex = -1;
+    /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
+    static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+
+    struct Slot
+    {
+        int index = kNoIndex;
+        Part* copy = nullptr;
+    };
+
+    std::size_t placeOf(int index) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(index) * kSpread) >> m_shift);
+    }
+
+    std::size_t nextPlace(const Slot* slot) const
+    {
+        return (static_cast<std::size_t>(slot - m_slots.data()) + 1) & m_mask;
+    }
+
+    void resize(std::size_t places)
+    {
+        m_slots.assign(places, Slot{});
+        m_mask = places - 1;
+        m_shift = 64 - std::countr_zero(places);
+        m_used = 0;
+    }
+
+    /// Doubles the table, keeping its copies, and makes a place for `index`.
+    Part*& grownFor(int index)
+    {
+        const std::vector<Slot> old = std::move(m_slots);
+        resize(2 * old.size());
+        for (const Slot& slot : old) {
+            if (slot.index != kNoIndex)
+                (*this)[slot.index] = slot.copy;
+        }
+        return (*this)[index];
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_mask = 0;
+    int m_shift = 0;
+    std::size_t m_used = 0;
+};
+
+} // namespace Polykern
