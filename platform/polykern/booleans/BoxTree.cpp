@@ -30,31 +30,36 @@ std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int f
     return boxes;
 }
 
-/// The boxes round both ends of the half-edges `first` to `end`, `kLeafSize` at a time.
-std::vector<OrientedBox> leafBoxesOfEdges(const Mesh& mesh, int first, int end)
+/// The boxes round both ends of the half-edges `first` to `end` of one loop, `perBox` at a time. Each but
+/// the last ends where the next begins, so a box takes the starts of its own and the end of its last.
+std::vector<OrientedBox> boxesOfEdges(const Mesh& mesh, int first, int end, int perBox = kLeafSize)
 {
-    std::vector<OrientedBox> boxes(leafCountFor(end - first));
-    for (int edge = first; edge < end; ++edge) {
-        OrientedBox& box = boxes[(edge - first) / kLeafSize];
-        box.add(mesh.points[mesh.edges[edge].from].asVector());
-        box.add(mesh.points[mesh.endOf(edge)].asVector());
+    std::vector<OrientedBox> boxes((end - first + perBox - 1) / perBox);
+    for (int edge = first; edge < end; ++edge)
+        boxes[(edge - first) / perBox].add(mesh.points[mesh.edges[edge].from].asVector());
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const int last = std::min(end, first + static_cast<int>(index + 1) * perBox) - 1;
+        boxes[index].add(mesh.points[mesh.endOf(last)].asVector());
     }
     return boxes;
 }
 
-/// The tree at `index` of `trees`, made of `items` when it is first needed; `trees` is given room for
+/// The tree or blocks at `index` of `filed`, made of `items` when first needed; `filed` is given room for
 /// `count` the first time.
-template <class Items>
-const BoxTree& treeIn(std::vector<std::unique_ptr<BoxTree>>& trees, std::size_t count, int index,
-                      const BooleanOperands& input, const Items& items)
+template <class Filed, class Items>
+const Filed& filedIn(std::vector<std::unique_ptr<Filed>>& filed, std::size_t count, int index,
+                     const BooleanOperands& input, const Items& items)
 {
-    if (trees.empty())
-        trees.resize(count);
-    std::unique_ptr<BoxTree>& tree = trees[index];
-    if (!tree)
-        tree = std::make_unique<BoxTree>(input, items);
-    return *tree;
+    if (filed.empty())
+        filed.resize(count);
+    std::unique_ptr<Filed>& made = filed[index];
+    if (!made)
+        made = std::make_unique<Filed>(input, items);
+    return *made;
 }
+
+/// Half-edges to a block of `EdgeBlocks`: a plane looks at a block's box in place of its heights.
+constexpr int kEdgesInBlock = 16;
 
 } // namespace
 
@@ -87,7 +92,7 @@ BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
 {
     if (loop.endEdge > loop.firstEdge)
-        build(loop.firstEdge, loop.endEdge, leafBoxesOfEdges(input.mesh, loop.firstEdge, loop.endEdge));
+        build(loop.firstEdge, loop.endEdge, boxesOfEdges(input.mesh, loop.firstEdge, loop.endEdge));
 }
 
 void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
@@ -181,6 +186,36 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
     }
 }
 
+EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
+    : m_first(loop.firstEdge), m_end(loop.endEdge)
+{
+    const std::vector<OrientedBox> boxes = boxesOfEdges(input.mesh, m_first, m_end, kEdgesInBlock);
+    m_boxes.reserve(boxes.size());
+    for (const OrientedBox& box : boxes)
+        m_boxes.push_back(CentredBox::of(box));
+}
+
+void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const
+{
+    found.clear();
+    // The margin is measured along a unit normal.
+    if (!isUnitNormal(plane.normal)) {
+        found.push_back({m_first, m_end});
+        return;
+    }
+    const PlaneReach reach(plane, margin);
+    for (int block = 0; block < std::ssize(m_boxes); ++block) {
+        if (reach.isBeyond(m_boxes[block]))
+            continue;
+        const int first = m_first + block * kEdgesInBlock;
+        const int end = std::min(m_end, first + kEdgesInBlock);
+        if (!found.empty() && found.back().end == first)
+            found.back().end = end;
+        else
+            found.push_back({first, end});
+    }
+}
+
 void FaceTrees::facesNear(int operand, const Plane& plane, double margin, std::vector<int>& found)
 {
     std::optional<BoxTree>& tree = m_trees[operand];
@@ -191,14 +226,20 @@ void FaceTrees::facesNear(int operand, const Plane& plane, double margin, std::v
 
 void LoopTrees::loopsNear(int face, const Plane& plane, double margin, std::vector<int>& found)
 {
-    treeIn(m_ofFaces, m_input.faces.size(), face, m_input, m_input.faces[face])
+    filedIn(m_ofFaces, m_input.faces.size(), face, m_input, m_input.faces[face])
         .itemsNear(plane, margin, found);
 }
 
 void LoopTrees::edgesNear(int loop, const Plane& plane, double margin, std::vector<int>& found)
 {
-    treeIn(m_ofLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop])
+    filedIn(m_ofLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop])
         .itemsNear(plane, margin, found);
+}
+
+void LoopTrees::stretchesNear(int loop, const Plane& plane, double margin, std::vector<EdgeStretch>& found)
+{
+    filedIn(m_blocksOfLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop])
+        .stretchesNear(plane, margin, found);
 }
 
 } // namespace Polykern

@@ -172,11 +172,13 @@ void measureClearances(BooleanOperands& input, const ToolFrame& frame,
     const std::vector<Vector3d> places = placesIn(frame, input);
     std::array<OrientedBox, 2> boxes;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (index == BooleanOperands::kBody && bodyBox) {
+            boxes[index] = frame.boxRound(*bodyBox);
+            continue;
+        }
         for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point)
             boxes[index].add(places[point]);
     }
-    if (bodyBox)
-        boxes[BooleanOperands::kBody] = frame.boxRound(*bodyBox);
     for (BooleanOperands::FaceInfo& info : input.faces) {
         OrientedBox box;
         for (int edge = info.firstEdge; edge < info.endEdge; ++edge)

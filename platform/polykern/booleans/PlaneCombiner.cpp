@@ -24,7 +24,7 @@ constexpr int kItemsForTree = 64;
 
 /// A loop with many half-edges is sectioned only in planes of the other operand's faces, and files its
 /// half-edges in a tree only where that operand has more faces than this: the tree costs some walks of the
-/// loop to make.
+/// loop to make. Elsewhere it files them in blocks, made in one walk.
 constexpr int kFacesForLoopTrees = 32;
 
 /// By operand: whether its long loops are sectioned through a tree.
@@ -283,10 +283,15 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 void PlaneCombiner::addCrossingEdgesOfLoop(int loop, int operand)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
-    if (info.endEdge - info.firstEdge <= kItemsForTree || !m_filesLongLoops[operand])
+    if (info.endEdge - info.firstEdge <= kItemsForTree) {
         addCrossingEdges(info.firstEdge, info.endEdge);
-    else
+    } else if (m_filesLongLoops[operand]) {
         addCrossingEdgesNear(loop);
+    } else {
+        m_trees.stretchesNear(loop, m_plane, m_reach, m_nearStretches);
+        for (const EdgeStretch& stretch : m_nearStretches)
+            addCrossingEdges(stretch.first, stretch.end);
+    }
 }
 
 /// `addCrossingEdges` of a loop with many half-edges, for those that a tree finds near the plane, put in

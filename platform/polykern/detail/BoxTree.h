@@ -59,6 +59,31 @@ private:
     std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
 };
 
+/// Half-edges `first` to `end` of a loop.
+struct EdgeStretch
+{
+    int first;
+    int end;
+};
+
+/// The half-edges of one loop in blocks of a few, each with the box round their ends: made in one walk of
+/// the loop, which suits a loop sectioned in a few planes better than a tree.
+class EdgeBlocks
+{
+public:
+    EdgeBlocks(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop);
+
+    /// Sets `found` to stretches of the loop's half-edges, in the loop's order and none touching the next,
+    /// that hold every one with a point within `margin` of `plane`, and some more. Those that it leaves out
+    /// lie wholly on one side of the plane, farther than `margin`.
+    void stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const;
+
+private:
+    std::vector<CentredBox> m_boxes;
+    int m_first;
+    int m_end;
+};
+
 /// The trees of the faces of both operands, each made when it is first asked for: where every plane has
 /// members of both operands that cover each other, none is.
 class FaceTrees
@@ -74,7 +99,8 @@ private:
     std::array<std::optional<BoxTree>, 2> m_trees;
 };
 
-/// The trees of the loops of faces and of the half-edges of loops, each made when it is first asked for.
+/// The trees of the loops of faces and of the half-edges of loops, and the blocks of those, each made when
+/// it is first asked for.
 class LoopTrees
 {
 public:
@@ -84,11 +110,14 @@ public:
     void loopsNear(int face, const Plane& plane, double margin, std::vector<int>& found);
     /// `BoxTree::itemsNear` for the half-edges of `loop`.
     void edgesNear(int loop, const Plane& plane, double margin, std::vector<int>& found);
+    /// `EdgeBlocks::stretchesNear` for the half-edges of `loop`.
+    void stretchesNear(int loop, const Plane& plane, double margin, std::vector<EdgeStretch>& found);
 
 private:
     const BooleanOperands& m_input;
     std::vector<std::unique_ptr<BoxTree>> m_ofFaces;
     std::vector<std::unique_ptr<BoxTree>> m_ofLoops;
+    std::vector<std::unique_ptr<EdgeBlocks>> m_blocksOfLoops;
 };
 
 } // namespace Polykern

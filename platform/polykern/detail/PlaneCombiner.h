@@ -167,6 +167,7 @@ private:
     std::vector<int> m_nearFaces; ///< Of the operand being sectioned.
     std::vector<int> m_nearLoops;
     std::vector<int> m_nearEdges;
+    std::vector<EdgeStretch> m_nearStretches;
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
