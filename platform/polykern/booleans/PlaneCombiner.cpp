@@ -33,7 +33,10 @@ std::array<bool, 2> filesLongLoops(const BooleanOperands& input)
     const auto hasManyFaces = [&](int operand) {
         return input.operands[operand].endFace - input.operands[operand].firstFace > kFacesForLoopTrees;
     };
-    return {hasManyFaces(BooleanOperands::kTool), hasManyFaces(BooleanOperands::kBody)};
+    std::array<bool, 2> files{};
+    files[BooleanOperands::kBody] = hasManyFaces(BooleanOperands::kTool);
+    files[BooleanOperands::kTool] = hasManyFaces(BooleanOperands::kBody);
+    return files;
 }
 
 // The overlay's channels; the tool's follow the body's.

@@ -68,16 +68,24 @@ private:
     void resize(std::size_t places)
     {
         m_slots.assign(places, Slot{});
-        m_mask = places - 1;
-        m_shift = 64 - std::countr_zero(places);
+        takePlaces();
+    }
+
+    /// Measures the table by its places, every one of them free.
+    void takePlaces()
+    {
+        m_mask = m_slots.size() - 1;
+        m_shift = 64 - std::countr_zero(m_slots.size());
         m_used = 0;
     }
 
-    /// Doubles the table, keeping its copies, and makes a place for `index`.
+    /// Doubles the table, keeping its copies, and makes a place for `index`. The larger table is made
+    /// first, so that a failure leaves the table as it was.
     Part*& grownFor(int index)
     {
-        const std::vector<Slot> old = std::move(m_slots);
-        resize(2 * old.size());
+        std::vector<Slot> old(2 * m_slots.size());
+        old.swap(m_slots);
+        takePlaces();
         for (const Slot& slot : old) {
             if (slot.index != kNoIndex)
                 (*this)[slot.index] = slot.copy;
