@@ -58,11 +58,9 @@ bool isSound(const Face& face, const FaceWalk& walk, double tolerance)
            runsCounterClockwise(face, walk.areaVector % face.plane().normal, tolerance);
 }
 
-void addToCheck(BodyCheck& check, const Face& face, const Point3d& apex, double tolerance,
-                const Vector3d& areaBeyond = {})
+void addToCheck(BodyCheck& check, const Face& face, const FaceWalk& walk, const Point3d& apex,
+                double tolerance)
 {
-    FaceWalk walk = walkRound(face);
-    walk.areaVector += areaBeyond;
     check.volume += walk.areaVector % (face.edgeLoop()->point() - apex) / 3.0;
     check.areFacesSound = check.areFacesSound && isSound(face, walk, tolerance);
 }
@@ -75,7 +73,7 @@ BodyCheck checkBody(const Body& body)
     const Point3d apex = body.vertexList()->point();
     BodyCheck check{0.0, true};
     for (const Face& face : topology.faces())
-        addToCheck(check, face, apex, topology.tolerance());
+        addToCheck(check, face, walkRound(face), apex, topology.tolerance());
     return check;
 }
 
@@ -83,9 +81,12 @@ BodyCheck checkFaces(std::span<const Face* const> faces, const Point3d& apex, do
                      std::span<const Vector3d> areasBeyond)
 {
     BodyCheck check{0.0, true};
-    for (std::size_t face = 0; face < faces.size(); ++face)
-        addToCheck(check, *faces[face], apex, tolerance,
-                   areasBeyond.empty() ? Vector3d() : areasBeyond[face]);
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        FaceWalk walk = walkRound(*faces[face]);
+        if (!areasBeyond.empty())
+            walk.areaVector += areasBeyond[face];
+        addToCheck(check, *faces[face], walk, apex, tolerance);
+    }
     return check;
 }
 

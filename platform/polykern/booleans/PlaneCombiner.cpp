@@ -282,13 +282,10 @@ bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
 }
 
 /// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane; the loop is
-/// one of `operand`'s.
-void PlaneCombiner::addCrossingEdgesOfLoop(int loop, int operand)
+/// one of `operand`'s and has more half-edges than a short one.
+void PlaneCombiner::addCrossingEdgesOfLongLoop(int loop, int operand)
 {
-    const BooleanOperands::LoopInfo& info = m_input.loops[loop];
-    if (info.endEdge - info.firstEdge <= kItemsForTree) {
-        addCrossingEdges(info.firstEdge, info.endEdge);
-    } else if (m_filesLongLoops[operand]) {
+    if (m_filesLongLoops[operand]) {
         addCrossingEdgesNear(loop);
     } else {
         m_trees.stretchesNear(loop, m_plane, m_reach, m_nearStretches);
@@ -377,8 +374,13 @@ void PlaneCombiner::addSection(std::span<const int> faces)
             continue;
         m_crossingEdges.clear();
         for (const int loop : loopsNear(info, face)) {
-            if (!isClear(m_input.loops[loop].ball))
-                addCrossingEdgesOfLoop(loop, info.operand);
+            const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
+            if (isClear(loopInfo.ball))
+                continue;
+            if (loopInfo.endEdge - loopInfo.firstEdge <= kItemsForTree)
+                addCrossingEdges(loopInfo.firstEdge, loopInfo.endEdge);
+            else
+                addCrossingEdgesOfLongLoop(loop, info.operand);
         }
         if (!m_crossingEdges.empty())
             addSectionOfFace(info);

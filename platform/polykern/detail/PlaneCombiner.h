@@ -129,7 +129,7 @@ private:
     void addSplicedLoop(const OverlayLoop& loop);
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
-    void addCrossingEdgesOfLoop(int loop, int operand);
+    void addCrossingEdgesOfLongLoop(int loop, int operand);
     void addCrossingEdgesNear(int loop);
     void addCrossingEdges(int first, int end);
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);

@@ -119,18 +119,12 @@ private:
         return {pointOf(halfEdge), pointOf(halfEdge ^ 1), halfEdge % 2 == 0 ? bulge : -bulge};
     }
 
-    /// The half-edge that leaves a point at the largest angle. Where just two leave it and one is curved,
-    /// the order of the two, which links the cycles alike either way, is settled only where it is asked
-    /// for: `halfEdge` is the topmost unless it leaves before `rival`.
-    struct Topmost
-    {
-        int halfEdge = 0;
-        int rival = -1; ///< None if negative.
-    };
-
-    std::vector<Topmost> linkHalfEdges();
-    int topmostHalfEdge(const Topmost& topmost) const;
-    void findWindings(const std::vector<Topmost>& topmost);
+    /// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle.
+    /// Where just two leave a point and one is curved, the order of the two, which links the cycles alike
+    /// either way, is settled only where it is asked for, by `topmostHalfEdge`.
+    std::vector<int> linkHalfEdges();
+    int topmostHalfEdge(int halfEdge) const;
+    void findWindings(const std::vector<int>& topmostHalfEdges);
     /// From the segments in the bands if there are any, else from all, and from those set aside.
     OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);

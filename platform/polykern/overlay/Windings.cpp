@@ -62,9 +62,7 @@ HeightBands heightBandsOf(const OverlayInput& graph)
 
 } // namespace
 
-/// Fills `m_next`, and returns for each point in use the half-edge that leaves it at the largest angle,
-/// as far as it is settled.
-std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
+std::vector<int> PlanarOverlay::linkHalfEdges()
 {
     std::vector<Spoke> spokes(2 * m_graph.segments.size());
     for (int halfEdge = 0; halfEdge < std::ssize(spokes); ++halfEdge)
@@ -80,7 +78,7 @@ std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
     };
 
     m_next.resize(spokes.size());
-    std::vector<Topmost> topmost;
+    std::vector<int> topmost;
     topmost.reserve(m_graph.segments.size());
     for (auto first = spokes.begin(); first != spokes.end();) {
         const auto end = std::find_if(first, spokes.end(),
@@ -90,7 +88,7 @@ std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
         if (isCurved && !isCurvedPair)
             sortByInsertion(first, end, isBefore);
         int clockwise = (end - 1)->halfEdge;
-        topmost.push_back({clockwise, isCurvedPair ? first->halfEdge : -1});
+        topmost.push_back(clockwise);
         for (; first != end; ++first) {
             m_next[first->halfEdge ^ 1] = clockwise;
             clockwise = first->halfEdge;
@@ -99,18 +97,24 @@ std::vector<PlanarOverlay::Topmost> PlanarOverlay::linkHalfEdges()
     return topmost;
 }
 
-/// Settles which of the two half-edges that leave a point is the topmost, where that was left open.
-int PlanarOverlay::topmostHalfEdge(const Topmost& topmost) const
+/// Settles which of the two half-edges that leave a point is the topmost, where one of them is curved and
+/// `linkHalfEdges` left that open; `halfEdge` is the one that it returned. Around a point that just two
+/// leave, each is the next after the other's twin.
+int PlanarOverlay::topmostHalfEdge(int halfEdge) const
 {
-    if (topmost.rival < 0 || !leavesBefore(arcAlong(topmost.halfEdge), arcAlong(topmost.rival)))
-        return topmost.halfEdge;
-    return topmost.rival;
+    const int rival = m_next[halfEdge ^ 1];
+    const bool isPair = rival != halfEdge && m_next[rival ^ 1] == halfEdge;
+    const bool isCurved =
+        m_graph.segments[halfEdge / 2].bulge != 0.0 || m_graph.segments[rival / 2].bulge != 0.0;
+    if (!isPair || !isCurved || !leavesBefore(arcAlong(halfEdge), arcAlong(rival)))
+        return halfEdge;
+    return rival;
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
 /// Components are taken from left to right, so each is first reached at its leftmost point. The first
 /// ray looks at every segment; only when there are more are the segments filed in bands.
-void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
+void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
     m_windings.reserve(m_next.size());
@@ -118,14 +122,12 @@ void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
     {
         Point2d point;
         int index;
-        int place; ///< In `topmost`.
+        int halfEdge;
     };
     std::vector<Start> starts;
-    starts.reserve(topmost.size());
-    for (int place = 0; place < std::ssize(topmost); ++place) {
-        const int halfEdge = topmost[place].halfEdge;
-        starts.push_back({pointOf(halfEdge), startOf(halfEdge), place});
-    }
+    starts.reserve(topmostHalfEdges.size());
+    for (const int halfEdge : topmostHalfEdges)
+        starts.push_back({pointOf(halfEdge), startOf(halfEdge), halfEdge});
     std::sort(starts.begin(), starts.end(), [](const Start& first, const Start& second) {
         return std::tie(first.point.x, first.point.y, first.index) <
                std::tie(second.point.x, second.point.y, second.index);
@@ -134,11 +136,11 @@ void PlanarOverlay::findWindings(const std::vector<Topmost>& topmost)
     int rayCount = 0;
     for (const Start& start : starts) {
         // Both half-edges that leave a point are in the same component, so either tells.
-        if (m_cycles[topmost[start.place].halfEdge] != kNoCycle)
+        if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
             bands = heightBandsOf(m_graph);
-        spreadWindings(topmostHalfEdge(topmost[start.place]),
+        spreadWindings(topmostHalfEdge(start.halfEdge),
                        windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
     }
 }
