@@ -139,8 +139,9 @@ std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, Fac
         return std::nullopt;
     }
 
-    const PlanarOverlay overlay(m_overlay, m_tolerance);
+    PlanarOverlay overlay(std::move(m_overlay), m_tolerance);
     const std::optional<bool> isChanged = addFaces(overlay);
+    m_overlay = std::move(overlay).releaseInput();
     forgetPoints();
     return isChanged;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -103,6 +104,10 @@ public:
     bool hasCell(const CellFilter& isPicked) const;
     /// The picked cells, neighbours merged.
     std::vector<OverlayRegion> regions(const CellFilter& isPicked) const;
+
+    /// Gives up the points and segments, as noding left them, so that their room can serve the next input;
+    /// the overlay is then of no further use.
+    OverlayInput releaseInput() && { return std::move(m_graph); }
 
 private:
     // Segment n has the half-edges 2n, which runs its way, and 2n + 1.
