@@ -127,31 +127,54 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
     return clipped;
 }
 
+bool LoopClipper::passesBy(const FlatBox& around) const
+{
+    const double reach = kClearancesBeyond * m_clearance;
+    const bool isBeyond = around.high.x < m_box.low.x - reach || around.low.x > m_box.high.x + reach ||
+                          around.high.y < m_box.low.y - reach || around.low.y > m_box.high.y + reach;
+    // An edge changes the winding about the low corner only where it has an end at its height or below and
+    // one above it, and crosses its height to the right of it.
+    const Point2d& corner = m_box.low;
+    const bool missesRay =
+        around.low.y > corner.y || around.high.y < corner.y || around.high.x < corner.x - reach;
+    return isBeyond && missesRay;
+}
+
+bool LoopClipper::add(int edge, const Point2d& start, const Point2d& end)
+{
+    std::optional<SegmentClip> clipped = clipSegment(start, end, m_box, m_clearance);
+    if (!clipped)
+        return false;
+    m_loop.windingAtCorner += windingStepAlongX(start, end, m_box.low);
+    if (!clipped->meetsBox)
+        return true;
+    const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
+        if (!cut)
+            return std::nullopt;
+        cut->edge = edge;
+        m_loop.cuts.push_back(*cut);
+        return static_cast<int>(m_loop.cuts.size()) - 1;
+    };
+    // The entry comes before the exit, in the loop's order.
+    m_loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
+    return true;
+}
+
+std::optional<ClippedLoop> LoopClipper::finish()
+{
+    if (m_loop.cuts.empty())
+        return std::nullopt;
+    return std::move(m_loop);
+}
+
 std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance)
 {
-    ClippedLoop loop;
+    LoopClipper clipper(box, clearance);
     for (int edge = 0; edge < std::ssize(corners); ++edge) {
-        const Point2d& start = corners[edge];
-        const Point2d& end = corners[(edge + 1) % corners.size()];
-        std::optional<SegmentClip> clipped = clipSegment(start, end, box, clearance);
-        if (!clipped)
+        if (!clipper.add(edge, corners[edge], corners[(edge + 1) % corners.size()]))
             return std::nullopt;
-        loop.windingAtCorner += windingStepAlongX(start, end, box.low);
-        if (!clipped->meetsBox)
-            continue;
-        const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
-            if (!cut)
-                return std::nullopt;
-            cut->edge = edge;
-            loop.cuts.push_back(*cut);
-            return static_cast<int>(loop.cuts.size()) - 1;
-        };
-        // The entry comes before the exit, in the loop's order.
-        loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
     }
-    if (loop.cuts.empty())
-        return std::nullopt;
-    return loop;
+    return clipper.finish();
 }
 
 std::vector<double> cornersAround(const FlatBox& box)

@@ -56,10 +56,33 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
 /// closed loop is how many times it winds about it, counter-clockwise.
 int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& point);
 
-/// `corners` cut to `box`, each edge starting at its corner. Nothing where the loop does not cross the box's
-/// border, or passes within `clearance` of it but at points where it crosses it clearly: a corner that
-/// near the border, a cut that near a corner of the box, an edge that near the box without meeting it or
-/// that near its low corner.
+/// Cuts a loop of straight edges to a box, edge by edge in the loop's order. A run of edges that lies well
+/// beyond the box and clear of the ray from its low corner along x changes nothing, and may be passed over.
+class LoopClipper
+{
+public:
+    LoopClipper(const FlatBox& box, double clearance) : m_box(box), m_clearance(clearance) {}
+
+    /// Whether edges with both ends within `around` would add nothing: they lie beyond one side of the box,
+    /// farther than any test of an edge looks past its ends, and don't cross that ray.
+    bool passesBy(const FlatBox& around) const;
+    /// Adds the loop's edge `edge`, counted from its first, from `start` to `end`. False where it passes
+    /// within the clearance of the box's border but where it crosses it clearly: an end that near the
+    /// border, a cut that near a corner of the box, an edge that near the box without meeting it or that
+    /// near its low corner.
+    bool add(int edge, const Point2d& start, const Point2d& end);
+    /// The loop as cut, once every edge that changes it is added; nothing where it does not cross the box's
+    /// border.
+    std::optional<ClippedLoop> finish();
+
+private:
+    FlatBox m_box;
+    double m_clearance;
+    ClippedLoop m_loop;
+};
+
+/// `corners` cut to `box`, each edge starting at its corner, as `LoopClipper` cuts them; nothing where an
+/// edge can't be added or the loop does not cross the box's border.
 std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance);
 
 /// How far along the border of `box`, counter-clockwise from its low corner, each of its corners lies, from
