@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detail/FlatBox.h"
+#include "polykernlib_export.h"
 
 #include <optional>
 #include <span>
@@ -58,7 +59,7 @@ int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& p
 
 /// Cuts a loop of straight edges to a box, edge by edge in the loop's order. A run of edges that lies well
 /// beyond the box and clear of the ray from its low corner along x changes nothing, and may be passed over.
-class LoopClipper
+class POLYKERNLIB_EXPORT LoopClipper
 {
 public:
     LoopClipper(const FlatBox& box, double clearance) : m_box(box), m_clearance(clearance) {}
@@ -83,7 +84,8 @@ private:
 
 /// `corners` cut to `box`, each edge starting at its corner, as `LoopClipper` cuts them; nothing where an
 /// edge can't be added or the loop does not cross the box's border.
-std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance);
+POLYKERNLIB_EXPORT std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box,
+                                                       double clearance);
 
 /// How far along the border of `box`, counter-clockwise from its low corner, each of its corners lies, from
 /// the low corner on.
