@@ -140,14 +140,9 @@ bool LoopClipper::passesBy(const FlatBox& around) const
     return isBeyond && missesRay;
 }
 
-bool LoopClipper::add(int edge, const Point2d& start, const Point2d& end)
+/// Notes where the loop's edge `edge` enters and leaves the box, and its span within.
+void LoopClipper::addSpan(int edge, SegmentClip& clipped)
 {
-    std::optional<SegmentClip> clipped = clipSegment(start, end, m_box, m_clearance);
-    if (!clipped)
-        return false;
-    m_loop.windingAtCorner += windingStepAlongX(start, end, m_box.low);
-    if (!clipped->meetsBox)
-        return true;
     const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
         if (!cut)
             return std::nullopt;
@@ -156,8 +151,7 @@ bool LoopClipper::add(int edge, const Point2d& start, const Point2d& end)
         return static_cast<int>(m_loop.cuts.size()) - 1;
     };
     // The entry comes before the exit, in the loop's order.
-    m_loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
-    return true;
+    m_loop.spans.push_back({edge, noteCut(clipped.entry), noteCut(clipped.exit)});
 }
 
 std::optional<ClippedLoop> LoopClipper::finish()
@@ -165,16 +159,6 @@ std::optional<ClippedLoop> LoopClipper::finish()
     if (m_loop.cuts.empty())
         return std::nullopt;
     return std::move(m_loop);
-}
-
-std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance)
-{
-    LoopClipper clipper(box, clearance);
-    for (int edge = 0; edge < std::ssize(corners); ++edge) {
-        if (!clipper.add(edge, corners[edge], corners[(edge + 1) % corners.size()]))
-            return std::nullopt;
-    }
-    return clipper.finish();
 }
 
 std::vector<double> cornersAround(const FlatBox& box)

@@ -43,8 +43,10 @@ struct ClippedInBlocks
     int blocksPassedBy = 0;
 };
 
-/// The loop cut to `box` a block of edges at a time, each passed over where the clipper tells it may be.
-ClippedInBlocks ClipInBlocks(const std::vector<Point2d>& corners, const FlatBox& box, double clearance)
+/// The loop cut to `box` a block of edges at a time, each passed over where `passesOver` and the clipper
+/// tell it may be.
+ClippedInBlocks ClipInBlocks(const std::vector<Point2d>& corners, const FlatBox& box, double clearance,
+                             bool passesOver)
 {
     const int count = static_cast<int>(corners.size());
     const auto cornerAt = [&](int corner) { return corners[corner % count]; };
@@ -55,7 +57,7 @@ ClippedInBlocks ClipInBlocks(const std::vector<Point2d>& corners, const FlatBox&
         FlatBox around;
         for (int corner = first; corner <= end; ++corner)
             around.add(cornerAt(corner));
-        if (clipper.passesBy(around)) {
+        if (passesOver && clipper.passesBy(around)) {
             ++clipped.blocksPassedBy;
             continue;
         }
@@ -87,14 +89,14 @@ TEST(LoopClipper, PassesOverEdgesFarOffButWhereTheyCrossTheRayThatCountsTheWindi
     const std::vector<Point2d> corners = SquareOfManyCorners();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClippedInBlocks inBlocks = ClipInBlocks(corners, c.box, kClearance);
+        const ClippedInBlocks inBlocks = ClipInBlocks(corners, c.box, kClearance, true);
         ASSERT_TRUE(inBlocks.loop);
         EXPECT_EQ(inBlocks.loop->windingAtCorner, c.windingAtCorner);
         ASSERT_EQ(inBlocks.loop->cuts.size(), 2U);
         EXPECT_FALSE(inBlocks.loop->cuts[0].isExit);
         EXPECT_TRUE(inBlocks.loop->cuts[1].isExit);
         EXPECT_GT(inBlocks.blocksPassedBy, 20);
-        const std::optional<ClippedLoop> whole = clipLoop(corners, c.box, kClearance);
+        const std::optional<ClippedLoop> whole = ClipInBlocks(corners, c.box, kClearance, false).loop;
         ASSERT_TRUE(whole);
         EXPECT_EQ(whole->windingAtCorner, c.windingAtCorner);
         EXPECT_EQ(whole->spans.size(), inBlocks.loop->spans.size());
