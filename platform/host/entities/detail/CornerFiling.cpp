@@ -292,10 +292,9 @@ Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
                 const std::vector<std::size_t>& places, std::size_t id)
 {
     const std::size_t count = faces[id].outline.size();
-    if (notes[id].corners.isApart) {
-        // Its corners are its own, the first the least, and the points that an overlay makes on it come
-        // after all of them.
-        return {{PointPlaceOf(places[id], 0), PointPlaceOf(places[id], count > 1 ? 1 : 0)}, 0};
+    if (count > kMostPlainCorners) [[unlikely]] {
+        // A face apart, whose corners are its own, its first the least.
+        return {{PointPlaceOf(places[id], 0), PointPlaceOf(places[id], 1)}, 0};
     }
     std::array<PointPlace, kMostPlainCorners> room;
     const std::span<PointPlace> points = std::span(room).first(count);
