@@ -7,18 +7,18 @@
 
 namespace Polykern {
 
-/// The copies of some parts of a body, found by the index of their originals in a table of open places
-/// about twice as long as the copies, so that copying a few parts of a large body costs what they do, and
-/// neither the body's size nor a lookup in a map of nodes adds to it.
-template <class Part>
-class CopiesByIndex
+/// Values kept by the index of a part, for some parts of a large body, in a table of open places about
+/// twice as long as the values: keeping a few values of a large body costs what they do, and neither the
+/// body's size nor a lookup in a map of nodes adds to it. An index without a value has `kNone`.
+template <class Value, Value kNone = Value{}>
+class IndexMap
 {
 public:
-    /// Ready for about `expected` copies without growing.
-    explicit CopiesByIndex(std::size_t expected) { resize(std::bit_ceil(2 * expected + 2)); }
+    /// Ready for about `expected` values without growing.
+    explicit IndexMap(std::size_t expected = kFewExpected) { resize(std::bit_ceil(2 * expected + 2)); }
 
-    /// The copy kept for `index`, to be set where there is none yet.
-    Part*& operator[](int index)
+    /// The value kept for `index`, `kNone` where there is none yet, to be set.
+    Value& operator[](int index)
     {
         Slot* slot = &m_slots[placeOf(index)];
         while (slot->index != index && slot->index != kNoIndex)
@@ -29,22 +29,23 @@ public:
             slot->index = index;
             ++m_used;
         }
-        return slot->copy;
+        return slot->value;
     }
 
-    /// The copy kept for `index`, or null.
-    Part* find(int index) const
+    /// The value kept for `index`, or `kNone`.
+    Value find(int index) const
     {
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
             const Slot& slot = m_slots[place];
             if (slot.index == index)
-                return slot.copy;
+                return slot.value;
             if (slot.index == kNoIndex)
-                return nullptr;
+                return kNone;
         }
     }
 
 private:
+    static constexpr std::size_t kFewExpected = 4;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -52,7 +53,7 @@ private:
     struct Slot
     {
         int index = kNoIndex;
-        Part* copy = nullptr;
+        Value value = kNone;
     };
 
     std::size_t placeOf(int index) const
@@ -79,16 +80,16 @@ private:
         m_used = 0;
     }
 
-    /// Doubles the table, keeping its copies, and makes a place for `index`. The larger table is made
+    /// Doubles the table, keeping its values, and makes a place for `index`. The larger table is made
     /// first, so that a failure leaves the table as it was.
-    Part*& grownFor(int index)
+    Value& grownFor(int index)
     {
         std::vector<Slot> old(2 * m_slots.size());
         old.swap(m_slots);
         takePlaces();
         for (const Slot& slot : old) {
             if (slot.index != kNoIndex)
-                (*this)[slot.index] = slot.copy;
+                (*this)[slot.index] = slot.value;
         }
         return (*this)[index];
     }
