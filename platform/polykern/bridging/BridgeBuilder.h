@@ -140,6 +140,9 @@ private:
     /// Takes in the half-edges of the corners of a contour, not yet flattened.
     void addContour(Edge* loop);
 
+    /// Takes in where each of the `cornerCount` corners lies.
+    void takePoints(std::size_t cornerCount);
+
     /// Parts the borders of each contour into runs, to be filed where there are enough of them.
     void makeRuns();
 
@@ -296,6 +299,7 @@ private:
     Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
     /// The half-edge that leaves each corner, or the lone one there, all set as the builder is made.
     std::unique_ptr<Edge*[]> m_edges;
+    UnsetRow<Point3d> m_points;     ///< Where each corner lies.
     UnsetRow<Point2d> m_flatPoints; ///< Where each corner lies in the face's plane.
     /// The gap of each corner, set once a search of its contour measures it: while `shortestAfter`
     /// searches a pair of contours, how far at least the corner lies from every corner of the other one.

@@ -23,6 +23,7 @@ BridgeBuilder::BridgeBuilder(Topology& topology, const Face& face, const std::ve
     const std::size_t cornerCount = reserveRoom(loops);
     for (Edge* loop : loops)
         addContour(loop);
+    takePoints(cornerCount);
     m_flatPoints = UnsetRow<Point2d>(cornerCount);
     m_gaps = UnsetRow<double>(cornerCount);
     m_borders = UnsetRow<Obstacle>(cornerCount);
@@ -54,6 +55,13 @@ void BridgeBuilder::addContour(Edge* loop)
     contour.endCorner = end;
 }
 
+void BridgeBuilder::takePoints(std::size_t cornerCount)
+{
+    m_points = UnsetRow<Point3d>(cornerCount);
+    for (std::size_t corner = 0; corner < cornerCount; ++corner)
+        m_points[corner] = m_edges[corner]->point();
+}
+
 void BridgeBuilder::makeRuns()
 {
     for (const Contour& contour : m_contours) {
@@ -76,7 +84,7 @@ void BridgeBuilder::flatten(Contour& contour)
     const int end = contour.endCorner;
     Point2d sum;
     for (int corner = first; corner < end; ++corner) {
-        m_flatPoints[corner] = m_frame.flatten(m_edges[corner]->point());
+        m_flatPoints[corner] = m_frame.flatten(m_points[corner]);
         sum = sum + m_flatPoints[corner];
     }
     const Point2d center = sum * (1.0 / (end - first));
