@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +15,19 @@ template <class Value, Value kNone = Value{}>
 class IndexMap
 {
 public:
-    /// Ready for about `expected` values without growing.
-    explicit IndexMap(std::size_t expected = kFewExpected) { resize(std::bit_ceil(2 * expected + 2)); }
+    /// Ready for about `expected` values without growing. Where that is 0, nothing is allocated until a
+    /// value is kept.
+    explicit IndexMap(std::size_t expected = 0)
+    {
+        if (expected > 0)
+            resize(std::bit_ceil(2 * expected + 2));
+    }
 
     /// The value kept for `index`, `kNone` where there is none yet, to be set.
     Value& operator[](int index)
     {
+        if (m_slots.empty())
+            return grownFor(index);
         Slot* slot = &m_slots[placeOf(index)];
         while (slot->index != index && slot->index != kNoIndex)
             slot = &m_slots[nextPlace(slot)];
@@ -35,6 +43,8 @@ public:
     /// The value kept for `index`, or `kNone`.
     Value find(int index) const
     {
+        if (m_slots.empty())
+            return kNone;
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
             const Slot& slot = m_slots[place];
             if (slot.index == index)
@@ -45,7 +55,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFewExpected = 4;
+    /// Where a map that was allocated nothing starts.
+    static constexpr std::size_t kFewPlaces = 16;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -80,11 +91,11 @@ private:
         m_used = 0;
     }
 
-    /// Doubles the table, keeping its values, and makes a place for `index`. The larger table is made
-    /// first, so that a failure leaves the table as it was.
+    /// Doubles the table, or makes its first, keeping its values, and makes a place for `index`. The larger
+    /// table is made first, so that a failure leaves the table as it was.
     Value& grownFor(int index)
     {
-        std::vector<Slot> old(2 * m_slots.size());
+        std::vector<Slot> old(std::max(2 * m_slots.size(), kFewPlaces));
         old.swap(m_slots);
         takePlaces();
         for (const Slot& slot : old) {
