@@ -71,6 +71,9 @@ public:
     /// A box in the region's plane: the least x and y, then the greatest.
     using Box = std::array<double, 4>;
 
+    /// The bulges that arcs of a run came out of overlays with; defined where the region uses it.
+    struct ArcBulges;
+
     /// Edges that follow each other round a loop, from the one that leaves the corner `first`, with the box
     /// round them.
     struct EdgeRun
@@ -85,6 +88,9 @@ public:
         bool staysWhole = true;
         /// Whether the loop turns clearly at each corner between its edges.
         bool turnsClearly = true;
+        /// Of its arcs that an overlay cuts and joins again, the bulges that they came out with; null where
+        /// none is known.
+        std::shared_ptr<const ArcBulges> arcBulges;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

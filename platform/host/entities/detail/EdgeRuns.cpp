@@ -52,7 +52,8 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             {corner.x, corner.y, corner.x, corner.y},
             ArcReachOf(loop, edge),
             StaysWhole(loop, edge),
-            true};
+            true,
+            nullptr};
 }
 
 } // namespace

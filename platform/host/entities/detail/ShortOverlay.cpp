@@ -203,6 +203,7 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
             continue;
         }
         Join(joined.back(), run, loop);
+        JoinBulges(joined.back(), run);
     }
     return joined;
 }
@@ -210,7 +211,7 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew.
 std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
-                               const std::vector<ChordsAt>& found)
+                               const std::vector<ChordsAt>& found, const std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
     std::vector<EdgeRun> kept;
@@ -220,8 +221,18 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         const auto keep = [&](const EdgeRun& run) {
             EdgeRun moved = run;
             moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
-            if (moved.first + moved.count <= loop.size())
-                kept.push_back(moved);
+            if (moved.first + moved.count > loop.size())
+                return;
+            // The arcs that stepped moved their boxes and bulges: the run is made anew.
+            if (StepsWithin(steps, run.first, run.first + run.count)) {
+                std::vector<EdgeRun> made;
+                AppendRuns(loop, moved.first, moved.first + moved.count, made);
+                if (made.size() != 1)
+                    return;
+                moved = std::move(made.front());
+                NoteSteps(moved, run, steps);
+            }
+            kept.push_back(std::move(moved));
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
@@ -269,17 +280,18 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
+    const Loop stepped = Stepped(outline, shortOutline->steps);
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
         const std::vector<ChordsAt> found =
-            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+            PutBackStretches(face.face.outline, stepped, shortOutline->stretches, isPutBack);
         if (found.size() == shortOutline->stretches.size())
-            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found);
+            face.outlineRuns = RunsAfter(face.face.outline, runs, stepped, found, shortOutline->steps);
         for (Loop& hole : face.face.holes)
-            PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
+            PutBackStretches(hole, stepped, shortOutline->stretches, isPutBack);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;
