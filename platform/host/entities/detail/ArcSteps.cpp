@@ -5,6 +5,10 @@
 #include "SameBits.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace Near {
@@ -21,7 +25,8 @@ std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge)
     if (!IsPlainLine(before.bulge) || !IsPlainLine(after.bulge))
         return std::nullopt;
     const Loop alone{{before.point, 0.0}, arc, {after.point, 0.0}, {beyond.point, 0.0}};
-    const std::optional<std::vector<TracedFace>> faces = CombinedAtFirstTolerance({{alone, {}}}, KvDb::kBoolUnite, {});
+    const std::optional<std::vector<TracedFace>> faces =
+        CombinedAtFirstTolerance({{alone, {}}}, KvDb::kBoolUnite, {});
     if (!faces || faces->size() != 1 || !faces->front().face.holes.empty())
         return std::nullopt;
     const Loop& given = faces->front().face.outline;
@@ -38,57 +43,60 @@ std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge)
     return given[1].bulge;
 }
 
-std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge,
-                                   const std::shared_ptr<const KvDbRegion::ArcBulges>& known)
+namespace {
+
+using Step = KvDbRegion::ArcBulges::Step;
+
+std::array<std::uint64_t, 3> KeyOf(const KvGePoint2d& start, double from)
+{
+    return {std::bit_cast<std::uint64_t>(start.x), std::bit_cast<std::uint64_t>(start.y),
+            std::bit_cast<std::uint64_t>(from)};
+}
+
+std::array<std::uint64_t, 3> KeyOf(const Step& step)
+{
+    return KeyOf(step.start, step.from);
+}
+
+} // namespace
+
+std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known)
 {
     if (known) {
-        const KvDbVertex& arc = outline[edge];
-        for (const KvDbRegion::ArcBulges::Step& step : known->steps) {
-            if (IsSameBits(step.from, arc.bulge) && IsSamePoint(step.start, arc.point))
-                return step.to;
-        }
+        const auto key = KeyOf(outline[edge].point, outline[edge].bulge);
+        const auto step =
+            std::ranges::lower_bound(known->steps, key, {}, [](const Step& s) { return KeyOf(s); });
+        if (step != known->steps.end() && KeyOf(*step) == key)
+            return step->to;
     }
     return SteppedBulge(outline, edge);
 }
 
-void NoteSteps(EdgeRun& made, const EdgeRun& old, const std::vector<ArcStep>& steps)
+std::shared_ptr<const KvDbRegion::ArcBulges>
+WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
+          std::size_t most)
 {
-    // An arc's bulges mostly come round within a few overlays; those that don't are not all kept.
-    const std::size_t most = 4 * old.count;
-    auto noted = std::make_shared<KvDbRegion::ArcBulges>();
-    if (old.arcBulges)
-        noted->steps = old.arcBulges->steps;
-    auto step = std::ranges::lower_bound(steps, old.first, {}, &ArcStep::edge);
-    for (; step != steps.end() && step->edge < old.first + old.count && noted->steps.size() < most; ++step) {
-        const bool isKnown = std::ranges::any_of(noted->steps, [&](const KvDbRegion::ArcBulges::Step& known) {
-            return IsSameBits(known.from, step->bulge) && IsSamePoint(known.start, step->start);
-        });
-        if (!isKnown)
-            noted->steps.push_back({step->start, step->bulge, step->stepped});
+    if (steps.empty())
+        return known;
+    std::vector<Step> found;
+    found.reserve(steps.size());
+    for (const ArcStep& step : steps)
+        found.push_back({step.start, step.bulge, step.stepped});
+    const auto byKey = [](const Step& step) { return KeyOf(step); };
+    std::ranges::sort(found, {}, byKey);
+    auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
+    if (known && known->steps.size() + found.size() <= most) {
+        bulges->steps.reserve(known->steps.size() + found.size());
+        const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
+        const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
+        std::merge(known->steps.begin(), known->steps.end(), found.begin(), found.end(),
+                   std::back_inserter(bulges->steps), isBefore);
+        bulges->steps.erase(std::unique(bulges->steps.begin(), bulges->steps.end(), isSame),
+                            bulges->steps.end());
+    } else {
+        bulges->steps = std::move(found);
     }
-    made.arcBulges = std::move(noted);
-}
-
-void JoinBulges(EdgeRun& run, const EdgeRun& next)
-{
-    if (!next.arcBulges)
-        return;
-    auto joined = std::make_shared<KvDbRegion::ArcBulges>();
-    if (run.arcBulges)
-        joined->steps = run.arcBulges->steps;
-    joined->steps.insert(joined->steps.end(), next.arcBulges->steps.begin(), next.arcBulges->steps.end());
-    run.arcBulges = std::move(joined);
-}
-
-bool Steps(const std::vector<ArcStep>& steps, std::size_t edge)
-{
-    return std::ranges::binary_search(steps, edge, {}, &ArcStep::edge);
-}
-
-bool StepsWithin(const std::vector<ArcStep>& steps, std::size_t first, std::size_t end)
-{
-    const auto step = std::ranges::lower_bound(steps, first, {}, &ArcStep::edge);
-    return step != steps.end() && step->edge < end;
+    return bulges;
 }
 
 Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps)

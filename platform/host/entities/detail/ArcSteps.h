@@ -8,9 +8,12 @@
 
 #include "EdgeRuns.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
-/// For arcs by the corner they leave, a bulge that each went in with and the one that it came out with.
+/// For arcs by the corner they leave and their bulge, the bulge that each came out of an overlay with,
+/// sorted by the bits of the three.
 struct KvDbRegion::ArcBulges
 {
     struct Step
@@ -35,27 +38,28 @@ struct ArcStep
 };
 
 /// `SteppedBulge`, taken from `known` where it holds it.
-std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge,
-                                   const std::shared_ptr<const KvDbRegion::ArcBulges>& known);
+std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known);
 
-/// Gives the run `made` anew, of the same edges as `old` after `steps`, the bulges that those arcs came out
-/// with: those that `old` knew, and those of `steps`, where not too many are known.
-void NoteSteps(EdgeRun& made, const EdgeRun& old, const std::vector<ArcStep>& steps);
-
-/// Gives `run`, to which `next` was joined, the bulges that both knew.
-void JoinBulges(EdgeRun& run, const EdgeRun& next);
-
-/// The bulge that an overlay gives the arc that leaves the corner `edge` where nothing else comes near it:
-/// that of an overlay of the arc with the straight edges before and after it, closed by a chord. Nothing
-/// where an edge beside it is not straight, or where that overlay gives back other corners or other
-/// straight edges than went in.
-std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge);
-
-/// Whether `steps`, by rising edge, hold one for the edge.
-bool Steps(const std::vector<ArcStep>& steps, std::size_t edge);
+/// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
+/// than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
+std::shared_ptr<const KvDbRegion::ArcBulges>
+WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
+          std::size_t most);
 
 /// Whether `steps`, by rising edge, hold one for an edge from `first` on, short of `end`.
-bool StepsWithin(const std::vector<ArcStep>& steps, std::size_t first, std::size_t end);
+inline bool StepsWithin(const std::vector<ArcStep>& steps, std::size_t first, std::size_t end)
+{
+    if (steps.empty())
+        return false;
+    const auto step = std::ranges::lower_bound(steps, first, {}, &ArcStep::edge);
+    return step != steps.end() && step->edge < end;
+}
+
+/// Whether `steps`, by rising edge, hold one for the edge.
+inline bool Steps(const std::vector<ArcStep>& steps, std::size_t edge)
+{
+    return StepsWithin(steps, edge, edge + 1);
+}
 
 /// The loop with each arc of `steps` given the bulge that it steps on to.
 Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps);

@@ -52,8 +52,7 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             {corner.x, corner.y, corner.x, corner.y},
             ArcReachOf(loop, edge),
             StaysWhole(loop, edge),
-            true,
-            nullptr};
+            true};
 }
 
 } // namespace

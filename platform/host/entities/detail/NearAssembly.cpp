@@ -60,14 +60,14 @@ struct Assembly
     /// The outline of the new face, without holes yet.
     static Assembly StartedFrom(NewFace& newFace)
     {
-        return {
-            {std::move(newFace.face.outline), {}},
-            {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr}},
-             false,
-             std::nullopt,
-             std::nullopt,
-             {}},
-            {}};
+        return {{std::move(newFace.face.outline), {}},
+                {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr,
+                   std::move(newFace.arcBulges)}},
+                 false,
+                 std::nullopt,
+                 std::nullopt,
+                 {}},
+                {}};
     }
 
     void addHole(Loop hole, const LoopNote& holeNote)
@@ -145,7 +145,8 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
                          std::move(holePlaces),
                          box,
                          {},
-                         std::move(face.outlineRuns)});
+                         std::move(face.outlineRuns),
+                         std::move(face.arcBulges)});
     }
     return faces;
 }

@@ -80,10 +80,10 @@ void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, st
 }
 
 /// The edges that the overlay keeps whole, by rising index: those near `reach`, and those that an overlay
-/// does not give back as they are, with what `Keep` keeps round them, but for the arcs whose bulge
-/// `SteppedBulge` tells, which go to `steps` where nothing keeps them.
+/// does not give back as they are, with what `Keep` keeps round them, but, where `known` is given, for the
+/// arcs whose bulge `SteppedBulge` tells, which go to `steps` where nothing keeps them.
 std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
-                                   std::vector<ArcStep>& steps)
+                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
 {
     std::vector<std::size_t> kept;
     for (const EdgeRun& run : runs) {
@@ -95,8 +95,8 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
             if (!meets && (run.staysWhole || StaysWhole(outline, edge)))
                 continue;
             std::optional<double> bulge;
-            if (!meets)
-                bulge = SteppedBulge(outline, edge, run.arcBulges);
+            if (known && !meets)
+                bulge = SteppedBulge(outline, edge, known);
             if (bulge)
                 steps.push_back({edge, outline[edge].point, outline[edge].bulge, *bulge});
             else
@@ -104,7 +104,26 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
         }
     }
     SortAndKeepOnce(kept);
-    KeepStepsBesideKept(outline, kept, steps);
+    if (!steps.empty())
+        KeepStepsBesideKept(outline, kept, steps);
+    return kept;
+}
+
+/// Whether so many edges are kept whole that overlaying all costs little more.
+bool AreTooMany(const std::vector<std::size_t>& kept, std::size_t count)
+{
+    return kKeptShare * kept.size() > count;
+}
+
+/// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
+/// whole would keep too many: an overlay of each alone, to find its bulge, costs more than its going through.
+std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
+                                        const Box& reach, const KvDbRegion::ArcBulges& known,
+                                        std::vector<ArcStep>& steps)
+{
+    std::vector<std::size_t> kept = KeptEdges(outline, runs, reach, nullptr, steps);
+    if (AreTooMany(kept, outline.size()))
+        kept = KeptEdges(outline, runs, reach, &known, steps);
     return kept;
 }
 
@@ -278,13 +297,14 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
 } // namespace
 
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
-                                           const Box& reach, const KvGePoint2d& probe)
+                                           const KvDbRegion::ArcBulges& known, const Box& reach,
+                                           const KvGePoint2d& probe)
 {
     if (outline.size() < kLeastEdges)
         return std::nullopt;
     std::vector<ArcStep> steps;
-    const std::vector<std::size_t> kept = KeptEdges(outline, runs, reach, steps);
-    if (kept.empty() || kKeptShare * kept.size() > outline.size())
+    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps);
+    if (kept.empty() || AreTooMany(kept, outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
     if (stretches.empty())

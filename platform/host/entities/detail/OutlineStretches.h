@@ -38,8 +38,10 @@ struct ShortOutline
 /// The outline, whose edges `runs` cover, with each stretch far from `reach`, of edges that an overlay
 /// gives back as they are (`StaysWhole`) or, arcs between straight edges, as `SteppedBulge` says, cut short
 /// to corners whose chords keep the windings near the operand, whose first loop's first corner is `probe`.
-/// Nothing where the edges near `reach` are too many to gain by it, or no stretch can be cut short so.
+/// The bulges of arcs that step are looked up in `known` first. Nothing where the edges near `reach` are too
+/// many to gain by it, or no stretch can be cut short so.
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
-                                           const Box& reach, const KvGePoint2d& probe);
+                                           const KvDbRegion::ArcBulges& known, const Box& reach,
+                                           const KvGePoint2d& probe);
 
 } // namespace Near

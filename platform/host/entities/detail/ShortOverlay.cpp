@@ -203,7 +203,6 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
             continue;
         }
         Join(joined.back(), run, loop);
-        JoinBulges(joined.back(), run);
     }
     return joined;
 }
@@ -229,10 +228,9 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
                 AppendRuns(loop, moved.first, moved.first + moved.count, made);
                 if (made.size() != 1)
                     return;
-                moved = std::move(made.front());
-                NoteSteps(moved, run, steps);
+                moved = made.front();
             }
-            kept.push_back(std::move(moved));
+            kept.push_back(moved);
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
@@ -250,6 +248,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
     return Coalesced(after, loop);
 }
 
+const KvDbRegion::ArcBulges kNoBulges;
+
 /// The number that a point of the overlay of the short outline has in an overlay of the whole one.
 int WholeNumber(int point, const ShortOutline& shortOutline, int added)
 {
@@ -260,9 +260,10 @@ int WholeNumber(int point, const ShortOutline& shortOutline, int added)
 
 } // namespace
 
-std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
-                                                        KvDb::BoolOperType operation, const Faces& second,
-                                                        const Box& reach)
+std::optional<std::vector<TracedFace>>
+CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                 const std::shared_ptr<const KvDbRegion::ArcBulges>& arcBulges, KvDb::BoolOperType operation,
+                 const Faces& second, const Box& reach)
 {
     if (second.empty() || operation == KvDb::kBoolIntersect || outline.size() < kLeastEdges)
         return std::nullopt;
@@ -270,8 +271,8 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
         runs.clear();
         AppendRuns(outline, 0, outline.size(), runs);
     }
-    const std::optional<ShortOutline> shortOutline =
-        ShortOutlineOf(outline, runs, reach, second.front().outline.front().point);
+    const std::optional<ShortOutline> shortOutline = ShortOutlineOf(
+        outline, runs, arcBulges ? *arcBulges : kNoBulges, reach, second.front().outline.front().point);
     if (!shortOutline)
         return std::nullopt;
     std::optional<std::vector<TracedFace>> traced =
@@ -280,18 +281,23 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
-    const Loop stepped = Stepped(outline, shortOutline->steps);
+    std::optional<Loop> stepped;
+    if (!shortOutline->steps.empty())
+        stepped = Stepped(outline, shortOutline->steps);
+    const Loop& putBack = stepped ? *stepped : outline;
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
         const std::vector<ChordsAt> found =
-            PutBackStretches(face.face.outline, stepped, shortOutline->stretches, isPutBack);
-        if (found.size() == shortOutline->stretches.size())
-            face.outlineRuns = RunsAfter(face.face.outline, runs, stepped, found, shortOutline->steps);
+            PutBackStretches(face.face.outline, putBack, shortOutline->stretches, isPutBack);
+        if (found.size() == shortOutline->stretches.size()) {
+            face.outlineRuns = RunsAfter(face.face.outline, runs, putBack, found, shortOutline->steps);
+            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size());
+        }
         for (Loop& hole : face.face.holes)
-            PutBackStretches(hole, stepped, shortOutline->stretches, isPutBack);
+            PutBackStretches(hole, putBack, shortOutline->stretches, isPutBack);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;
