@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "detail/FlatBox.h"
+#include "detail/Topology.h"
 
 #include <optional>
 #include <unordered_map>
@@ -21,8 +22,9 @@ public:
     /// What the plane seeded by a face takes from the body.
     struct OfPlane
     {
-        /// The faces sectioned beyond the first `nearCount` of the body's in the operands.
-        std::unordered_set<const Face*> faces;
+        /// The faces sectioned beyond the first `nearCount` of the body's in the operands, by their places in
+        /// the body's store, which don't follow where the heap put them.
+        std::unordered_set<int> faces;
         /// How many times the sections of the body's other faces wind about the low corner of `cutBox`; 0
         /// where the plane takes the sections of every face it passes through.
         int farWinding = 0;
@@ -49,7 +51,7 @@ public:
     /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.
     bool isSectioned(const OfPlane& plane, int meshFace, const Face* face) const
     {
-        return meshFace < m_nearCount || plane.faces.contains(face);
+        return meshFace < m_nearCount || plane.faces.contains(Topology::indexOf(face));
     }
 
 private:
