@@ -156,7 +156,7 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
             return;
         const Face& seed = *input.faces[members.front()].face;
         const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
-        PlaneSections::OfPlane& taken = sections.planes.add(&seed);
+        PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
         takeSections(PlaneOfTool(body, index, isCandidate, seed.plane(), reach), input, members, reach,
                      taken);
         for (const int face : taken.faces) {

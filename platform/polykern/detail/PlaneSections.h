@@ -2,9 +2,11 @@
 
 #include "PolykernBody.h"
 
+#include "detail/BooleanOperands.h"
 #include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,12 +41,12 @@ public:
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
     explicit PlaneSections(int nearCount) : m_nearCount(nearCount) {}
 
-    OfPlane& add(const Face* seed) { return m_planes[seed]; }
+    OfPlane& add(const BooleanOperands::FaceInfo& seed) { return m_planes[keyOf(seed)]; }
 
     /// What the plane seeded by `seed` takes; nothing for a plane that was not added.
-    const OfPlane* find(const Face* seed) const
+    const OfPlane* find(const BooleanOperands::FaceInfo& seed) const
     {
-        const auto found = m_planes.find(seed);
+        const auto found = m_planes.find(keyOf(seed));
         return found == m_planes.end() ? nullptr : &found->second;
     }
 
@@ -55,8 +57,16 @@ public:
     }
 
 private:
+    /// The seed by its operand and its place in that operand's store, which don't follow where the heap put
+    /// it.
+    static std::uint64_t keyOf(const BooleanOperands::FaceInfo& seed)
+    {
+        return static_cast<std::uint64_t>(seed.operand) << 32 |
+               static_cast<std::uint32_t>(Topology::indexOf(seed.face));
+    }
+
     int m_nearCount;
-    std::unordered_map<const Face*, OfPlane> m_planes;
+    std::unordered_map<std::uint64_t, OfPlane> m_planes;
 };
 
 } // namespace Polykern
