@@ -59,8 +59,11 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
 {
     if (notes.size() != first.size())
         notes = NotesOf(first);
-    if (UnitedAtCorners(first, notes, corners, operation, second))
+    const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, operation, second);
+    if (atCorners == CornerUnion::kUnited)
         return true;
+    if (atCorners == CornerUnion::kOverlayAll)
+        return CombineWhole(first, notes, operation, second);
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
     const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
