@@ -104,6 +104,9 @@ public:
         bool isBehind = false;
         /// The loop's place in `orbit`.
         std::uint32_t orbitStep = 0;
+        /// Where `orbit` comes round, the region's count of steps at which the loop stood at `orbitStep`: the
+        /// steps counted since are still to be taken.
+        std::uint64_t stepsTaken = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
         std::vector<EdgeRun> runs;
         /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
@@ -183,6 +186,14 @@ public:
         std::vector<std::size_t> wide;
     };
 
+    /// What the unions keep of all faces beside their notes.
+    struct FaceFiling
+    {
+        /// The unions that stepped the loops that stayed out of them on along their orbits. A loop whose
+        /// orbit comes round takes those steps in its note only where it is read.
+        std::uint64_t steps = 0;
+    };
+
 private:
     KvDbEntityPlane m_plane;
     /// Put in order by `faces` where the index holds them by their lasting numbers.
@@ -190,4 +201,5 @@ private:
     /// Beside the faces, kept by the boolean operations; empty until they need them.
     mutable std::vector<FaceNote> m_notes;
     mutable CornerIndex m_corners;
+    mutable FaceFiling m_filing;
 };

@@ -173,9 +173,10 @@ bool AreAllOutlinesPlain(const Faces& faces, std::vector<FaceNote>& notes)
 }
 
 /// Notes where all faces meet, each to be filed anew, if they fit. Marks one that is found not to.
-bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
+bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index, std::uint64_t steps)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
+        ShowLoops(faces[face], notes[face], steps);
         if (!FitsAlone(faces[face], notes[face]))
             return false;
     }
@@ -218,7 +219,7 @@ std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool
 /// that are read are given the loops that their notes stepped on to.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
 MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::vector<std::size_t>>& near,
-           const Face& added, const FaceNote& note)
+           const Face& added, const FaceNote& note, std::uint64_t steps)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
     const std::size_t count = near ? near->size() : faces.size();
@@ -226,7 +227,7 @@ MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::
         const std::size_t face = near ? (*near)[index] : index;
         if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
-        ShowLoop(faces[face].outline, notes[face].loops.front());
+        ShowLoops(faces[face], notes[face], steps);
         std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
@@ -470,7 +471,7 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 
 } // namespace
 
-bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index,
+bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index, std::uint64_t steps,
                      KvDb::BoolOperType operation, const Faces& second)
 {
     if (operation != KvDb::kBoolUnite || second.size() != 1 || !IsPlainFace(second.front())) {
@@ -486,8 +487,8 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, std::nullopt, {}};
     const Box box = note.loops.front().box;
-    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
-    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
+    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note, steps);
+    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index, steps)) ||
         !Settles(added, 0, note.loops.front())) {
         PutOff(index, first.size());
         ForgetCorners(first, notes, index);

@@ -17,8 +17,9 @@ namespace Near {
 /// face's outline is, every face comes back as it is from an overlay of its own, and faces meet only at
 /// corners of their outlines that they share, nothing coming near a hole; files anew only the new face and
 /// those that may move. Otherwise false, with the faces unchanged and
-/// filing by corners forgotten. `notes` are those of the faces of `first`, and `index` is kept beside them.
+/// filing by corners forgotten. `notes` are those of the faces of `first`, and `index` is kept beside them;
+/// `steps` are the region's.
 bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
-                     KvDb::BoolOperType operation, const Faces& second);
+                     std::uint64_t steps, KvDb::BoolOperType operation, const Faces& second);
 
 } // namespace Near

@@ -12,11 +12,12 @@ bool IsClear(const LoopNote& note, const Box& reach)
     return !note.isCrowded && !Overlap(note.box, reach);
 }
 
-/// Notes the loops of a face that stays out of the overlay that take the next loop of their orbit.
+/// Notes the loops of a face that stays out of the overlay that take the next loop of their orbit, and
+/// whose orbits do not come round yet: the others take it by the count of steps.
 void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopIndex>& orbiting)
 {
     for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
-        if (!*note.loops[loop].settles)
+        if (!*note.loops[loop].settles && !ComesRound(note.loops[loop]))
             orbiting.emplace_back(face, loop);
     }
 }
@@ -90,10 +91,12 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
             LoopNote& holeNote = note.loops[hole + 1];
             if (IsClear(holeNote, reach) && Settles(first[face], hole + 1, holeNote))
                 continue;
-            if (IsClear(holeNote, reach) && HasOrbit(holeNote))
-                orbiting.emplace_back(face, hole + 1);
-            else
+            if (IsClear(holeNote, reach) && HasOrbit(holeNote)) {
+                if (!ComesRound(holeNote))
+                    orbiting.emplace_back(face, hole + 1);
+            } else {
                 near.back().holes.push_back(hole);
+            }
         }
     }
     if (near.size() > 1) {

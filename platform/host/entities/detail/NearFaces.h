@@ -16,8 +16,8 @@ struct NearFace
 /// come near the box `reach` of the second operand or near other loops, those that an overlay of their own
 /// changes, unless it takes the next loop of its orbit, and the holes of near faces that meet another near
 /// face, which may lie inside them. Tries, and notes, whether loops settle or have orbits where that
-/// decides it. The loops that stay out of the overlay and take the next loop of their orbit go to
-/// `orbiting`, by rising index.
+/// decides it. The loops that stay out of the overlay and take the next loop of their orbit, whose orbits
+/// do not come round yet, go to `orbiting`, by rising index.
 std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
                                   std::vector<LoopIndex>& orbiting);
 

@@ -10,10 +10,10 @@ namespace {
 
 using namespace Near;
 
-bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
-                  const Faces& second)
+bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, std::uint64_t steps,
+                  KvDb::BoolOperType operation, const Faces& second)
 {
-    ShowAllLoops(first, notes);
+    ShowAllLoops(first, notes, steps);
     std::optional<Faces> whole = Combined(first, operation, second);
     if (!whole)
         return false;
@@ -41,49 +41,51 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
 }
 
 /// Gives the near faces the loops that go through the overlay where their notes stepped them on.
-void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near)
+void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+                           std::uint64_t steps)
 {
     for (const NearFace& nearFace : near) {
         Face& face = first[nearFace.face];
         FaceNote& note = notes[nearFace.face];
-        ShowLoop(face.outline, note.loops.front());
+        ShowLoop(face.outline, note.loops.front(), steps);
         for (const std::size_t hole : nearFace.holes)
-            ShowLoop(face.holes[hole], note.loops[hole + 1]);
+            ShowLoop(face.holes[hole], note.loops[hole + 1], steps);
     }
 }
 
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
-                 KvDb::BoolOperType operation, const Faces& second)
+                 KvDbRegion::FaceFiling& filing, KvDb::BoolOperType operation, const Faces& second)
 {
+    std::uint64_t& steps = filing.steps;
     if (notes.size() != first.size())
         notes = NotesOf(first);
-    if (UnitedAtCorners(first, notes, corners, operation, second))
+    if (UnitedAtCorners(first, notes, corners, steps, operation, second))
         return true;
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
     const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
-    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting))
-        return CombineWhole(first, notes, operation, second);
-    ShowLoopsGoingThrough(first, notes, near);
+    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
+        return CombineWhole(first, notes, steps, operation, second);
+    ShowLoopsGoingThrough(first, notes, near, steps);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)
-        return CombineWhole(first, notes, operation, second);
+        return CombineWhole(first, notes, steps, operation, second);
 
     std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
     if (operation == KvDb::kBoolIntersect) {
-        PutAmong(first, notes, near, operation, newFaces);
+        PutAmong(first, notes, near, operation, newFaces, steps);
         return true;
     }
     const bool takesThePlace = TakesThePlace(near, newFaces);
-    if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace))
-        return CombineWhole(first, notes, operation, second);
-    TakeNextLoops(first, notes, orbiting);
+    if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace, steps))
+        return CombineWhole(first, notes, steps, operation, second);
+    TakeNextLoops(first, notes, orbiting, steps);
     if (takesThePlace)
-        TakePlace(first, notes, near.front(), newFaces.front());
+        TakePlace(first, notes, near.front(), newFaces.front(), steps);
     else
-        PutAmong(first, notes, near, operation, newFaces);
+        PutAmong(first, notes, near, operation, newFaces, steps);
     return true;
 }
