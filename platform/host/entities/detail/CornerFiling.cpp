@@ -91,9 +91,9 @@ void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
         return;
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
-    StartGrid(index, boxes);
+    StartGrid(index.grid, boxes);
     for (std::size_t id = 0; id < notes.size(); ++id)
-        AddToGrid(index, id, boxes[id]);
+        AddToGrid(index.grid, id, boxes[id]);
     index.hasGrid = true;
 }
 
@@ -176,7 +176,7 @@ bool AreAllOutlinesPlain(const Faces& faces, std::vector<FaceNote>& notes)
 bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index, std::uint64_t steps)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
-        ShowLoops(faces[face], notes[face], steps);
+        ShowLoopsIfBehind(faces[face], notes[face], steps);
         if (!FitsAlone(faces[face], notes[face]))
             return false;
     }
@@ -210,7 +210,7 @@ bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerInde
 /// face is to be looked at.
 std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool isFiling, const Box& box)
 {
-    return isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
+    return isFiling && index.hasGrid ? FacesInCellsOf(index.grid, box) : std::nullopt;
 }
 
 /// The faces that the new face, with its note, shares corners with, and those corners; nothing where it
@@ -227,7 +227,7 @@ MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::
         const std::size_t face = near ? (*near)[index] : index;
         if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
-        ShowLoops(faces[face], notes[face], steps);
+        ShowLoopsIfBehind(faces[face], notes[face], steps);
         std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
@@ -503,7 +503,7 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     index.order.push_back(id);
     index.mayMove.push_back(id);
     if (index.hasGrid)
-        AddToGrid(index, id, box);
+        AddToGrid(index.grid, id, box);
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, id, corners);
     FileAnew(first, notes, index);

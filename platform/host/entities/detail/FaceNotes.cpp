@@ -234,20 +234,21 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
     }
 }
 
-void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh,
-                      std::uint64_t steps)
+void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps)
 {
-    for (const std::size_t face : fresh) {
-        const Box& box = notes[face].loops.front().box;
-        for (std::size_t other = 0; other < notes.size(); ++other) {
-            if (other == face || !Overlap(box, notes[other].loops.front().box))
-                continue;
-            if (notes[face].isCrowded && notes[other].isCrowded)
-                continue;
-            ShowLoops(faces[face], notes[face], steps);
-            ShowLoops(faces[other], notes[other], steps);
-            MarkIfNear(faces, notes, face, other);
-        }
+    const Box& box = notes[fresh].loops.front().box;
+    const std::size_t* const listed = others ? others->data() : nullptr;
+    const std::size_t count = others ? others->size() : notes.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t other = listed ? listed[index] : index;
+        if (other == fresh || !Overlap(box, notes[other].loops.front().box))
+            continue;
+        if (notes[fresh].isCrowded && notes[other].isCrowded)
+            continue;
+        ShowLoops(faces[fresh], notes[fresh], steps);
+        ShowLoops(faces[other], notes[other], steps);
+        MarkIfNear(faces, notes, fresh, other);
     }
 }
 

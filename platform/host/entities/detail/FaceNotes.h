@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 /// The loops that overlaying a loop alone gives, pass after pass: the first that was tried, then each
 /// one's overlay, while none comes round again, and then where the overlay of the last comes round to.
@@ -48,6 +49,14 @@ bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps);
 /// Gives the face the loops that its notes stepped on to along their orbits, of the region's `steps`. Call
 /// it before the face's loops or notes are read, or their notes forgotten.
 void ShowLoops(Face& face, FaceNote& note, std::uint64_t steps);
+
+/// `ShowLoops` where the face may hold loops behind their notes: not where it is known to stay as it is, as
+/// its loops then settle.
+inline void ShowLoopsIfBehind(Face& face, FaceNote& note, std::uint64_t steps)
+{
+    if (note.staysAsItIs != true)
+        ShowLoops(face, note, steps);
+}
 
 /// `ShowLoops` for every face, where `notes` are theirs.
 void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes, std::uint64_t steps);
@@ -96,9 +105,10 @@ inline void ForgetHowItComesOut(FaceNote& note)
 /// are not fresh must be known not to come near the outline.
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh);
 
-/// Marks the faces `fresh` that come near another face, and those others. Marks are never taken back. The
+/// Marks the face `fresh` where it comes near another face, and those others, of `others` or of all where
+/// that holds nothing; all whose boxes meet its box must be among them. Marks are never taken back. The
 /// faces that are read take their steps of the region's `steps` first.
-void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh,
-                      std::uint64_t steps);
+void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps);
 
 } // namespace Near

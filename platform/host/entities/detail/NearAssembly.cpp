@@ -172,8 +172,7 @@ bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>
     return near.size() == 1 && newFaces.size() == 1 && newFaces.front().place.face == near.front().face;
 }
 
-void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace,
-               std::uint64_t steps)
+void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace)
 {
     Face& face = first[near.face];
     FaceNote& note = notes[near.face];
@@ -200,11 +199,11 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     ForgetHowItComesOut(note);
     note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
-    MarkCrowdedFaces(first, notes, {near.face}, steps);
 }
 
-void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces, std::uint64_t steps)
+std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
+                                  const std::vector<NearFace>& near, KvDb::BoolOperType operation,
+                                  std::vector<NewFace>& newFaces)
 {
     std::vector<std::size_t> fresh;
     std::vector<Assembly> assemblies;
@@ -242,7 +241,7 @@ void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<Near
         notes.push_back(std::move(tailNotes[face]));
     }
     takeNewFacesUpTo(kAfterAllFaces);
-    MarkCrowdedFaces(first, notes, fresh, steps);
+    return fresh;
 }
 
 } // namespace Near

@@ -35,14 +35,16 @@ bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>
 
 /// The only near face becomes the new face, where `TakesThePlace`: its outline and the holes that went
 /// through the overlay give way to the new ones, among those that stayed out by their places. Only the
-/// holes from the first that the new ones move are moved. Notes the face again; `steps` are the region's.
-void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace,
-               std::uint64_t steps);
+/// holes from the first that the new ones move are moved. Notes the face again, but for whether it comes
+/// near other faces.
+void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace);
 
 /// Puts the new faces, with the holes that stayed out of the overlay among their own, among the faces
-/// that stayed out, in the order of their places, and notes them. An intersection keeps only the new
-/// ones. Faces before the first near one are not moved. `steps` are the region's.
-void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces, std::uint64_t steps);
+/// that stayed out, in the order of their places, and notes them, but for whether they come near other
+/// faces; answers their places. An intersection keeps only the new ones. Faces before the first near one
+/// are not moved.
+std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
+                                  const std::vector<NearFace>& near, KvDb::BoolOperType operation,
+                                  std::vector<NewFace>& newFaces);
 
 } // namespace Near

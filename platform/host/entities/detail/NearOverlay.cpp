@@ -3,6 +3,7 @@
 #include "NearOverlay.h"
 
 #include "CornerFiling.h"
+#include "FaceFiling.h"
 #include "NearAssembly.h"
 #include "ShortOverlay.h"
 
@@ -10,15 +11,16 @@ namespace {
 
 using namespace Near;
 
-bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, std::uint64_t steps,
+bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing,
                   KvDb::BoolOperType operation, const Faces& second)
 {
-    ShowAllLoops(first, notes, steps);
+    ShowAllLoops(first, notes, filing.steps);
     std::optional<Faces> whole = Combined(first, operation, second);
     if (!whole)
         return false;
     first = std::move(*whole);
     notes.clear();
+    DropFiling(filing);
     return true;
 }
 
@@ -53,39 +55,76 @@ void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std
     }
 }
 
+/// Marks the fresh faces that come near others, looking only at the faces that the filing finds near each,
+/// and files again the faces that the union may have changed.
+void FileFreshFaces(Faces& first, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh,
+                    FaceFiling& filing)
+{
+    if (!filing.filed) {
+        for (const std::size_t face : fresh)
+            MarkCrowdedFace(first, notes, face, std::nullopt, filing.steps);
+        return;
+    }
+    std::vector<std::size_t> touched = fresh;
+    for (const std::size_t face : fresh) {
+        const std::optional<std::vector<std::size_t>> others =
+            FacesToLookAt(filing, first.size(), notes[face].loops.front().box);
+        if (!others)
+            DropFiling(filing);
+        MarkCrowdedFace(first, notes, face, others, filing.steps);
+        if (others)
+            touched.insert(touched.end(), others->begin(), others->end());
+    }
+    Refile(notes, filing, std::move(touched));
+}
+
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
-                 KvDbRegion::FaceFiling& filing, KvDb::BoolOperType operation, const Faces& second)
+                 FaceFiling& filing, KvDb::BoolOperType operation, const Faces& second)
 {
     std::uint64_t& steps = filing.steps;
-    if (notes.size() != first.size())
+    if (notes.size() != first.size()) {
         notes = NotesOf(first);
-    if (UnitedAtCorners(first, notes, corners, steps, operation, second))
+        DropFiling(filing);
+    }
+    if (UnitedAtCorners(first, notes, corners, steps, operation, second)) {
+        DropFiling(filing);
         return true;
+    }
+    FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
+    const std::vector<NearFace> near =
+        NearFacesOf(first, notes, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
-        return CombineWhole(first, notes, steps, operation, second);
+        return CombineWhole(first, notes, filing, operation, second);
     ShowLoopsGoingThrough(first, notes, near, steps);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)
-        return CombineWhole(first, notes, steps, operation, second);
+        return CombineWhole(first, notes, filing, operation, second);
 
     std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
     if (operation == KvDb::kBoolIntersect) {
-        PutAmong(first, notes, near, operation, newFaces, steps);
+        DropFiling(filing);
+        FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
         return true;
     }
     const bool takesThePlace = TakesThePlace(near, newFaces);
     if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace, steps))
-        return CombineWhole(first, notes, steps, operation, second);
+        return CombineWhole(first, notes, filing, operation, second);
     TakeNextLoops(first, notes, orbiting, steps);
-    if (takesThePlace)
-        TakePlace(first, notes, near.front(), newFaces.front(), steps);
-    else
-        PutAmong(first, notes, near, operation, newFaces, steps);
+    if (takesThePlace) {
+        TakePlace(first, notes, near.front(), newFaces.front());
+        Unfile(filing, near.front().face);
+        FileFreshFaces(first, notes, {near.front().face}, filing);
+        return true;
+    }
+    // Faces from the first near one on move; a union that moves none but those after the filed ones keeps the
+    // filing.
+    if (!near.empty() && (!filing.filed || near.front().face < FiledCount(filing)))
+        DropFiling(filing);
+    FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
     return true;
 }
