@@ -94,7 +94,9 @@ public:
     void setColor(Color color, bool edgesToo = false);
 
     /// Union, subtraction and intersection. Faces within 1e-5 of each other count as flush. Faces and
-    /// edges keep their colours, this body's before the tool's; new edges take `gDefaultColor`.
+    /// edges keep their colours, this body's before the tool's; new edges take `gDefaultColor`. A tool
+    /// that reaches about 1.7e10 or farther from the origin, where coordinates are too coarse for that
+    /// tolerance, is refused with `eInconsistentGeometry`.
     Body& operator+=(const Body& tool);
     Body& operator-=(const Body& tool);
     Body& operator*=(const Body& tool);

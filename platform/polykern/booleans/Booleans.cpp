@@ -1,5 +1,6 @@
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
+#include "detail/CoordinateSpacing.h"
 #include "detail/FarParts.h"
 #include "detail/MovedFaces.h"
 #include "detail/NearFaces.h"
@@ -108,6 +109,10 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
             body = tool;
         return body;
     }
+    // What the boolean makes lies where the tool meets the body, so the tool's points tell whether its
+    // answer could be trusted.
+    if (!isHeldToFlushTolerance(tool))
+        throw eInconsistentGeometry;
     // The far parts keep the bridges of the holes that the tool does not touch, which working on the near
     // faces would make afresh in each face with holes near the tool.
     const NearFacesOutcome withoutHoles = combineNearFaces(body, tool, kind, NearFacesTry::withoutHoles);

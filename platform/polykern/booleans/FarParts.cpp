@@ -3,9 +3,8 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
-#include "detail/CopiesByIndex.h"
 #include "detail/EdgeLoop.h"
-#include "detail/FewIndexMap.h"
+#include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
 
@@ -236,9 +235,9 @@ private:
     const std::vector<int>& farGroupsNearGroup(int number)
     {
         int found = m_nearbyOfGroup.find(number);
-        if (found == FewIndexMap::kNone) {
+        if (found == kNotLookedAt) {
             found = static_cast<int>(m_nearby.size());
-            m_nearbyOfGroup.insert(number, found);
+            m_nearbyOfGroup[number] = found;
             std::vector<int>& nearby = m_nearby.emplace_back();
             forEachFarGroupNear(m_groups.groups[number].box, m_clearance,
                                 [&](int group) { nearby.push_back(group); });
@@ -319,6 +318,8 @@ private:
         return holes;
     }
 
+    static constexpr int kNotLookedAt = -1;
+
     std::shared_ptr<const FarGroups> m_shared;
     const FarGroups& m_groups;
     Topology& m_topology;
@@ -329,7 +330,7 @@ private:
     std::vector<int> m_found;   ///< By the last search of the holes by place.
     /// By the number of a group that stays, where its faces have been looked at: the far groups near it, in
     /// `m_nearby`.
-    FewIndexMap m_nearbyOfGroup;
+    IndexMap<int, kNotLookedAt> m_nearbyOfGroup;
     std::vector<std::vector<int>> m_nearby;
     std::vector<FarGroupStart> m_farByLowX;
     bool m_areFarGroupsSorted = false;
@@ -456,8 +457,8 @@ private:
     const FarParts& m_far;
     Topology& m_copy;
     KeptParts m_kept;
-    CopiesByIndex<Vertex> m_vertexCopies;
-    CopiesByIndex<Edge> m_edgeCopies;
+    IndexMap<Vertex*> m_vertexCopies;
+    IndexMap<Edge*> m_edgeCopies;
     std::vector<const Edge*> m_copied;
 };
 

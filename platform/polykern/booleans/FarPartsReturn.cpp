@@ -5,7 +5,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarHoleLoops.h"
 #include "detail/FarParts.h"
-#include "detail/FewIndexMap.h"
+#include "detail/IndexMap.h"
 #include "detail/MovedFaces.h"
 #include "detail/Topology.h"
 
@@ -78,7 +78,7 @@ private:
         if (index == kNoHolder) {
             const int faceIndex = Topology::indexOf(face);
             index = static_cast<int>(m_holders.size());
-            m_holderOf.insert(faceIndex, index);
+            m_holderOf[faceIndex] = index;
             std::vector<const Face*> faces = facesInPlaneOf(m_result, *face);
             const Face* onlyFace = faces.size() == 1 ? faces.front() : nullptr;
             m_holders.push_back({faceIndex, std::move(faces), onlyFace});
@@ -551,7 +551,7 @@ private:
     const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
     const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
-    FewIndexMap m_holderOf;               ///< By the index of a face of the body, before any is released.
+    IndexMap<int, kNoHolder> m_holderOf;  ///< By the index of a face of the body, before any is released.
     std::vector<Holder> m_holders;        ///< In the order of the first far hole of each.
     std::vector<int> m_holderOfNumber;    ///< In `m_holders`, by the far groups' number of a holder.
     std::vector<Edge*> m_releasedBridges; ///< Of the near faces, linked still as they were.

@@ -100,20 +100,16 @@ private:
     {
         const double width = bounds.high.x - bounds.low.x;
         const double height = bounds.high.y - bounds.low.y;
-        if (!(width > 0.0))
-            m_columnCount = 1;
-        else if (!(height > 0.0))
-            m_columnCount = count;
-        else
-            m_columnCount = columnsForSquares(count, width, height);
+        m_columnCount = columnsForSquares(count, width, height);
         m_rowCount = height > 0.0 ? std::max(1, count / m_columnCount) : 1;
         m_low = bounds.low;
         m_columnScale = width > 0.0 ? m_columnCount / width : 0.0;
         m_rowScale = height > 0.0 ? m_rowCount / height : 0.0;
     }
 
-    /// How many columns about `count` cells need to be about square over bounds of `width` by `height`, both
-    /// more than 0: from 1 to `count`, and 1 where both sides are infinite, as the ratio is then no number.
+    /// How many columns about `count` cells need to be about square over bounds of `width` by `height`: from
+    /// 1 to `count`; 1 where the width is 0, `count` where only the height is, and 1 where the ratio is no
+    /// number, as where both sides are 0 or infinite.
     static int columnsForSquares(int count, double width, double height)
     {
         const double columns = std::round(std::sqrt(count * width / height));

@@ -2,6 +2,7 @@
 
 #include "detail/CellGrid.h"
 #include "detail/EdgeLoop.h"
+#include "detail/IndexMap.h"
 #include "detail/PlaneFrame.h"
 
 #include <array>
@@ -75,15 +76,8 @@ public:
     }
 
 private:
-    int itemOf(const Edge* edge) const { return m_itemOfEdge[Topology::indexOf(edge)]; }
-
-    void setItem(const Edge* edge, int item)
-    {
-        const std::size_t index = Topology::indexOf(edge);
-        if (index >= m_itemOfEdge.size())
-            m_itemOfEdge.resize(index + 1);
-        m_itemOfEdge[index] = item;
-    }
+    int itemOf(const Edge* edge) const { return m_itemOfEdge.find(Topology::indexOf(edge)); }
+    void setItem(const Edge* edge, int item) { m_itemOfEdge[Topology::indexOf(edge)] = item; }
 
     /// The box, on the plane, round the points that `liesInTriangle` may take: those within the tolerance
     /// of each side, or farther off a side that runs out of the plane, with that reach doubled for
@@ -118,11 +112,12 @@ private:
 
     static constexpr double kReachFactor = 2.0;
     static constexpr double kLeastDeterminant = 1e-6;
+    static constexpr int kNoItem = -1;
 
     PlaneFrame m_frame;
     std::vector<Point3d> m_points;
     std::vector<char> m_isCut;
-    std::vector<int> m_itemOfEdge;
+    IndexMap<int, kNoItem> m_itemOfEdge;
     CellGrid m_grid;
 };
 

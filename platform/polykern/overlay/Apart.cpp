@@ -3,11 +3,10 @@
 #include "detail/FlatBox.h"
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
-#include "detail/PlanarGeometry.h"
+#include "detail/PointSweep.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -180,67 +179,23 @@ bool keepsCornersApart(std::span<const Point2d> corners, std::span<const Point2d
     return true;
 }
 
-/// The corners sorted along x, so that those within reach of a place along x are found at once.
-class CornersByX
-{
-public:
-    explicit CornersByX(std::span<const Point2d> corners) : m_corners(corners), m_order(corners.size())
-    {
-        std::iota(m_order.begin(), m_order.end(), 0);
-        std::sort(m_order.begin(), m_order.end(),
-                  [&](int one, int other) { return corners[one].x < corners[other].x; });
-    }
-
-    /// Whether two corners lie within the tolerance of each other.
-    bool hasCornersTogether(double tolerance) const
-    {
-        for (auto corner = m_order.begin(); corner != m_order.end(); ++corner) {
-            const Point2d& place = m_corners[*corner];
-            for (auto other = corner + 1;
-                 other != m_order.end() && m_corners[*other].x <= place.x + tolerance; ++other) {
-                if ((m_corners[*other] - place).lengthSquared() <= tolerance * tolerance)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    /// Whether a corner lies within the tolerance of a side that doesn't end in it.
-    bool hasCornerOnASide(double tolerance) const
-    {
-        for (std::size_t from = 0; from < m_corners.size(); ++from) {
-            const std::size_t to = (from + 1) % m_corners.size();
-            const double reach = std::max(m_corners[from].x, m_corners[to].x) + tolerance;
-            for (auto corner = firstReaching(std::min(m_corners[from].x, m_corners[to].x) - tolerance);
-                 corner != m_order.end() && m_corners[*corner].x <= reach; ++corner) {
-                if (*corner != static_cast<int>(from) && *corner != static_cast<int>(to) &&
-                    fractionOnSegment(m_corners[from], m_corners[to], m_corners[*corner], tolerance))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::vector<int>::const_iterator firstReaching(double x) const
-    {
-        return std::lower_bound(m_order.begin(), m_order.end(), x,
-                                [&](int corner, double least) { return m_corners[corner].x < least; });
-    }
-
-    std::span<const Point2d> m_corners;
-    std::vector<int> m_order;
-};
-
 /// Whether the noding would leave a convex loop as it is: no corner lies within the tolerance of another,
-/// or of a side that doesn't end in it. Unless the corners are plainly apart, only those within reach along
-/// x are looked at.
-bool isNodedAlready(std::span<const Point2d> corners, std::span<const Point2d> sides, double tolerance)
+/// or of a side that doesn't end in it. Unless the corners are plainly apart, they are swept as the noding
+/// sweeps the points.
+bool isNodedAlready(const std::vector<Point2d>& corners, std::span<const Point2d> sides, double tolerance)
 {
     if (keepsCornersApart(corners, sides, kApartMargin * tolerance))
         return true;
-    const CornersByX byX(corners);
-    return !byX.hasCornersTogether(tolerance) && !byX.hasCornerOnASide(tolerance);
+    const int count = static_cast<int>(corners.size());
+    const PointSweep<Point2d> sweep(corners, std::vector<char>(corners.size(), true), tolerance);
+    DisjointSets clusters = sweep.clusters();
+    std::vector<PointOnSegment> onSide;
+    for (int corner = 0; corner < count; ++corner) {
+        sweep.findBetween(corner, (corner + 1) % count, onSide);
+        if (clusters.find(corner) != corner || !onSide.empty())
+            return false;
+    }
+    return true;
 }
 
 /// The box of each candidate, widened by `margin`, and that of each segment that belongs to none.

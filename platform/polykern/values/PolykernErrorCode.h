@@ -11,7 +11,7 @@ enum POLYKERN_THROWN ErrorCode
     eDegenerateGeometry = 1, ///< Input without extent, crossing itself, or not finite.
     eBadArgument = 2,
     eInvalidBody = 3,
-    eInconsistentGeometry = 4, ///< No tolerance gave a result that passed its checks.
+    eInconsistentGeometry = 4, ///< No tolerance gave a result that passed its checks, or none can hold.
 };
 
 /// Runs `operation` and answers whether the modeller let it finish.

@@ -115,6 +115,27 @@ TEST_F(Editing, AnEdgeBetweenTwoNeighboursIsTheOneThereEitherWayRound)
     EXPECT_TRUE(IsSolid(slab, 60000, 6));
 }
 
+TEST_F(Editing, AnEdgeFromTheFootOfASpikeLeavesItOnTheSideWhereItPoints)
+{
+    // The diagonal from (0, 0) cuts the top into two triangles; the spike from there goes to one of them.
+    const struct
+    {
+        Point3d tip;
+        Point3d inItsTriangle;
+    } cases[] = {{{20, 40, 10}, {10, 40, 10}}, {{40, 10, 10}, {60, 20, 10}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.tip.x);
+        slab = Slab(100, 60, 10);
+        top = FaceAtHeight(slab, 10);
+        const Edge* spike = Join({0, 0, 10}, row.tip);
+        const Edge* diagonal = Join({0, 0, 10}, {100, 60, 10});
+        EXPECT_TRUE(IsSolid(slab, 60000, 7));
+        EXPECT_NEAR(diagonal->face()->area(), 3000, 1e-9);
+        EXPECT_NEAR(diagonal->partner()->face()->area(), 3000, 1e-9);
+        EXPECT_TRUE(spike->face()->contains(row.inItsTriangle));
+    }
+}
+
 TEST_F(Editing, AMoveNeedsAPointForEachVertexAndAMoveOfNoneChangesNothing)
 {
     Vertex* corner = slab.vertexList();

@@ -484,6 +484,33 @@ TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
     EXPECT_THROW(PlanarOverlay(input, kTolerance), ErrorCode);
 }
 
+/// A side from the origin to (100, 0), and the tips of `count` spikes above it, each of which only the bend
+/// that the last brought into the side brings within the tolerance: the first lies 0.9 tolerances above the
+/// side's middle, and each next one 0.9 tolerances above the middle of the piece from the origin to the
+/// last, 1.35 tolerances or more from any piece before.
+OverlayInput SpikesReachedOneBendAtATime(int count)
+{
+    OverlayInput input;
+    input.addLoop(Outline{{0, 0}, {50, -50}, {100, 0}}, {1});
+    double x = 100;
+    double height = 0;
+    for (int spike = 0; spike < count; ++spike) {
+        x /= 2;
+        height = height / 2 + 0.9 * kTolerance;
+        input.addLoop(Outline{{x, height}, {x + x / 8, 10}, {x - x / 8, 10}}, {0, 1});
+    }
+    return input;
+}
+
+TEST(PlanarOverlay, RefusesSegmentsThatDontSettle)
+{
+    const PlanarOverlay settled(SpikesReachedOneBendAtATime(4), kTolerance);
+    const std::vector<OverlayRegion> regions = settled.regions(IsInFirstOnly);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].outline.size(), 3u + 4u);
+    EXPECT_THROW(PlanarOverlay(SpikesReachedOneBendAtATime(20), kTolerance), ErrorCode);
+}
+
 TEST(PlanarOverlay, RefusesANegativeToleranceMissingPointsAndPickingTheOutside)
 {
     OverlayInput input;

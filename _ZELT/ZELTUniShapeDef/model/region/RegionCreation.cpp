@@ -44,6 +44,7 @@ void MatchNormal(KvDbRegion& region, const KvDbPolyline& polyline)
 }
 
 /// The regions of `parts` put together in order, each by the operation that `operationOf` gives for it.
+/// Null when the host refuses to combine one of them, as what it combined without it is not the shape.
 template <class List, class OperationOf>
 KvDbRegion* CombineRegions(const List& parts, OperationOf operationOf)
 {
@@ -52,8 +53,9 @@ KvDbRegion* CombineRegions(const List& parts, OperationOf operationOf)
 
     auto combined = std::make_unique<KvDbRegion>();
     for (const auto& part : parts) {
-        if (const RegionPtr region{part.createRegion()})
-            combined->booleanOper(operationOf(part), region.get());
+        const RegionPtr region{part.createRegion()};
+        if (region && combined->booleanOper(operationOf(part), region.get()) != Kvad::eOk)
+            return nullptr;
     }
     return combined.release();
 }

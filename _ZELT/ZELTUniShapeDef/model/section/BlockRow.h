@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -138,8 +139,8 @@ public:
     void forEach(Visit visit) const
     {
         if (isFlat()) {
-            for (std::size_t position = m_first; position < m_flat.size(); ++position)
-                visit(m_flat[position]);
+            for (const Value value : std::span(m_flat).subspan(m_first))
+                visit(value);
             return;
         }
         for (std::size_t position = m_first; position < m_first + m_size; ++position)

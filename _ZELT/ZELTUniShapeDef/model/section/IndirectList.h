@@ -99,11 +99,11 @@ public:
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     IndirectList() = default;
-    IndirectList(const IndirectList& other)
+    // Delegating, so that the items copied so far are deleted if one cannot be.
+    IndirectList(const IndirectList& other) : IndirectList()
     {
         reserve(other.size());
-        for (const Item& item : other)
-            push_back(item);
+        other.m_addresses.forEach([this](const Item* item) { append(std::make_unique<Item>(*item)); });
     }
     IndirectList(IndirectList&& other) noexcept : m_addresses(std::move(other.m_addresses)) {}
     IndirectList& operator=(const IndirectList& other)
@@ -122,7 +122,9 @@ public:
     }
     ~IndirectList()
     {
-        m_addresses.forEach([](Item* item) { delete item; });
+        // Lists that were moved from are destroyed often, and cost nothing this way.
+        if (!empty())
+            deleteItems();
     }
 
     void swap(IndirectList& other) noexcept { m_addresses.swap(other.m_addresses); }
@@ -156,7 +158,7 @@ public:
     template <class... Arguments>
     Item& emplace_back(Arguments&&... arguments)
     {
-        return *insert(end(), std::make_unique<Item>(std::forward<Arguments>(arguments)...));
+        return append(std::make_unique<Item>(std::forward<Arguments>(arguments)...));
     }
     void push_back(const Item& item) { emplace_back(item); }
     void push_back(Item&& item) { emplace_back(std::move(item)); }
@@ -235,11 +237,23 @@ public:
 
     void clear()
     {
-        m_addresses.forEach([](Item* item) { delete item; });
+        deleteItems();
         m_addresses.clear();
     }
 
 private:
+    void deleteItems()
+    {
+        m_addresses.forEach([](Item* item) { delete item; });
+    }
+
+    /// Takes `item` over at the end; if there is no room for its address, it is deleted.
+    Item& append(std::unique_ptr<Item> item)
+    {
+        m_addresses.push_back(item.get());
+        return *item.release();
+    }
+
     /// The addresses of the items, in list order.
     Addresses m_addresses;
 };

@@ -79,7 +79,8 @@ public:
     void simplify(bool restricted);
 
     /// A new region that the caller owns, or null without contours. Outer contours are united and holes
-    /// subtracted in list order; a contour that makes no region is left out.
+    /// subtracted in list order; a contour that makes no region is left out. Null too when the host
+    /// refuses to combine a contour's region, for one that lies in another plane.
     KvDbRegion* createRegion() const;
 
     /// The outer contours' areas less the holes'. A plain sum: overlaps count twice.

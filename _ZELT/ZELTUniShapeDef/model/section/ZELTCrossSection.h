@@ -90,7 +90,8 @@ public:
     void enlargeBy(double distance);
     void simplify(bool restricted);
 
-    /// The union of the sections as a new region that the caller owns, or null without sections.
+    /// The union of the sections as a new region that the caller owns, or null without sections and when
+    /// the host refuses to unite a section's region, for one that lies in another plane.
     KvDbRegion* createRegion() const;
 
     /// Plain sums over the sections: where they overlap, both count.

@@ -129,3 +129,23 @@ TEST(SectionRegion, UnusableLoopOrEdgeStopsTheImportAfterTheLoopsBeforeIt)
     EXPECT_NEAR(Reimported(SectionOf({Outer(Square(-5, 5)), Hole(Circle(2))})).getArea(), 100 - 4 * kPi,
                 kPrecision);
 }
+
+TEST(SectionRegion, ContourThatTheHostCannotCombineLeavesNoRegion)
+{
+    const auto raised = [](ZELTContour contour) {
+        contour.transformBy(KvGeMatrix3d::translation({0, 0, 7}));
+        return contour;
+    };
+    const ZELTSection sections[] = {
+        SectionOf({Outer(Square(0, 4)), raised(Outer(Square(6, 8)))}),
+        SectionOf({Outer(Square(0, 4)), raised(Hole(Square(1, 2)))}),
+    };
+    for (const ZELTSection& section : sections)
+        EXPECT_FALSE(RegionOf(section)) << section.getArea();
+
+    const ZELTSection level = SectionOf({Outer(Square(0, 4))});
+    ZELTSection high = level;
+    high.transformBy(KvGeMatrix3d::translation({0, 0, 7}));
+    EXPECT_TRUE(RegionOf(high));
+    EXPECT_FALSE(RegionOf(CrossSectionOf({level, high})));
+}

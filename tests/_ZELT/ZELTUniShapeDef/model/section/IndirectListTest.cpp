@@ -1,4 +1,5 @@
 #include "IndirectList.h"
+#include "support/EachFailure.h"
 #include "support/FailingHeapOperators.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,26 @@ TEST(IndirectList, ItemsKeepTheirAddressesAndCopiesHoldTheirOwn)
         ASSERT_EQ(item.value % 2, 1);
     list.resize(10);
     EXPECT_EQ(Counted::alive, 4010);
+}
+
+TEST(IndirectList, ACopyThatGetsNoMemoryLeavesNoItemBehind)
+{
+    IndirectList<Counted> list;
+    for (int value = 0; value < 5; ++value)
+        list.push_back(Counted(value));
+    const long failures = ForEachFailure([&](long n) {
+        const FailingHeap::Failure failure(n);
+        try {
+            const IndirectList<Counted> copy(list);
+            EXPECT_FALSE(failure.HasFailed());
+        } catch (const std::bad_alloc&) {
+            EXPECT_TRUE(failure.HasFailed());
+        }
+        EXPECT_EQ(Counted::alive, 5) << n;
+        return failure.HasFailed();
+    });
+    // The room for the addresses, then each item.
+    EXPECT_EQ(failures, 6);
 }
 
 TEST(IndirectList, AnInsertionThatGetsNoMemoryLeavesTheListAsItWasAndDeletesTheItem)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -7,19 +8,26 @@
 
 namespace Polykern {
 
-/// The copies of some parts of a body, found by the index of their originals in a table of open places
-/// about twice as long as the copies, so that copying a few parts of a large body costs what they do, and
-/// neither the body's size nor a lookup in a map of nodes adds to it.
-template <class Part>
-class CopiesByIndex
+/// Values kept by the index of a part, for some parts of a large body, in a table of open places about
+/// twice as long as the values: keeping a few values of a large body costs what they do, and neither the
+/// body's size nor a lookup in a map of nodes adds to it. An index without a value has `kNone`.
+template <class Value, Value kNone = Value{}>
+class IndexMap
 {
 public:
-    /// Ready for about `expected` copies without growing.
-    explicit CopiesByIndex(std::size_t expected) { resize(std::bit_ceil(2 * expected + 2)); }
-
-    /// The copy kept for `index`, to be set where there is none yet.
-    Part*& operator[](int index)
+    /// Ready for about `expected` values without growing. Where that is 0, nothing is allocated until a
+    /// value is kept.
+    explicit IndexMap(std::size_t expected = 0)
     {
+        if (expected > 0)
+            resize(std::bit_ceil(2 * expected + 2));
+    }
+
+    /// The value kept for `index`, `kNone` where there is none yet, to be set.
+    Value& operator[](int index)
+    {
+        if (m_slots.empty())
+            return grownFor(index);
         Slot* slot = &m_slots[placeOf(index)];
         while (slot->index != index && slot->index != kNoIndex)
             slot = &m_slots[nextPlace(slot)];
@@ -29,22 +37,26 @@ public:
             slot->index = index;
             ++m_used;
         }
-        return slot->copy;
+        return slot->value;
     }
 
-    /// The copy kept for `index`, or null.
-    Part* find(int index) const
+    /// The value kept for `index`, or `kNone`.
+    Value find(int index) const
     {
+        if (m_slots.empty())
+            return kNone;
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
             const Slot& slot = m_slots[place];
             if (slot.index == index)
-                return slot.copy;
+                return slot.value;
             if (slot.index == kNoIndex)
-                return nullptr;
+                return kNone;
         }
     }
 
 private:
+    /// Where a map that was allocated nothing starts.
+    static constexpr std::size_t kFewPlaces = 16;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -52,7 +64,7 @@ private:
     struct Slot
     {
         int index = kNoIndex;
-        Part* copy = nullptr;
+        Value value = kNone;
     };
 
     std::size_t placeOf(int index) const
@@ -79,16 +91,16 @@ private:
         m_used = 0;
     }
 
-    /// Doubles the table, keeping its copies, and makes a place for `index`. The larger table is made
-    /// first, so that a failure leaves the table as it was.
-    Part*& grownFor(int index)
+    /// Doubles the table, or makes its first, keeping its values, and makes a place for `index`. The larger
+    /// table is made first, so that a failure leaves the table as it was.
+    Value& grownFor(int index)
     {
-        std::vector<Slot> old(2 * m_slots.size());
+        std::vector<Slot> old(std::max(2 * m_slots.size(), kFewPlaces));
         old.swap(m_slots);
         takePlaces();
         for (const Slot& slot : old) {
             if (slot.index != kNoIndex)
-                (*this)[slot.index] = slot.copy;
+                (*this)[slot.index] = slot.value;
         }
         return (*this)[index];
     }

@@ -1,0 +1,111 @@
+#include "BridgeChecks.h"
+
+#include <vector>
+
+namespace Solids {
+namespace {
+
+constexpr double kLength = 1000.0;
+constexpr double kWidth = 600.0;
+constexpr double kThickness = 200.0;
+constexpr double kSlabVolume = kLength * kWidth * kThickness;
+constexpr int kFacets = 16;
+constexpr double kToolSide = 200.0;
+
+/// A tool through the middle of the slab, the area of the hole that it makes and the faces of the slab
+/// with that hole.
+struct Drill
+{
+    const char* name;
+    Body tool;
+    double holeArea;
+    int faceCount;
+};
+
+std::vector<Drill> Drills()
+{
+    const Point3d middle(kLength / 2.0, kWidth / 2.0, 0.0);
+    return {
+        {"box", SquareTool(middle, kToolSide, -50.0, kThickness + 50.0), kToolSide * kToolSide, 10},
+        {"cylinder", RoundTool(middle, kToolSide / 2.0, kFacets, -50.0, kThickness + 50.0),
+         FacetedArea(kToolSide / 2.0, kFacets), 6 + kFacets},
+    };
+}
+
+/// The slab's placements at `distance` from the origin: along x, and turned in space on the way out.
+std::vector<Transf3d> PlacementsAt(double distance)
+{
+    const Vector3d slanted = Vector3d{3.0, 4.0, 12.0}.normalize();
+    return {
+        Transf3d::translation(Vector3d::kXDir * distance),
+        Transf3d::translation(slanted * distance) * Transf3d::rotation({Point3d(), Vector3d{1, 2, 2}}, 0.7),
+    };
+}
+
+/// Whether each hole of each face lies within the box round the face's outline.
+testing::AssertionResult HolesLieInTheirOutlines(const Body& body)
+{
+    constexpr double kSlack = 1e-3;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        const std::vector<std::vector<Edge*>> contours = face->contours();
+        OrientedBox outline;
+        for (const Edge* edge : contours.front())
+            outline.add(edge->point().asVector());
+        for (std::size_t hole = 1; hole < contours.size(); ++hole) {
+            for (const Edge* edge : contours[hole]) {
+                OrientedBox corner;
+                corner.add(edge->point().asVector());
+                if (corner.gapTo(outline) > kSlack)
+                    return testing::AssertionFailure() << "a hole lies outside its outline";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(FarFromOrigin, ASubtractionGivesTheRightHoleUpToTenBillion)
+{
+    for (const double distance : {1e9, 1e10}) {
+        for (const Transf3d& placement : PlacementsAt(distance)) {
+            for (const Drill& drill : Drills()) {
+                SCOPED_TRACE(testing::Message() << drill.name << " at " << distance);
+                Body slab = Placed(Slab(kLength, kWidth, kThickness), placement);
+                slab -= Placed(drill.tool, placement);
+
+                EXPECT_TRUE(IsSolid(slab, kSlabVolume - drill.holeArea * kThickness, drill.faceCount));
+                EXPECT_TRUE(HolesLieInTheirOutlines(slab));
+                EXPECT_FALSE(
+                    slab.contains(placement * Point3d(kLength / 2.0, kWidth / 2.0, kThickness / 2.0)));
+                EXPECT_TRUE(
+                    slab.contains(placement * Point3d(kLength / 8.0, kWidth / 8.0, kThickness / 2.0)));
+            }
+        }
+    }
+}
+
+TEST(FarFromOrigin, ABooleanRefusesWhereCoordinatesCantBeHeldToTheFlushTolerance)
+{
+    for (const double distance : {1e11, 1e12}) {
+        for (const Transf3d& placement : PlacementsAt(distance)) {
+            for (const Drill& drill : Drills()) {
+                for (const char operation : {'-', '+', '*'}) {
+                    SCOPED_TRACE(testing::Message() << drill.name << " at " << distance << ", " << operation);
+                    const Body before = Placed(Slab(kLength, kWidth, kThickness), placement);
+                    Body slab = before;
+
+                    try {
+                        Combine(slab, operation, Placed(drill.tool, placement));
+                        ADD_FAILURE() << "no refusal";
+                    } catch (ErrorCode code) {
+                        EXPECT_EQ(code, eInconsistentGeometry);
+                    }
+                    EXPECT_TRUE(IsSolid(slab, before.volume(), 6));
+                    EXPECT_TRUE(HaveTheSameContours(slab, before));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Solids
