@@ -656,6 +656,17 @@ void RegionOfSquaresBesideStar(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// The dark squares of a checkerboard in random order, and one circle far from them.
+void RegionOfCheckerboardBesideCircle(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    ZELTSection section;
+    section.addContour(CircleOf({-200.0, -200.0}, 30.0, false));
+    for (const auto& [column, row] : ShuffledDarkCells(SizeOf(state) - 1, random))
+        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
+    MeasureRegion(state, section);
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -737,6 +748,7 @@ BENCHMARK(RegionOfCircles)->Apply(FromHundred);
 BENCHMARK(RegionOfPlateWithRoundHoles)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
 BENCHMARK(RegionOfSquaresBesideStar)->Apply(FromHundred);
+BENCHMARK(RegionOfCheckerboardBesideCircle)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 

@@ -125,12 +125,15 @@ public:
 
     /// Whether a face can be filed by its corners: its outline has only straight edges, an overlay of its own
     /// gives it back as it is, and it meets other faces only at corners of their outlines that they share,
-    /// nothing coming near its holes.
+    /// nothing coming near its holes; or it lies clear of every other face, and an overlay of its own gives
+    /// it back as it is or with the next loops of their orbits.
     enum class CornerFit : unsigned char
     {
         kUntried,
         /// Its outline plain: only straight edges; the rest untried.
         kPlain,
+        /// Its outline not plain: it fits only where it lies clear of every other face; the rest untried.
+        kRound,
         kFits,
         kUnfit,
     };
@@ -144,6 +147,9 @@ public:
         std::vector<CornerContact> contacts;
         /// Whether the next union may file it otherwise: a face that it shares a corner with moved or turned.
         bool mayMove = false;
+        /// Whether it fits though its outline is not plain: it lies clear of every other face, and takes the
+        /// next loops of its orbits at each union.
+        bool isApart = false;
     };
 
     /// The notes of a face's loops, the outline first.
@@ -190,6 +196,8 @@ public:
         /// Whether the faces are in `grid`, by their lasting numbers.
         bool hasGrid = false;
         FaceCells grid;
+        /// The lasting numbers of the faces that fit apart, by rising number.
+        std::vector<std::size_t> apart;
     };
 
     /// The faces before `count` that a union clear of them leaves as they are, or steps only by the region's

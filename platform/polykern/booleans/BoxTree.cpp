@@ -195,6 +195,12 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
         m_boxes.push_back(CentredBox::of(box));
 }
 
+EdgeStretch EdgeBlocks::stretchOf(int block) const
+{
+    const int first = m_first + block * kEdgesInBlock;
+    return {first, std::min(m_end, first + kEdgesInBlock)};
+}
+
 void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const
 {
     found.clear();
@@ -207,12 +213,11 @@ void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<Ed
     for (int block = 0; block < std::ssize(m_boxes); ++block) {
         if (reach.isBeyond(m_boxes[block]))
             continue;
-        const int first = m_first + block * kEdgesInBlock;
-        const int end = std::min(m_end, first + kEdgesInBlock);
-        if (!found.empty() && found.back().end == first)
-            found.back().end = end;
+        const EdgeStretch stretch = stretchOf(block);
+        if (!found.empty() && found.back().end == stretch.first)
+            found.back().end = stretch.end;
         else
-            found.push_back({first, end});
+            found.push_back(stretch);
     }
 }
 
@@ -238,8 +243,12 @@ void LoopTrees::edgesNear(int loop, const Plane& plane, double margin, std::vect
 
 void LoopTrees::stretchesNear(int loop, const Plane& plane, double margin, std::vector<EdgeStretch>& found)
 {
-    filedIn(m_blocksOfLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop])
-        .stretchesNear(plane, margin, found);
+    blocksOf(loop).stretchesNear(plane, margin, found);
+}
+
+const EdgeBlocks& LoopTrees::blocksOf(int loop)
+{
+    return filedIn(m_blocksOfLoops, m_input.loops.size(), loop, m_input, m_input.loops[loop]);
 }
 
 } // namespace Polykern

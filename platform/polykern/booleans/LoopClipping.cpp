@@ -127,31 +127,38 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
     return clipped;
 }
 
-std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance)
+bool LoopClipper::passesBy(const FlatBox& around) const
 {
-    ClippedLoop loop;
-    for (int edge = 0; edge < std::ssize(corners); ++edge) {
-        const Point2d& start = corners[edge];
-        const Point2d& end = corners[(edge + 1) % corners.size()];
-        std::optional<SegmentClip> clipped = clipSegment(start, end, box, clearance);
-        if (!clipped)
+    const double reach = kClearancesBeyond * m_clearance;
+    const bool isBeyond = around.high.x < m_box.low.x - reach || around.low.x > m_box.high.x + reach ||
+                          around.high.y < m_box.low.y - reach || around.low.y > m_box.high.y + reach;
+    // An edge changes the winding about the low corner only where it has an end at its height or below and
+    // one above it, and crosses its height to the right of it.
+    const Point2d& corner = m_box.low;
+    const bool missesRay =
+        around.low.y > corner.y || around.high.y < corner.y || around.high.x < corner.x - reach;
+    return isBeyond && missesRay;
+}
+
+/// Notes where the loop's edge `edge` enters and leaves the box, and its span within.
+void LoopClipper::addSpan(int edge, SegmentClip& clipped)
+{
+    const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
+        if (!cut)
             return std::nullopt;
-        loop.windingAtCorner += windingStepAlongX(start, end, box.low);
-        if (!clipped->meetsBox)
-            continue;
-        const auto noteCut = [&](std::optional<LoopCut>& cut) -> std::optional<int> {
-            if (!cut)
-                return std::nullopt;
-            cut->edge = edge;
-            loop.cuts.push_back(*cut);
-            return static_cast<int>(loop.cuts.size()) - 1;
-        };
-        // The entry comes before the exit, in the loop's order.
-        loop.spans.push_back({edge, noteCut(clipped->entry), noteCut(clipped->exit)});
-    }
-    if (loop.cuts.empty())
+        cut->edge = edge;
+        m_loop.cuts.push_back(*cut);
+        return static_cast<int>(m_loop.cuts.size()) - 1;
+    };
+    // The entry comes before the exit, in the loop's order.
+    m_loop.spans.push_back({edge, noteCut(clipped.entry), noteCut(clipped.exit)});
+}
+
+std::optional<ClippedLoop> LoopClipper::finish()
+{
+    if (m_loop.cuts.empty())
         return std::nullopt;
-    return loop;
+    return std::move(m_loop);
 }
 
 std::vector<double> cornersAround(const FlatBox& box)

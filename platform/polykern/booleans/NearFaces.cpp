@@ -151,12 +151,14 @@ private:
         return facesAt(found);
     }
 
+    /// Measured as a box round the point alone would be, without making one: the stitching asks it of
+    /// every point that a run may pass.
     bool isClearOfTool(const Point3d& point) const
     {
-        OrientedBox place;
-        place.add(m_toolFrame.placeOf(point));
-        const double slack = m_toolBoxSlack + roundingSlackOf(place);
-        return place.isApartFrom(m_toolBox, kClearOfToolReach + slack);
+        const Vector3d place = m_toolFrame.placeOf(point);
+        const double magnitude = largestMagnitude(place);
+        const double slack = m_toolBoxSlack + kSearchRoundingSlack * (magnitude + magnitude);
+        return m_toolBox.isApartFromPlace(place, kClearOfToolReach + slack);
     }
 
     bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }

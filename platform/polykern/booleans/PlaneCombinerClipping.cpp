@@ -116,8 +116,9 @@ bool PlaneCombiner::looksAlong(const LongLoop& loop) const
 }
 
 /// The long loop cut to `box`; nothing where it does not cross the box's border cleanly, as where the ball
-/// round it lies within the box or clear of it.
-std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, const FlatBox& box) const
+/// round it lies within the box or clear of it. The blocks of its half-edges that lie well beyond the box
+/// and clear of the ray that counts its winding are passed over, their corners unmeasured.
+std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, const FlatBox& box)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop.loop];
     FlatBox round;
@@ -125,11 +126,39 @@ std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, cons
     round.widen(info.ball.radius);
     if ((box.holds(round.low) && box.holds(round.high)) || !box.overlaps(round))
         return std::nullopt;
-    std::vector<Point2d> corners;
-    corners.reserve(info.endEdge - info.firstEdge);
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-        corners.push_back(m_frame.flatten(m_input.mesh.points[m_input.mesh.edges[edge].from]));
-    return clipLoop(corners, box, clearance());
+    const auto cornerOf = [&](int edge) {
+        return m_frame.flatten(m_input.mesh.points[m_input.mesh.edges[edge].from]);
+    };
+    const EdgeBlocks& blocks = m_trees.blocksOf(loop.loop);
+    LoopClipper clipper(box, clearance());
+    for (int block = 0; block < blocks.blockCount(); ++block) {
+        if (clipper.passesBy(flatBoxRound(blocks.boxOf(block))))
+            continue;
+        const EdgeStretch stretch = blocks.stretchOf(block);
+        Point2d start = cornerOf(stretch.first);
+        for (int edge = stretch.first; edge < stretch.end; ++edge) {
+            const Point2d end = cornerOf(edge + 1 < info.endEdge ? edge + 1 : info.firstEdge);
+            if (!clipper.add(edge - info.firstEdge, start, end))
+                return std::nullopt;
+            start = end;
+        }
+    }
+    return clipper.finish();
+}
+
+/// A box in the plane's frame round all that `box`, in space, holds, with room for rounding.
+FlatBox PlaneCombiner::flatBoxRound(const CentredBox& box) const
+{
+    const Point2d middle = m_frame.flatten(Point3d() + box.middle);
+    const auto spreadAlong = [&](const Vector3d& axis) {
+        return std::abs(box.half.x * axis.x) + std::abs(box.half.y * axis.y) + std::abs(box.half.z * axis.z) +
+               box.slack + m_tolerance;
+    };
+    const Point2d spread{spreadAlong(m_frame.xAxis), spreadAlong(m_frame.yAxis)};
+    FlatBox round;
+    round.add(middle - spread);
+    round.add(middle + spread);
+    return round;
 }
 
 /// Adds the spans of the long loops within the box round all else and the border of that box where the

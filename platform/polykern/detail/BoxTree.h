@@ -78,6 +78,12 @@ public:
     /// lie wholly on one side of the plane, farther than `margin`.
     void stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const;
 
+    int blockCount() const { return static_cast<int>(m_boxes.size()); }
+    /// The half-edges of a block, in the loop's order.
+    EdgeStretch stretchOf(int block) const;
+    /// The box round the ends of a block's half-edges.
+    const CentredBox& boxOf(int block) const { return m_boxes[block]; }
+
 private:
     std::vector<CentredBox> m_boxes;
     int m_first;
@@ -112,6 +118,8 @@ public:
     void edgesNear(int loop, const Plane& plane, double margin, std::vector<int>& found);
     /// `EdgeBlocks::stretchesNear` for the half-edges of `loop`.
     void stretchesNear(int loop, const Plane& plane, double margin, std::vector<EdgeStretch>& found);
+    /// The blocks of the half-edges of `loop`.
+    const EdgeBlocks& blocksOf(int loop);
 
 private:
     const BooleanOperands& m_input;

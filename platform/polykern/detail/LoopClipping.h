@@ -1,9 +1,9 @@
 #pragma once
 
 #include "detail/FlatBox.h"
+#include "polykernlib_export.h"
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Polykern {
@@ -48,19 +48,49 @@ struct SegmentClip
 /// box's border but where it crosses it clearly: an end that near the border, a cut that near a corner of
 /// the box, a segment that near the box without meeting it or that near its low corner. The cuts' edges
 /// are 0.
-std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end, const FlatBox& box,
-                                       double clearance);
+POLYKERNLIB_EXPORT std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
+                                                          const FlatBox& box, double clearance);
 
 /// By how much the winding of a loop about `point` changes for its segment from `start` to `end`, which
 /// passes clear of it, counted where the segment crosses the ray from `point` along x: the sum over a
 /// closed loop is how many times it winds about it, counter-clockwise.
-int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& point);
+POLYKERNLIB_EXPORT int windingStepAlongX(const Point2d& start, const Point2d& end, const Point2d& point);
 
-/// `corners` cut to `box`, each edge starting at its corner. Nothing where the loop does not cross the box's
-/// border, or passes within `clearance` of it but at points where it crosses it clearly: a corner that
-/// near the border, a cut that near a corner of the box, an edge that near the box without meeting it or
-/// that near its low corner.
-std::optional<ClippedLoop> clipLoop(std::span<const Point2d> corners, const FlatBox& box, double clearance);
+/// Cuts a loop of straight edges to a box, edge by edge in the loop's order. A run of edges that lies well
+/// beyond the box and clear of the ray from its low corner along x changes nothing, and may be passed over.
+class POLYKERNLIB_EXPORT LoopClipper
+{
+public:
+    LoopClipper(const FlatBox& box, double clearance) : m_box(box), m_clearance(clearance) {}
+
+    /// Whether edges with both ends within `around` would add nothing: they lie beyond one side of the box,
+    /// farther than any test of an edge looks past its ends, and don't cross that ray.
+    bool passesBy(const FlatBox& around) const;
+    /// Adds the loop's edge `edge`, counted from its first, from `start` to `end`. False where it passes
+    /// within the clearance of the box's border but where it crosses it clearly: an end that near the
+    /// border, a cut that near a corner of the box, an edge that near the box without meeting it or that
+    /// near its low corner.
+    bool add(int edge, const Point2d& start, const Point2d& end)
+    {
+        std::optional<SegmentClip> clipped = clipSegment(start, end, m_box, m_clearance);
+        if (!clipped)
+            return false;
+        m_loop.windingAtCorner += windingStepAlongX(start, end, m_box.low);
+        if (clipped->meetsBox)
+            addSpan(edge, *clipped);
+        return true;
+    }
+    /// The loop as cut, once every edge that changes it is added; nothing where it does not cross the box's
+    /// border.
+    std::optional<ClippedLoop> finish();
+
+private:
+    void addSpan(int edge, SegmentClip& clipped);
+
+    FlatBox m_box;
+    double m_clearance;
+    ClippedLoop m_loop;
+};
 
 /// How far along the border of `box`, counter-clockwise from its low corner, each of its corners lies, from
 /// the low corner on.

@@ -36,6 +36,13 @@ struct OrientedBox
                low.y - other.high.y > gap || other.low.z - high.z > gap || low.z - other.high.z > gap;
     }
 
+    /// Whether `place` lies apart from this box as `isApartFrom` tells of a box round it alone.
+    bool isApartFromPlace(const Vector3d& place, double gap) const
+    {
+        return low.x - place.x > gap || place.x - high.x > gap || low.y - place.y > gap ||
+               place.y - high.y > gap || low.z - place.z > gap || place.z - high.z > gap;
+    }
+
     /// Whether this box, widened by `margin` on every side, holds `inner`.
     bool holds(const OrientedBox& inner, double margin = 0.0) const
     {

@@ -116,7 +116,8 @@ private:
     void startClip(const FlatBox& box);
     double clearance() const;
     bool looksAlong(const LongLoop& loop) const;
-    std::optional<ClippedLoop> clippedLoop(const LongLoop& loop, const FlatBox& box) const;
+    std::optional<ClippedLoop> clippedLoop(const LongLoop& loop, const FlatBox& box);
+    FlatBox flatBoxRound(const CentredBox& box) const;
     bool addClippedLoops();
     std::vector<BorderStop> cornerStopsOf(const FlatBox& box);
     void addSpans(const LongLoop& loop, const ClippedLoop& clipped, std::vector<BorderStop>& stops);

@@ -5,6 +5,7 @@
 #include "CornerContacts.h"
 #include "FaceGrid.h"
 #include "FaceOrder.h"
+#include "LoopOrbits.h"
 
 #include <algorithm>
 #include <array>
@@ -80,6 +81,11 @@ void StartIndex(const std::vector<FaceNote>& notes, CornerIndex& index)
     index.mayMove = index.places;
     index.united = 0;
     index.hasGrid = false;
+    index.apart.clear();
+    for (std::size_t id = 0; id < notes.size(); ++id) {
+        if (notes[id].corners.isApart)
+            index.apart.push_back(id);
+    }
 }
 
 /// Puts the faces in a grid, once filing by corners has lasted long enough to repay it: a region whose
@@ -92,8 +98,13 @@ void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
     StartGrid(index.grid, boxes);
-    for (std::size_t id = 0; id < notes.size(); ++id)
-        AddToGrid(index.grid, id, boxes[id]);
+    // The box of a face apart grows with its orbits, so that it is looked at wherever a face comes.
+    for (std::size_t id = 0; id < notes.size(); ++id) {
+        if (notes[id].corners.isApart)
+            index.grid.wide.push_back(id);
+        else
+            AddToGrid(index.grid, id, boxes[id]);
+    }
     index.hasGrid = true;
 }
 
@@ -116,14 +127,26 @@ bool IsPutOff(CornerIndex& index)
     return true;
 }
 
-/// Whether the face's outline is plain, its note knows each hole, and it comes back as it is from an overlay
-/// of its own; marks it where not.
+/// Whether the face's note knows each hole, and the face comes back from an overlay of its own as it is,
+/// where its outline is plain, or as it is or with the next loops of their orbits, where it is round; marks
+/// it where not.
 bool FitsAlone(const Face& face, FaceNote& note)
 {
-    if (note.corners.fit != CornerFit::kUnfit &&
-        !(HasPlainOutline(face) && note.loops.size() == face.holes.size() + 1 && StaysAsItIs(face, note)))
+    if (note.corners.fit == CornerFit::kUnfit)
+        return false;
+    const bool knowsHoles = note.loops.size() == face.holes.size() + 1;
+    const bool fits = note.corners.fit == CornerFit::kRound
+                          ? knowsHoles && StaysOrTakesItsOrbit(face, note)
+                          : HasPlainOutline(face) && knowsHoles && StaysAsItIs(face, note);
+    if (!fits)
         note.corners.fit = CornerFit::kUnfit;
-    return note.corners.fit != CornerFit::kUnfit;
+    return fits;
+}
+
+/// Whether the face fits only where it lies clear of every other face, its outline not being plain.
+bool IsRound(const FaceNote& note)
+{
+    return note.corners.fit == CornerFit::kRound || note.corners.isApart;
 }
 
 /// Whether the holes of the face keep clear of `box`: nothing comes near the holes of faces filed by corners.
@@ -133,7 +156,8 @@ bool HolesKeepClear(const FaceNote& note, const Box& box)
                        [&](const LoopNote& hole) { return !Overlap(hole.box, box); });
 }
 
-/// How two faces meet, as `CornersShared` tells; nothing also where one comes near a hole of the other.
+/// How two faces meet, as `CornersShared` tells; nothing also where one comes near a hole of the other, or
+/// where their boxes meet and one is round.
 std::optional<std::vector<SharedCorner>> ContactsOf(const Face& one, const FaceNote& note, const Face& other,
                                                     const FaceNote& otherNote)
 {
@@ -141,7 +165,8 @@ std::optional<std::vector<SharedCorner>> ContactsOf(const Face& one, const FaceN
     const Box& otherBox = otherNote.loops.front().box;
     if (!Overlap(box, otherBox))
         return std::vector<SharedCorner>();
-    if (!HolesKeepClear(note, otherBox) || !HolesKeepClear(otherNote, box))
+    if (IsRound(note) || IsRound(otherNote) || !HolesKeepClear(note, otherBox) ||
+        !HolesKeepClear(otherNote, box))
         return std::nullopt;
     return CornersShared(one, box, other, otherBox);
 }
@@ -159,13 +184,13 @@ void AddContacts(std::vector<FaceNote>& notes, std::size_t one, std::size_t othe
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
-/// Whether every face's outline is plain, as far as that is known; marks those found not to be.
-bool AreAllOutlinesPlain(const Faces& faces, std::vector<FaceNote>& notes)
+/// Whether no face is known not to fit; marks each whose outline is not known yet plain or round.
+bool MayAllFit(const Faces& faces, std::vector<FaceNote>& notes)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         CornerFit& fit = notes[face].corners.fit;
         if (fit == CornerFit::kUntried)
-            fit = HasPlainOutline(faces[face]) ? CornerFit::kPlain : CornerFit::kUnfit;
+            fit = HasPlainOutline(faces[face]) ? CornerFit::kPlain : CornerFit::kRound;
         if (fit == CornerFit::kUnfit)
             return false;
     }
@@ -181,7 +206,7 @@ bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerInde
             return false;
     }
     for (std::size_t face = 0; face < faces.size(); ++face)
-        notes[face].corners = {CornerFit::kFits, face, {}, true};
+        notes[face].corners = {CornerFit::kFits, face, {}, true, IsRound(notes[face])};
     std::vector<std::size_t> all(faces.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::optional<std::size_t> unfit;
@@ -268,6 +293,10 @@ Filing FilingOf(const Faces& faces, const std::vector<FaceNote>& notes,
                 const std::vector<std::size_t>& places, std::size_t id)
 {
     const std::size_t count = faces[id].outline.size();
+    if (count > kMostPlainCorners) [[unlikely]] {
+        // A face apart, whose corners are its own, its first the least.
+        return {{PointPlaceOf(places[id], 0), PointPlaceOf(places[id], 1)}, 0};
+    }
     std::array<PointPlace, kMostPlainCorners> room;
     const std::span<PointPlace> points = std::span(room).first(count);
     PlacesOfCorners(notes[id], places, places[id], points);
@@ -441,6 +470,22 @@ void MarkWhatMayMove(std::vector<FaceNote>& notes, CornerIndex& index, const std
     }
 }
 
+/// The loops of the faces apart that an overlay does not give back as they are, which take the next loops of
+/// their orbits at each union, and whose orbits do not come round yet: the others take it by the count of
+/// steps.
+std::vector<LoopIndex> OrbitingApart(const std::vector<FaceNote>& notes, const CornerIndex& index)
+{
+    std::vector<LoopIndex> loops;
+    for (const std::size_t id : index.apart) {
+        for (std::size_t loop = 0; loop < notes[id].loops.size(); ++loop) {
+            const LoopNote& note = notes[id].loops[loop];
+            if (!*note.settles && !ComesRound(note))
+                loops.emplace_back(id, loop);
+        }
+    }
+    return loops;
+}
+
 /// Files anew the faces that may move, as the overlay of all files them, and marks those that the next union
 /// must.
 void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
@@ -471,17 +516,17 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 
 } // namespace
 
-bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index, std::uint64_t steps,
-                     KvDb::BoolOperType operation, const Faces& second)
+CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index,
+                            std::uint64_t& steps, KvDb::BoolOperType operation, const Faces& second)
 {
     if (operation != KvDb::kBoolUnite || second.size() != 1 || !IsPlainFace(second.front())) {
         ForgetCorners(first, notes, index);
-        return false;
+        return CornerUnion::kNotFiled;
     }
     // What costs little is asked first, and an overlay only where all else fits.
     const bool isFiling = IsFilingByCorners(notes, index);
-    if (!isFiling && (IsPutOff(index) || !AreAllOutlinesPlain(first, notes)))
-        return false;
+    if (!isFiling && (IsPutOff(index) || !MayAllFit(first, notes)))
+        return CornerUnion::kNotFiled;
     if (isFiling)
         PutByLastingNumber(first, notes, index);
     const Face& added = second.front();
@@ -492,7 +537,12 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
         !Settles(added, 0, note.loops.front())) {
         PutOff(index, first.size());
         ForgetCorners(first, notes, index);
-        return false;
+        return CornerUnion::kNotFiled;
+    }
+    const std::vector<LoopIndex> orbiting = OrbitingApart(notes, index);
+    if (!FindNextLoops(first, notes, orbiting, steps)) {
+        ForgetCorners(first, notes, index);
+        return CornerUnion::kOverlayAll;
     }
     const std::size_t id = first.size();
     note.staysAsItIs = true;
@@ -507,9 +557,10 @@ bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& in
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, id, corners);
     FileAnew(first, notes, index);
+    TakeNextLoops(first, notes, orbiting, steps);
     ++index.united;
     GridWhenItPays(notes, index);
-    return true;
+    return CornerUnion::kUnited;
 }
 
 } // namespace Near

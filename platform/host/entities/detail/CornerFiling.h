@@ -12,14 +12,24 @@
 
 namespace Near {
 
+/// What filing by corners made of a union.
+enum class CornerUnion
+{
+    kUnited,
+    /// The faces are unchanged, and filing by corners forgotten.
+    kNotFiled,
+    /// The same, where an overlay of a loop alone failed, as an overlay of all may fail: that is the one to
+    /// try.
+    kOverlayAll,
+};
+
 /// Where `operation` unites and `second` is one face, unites it into `first` as an overlay of all would: to
-/// the same faces in the same order, each from the same corner. Only where the new face is plain, every
-/// face's outline is, every face comes back as it is from an overlay of its own, and faces meet only at
-/// corners of their outlines that they share, nothing coming near a hole; files anew only the new face and
-/// those that may move. Otherwise false, with the faces unchanged and
-/// filing by corners forgotten. `notes` are those of the faces of `first`, and `index` is kept beside them;
-/// `steps` are the region's.
-bool UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
-                     std::uint64_t steps, KvDb::BoolOperType operation, const Faces& second);
+/// the same faces in the same order, each from the same corner. Only where the new face is plain, and every
+/// face is plain and comes back as it is from an overlay of its own, or lies clear of all others and comes
+/// back as it is or with the next loops of its orbits, and faces meet only at corners of their outlines
+/// that they share, nothing coming near a hole; files anew only the new face and those that may move.
+/// `notes` are those of the faces of `first`, and `index` is kept beside them; `steps` are the region's.
+CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
+                            std::uint64_t& steps, KvDb::BoolOperType operation, const Faces& second);
 
 } // namespace Near

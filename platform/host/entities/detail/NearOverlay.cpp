@@ -88,10 +88,13 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         notes = NotesOf(first);
         DropFiling(filing);
     }
-    if (UnitedAtCorners(first, notes, corners, steps, operation, second)) {
+    const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, steps, operation, second);
+    if (atCorners == CornerUnion::kUnited) {
         DropFiling(filing);
         return true;
     }
+    if (atCorners == CornerUnion::kOverlayAll)
+        return CombineWhole(first, notes, filing, operation, second);
     FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;

@@ -906,3 +906,55 @@ TEST(RegionOrder, ARegionOfManyFacesLooksOnlyAtThoseThatAUnionMayChange)
     EXPECT_EQ(region.faces().size(), faces);
     EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
 }
+
+TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
+{
+    // The dark cells of a checkerboard in random order, beside a circle, a ring and a rounded box far from
+    // them, which change at each union as an overlay of all changes them; then a square that touches the
+    // circle's box, and one inside the ring's hole. Read now and then, the region gives what overlaying all
+    // of it gave at each union.
+    std::vector<Corners> cells;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = row % 2; column < 8; column += 2)
+            cells.push_back(SizedBox(10 * column, 10 * row, 10, 10));
+    }
+    std::mt19937 random(11);
+    std::ranges::shuffle(cells, random);
+    KvDbRegion region;
+    Faces overlaid;
+    const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
+        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
+                                                               : Combined(overlaid, operation, tool.faces());
+        ASSERT_TRUE(expected);
+        overlaid = *expected;
+        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+    };
+    combine(kBoolUnite, Region(Circle(-40, 20, 15, 1.0)));
+    double area = std::numbers::pi * 15 * 15;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        combine(kBoolUnite, Region(cells[cell]));
+        area += 100;
+        if (cell == 10) {
+            combine(kBoolUnite, Region(Circle(40, -40, 12)));
+            combine(kBoolSubtract, Region(Circle(40, -40, 5, 2.0)));
+            area += std::numbers::pi * (12 * 12 - 5 * 5);
+        }
+        if (cell == 20) {
+            combine(kBoolUnite, Region(RoundedBox(100, 0, 20, 10, 3)));
+            area += 20 * 10 - (4 - std::numbers::pi) * 3 * 3;
+        }
+        if (cell % 9 == 8) {
+            SCOPED_TRACE(testing::Message() << "read after cell " << cell);
+            ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+        }
+    }
+    EXPECT_EQ(region.faces().size(), cells.size() + 3);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+
+    combine(kBoolUnite, Region(SizedBox(-40 - 17, 0, 1, 1)));
+    combine(kBoolUnite, Region(SizedBox(39, -41, 2, 2)));
+    combine(kBoolUnite, Region(SizedBox(-20, -20, 1, 1)));
+    ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+    EXPECT_EQ(region.faces().size(), cells.size() + 6);
+    EXPECT_NEAR(AreaOf(region), area + 1 + 4 + 1, 1e-9 * area);
+}

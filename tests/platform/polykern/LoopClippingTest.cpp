@@ -1,0 +1,107 @@
+#include "detail/LoopClipping.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Polykern {
+namespace {
+
+constexpr double kSide = 1000.0;
+constexpr double kCornerPitch = 10.0;
+constexpr int kCornersInBlock = 16;
+
+/// A square `kSide` across, counter-clockwise from the origin, with a corner every `kCornerPitch` along its
+/// sides: 400 corners.
+std::vector<Point2d> SquareOfManyCorners()
+{
+    const int perSide = static_cast<int>(kSide / kCornerPitch);
+    std::vector<Point2d> corners;
+    for (int step = 0; step < perSide; ++step)
+        corners.push_back({step * kCornerPitch, 0.0});
+    for (int step = 0; step < perSide; ++step)
+        corners.push_back({kSide, step * kCornerPitch});
+    for (int step = 0; step < perSide; ++step)
+        corners.push_back({kSide - step * kCornerPitch, kSide});
+    for (int step = 0; step < perSide; ++step)
+        corners.push_back({0.0, kSide - step * kCornerPitch});
+    return corners;
+}
+
+FlatBox BoxOf(const Point2d& one, const Point2d& other)
+{
+    FlatBox box;
+    box.add(one);
+    box.add(other);
+    return box;
+}
+
+struct ClippedInBlocks
+{
+    std::optional<ClippedLoop> loop;
+    int blocksPassedBy = 0;
+};
+
+/// The loop cut to `box` a block of edges at a time, each passed over where `passesOver` and the clipper
+/// tell it may be.
+ClippedInBlocks ClipInBlocks(const std::vector<Point2d>& corners, const FlatBox& box, double clearance,
+                             bool passesOver)
+{
+    const int count = static_cast<int>(corners.size());
+    const auto cornerAt = [&](int corner) { return corners[corner % count]; };
+    LoopClipper clipper(box, clearance);
+    ClippedInBlocks clipped;
+    for (int first = 0; first < count; first += kCornersInBlock) {
+        const int end = std::min(count, first + kCornersInBlock);
+        FlatBox around;
+        for (int corner = first; corner <= end; ++corner)
+            around.add(cornerAt(corner));
+        if (passesOver && clipper.passesBy(around)) {
+            ++clipped.blocksPassedBy;
+            continue;
+        }
+        for (int edge = first; edge < end; ++edge) {
+            if (!clipper.add(edge, cornerAt(edge), cornerAt(edge + 1)))
+                return clipped;
+        }
+    }
+    clipped.loop = clipper.finish();
+    return clipped;
+}
+
+// A box across a side of the square cuts the loop twice. Where its low corner lies inside the square, the
+// loop winds about it once, counted where the ray from there along x meets the square's right side, far
+// from the box: the edges there can't be passed over, though the rest that far off are.
+TEST(LoopClipper, PassesOverEdgesFarOffButWhereTheyCrossTheRayThatCountsTheWinding)
+{
+    const struct
+    {
+        const char* name;
+        FlatBox box;
+        int windingAtCorner;
+    } cases[] = {
+        {"across the bottom, its corner outside", BoxOf({405, -95}, {605, 95}), 0},
+        {"across the top, its corner inside", BoxOf({405, 905}, {605, 1095}), 1},
+        {"across the left side, its corner outside", BoxOf({-95, 405}, {95, 605}), 0},
+    };
+    constexpr double kClearance = 1.0;
+    const std::vector<Point2d> corners = SquareOfManyCorners();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClippedInBlocks inBlocks = ClipInBlocks(corners, c.box, kClearance, true);
+        ASSERT_TRUE(inBlocks.loop);
+        EXPECT_EQ(inBlocks.loop->windingAtCorner, c.windingAtCorner);
+        ASSERT_EQ(inBlocks.loop->cuts.size(), 2U);
+        EXPECT_FALSE(inBlocks.loop->cuts[0].isExit);
+        EXPECT_TRUE(inBlocks.loop->cuts[1].isExit);
+        EXPECT_GT(inBlocks.blocksPassedBy, 20);
+        const std::optional<ClippedLoop> whole = ClipInBlocks(corners, c.box, kClearance, false).loop;
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->windingAtCorner, c.windingAtCorner);
+        EXPECT_EQ(whole->spans.size(), inBlocks.loop->spans.size());
+    }
+}
+
+} // namespace
+} // namespace Polykern
