@@ -250,6 +250,32 @@ void ShrinkChamferedGear(benchmark::State& state)
     }
 }
 
+/// A comb of `toothCount` teeth 100 long, 1 wide and 1 apart, on a back 1 high.
+std::vector<Vertex> ThinComb(int toothCount)
+{
+    std::vector<Vertex> vertices{{0.0, 0.0}, {2.0 * toothCount, 0.0}};
+    for (int tooth = toothCount; tooth-- > 0;) {
+        const double left = 2.0 * tooth + 0.5;
+        vertices.push_back({left + 1.0, 1.0});
+        vertices.push_back({left + 1.0, 100.0});
+        vertices.push_back({left, 100.0});
+        vertices.push_back({left, 1.0});
+    }
+    return Closed(vertices);
+}
+
+/// Shrunk by more than half the width of its teeth and its back, so that the back's long bottom edge
+/// crosses the edges of one root after another, and the loops cut off lie over each other.
+void ShrinkThinComb(benchmark::State& state)
+{
+    const ZELTContour comb = ContourOf(ThinComb(Size(state) / 4));
+    for (auto _ : state) {
+        ZELTContour contour = comb;
+        contour.enlargeBy(-0.6);
+        benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
 void SimplifyRoundedCorners(benchmark::State& state)
 {
     const ZELTContour rounded = ContourOf(RoundedPolygon(Size(state)));
@@ -495,6 +521,7 @@ BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkThinComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace ZeltShape;
 
@@ -69,13 +70,65 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     return bisector * (2.0 / bisector.lengthSqrd());
 }
 
+/// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
+/// off in one step, so that runs which cover each other, as where one long edge crosses many others in
+/// turn, cost what they newly cut off.
+class CutOffMarks
+{
+public:
+    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1)
+    {
+        std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
+    }
+
+    bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
+
+    /// Cuts off the vertices from `first` on, round the ring, up to `end`, which stays.
+    void cutOff(int first, int end)
+    {
+        if (first <= end) {
+            cutOffStretch(first, end);
+        } else {
+            cutOffStretch(first, size());
+            cutOffStretch(0, end);
+        }
+    }
+
+private:
+    int size() const { return static_cast<int>(m_isCutOff.size()); }
+
+    /// Within the ring as it lies in the list, `end` not past its size.
+    void cutOffStretch(int first, int end)
+    {
+        for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
+            m_isCutOff[vertex] = true;
+            m_nextCandidate[vertex] = vertex + 1;
+        }
+    }
+
+    /// The first vertex from `vertex` on that still stands, or the size of the ring.
+    int nextStanding(int vertex)
+    {
+        while (m_nextCandidate[vertex] != vertex) {
+            m_nextCandidate[vertex] = m_nextCandidate[m_nextCandidate[vertex]];
+            vertex = m_nextCandidate[vertex];
+        }
+        return vertex;
+    }
+
+    std::vector<bool> m_isCutOff;
+    /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
+    /// size of the ring stands for its end.
+    std::vector<int> m_nextCandidate;
+};
+
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
 public:
     explicit Ring(const Vertices& closedOutline)
-        : m_vertices(closedOutline.begin(), closedOutline.end() - 1), m_isCutOff(m_vertices.size(), false),
-          m_closingBulge(closedOutline.back().bulge)
+        : m_vertices(closedOutline.begin(), closedOutline.end() - 1),
+          m_cutOff(static_cast<int>(m_vertices.size())), m_closingBulge(closedOutline.back().bulge)
     {}
 
     void shiftEdgesLeft(double distance)
@@ -123,7 +176,7 @@ public:
     {
         Vertices outline;
         for (int index = 0; index < size(); ++index) {
-            if (!m_isCutOff[index])
+            if (!m_cutOff.isCutOff(index))
                 outline.push_back(m_vertices[index]);
         }
         if (!outline.empty())
@@ -161,13 +214,12 @@ private:
     void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                        const KvGePoint2d& crossing)
     {
-        for (ZELTCyclicIndex vertex(earlier + 1, size()); vertex != later.value(); vertex++)
-            m_isCutOff[vertex.value()] = true;
+        m_cutOff.cutOff(earlier + 1, later.value());
         m_vertices[later.value()].point = crossing;
     }
 
     Vertices m_vertices;
-    std::vector<bool> m_isCutOff;
+    CutOffMarks m_cutOff;
     double m_closingBulge;
     /// How far the boxes of the edges are grown, so that those that may cross meet.
     double m_margin = 0.0;

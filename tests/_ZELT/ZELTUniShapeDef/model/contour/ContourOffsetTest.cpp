@@ -127,3 +127,19 @@ TEST(ContourOffset, LoopsAreCutOffAmongLongEdgesSideBySide)
     shrunk.push_back({2, 18});
     EXPECT_EQ(Enlarged(Outer(Closed(chamfered)), -2), Closed(shrunk));
 }
+
+TEST(ContourOffset, LoopsCutOffOverEachOtherLeaveOneCorner)
+{
+    // The corner at the bottom right chamfered in two pieces in line. Shrunk by 2, the chamfer vanishes,
+    // and the loops cut off lie over each other, so that each vertex of the chamfer is cut off more than
+    // once. Started at each corner of the square but the chamfered one.
+    Outline chamfered{{0, 0}, {9.5, 0}, {9.75, 0.25}, {10, 0.5}, {10, 10}, {0, 10}};
+    for (const int start : {0, 4, 5}) {
+        Outline turned = chamfered;
+        std::rotate(turned.begin(), turned.begin() + start, turned.end());
+        ZELTContour contour = Outer(Closed(turned));
+        contour.enlargeBy(-2);
+        EXPECT_TRUE(contour.isEqualTo(Outer(Square(2, 8)), KvGeTol()))
+            << start << testing::PrintToString(OutlineOf(contour));
+    }
+}
