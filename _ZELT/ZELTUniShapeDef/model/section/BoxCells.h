@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,7 +31,11 @@ struct CellBox
 /// cells of those widths only. A box with a coordinate that is not a number, or too far out to number
 /// its cells, is kept aside and found by every search. A section keeps its contours in these, which is
 /// why this header is installed with it.
-template <class Item>
+///
+/// With `keepsWidths`, each cell keeps the widths of its boxes, so that a search for the boxes that hold a
+/// box passes over the narrower ones at the back of a cell at once, as in a nest, where the cells of a
+/// box's size hold all the smaller boxes that it holds.
+template <class Item, bool keepsWidths = false>
 class BoxCells
 {
 public:
@@ -82,14 +87,22 @@ private:
     /// A search that passes over no cell for the sides of its boxes.
     static constexpr double kAnyWidth = -std::numeric_limits<double>::infinity();
 
-    /// An item of a cell, with the largest side of the boxes of it and the items after it in the cell: a
-    /// search for the boxes that hold a box passes over those behind the last as wide as it at once.
-    struct Entry
+    /// An item of a cell, with the largest side of the boxes of it and the items after it in the cell.
+    struct WideEntry
     {
         const Item* item;
         double widestFromHere;
     };
+    using Entry = std::conditional_t<keepsWidths, WideEntry, const Item*>;
     using Cell = std::vector<Entry>;
+
+    static const Item* ItemOf(const Entry& entry)
+    {
+        if constexpr (keepsWidths)
+            return entry.item;
+        else
+            return entry;
+    }
 
     struct Span
     {
@@ -138,13 +151,17 @@ private:
     {
         const auto place =
             std::upper_bound(cell.begin(), cell.end(), item, [&](const Item* added, const Entry& entry) {
-                return comesBefore(added, entry.item);
+                return comesBefore(added, ItemOf(entry));
             });
-        const double widestBehind = place == cell.end() ? kAnyWidth : place->widestFromHere;
-        auto before =
-            std::make_reverse_iterator(cell.insert(place, Entry{item, std::max(side, widestBehind)}));
-        for (; before != cell.rend() && before->widestFromHere < side; ++before)
-            before->widestFromHere = side;
+        if constexpr (keepsWidths) {
+            const double widestBehind = place == cell.end() ? kAnyWidth : place->widestFromHere;
+            auto before =
+                std::make_reverse_iterator(cell.insert(place, Entry{item, std::max(side, widestBehind)}));
+            for (; before != cell.rend() && before->widestFromHere < side; ++before)
+                before->widestFromHere = side;
+        } else {
+            cell.insert(place, item);
+        }
     }
 
     static std::optional<int> SizeOf(const CellBox& box)
@@ -212,12 +229,15 @@ private:
             return;
         const Cell& entries = cell->second;
         auto end = entries.end();
-        if (narrowest != kAnyWidth) {
-            end = std::partition_point(entries.begin(), entries.end(),
-                                       [&](const Entry& entry) { return entry.widestFromHere >= narrowest; });
+        if constexpr (keepsWidths) {
+            if (narrowest != kAnyWidth && entries.back().widestFromHere < narrowest) {
+                end = std::partition_point(entries.begin(), entries.end(), [&](const Entry& entry) {
+                    return entry.widestFromHere >= narrowest;
+                });
+            }
         }
         for (auto entry = std::make_reverse_iterator(end); entry != entries.rend(); ++entry) {
-            if (visit(entry->item))
+            if (visit(ItemOf(*entry)))
                 return;
         }
     }
