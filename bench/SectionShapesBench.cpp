@@ -582,7 +582,7 @@ BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddShuffledNestedSquaresAndHoles)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddNestsSideBySide)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNestsSideBySide)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
