@@ -86,24 +86,35 @@ public:
     /// Cuts off the vertices from `first` on, round the ring, up to `end`, which stays.
     void cutOff(int first, int end)
     {
+        forEachStanding(first, end, [this](int vertex) {
+            m_isCutOff[vertex] = true;
+            m_nextCandidate[vertex] = vertex + 1;
+        });
+    }
+
+    /// Calls `visit` with each vertex that still stands from `first` on, round the ring, up to `end`,
+    /// in their order.
+    template <class Visit>
+    void forEachStanding(int first, int end, Visit visit)
+    {
         if (first <= end) {
-            cutOffStretch(first, end);
+            forEachStandingInStretch(first, end, visit);
         } else {
-            cutOffStretch(first, size());
-            cutOffStretch(0, end);
+            forEachStandingInStretch(first, size(), visit);
+            forEachStandingInStretch(0, end, visit);
         }
     }
 
 private:
     int size() const { return static_cast<int>(m_isCutOff.size()); }
 
-    /// Within the ring as it lies in the list, `end` not past its size.
-    void cutOffStretch(int first, int end)
+    /// Within the ring as it lies in the list, `end` not past its size. `visit` may cut off the vertex
+    /// it is given.
+    template <class Visit>
+    void forEachStandingInStretch(int first, int end, Visit& visit)
     {
-        for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
-            m_isCutOff[vertex] = true;
-            m_nextCandidate[vertex] = vertex + 1;
-        }
+        for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1))
+            visit(vertex);
     }
 
     /// The first vertex from `vertex` on that still stands, or the size of the ring.
@@ -144,8 +155,10 @@ public:
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    void cutOffLoops()
+    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it.
+    void cutOffLoops(bool runsCounterClockwise)
     {
+        m_orientation = runsCounterClockwise ? 1.0 : -1.0;
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
@@ -164,8 +177,10 @@ public:
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
                 const bool isAhead = edge.distanceTo(other.value()) > 0;
-                const ZELTCyclicIndex& later = isAhead ? other : edge;
-                cutOffBetween(isAhead ? edge : other, later, crossing);
+                ZELTCyclicIndex earlier = isAhead ? edge : other;
+                ZELTCyclicIndex later = isAhead ? other : edge;
+                orderToCutOffTheLoopThatRunsAgainst(earlier, later, crossing);
+                cutOffBetween(earlier, later, crossing);
                 remeasure(grid, boxes, later - 1);
                 remeasure(grid, boxes, later.value());
             }
@@ -210,6 +225,40 @@ private:
         grid.move(edge, boxes[edge]);
     }
 
+    /// The loop between two crossing edges that is cut off is the one the shorter way round, from the
+    /// `earlier` to the `later`, unless that loop runs round the way the outline does while the loop the
+    /// other way round runs against it: then that one goes, as where a corner cut in more pieces than
+    /// the rest of the outline has edges vanishes.
+    void orderToCutOffTheLoopThatRunsAgainst(ZELTCyclicIndex& earlier, ZELTCyclicIndex& later,
+                                             const KvGePoint2d& crossing)
+    {
+        const double tolerance = KvGeContext::gTol.equalPoint();
+        const double shorterWay = m_orientation * doubledAreaOfLoop(earlier, later, crossing);
+        if (shorterWay <= tolerance)
+            return;
+        const double otherWay = m_orientation * doubledAreaOfLoop(later, earlier, crossing);
+        if (otherWay <= tolerance && -otherWay < shorterWay)
+            std::swap(earlier, later);
+    }
+
+    /// Twice the signed area of the loop that runs from `crossing` over the vertices still standing
+    /// after the edge `earlier`, to the start of the edge `later` and back.
+    double doubledAreaOfLoop(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                             const KvGePoint2d& crossing)
+    {
+        double area = 0.0;
+        KvGeVector2d fromCrossing;
+        const auto passOver = [&](const KvGePoint2d& point) {
+            const KvGeVector2d next = point - crossing;
+            area += fromCrossing.crossProduct(next);
+            fromCrossing = next;
+        };
+        m_cutOff.forEachStanding(earlier + 1, later.value(),
+                                 [&](int vertex) { passOver(m_vertices[vertex].point); });
+        passOver(m_vertices[later.value()].point);
+        return area;
+    }
+
     /// Makes the edge `earlier` end, and the edge `later` start, in `crossing`.
     void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                        const KvGePoint2d& crossing)
@@ -223,6 +272,8 @@ private:
     double m_closingBulge;
     /// How far the boxes of the edges are grown, so that those that may cross meet.
     double m_margin = 0.0;
+    /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
+    double m_orientation = 1.0;
 };
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
@@ -237,7 +288,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
 
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
-    ring.cutOffLoops();
+    ring.cutOffLoops(area > 0.0);
     outline = ring.closedOutline();
 }
 
