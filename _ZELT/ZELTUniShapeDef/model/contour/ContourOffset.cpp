@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 using namespace ZeltShape;
 
@@ -52,6 +53,15 @@ Vertices DistinctVerticesOf(const KvDbPolyline& polyline)
     return distinct;
 }
 
+/// Twice the signed area of a ring of vertices.
+double DoubledAreaOf(const Vertices& ring)
+{
+    double area = 0.0;
+    for (std::size_t index = 0; index < ring.size(); ++index)
+        area += ring[index].point.asVector().crossProduct(ring[(index + 1) % ring.size()].point.asVector());
+    return area;
+}
+
 void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
 {
     KvGeMatrix2d scaling;
@@ -76,45 +86,73 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
 class CutOffMarks
 {
 public:
-    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1)
+    explicit CutOffMarks(int size)
+        : m_isCutOff(size, false), m_nextCandidate(size + 1), m_previousCandidate(size + 1)
     {
         std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
+        std::iota(m_previousCandidate.begin(), m_previousCandidate.end(), 0);
     }
 
     bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
 
-    /// Cuts off the vertices from `first` on, round the ring, up to `end`, which stays.
-    void cutOff(int first, int end)
-    {
-        forEachStanding(first, end, [this](int vertex) {
-            m_isCutOff[vertex] = true;
-            m_nextCandidate[vertex] = vertex + 1;
-        });
-    }
-
-    /// Calls `visit` with each vertex that still stands from `first` on, round the ring, up to `end`,
-    /// in their order.
+    /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays,
+    /// calling `visit` with each of them in their order first.
     template <class Visit>
-    void forEachStanding(int first, int end, Visit visit)
+    void cutOff(int first, int end, Visit visit)
     {
         if (first <= end) {
-            forEachStandingInStretch(first, end, visit);
+            cutOffStretch(first, end, visit);
         } else {
-            forEachStandingInStretch(first, size(), visit);
-            forEachStandingInStretch(0, end, visit);
+            cutOffStretch(first, size(), visit);
+            cutOffStretch(0, end, visit);
         }
+    }
+
+    /// Lets the given vertices stand again.
+    void restore(const std::vector<int>& vertices)
+    {
+        for (const int vertex : vertices)
+            m_isCutOff[vertex] = false;
+        for (int vertex = 0; vertex < size(); ++vertex) {
+            m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
+            m_previousCandidate[vertex + 1] = m_isCutOff[vertex] ? vertex : vertex + 1;
+        }
+    }
+
+    /// The first vertex from `vertex` on, round the ring, that still stands; `vertex` itself when none does.
+    int nextStandingRound(int vertex)
+    {
+        const int next = nextStanding(vertex);
+        if (next < size())
+            return next;
+        const int fromStart = nextStanding(0);
+        return fromStart < size() ? fromStart : vertex;
+    }
+
+    /// The last vertex up to `vertex`, back round the ring, that still stands; `vertex` itself when none
+    /// does.
+    int previousStandingRound(int vertex)
+    {
+        const int previous = previousStanding(vertex + 1) - 1;
+        if (previous >= 0)
+            return previous;
+        const int fromEnd = previousStanding(size()) - 1;
+        return fromEnd >= 0 ? fromEnd : vertex;
     }
 
 private:
     int size() const { return static_cast<int>(m_isCutOff.size()); }
 
-    /// Within the ring as it lies in the list, `end` not past its size. `visit` may cut off the vertex
-    /// it is given.
+    /// Within the ring as it lies in the list, `end` not past its size.
     template <class Visit>
-    void forEachStandingInStretch(int first, int end, Visit& visit)
+    void cutOffStretch(int first, int end, Visit& visit)
     {
-        for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1))
+        for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
             visit(vertex);
+            m_isCutOff[vertex] = true;
+            m_nextCandidate[vertex] = vertex + 1;
+            m_previousCandidate[vertex + 1] = vertex;
+        }
     }
 
     /// The first vertex from `vertex` on that still stands, or the size of the ring.
@@ -127,10 +165,22 @@ private:
         return vertex;
     }
 
+    /// One past the last vertex before `position` that still stands, or 0.
+    int previousStanding(int position)
+    {
+        while (m_previousCandidate[position] != position) {
+            m_previousCandidate[position] = m_previousCandidate[m_previousCandidate[position]];
+            position = m_previousCandidate[position];
+        }
+        return position;
+    }
+
     std::vector<bool> m_isCutOff;
     /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
     /// size of the ring stands for its end.
     std::vector<int> m_nextCandidate;
+    /// The same backwards, shifted by one: position p stands for vertex p - 1, and 0 for the start.
+    std::vector<int> m_previousCandidate;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -159,6 +209,7 @@ public:
     void cutOffLoops(bool runsCounterClockwise)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
+        m_doubledArea = DoubledAreaOf(m_vertices);
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
@@ -177,12 +228,10 @@ public:
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
                 const bool isAhead = edge.distanceTo(other.value()) > 0;
-                ZELTCyclicIndex earlier = isAhead ? edge : other;
-                ZELTCyclicIndex later = isAhead ? other : edge;
-                orderToCutOffTheLoopThatRunsAgainst(earlier, later, crossing);
-                cutOffBetween(earlier, later, crossing);
-                remeasure(grid, boxes, later - 1);
-                remeasure(grid, boxes, later.value());
+                const ZELTCyclicIndex moved =
+                    cutOffLoopBetween(isAhead ? edge : other, isAhead ? other : edge, crossing);
+                remeasure(grid, boxes, moved - 1);
+                remeasure(grid, boxes, moved.value());
             }
         }
     }
@@ -227,44 +276,95 @@ private:
 
     /// The loop between two crossing edges that is cut off is the one the shorter way round, from the
     /// `earlier` to the `later`, unless that loop runs round the way the outline does while the loop the
-    /// other way round runs against it: then that one goes, as where a corner cut in more pieces than
-    /// the rest of the outline has edges vanishes.
-    void orderToCutOffTheLoopThatRunsAgainst(ZELTCyclicIndex& earlier, ZELTCyclicIndex& later,
-                                             const KvGePoint2d& crossing)
+    /// other way round runs against it and is the smaller: then that one goes, as where a corner cut in
+    /// more pieces than the rest of the outline has edges vanishes. Makes the edge that ends the loop
+    /// cut off start in `crossing`, and answers it; keeps the doubled area of what stands.
+    ZELTCyclicIndex cutOffLoopBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                                      const KvGePoint2d& crossing)
     {
+        const Loops loops = loopsAround(earlier, later, crossing);
         const double tolerance = KvGeContext::gTol.equalPoint();
-        const double shorterWay = m_orientation * doubledAreaOfLoop(earlier, later, crossing);
-        if (shorterWay <= tolerance)
-            return;
-        const double otherWay = m_orientation * doubledAreaOfLoop(later, earlier, crossing);
-        if (otherWay <= tolerance && -otherWay < shorterWay)
-            std::swap(earlier, later);
-    }
-
-    /// Twice the signed area of the loop that runs from `crossing` over the vertices still standing
-    /// after the edge `earlier`, to the start of the edge `later` and back.
-    double doubledAreaOfLoop(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
-                             const KvGePoint2d& crossing)
-    {
-        double area = 0.0;
-        KvGeVector2d fromCrossing;
-        const auto passOver = [&](const KvGePoint2d& point) {
-            const KvGeVector2d next = point - crossing;
-            area += fromCrossing.crossProduct(next);
-            fromCrossing = next;
-        };
-        m_cutOff.forEachStanding(earlier + 1, later.value(),
-                                 [&](int vertex) { passOver(m_vertices[vertex].point); });
-        passOver(m_vertices[later.value()].point);
-        return area;
-    }
-
-    /// Makes the edge `earlier` end, and the edge `later` start, in `crossing`.
-    void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
-                       const KvGePoint2d& crossing)
-    {
-        m_cutOff.cutOff(earlier + 1, later.value());
+        const double shorterWay = m_orientation * loops.shorterWay;
+        const double otherWay = m_orientation * loops.otherWay;
+        if (shorterWay > tolerance && otherWay <= tolerance && -otherWay < shorterWay) {
+            m_cutOff.restore(m_justCutOff);
+            m_cutOff.cutOff(later + 1, earlier.value(), [](int) {});
+            m_doubledArea = areaLeft(later, earlier, crossing, loops.shorterWay);
+            m_vertices[earlier.value()].point = crossing;
+            return earlier;
+        }
+        m_doubledArea = areaLeft(earlier, later, crossing, loops.otherWay);
         m_vertices[later.value()].point = crossing;
+        return later;
+    }
+
+    struct Loops
+    {
+        /// Twice the signed areas of the loop from `crossing` over the vertices that stand after the
+        /// earlier edge up to the start of the later one, and of the loop over the rest.
+        double shorterWay;
+        double otherWay;
+    };
+
+    /// Cuts off the loop the shorter way round, measuring both, and keeps what it cut off.
+    Loops loopsAround(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                      const KvGePoint2d& crossing)
+    {
+        const int firstAfter = m_cutOff.nextStandingRound(later + 1);
+        const int lastBefore = m_cutOff.previousStandingRound(earlier.value());
+        Loops loops{0.0, 0.0};
+        m_justCutOff.clear();
+        std::optional<KvGeVector2d> first;
+        KvGeVector2d last;
+        const auto passOver = [&](int vertex) {
+            const KvGeVector2d next = m_vertices[vertex].point - crossing;
+            if (first)
+                loops.shorterWay += last.crossProduct(next);
+            else
+                first = next;
+            last = next;
+        };
+        m_cutOff.cutOff(earlier + 1, later.value(), [&](int vertex) {
+            m_justCutOff.push_back(vertex);
+            passOver(vertex);
+        });
+        if (!m_cutOff.isCutOff(later.value()))
+            passOver(later.value());
+
+        const KvGeVector2d afterLoop = m_vertices[firstAfter].point - crossing;
+        const KvGeVector2d beforeLoop = m_vertices[lastBefore].point - crossing;
+        if (!standsBetween(later, earlier, firstAfter)) {
+            loops.otherWay = 0.0;
+        } else if (!first) {
+            loops.otherWay = m_doubledArea - beforeLoop.crossProduct(afterLoop);
+        } else {
+            loops.otherWay = m_doubledArea - loops.shorterWay - last.crossProduct(afterLoop) -
+                             beforeLoop.crossProduct(*first);
+        }
+        return loops;
+    }
+
+    /// Whether `vertex` stands, after the edge `edge` and up to the start of the edge `end`.
+    bool standsBetween(const ZELTCyclicIndex& edge, const ZELTCyclicIndex& end, int vertex) const
+    {
+        const auto stepsAfterEdge = [&](int other) { return (other - (edge + 1) + size()) % size(); };
+        return !m_cutOff.isCutOff(vertex) && stepsAfterEdge(vertex) <= stepsAfterEdge(end.value());
+    }
+
+    /// Twice the area of what stands once the loop from `earlier` to `later` is cut off, given that of
+    /// the loop the other way round, which stays.
+    double areaLeft(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later, const KvGePoint2d& crossing,
+                    double otherWay)
+    {
+        if (!m_cutOff.isCutOff(later.value()))
+            return otherWay;
+        const int firstAfter = m_cutOff.nextStandingRound(later + 1);
+        if (m_cutOff.isCutOff(firstAfter))
+            return 0.0;
+        const KvGeVector2d afterLoop = m_vertices[firstAfter].point - crossing;
+        const KvGeVector2d beforeLoop =
+            m_vertices[m_cutOff.previousStandingRound(earlier.value())].point - crossing;
+        return otherWay + beforeLoop.crossProduct(afterLoop);
     }
 
     Vertices m_vertices;
@@ -274,6 +374,10 @@ private:
     double m_margin = 0.0;
     /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
     double m_orientation = 1.0;
+    /// Twice the signed area of the vertices that stand.
+    double m_doubledArea = 0.0;
+    /// The vertices that the last loop cut off, but the start of the edge that ends it.
+    std::vector<int> m_justCutOff;
 };
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
