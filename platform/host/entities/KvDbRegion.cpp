@@ -105,14 +105,15 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->faces();
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    return CombineInto(m_faces, m_notes, m_corners, operation, otherFaces) ? Kvad::eOk
-                                                                           : Kvad::eGeneralModelingFailure;
+    return CombineInto(m_faces, m_notes, m_corners, m_filing, operation, otherFaces)
+               ? Kvad::eOk
+               : Kvad::eGeneralModelingFailure;
 }
 
 const std::vector<KvDbRegion::Face>& KvDbRegion::faces() const
 {
     Near::PutInOrder(m_faces, m_notes, m_corners);
-    Near::ShowAllLoops(m_faces, m_notes);
+    Near::ShowAllLoops(m_faces, m_notes, m_filing.steps);
     return m_faces;
 }
 
@@ -144,10 +145,11 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
     Near::PutInOrder(m_faces, m_notes, m_corners);
-    Near::ShowAllLoops(m_faces, m_notes);
+    Near::ShowAllLoops(m_faces, m_notes, m_filing.steps);
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
     m_notes.clear();
     m_corners = {};
+    m_filing = {};
     m_plane = image;
     return Kvad::eOk;
 }

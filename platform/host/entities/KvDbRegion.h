@@ -104,6 +104,9 @@ public:
         bool isBehind = false;
         /// The loop's place in `orbit`.
         std::uint32_t orbitStep = 0;
+        /// Where `orbit` comes round, the region's count of steps at which the loop stood at `orbitStep`: the
+        /// steps counted since are still to be taken.
+        std::uint64_t stepsTaken = 0;
         /// Of a long outline, its edges in runs, in their order from corner 0; empty until needed.
         std::vector<EdgeRun> runs;
         /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
@@ -164,6 +167,15 @@ public:
         CornerNote corners;
     };
 
+    /// Faces, by their numbers, in the cells of a grid that their outlines' boxes meet; a face whose box
+    /// meets many cells, or lies far out, is in `wide` instead.
+    struct FaceCells
+    {
+        double cellSize = 0.0;
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
+        std::vector<std::size_t> wide;
+    };
+
     /// What filing by corners keeps of all faces while they fit, beside their notes; empty otherwise.
     struct CornerIndex
     {
@@ -181,14 +193,39 @@ public:
         /// tried again, and how many were to pass the last time; kept when the rest is forgotten.
         std::size_t retryIn = 0;
         std::size_t retryGap = 0;
-        /// Whether the faces, by their lasting numbers, are in the cells of a grid that their outlines'
-        /// boxes meet; a face whose box meets many cells, or lies far out, is in `wide` instead.
+        /// Whether the faces are in `grid`, by their lasting numbers.
         bool hasGrid = false;
-        double cellSize = 0.0;
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
-        std::vector<std::size_t> wide;
+        FaceCells grid;
         /// The lasting numbers of the faces that fit apart, by rising number.
         std::vector<std::size_t> apart;
+    };
+
+    /// The faces before `count` that a union clear of them leaves as they are, or steps only by the region's
+    /// count of steps, in `grid` by their places, each where `inGrid` says so, with its outline's box as it
+    /// is; the others before `count` are `restless`, by rising place. A union looks at those, at the faces
+    /// from `count` on, and at those in the cells that its box meets.
+    struct FiledFaces
+    {
+        FaceCells grid;
+        std::size_t count = 0;
+        std::vector<bool> inGrid;
+        std::vector<std::size_t> restless;
+        /// The unions since the faces were filed.
+        std::size_t unions = 0;
+    };
+
+    /// What the unions keep of all faces beside their notes, so that a union looks only at the faces that it
+    /// may change rather than at all.
+    struct FaceFiling
+    {
+        /// The unions that stepped the loops that stayed out of them on along their orbits. A loop whose
+        /// orbit comes round takes those steps in its note only where it is read.
+        std::uint64_t steps = 0;
+        std::optional<FiledFaces> filed;
+        /// The unions in a row that moved no face, and how many must pass before the faces are filed: more
+        /// each time the faces moved soon after they were filed.
+        std::size_t calm = 0;
+        std::size_t calmNeeded = 64;
     };
 
 private:
@@ -198,4 +235,5 @@ private:
     /// Beside the faces, kept by the boolean operations; empty until they need them.
     mutable std::vector<FaceNote> m_notes;
     mutable CornerIndex m_corners;
+    mutable FaceFiling m_filing;
 };

@@ -97,13 +97,13 @@ void GridWhenItPays(const std::vector<FaceNote>& notes, CornerIndex& index)
         return;
     std::vector<Box> boxes(notes.size());
     std::ranges::transform(notes, boxes.begin(), [](const FaceNote& note) { return note.loops.front().box; });
-    StartGrid(index, boxes);
+    StartGrid(index.grid, boxes);
     // The box of a face apart grows with its orbits, so that it is looked at wherever a face comes.
     for (std::size_t id = 0; id < notes.size(); ++id) {
         if (notes[id].corners.isApart)
-            index.wide.push_back(id);
+            index.grid.wide.push_back(id);
         else
-            AddToGrid(index, id, boxes[id]);
+            AddToGrid(index.grid, id, boxes[id]);
     }
     index.hasGrid = true;
 }
@@ -198,9 +198,10 @@ bool MayAllFit(const Faces& faces, std::vector<FaceNote>& notes)
 }
 
 /// Notes where all faces meet, each to be filed anew, if they fit. Marks one that is found not to.
-bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
+bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index, std::uint64_t steps)
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
+        ShowLoopsIfBehind(faces[face], notes[face], steps);
         if (!FitsAlone(faces[face], notes[face]))
             return false;
     }
@@ -234,7 +235,7 @@ bool StartFilingByCorners(Faces& faces, std::vector<FaceNote>& notes, CornerInde
 /// face is to be looked at.
 std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool isFiling, const Box& box)
 {
-    return isFiling && index.hasGrid ? FacesInCellsOf(index, box) : std::nullopt;
+    return isFiling && index.hasGrid ? FacesInCellsOf(index.grid, box) : std::nullopt;
 }
 
 /// The faces that the new face, with its note, shares corners with, and those corners; nothing where it
@@ -243,7 +244,7 @@ std::optional<std::vector<std::size_t>> FacesNear(const CornerIndex& index, bool
 /// that are read are given the loops that their notes stepped on to.
 std::optional<std::vector<std::pair<std::size_t, std::vector<SharedCorner>>>>
 MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::vector<std::size_t>>& near,
-           const Face& added, const FaceNote& note)
+           const Face& added, const FaceNote& note, std::uint64_t steps)
 {
     std::vector<std::pair<std::size_t, std::vector<SharedCorner>>> meetings;
     const std::size_t count = near ? near->size() : faces.size();
@@ -251,7 +252,7 @@ MeetingsOf(Faces& faces, std::vector<FaceNote>& notes, const std::optional<std::
         const std::size_t face = near ? (*near)[index] : index;
         if (!Overlap(notes[face].loops.front().box, note.loops.front().box))
             continue;
-        ShowLoop(faces[face].outline, notes[face].loops.front());
+        ShowLoopsIfBehind(faces[face], notes[face], steps);
         std::optional<std::vector<SharedCorner>> corners = ContactsOf(faces[face], notes[face], added, note);
         if (!corners)
             return std::nullopt;
@@ -470,13 +471,15 @@ void MarkWhatMayMove(std::vector<FaceNote>& notes, CornerIndex& index, const std
 }
 
 /// The loops of the faces apart that an overlay does not give back as they are, which take the next loops of
-/// their orbits at each union.
+/// their orbits at each union, and whose orbits do not come round yet: the others take it by the count of
+/// steps.
 std::vector<LoopIndex> OrbitingApart(const std::vector<FaceNote>& notes, const CornerIndex& index)
 {
     std::vector<LoopIndex> loops;
     for (const std::size_t id : index.apart) {
         for (std::size_t loop = 0; loop < notes[id].loops.size(); ++loop) {
-            if (!*notes[id].loops[loop].settles)
+            const LoopNote& note = notes[id].loops[loop];
+            if (!*note.settles && !ComesRound(note))
                 loops.emplace_back(id, loop);
         }
     }
@@ -514,7 +517,7 @@ void FileAnew(Faces& faces, std::vector<FaceNote>& notes, CornerIndex& index)
 } // namespace
 
 CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIndex& index,
-                            KvDb::BoolOperType operation, const Faces& second)
+                            std::uint64_t& steps, KvDb::BoolOperType operation, const Faces& second)
 {
     if (operation != KvDb::kBoolUnite || second.size() != 1 || !IsPlainFace(second.front())) {
         ForgetCorners(first, notes, index);
@@ -529,15 +532,15 @@ CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIn
     const Face& added = second.front();
     FaceNote note{{NoteOf(added.outline)}, false, std::nullopt, std::nullopt, {}};
     const Box box = note.loops.front().box;
-    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note);
-    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index)) ||
+    const auto meetings = MeetingsOf(first, notes, FacesNear(index, isFiling, box), added, note, steps);
+    if (!meetings || (!isFiling && !StartFilingByCorners(first, notes, index, steps)) ||
         !Settles(added, 0, note.loops.front())) {
         PutOff(index, first.size());
         ForgetCorners(first, notes, index);
         return CornerUnion::kNotFiled;
     }
     const std::vector<LoopIndex> orbiting = OrbitingApart(notes, index);
-    if (!FindNextLoops(first, notes, orbiting)) {
+    if (!FindNextLoops(first, notes, orbiting, steps)) {
         ForgetCorners(first, notes, index);
         return CornerUnion::kOverlayAll;
     }
@@ -550,11 +553,11 @@ CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, CornerIn
     index.order.push_back(id);
     index.mayMove.push_back(id);
     if (index.hasGrid)
-        AddToGrid(index, id, box);
+        AddToGrid(index.grid, id, box);
     for (const auto& [face, corners] : *meetings)
         AddContacts(notes, face, id, corners);
     FileAnew(first, notes, index);
-    TakeNextLoops(first, notes, orbiting);
+    TakeNextLoops(first, notes, orbiting, steps);
     ++index.united;
     GridWhenItPays(notes, index);
     return CornerUnion::kUnited;

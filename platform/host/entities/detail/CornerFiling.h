@@ -28,8 +28,8 @@ enum class CornerUnion
 /// face is plain and comes back as it is from an overlay of its own, or lies clear of all others and comes
 /// back as it is or with the next loops of its orbits, and faces meet only at corners of their outlines
 /// that they share, nothing coming near a hole; files anew only the new face and those that may move.
-/// `notes` are those of the faces of `first`, and `index` is kept beside them.
+/// `notes` are those of the faces of `first`, and `index` is kept beside them; `steps` are the region's.
 CornerUnion UnitedAtCorners(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& index,
-                            KvDb::BoolOperType operation, const Faces& second);
+                            std::uint64_t& steps, KvDb::BoolOperType operation, const Faces& second);
 
 } // namespace Near

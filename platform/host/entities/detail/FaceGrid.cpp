@@ -39,14 +39,14 @@ std::optional<std::int64_t> CellOf(double coordinate, double cellSize)
 }
 
 /// Nothing where the grid has no cells or the box lies beyond their reach.
-std::optional<CellSpan> SpanOf(const CornerIndex& index, const Box& box)
+std::optional<CellSpan> SpanOf(const FaceCells& grid, const Box& box)
 {
-    if (!(index.cellSize > 0.0))
+    if (!(grid.cellSize > 0.0))
         return std::nullopt;
-    const std::optional<std::int64_t> lowX = CellOf(box[0], index.cellSize);
-    const std::optional<std::int64_t> lowY = CellOf(box[1], index.cellSize);
-    const std::optional<std::int64_t> highX = CellOf(box[2], index.cellSize);
-    const std::optional<std::int64_t> highY = CellOf(box[3], index.cellSize);
+    const std::optional<std::int64_t> lowX = CellOf(box[0], grid.cellSize);
+    const std::optional<std::int64_t> lowY = CellOf(box[1], grid.cellSize);
+    const std::optional<std::int64_t> highX = CellOf(box[2], grid.cellSize);
+    const std::optional<std::int64_t> highY = CellOf(box[3], grid.cellSize);
     if (!lowX || !lowY || !highX || !highY || *highX < *lowX || *highY < *lowY)
         return std::nullopt;
     return CellSpan{*lowX, *lowY, *highX, *highY};
@@ -68,37 +68,38 @@ void ForEachCell(const CellSpan& span, Visit visit)
 
 } // namespace
 
-void StartGrid(CornerIndex& index, const std::vector<Box>& boxes)
+void StartGrid(FaceCells& grid, const std::vector<Box>& boxes)
 {
-    index.cells.clear();
-    index.wide.clear();
+    grid.cells.clear();
+    grid.cells.reserve(boxes.size());
+    grid.wide.clear();
     double sizes = 0.0;
     for (const Box& box : boxes)
         sizes += std::max(box[2] - box[0], box[3] - box[1]);
-    index.cellSize = boxes.empty() ? 0.0 : sizes / static_cast<double>(boxes.size());
-    if (!std::isfinite(index.cellSize))
-        index.cellSize = 0.0;
+    grid.cellSize = boxes.empty() ? 0.0 : sizes / static_cast<double>(boxes.size());
+    if (!std::isfinite(grid.cellSize))
+        grid.cellSize = 0.0;
 }
 
-void AddToGrid(CornerIndex& index, std::size_t id, const Box& box)
+void AddToGrid(FaceCells& grid, std::size_t id, const Box& box)
 {
-    const std::optional<CellSpan> span = SpanOf(index, box);
+    const std::optional<CellSpan> span = SpanOf(grid, box);
     if (!span || span->count() > kMostCellsOfFace) {
-        index.wide.push_back(id);
+        grid.wide.push_back(id);
         return;
     }
-    ForEachCell(*span, [&](std::uint64_t key) { index.cells[key].push_back(id); });
+    ForEachCell(*span, [&](std::uint64_t key) { grid.cells[key].push_back(id); });
 }
 
-std::optional<std::vector<std::size_t>> FacesInCellsOf(const CornerIndex& index, const Box& box)
+std::optional<std::vector<std::size_t>> FacesInCellsOf(const FaceCells& grid, const Box& box)
 {
-    const std::optional<CellSpan> span = SpanOf(index, box);
+    const std::optional<CellSpan> span = SpanOf(grid, box);
     if (!span || span->count() > kMostCellsSought)
         return std::nullopt;
-    std::vector<std::size_t> ids = index.wide;
+    std::vector<std::size_t> ids = grid.wide;
     ForEachCell(*span, [&](std::uint64_t key) {
-        const auto cell = index.cells.find(key);
-        if (cell != index.cells.end())
+        const auto cell = grid.cells.find(key);
+        if (cell != grid.cells.end())
             ids.insert(ids.end(), cell->second.begin(), cell->second.end());
     });
     std::ranges::sort(ids);

@@ -85,6 +85,24 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
+/// Steps the note, whose orbit comes round, on by the steps it owes of the region's `steps`, as the unions
+/// that counted them would have stepped it one by one. Answers whether it comes to the orbit's last loop
+/// where the orbit comes round to that loop: it settles there.
+bool TakeOwedSteps(LoopNote& note, std::uint64_t steps)
+{
+    const std::uint64_t owed = steps - note.stepsTaken;
+    const std::uint64_t loopCount = note.orbit->loops.size();
+    const std::uint64_t roundTo = *note.orbit->comesRoundTo;
+    std::uint64_t step = note.orbitStep + owed;
+    if (step >= loopCount)
+        step = roundTo + (step - roundTo) % (loopCount - roundTo);
+    note.orbitStep = static_cast<std::uint32_t>(step);
+    note.stepsTaken = steps;
+    note.runs.clear();
+    note.isBehind = true;
+    return roundTo + 1 == loopCount && step == roundTo;
+}
+
 FaceNote NoteOfFace(const Face& face)
 {
     FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
@@ -98,7 +116,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, {}, nullptr};
+    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
@@ -115,26 +133,35 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
     return notes;
 }
 
-void ShowLoop(Loop& loop, LoopNote& note)
+bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps)
 {
-    if (!note.isBehind)
-        return;
-    loop = note.orbit->loops[note.orbitStep];
-    note.isBehind = false;
+    const bool settles = ComesRound(note) && note.stepsTaken < steps && TakeOwedSteps(note, steps);
+    if (note.isBehind) {
+        loop = note.orbit->loops[note.orbitStep];
+        note.isBehind = false;
+    }
+    if (settles) {
+        note.settles = true;
+        note.orbit = nullptr;
+    }
+    return settles;
 }
 
-void ShowLoops(Face& face, FaceNote& note)
+void ShowLoops(Face& face, FaceNote& note, std::uint64_t steps)
 {
+    bool settled = false;
     for (std::size_t loop = 0; loop < note.loops.size(); ++loop)
-        ShowLoop(LoopAt(face, loop), note.loops[loop]);
+        settled = ShowLoop(LoopAt(face, loop), note.loops[loop], steps) || settled;
+    if (settled)
+        ForgetHowItComesOut(note);
 }
 
-void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes)
+void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes, std::uint64_t steps)
 {
     if (notes.size() != faces.size())
         return;
     for (std::size_t face = 0; face < faces.size(); ++face)
-        ShowLoops(faces[face], notes[face]);
+        ShowLoops(faces[face], notes[face], steps);
 }
 
 bool IsSameLoop(const Loop& one, const Loop& other)
@@ -207,19 +234,21 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
     }
 }
 
-void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh)
+void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps)
 {
-    for (const std::size_t face : fresh) {
-        const Box& box = notes[face].loops.front().box;
-        for (std::size_t other = 0; other < notes.size(); ++other) {
-            if (other == face || !Overlap(box, notes[other].loops.front().box))
-                continue;
-            if (notes[face].isCrowded && notes[other].isCrowded)
-                continue;
-            ShowLoops(faces[face], notes[face]);
-            ShowLoops(faces[other], notes[other]);
-            MarkIfNear(faces, notes, face, other);
-        }
+    const Box& box = notes[fresh].loops.front().box;
+    const std::size_t* const listed = others ? others->data() : nullptr;
+    const std::size_t count = others ? others->size() : notes.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t other = listed ? listed[index] : index;
+        if (other == fresh || !Overlap(box, notes[other].loops.front().box))
+            continue;
+        if (notes[fresh].isCrowded && notes[other].isCrowded)
+            continue;
+        ShowLoops(faces[fresh], notes[fresh], steps);
+        ShowLoops(faces[other], notes[other], steps);
+        MarkIfNear(faces, notes, fresh, other);
     }
 }
 

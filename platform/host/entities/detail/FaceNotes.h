@@ -2,7 +2,9 @@
 
 #include "LoopBoxes.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 /// The loops that overlaying a loop alone gives, pass after pass: the first that was tried, then each
 /// one's overlay, while none comes round again, and then where the overlay of the last comes round to.
@@ -33,15 +35,31 @@ inline Loop& LoopAt(Face& face, std::size_t loop)
     return loop == 0 ? face.outline : face.holes[loop - 1];
 }
 
-/// Gives the loop the loop of its orbit that its note stepped on to, where it is behind.
-void ShowLoop(Loop& loop, LoopNote& note);
+/// Whether the loop's orbit is known to come round, so that each of its next loops is known.
+inline bool ComesRound(const LoopNote& note)
+{
+    return note.orbit && note.orbit->comesRoundTo;
+}
 
-/// Gives the face the loops that its note stepped on to along their orbits. Call it before the face's loops
-/// are read or their notes forgotten.
-void ShowLoops(Face& face, FaceNote& note);
+/// Gives the loop the loop of its orbit that its note stepped on to, where it is behind, once the note has
+/// taken the steps that it owes of the region's `steps`. Answers whether the loop settled on the way, as an
+/// orbit that comes round to its last loop does: then the face must forget how it comes out.
+bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps);
+
+/// Gives the face the loops that its notes stepped on to along their orbits, of the region's `steps`. Call
+/// it before the face's loops or notes are read, or their notes forgotten.
+void ShowLoops(Face& face, FaceNote& note, std::uint64_t steps);
+
+/// `ShowLoops` where the face may hold loops behind their notes: not where it is known to stay as it is, as
+/// its loops then settle.
+inline void ShowLoopsIfBehind(Face& face, FaceNote& note, std::uint64_t steps)
+{
+    if (note.staysAsItIs != true)
+        ShowLoops(face, note, steps);
+}
 
 /// `ShowLoops` for every face, where `notes` are theirs.
-void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes);
+void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes, std::uint64_t steps);
 
 /// Whether the loops have the same corners and bulges, to the bit.
 bool IsSameLoop(const Loop& one, const Loop& other);
@@ -87,7 +105,10 @@ inline void ForgetHowItComesOut(FaceNote& note)
 /// are not fresh must be known not to come near the outline.
 void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::size_t>& fresh);
 
-/// Marks the faces `fresh` that come near another face, and those others. Marks are never taken back.
-void MarkCrowdedFaces(Faces& faces, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh);
+/// Marks the face `fresh` where it comes near another face, and those others, of `others` or of all where
+/// that holds nothing; all whose boxes meet its box must be among them. Marks are never taken back. The
+/// faces that are read take their steps of the region's `steps` first.
+void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps);
 
 } // namespace Near

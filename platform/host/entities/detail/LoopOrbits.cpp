@@ -54,7 +54,8 @@ bool TakesItsOrbitsAlone(const Face& face, FaceNote& note)
     return true;
 }
 
-bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops)
+bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops,
+                   std::uint64_t steps)
 {
     for (const auto& [face, loop] : loops) {
         LoopNote& note = notes[face].loops[loop];
@@ -62,7 +63,7 @@ bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector
             continue;
         std::optional<Loop> next = LoopAlone(note.orbit->loops.back(), loop > 0, note.orbit->box);
         if (!next) {
-            ShowLoop(LoopAt(faces[face], loop), note);
+            ShowLoop(LoopAt(faces[face], loop), note, steps);
             note.orbit = nullptr;
             ForgetHowItComesOut(notes[face]);
             return false;
@@ -70,22 +71,26 @@ bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector
         auto [grown, step] = Grown(*note.orbit, note.orbitStep, std::move(*next));
         note.orbit = std::move(grown);
         note.orbitStep = static_cast<std::uint32_t>(step);
+        note.stepsTaken = steps;
         note.box = note.orbit->box;
     }
     return true;
 }
 
-void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops)
+void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops,
+                   std::uint64_t& steps)
 {
+    ++steps;
     for (const auto& [face, loop] : loops) {
         LoopNote& note = notes[face].loops[loop];
         const std::size_t step = *NextStep(*note.orbit, note.orbitStep);
         note.orbitStep = static_cast<std::uint32_t>(step);
+        note.stepsTaken = steps;
         note.runs.clear();
         note.isBehind = true;
         if (NextStep(*note.orbit, step) == step) {
             // An overlay gives it back as it is from now on.
-            ShowLoop(LoopAt(faces[face], loop), note);
+            ShowLoop(LoopAt(faces[face], loop), note, steps);
             note.settles = true;
             note.orbit = nullptr;
             ForgetHowItComesOut(notes[face]);

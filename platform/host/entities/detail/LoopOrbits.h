@@ -7,7 +7,9 @@
 // again within a few passes. A loop whose next pass is known need not go through the overlay with the
 // second operand: it takes the next loop of its orbit, which an overlay of it alone gives where it is not
 // known yet. A union takes that step in the loop's note alone; the face is given the loop that the steps
-// reach where it is next read, so that a loop far from every union costs nothing at each of them.
+// reach where it is next read. Once the orbit comes round, every next loop is known and no overlay of the
+// loop alone can fail, so a union only counts the step for the whole region, and the note takes the steps it
+// owes where it is read: a loop far from every union costs nothing at each of them.
 
 #include "FaceNotes.h"
 
@@ -36,12 +38,15 @@ inline bool StaysOrTakesItsOrbit(const Face& face, FaceNote& note)
 
 /// Finds by an overlay of each loop alone, which has an orbit, the next loop of its orbit where that is not
 /// known yet, and notes it; the note's box then holds it. False where an overlay fails; that loop's face then
-/// holds it as it stands, and its orbit is forgotten.
-bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
+/// holds it as it stands, and its orbit is forgotten. `steps` are the region's.
+bool FindNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops,
+                   std::uint64_t steps);
 
-/// Steps each of the loops, whose next loops are found, on to the next loop of its orbit, as an overlay
-/// would. The steps are taken in the notes; a face holds the loops they reach only once `ShowLoops` is
-/// called or the loop settles.
-void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops);
+/// Steps each loop that stays out of the overlay and has an orbit on to the next loop of its orbit, as an
+/// overlay would: `loops`, whose orbits do not come round yet and whose next loops are found, one by one,
+/// and all whose orbits come round by counting the step in the region's `steps`. The steps are taken in the
+/// notes; a face holds the loops they reach only once `ShowLoops` is called or the loop settles.
+void TakeNextLoops(Faces& faces, std::vector<FaceNote>& notes, const std::vector<LoopIndex>& loops,
+                   std::uint64_t& steps);
 
 } // namespace Near

@@ -60,14 +60,14 @@ struct Assembly
     /// The outline of the new face, without holes yet.
     static Assembly StartedFrom(NewFace& newFace)
     {
-        return {
-            {std::move(newFace.face.outline), {}},
-            {{{newFace.outlineBox, false, std::nullopt, false, 0, std::move(newFace.outlineRuns), nullptr}},
-             false,
-             std::nullopt,
-             std::nullopt,
-             {}},
-            {}};
+        return {{std::move(newFace.face.outline), {}},
+                {{{newFace.outlineBox, false, std::nullopt, false, 0, 0, std::move(newFace.outlineRuns),
+                   nullptr}},
+                 false,
+                 std::nullopt,
+                 std::nullopt,
+                 {}},
+                {}};
     }
 
     void addHole(Loop hole, const LoopNote& holeNote)
@@ -151,14 +151,14 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
 }
 
 bool FindHomesOfFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-                         std::vector<NewFace>& faces, bool isOnlyChecking)
+                         std::vector<NewFace>& faces, bool isOnlyChecking, std::uint64_t steps)
 {
     return std::ranges::all_of(near, [&](const NearFace& nearFace) {
         if (isOnlyChecking && IsHeldWhole(notes[nearFace.face], faces))
             return true;
         Face& face = first[nearFace.face];
         return ForEachStayingHole(face, nearFace, 0, [&](std::size_t hole) {
-            ShowLoop(face.holes[hole], notes[nearFace.face].loops[hole + 1]);
+            ShowLoop(face.holes[hole], notes[nearFace.face].loops[hole + 1], steps);
             const std::optional<std::size_t> home = HomeOf(face.holes[hole].front().point, faces);
             if (home && !isOnlyChecking)
                 faces[*home].farHoles.emplace_back(nearFace.face, hole);
@@ -199,11 +199,11 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     ForgetHowItComesOut(note);
     note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
-    MarkCrowdedFaces(first, notes, {near.face});
 }
 
-void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces)
+std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
+                                  const std::vector<NearFace>& near, KvDb::BoolOperType operation,
+                                  std::vector<NewFace>& newFaces)
 {
     std::vector<std::size_t> fresh;
     std::vector<Assembly> assemblies;
@@ -241,7 +241,7 @@ void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<Near
         notes.push_back(std::move(tailNotes[face]));
     }
     takeNewFacesUpTo(kAfterAllFaces);
-    MarkCrowdedFaces(first, notes, fresh);
+    return fresh;
 }
 
 } // namespace Near

@@ -26,22 +26,25 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
 /// Finds for each hole of the near faces that stayed out of the overlay the new face that holds it, which
 /// is the one whose outline holds it most closely, and notes it there unless `isOnlyChecking`. False where
 /// a box cannot tell which that is. `notes` are those of `first`, whose outlines' boxes hold their holes;
-/// the holes that are read are given the loops that their notes stepped on to.
+/// the holes that are read are given the loops that their notes stepped on to, of the region's `steps`.
 bool FindHomesOfFarHoles(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-                         std::vector<NewFace>& faces, bool isOnlyChecking);
+                         std::vector<NewFace>& faces, bool isOnlyChecking, std::uint64_t steps);
 
 /// Whether a new face takes the place of the only near face and all its holes that stayed out.
 bool TakesThePlace(const std::vector<NearFace>& near, const std::vector<NewFace>& newFaces);
 
 /// The only near face becomes the new face, where `TakesThePlace`: its outline and the holes that went
 /// through the overlay give way to the new ones, among those that stayed out by their places. Only the
-/// holes from the first that the new ones move are moved. Notes the face again.
+/// holes from the first that the new ones move are moved. Notes the face again, but for whether it comes
+/// near other faces.
 void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near, NewFace& newFace);
 
 /// Puts the new faces, with the holes that stayed out of the overlay among their own, among the faces
-/// that stayed out, in the order of their places, and notes them. An intersection keeps only the new
-/// ones. Faces before the first near one are not moved.
-void PutAmong(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
-              KvDb::BoolOperType operation, std::vector<NewFace>& newFaces);
+/// that stayed out, in the order of their places, and notes them, but for whether they come near other
+/// faces; answers their places. An intersection keeps only the new ones. Faces before the first near one
+/// are not moved.
+std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
+                                  const std::vector<NearFace>& near, KvDb::BoolOperType operation,
+                                  std::vector<NewFace>& newFaces);
 
 } // namespace Near

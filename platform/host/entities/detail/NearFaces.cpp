@@ -12,12 +12,51 @@ bool IsClear(const LoopNote& note, const Box& reach)
     return !note.isCrowded && !Overlap(note.box, reach);
 }
 
-/// Notes the loops of a face that stays out of the overlay that take the next loop of their orbit.
+/// Notes the loops of a face that stays out of the overlay that take the next loop of their orbit, and
+/// whose orbits do not come round yet: the others take it by the count of steps.
 void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopIndex>& orbiting)
 {
     for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
-        if (!*note.loops[loop].settles)
+        if (!*note.loops[loop].settles && !ComesRound(note.loops[loop]))
             orbiting.emplace_back(face, loop);
+    }
+}
+
+/// Whether the face stays out of the overlay: it keeps clear of `reach` and of all else, and comes out as it
+/// is or with the next loops of their orbits; notes in `orbiting` those of its loops whose orbits do not come
+/// round yet. It is asked of every face that a union looks at, so it is kept inline in their loops.
+[[gnu::always_inline]] inline bool StaysOut(const Faces& first, std::vector<FaceNote>& notes,
+                                            std::size_t face, const Box& reach,
+                                            std::vector<LoopIndex>& orbiting)
+{
+    FaceNote& note = notes[face];
+    if (note.isCrowded || Overlap(note.loops.front().box, reach))
+        return false;
+    if (StaysAsItIs(first[face], note))
+        return true;
+    if (!StaysOrTakesItsOrbit(first[face], note))
+        return false;
+    NoteOrbitingLoops(face, note, orbiting);
+    return true;
+}
+
+/// Adds the face to `near`, with those of its holes that go through the overlay; notes in `orbiting` the
+/// holes that stay out and take the next loop of an orbit that does not come round yet.
+void AddNearFace(const Faces& first, std::vector<FaceNote>& notes, std::size_t face, const Box& reach,
+                 std::vector<NearFace>& near, std::vector<LoopIndex>& orbiting)
+{
+    FaceNote& note = notes[face];
+    near.push_back({face, {}});
+    for (std::size_t hole = 0; hole < first[face].holes.size(); ++hole) {
+        LoopNote& holeNote = note.loops[hole + 1];
+        if (IsClear(holeNote, reach) && Settles(first[face], hole + 1, holeNote))
+            continue;
+        if (IsClear(holeNote, reach) && HasOrbit(holeNote)) {
+            if (!ComesRound(holeNote))
+                orbiting.emplace_back(face, hole + 1);
+        } else {
+            near.back().holes.push_back(hole);
+        }
     }
 }
 
@@ -71,30 +110,21 @@ std::size_t LoopCountOf(const FaceList& faces)
 } // namespace
 
 std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
+                                  const std::optional<std::vector<std::size_t>>& lookedAt,
                                   std::vector<LoopIndex>& orbiting)
 {
     std::vector<NearFace> near;
     orbiting.clear();
-    for (std::size_t face = 0; face < first.size(); ++face) {
-        FaceNote& note = notes[face];
-        if (!note.isCrowded && !Overlap(note.loops.front().box, reach)) {
-            if (StaysAsItIs(first[face], note))
-                continue;
-            if (StaysOrTakesItsOrbit(first[face], note)) {
-                NoteOrbitingLoops(face, note, orbiting);
-                continue;
-            }
-        }
-        near.push_back({face, {}});
-        for (std::size_t hole = 0; hole < first[face].holes.size(); ++hole) {
-            LoopNote& holeNote = note.loops[hole + 1];
-            if (IsClear(holeNote, reach) && Settles(first[face], hole + 1, holeNote))
-                continue;
-            if (IsClear(holeNote, reach) && HasOrbit(holeNote))
-                orbiting.emplace_back(face, hole + 1);
-            else
-                near.back().holes.push_back(hole);
-        }
+    const auto lookAt = [&](std::size_t face) {
+        if (!StaysOut(first, notes, face, reach, orbiting))
+            AddNearFace(first, notes, face, reach, near, orbiting);
+    };
+    if (lookedAt) {
+        for (const std::size_t face : *lookedAt)
+            lookAt(face);
+    } else {
+        for (std::size_t face = 0; face < first.size(); ++face)
+            lookAt(face);
     }
     if (near.size() > 1) {
         AddHolesRoundOthers(first, notes, near);

@@ -3,6 +3,7 @@
 #include "NearOverlay.h"
 
 #include "CornerFiling.h"
+#include "FaceFiling.h"
 #include "NearAssembly.h"
 #include "ShortOverlay.h"
 
@@ -10,15 +11,16 @@ namespace {
 
 using namespace Near;
 
-bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, KvDb::BoolOperType operation,
-                  const Faces& second)
+bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing,
+                  KvDb::BoolOperType operation, const Faces& second)
 {
-    ShowAllLoops(first, notes);
+    ShowAllLoops(first, notes, filing.steps);
     std::optional<Faces> whole = Combined(first, operation, second);
     if (!whole)
         return false;
     first = std::move(*whole);
     notes.clear();
+    DropFiling(filing);
     return true;
 }
 
@@ -41,52 +43,91 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
 }
 
 /// Gives the near faces the loops that go through the overlay where their notes stepped them on.
-void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near)
+void ShowLoopsGoingThrough(Faces& first, std::vector<FaceNote>& notes, const std::vector<NearFace>& near,
+                           std::uint64_t steps)
 {
     for (const NearFace& nearFace : near) {
         Face& face = first[nearFace.face];
         FaceNote& note = notes[nearFace.face];
-        ShowLoop(face.outline, note.loops.front());
+        ShowLoop(face.outline, note.loops.front(), steps);
         for (const std::size_t hole : nearFace.holes)
-            ShowLoop(face.holes[hole], note.loops[hole + 1]);
+            ShowLoop(face.holes[hole], note.loops[hole + 1], steps);
     }
+}
+
+/// Marks the fresh faces that come near others, looking only at the faces that the filing finds near each,
+/// and files again the faces that the union may have changed.
+void FileFreshFaces(Faces& first, std::vector<FaceNote>& notes, const std::vector<std::size_t>& fresh,
+                    FaceFiling& filing)
+{
+    if (!filing.filed) {
+        for (const std::size_t face : fresh)
+            MarkCrowdedFace(first, notes, face, std::nullopt, filing.steps);
+        return;
+    }
+    std::vector<std::size_t> touched = fresh;
+    for (const std::size_t face : fresh) {
+        const std::optional<std::vector<std::size_t>> others =
+            FacesToLookAt(filing, first.size(), notes[face].loops.front().box);
+        if (!others)
+            DropFiling(filing);
+        MarkCrowdedFace(first, notes, face, others, filing.steps);
+        if (others)
+            touched.insert(touched.end(), others->begin(), others->end());
+    }
+    Refile(notes, filing, std::move(touched));
 }
 
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
-                 KvDb::BoolOperType operation, const Faces& second)
+                 FaceFiling& filing, KvDb::BoolOperType operation, const Faces& second)
 {
-    if (notes.size() != first.size())
+    std::uint64_t& steps = filing.steps;
+    if (notes.size() != first.size()) {
         notes = NotesOf(first);
-    const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, operation, second);
-    if (atCorners == CornerUnion::kUnited)
+        DropFiling(filing);
+    }
+    const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, steps, operation, second);
+    if (atCorners == CornerUnion::kUnited) {
+        DropFiling(filing);
         return true;
+    }
     if (atCorners == CornerUnion::kOverlayAll)
-        return CombineWhole(first, notes, operation, second);
+        return CombineWhole(first, notes, filing, operation, second);
+    FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near = NearFacesOf(first, notes, reach, orbiting);
-    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting))
-        return CombineWhole(first, notes, operation, second);
-    ShowLoopsGoingThrough(first, notes, near);
+    const std::vector<NearFace> near =
+        NearFacesOf(first, notes, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
+    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
+        return CombineWhole(first, notes, filing, operation, second);
+    ShowLoopsGoingThrough(first, notes, near, steps);
     const NearLoops loops(first, near);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
     if (!traced)
-        return CombineWhole(first, notes, operation, second);
+        return CombineWhole(first, notes, filing, operation, second);
 
     std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
     if (operation == KvDb::kBoolIntersect) {
-        PutAmong(first, notes, near, operation, newFaces);
+        DropFiling(filing);
+        FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
         return true;
     }
     const bool takesThePlace = TakesThePlace(near, newFaces);
-    if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace))
-        return CombineWhole(first, notes, operation, second);
-    TakeNextLoops(first, notes, orbiting);
-    if (takesThePlace)
+    if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace, steps))
+        return CombineWhole(first, notes, filing, operation, second);
+    TakeNextLoops(first, notes, orbiting, steps);
+    if (takesThePlace) {
         TakePlace(first, notes, near.front(), newFaces.front());
-    else
-        PutAmong(first, notes, near, operation, newFaces);
+        Unfile(filing, near.front().face);
+        FileFreshFaces(first, notes, {near.front().face}, filing);
+        return true;
+    }
+    // Faces from the first near one on move; a union that moves none but those after the filed ones keeps the
+    // filing.
+    if (!near.empty() && (!filing.filed || near.front().face < FiledCount(filing)))
+        DropFiling(filing);
+    FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
     return true;
 }

@@ -8,8 +8,8 @@
 /// loops, and those that an overlay of their own does not give back as they are, unless their orbits tell
 /// what it gives. The others stay as they are or take the next loops of their orbits, or go where the
 /// operation takes all of them. `notes` holds those of the faces of `first`, or is
-/// empty, and is kept beside them, as `corners` is while faces are filed by their corners. False, with
-/// `first` unchanged, when the modeller fails.
+/// empty, and is kept beside them, as `corners` is while faces are filed by their corners and `filing`
+/// always. False, with `first` unchanged, when the modeller fails.
 bool CombineInto(std::vector<KvDbRegion::Face>& first, std::vector<KvDbRegion::FaceNote>& notes,
-                 KvDbRegion::CornerIndex& corners, KvDb::BoolOperType operation,
-                 const std::vector<KvDbRegion::Face>& second);
+                 KvDbRegion::CornerIndex& corners, KvDbRegion::FaceFiling& filing,
+                 KvDb::BoolOperType operation, const std::vector<KvDbRegion::Face>& second);

@@ -840,6 +840,73 @@ TEST(RegionOrder, LoopsLeftUnreadTakeTheStepsOfTheirOrbitsWhenNextRead)
     }
 }
 
+TEST(RegionOrder, ARegionOfManyFacesLooksOnlyAtThoseThatAUnionMayChange)
+{
+    // Enough circles apart for the region to file its faces by their places, united out of the order of
+    // their places and read only now and then. Two of them are covered by one box, which moves the faces
+    // after them, one is cut in two, and more follow, which the region files again; each read gives what
+    // overlaying all of it gave at each union.
+    constexpr int kColumns = 15;
+    constexpr int kCircles = 195;
+    constexpr double kSpacing = 12.0;
+    const auto radiusOf = [](int circle) { return 1.5 + 0.5 * (circle % 4); };
+    const auto centreOf = [&](int circle) {
+        return KvGePoint2d(kSpacing * (circle % kColumns), kSpacing * (circle / kColumns));
+    };
+    KvDbRegion region;
+    Faces overlaid;
+    const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
+        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
+                                                               : Combined(overlaid, operation, tool.faces());
+        ASSERT_TRUE(expected);
+        overlaid = *expected;
+        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+    };
+    const auto unite = [&](int circle) {
+        const KvGePoint2d centre = centreOf(circle);
+        combine(kBoolUnite, Region(Circle(centre.x, centre.y, radiusOf(circle), circle % 3)));
+    };
+    double area = 0.0;
+    std::size_t faces = 0;
+    constexpr int kFirstCircles = 150;
+    for (int step = 0; step < kFirstCircles; ++step) {
+        const int circle = step * 7 % kFirstCircles;
+        unite(circle);
+        area += std::numbers::pi * radiusOf(circle) * radiusOf(circle);
+        ++faces;
+        if (step % 37 == 36) {
+            SCOPED_TRACE(testing::Message() << "read after step " << step);
+            ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+        }
+    }
+    // A box over circles 31 and 32, and a bar across circle 77 that cuts it in two.
+    const double boxWidth = kSpacing + 2 * 3.5;
+    combine(kBoolUnite, Region(SizedBox(centreOf(31).x - 3.5, centreOf(31).y - 3.5, boxWidth, 7.0)));
+    area += boxWidth * 7.0 - std::numbers::pi * (radiusOf(31) * radiusOf(31) + radiusOf(32) * radiusOf(32));
+    --faces;
+    const double radius = radiusOf(77);
+    const double halfBar = 0.25;
+    combine(kBoolSubtract,
+            Region(SizedBox(centreOf(77).x - 4.0, centreOf(77).y - halfBar, 8.0, 2 * halfBar)));
+    area -= 2 * (halfBar * std::sqrt(radius * radius - halfBar * halfBar) +
+                 radius * radius * std::asin(halfBar / radius));
+    ++faces;
+    for (int circle = kFirstCircles; circle < kCircles; ++circle) {
+        unite(circle);
+        area += std::numbers::pi * radiusOf(circle) * radiusOf(circle);
+        ++faces;
+    }
+    const KvDbRegion copy = region;
+    ASSERT_EQ(DifferenceOf(copy.faces(), overlaid), "");
+    ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
+    unite(kCircles);
+    area += std::numbers::pi * radiusOf(kCircles) * radiusOf(kCircles);
+    ++faces;
+    ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+    EXPECT_EQ(region.faces().size(), faces);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+}
+
 TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
 {
     // The dark cells of a checkerboard in random order, beside a circle, a ring and a rounded box far from
