@@ -286,7 +286,8 @@ private:
         const double tolerance = KvGeContext::gTol.equalPoint();
         const double shorterWay = m_orientation * loops.shorterWay;
         const double otherWay = m_orientation * loops.otherWay;
-        if (shorterWay > tolerance && otherWay <= tolerance && -otherWay < shorterWay) {
+        if (shorterWay > tolerance && otherWay <= tolerance && -otherWay < shorterWay &&
+            otherLoopIsSimple(earlier, later, crossing)) {
             m_cutOff.restore(m_justCutOff);
             m_cutOff.cutOff(later + 1, earlier.value(), [](int) {});
             m_doubledArea = areaLeft(later, earlier, crossing, loops.shorterWay);
@@ -296,6 +297,34 @@ private:
         m_doubledArea = areaLeft(earlier, later, crossing, loops.otherWay);
         m_vertices[later.value()].point = crossing;
         return later;
+    }
+
+    bool otherLoopIsSimple(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                           const KvGePoint2d& crossing)
+    {
+        std::vector<KvGePoint2d> loop{crossing};
+        const int lastBefore = m_cutOff.previousStandingRound(earlier.value());
+        int vertex = m_cutOff.nextStandingRound(later + 1);
+        if (m_cutOff.isCutOff(vertex) || !standsBetween(later, earlier, vertex))
+            return true;
+        for (int guard = 0; guard <= size(); ++guard) {
+            loop.push_back(m_vertices[vertex].point);
+            if (vertex == lastBefore)
+                break;
+            vertex = m_cutOff.nextStandingRound((vertex + 1) % size());
+        }
+        const int count = static_cast<int>(loop.size());
+        for (int first = 0; first < count; ++first) {
+            const KvGeLineSeg2d one(loop[first], loop[(first + 1) % count]);
+            for (int second = first + 2; second < count; ++second) {
+                if (first == 0 && second == count - 1)
+                    continue;
+                KvGePoint2d point;
+                if (one.intersectWith(KvGeLineSeg2d(loop[second], loop[(second + 1) % count]), point))
+                    return false;
+            }
+        }
+        return true;
     }
 
     struct Loops
