@@ -53,15 +53,6 @@ Vertices DistinctVerticesOf(const KvDbPolyline& polyline)
     return distinct;
 }
 
-/// Twice the signed area of a ring of vertices.
-double DoubledAreaOf(const Vertices& ring)
-{
-    double area = 0.0;
-    for (std::size_t index = 0; index < ring.size(); ++index)
-        area += ring[index].point.asVector().crossProduct(ring[(index + 1) % ring.size()].point.asVector());
-    return area;
-}
-
 void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
 {
     KvGeMatrix2d scaling;
@@ -86,11 +77,9 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
 class CutOffMarks
 {
 public:
-    explicit CutOffMarks(int size)
-        : m_isCutOff(size, false), m_nextCandidate(size + 1), m_previousCandidate(size + 1)
+    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1)
     {
         std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
-        std::iota(m_previousCandidate.begin(), m_previousCandidate.end(), 0);
     }
 
     bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
@@ -115,7 +104,6 @@ public:
             m_isCutOff[vertex] = false;
         for (int vertex = 0; vertex < size(); ++vertex) {
             m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
-            m_previousCandidate[vertex + 1] = m_isCutOff[vertex] ? vertex : vertex + 1;
         }
     }
 
@@ -129,17 +117,6 @@ public:
         return fromStart < size() ? fromStart : vertex;
     }
 
-    /// The last vertex up to `vertex`, back round the ring, that still stands; `vertex` itself when none
-    /// does.
-    int previousStandingRound(int vertex)
-    {
-        const int previous = previousStanding(vertex + 1) - 1;
-        if (previous >= 0)
-            return previous;
-        const int fromEnd = previousStanding(size()) - 1;
-        return fromEnd >= 0 ? fromEnd : vertex;
-    }
-
 private:
     int size() const { return static_cast<int>(m_isCutOff.size()); }
 
@@ -151,7 +128,6 @@ private:
             visit(vertex);
             m_isCutOff[vertex] = true;
             m_nextCandidate[vertex] = vertex + 1;
-            m_previousCandidate[vertex + 1] = vertex;
         }
     }
 
@@ -165,22 +141,10 @@ private:
         return vertex;
     }
 
-    /// One past the last vertex before `position` that still stands, or 0.
-    int previousStanding(int position)
-    {
-        while (m_previousCandidate[position] != position) {
-            m_previousCandidate[position] = m_previousCandidate[m_previousCandidate[position]];
-            position = m_previousCandidate[position];
-        }
-        return position;
-    }
-
     std::vector<bool> m_isCutOff;
     /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
     /// size of the ring stands for its end.
     std::vector<int> m_nextCandidate;
-    /// The same backwards, shifted by one: position p stands for vertex p - 1, and 0 for the start.
-    std::vector<int> m_previousCandidate;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -209,7 +173,7 @@ public:
     void cutOffLoops(bool runsCounterClockwise)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        m_doubledArea = DoubledAreaOf(m_vertices);
+        m_roughArea = m_orientation * DoubledArea(m_vertices);
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
@@ -276,81 +240,41 @@ private:
 
     /// The loop between two crossing edges that is cut off is the one the shorter way round, from the
     /// `earlier` to the `later`, unless that loop runs round the way the outline does while the loop the
-    /// other way round runs against it and is the smaller: then that one goes, as where a corner cut in
-    /// more pieces than the rest of the outline has edges vanishes. Makes the edge that ends the loop
-    /// cut off start in `crossing`, and answers it; keeps the doubled area of what stands.
+    /// other way round runs against it, or is empty, is the smaller and does not cross itself: then that
+    /// one goes, as where a corner cut in more pieces than the rest of the outline has edges vanishes.
+    /// Makes the edge that ends the loop cut off start in `crossing`, and answers it.
     ZELTCyclicIndex cutOffLoopBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                                       const KvGePoint2d& crossing)
     {
-        const Loops loops = loopsAround(earlier, later, crossing);
         const double tolerance = KvGeContext::gTol.equalPoint();
-        const double shorterWay = m_orientation * loops.shorterWay;
-        const double otherWay = m_orientation * loops.otherWay;
-        if (shorterWay > tolerance && otherWay <= tolerance && -otherWay < shorterWay &&
-            otherLoopIsSimple(earlier, later, crossing)) {
+        const double shorterWay = m_orientation * cutOffShorterWay(earlier, later, crossing);
+        if (shorterWay > tolerance &&
+            (2.0 * shorterWay > m_roughArea || nothingStandsAfter(later, earlier)) &&
+            otherWayVanishes(earlier, later, crossing, shorterWay)) {
             m_cutOff.restore(m_justCutOff);
             m_cutOff.cutOff(later + 1, earlier.value(), [](int) {});
-            m_doubledArea = areaLeft(later, earlier, crossing, loops.shorterWay);
             m_vertices[earlier.value()].point = crossing;
+            m_roughArea = shorterWay;
             return earlier;
         }
-        m_doubledArea = areaLeft(earlier, later, crossing, loops.otherWay);
         m_vertices[later.value()].point = crossing;
+        m_roughArea -= shorterWay;
         return later;
     }
 
-    bool otherLoopIsSimple(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
-                           const KvGePoint2d& crossing)
+    /// Cuts off the loop the shorter way round and keeps what it cut off; answers twice the loop's signed
+    /// area, from `crossing` over the vertices that stood after the earlier edge up to the start of the
+    /// later one.
+    double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                            const KvGePoint2d& crossing)
     {
-        std::vector<KvGePoint2d> loop{crossing};
-        const int lastBefore = m_cutOff.previousStandingRound(earlier.value());
-        int vertex = m_cutOff.nextStandingRound(later + 1);
-        if (m_cutOff.isCutOff(vertex) || !standsBetween(later, earlier, vertex))
-            return true;
-        for (int guard = 0; guard <= size(); ++guard) {
-            loop.push_back(m_vertices[vertex].point);
-            if (vertex == lastBefore)
-                break;
-            vertex = m_cutOff.nextStandingRound((vertex + 1) % size());
-        }
-        const int count = static_cast<int>(loop.size());
-        for (int first = 0; first < count; ++first) {
-            const KvGeLineSeg2d one(loop[first], loop[(first + 1) % count]);
-            for (int second = first + 2; second < count; ++second) {
-                if (first == 0 && second == count - 1)
-                    continue;
-                KvGePoint2d point;
-                if (one.intersectWith(KvGeLineSeg2d(loop[second], loop[(second + 1) % count]), point))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    struct Loops
-    {
-        /// Twice the signed areas of the loop from `crossing` over the vertices that stand after the
-        /// earlier edge up to the start of the later one, and of the loop over the rest.
-        double shorterWay;
-        double otherWay;
-    };
-
-    /// Cuts off the loop the shorter way round, measuring both, and keeps what it cut off.
-    Loops loopsAround(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
-                      const KvGePoint2d& crossing)
-    {
-        const int firstAfter = m_cutOff.nextStandingRound(later + 1);
-        const int lastBefore = m_cutOff.previousStandingRound(earlier.value());
-        Loops loops{0.0, 0.0};
+        double doubledArea = 0.0;
         m_justCutOff.clear();
-        std::optional<KvGeVector2d> first;
-        KvGeVector2d last;
+        std::optional<KvGeVector2d> last;
         const auto passOver = [&](int vertex) {
             const KvGeVector2d next = m_vertices[vertex].point - crossing;
-            if (first)
-                loops.shorterWay += last.crossProduct(next);
-            else
-                first = next;
+            if (last)
+                doubledArea += last->crossProduct(next);
             last = next;
         };
         m_cutOff.cutOff(earlier + 1, later.value(), [&](int vertex) {
@@ -359,41 +283,72 @@ private:
         });
         if (!m_cutOff.isCutOff(later.value()))
             passOver(later.value());
+        return doubledArea;
+    }
 
-        const KvGeVector2d afterLoop = m_vertices[firstAfter].point - crossing;
-        const KvGeVector2d beforeLoop = m_vertices[lastBefore].point - crossing;
-        if (!standsBetween(later, earlier, firstAfter)) {
-            loops.otherWay = 0.0;
-        } else if (!first) {
-            loops.otherWay = m_doubledArea - beforeLoop.crossProduct(afterLoop);
-        } else {
-            loops.otherWay = m_doubledArea - loops.shorterWay - last.crossProduct(afterLoop) -
-                             beforeLoop.crossProduct(*first);
+    /// Whether the loop the other way round, from `crossing` over the vertices that stand after the later
+    /// edge up to the start of the earlier one, runs against the outline or is empty, is smaller than
+    /// the loop the shorter way round, of doubled area `shorterWay` measured the outline's way, and does
+    /// not cross itself. A loop that crosses itself may hold a piece of the outline beside a flipped
+    /// corner, as where a deep shrink breaks the outline apart.
+    bool otherWayVanishes(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                          const KvGePoint2d& crossing, double shorterWay)
+    {
+        const std::vector<KvGePoint2d> loop = otherLoop(earlier, later, crossing);
+        double doubledArea = 0.0;
+        for (std::size_t index = 0; index < loop.size(); ++index)
+            doubledArea += (loop[index] - crossing).crossProduct(loop[(index + 1) % loop.size()] - crossing);
+        const double otherWay = m_orientation * doubledArea;
+        return otherWay <= KvGeContext::gTol.equalPoint() && -otherWay < shorterWay && !crossesItself(loop);
+    }
+
+    /// The loop from `crossing` over the vertices that stand after the edge `later` up to the start of
+    /// the edge `earlier`.
+    std::vector<KvGePoint2d> otherLoop(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                                       const KvGePoint2d& crossing)
+    {
+        std::vector<KvGePoint2d> loop{crossing};
+        const int stepsToEnd = stepsAfter(later, earlier.value());
+        for (int vertex = m_cutOff.nextStandingRound(later + 1), steps = stepsAfter(later, vertex);
+             !m_cutOff.isCutOff(vertex) && steps <= stepsToEnd;) {
+            loop.push_back(m_vertices[vertex].point);
+            vertex = m_cutOff.nextStandingRound((vertex + 1) % size());
+            const int stepsToNext = stepsAfter(later, vertex);
+            if (stepsToNext <= steps)
+                break;
+            steps = stepsToNext;
         }
-        return loops;
+        return loop;
     }
 
-    /// Whether `vertex` stands, after the edge `edge` and up to the start of the edge `end`.
-    bool standsBetween(const ZELTCyclicIndex& edge, const ZELTCyclicIndex& end, int vertex) const
+    /// Whether two edges of `loop` that are not neighbours cross or touch.
+    static bool crossesItself(const std::vector<KvGePoint2d>& loop)
     {
-        const auto stepsAfterEdge = [&](int other) { return (other - (edge + 1) + size()) % size(); };
-        return !m_cutOff.isCutOff(vertex) && stepsAfterEdge(vertex) <= stepsAfterEdge(end.value());
+        const int count = static_cast<int>(loop.size());
+        for (int first = 0; first < count; ++first) {
+            const KvGeLineSeg2d edge(loop[first], loop[(first + 1) % count]);
+            for (int second = first + 2; second < count; ++second) {
+                if (first == 0 && second == count - 1)
+                    continue;
+                KvGePoint2d crossing;
+                if (edge.intersectWith(KvGeLineSeg2d(loop[second], loop[(second + 1) % count]), crossing))
+                    return true;
+            }
+        }
+        return false;
     }
 
-    /// Twice the area of what stands once the loop from `earlier` to `later` is cut off, given that of
-    /// the loop the other way round, which stays.
-    double areaLeft(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later, const KvGePoint2d& crossing,
-                    double otherWay)
+    /// Whether no vertex stands after the edge `later` up to the start of the edge `earlier`.
+    bool nothingStandsAfter(const ZELTCyclicIndex& later, const ZELTCyclicIndex& earlier)
     {
-        if (!m_cutOff.isCutOff(later.value()))
-            return otherWay;
-        const int firstAfter = m_cutOff.nextStandingRound(later + 1);
-        if (m_cutOff.isCutOff(firstAfter))
-            return 0.0;
-        const KvGeVector2d afterLoop = m_vertices[firstAfter].point - crossing;
-        const KvGeVector2d beforeLoop =
-            m_vertices[m_cutOff.previousStandingRound(earlier.value())].point - crossing;
-        return otherWay + beforeLoop.crossProduct(afterLoop);
+        const int vertex = m_cutOff.nextStandingRound(later + 1);
+        return m_cutOff.isCutOff(vertex) || stepsAfter(later, vertex) > stepsAfter(later, earlier.value());
+    }
+
+    /// How many steps on round the ring `vertex` lies from the end of the edge `edge`.
+    int stepsAfter(const ZELTCyclicIndex& edge, int vertex) const
+    {
+        return (vertex - (edge + 1) + size()) % size();
     }
 
     Vertices m_vertices;
@@ -403,8 +358,9 @@ private:
     double m_margin = 0.0;
     /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
     double m_orientation = 1.0;
-    /// Twice the signed area of the vertices that stand.
-    double m_doubledArea = 0.0;
+    /// Twice the area of the vertices that stand, measured the outline's way; exact but where edges whose
+    /// vertices were cut off cross.
+    double m_roughArea = 0.0;
     /// The vertices that the last loop cut off, but the start of the edge that ends it.
     std::vector<int> m_justCutOff;
 };
