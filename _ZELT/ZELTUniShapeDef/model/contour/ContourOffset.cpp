@@ -173,7 +173,6 @@ public:
     void cutOffLoops(bool runsCounterClockwise)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        m_roughArea = m_orientation * DoubledArea(m_vertices);
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
@@ -249,7 +248,7 @@ private:
         const double tolerance = KvGeContext::gTol.equalPoint();
         const double shorterWay = m_orientation * cutOffShorterWay(earlier, later, crossing);
         if (shorterWay > tolerance &&
-            (2.0 * shorterWay > m_roughArea || nothingStandsAfter(later, earlier)) &&
+            (2.0 * shorterWay > areaBefore(shorterWay) || nothingStandsAfter(later, earlier)) &&
             otherWayVanishes(earlier, later, crossing, shorterWay)) {
             m_cutOff.restore(m_justCutOff);
             m_cutOff.cutOff(later + 1, earlier.value(), [](int) {});
@@ -258,8 +257,37 @@ private:
             return earlier;
         }
         m_vertices[later.value()].point = crossing;
-        m_roughArea -= shorterWay;
+        if (m_roughArea)
+            *m_roughArea -= shorterWay;
         return later;
+    }
+
+    /// Twice the area, measured the outline's way, of what stood before the loop the shorter way round,
+    /// of doubled area `shorterWay`, was cut off; measured the first time it is asked for.
+    double areaBefore(double shorterWay)
+    {
+        if (!m_roughArea)
+            m_roughArea = m_orientation * doubledAreaStanding() + shorterWay;
+        return *m_roughArea;
+    }
+
+    /// Twice the signed area of the vertices that stand.
+    double doubledAreaStanding() const
+    {
+        double doubledArea = 0.0;
+        const KvGePoint2d* previous = nullptr;
+        const KvGePoint2d* first = nullptr;
+        for (int index = 0; index < size(); ++index) {
+            if (m_cutOff.isCutOff(index))
+                continue;
+            const KvGePoint2d& point = m_vertices[index].point;
+            if (previous)
+                doubledArea += (*previous - *first).crossProduct(point - *first);
+            else
+                first = &point;
+            previous = &point;
+        }
+        return doubledArea;
     }
 
     /// Cuts off the loop the shorter way round and keeps what it cut off; answers twice the loop's signed
@@ -268,21 +296,19 @@ private:
     double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                             const KvGePoint2d& crossing)
     {
-        double doubledArea = 0.0;
         m_justCutOff.clear();
-        std::optional<KvGeVector2d> last;
-        const auto passOver = [&](int vertex) {
-            const KvGeVector2d next = m_vertices[vertex].point - crossing;
-            if (last)
-                doubledArea += last->crossProduct(next);
+        m_cutOff.cutOff(earlier + 1, later.value(), [this](int vertex) { m_justCutOff.push_back(vertex); });
+        if (m_justCutOff.empty())
+            return 0.0;
+        double doubledArea = 0.0;
+        KvGeVector2d last = m_vertices[m_justCutOff.front()].point - crossing;
+        for (std::size_t index = 1; index < m_justCutOff.size(); ++index) {
+            const KvGeVector2d next = m_vertices[m_justCutOff[index]].point - crossing;
+            doubledArea += last.crossProduct(next);
             last = next;
-        };
-        m_cutOff.cutOff(earlier + 1, later.value(), [&](int vertex) {
-            m_justCutOff.push_back(vertex);
-            passOver(vertex);
-        });
+        }
         if (!m_cutOff.isCutOff(later.value()))
-            passOver(later.value());
+            doubledArea += last.crossProduct(m_vertices[later.value()].point - crossing);
         return doubledArea;
     }
 
@@ -358,9 +384,9 @@ private:
     double m_margin = 0.0;
     /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
     double m_orientation = 1.0;
-    /// Twice the area of the vertices that stand, measured the outline's way; exact but where edges whose
-    /// vertices were cut off cross.
-    double m_roughArea = 0.0;
+    /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
+    /// where edges whose vertices were cut off cross.
+    std::optional<double> m_roughArea;
     /// The vertices that the last loop cut off, but the start of the edge that ends it.
     std::vector<int> m_justCutOff;
 };
