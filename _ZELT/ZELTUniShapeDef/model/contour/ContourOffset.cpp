@@ -84,27 +84,29 @@ public:
 
     bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
 
-    /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays,
-    /// calling `visit` with each of them in their order first.
-    template <class Visit>
-    void cutOff(int first, int end, Visit visit)
+    /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays.
+    void cutOff(int first, int end)
     {
+        m_lastCut.clear();
         if (first <= end) {
-            cutOffStretch(first, end, visit);
+            cutOffStretch(first, end);
         } else {
-            cutOffStretch(first, size(), visit);
-            cutOffStretch(0, end, visit);
+            cutOffStretch(first, size());
+            cutOffStretch(0, end);
         }
     }
 
-    /// Lets the given vertices stand again.
-    void restore(const std::vector<int>& vertices)
+    /// The vertices that the last cut cut off, in their order round the ring from its first.
+    const std::vector<int>& lastCut() const { return m_lastCut; }
+
+    /// Lets the vertices that the last cut cut off stand again.
+    void undoLastCut()
     {
-        for (const int vertex : vertices)
+        for (const int vertex : m_lastCut)
             m_isCutOff[vertex] = false;
-        for (int vertex = 0; vertex < size(); ++vertex) {
+        for (int vertex = 0; vertex < size(); ++vertex)
             m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
-        }
+        m_lastCut.clear();
     }
 
     /// The first vertex from `vertex` on, round the ring, that still stands; `vertex` itself when none does.
@@ -121,11 +123,10 @@ private:
     int size() const { return static_cast<int>(m_isCutOff.size()); }
 
     /// Within the ring as it lies in the list, `end` not past its size.
-    template <class Visit>
-    void cutOffStretch(int first, int end, Visit& visit)
+    void cutOffStretch(int first, int end)
     {
         for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
-            visit(vertex);
+            m_lastCut.push_back(vertex);
             m_isCutOff[vertex] = true;
             m_nextCandidate[vertex] = vertex + 1;
         }
@@ -145,6 +146,7 @@ private:
     /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
     /// size of the ring stands for its end.
     std::vector<int> m_nextCandidate;
+    std::vector<int> m_lastCut;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -245,13 +247,12 @@ private:
     ZELTCyclicIndex cutOffLoopBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                                       const KvGePoint2d& crossing)
     {
-        const double tolerance = KvGeContext::gTol.equalPoint();
         const double shorterWay = m_orientation * cutOffShorterWay(earlier, later, crossing);
-        if (shorterWay > tolerance &&
+        if (shorterWay > 0.0 && shorterWay > KvGeContext::gTol.equalPoint() &&
             (2.0 * shorterWay > areaBefore(shorterWay) || nothingStandsAfter(later, earlier)) &&
             otherWayVanishes(earlier, later, crossing, shorterWay)) {
-            m_cutOff.restore(m_justCutOff);
-            m_cutOff.cutOff(later + 1, earlier.value(), [](int) {});
+            m_cutOff.undoLastCut();
+            m_cutOff.cutOff(later + 1, earlier.value());
             m_vertices[earlier.value()].point = crossing;
             m_roughArea = shorterWay;
             return earlier;
@@ -290,20 +291,20 @@ private:
         return doubledArea;
     }
 
-    /// Cuts off the loop the shorter way round and keeps what it cut off; answers twice the loop's signed
+    /// Cuts off the loop the shorter way round; answers twice the loop's signed
     /// area, from `crossing` over the vertices that stood after the earlier edge up to the start of the
     /// later one.
     double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                             const KvGePoint2d& crossing)
     {
-        m_justCutOff.clear();
-        m_cutOff.cutOff(earlier + 1, later.value(), [this](int vertex) { m_justCutOff.push_back(vertex); });
-        if (m_justCutOff.empty())
+        m_cutOff.cutOff(earlier + 1, later.value());
+        const std::vector<int>& cut = m_cutOff.lastCut();
+        if (cut.empty())
             return 0.0;
         double doubledArea = 0.0;
-        KvGeVector2d last = m_vertices[m_justCutOff.front()].point - crossing;
-        for (std::size_t index = 1; index < m_justCutOff.size(); ++index) {
-            const KvGeVector2d next = m_vertices[m_justCutOff[index]].point - crossing;
+        KvGeVector2d last = m_vertices[cut.front()].point - crossing;
+        for (std::size_t index = 1; index < cut.size(); ++index) {
+            const KvGeVector2d next = m_vertices[cut[index]].point - crossing;
             doubledArea += last.crossProduct(next);
             last = next;
         }
@@ -387,8 +388,6 @@ private:
     /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
     /// where edges whose vertices were cut off cross.
     std::optional<double> m_roughArea;
-    /// The vertices that the last loop cut off, but the start of the edge that ends it.
-    std::vector<int> m_justCutOff;
 };
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
