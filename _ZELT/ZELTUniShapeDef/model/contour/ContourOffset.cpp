@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <span>
 
 using namespace ZeltShape;
 
@@ -77,7 +78,7 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
 class CutOffMarks
 {
 public:
-    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1)
+    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1), m_lastCut(size)
     {
         std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
     }
@@ -87,7 +88,7 @@ public:
     /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays.
     void cutOff(int first, int end)
     {
-        m_lastCut.clear();
+        m_lastCutSize = 0;
         if (first <= end) {
             cutOffStretch(first, end);
         } else {
@@ -97,16 +98,16 @@ public:
     }
 
     /// The vertices that the last cut cut off, in their order round the ring from its first.
-    const std::vector<int>& lastCut() const { return m_lastCut; }
+    std::span<const int> lastCut() const { return {m_lastCut.data(), m_lastCutSize}; }
 
     /// Lets the vertices that the last cut cut off stand again.
     void undoLastCut()
     {
-        for (const int vertex : m_lastCut)
+        for (const int vertex : lastCut())
             m_isCutOff[vertex] = false;
         for (int vertex = 0; vertex < size(); ++vertex)
             m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
-        m_lastCut.clear();
+        m_lastCutSize = 0;
     }
 
     /// The first vertex from `vertex` on, round the ring, that still stands; `vertex` itself when none does.
@@ -126,7 +127,7 @@ private:
     void cutOffStretch(int first, int end)
     {
         for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
-            m_lastCut.push_back(vertex);
+            m_lastCut[m_lastCutSize++] = vertex;
             m_isCutOff[vertex] = true;
             m_nextCandidate[vertex] = vertex + 1;
         }
@@ -146,7 +147,9 @@ private:
     /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
     /// size of the ring stands for its end.
     std::vector<int> m_nextCandidate;
+    /// The vertices of the last cut, in its first `m_lastCutSize` places.
     std::vector<int> m_lastCut;
+    std::size_t m_lastCutSize = 0;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -298,7 +301,7 @@ private:
                             const KvGePoint2d& crossing)
     {
         m_cutOff.cutOff(earlier + 1, later.value());
-        const std::vector<int>& cut = m_cutOff.lastCut();
+        const std::span<const int> cut = m_cutOff.lastCut();
         if (cut.empty())
             return 0.0;
         double doubledArea = 0.0;
