@@ -459,6 +459,43 @@ void AddEqualOutlinesWithHoles(benchmark::State& state)
     AddContours(state, contours, false);
 }
 
+/// The same nest, smallest first: every outline comes before all that came before it and holds every hole.
+void AddNestedSquaresAndHolesSmallestFirst(benchmark::State& state)
+{
+    std::vector<ZELTContour> squares = NestedSquares(Size(state));
+    std::reverse(squares.begin(), squares.end());
+    AddContours(state, squares, false);
+}
+
+void AddShuffledNestedSquaresAndHoles(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::vector<ZELTContour> squares = NestedSquares(Size(state));
+    std::shuffle(squares.begin(), squares.end(), random);
+    AddContours(state, squares, false);
+}
+
+/// Nests of 1 to 64 squares on a grid, outlines and holes by turns, the largest of each an outline, all in
+/// random order.
+void AddNestsSideBySide(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> depth(1, 64);
+    constexpr double kSpacing = 300.0;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(Size(state) / 32.0)));
+    std::vector<ZELTContour> contours;
+    for (int nest = 0; static_cast<int>(contours.size()) < Size(state); ++nest) {
+        const int count = std::min(depth(random), Size(state) - static_cast<int>(contours.size()));
+        for (ZELTContour& square : NestedSquares(count, kSeed + nest)) {
+            square.setDx(kSpacing * (nest % columns));
+            square.setDy(kSpacing * (nest / columns));
+            contours.push_back(std::move(square));
+        }
+    }
+    std::shuffle(contours.begin(), contours.end(), random);
+    AddContours(state, contours, false);
+}
+
 /// Every outline comes before all that came before it.
 void AddNestedOutlinesSmallestFirst(benchmark::State& state)
 {
@@ -539,6 +576,13 @@ BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Uni
 BENCHMARK(AddNestedSquaresAndHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddEqualOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedOutlinesSmallestFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddShuffledNestedSquaresAndHoles)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNestsSideBySide)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

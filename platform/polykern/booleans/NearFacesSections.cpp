@@ -39,8 +39,7 @@ public:
 
     /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
     /// `box`, in `frame`: only their sections may reach into it.
-    void addFacesInto(const FlatBox& box, const PlaneFrame& frame,
-                      std::unordered_set<const Face*>& faces) const
+    void addFacesInto(const FlatBox& box, const PlaneFrame& frame, std::unordered_set<int>& faces) const
     {
         const OrientedBox around = spaceRound(box, frame);
         std::vector<int> found;
@@ -55,7 +54,7 @@ public:
     }
 
     /// All faces that are no candidates and that the plane passes through, as the index finds them.
-    void addAllFaces(std::unordered_set<const Face*>& faces) const
+    void addAllFaces(std::unordered_set<int>& faces) const
     {
         std::vector<int> found;
         m_index.boxes.facesNear(m_plane, m_reach, found);
@@ -64,12 +63,9 @@ public:
 
     /// How many times the sections of the faces that are neither candidates nor in `faces` wind about
     /// `from`, a point in the plane, and along which ray that was counted.
-    std::optional<RayWinding> windingOfOthers(const Point3d& from,
-                                              const std::unordered_set<const Face*>& faces) const
+    std::optional<RayWinding> windingOfOthers(const Point3d& from, const std::unordered_set<int>& faces) const
     {
-        const auto isLeftOut = [&](int face) {
-            return !isCandidate(face) && !faces.contains(&m_faces[face]);
-        };
+        const auto isLeftOut = [&](int face) { return !isCandidate(face) && !faces.contains(face); };
         return farWindingAbout(from, m_plane, m_reach, m_body, m_index.boxes, isLeftOut, kNearFacesReach);
     }
 
@@ -100,11 +96,11 @@ private:
         return around;
     }
 
-    void addSectioned(const std::vector<int>& found, std::unordered_set<const Face*>& faces) const
+    void addSectioned(const std::vector<int>& found, std::unordered_set<int>& faces) const
     {
         for (const int face : found) {
             if (!isCandidate(face) && hasPointAbove(m_faces[face], m_plane))
-                faces.insert(&m_faces[face]);
+                faces.insert(face);
         }
     }
 
@@ -152,7 +148,7 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
             near.push_back(face);
     }
     SectionFaces sections{{}, PlaneSections(static_cast<int>(candidates.size()))};
-    std::unordered_set<const Face*> isAdded;
+    std::unordered_set<int> isAdded;
     PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
     planes.forEach([&](std::span<const int> members) {
         const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
@@ -160,12 +156,12 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
             return;
         const Face& seed = *input.faces[members.front()].face;
         const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
-        PlaneSections::OfPlane& taken = sections.planes.add(&seed);
+        PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
         takeSections(PlaneOfTool(body, index, isCandidate, seed.plane(), reach), input, members, reach,
                      taken);
-        for (const Face* face : taken.faces) {
+        for (const int face : taken.faces) {
             if (isAdded.insert(face).second)
-                sections.faces.push_back(Topology::indexOf(face));
+                sections.faces.push_back(face);
         }
     });
     std::sort(sections.faces.begin(), sections.faces.end());

@@ -103,7 +103,7 @@ std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, Fac
     m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
     ++m_planeCount;
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
-    m_planeSections = m_sections ? m_sections->find(&seed) : nullptr;
+    m_planeSections = m_sections ? m_sections->find(m_input.faces[members.front()]) : nullptr;
 
     std::array<bool, 2> hasMembers{};
     for (const int face : members)

@@ -45,17 +45,17 @@ std::vector<Edge*> unbridge(Topology& topology, const Face* face)
 {
     const std::vector<Edge*> edges = face->edges();
     std::vector<Edge*> loops;
-    std::set<const Vertex*> held;
+    std::set<int> held;
     for (const std::vector<Edge*>& contour : face->contours()) {
         Edge* previous = contour.back();
         for (Edge* edge : contour) {
             Topology::link(std::exchange(previous, edge), edge);
-            held.insert(edge->vertex());
+            held.insert(Topology::indexOf(edge->vertex()));
         }
         loops.push_back(contour.front());
     }
     for (const Edge* edge : edges) {
-        if (held.insert(edge->vertex()).second)
+        if (held.insert(Topology::indexOf(edge->vertex())).second)
             loops.push_back(topology.addEdge(edge->vertex(), edge->face()));
     }
     return loops;

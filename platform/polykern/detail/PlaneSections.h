@@ -2,8 +2,11 @@
 
 #include "PolykernBody.h"
 
+#include "detail/BooleanOperands.h"
 #include "detail/FlatBox.h"
+#include "detail/Topology.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,8 +24,9 @@ public:
     /// What the plane seeded by a face takes from the body.
     struct OfPlane
     {
-        /// The faces sectioned beyond the first `nearCount` of the body's in the operands.
-        std::unordered_set<const Face*> faces;
+        /// The faces sectioned beyond the first `nearCount` of the body's in the operands, by their places in
+        /// the body's store, which don't follow where the heap put them.
+        std::unordered_set<int> faces;
         /// How many times the sections of the body's other faces wind about the low corner of `cutBox`; 0
         /// where the plane takes the sections of every face it passes through.
         int farWinding = 0;
@@ -37,24 +41,32 @@ public:
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
     explicit PlaneSections(int nearCount) : m_nearCount(nearCount) {}
 
-    OfPlane& add(const Face* seed) { return m_planes[seed]; }
+    OfPlane& add(const BooleanOperands::FaceInfo& seed) { return m_planes[keyOf(seed)]; }
 
     /// What the plane seeded by `seed` takes; nothing for a plane that was not added.
-    const OfPlane* find(const Face* seed) const
+    const OfPlane* find(const BooleanOperands::FaceInfo& seed) const
     {
-        const auto found = m_planes.find(seed);
+        const auto found = m_planes.find(keyOf(seed));
         return found == m_planes.end() ? nullptr : &found->second;
     }
 
     /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.
     bool isSectioned(const OfPlane& plane, int meshFace, const Face* face) const
     {
-        return meshFace < m_nearCount || plane.faces.contains(face);
+        return meshFace < m_nearCount || plane.faces.contains(Topology::indexOf(face));
     }
 
 private:
+    /// The seed by its operand and its place in that operand's store, which don't follow where the heap put
+    /// it.
+    static std::uint64_t keyOf(const BooleanOperands::FaceInfo& seed)
+    {
+        return static_cast<std::uint64_t>(seed.operand) << 32 |
+               static_cast<std::uint32_t>(Topology::indexOf(seed.face));
+    }
+
     int m_nearCount;
-    std::unordered_map<const Face*, OfPlane> m_planes;
+    std::unordered_map<std::uint64_t, OfPlane> m_planes;
 };
 
 } // namespace Polykern

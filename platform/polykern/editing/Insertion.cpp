@@ -78,13 +78,13 @@ Edge* slotAt(const std::vector<Edge*>& contours, const Vertex* vertex, const Poi
 std::vector<Edge*> distinctLoops(const std::vector<Edge*>& edges)
 {
     std::vector<Edge*> loops;
-    std::set<const Edge*> seen;
+    std::set<int> seen;
     for (Edge* first : edges) {
-        if (seen.contains(first))
+        if (seen.contains(Topology::indexOf(first)))
             continue;
         loops.push_back(first);
         for (const Edge* edge : EdgeLoop(first))
-            seen.insert(edge);
+            seen.insert(Topology::indexOf(edge));
     }
     return loops;
 }

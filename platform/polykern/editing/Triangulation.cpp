@@ -192,11 +192,12 @@ std::vector<Face*> triangulate(Topology& topology, Face* face)
     flipToDelaunay(diagonals);
 
     std::vector<Face*> triangles;
-    std::set<const Edge*> placed;
+    std::set<int> placed;
     for (Edge* edge : edges) {
-        if (placed.contains(edge))
+        if (placed.contains(Topology::indexOf(edge)))
             continue;
-        placed.insert({edge, edge->next(), edge->prev()});
+        placed.insert(
+            {Topology::indexOf(edge), Topology::indexOf(edge->next()), Topology::indexOf(edge->prev())});
         triangles.push_back(
             triangles.empty() ? face : topology.addFace(face->plane(), face->color(), face->surface()));
         Topology::setLoop(triangles.back(), edge);

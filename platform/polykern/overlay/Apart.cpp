@@ -4,6 +4,7 @@
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PointSweep.h"
+#include "detail/SameWeights.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +57,11 @@ bool isLoopOfOneWeight(const OverlayInput& graph, const OverlayRun& run)
     for (int segment = run.first; segment < run.end; ++segment) {
         const OverlaySegment& current = graph.segments[segment];
         const int next = segment + 1 < run.end ? segment + 1 : run.first;
-        if (current.bulge != 0.0 || current.weights != weights || current.to != graph.segments[next].from)
+        if (current.bulge != 0.0 || !isSameWeights(current.weights, weights) ||
+            current.to != graph.segments[next].from)
             return false;
     }
-    return weights != OverlayWeights{};
+    return !isWeightless(weights);
 }
 
 /// Whether the runs come in order, apart from each other, and within the graph's segments.

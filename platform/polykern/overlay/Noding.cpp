@@ -2,6 +2,7 @@
 
 #include "detail/OverlayArcs.h"
 #include "detail/PointSweep.h"
+#include "detail/SameWeights.h"
 
 #include <tuple>
 
@@ -94,7 +95,7 @@ void mergeEqualSegments(OverlayInput& graph, double tolerance)
     }
     segments.resize(kept);
     std::erase_if(segments, [](const OverlaySegment& segment) {
-        return segment.from == segment.to || segment.weights == OverlayWeights{};
+        return segment.from == segment.to || isWeightless(segment.weights);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
+#include "detail/SameWeights.h"
 
 #include <algorithm>
 #include <tuple>
@@ -202,7 +203,7 @@ void PlanarOverlay::spreadWindings(int halfEdge, const OverlayWeights& windings)
         addTimes(across, m_graph.segments[near / 2].weights, near % 2 == 0 ? -1 : 1);
         if (m_cycles[far] == kNoCycle)
             addCycle(far, across);
-        else if (m_windings[m_cycles[far]] != across)
+        else if (!isSameWeights(m_windings[m_cycles[far]], across))
             throw eInconsistentGeometry;
     }
 }

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,7 +31,11 @@ struct CellBox
 /// cells of those widths only. A box with a coordinate that is not a number, or too far out to number
 /// its cells, is kept aside and found by every search. A section keeps its contours in these, which is
 /// why this header is installed with it.
-template <class Item>
+///
+/// With `keepsWidths`, each cell keeps the widths of its boxes, so that a search for the boxes that hold a
+/// box passes over the narrower ones at the back of a cell at once, as in a nest, where the cells of a
+/// box's size hold all the smaller boxes that it holds.
+template <class Item, bool keepsWidths = false>
 class BoxCells
 {
 public:
@@ -57,7 +64,8 @@ public:
     void visitHoldingFromLast(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
-        visitNear(box, size ? m_sizes.lower_bound(*size) : m_sizes.begin(), m_sizes.end(), visit);
+        visitNear(box, size ? m_sizes.lower_bound(*size) : m_sizes.begin(), m_sizes.end(), SideOf(box),
+                  visit);
     }
 
     /// Calls `visit` with each item whose box may lie in `box`, and with others; some may come more than
@@ -67,7 +75,7 @@ public:
     void visitHeldByFromLast(const CellBox& box, Visit visit) const
     {
         const std::optional<int> size = SizeOf(box);
-        visitNear(box, m_sizes.begin(), size ? m_sizes.upper_bound(*size) : m_sizes.end(), visit);
+        visitNear(box, m_sizes.begin(), size ? m_sizes.upper_bound(*size) : m_sizes.end(), kAnyWidth, visit);
     }
 
     /// The larger of the width and the height of `box`, by which its cells are chosen.
@@ -76,6 +84,25 @@ public:
 private:
     /// Cells further from the origin than this are not numbered.
     static constexpr double kFarthestCell = 1.0e15;
+    /// A search that passes over no cell for the sides of its boxes.
+    static constexpr double kAnyWidth = -std::numeric_limits<double>::infinity();
+
+    /// An item of a cell, with the largest side of the boxes of it and the items after it in the cell.
+    struct WideEntry
+    {
+        const Item* item;
+        double widestFromHere;
+    };
+    using Entry = std::conditional_t<keepsWidths, WideEntry, const Item*>;
+    using Cell = std::vector<Entry>;
+
+    static const Item* ItemOf(const Entry& entry)
+    {
+        if constexpr (keepsWidths)
+            return entry.item;
+        else
+            return entry;
+    }
 
     struct Span
     {
@@ -95,7 +122,7 @@ private:
     struct Size
     {
         std::vector<const Item*> items;
-        std::unordered_map<std::uint64_t, std::vector<const Item*>> cells;
+        std::unordered_map<std::uint64_t, Cell> cells;
     };
 
     using Sizes = std::map<int, Size>;
@@ -111,11 +138,29 @@ private:
         }
         Size& cells = m_sizes[*size];
         cells.items.push_back(item);
+        const double side = SideOf(box);
         for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
             for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
-                std::vector<const Item*>& cell = cells.cells[KeyOf(column, row)];
-                cell.insert(std::upper_bound(cell.begin(), cell.end(), item, comesBefore), item);
+                fileInCell(cells.cells[KeyOf(column, row)], item, side, comesBefore);
             }
+        }
+    }
+
+    template <class ComesBefore>
+    static void fileInCell(Cell& cell, const Item* item, double side, const ComesBefore& comesBefore)
+    {
+        const auto place =
+            std::upper_bound(cell.begin(), cell.end(), item, [&](const Item* added, const Entry& entry) {
+                return comesBefore(added, ItemOf(entry));
+            });
+        if constexpr (keepsWidths) {
+            const double widestBehind = place == cell.end() ? kAnyWidth : place->widestFromHere;
+            auto before =
+                std::make_reverse_iterator(cell.insert(place, Entry{item, std::max(side, widestBehind)}));
+            for (; before != cell.rend() && before->widestFromHere < side; ++before)
+                before->widestFromHere = side;
+        } else {
+            cell.insert(place, item);
         }
     }
 
@@ -151,10 +196,10 @@ private:
 
     /// Visits the items kept aside, and those of the sizes from `first` to `last` whose cells meet `box`,
     /// each cell's from the last until `visit` answers true; all of a size where `box` lies in more cells
-    /// than that size has items.
+    /// than that size has items. Cells whose boxes are all narrower than `narrowest` are passed over.
     template <class Visit>
     void visitNear(const CellBox& box, typename Sizes::const_iterator first,
-                   typename Sizes::const_iterator last, Visit& visit) const
+                   typename Sizes::const_iterator last, double narrowest, Visit& visit) const
     {
         for (const Item* item : m_pending)
             visit(item);
@@ -169,21 +214,30 @@ private:
             }
             for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
                 for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column)
-                    visitCell(size->second, KeyOf(column, row), visit);
+                    visitCell(size->second, KeyOf(column, row), narrowest, visit);
             }
         }
     }
 
-    /// Visits the items of the cell `key` of `size`, from the last until `visit` answers true.
+    /// Visits the items of the cell `key` of `size`, from the last until `visit` answers true, but for
+    /// those behind the last that is as wide as `narrowest`.
     template <class Visit>
-    static void visitCell(const Size& size, std::uint64_t key, Visit& visit)
+    static void visitCell(const Size& size, std::uint64_t key, double narrowest, Visit& visit)
     {
         const auto cell = size.cells.find(key);
         if (cell == size.cells.end())
             return;
-        const std::vector<const Item*>& items = cell->second;
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            if (visit(*item))
+        const Cell& entries = cell->second;
+        auto end = entries.end();
+        if constexpr (keepsWidths) {
+            if (narrowest != kAnyWidth && entries.back().widestFromHere < narrowest) {
+                end = std::partition_point(entries.begin(), entries.end(), [&](const Entry& entry) {
+                    return entry.widestFromHere >= narrowest;
+                });
+            }
+        }
+        for (auto entry = std::make_reverse_iterator(end); entry != entries.rend(); ++entry) {
+            if (visit(ItemOf(*entry)))
                 return;
         }
     }

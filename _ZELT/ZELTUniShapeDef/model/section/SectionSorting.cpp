@@ -11,6 +11,10 @@ namespace {
 
 /// Up to this many outer contours, the one that holds a box is sought one by one.
 constexpr std::size_t kFewOuters = 8;
+/// At most this many contours before an outer contour are looked at for the holes that it takes from them.
+constexpr std::size_t kNearbyContours = 16;
+/// Up to this many holes behind the last outer contour, they are looked at one by one.
+constexpr std::size_t kFewBehindLast = 16;
 
 struct Box
 {
@@ -308,6 +312,8 @@ std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner,
     }
 
     const Box box(maxCorner, minCorner);
+    if (std::optional<std::vector<std::size_t>> nearby = holesTakenFromNearby(maxCorner, minCorner, place))
+        return std::move(*nearby);
     const Box lastOuterBox(m_contours[*m_layout.lastOuter]);
     const std::size_t lastOuter = *m_layout.lastOuter;
     const auto isHeldByNone = [&](std::size_t index, const Box& holeBox) {
@@ -319,6 +325,41 @@ std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner,
             taken.push_back(index);
     });
     SortUnique(taken);
+    return taken;
+}
+
+std::optional<std::vector<std::size_t>> ZELTSection::holesTakenFromNearby(const KvGePoint2d& maxCorner,
+                                                                          const KvGePoint2d& minCorner,
+                                                                          std::size_t place) const
+{
+    // A hole lies behind the last outer contour whose box holds it. So once an outer contour before the
+    // new one holds the new box, the holes before that contour lie in boxes that hold them after it, and
+    // the new one takes none of them: in a nest the outer contour next before it ends the search.
+    const Box box(maxCorner, minCorner);
+    const std::size_t lastOuter = *m_layout.lastOuter;
+    if (m_contours.size() - lastOuter - 1 > kFewBehindLast)
+        return std::nullopt;
+    std::vector<std::size_t> taken;
+    for (std::size_t index = place, looked = 0; index-- > 0; ++looked) {
+        if (looked == kNearbyContours)
+            return std::nullopt;
+        const ZELTBaseContour& contour = m_contours[index];
+        const Box contourBox(contour);
+        if (!contour.getIsHole()) {
+            if (contourBox.holds(box))
+                break;
+        } else if (box.holds(contourBox)) {
+            taken.push_back(index);
+        }
+    }
+    std::ranges::reverse(taken);
+    // The holes behind the last outer contour that no box holds.
+    const Box lastOuterBox(m_contours[lastOuter]);
+    for (std::size_t index = lastOuter + 1; index < m_contours.size(); ++index) {
+        const Box holeBox(m_contours[index]);
+        if (!lastOuterBox.holds(holeBox) && box.holds(holeBox))
+            taken.push_back(index);
+    }
     return taken;
 }
 

@@ -163,7 +163,7 @@ protected:
 
         /// The indices of the outer contours, in list order.
         ZeltShape::ShiftableIndices outers;
-        ZeltShape::BoxCells<ZELTBaseContour> outerCells;
+        ZeltShape::BoxCells<ZELTBaseContour, true> outerCells;
         /// The outer contours numbered in the order in which they came, which those of equal area keep.
         std::unordered_map<const ZELTBaseContour*, std::size_t> outerArrivals;
         ZeltShape::BoxCells<ZELTBaseContour> holeCells;

@@ -124,6 +124,11 @@ private:
     /// `maxCorner` takes when it is put at `place`, before the last outer contour or among holes alone.
     std::vector<std::size_t> holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,
                                           std::size_t place) const;
+    /// The same, found among the few contours between `place` and the outer contour before it whose box
+    /// holds the box from `minCorner` to `maxCorner`, and the few holes behind the last outer contour; none
+    /// when there are more.
+    std::optional<std::vector<std::size_t>>
+    holesTakenFromNearby(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner, std::size_t place) const;
     /// The index of the last outer contour whose box holds the box from `minCorner` to `maxCorner`, or of
     /// the last outer contour.
     std::size_t holderOf(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner) const;

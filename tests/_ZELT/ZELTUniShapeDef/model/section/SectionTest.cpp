@@ -211,6 +211,42 @@ TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
     }
 }
 
+TEST(Section, EachAddToNestsSideBySideLeavesTheOrderThatSortingAllContoursGives)
+{
+    // Three nests of squares deep enough that a section looks for the boxes around a box by their places:
+    // two alike that touch along a side, so that their areas tie level by level, and a third whose
+    // squares are a quarter narrower. Each level is a hole or an outer contour at random, and some outer
+    // contours have the box of the level inside them, whose area ties with theirs or which is a hole that
+    // touches them all round. They come smallest first, largest first and shuffled.
+    constexpr int kLevels = 40;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::vector<Piece> pieces;
+    for (const double centre : {0.0, 2.0 * kLevels, 5.0 * kLevels}) {
+        double half = kLevels;
+        for (int level = 0; level < kLevels; ++level) {
+            const double side = centre > 4.0 * kLevels ? 0.75 * half : half;
+            const int levelKind = level == 0 ? 0 : kind(random);
+            pieces.push_back({centre - side, -side, centre + side, side, levelKind == 1});
+            if (levelKind != 2)
+                half -= 1.0;
+        }
+    }
+    std::vector<Piece> smallestFirst(pieces.rbegin(), pieces.rend());
+    std::vector<Piece> shuffled = pieces;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (const std::vector<Piece>& adds : {smallestFirst, pieces, shuffled}) {
+        ZELTSection section;
+        std::vector<Piece> expected;
+        for (std::size_t index = 0; index < adds.size(); ++index) {
+            expected.push_back(adds[index]);
+            expected = Sorted(expected);
+            ASSERT_EQ(section.addContour(adds[index].contour()), ZELTSection::kDone);
+            ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << "add " << index;
+        }
+    }
+}
+
 TEST(Section, HolesGoByBoxesThatTouchAndEqualAreasKeepTheOrderOfTheirAdds)
 {
     // Two squares side by side; holes inside the left, touching the shared side from either square, and
