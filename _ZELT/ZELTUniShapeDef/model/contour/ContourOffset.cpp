@@ -279,18 +279,21 @@ private:
     double doubledAreaStanding() const
     {
         double doubledArea = 0.0;
-        const KvGePoint2d* previous = nullptr;
-        const KvGePoint2d* first = nullptr;
+        int first = -1;
+        int previous = -1;
         for (int index = 0; index < size(); ++index) {
             if (m_cutOff.isCutOff(index))
                 continue;
-            const KvGePoint2d& point = m_vertices[index].point;
-            if (previous)
-                doubledArea += (*previous - *first).crossProduct(point - *first);
+            if (previous < 0)
+                first = index;
             else
-                first = &point;
-            previous = &point;
+                doubledArea +=
+                    m_vertices[previous].point.asVector().crossProduct(m_vertices[index].point.asVector());
+            previous = index;
         }
+        if (first >= 0)
+            doubledArea +=
+                m_vertices[previous].point.asVector().crossProduct(m_vertices[first].point.asVector());
         return doubledArea;
     }
 
