@@ -246,7 +246,9 @@ private:
     /// `earlier` to the `later`, unless that loop runs round the way the outline does while the loop the
     /// other way round runs against it, or is empty, is the smaller and does not cross itself: then that
     /// one goes, as where a corner cut in more pieces than the rest of the outline has edges vanishes.
-    /// Makes the edge that ends the loop cut off start in `crossing`, and answers it.
+    /// The loop the other way round is walked only where the one the shorter way round holds more than
+    /// half of what stands, as it then must, or nothing stands the other way. Makes the edge that ends
+    /// the loop cut off start in `crossing`, and answers it.
     ZELTCyclicIndex cutOffLoopBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                                       const KvGePoint2d& crossing)
     {
