@@ -1,4 +1,5 @@
-// Running PDL: a whole profile from its text, the passes of a loop, and a text of many functions.
+// Running PDL: a whole profile from its text, the passes of a loop, and a text of many functions; setting
+// many constants.
 
 #include "ZELTCrossSection.h"
 #include "ZELTPDLAnalyser.h"
@@ -70,8 +71,22 @@ void ManyFunctionsNamedAlike(benchmark::State& state)
     }
 }
 
+/// Constants named alike, set one after the other into a new analyser.
+void SetManyConstants(benchmark::State& state)
+{
+    std::vector<std::wstring> names;
+    for (int index = 0; index < state.range(); ++index)
+        names.push_back(L"c" + std::to_wstring(index));
+    for (auto _ : state) {
+        ZELTPDLAnalyser analyser;
+        for (const std::wstring& name : names)
+            analyser.setConstant(name.c_str(), 1.0);
+    }
+}
+
 BENCHMARK(RolledIFromText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoopWithCall)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ManyFunctionsNamedAlike)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetManyConstants)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
