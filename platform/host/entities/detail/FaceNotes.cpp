@@ -112,6 +112,18 @@ FaceNote NoteOfFace(const Face& face)
     return note;
 }
 
+/// Whether the overlay filed the loop that it gave by one of the corners that the loop had: by the end of
+/// its first edge that came first, the outline's corners numbered first and a hole's after its frame's.
+/// A loop filed by points that the overlay made comes after every face in an overlay of all, wherever its
+/// face lies.
+bool IsFiledByItsCorners(const TracedFace& traced, bool isHole, std::size_t frameCorners, std::size_t corners)
+{
+    const std::pair<int, int> firstEdge = isHole ? traced.firstEdges.at(1) : traced.firstEdges.front();
+    const int first = std::min(firstEdge.first, firstEdge.second);
+    const int from = isHole ? static_cast<int>(frameCorners) : 0;
+    return first >= from && first < from + static_cast<int>(corners);
+}
+
 } // namespace
 
 LoopNote NoteOf(const Loop& loop)
@@ -182,6 +194,8 @@ std::optional<Loop> LoopAlone(const Loop& loop, bool isHole, const Box& box)
     }
     std::optional<std::vector<TracedFace>> faces = CombinedAtFirstTolerance(alone, KvDb::kBoolUnite, {});
     if (!faces || faces->size() != 1 || faces->front().face.holes.size() != alone.front().holes.size())
+        return std::nullopt;
+    if (!IsFiledByItsCorners(faces->front(), isHole, alone.front().outline.size(), loop.size()))
         return std::nullopt;
     Face& given = faces->front().face;
     return std::move(isHole ? given.holes.front() : given.outline);

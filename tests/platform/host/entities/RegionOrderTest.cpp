@@ -990,3 +990,41 @@ TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
     EXPECT_EQ(region.faces().size(), cells.size() + 6);
     EXPECT_NEAR(AreaOf(region), area + 1 + 4 + 1, 1e-9 * area);
 }
+
+/// A circle of three arcs about a centre, from its point on the right.
+Corners CircleOfThreeArcs(double x, double y, double radius)
+{
+    const double bulge = std::tan(std::numbers::pi / 6.0);
+    Corners corners;
+    for (int arc = 0; arc < 3; ++arc) {
+        const double angle = 2.0 * std::numbers::pi * arc / 3.0;
+        corners.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle), bulge});
+    }
+    corners.push_back({x + radius, y});
+    return corners;
+}
+
+TEST(RegionOrder, ASliverThatAnOverlayOfItsOwnMovesIsFiledAsAnOverlayOfAllFilesIt)
+{
+    // A circle less one smaller by the tolerance leaves slivers that an overlay tears apart and joins again
+    // elsewhere along the circle, from points that it makes. An overlay of all files such a loop after every
+    // face; unions far from it must file it there too, as their own overlay never reaches it.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(75, 75, 8)));
+    ExpectAsWholeOverlay(region, kBoolSubtract,
+                         Region(CircleOfThreeArcs(75, 75, 8 - KvDbRegion::kTolerance)));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(region.faces().empty());
+    double area = 0.0;
+    for (int circle = 0; circle < 6; ++circle) {
+        SCOPED_TRACE(testing::Message() << "circle " << circle);
+        const double radius = 2.0 + circle % 3;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(20.0 * circle, 0, radius)));
+        if (HasFatalFailure())
+            return;
+        area += std::numbers::pi * radius * radius;
+    }
+    // The slivers hold at most the ring between the circles.
+    const double ring = std::numbers::pi * (64 - (8 - KvDbRegion::kTolerance) * (8 - KvDbRegion::kTolerance));
+    EXPECT_NEAR(AreaOf(region), area, ring + 1e-9 * area);
+}
