@@ -656,6 +656,25 @@ void RegionOfSquaresBesideStar(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// A long base with `count - 1` teeth of random widths that overlap its upper edge, each tipped with a
+/// half circle.
+void RegionOfRoundTippedComb(benchmark::State& state)
+{
+    const int teeth = SizeOf(state) - 1;
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> width(1.0, 2.5);
+    ZELTSection section;
+    section.addContour(
+        ContourOf({{0.0, 0.0}, {4.0 * teeth + 2.0, 0.0}, {4.0 * teeth + 2.0, 10.0}, {0.0, 10.0}}, false));
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double left = 4.0 * tooth + 1.0;
+        const double right = left + width(random);
+        section.addContour(
+            ContourOf({{{left, 5.0}, 0.0}, {{right, 5.0}, 0.0}, {{right, 20.0}, 1.0}, {{left, 20.0}, 0.0}}));
+    }
+    MeasureRegion(state, section);
+}
+
 /// The dark squares of a checkerboard in random order, and one circle far from them.
 void RegionOfCheckerboardBesideCircle(benchmark::State& state)
 {
@@ -748,6 +767,7 @@ BENCHMARK(RegionOfCircles)->Apply(FromHundred);
 BENCHMARK(RegionOfPlateWithRoundHoles)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
 BENCHMARK(RegionOfSquaresBesideStar)->Apply(FromHundred);
+BENCHMARK(RegionOfRoundTippedComb)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardBesideCircle)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);

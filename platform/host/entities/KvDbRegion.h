@@ -71,6 +71,9 @@ public:
     /// A box in the region's plane: the least x and y, then the greatest.
     using Box = std::array<double, 4>;
 
+    /// The bulges that arcs of a long outline came out of overlays with; defined where the region uses it.
+    struct ArcBulges;
+
     /// Edges that follow each other round a loop, from the one that leaves the corner `first`, with the box
     /// round them.
     struct EdgeRun
@@ -112,6 +115,9 @@ public:
         /// Where it does not settle, the loops that overlaying it alone gave, pass after pass, as far as they
         /// are known; null until needed.
         std::shared_ptr<const LoopOrbit> orbit;
+        /// Of a long outline, the bulges that those of its arcs that an overlay cuts and joins again came
+        /// out with; null where none is known.
+        std::shared_ptr<const ArcBulges> arcBulges;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.

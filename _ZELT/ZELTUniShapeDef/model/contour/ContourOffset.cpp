@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <span>
 
 using namespace ZeltShape;
 
@@ -76,22 +78,46 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
 class CutOffMarks
 {
 public:
-    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1)
+    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1), m_lastCut(size)
     {
         std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
     }
 
     bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
 
-    /// Cuts off the vertices from `first` on, round the ring, up to `end`, which stays.
+    /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays.
     void cutOff(int first, int end)
     {
+        m_lastCutSize = 0;
         if (first <= end) {
             cutOffStretch(first, end);
         } else {
             cutOffStretch(first, size());
             cutOffStretch(0, end);
         }
+    }
+
+    /// The vertices that the last cut cut off, in their order round the ring from its first.
+    std::span<const int> lastCut() const { return {m_lastCut.data(), m_lastCutSize}; }
+
+    /// Lets the vertices that the last cut cut off stand again.
+    void undoLastCut()
+    {
+        for (const int vertex : lastCut())
+            m_isCutOff[vertex] = false;
+        for (int vertex = 0; vertex < size(); ++vertex)
+            m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
+        m_lastCutSize = 0;
+    }
+
+    /// The first vertex from `vertex` on, round the ring, that still stands; `vertex` itself when none does.
+    int nextStandingRound(int vertex)
+    {
+        const int next = nextStanding(vertex);
+        if (next < size())
+            return next;
+        const int fromStart = nextStanding(0);
+        return fromStart < size() ? fromStart : vertex;
     }
 
 private:
@@ -101,6 +127,7 @@ private:
     void cutOffStretch(int first, int end)
     {
         for (int vertex = nextStanding(first); vertex < end; vertex = nextStanding(vertex + 1)) {
+            m_lastCut[m_lastCutSize++] = vertex;
             m_isCutOff[vertex] = true;
             m_nextCandidate[vertex] = vertex + 1;
         }
@@ -120,6 +147,9 @@ private:
     /// Points on towards the next vertex that may still stand; one that stands points to itself, and the
     /// size of the ring stands for its end.
     std::vector<int> m_nextCandidate;
+    /// The vertices of the last cut, in its first `m_lastCutSize` places.
+    std::vector<int> m_lastCut;
+    std::size_t m_lastCutSize = 0;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -144,8 +174,10 @@ public:
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    void cutOffLoops()
+    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it.
+    void cutOffLoops(bool runsCounterClockwise)
     {
+        m_orientation = runsCounterClockwise ? 1.0 : -1.0;
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
@@ -164,10 +196,10 @@ public:
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
                 const bool isAhead = edge.distanceTo(other.value()) > 0;
-                const ZELTCyclicIndex& later = isAhead ? other : edge;
-                cutOffBetween(isAhead ? edge : other, later, crossing);
-                remeasure(grid, boxes, later - 1);
-                remeasure(grid, boxes, later.value());
+                const ZELTCyclicIndex moved =
+                    cutOffLoopBetween(isAhead ? edge : other, isAhead ? other : edge, crossing);
+                remeasure(grid, boxes, moved - 1);
+                remeasure(grid, boxes, moved.value());
             }
         }
     }
@@ -210,12 +242,148 @@ private:
         grid.move(edge, boxes[edge]);
     }
 
-    /// Makes the edge `earlier` end, and the edge `later` start, in `crossing`.
-    void cutOffBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
-                       const KvGePoint2d& crossing)
+    /// The loop between two crossing edges that is cut off is the one the shorter way round, from the
+    /// `earlier` to the `later`, unless that loop runs round the way the outline does while the loop the
+    /// other way round runs against it, or is empty, is the smaller and does not cross itself: then that
+    /// one goes, as where a corner cut in more pieces than the rest of the outline has edges vanishes.
+    /// The loop the other way round is walked only where the one the shorter way round holds more than
+    /// half of what stands, as it then must, or nothing stands the other way. Makes the edge that ends
+    /// the loop cut off start in `crossing`, and answers it.
+    ZELTCyclicIndex cutOffLoopBetween(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                                      const KvGePoint2d& crossing)
+    {
+        const double shorterWay = m_orientation * cutOffShorterWay(earlier, later, crossing);
+        if (shorterWay > 0.0 && shorterWay > KvGeContext::gTol.equalPoint() &&
+            (2.0 * shorterWay > areaBefore(shorterWay) || nothingStandsAfter(later, earlier)) &&
+            otherWayVanishes(earlier, later, crossing, shorterWay)) {
+            m_cutOff.undoLastCut();
+            m_cutOff.cutOff(later + 1, earlier.value());
+            m_vertices[earlier.value()].point = crossing;
+            m_roughArea = shorterWay;
+            return earlier;
+        }
+        m_vertices[later.value()].point = crossing;
+        if (m_roughArea)
+            *m_roughArea -= shorterWay;
+        return later;
+    }
+
+    /// Twice the area, measured the outline's way, of what stood before the loop the shorter way round,
+    /// of doubled area `shorterWay`, was cut off; measured the first time it is asked for.
+    double areaBefore(double shorterWay)
+    {
+        if (!m_roughArea)
+            m_roughArea = m_orientation * doubledAreaStanding() + shorterWay;
+        return *m_roughArea;
+    }
+
+    /// Twice the signed area of the vertices that stand.
+    double doubledAreaStanding() const
+    {
+        double doubledArea = 0.0;
+        int first = -1;
+        int previous = -1;
+        for (int index = 0; index < size(); ++index) {
+            if (m_cutOff.isCutOff(index))
+                continue;
+            if (previous < 0)
+                first = index;
+            else
+                doubledArea +=
+                    m_vertices[previous].point.asVector().crossProduct(m_vertices[index].point.asVector());
+            previous = index;
+        }
+        if (first >= 0)
+            doubledArea +=
+                m_vertices[previous].point.asVector().crossProduct(m_vertices[first].point.asVector());
+        return doubledArea;
+    }
+
+    /// Cuts off the loop the shorter way round; answers twice the loop's signed
+    /// area, from `crossing` over the vertices that stood after the earlier edge up to the start of the
+    /// later one.
+    double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                            const KvGePoint2d& crossing)
     {
         m_cutOff.cutOff(earlier + 1, later.value());
-        m_vertices[later.value()].point = crossing;
+        const std::span<const int> cut = m_cutOff.lastCut();
+        if (cut.empty())
+            return 0.0;
+        double doubledArea = 0.0;
+        KvGeVector2d last = m_vertices[cut.front()].point - crossing;
+        for (std::size_t index = 1; index < cut.size(); ++index) {
+            const KvGeVector2d next = m_vertices[cut[index]].point - crossing;
+            doubledArea += last.crossProduct(next);
+            last = next;
+        }
+        if (!m_cutOff.isCutOff(later.value()))
+            doubledArea += last.crossProduct(m_vertices[later.value()].point - crossing);
+        return doubledArea;
+    }
+
+    /// Whether the loop the other way round, from `crossing` over the vertices that stand after the later
+    /// edge up to the start of the earlier one, runs against the outline or is empty, is smaller than
+    /// the loop the shorter way round, of doubled area `shorterWay` measured the outline's way, and does
+    /// not cross itself. A loop that crosses itself may hold a piece of the outline beside a flipped
+    /// corner, as where a deep shrink breaks the outline apart.
+    bool otherWayVanishes(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                          const KvGePoint2d& crossing, double shorterWay)
+    {
+        const std::vector<KvGePoint2d> loop = otherLoop(earlier, later, crossing);
+        double doubledArea = 0.0;
+        for (std::size_t index = 0; index < loop.size(); ++index)
+            doubledArea += (loop[index] - crossing).crossProduct(loop[(index + 1) % loop.size()] - crossing);
+        const double otherWay = m_orientation * doubledArea;
+        return otherWay <= KvGeContext::gTol.equalPoint() && -otherWay < shorterWay && !crossesItself(loop);
+    }
+
+    /// The loop from `crossing` over the vertices that stand after the edge `later` up to the start of
+    /// the edge `earlier`.
+    std::vector<KvGePoint2d> otherLoop(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                                       const KvGePoint2d& crossing)
+    {
+        std::vector<KvGePoint2d> loop{crossing};
+        const int stepsToEnd = stepsAfter(later, earlier.value());
+        for (int vertex = m_cutOff.nextStandingRound(later + 1), steps = stepsAfter(later, vertex);
+             !m_cutOff.isCutOff(vertex) && steps <= stepsToEnd;) {
+            loop.push_back(m_vertices[vertex].point);
+            vertex = m_cutOff.nextStandingRound((vertex + 1) % size());
+            const int stepsToNext = stepsAfter(later, vertex);
+            if (stepsToNext <= steps)
+                break;
+            steps = stepsToNext;
+        }
+        return loop;
+    }
+
+    /// Whether two edges of `loop` that are not neighbours cross or touch.
+    static bool crossesItself(const std::vector<KvGePoint2d>& loop)
+    {
+        const int count = static_cast<int>(loop.size());
+        for (int first = 0; first < count; ++first) {
+            const KvGeLineSeg2d edge(loop[first], loop[(first + 1) % count]);
+            for (int second = first + 2; second < count; ++second) {
+                if (first == 0 && second == count - 1)
+                    continue;
+                KvGePoint2d crossing;
+                if (edge.intersectWith(KvGeLineSeg2d(loop[second], loop[(second + 1) % count]), crossing))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether no vertex stands after the edge `later` up to the start of the edge `earlier`.
+    bool nothingStandsAfter(const ZELTCyclicIndex& later, const ZELTCyclicIndex& earlier)
+    {
+        const int vertex = m_cutOff.nextStandingRound(later + 1);
+        return m_cutOff.isCutOff(vertex) || stepsAfter(later, vertex) > stepsAfter(later, earlier.value());
+    }
+
+    /// How many steps on round the ring `vertex` lies from the end of the edge `edge`.
+    int stepsAfter(const ZELTCyclicIndex& edge, int vertex) const
+    {
+        return (vertex - (edge + 1) + size()) % size();
     }
 
     Vertices m_vertices;
@@ -223,6 +391,11 @@ private:
     double m_closingBulge;
     /// How far the boxes of the edges are grown, so that those that may cross meet.
     double m_margin = 0.0;
+    /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
+    double m_orientation = 1.0;
+    /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
+    /// where edges whose vertices were cut off cross.
+    std::optional<double> m_roughArea;
 };
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
@@ -237,7 +410,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
 
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
-    ring.cutOffLoops();
+    ring.cutOffLoops(area > 0.0);
     outline = ring.closedOutline();
 }
 

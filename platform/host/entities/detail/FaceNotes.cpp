@@ -116,7 +116,7 @@ FaceNote NoteOfFace(const Face& face)
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr};
+    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)

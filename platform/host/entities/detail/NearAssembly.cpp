@@ -62,7 +62,7 @@ struct Assembly
     {
         return {{std::move(newFace.face.outline), {}},
                 {{{newFace.outlineBox, false, std::nullopt, false, 0, 0, std::move(newFace.outlineRuns),
-                   nullptr}},
+                   nullptr, std::move(newFace.arcBulges)}},
                  false,
                  std::nullopt,
                  std::nullopt,
@@ -145,7 +145,8 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
                          std::move(holePlaces),
                          box,
                          {},
-                         std::move(face.outlineRuns)});
+                         std::move(face.outlineRuns),
+                         std::move(face.arcBulges)});
     }
     return faces;
 }

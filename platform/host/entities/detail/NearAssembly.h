@@ -18,6 +18,7 @@ struct NewFace
     Box outlineBox;
     std::vector<HoleIndex> farHoles;
     std::vector<KvDbRegion::EdgeRun> outlineRuns;
+    std::shared_ptr<const KvDbRegion::ArcBulges> arcBulges;
 };
 
 /// The faces that the overlay of `loops` gave, in its order, with their places; takes their loops.

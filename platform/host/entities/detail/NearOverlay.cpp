@@ -34,9 +34,9 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
     if (faces.empty() && second.empty())
         return std::vector<TracedFace>();
     if (faces.size() == 1 && faces.front().holes.empty()) {
-        std::vector<EdgeRun>& runs = notes[near.front().face].loops.front().runs;
-        if (std::optional<std::vector<TracedFace>> cut =
-                CombinedCutShort(faces.front().outline, runs, operation, second, reach))
+        LoopNote& outline = notes[near.front().face].loops.front();
+        if (std::optional<std::vector<TracedFace>> cut = CombinedCutShort(
+                faces.front().outline, outline.runs, outline.arcBulges, operation, second, reach))
             return cut;
     }
     return CombinedAtFirstTolerance(faces, operation, second);

@@ -51,9 +51,39 @@ void Keep(const Loop& outline, std::size_t edge, std::vector<std::size_t>& kept)
     AppendArcsBeyond(outline, Next(edge, count), true, kept);
 }
 
+/// Sorts the kept edges, each once.
+void SortAndKeepOnce(std::vector<std::size_t>& kept)
+{
+    std::ranges::sort(kept);
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+}
+
+/// Keeps, as `Keep` does, the arcs of `steps` that are kept or that a kept edge leads to or from, and leaves
+/// them out of `steps`. Where an arc goes through the overlay, so do the edges beside it, as for any arc
+/// that the overlay cuts; where only the edge beside it went through, the overlay may cut that edge, and
+/// what an overlay of the arc alone joins there need not hold.
+void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
+{
+    const std::size_t count = outline.size();
+    const auto isKept = [&](std::size_t edge) { return std::ranges::binary_search(kept, edge); };
+    for (std::vector<std::size_t> more{0}; !more.empty();) {
+        more.clear();
+        std::erase_if(steps, [&](const ArcStep& step) {
+            if (!isKept(step.edge) && !isKept(Previous(step.edge, count)) && !isKept(Next(step.edge, count)))
+                return false;
+            Keep(outline, step.edge, more);
+            return true;
+        });
+        kept.insert(kept.end(), more.begin(), more.end());
+        SortAndKeepOnce(kept);
+    }
+}
+
 /// The edges that the overlay keeps whole, by rising index: those near `reach`, and those that an overlay
-/// does not give back as they are, with what `Keep` keeps round them.
-std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+/// does not give back as they are, with what `Keep` keeps round them, but, where `known` is given, for the
+/// arcs whose bulge `SteppedBulge` tells, which go to `steps` where nothing keeps them.
+std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
+                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
 {
     std::vector<std::size_t> kept;
     for (const EdgeRun& run : runs) {
@@ -61,13 +91,39 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
         if (!isNear && run.staysWhole)
             continue;
         for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
-            if ((isNear && EdgeMeets(outline, edge, reach)) ||
-                (!run.staysWhole && !StaysWhole(outline, edge)))
+            const bool meets = isNear && EdgeMeets(outline, edge, reach);
+            if (!meets && (run.staysWhole || StaysWhole(outline, edge)))
+                continue;
+            std::optional<double> bulge;
+            if (known && !meets)
+                bulge = SteppedBulge(outline, edge, known);
+            if (bulge)
+                steps.push_back({edge, outline[edge].point, outline[edge].bulge, *bulge});
+            else
                 Keep(outline, edge, kept);
         }
     }
-    std::ranges::sort(kept);
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    SortAndKeepOnce(kept);
+    if (!steps.empty())
+        KeepStepsBesideKept(outline, kept, steps);
+    return kept;
+}
+
+/// Whether so many edges are kept whole that overlaying all costs little more.
+bool AreTooMany(const std::vector<std::size_t>& kept, std::size_t count)
+{
+    return kKeptShare * kept.size() > count;
+}
+
+/// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
+/// whole would keep too many: an overlay of each alone, to find its bulge, costs more than its going through.
+std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
+                                        const Box& reach, const KvDbRegion::ArcBulges& known,
+                                        std::vector<ArcStep>& steps)
+{
+    std::vector<std::size_t> kept = KeptEdges(outline, runs, reach, nullptr, steps);
+    if (AreTooMany(kept, outline.size()))
+        kept = KeptEdges(outline, runs, reach, &known, steps);
     return kept;
 }
 
@@ -94,31 +150,38 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
 /// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
 /// tells all but whether each edge keeps clear.
 bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
-                     const Clearance& clearance)
+                     const Clearance& clearance, const std::vector<ArcStep>& steps)
 {
+    const std::size_t count = outline.size();
     bool isClear = true;
+    // At either end of an arc that steps, the overlay of it alone tried whether edges join there.
     const auto checkCorner = [&](std::size_t corner) {
-        isClear = isClear && (corner == stretch.first || TurnsClearly(outline, corner));
+        isClear = isClear && (corner == stretch.first || Steps(steps, corner) ||
+                              Steps(steps, Previous(corner, count)) || TurnsClearly(outline, corner));
     };
     const auto checkClearance = [&](std::size_t edge) {
         isClear = isClear && clearance.isClearEdge(outline, stretch, edge);
     };
+    const auto checkEdge = [&](std::size_t edge) {
+        checkCorner(edge);
+        isClear = isClear && (Steps(steps, edge) || StaysWhole(outline, edge));
+        checkClearance(edge);
+    };
     ForEachPiece(
-        runs, stretch.first, EdgeCountOf(stretch, outline.size()),
+        runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
-            checkCorner(run.first);
             if (!run.turnsClearly || !run.staysWhole) {
-                isClear = false;
-            } else if (!clearance.isClear(run.box)) {
+                for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge)
+                    checkEdge(edge);
+                return;
+            }
+            checkCorner(run.first);
+            if (!clearance.isClear(run.box)) {
                 for (std::size_t edge = run.first; edge < run.first + run.count; ++edge)
                     checkClearance(edge);
             }
         },
-        [&](std::size_t edge) {
-            checkCorner(edge);
-            isClear = isClear && StaysWhole(outline, edge);
-            checkClearance(edge);
-        });
+        checkEdge);
     return isClear;
 }
 
@@ -221,7 +284,7 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
     std::ranges::sort(corners);
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
 
-    ShortOutline shortened{{}, {}, std::move(stretches)};
+    ShortOutline shortened{{}, {}, std::move(stretches), {}};
     shortened.loop.reserve(corners.size());
     for (const std::size_t corner : corners) {
         const bool leavesByEdge = std::ranges::binary_search(kept, corner);
@@ -234,12 +297,14 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
 } // namespace
 
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
-                                           const Box& reach, const KvGePoint2d& probe)
+                                           const KvDbRegion::ArcBulges& known, const Box& reach,
+                                           const KvGePoint2d& probe)
 {
     if (outline.size() < kLeastEdges)
         return std::nullopt;
-    const std::vector<std::size_t> kept = KeptEdges(outline, runs, reach);
-    if (kept.empty() || kKeptShare * kept.size() > outline.size())
+    std::vector<ArcStep> steps;
+    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps);
+    if (kept.empty() || AreTooMany(kept, outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
     if (stretches.empty())
@@ -249,7 +314,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
     for (Stretch& stretch : stretches) {
         if (!TurnsClearlyBeside(outline, stretch.first, Previous(stretch.first, outline.size())) ||
             !TurnsClearlyBeside(outline, stretch.last, stretch.last) ||
-            !IsClearAndWhole(outline, runs, stretch, clearance))
+            !IsClearAndWhole(outline, runs, stretch, clearance, steps))
             return std::nullopt;
         PickCorners(outline, runs, stretch, clearance);
     }
@@ -259,7 +324,9 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
             }))
             return std::nullopt;
     }
-    return Shortened(outline, kept, std::move(stretches));
+    ShortOutline shortened = Shortened(outline, kept, std::move(stretches));
+    shortened.steps = std::move(steps);
+    return shortened;
 }
 
 } // namespace Near

@@ -5,6 +5,7 @@
 // operand as an overlay of all would: the edges that meet there are the same, and the points keep the order
 // of their numbers. The stretches are put back in place of their short cuts afterwards.
 
+#include "ArcSteps.h"
 #include "EdgeRuns.h"
 
 #include <optional>
@@ -30,13 +31,17 @@ struct ShortOutline
     Loop loop;
     std::vector<std::size_t> origins;
     std::vector<Stretch> stretches;
+    /// The arcs of the stretches that the overlay cuts and joins again, by rising edge.
+    std::vector<ArcStep> steps;
 };
 
 /// The outline, whose edges `runs` cover, with each stretch far from `reach`, of edges that an overlay
-/// gives back as they are (`StaysWhole`), cut short to corners whose chords keep the windings near the
-/// operand, whose first loop's first corner is `probe`. Nothing where the edges near `reach` are too many
-/// to gain by it, or no stretch can be cut short so.
+/// gives back as they are (`StaysWhole`) or, arcs between straight edges, as `SteppedBulge` says, cut short
+/// to corners whose chords keep the windings near the operand, whose first loop's first corner is `probe`.
+/// The bulges of arcs that step are looked up in `known` first. Nothing where the edges near `reach` are too
+/// many to gain by it, or no stretch can be cut short so.
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
-                                           const Box& reach, const KvGePoint2d& probe);
+                                           const KvDbRegion::ArcBulges& known, const Box& reach,
+                                           const KvGePoint2d& probe);
 
 } // namespace Near

@@ -115,7 +115,8 @@ std::pair<int, int> FirstEdgeOf(const Polykern::OverlayLoop& loop)
 /// rejoining cut a loop in two.
 std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, double tolerance)
 {
-    TracedFace traced{FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}, {}};
+    TracedFace traced{
+        FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}, {}, nullptr};
     if (traced.face.holes.size() != region.holes.size())
         return std::nullopt;
     for (const Polykern::OverlayLoop& hole : region.holes)

@@ -24,6 +24,8 @@ struct TracedFace
     std::vector<std::pair<int, int>> firstEdges;
     /// The outline's edges in runs, where they are known.
     std::vector<KvDbRegion::EdgeRun> outlineRuns;
+    /// The bulges that arcs of the outline came out of overlays with, where they are known.
+    std::shared_ptr<const KvDbRegion::ArcBulges> arcBulges;
 };
 
 /// `Combined` at the tolerance that it tries first. Nothing when the modeller fails there, or when

@@ -210,7 +210,7 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew.
 std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
-                               const std::vector<ChordsAt>& found)
+                               const std::vector<ChordsAt>& found, const std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
     std::vector<EdgeRun> kept;
@@ -220,8 +220,17 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         const auto keep = [&](const EdgeRun& run) {
             EdgeRun moved = run;
             moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
-            if (moved.first + moved.count <= loop.size())
-                kept.push_back(moved);
+            if (moved.first + moved.count > loop.size())
+                return;
+            // The arcs that stepped moved their boxes and bulges: the run is made anew.
+            if (StepsWithin(steps, run.first, run.first + run.count)) {
+                std::vector<EdgeRun> made;
+                AppendRuns(loop, moved.first, moved.first + moved.count, made);
+                if (made.size() != 1)
+                    return;
+                moved = made.front();
+            }
+            kept.push_back(moved);
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
@@ -239,6 +248,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
     return Coalesced(after, loop);
 }
 
+const KvDbRegion::ArcBulges kNoBulges;
+
 /// The number that a point of the overlay of the short outline has in an overlay of the whole one.
 int WholeNumber(int point, const ShortOutline& shortOutline, int added)
 {
@@ -249,9 +260,10 @@ int WholeNumber(int point, const ShortOutline& shortOutline, int added)
 
 } // namespace
 
-std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
-                                                        KvDb::BoolOperType operation, const Faces& second,
-                                                        const Box& reach)
+std::optional<std::vector<TracedFace>>
+CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                 const std::shared_ptr<const KvDbRegion::ArcBulges>& arcBulges, KvDb::BoolOperType operation,
+                 const Faces& second, const Box& reach)
 {
     if (second.empty() || operation == KvDb::kBoolIntersect || outline.size() < kLeastEdges)
         return std::nullopt;
@@ -259,8 +271,8 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
         runs.clear();
         AppendRuns(outline, 0, outline.size(), runs);
     }
-    const std::optional<ShortOutline> shortOutline =
-        ShortOutlineOf(outline, runs, reach, second.front().outline.front().point);
+    const std::optional<ShortOutline> shortOutline = ShortOutlineOf(
+        outline, runs, arcBulges ? *arcBulges : kNoBulges, reach, second.front().outline.front().point);
     if (!shortOutline)
         return std::nullopt;
     std::optional<std::vector<TracedFace>> traced =
@@ -269,17 +281,23 @@ std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
+    std::optional<Loop> stepped;
+    if (!shortOutline->steps.empty())
+        stepped = Stepped(outline, shortOutline->steps);
+    const Loop& putBack = stepped ? *stepped : outline;
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
         const std::vector<ChordsAt> found =
-            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
-        if (found.size() == shortOutline->stretches.size())
-            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found);
+            PutBackStretches(face.face.outline, putBack, shortOutline->stretches, isPutBack);
+        if (found.size() == shortOutline->stretches.size()) {
+            face.outlineRuns = RunsAfter(face.face.outline, runs, putBack, found, shortOutline->steps);
+            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size());
+        }
         for (Loop& hole : face.face.holes)
-            PutBackStretches(hole, outline, shortOutline->stretches, isPutBack);
+            PutBackStretches(hole, putBack, shortOutline->stretches, isPutBack);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;

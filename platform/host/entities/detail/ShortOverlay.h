@@ -10,9 +10,11 @@ namespace Near {
 /// meets the box `reach` of `second` along a few edges: each stretch comes back in place of the chords
 /// that stood for it. Nothing where the overlay did not give each chord back as it went in, between the
 /// edges round it as they went in, or where the outline can't be cut short. `runs` are those of the
-/// outline, or are made; the outline that takes all stretches comes with its own.
-std::optional<std::vector<TracedFace>> CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
-                                                        KvDb::BoolOperType operation, const Faces& second,
-                                                        const Box& reach);
+/// outline, or are made; the outline that takes all stretches comes with its own, and with `arcBulges`, the
+/// bulges known of its arcs, and those that its arcs stepped on to.
+std::optional<std::vector<TracedFace>>
+CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
+                 const std::shared_ptr<const KvDbRegion::ArcBulges>& arcBulges, KvDb::BoolOperType operation,
+                 const Faces& second, const Box& reach);
 
 } // namespace Near

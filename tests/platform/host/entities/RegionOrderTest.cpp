@@ -688,6 +688,37 @@ TEST(RegionOrder, ALongOutlineOfArcsChangesOnlyNearTheOperand)
     ExpectEachCase(comb, cases);
 }
 
+TEST(RegionOrder, ALongOutlineOfRoundTipsChangesOnlyNearTheOperand)
+{
+    // The comb above, the teeth of three widths at places that are not whole, each tipped with a half
+    // circle: 164 corners, 40 arcs that an overlay cuts where they turn back in y and joins again, their
+    // bulges changing in the last bits, and that stay out of the overlay with the stretches round them.
+    const auto widthOf = [](int tooth) { return 1.5 + 0.25 * (tooth % 3); };
+    const auto leftOf = [](int tooth) { return 4 * tooth + 1.1234567; };
+    const auto toothArea = [](double width) { return 10 * width + std::numbers::pi * width * width / 8; };
+    const auto roundTooth = [](double left, double width) -> Corners {
+        return {{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}};
+    };
+    const auto comb = [&] {
+        KvDbRegion region;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 162, 10)));
+        for (int tooth = 0; tooth < 40; ++tooth)
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(roundTooth(leftOf(tooth), widthOf(tooth))));
+        return region;
+    };
+    double area = 1620;
+    for (int tooth = 0; tooth < 40; ++tooth)
+        area += toothArea(widthOf(tooth));
+    // Teeth 20 and 21 leave a gap from 83.12 to 85.12.
+    const OutlineCase cases[] = {
+        {"nothing more", {}, kBoolUnite, 1, 0, 164, area},
+        {"a round tooth in a gap", roundTooth(84, 0.8), kBoolUnite, 1, 0, 168, area + toothArea(0.8)},
+        {"a bar across the base", SizedBox(84, -3, 0.5, 33), kBoolUnite, 1, 0, 172, area + 0.5 * 23},
+        {"a slot across the base", SizedBox(84, -3, 0.5, 33), kBoolSubtract, 2, 0, 4 + 21 * 4, area - 5},
+    };
+    ExpectEachCase(comb, cases);
+}
+
 TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its

@@ -143,3 +143,72 @@ TEST(ContourOffset, LoopsCutOffOverEachOtherLeaveOneCorner)
             << start << testing::PrintToString(OutlineOf(contour));
     }
 }
+
+namespace {
+
+/// The square from 0 to 10, counter-clockwise from the origin, whose corner at the bottom right is cut
+/// by the vertices of `cut`.
+Outline SquareWithCutCorner(const Outline& cut)
+{
+    Outline outline{{0, 0}};
+    outline.insert(outline.end(), cut.begin(), cut.end());
+    outline.insert(outline.end(), {{10, 10}, {0, 10}});
+    return outline;
+}
+
+/// From (10 - size, 0) to (10, size), in line.
+Outline ChamferInPieces(double size, int pieces)
+{
+    Outline chamfer;
+    for (int piece = 0; piece <= pieces; ++piece) {
+        const double along = size * piece / pieces;
+        chamfer.push_back({10 - size + along, along});
+    }
+    return chamfer;
+}
+
+/// A quarter circle about (10 - size, size) through the corner's two ends, by its chords.
+Outline RoundingByChords(double size, int chords)
+{
+    Outline rounding;
+    for (int chord = 0; chord <= chords; ++chord) {
+        const double angle = -kPi / 2 + kPi / 2 * chord / chords;
+        rounding.push_back({10 - size + size * std::cos(angle), size + size * std::sin(angle)});
+    }
+    return rounding;
+}
+
+} // namespace
+
+TEST(ContourOffset, CornerCutInManyPiecesVanishesWhereverTheContourStarts)
+{
+    // The cut takes 0.5 off both sides of the corner, less than 2 * (2 - sqrt(2)): shrunk by 2, it
+    // vanishes, whatever the number of its pieces, and leaves the inner square, from every start and
+    // both ways round.
+    const struct
+    {
+        const char* name;
+        Outline cut;
+    } cases[] = {
+        {"chamfer in 2", ChamferInPieces(0.5, 2)},
+        {"chamfer in 3", ChamferInPieces(0.5, 3)},
+        {"chamfer in 50", ChamferInPieces(0.5, 50)},
+        {"rounded by 4 chords", RoundingByChords(0.5, 4)},
+        {"rounded by 20 chords", RoundingByChords(0.5, 20)},
+    };
+    for (const auto& c : cases) {
+        for (const bool reversed : {false, true}) {
+            Outline outline = SquareWithCutCorner(c.cut);
+            if (reversed)
+                std::ranges::reverse(outline);
+            for (std::size_t start = 0; start < outline.size(); ++start) {
+                ZELTContour contour = Outer(Closed(outline));
+                contour.enlargeBy(-2);
+                EXPECT_TRUE(contour.isEqualTo(Outer(Square(2, 8)), KvGeTol()))
+                    << c.name << (reversed ? ", reversed" : "") << ", from " << start << ": "
+                    << testing::PrintToString(OutlineOf(contour));
+                std::ranges::rotate(outline, outline.begin() + 1);
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include "ArcSteps.h"
+
+#include "ArcEdges.h"
+#include "RegionOverlay.h"
+#include "SameBits.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+
+namespace Near {
+
+std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge)
+{
+    const std::size_t count = outline.size();
+    if (count < 4)
+        return std::nullopt;
+    const KvDbVertex& before = outline[(edge + count - 1) % count];
+    const KvDbVertex& arc = outline[edge];
+    const KvDbVertex& after = outline[(edge + 1) % count];
+    const KvDbVertex& beyond = outline[(edge + 2) % count];
+    if (!IsPlainLine(before.bulge) || !IsPlainLine(after.bulge))
+        return std::nullopt;
+    const Loop alone{{before.point, 0.0}, arc, {after.point, 0.0}, {beyond.point, 0.0}};
+    const std::optional<std::vector<TracedFace>> faces =
+        CombinedAtFirstTolerance({{alone, {}}}, KvDb::kBoolUnite, {});
+    if (!faces || faces->size() != 1 || !faces->front().face.holes.empty())
+        return std::nullopt;
+    const Loop& given = faces->front().face.outline;
+    if (given.size() != alone.size())
+        return std::nullopt;
+    for (std::size_t corner = 0; corner < alone.size(); ++corner) {
+        if (!IsSamePoint(given[corner].point, alone[corner].point))
+            return std::nullopt;
+        if (corner != 1 && !IsPlainLine(given[corner].bulge))
+            return std::nullopt;
+    }
+    if (IsPlainLine(given[1].bulge) || (given[1].bulge > 0.0) != (arc.bulge > 0.0))
+        return std::nullopt;
+    return given[1].bulge;
+}
+
+namespace {
+
+using Step = KvDbRegion::ArcBulges::Step;
+
+std::array<std::uint64_t, 3> KeyOf(const KvGePoint2d& start, double from)
+{
+    return {std::bit_cast<std::uint64_t>(start.x), std::bit_cast<std::uint64_t>(start.y),
+            std::bit_cast<std::uint64_t>(from)};
+}
+
+std::array<std::uint64_t, 3> KeyOf(const Step& step)
+{
+    return KeyOf(step.start, step.from);
+}
+
+} // namespace
+
+std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known)
+{
+    if (known) {
+        const auto key = KeyOf(outline[edge].point, outline[edge].bulge);
+        const auto step =
+            std::ranges::lower_bound(known->steps, key, {}, [](const Step& s) { return KeyOf(s); });
+        if (step != known->steps.end() && KeyOf(*step) == key)
+            return step->to;
+    }
+    return SteppedBulge(outline, edge);
+}
+
+std::shared_ptr<const KvDbRegion::ArcBulges>
+WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
+          std::size_t most)
+{
+    if (steps.empty())
+        return known;
+    std::vector<Step> found;
+    found.reserve(steps.size());
+    for (const ArcStep& step : steps)
+        found.push_back({step.start, step.bulge, step.stepped});
+    const auto byKey = [](const Step& step) { return KeyOf(step); };
+    std::ranges::sort(found, {}, byKey);
+    auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
+    if (known && known->steps.size() + found.size() <= most) {
+        bulges->steps.reserve(known->steps.size() + found.size());
+        const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
+        const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
+        std::merge(known->steps.begin(), known->steps.end(), found.begin(), found.end(),
+                   std::back_inserter(bulges->steps), isBefore);
+        bulges->steps.erase(std::unique(bulges->steps.begin(), bulges->steps.end(), isSame),
+                            bulges->steps.end());
+    } else {
+        bulges->steps = std::move(found);
+    }
+    return bulges;
+}
+
+Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps)
+{
+    Loop stepped = loop;
+    for (const ArcStep& step : steps)
+        stepped[step.edge].bulge = step.stepped;
+    return stepped;
+}
+
+} // namespace Near

@@ -1,0 +1,67 @@
+#pragma once
+
+// An arc that an overlay cuts where it turns back in x or y, between two straight edges, comes out joined
+// again with a bulge that may differ in its last bits from the one that went in. What it comes out with
+// depends on the arc and the edges beside it alone, where nothing else comes near: an overlay of those
+// three, closed by a chord, gives the same. Such an arc need not go through the overlay of a long outline
+// with the rest of its neighbourhood: it stays in its stretch, which takes the bulge that it steps on to.
+
+#include "EdgeRuns.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+/// For arcs by the corner they leave and their bulge, the bulge that each came out of an overlay with,
+/// sorted by the bits of the three.
+struct KvDbRegion::ArcBulges
+{
+    struct Step
+    {
+        KvGePoint2d start;
+        double from;
+        double to;
+    };
+    std::vector<Step> steps;
+};
+
+namespace Near {
+
+/// An arc of a stretch, and the bulge that it comes out of the overlay with.
+struct ArcStep
+{
+    std::size_t edge;
+    /// The corner it leaves, and its bulge before and after.
+    KvGePoint2d start;
+    double bulge;
+    double stepped;
+};
+
+/// `SteppedBulge`, taken from `known` where it holds it.
+std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known);
+
+/// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
+/// than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
+std::shared_ptr<const KvDbRegion::ArcBulges>
+WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
+          std::size_t most);
+
+/// Whether `steps`, by rising edge, hold one for an edge from `first` on, short of `end`.
+inline bool StepsWithin(const std::vector<ArcStep>& steps, std::size_t first, std::size_t end)
+{
+    if (steps.empty())
+        return false;
+    const auto step = std::ranges::lower_bound(steps, first, {}, &ArcStep::edge);
+    return step != steps.end() && step->edge < end;
+}
+
+/// Whether `steps`, by rising edge, hold one for the edge.
+inline bool Steps(const std::vector<ArcStep>& steps, std::size_t edge)
+{
+    return StepsWithin(steps, edge, edge + 1);
+}
+
+/// The loop with each arc of `steps` given the bulge that it steps on to.
+Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps);
+
+} // namespace Near
