@@ -105,15 +105,18 @@ Kvad::ErrorStatus KvDbRegion::booleanOper(KvDb::BoolOperType operation, const Kv
 
     std::vector<Face> otherFaces = other->faces();
     Apply(PlaneChange(other->m_plane, KvGeMatrix3d::kIdentity, m_plane), otherFaces);
-    return CombineInto(m_faces, m_notes, m_corners, m_filing, operation, otherFaces)
+    Filings& filings = m_filings.get();
+    return CombineInto(m_faces, m_notes, filings.corners, filings.faces, operation, otherFaces)
                ? Kvad::eOk
                : Kvad::eGeneralModelingFailure;
 }
 
 const std::vector<KvDbRegion::Face>& KvDbRegion::faces() const
 {
-    Near::PutInOrder(m_faces, m_notes, m_corners);
-    Near::ShowAllLoops(m_faces, m_notes, m_filing.steps);
+    if (Filings* filings = m_filings.find()) {
+        Near::PutInOrder(m_faces, m_notes, filings->corners);
+        Near::ShowAllLoops(m_faces, m_notes, filings->faces.steps);
+    }
     return m_faces;
 }
 
@@ -144,12 +147,10 @@ Kvad::ErrorStatus KvDbRegion::transformBy(const KvGeMatrix3d& matrix)
     if (!matrix.isUniScaledOrtho())
         return Kvad::eCannotScaleNonUniformly;
     const KvDbEntityPlane image = m_plane.transformedBy(matrix);
-    Near::PutInOrder(m_faces, m_notes, m_corners);
-    Near::ShowAllLoops(m_faces, m_notes, m_filing.steps);
+    faces();
     Apply(PlaneChange(m_plane, matrix, image), m_faces);
     m_notes.clear();
-    m_corners = {};
-    m_filing = {};
+    m_filings.reset();
     m_plane = image;
     return Kvad::eOk;
 }

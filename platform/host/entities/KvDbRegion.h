@@ -234,12 +234,55 @@ public:
         std::size_t calmNeeded = 64;
     };
 
+    /// What the boolean operations keep of all faces beside their notes.
+    struct Filings
+    {
+        CornerIndex corners;
+        FaceFiling faces;
+    };
+
 private:
+    /// Owns the filings, which are large and which most regions never need: made by the first boolean
+    /// operation that does, and copied with the region.
+    class FilingsHolder
+    {
+    public:
+        FilingsHolder() = default;
+        FilingsHolder(const FilingsHolder& other) : m_filings(CopyOf(other.m_filings)) {}
+        FilingsHolder(FilingsHolder&& other) noexcept = default;
+        FilingsHolder& operator=(const FilingsHolder& other)
+        {
+            if (this != &other)
+                m_filings = CopyOf(other.m_filings);
+            return *this;
+        }
+        FilingsHolder& operator=(FilingsHolder&& other) noexcept = default;
+        ~FilingsHolder() = default;
+
+        /// The filings, made empty where there were none.
+        Filings& get()
+        {
+            if (!m_filings)
+                m_filings = std::make_unique<Filings>();
+            return *m_filings;
+        }
+        /// The filings; null where none were made.
+        Filings* find() const { return m_filings.get(); }
+        void reset() { m_filings.reset(); }
+
+    private:
+        static std::unique_ptr<Filings> CopyOf(const std::unique_ptr<Filings>& filings)
+        {
+            return filings ? std::make_unique<Filings>(*filings) : nullptr;
+        }
+
+        std::unique_ptr<Filings> m_filings;
+    };
+
     KvDbEntityPlane m_plane;
-    /// Put in order by `faces` where the index holds them by their lasting numbers.
+    /// Put in order by `faces` where the corner index holds them by their lasting numbers.
     mutable std::vector<Face> m_faces;
-    /// Beside the faces, kept by the boolean operations; empty until they need them.
+    /// Beside the faces, kept by the boolean operations; empty until they need them, as are the filings.
     mutable std::vector<FaceNote> m_notes;
-    mutable CornerIndex m_corners;
-    mutable FaceFiling m_filing;
+    mutable FilingsHolder m_filings;
 };
