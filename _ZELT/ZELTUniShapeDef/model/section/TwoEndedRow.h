@@ -19,6 +19,7 @@ template <class Value>
 class TwoEndedRow
 {
     static_assert(std::is_trivially_copyable_v<Value>);
+    static_assert(alignof(Value) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 public:
     std::size_t size() const { return static_cast<std::size_t>(m_end - begin()); }
@@ -72,7 +73,7 @@ private:
     {
         if (capacity > UINT32_MAX)
             throw std::bad_alloc();
-        auto slots = std::make_unique_for_overwrite<Value[]>(capacity);
+        Slots slots(static_cast<Value*>(::operator new(capacity * sizeof(Value))));
         Value* const split = begin() + gap;
         Value* const end = std::copy(begin(), split, slots.get() + first);
         m_end = std::copy(split, m_end, end + 1) - 1;
@@ -81,7 +82,15 @@ private:
         m_capacity = static_cast<std::uint32_t>(capacity);
     }
 
-    std::unique_ptr<Value[]> m_slots;
+    /// Frees the slots of a row. They hold values that need no destruction, so they are taken and given
+    /// back as bare memory, which is cheaper than an array of values.
+    struct FreeSlots
+    {
+        void operator()(Value* slots) const { ::operator delete(slots); }
+    };
+    using Slots = std::unique_ptr<Value, FreeSlots>;
+
+    Slots m_slots;
     /// One past the last value.
     Value* m_end = nullptr;
     /// The slot of the first value; those before are free.
