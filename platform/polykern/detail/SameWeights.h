@@ -17,6 +17,7 @@ inline bool isSameWeights(const OverlayWeights& one, const OverlayWeights& other
     return std::memcmp(one.data(), other.data(), sizeof(OverlayWeights)) == 0;
 }
 
+/// Whether every channel of the weights is 0.
 inline bool isWeightless(const OverlayWeights& weights)
 {
     static constexpr OverlayWeights kNoWeights{};

@@ -299,9 +299,8 @@ private:
         return doubledArea;
     }
 
-    /// Cuts off the loop the shorter way round; answers twice the loop's signed
-    /// area, from `crossing` over the vertices that stood after the earlier edge up to the start of the
-    /// later one.
+    /// Cuts off the loop the shorter way round; answers twice the loop's signed area, from `crossing` over
+    /// the vertices that stood after the earlier edge up to the start of the later one.
     double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                             const KvGePoint2d& crossing)
     {

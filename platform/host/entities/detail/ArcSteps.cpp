@@ -13,6 +13,7 @@
 
 namespace Near {
 
+/// The bulge that an overlay of the arc alone with the edges beside it gives it; see the header.
 std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge)
 {
     const std::size_t count = outline.size();
@@ -65,7 +66,7 @@ std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const 
     if (known) {
         const auto key = KeyOf(outline[edge].point, outline[edge].bulge);
         const auto step =
-            std::ranges::lower_bound(known->steps, key, {}, [](const Step& s) { return KeyOf(s); });
+            std::ranges::lower_bound(known->steps, key, {}, [](const Step& entry) { return KeyOf(entry); });
         if (step != known->steps.end() && KeyOf(*step) == key)
             return step->to;
     }

@@ -37,7 +37,10 @@ struct ArcStep
     double stepped;
 };
 
-/// `SteppedBulge`, taken from `known` where it holds it.
+/// The bulge that the arc of the outline's `edge` comes out of an overlay with, where it lies between two
+/// straight edges: the one `known` holds for its corner and bulge, or else the one that an overlay of the
+/// arc, the edges beside it and a chord closing them gives it. Nothing where the arc doesn't lie between
+/// straight edges, or that overlay gives back other corners, straightens the arc or turns it the other way.
 std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known);
 
 /// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more

@@ -44,7 +44,7 @@ std::optional<std::vector<std::size_t>> FacesToLookAt(const FaceFiling& filing, 
 /// been taken out of the grid with `Unfile`.
 void Refile(const std::vector<FaceNote>& notes, FaceFiling& filing, std::vector<std::size_t> touched);
 
-/// Notes that the face's outline changed in its place, so that its box in the grid no longer holds.
+/// Notes that the face's outline changed in its place, so that its box in the grid is out of date.
 void Unfile(FaceFiling& filing, std::size_t face);
 
 } // namespace Near

@@ -81,6 +81,19 @@ Corners SizedBox(double left, double bottom, double width, double height)
     return Box(left, bottom, left + width, bottom + height);
 }
 
+/// The 32 dark cells, 10 wide, of a checkerboard of 8 by 8 from the origin, shuffled by `seed`.
+std::vector<Corners> ShuffledDarkCells(unsigned seed)
+{
+    std::vector<Corners> cells;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = row % 2; column < 8; column += 2)
+            cells.push_back(SizedBox(10 * column, 10 * row, 10, 10));
+    }
+    std::mt19937 random(seed);
+    std::ranges::shuffle(cells, random);
+    return cells;
+}
+
 /// A box with rounded corners; a plain box where the radius is 0.
 Corners RoundedBox(double left, double bottom, double width, double height, double radius)
 {
@@ -532,13 +545,7 @@ TEST(RegionOrder, FacesUnitedWithoutBeingReadComeInTheOrderOfAnOverlayOfAll)
     // The dark cells of a checkerboard in random order, where each union may move and turn faces that the
     // new one does not touch: squares, one L, and one square given a hole as soon as it comes. The faces
     // are read only at the end, after a copy and a move that leaves them where they are.
-    std::vector<Corners> cells;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = row % 2; column < 8; column += 2)
-            cells.push_back(SizedBox(10 * column, 10 * row, 10, 10));
-    }
-    std::mt19937 random(7);
-    std::ranges::shuffle(cells, random);
+    std::vector<Corners> cells = ShuffledDarkCells(7);
     cells[5] = LTile(cells[5].front().x, cells[5].front().y);
     const Corner holedCorner = cells[20].front();
     const KvDbRegion hole = Region(SizedBox(holedCorner.x + 2, holedCorner.y + 2, 6, 6));
@@ -944,13 +951,7 @@ TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
     // them, which change at each union as an overlay of all changes them; then a square that touches the
     // circle's box, and one inside the ring's hole. Read now and then, the region gives what overlaying all
     // of it gave at each union.
-    std::vector<Corners> cells;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = row % 2; column < 8; column += 2)
-            cells.push_back(SizedBox(10 * column, 10 * row, 10, 10));
-    }
-    std::mt19937 random(11);
-    std::ranges::shuffle(cells, random);
+    std::vector<Corners> cells = ShuffledDarkCells(11);
     KvDbRegion region;
     Faces overlaid;
     const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
