@@ -253,9 +253,7 @@ private:
                                       const KvGePoint2d& crossing)
     {
         const double shorterWay = m_orientation * cutOffShorterWay(earlier, later, crossing);
-        if (shorterWay > 0.0 && shorterWay > KvGeContext::gTol.equalPoint() &&
-            (2.0 * shorterWay > areaBefore(shorterWay) || nothingStandsAfter(later, earlier)) &&
-            otherWayVanishes(earlier, later, crossing, shorterWay)) {
+        if (goesTheOtherWay(earlier, later, crossing, shorterWay)) {
             m_cutOff.undoLastCut();
             m_cutOff.cutOff(later + 1, earlier.value());
             m_vertices[earlier.value()].point = crossing;
@@ -266,6 +264,20 @@ private:
         if (m_roughArea)
             *m_roughArea -= shorterWay;
         return later;
+    }
+
+    /// Whether the loop the other way round is cut off in place of the one the shorter way round, just cut
+    /// off, of doubled area `shorterWay` measured the outline's way: the shorter way runs the outline's
+    /// way, holds more than half of what stood or leaves nothing standing the other way, and the loop the
+    /// other way round vanishes.
+    bool goesTheOtherWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                         const KvGePoint2d& crossing, double shorterWay)
+    {
+        if (shorterWay <= 0.0 || shorterWay <= KvGeContext::gTol.equalPoint())
+            return false;
+        const bool holdsMostOfWhatStood =
+            2.0 * shorterWay > areaBefore(shorterWay) || nothingStandsAfter(later, earlier);
+        return holdsMostOfWhatStood && otherWayVanishes(earlier, later, crossing, shorterWay);
     }
 
     /// Twice the area, measured the outline's way, of what stood before the loop the shorter way round,
