@@ -13,10 +13,9 @@ namespace ZeltShape {
 
 /// A short row of small values in one array, with room at its front as well as at its back, so that a
 /// row that grows at its front, as one at its back, moves each value a few times in all. Only a value put
-/// in first takes the room at the front; one put in elsewhere moves the values after it. It is as small
-/// as a vector and, while nothing goes first, does what a vector does, since a section keeps many of them
-/// in the cells of its contours, which is why this header is installed with it. Values are never taken
-/// out.
+/// in first takes the room at the front; one put in elsewhere moves the values after it. While nothing
+/// goes first, it does what a vector does, and it is as small, since a section keeps many of them in the
+/// cells of its contours, which is why this header is installed with it. Values are never taken out.
 template <class Value>
 class TwoEndedRow
 {
