@@ -31,11 +31,6 @@ Body HollowBlock()
     return block;
 }
 
-bool HasNearFacesIndex(const Body& body)
-{
-    return Topology::of(body).nearFacesIndex() != nullptr;
-}
-
 /// The tool reaches from the cavity 50 up into its roof. Only the roof comes near it: in the planes of the
 /// tool's sides and its top, the sections of the cavity's sides and floor and of the block's outer faces, far
 /// from it, tell only how often the block winds about the box round it.
