@@ -1,5 +1,6 @@
 #include "detail/PlaneCombiner.h"
 
+#include "PolykernFaults.h"
 #include "detail/FlatBox.h"
 
 #include <algorithm>
@@ -343,10 +344,12 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
 }
 
 /// Keeps in `m_nearFaces` the body's faces that the plane sections, and returns how far the sections of the
-/// others wind about the low corner of the box that the sections are cut to.
+/// others wind about the low corner of the box that the sections are cut to. Throws where none were picked
+/// for the plane: only a face that was not found near the tool, but is near it in the tool's frame, could
+/// seed it in place of the face that did when they were picked.
 int PlaneCombiner::keepSectionedFaces()
 {
-    if (!m_planeSections)
+    if (!m_planeSections || faults::takesFallback(faults::Fallback::pickedSections))
         throw eInconsistentGeometry;
     std::erase_if(m_nearFaces, [&](int face) {
         return !m_sections->isSectioned(*m_planeSections, face, m_input.faces[face].face);

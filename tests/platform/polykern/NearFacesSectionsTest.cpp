@@ -73,6 +73,7 @@ TEST(NearFacesSections, APlaneThatCantTakeOnlyTheSectionsNearTheToolStillComesOu
         {"no ray tells how the far sections wind", Fallback::farWinding, true},
         // The boolean works on the whole body.
         {"a section does not cross the box's border cleanly", Fallback::cutSections, false},
+        {"no sections were picked for a plane", Fallback::pickedSections, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
