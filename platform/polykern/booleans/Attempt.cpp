@@ -16,12 +16,11 @@ std::vector<int> largestFirst(const BooleanOperands& input, std::vector<int> fac
     return faces;
 }
 
-double farthestCoordinateOfFace(const BooleanOperands& input, const BooleanOperands::FaceInfo& info)
+/// No less than the farthest coordinate of a point of the face, from the ball round it: the face's points
+/// are not walked again.
+double farthestCoordinateOfFace(const BooleanOperands::FaceInfo& info)
 {
-    double farthest = 0.0;
-    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-        farthest = std::max(farthest, farthestCoordinateOf(input.mesh.points[input.mesh.edges[edge].from]));
-    return farthest;
+    return farthestCoordinateOf(info.ball.center) + info.ball.radius;
 }
 
 } // namespace
@@ -94,7 +93,7 @@ std::vector<int> BooleanAttempt::settleFarFaces()
         const bool isBodyFace = info.operand == BooleanOperands::kBody;
         const bool isNear = isNearOtherOperand(info, m_tolerance);
         if (isNear && isBodyFace)
-            farthestNearTool = std::max(farthestNearTool, farthestCoordinateOfFace(m_input, info));
+            farthestNearTool = std::max(farthestNearTool, farthestCoordinateOfFace(info));
         if (reworksAll || isNear) {
             near.push_back(index);
             continue;
