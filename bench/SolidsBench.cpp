@@ -129,7 +129,8 @@ void TopViewOfSlab(benchmark::State& state)
     }
 }
 
-/// `count` blocks of 100 by 100 in a row along X, 50 apart, from `start`, in a random order.
+/// `count` blocks of 100 by 100 in a row along Y, 50 apart, from `start`, in a random order. (The top view of
+/// a row along X costs the overlay of its outlines the square of the blocks.)
 ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, std::mt19937& random)
 {
     constexpr double kPitch = 150.0;
@@ -138,7 +139,7 @@ ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, std::mt19937&
     std::shuffle(places.begin(), places.end(), random);
     ZeltGe::MultiBody row;
     for (const int place : places) {
-        const KvGePoint3d corner = start + KvGeVector3d(kPitch * place, 0, 0);
+        const KvGePoint3d corner = start + KvGeVector3d(0, kPitch * place, 0);
         row.AddBody(ZeltGe::Body(Polykern::Body::box(corner, KvGeVector3d(100, 100, kThickness))));
     }
     return row;
@@ -150,7 +151,7 @@ void InterferenceOfRowsOfBlocks(benchmark::State& state)
     std::mt19937 random(SlabLayouts::kSeed);
     const ZeltGe::MultiBody row = RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(), random);
     const ZeltGe::MultiBody nextRow =
-        RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(0, 150, 0), random);
+        RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(150, 0, 0), random);
     const ZelxGe::TopViewContourAnalyzer view(&row, false);
     const ZelxGe::TopViewContourAnalyzer nextView(&nextRow, false);
     std::vector<ZeltGe::Polygon> contours;
