@@ -87,8 +87,8 @@ bool AreNear(const Piece& first, const Piece& second, double reach)
     const Turn secondRight = TurnOf(first.left, first.right, second.right);
     const Turn firstLeft = TurnOf(second.left, second.right, first.left);
     const Turn firstRight = TurnOf(second.left, second.right, first.right);
-    const bool secondOnOneSide = (secondLeft.isLeft() && secondRight.isLeft()) ||
-                                 (secondLeft.isRight() && secondRight.isRight());
+    const bool secondOnOneSide =
+        (secondLeft.isLeft() && secondRight.isLeft()) || (secondLeft.isRight() && secondRight.isRight());
     const bool firstOnOneSide =
         (firstLeft.isLeft() && firstRight.isLeft()) || (firstLeft.isRight() && firstRight.isRight());
     if (!secondOnOneSide && !firstOnOneSide)
@@ -244,7 +244,8 @@ private:
 
 } // namespace
 
-std::optional<std::pair<int, int>> NearPairBesidesJoints(const std::vector<KvGeLineSeg2d>& lines, double reach)
+std::optional<std::pair<int, int>> NearPairBesidesJoints(const std::vector<KvGeLineSeg2d>& lines,
+                                                         double reach)
 {
     return Sweep(lines, reach).run();
 }

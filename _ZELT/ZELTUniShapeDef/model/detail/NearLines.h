@@ -15,8 +15,9 @@ namespace ZeltShape {
 
 /// A pair (earlier, later) of `lines` that come within `reach` of each other, other than two that follow
 /// each other in the list and the first with the last; nothing when no such pair comes that near. Which
-/// pair is given where several are near is not said. Every coordinate must be finite and `reach`
-/// positive.
-std::optional<std::pair<int, int>> NearPairBesidesJoints(const std::vector<KvGeLineSeg2d>& lines, double reach);
+/// pair is given where several are near is not said. No coordinate may be so large that the product of
+/// two differences overflows, and `reach` must be positive.
+std::optional<std::pair<int, int>> NearPairBesidesJoints(const std::vector<KvGeLineSeg2d>& lines,
+                                                         double reach);
 
 } // namespace ZeltShape

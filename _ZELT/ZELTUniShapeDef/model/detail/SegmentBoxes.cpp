@@ -310,8 +310,11 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
     return pairs;
 }
 
+/// How many boxes the sweep passes between looking whether it has found more pairs than asked for.
+constexpr std::size_t kBoxesBetweenCounts = 16;
+
 /// The same, keeping the boxes that still reach the sweep by where they lie across it, so that a box is
-/// paired only with those it meets.
+/// paired only with those it meets; nothing once more than `limit` pairs are found.
 std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vector<SegmentBox>& boxes,
                                                                  const SweepOrder& order, std::size_t limit)
 {
@@ -327,12 +330,13 @@ std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vect
     std::vector<std::pair<int, int>> pairs;
     ActiveBoxes active(spans, order.tame);
     auto leaving = byHighEnd.begin();
+    std::size_t passed = 0;
     for (const int current : order.tame) {
+        if (++passed % kBoxesBetweenCounts == 0 && pairs.size() > limit)
+            return std::nullopt;
         for (; leaving != byHighEnd.end() && spans[*leaving].sweepHigh < spans[current].sweepLow; ++leaving)
             active.remove(*leaving);
         active.forEachOverlapping(current, [&](int other) { pairs.push_back(std::minmax(current, other)); });
-        if (pairs.size() > limit)
-            return std::nullopt;
         active.add(current);
     }
     return pairs;

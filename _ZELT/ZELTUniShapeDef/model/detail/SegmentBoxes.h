@@ -41,8 +41,9 @@ double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
 /// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
 
-/// The same, or nothing once more than `limit` pairs of tame boxes are found, as where the boxes of long
-/// segments side by side all meet; the pairs with wild boxes are not counted.
+/// The same, or nothing where more than `limit` pairs of tame boxes meet, as where the boxes of long
+/// segments side by side all do. The pairs are counted only now and then, so that a few more than `limit`
+/// may come back; the pairs with wild boxes are not counted.
 std::optional<std::vector<std::pair<int, int>>> MeetingPairsUpTo(const std::vector<SegmentBox>& boxes,
                                                                  std::size_t limit);
 

@@ -60,8 +60,11 @@ struct FindContacts
     }
 };
 
-/// The straight segments, or nothing when one is an arc or has a coordinate that is not finite.
-std::optional<std::vector<KvGeLineSeg2d>> FiniteLines(const std::vector<Segment>& segments)
+/// The largest coordinate that a sweep takes: the products of differences of such stay finite.
+constexpr double kLargestSweptCoordinate = 1e100;
+
+/// The straight segments, or nothing when one is an arc or has a coordinate beyond those a sweep takes.
+std::optional<std::vector<KvGeLineSeg2d>> SweepableLines(const std::vector<Segment>& segments)
 {
     std::vector<KvGeLineSeg2d> lines;
     lines.reserve(segments.size());
@@ -70,7 +73,9 @@ std::optional<std::vector<KvGeLineSeg2d>> FiniteLines(const std::vector<Segment>
         if (!line)
             return std::nullopt;
         for (const KvGePoint2d& end : {line->startPoint(), line->endPoint()}) {
-            if (!std::isfinite(end.x) || !std::isfinite(end.y))
+            const bool isSweptCoordinate =
+                std::abs(end.x) <= kLargestSweptCoordinate && std::abs(end.y) <= kLargestSweptCoordinate;
+            if (!isSweptCoordinate)
                 return std::nullopt;
         }
         lines.push_back(*line);
@@ -131,7 +136,7 @@ private:
     template <class Rule>
     std::optional<bool> allPassBySweep(Rule accepts) const
     {
-        const std::optional<std::vector<KvGeLineSeg2d>> lines = FiniteLines(m_segments);
+        const std::optional<std::vector<KvGeLineSeg2d>> lines = SweepableLines(m_segments);
         if (!lines)
             return std::nullopt;
         if (const std::optional<std::pair<int, int>> near = NearPairBesidesJoints(*lines, m_margin)) {

@@ -43,7 +43,8 @@ TEST(NearLines, PairsThatComeWithinTheReachAreFoundWhereverTheyLieInTheSweep)
         {"beside a steep one beyond it", besideSteep(2 * kReach), std::nullopt},
         {"crossing in the middle", Chain({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {-5, 10}}), std::pair(0, 2)},
         {"joints and the first with the last", Chain({{0, 0}, {10, 0}, {10, 10}, {0, 0}}), std::nullopt},
-        {"one on another's line, apart", Chain({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}}), std::nullopt},
+        {"one on another's line, apart", Chain({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}}),
+         std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NearPairBesidesJoints(c.lines, kReach), c.near) << c.name;
