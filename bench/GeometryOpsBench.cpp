@@ -608,6 +608,25 @@ void RegionOfPlateWithRoundHoles(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// Rings of random radii on a grid, apart: each an outline circle with a circular hole about the same
+/// centre, two contours a ring.
+void RegionOfRings(benchmark::State& state)
+{
+    const int rings = SizeOf(state) / 2;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(rings)));
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> radius(4.0, 8.0);
+    std::uniform_real_distribution<double> part(0.3, 0.8);
+    ZELTSection section;
+    for (int index = 0; index < rings; ++index) {
+        const KvGePoint2d centre(20.0 * (index % columns), 20.0 * (index / columns));
+        const double outer = radius(random);
+        section.addContour(CircleOf(centre, outer, false));
+        section.addContour(CircleOf(centre, part(random) * outer, true));
+    }
+    MeasureRegion(state, section);
+}
+
 /// Rectangles of random sizes with rounded corners of random radii, on a grid, apart.
 void RegionOfRoundedRectangles(benchmark::State& state)
 {
@@ -765,6 +784,7 @@ BENCHMARK(RegionOfCheckerboardWithLs)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardWithHole)->Apply(FromHundred);
 BENCHMARK(RegionOfCircles)->Apply(FromHundred);
 BENCHMARK(RegionOfPlateWithRoundHoles)->Apply(FromHundred);
+BENCHMARK(RegionOfRings)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
 BENCHMARK(RegionOfSquaresBesideStar)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundTippedComb)->Apply(FromHundred);

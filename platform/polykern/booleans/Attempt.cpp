@@ -1,5 +1,6 @@
 #include "detail/BooleanAttempt.h"
 
+#include "detail/CoordinateSpacing.h"
 #include "detail/PlaneCombiner.h"
 #include "detail/Topology.h"
 
@@ -13,6 +14,13 @@ std::vector<int> largestFirst(const BooleanOperands& input, std::vector<int> fac
     std::stable_sort(faces.begin(), faces.end(),
                      [&](int one, int other) { return input.faces[one].area > input.faces[other].area; });
     return faces;
+}
+
+/// No less than the farthest coordinate of a point of the face, from the ball round it: the face's points
+/// are not walked again.
+double farthestCoordinateOfFace(const BooleanOperands::FaceInfo& info)
+{
+    return farthestCoordinateOf(info.ball.center) + info.ball.radius;
 }
 
 } // namespace
@@ -68,7 +76,9 @@ bool BooleanAttempt::combine()
     return m_isChanged;
 }
 
-/// Keeps or drops whole the faces that are clear of the other operand, and returns the rest.
+/// Keeps or drops whole the faces that are clear of the other operand, and returns the rest. Throws where a
+/// face of the body that comes near the tool reaches so far from the origin that its points can't be held
+/// to the flush tolerance: what the attempt works out on it, near the tool too, could be off by more.
 std::vector<int> BooleanAttempt::settleFarFaces()
 {
     // A coarser attempt reworks every face, or old films would be welded into double sheets.
@@ -77,13 +87,17 @@ std::vector<int> BooleanAttempt::settleFarFaces()
     // The run of kept faces that is yet to be copied.
     int firstKept = 0;
     int endKept = 0;
+    double farthestNearTool = 0.0;
     for (int index = 0; index < std::ssize(m_input.faces); ++index) {
         const BooleanOperands::FaceInfo& info = m_input.faces[index];
-        if (reworksAll || isNearOtherOperand(info, m_tolerance)) {
+        const bool isBodyFace = info.operand == BooleanOperands::kBody;
+        const bool isNear = isNearOtherOperand(info, m_tolerance);
+        if (isNear && isBodyFace)
+            farthestNearTool = std::max(farthestNearTool, farthestCoordinateOfFace(info));
+        if (reworksAll || isNear) {
             near.push_back(index);
             continue;
         }
-        const bool isBodyFace = info.operand == BooleanOperands::kBody;
         const bool isKept = isInResult(m_kind, isBodyFace, !isBodyFace);
         if (isKept && !(isBodyFace && m_far == FarBodyFaces::leftOut)) {
             if (index != endKept) {
@@ -95,6 +109,8 @@ std::vector<int> BooleanAttempt::settleFarFaces()
         m_isChanged |= isKept != isBodyFace;
     }
     keepFaces(firstKept, endKept);
+    if (!isHeldToFlushTolerance(farthestNearTool))
+        throw eInconsistentGeometry;
     return near;
 }
 

@@ -109,8 +109,8 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
             body = tool;
         return body;
     }
-    // What the boolean makes lies where the tool meets the body, so the tool's points tell whether its
-    // answer could be trusted.
+    // What the boolean makes lies where the tool meets the body, so the tool's points, and those of the
+    // body's faces near it, which each attempt looks at, tell whether its answer could be trusted.
     if (!isHeldToFlushTolerance(tool))
         throw eInconsistentGeometry;
     // The far parts keep the bridges of the holes that the tool does not touch, which working on the near

@@ -1,5 +1,6 @@
 #include "detail/PlaneCombiner.h"
 
+#include "PolykernFaults.h"
 #include "detail/FlatBox.h"
 
 #include <algorithm>
@@ -193,16 +194,11 @@ bool PlaneCombiner::haveEqualAreas(std::span<const int> members) const
 
 /// What `combine` answers, from the members alone, where the members of each operand cover all that those
 /// of the other cover and the result has no face in the plane: the sections then decide nothing, as they
-/// only tell the sides of an operand where it has no face. Nothing where either may not hold, or where the
-/// members alone don't settle, as all the segments still may.
+/// only tell the sides of an operand where it has no face. Nothing where either may not hold. Where the
+/// overlay refuses the members, the attempt fails, as wherever a plane's overlay refuses its segments.
 std::optional<bool> PlaneCombiner::combineCoveringMembers() const
 {
-    std::optional<PlanarOverlay> overlay;
-    try {
-        overlay.emplace(m_overlay, m_tolerance);
-    } catch (ErrorCode) {
-        return std::nullopt;
-    }
+    const PlanarOverlay overlay(m_overlay, m_tolerance);
     // Faces of one operand that look opposite ways cancel in its cover, but never in its source.
     const auto lacksCover = [](const OverlayWeights& cell) {
         const bool isOnMember =
@@ -210,9 +206,9 @@ std::optional<bool> PlaneCombiner::combineCoveringMembers() const
         return isOnMember && (cell[kCover] == 0 || cell[kCover + 1] == 0);
     };
     const auto isFace = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) != 0; };
-    if (overlay->hasCell(lacksCover) || overlay->hasCell(isFace))
+    if (overlay.hasCell(lacksCover) || overlay.hasCell(isFace))
         return std::nullopt;
-    return overlay->hasCell([&](const OverlayWeights& cell) {
+    return overlay.hasCell([&](const OverlayWeights& cell) {
         return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
     });
 }
@@ -348,10 +344,12 @@ std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& i
 }
 
 /// Keeps in `m_nearFaces` the body's faces that the plane sections, and returns how far the sections of the
-/// others wind about the low corner of the box that the sections are cut to.
+/// others wind about the low corner of the box that the sections are cut to. Throws where none were picked
+/// for the plane: only a face that was not found near the tool, but is near it in the tool's frame, could
+/// seed it in place of the face that did when they were picked.
 int PlaneCombiner::keepSectionedFaces()
 {
-    if (!m_planeSections)
+    if (!m_planeSections || faults::takesFallback(faults::Fallback::pickedSections))
         throw eInconsistentGeometry;
     std::erase_if(m_nearFaces, [&](int face) {
         return !m_sections->isSectioned(*m_planeSections, face, m_input.faces[face].face);

@@ -209,7 +209,8 @@ bool PlaneCombiner::finishClip(int farWinding)
 /// windings are counted from there.
 bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
 {
-    if (isCutAsTold() && faults::takesFallback(faults::Fallback::cutSections))
+    if (faults::takesFallback(isCutAsTold() ? faults::Fallback::cutSections
+                                            : faults::Fallback::clippedSections))
         return false;
     addTimes(clip.windings, bodySectionWeights(farWinding), 1);
     std::vector<OverlaySegment> kept;

@@ -75,7 +75,9 @@ public:
     BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far,
                    const PlaneSections* sections = nullptr);
 
-    /// Works out the result's faces, and whether they differ from the body's own.
+    /// Works out the result's faces, and whether they differ from the body's own. Throws `ErrorCode` where it
+    /// fails, as where a face of the body near the tool reaches too far from the origin for its points to be
+    /// held to the flush tolerance.
     bool combine();
     Mesh& result() { return m_result; }
     /// The faces that come near the other operand, as `combine` found them.

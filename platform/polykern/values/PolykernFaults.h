@@ -46,6 +46,12 @@ enum class Fallback
     /// The sections that a plane of the tool's faces took for a box round the tool and its members don't
     /// cross the box's border cleanly, and the boolean works on the whole body.
     cutSections,
+    /// No sections were picked for a plane of the tool's faces, as where a face that the index did not find
+    /// near the tool seeds it, and the boolean works on the whole body.
+    pickedSections,
+    /// The sections of a plane whose long loops were cut to a box round the tool and the other members don't
+    /// cross the box's border cleanly, and the plane is overlaid whole.
+    clippedSections,
     /// The stitching of a boolean on the faces near the tool, with the runs of faces back to back with the
     /// frame pinched, fails or reaches farther than the weld, and the whole mesh is stitched.
     framedRuns,

@@ -107,5 +107,65 @@ TEST(FarFromOrigin, ABooleanRefusesWhereCoordinatesCantBeHeldToTheFlushTolerance
     }
 }
 
+/// A bar 10 by 10 along x, as long as `reach`, from the origin or through it, and a block turned in space
+/// that cuts it through near the origin.
+struct FarReachingBar
+{
+    const char* name;
+    Body bar;
+    Body tool;
+};
+
+std::vector<FarReachingBar> BarsReaching(double reach)
+{
+    const Body block = Box({-20, -20, -20}, {20, 30, 30});
+    const auto turnedAbout = [](const Point3d& point) {
+        return Transf3d::rotation({point, Vector3d{1, 2, 3}}, 0.7);
+    };
+    return {
+        {"from the origin", Box({0, 0, 0}, {reach, 10, 10}),
+         Placed(Placed(block, Transf3d::translation({100, 0, 0})), turnedAbout({100, 5, 5}))},
+        {"through the origin", Box({-reach, 0, 0}, {reach, 10, 10}), Placed(block, turnedAbout({0, 5, 5}))},
+    };
+}
+
+// The tool lies near the origin, but where it crosses the bar's long edges the points worked out along
+// them are as coarse as the far ends of the bar: such a boolean refuses, leaving the body as it was.
+TEST(FarFromOrigin, ABooleanRefusesWhereTheBodyNearTheToolReachesTooFarFromTheOrigin)
+{
+    for (const double reach : {1e12, 1e14}) {
+        for (const FarReachingBar& c : BarsReaching(reach)) {
+            for (const char operation : {'-', '+', '*'}) {
+                SCOPED_TRACE(testing::Message() << c.name << " to " << reach << ", " << operation);
+                Body bar = c.bar;
+                try {
+                    Combine(bar, operation, c.tool);
+                    ADD_FAILURE() << "no refusal";
+                } catch (ErrorCode code) {
+                    EXPECT_EQ(code, eInconsistentGeometry);
+                }
+                EXPECT_EQ(bar.faceCount(), 6);
+                EXPECT_TRUE(HaveTheSameContours(bar, c.bar));
+            }
+        }
+    }
+}
+
+// Only the faces near the tool matter: a lump of the body far beyond it is kept as it stands.
+TEST(FarFromOrigin, ABodyWithALumpFarFromTheOriginIsCutNearIt)
+{
+    Body body = Box({1e14, 0, 0}, {1e14 + 10, 10, 10});
+    body += Box({0, 0, 0}, {100, 100, 100});
+    body -= Box({40, -10, -10}, {60, 110, 110});
+
+    EXPECT_TRUE(body.isValid());
+    EXPECT_EQ(body.faceCount(), 3 * 6);
+    EXPECT_EQ(body.lumps().size(), 3u);
+    EXPECT_FALSE(body.contains({50, 50, 50}));
+    EXPECT_TRUE(body.contains({20, 50, 50}));
+    EXPECT_TRUE(body.contains({80, 50, 50}));
+    EXPECT_TRUE(body.contains({1e14 + 5, 5, 5}));
+}
+
 } // namespace
 } // namespace Solids

@@ -1,5 +1,7 @@
+#include "PolykernFaults.h"
 #include "SolidChecks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,9 +70,9 @@ struct Case
 // The top and bottom of each body are worked on only about the tool, where the boolean changes them, and
 // the rest of their loops is kept as it stands; where the tool joins what their loops join only far off,
 // the plane is worked on whole.
-TEST(LongLoops, BooleansOnPartOfFacesWithLongLoopsComeOutAsGeometrySays)
+std::vector<Case> Cases()
 {
-    const Case cases[] = {
+    return {
         // The bar's top and bottom take the block's, its end and long side shrink, and the block adds four.
         {"block over an end", NotchedBar, '+', Box({1900, -50, 0}, {2100, 100, kHeight}),
          kBarVolume + 200.0 * 150 * kHeight - 100.0 * 100 * kHeight, kBarFaces + 4, 1, 2},
@@ -85,14 +87,40 @@ TEST(LongLoops, BooleansOnPartOfFacesWithLongLoopsComeOutAsGeometrySays)
         {"block across the gap", NotchedOpenRing, '+', Box({850, 400, 0}, {950, 600, kHeight}),
          kRingVolume + 100.0 * 100 * kHeight, kRingFaces + 4, 1, 0},
     };
-    for (const Case& c : cases) {
+}
+
+void ExpectAsGeometrySays(const Body& body, const Case& c)
+{
+    EXPECT_TRUE(IsSolid(body, c.volume, c.faces));
+    EXPECT_EQ(static_cast<int>(body.lumps().size()), c.lumps);
+    EXPECT_EQ(EulerCharacteristic(body), c.eulerCharacteristic);
+}
+
+TEST(LongLoops, BooleansOnPartOfFacesWithLongLoopsComeOutAsGeometrySays)
+{
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         Body body = c.body();
         Combine(body, c.operation, c.tool);
-        EXPECT_TRUE(IsSolid(body, c.volume, c.faces));
-        EXPECT_EQ(static_cast<int>(body.lumps().size()), c.lumps);
-        EXPECT_EQ(EulerCharacteristic(body), c.eulerCharacteristic);
+        ExpectAsGeometrySays(body, c);
     }
+}
+
+// The slot's sides cross the top and the bottom of the bar within the box that their loops are cut to; the
+// boolean on the faces near the slot still finishes, keeping the index.
+TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
+{
+    const std::vector<Case> cases = Cases();
+    const Case& slot = *std::find_if(cases.begin(), cases.end(),
+                                     [](const Case& c) { return c.name == "slot through the middle"; });
+    Body body = slot.body();
+    faults::armFallback(faults::Fallback::clippedSections);
+    Combine(body, slot.operation, slot.tool);
+    const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
+    faults::armFallback(faults::Fallback::none);
+    EXPECT_TRUE(isTaken);
+    ExpectAsGeometrySays(body, slot);
+    EXPECT_TRUE(HasNearFacesIndex(body));
 }
 
 } // namespace

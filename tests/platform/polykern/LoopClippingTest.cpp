@@ -103,5 +103,39 @@ TEST(LoopClipper, PassesOverEdgesFarOffButWhereTheyCrossTheRayThatCountsTheWindi
     }
 }
 
+// A segment is cut only where it crosses the border clearly; nearer than the clearance, its cuts could fall
+// on either side of the border, so it is refused.
+TEST(ClipSegment, RefusesASegmentThatPassesNearTheBorderButWhereItCrossesIt)
+{
+    const struct
+    {
+        const char* name;
+        Point2d start;
+        Point2d end;
+        bool isCut;
+    } cases[] = {
+        {"in through the left side and out through the right", {-10, 50}, {110, 50}, true},
+        {"from the middle to just inside the top", {50, 50}, {50, 99.5}, false},
+        {"from just outside the top to the middle", {50, 100.5}, {50, 50}, false},
+        {"past the low corner, outside", {-10, 10.5}, {10.5, -10}, false},
+        {"along the top, just outside", {-10, 100.5}, {110, 100.5}, false},
+        {"in through the left side at the top corner", {-10, 109.5}, {10, 89.5}, false},
+        {"out through the left side at the top corner", {10, 89.5}, {-10, 109.5}, false},
+    };
+    const FlatBox box = BoxOf({0, 0}, {100, 100});
+    constexpr double kClearance = 1.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<SegmentClip> clipped = clipSegment(c.start, c.end, box, kClearance);
+        ASSERT_EQ(clipped.has_value(), c.isCut);
+        if (c.isCut) {
+            EXPECT_TRUE(clipped->meetsBox);
+            ASSERT_TRUE(clipped->entry && clipped->exit);
+            EXPECT_DOUBLE_EQ(clipped->entry->point.x, 0.0);
+            EXPECT_DOUBLE_EQ(clipped->exit->point.x, 100.0);
+        }
+    }
+}
+
 } // namespace
 } // namespace Polykern

@@ -31,11 +31,6 @@ Body HollowBlock()
     return block;
 }
 
-bool HasNearFacesIndex(const Body& body)
-{
-    return Topology::of(body).nearFacesIndex() != nullptr;
-}
-
 /// The tool reaches from the cavity 50 up into its roof. Only the roof comes near it: in the planes of the
 /// tool's sides and its top, the sections of the cavity's sides and floor and of the block's outer faces, far
 /// from it, tell only how often the block winds about the box round it.
@@ -78,6 +73,7 @@ TEST(NearFacesSections, APlaneThatCantTakeOnlyTheSectionsNearTheToolStillComesOu
         {"no ray tells how the far sections wind", Fallback::farWinding, true},
         // The boolean works on the whole body.
         {"a section does not cross the box's border cleanly", Fallback::cutSections, false},
+        {"no sections were picked for a plane", Fallback::pickedSections, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

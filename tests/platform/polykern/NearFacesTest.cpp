@@ -42,11 +42,6 @@ Body CombWithArm()
     return comb;
 }
 
-bool HasNearFacesIndex(const Body& body)
-{
-    return Topology::of(body).nearFacesIndex() != nullptr;
-}
-
 bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 {
     return isSameBits(one.low, other.low) && isSameBits(one.high, other.high);

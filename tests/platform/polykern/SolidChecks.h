@@ -2,6 +2,8 @@
 
 #include "support/Solids.h"
 
+#include "detail/Topology.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -54,6 +56,12 @@ inline LoopsOfFaces LoopsOf(const Body& body)
     for (const Face* face = body.faceList(); face; face = face->next())
         loops.emplace_back(face, LoopOf(*face));
     return loops;
+}
+
+/// Whether the body keeps the index by which a boolean finds the faces near its tool.
+inline bool HasNearFacesIndex(const Body& body)
+{
+    return Topology::of(body).nearFacesIndex() != nullptr;
 }
 
 inline Face* FaceAtHeight(const Body& body, double height)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Near {
 namespace {
@@ -98,6 +99,7 @@ public:
     }
 
     const KvGePoint2d& centre() const { return m_centre; }
+    double radius() const { return m_radius; }
 
 private:
     EdgeShape m_edge;
@@ -117,7 +119,39 @@ double DistanceBetweenChordAndArc(const KvGePoint2d& from, const KvGePoint2d& to
                      arc.distanceTo(NearestOnChord(arc.centre(), from, to))});
 }
 
+/// How far apart the circles of two arcs lie at least, less what rounding their centres and radii may
+/// take away, however flat the arcs: no nearer lie the arcs.
+double DistanceBetweenCircles(const EdgeShape& one, const EdgeShape& other)
+{
+    constexpr double kRoundingSlack = 64.0 * std::numeric_limits<double>::epsilon();
+    const Arc arc(one);
+    const Arc otherArc(other);
+    const double between = arc.centre().distanceTo(otherArc.centre());
+    const double apart = std::max(between - arc.radius() - otherArc.radius(),
+                                  std::abs(arc.radius() - otherArc.radius()) - between);
+    const double size = between + arc.radius() + otherArc.radius() + std::abs(arc.centre().x) +
+                        std::abs(arc.centre().y) + std::abs(otherArc.centre().x) +
+                        std::abs(otherArc.centre().y);
+    const double gap = apart - kRoundingSlack * size;
+    return std::isfinite(gap) ? std::max(0.0, gap) : 0.0;
+}
+
+/// How far a point of coordinates of the edge's size may be rounded, beyond the overlay's reach.
+double MarginOf(const EdgeShape& shape)
+{
+    const double size = std::max(
+        {std::abs(shape.from.x), std::abs(shape.from.y), std::abs(shape.to.x), std::abs(shape.to.y)});
+    return kOverlayReach + kRoundingShare * size;
+}
+
 } // namespace
+
+EdgeShape EdgeShapeOf(const Loop& loop, std::size_t index)
+{
+    const double bulge = loop[index].bulge;
+    return {loop[index].point, loop[(index + 1) % loop.size()].point, bulge,
+            bulge == 0.0 ? 0.0 : ArcReachOf(loop, index)};
+}
 
 double DistanceBetween(const EdgeShape& one, const EdgeShape& other)
 {
@@ -129,7 +163,23 @@ double DistanceBetween(const EdgeShape& one, const EdgeShape& other)
         return DistanceBetweenChordAndArc(other.from, other.to, one);
     const EdgeShape& flatter = one.reach <= other.reach ? one : other;
     const EdgeShape& rounder = &flatter == &one ? other : one;
-    return std::max(0.0, DistanceBetweenChordAndArc(flatter.from, flatter.to, rounder) - flatter.reach);
+    return std::max({0.0, DistanceBetweenChordAndArc(flatter.from, flatter.to, rounder) - flatter.reach,
+                     DistanceBetweenCircles(one, other)});
+}
+
+bool LieApart(const EdgeShape& one, const EdgeShape& other)
+{
+    return DistanceBetween(one, other) > MarginOf(one) + MarginOf(other);
+}
+
+bool ComesNearEdge(const Loop& loop, const Loop& other, std::size_t edge, const Box& edgeBox)
+{
+    const EdgeShape shape = EdgeShapeOf(other, edge);
+    for (std::size_t index = 0; index < loop.size(); ++index) {
+        if (Overlap(BoxOfEdge(loop, index), edgeBox) && !LieApart(EdgeShapeOf(loop, index), shape))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Near

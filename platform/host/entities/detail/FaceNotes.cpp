@@ -1,5 +1,6 @@
 #include "FaceNotes.h"
 
+#include "EdgeDistances.h"
 #include "RegionOverlay.h"
 #include "SameBits.h"
 
@@ -21,17 +22,23 @@ Loop FrameRound(const Box& box)
             {{box[0] - margin, box[3] + margin}, 0.0}};
 }
 
+/// Whether the hole, whose box meets that of the outline's edge that leaves the corner `edge`, comes near it.
+bool ComesNearOutline(const Face& face, std::size_t hole, std::size_t edge, const Box& edgeBox)
+{
+    return ComesNearEdge(face.holes[hole], face.outline, edge, edgeBox);
+}
+
 /// Marks the hole when it comes near an edge of the outline, whose boxes `edges` holds, or makes them.
-void MarkIfNearOutline(const Face& face, LoopNote& hole, std::vector<Box>& edges)
+void MarkIfNearOutline(const Face& face, std::size_t hole, LoopNote& note, std::vector<Box>& edges)
 {
     if (edges.empty())
         edges = EdgeBoxesOf(face.outline);
-    hole.isCrowded = hole.isCrowded ||
-                     std::ranges::any_of(edges, [&](const Box& edge) { return Overlap(hole.box, edge); });
+    for (std::size_t edge = 0; edge < edges.size() && !note.isCrowded; ++edge)
+        note.isCrowded = Overlap(note.box, edges[edge]) && ComesNearOutline(face, hole, edge, edges[edge]);
 }
 
 /// Marks all holes of the face that come near the outline or another hole. The boxes of the holes and of
-/// the outline's edges are swept together.
+/// the outline's edges are swept together, and a hole is measured against each edge whose box meets its own.
 void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 {
     const std::size_t holeCount = face.holes.size();
@@ -46,9 +53,13 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
     ForEachMeetingPair(boxes, boxOf, [&](std::size_t one, std::size_t other) {
         if (one >= holeCount)
             return;
-        note.loops[one + 1].isCrowded = true;
-        if (other < holeCount)
-            note.loops[other + 1].isCrowded = true;
+        if (other < holeCount) {
+            note.loops[one + 1].isCrowded = note.loops[other + 1].isCrowded = true;
+            return;
+        }
+        LoopNote& hole = note.loops[one + 1];
+        hole.isCrowded =
+            hole.isCrowded || ComesNearOutline(face, one, other - holeCount, edges[other - holeCount]);
     });
 }
 
@@ -110,6 +121,18 @@ FaceNote NoteOfFace(const Face& face)
         note.loops.push_back(NoteOf(hole));
     MarkAllCrowdedHoles(face, note);
     return note;
+}
+
+/// Whether the overlay filed the loop that it gave by one of the corners that the loop had: by the end of
+/// its first edge that came first, the outline's corners numbered first and a hole's after its frame's.
+/// A loop filed by points that the overlay made comes after every face in an overlay of all, wherever its
+/// face lies.
+bool IsFiledByItsCorners(const TracedFace& traced, bool isHole, std::size_t frameCorners, std::size_t corners)
+{
+    const std::pair<int, int> firstEdge = isHole ? traced.firstEdges.at(1) : traced.firstEdges.front();
+    const int first = std::min(firstEdge.first, firstEdge.second);
+    const int from = isHole ? static_cast<int>(frameCorners) : 0;
+    return first >= from && first < from + static_cast<int>(corners);
 }
 
 } // namespace
@@ -183,6 +206,8 @@ std::optional<Loop> LoopAlone(const Loop& loop, bool isHole, const Box& box)
     std::optional<std::vector<TracedFace>> faces = CombinedAtFirstTolerance(alone, KvDb::kBoolUnite, {});
     if (!faces || faces->size() != 1 || faces->front().face.holes.size() != alone.front().holes.size())
         return std::nullopt;
+    if (!IsFiledByItsCorners(faces->front(), isHole, alone.front().outline.size(), loop.size()))
+        return std::nullopt;
     Face& given = faces->front().face;
     return std::move(isHole ? given.holes.front() : given.outline);
 }
@@ -230,7 +255,7 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
             if (other != hole && Overlap(holeNote.box, note.loops[other + 1].box))
                 holeNote.isCrowded = note.loops[other + 1].isCrowded = true;
         }
-        MarkIfNearOutline(face, holeNote, edges);
+        MarkIfNearOutline(face, hole, holeNote, edges);
     }
 }
 

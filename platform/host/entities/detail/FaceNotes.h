@@ -65,7 +65,9 @@ void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes, std::uint64_t step
 bool IsSameLoop(const Loop& one, const Loop& other);
 
 /// The loop that an overlay of it alone gives back, the outline of a face or, where `isHole`, a hole in a
-/// face that is a box far round `box`; nothing where the overlay fails or gives another number of loops.
+/// face that is a box far round `box`; nothing where the overlay fails, gives another number of loops, or
+/// files the loop by points that it made rather than by the loop's corners, as it may a sliver thinner than
+/// the tolerance: an overlay of all would file that loop elsewhere than where its face lies.
 std::optional<Loop> LoopAlone(const Loop& loop, bool isHole, const Box& box);
 
 /// Whether an overlay of the loop alone, the outline at 0 and the holes after it, gives it back as it is

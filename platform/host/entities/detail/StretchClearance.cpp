@@ -4,16 +4,6 @@
 #include <cmath>
 
 namespace Near {
-namespace {
-
-EdgeShape ShapeOf(const Loop& outline, std::size_t edge)
-{
-    const double bulge = outline[edge].bulge;
-    return {outline[edge].point, outline[(edge + 1) % outline.size()].point, bulge,
-            bulge == 0.0 ? 0.0 : ArcReachOf(outline, edge)};
-}
-
-} // namespace
 
 Clearance::Clearance(const Loop& outline, const std::vector<std::size_t>& kept, const Box& reach)
     : m_count(outline.size()), m_reach(reach), m_all(reach)
@@ -24,7 +14,7 @@ Clearance::Clearance(const Loop& outline, const std::vector<std::size_t>& kept, 
     for (std::size_t index = 0; index < kept.size(); ++index) {
         const std::size_t edge = kept[index];
         const Box box = BoxOfEdge(outline, edge);
-        m_kept.push_back({edge, box, ShapeOf(outline, edge)});
+        m_kept.push_back({edge, box, EdgeShapeOf(outline, edge)});
         Add(m_all, box);
         if (index == 0 || kept[index - 1] + 1 != edge)
             m_areas.push_back(box);
@@ -46,7 +36,7 @@ bool Clearance::isClearNear(const Loop& outline, const Stretch& stretch, std::si
     return std::ranges::none_of(m_kept, [&](const KeptEdge& kept) {
         const bool sharesCorner = (kept.edge == before && from == stretch.first) ||
                                   (kept.edge == stretch.last && to == stretch.last);
-        return !sharesCorner && Overlap(box, kept.box) && !AreApart(chord, kept);
+        return !sharesCorner && Overlap(box, kept.box) && !LieApart(chord, kept.shape);
     });
 }
 
@@ -57,19 +47,9 @@ bool Clearance::isClearArc(const Loop& outline, std::size_t edge) const
         return true;
     if (Overlap(box, m_reach))
         return false;
-    const EdgeShape arc = ShapeOf(outline, edge);
+    const EdgeShape arc = EdgeShapeOf(outline, edge);
     return std::ranges::none_of(
-        m_kept, [&](const KeptEdge& kept) { return Overlap(box, kept.box) && !AreApart(arc, kept); });
-}
-
-bool Clearance::AreApart(const EdgeShape& edge, const KeptEdge& kept)
-{
-    const auto marginOf = [](const EdgeShape& shape) {
-        const double size = std::max(
-            {std::abs(shape.from.x), std::abs(shape.from.y), std::abs(shape.to.x), std::abs(shape.to.y)});
-        return kOverlayReach + kRoundingShare * size;
-    };
-    return DistanceBetween(edge, kept.shape) > marginOf(edge) + marginOf(kept.shape);
+        m_kept, [&](const KeptEdge& kept) { return Overlap(box, kept.box) && !LieApart(arc, kept.shape); });
 }
 
 } // namespace Near

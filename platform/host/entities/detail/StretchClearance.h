@@ -87,10 +87,6 @@ private:
     bool isClearNear(const Loop& outline, const Stretch& stretch, std::size_t from, std::size_t to) const;
     /// `isClearEdge` of an arc.
     bool isClearArc(const Loop& outline, std::size_t edge) const;
-
-    /// Whether the edge lies farther from the kept one than the overlay reaches from both, with the
-    /// rounding of coordinates of their size.
-    static bool AreApart(const EdgeShape& edge, const KeptEdge& kept);
 };
 
 } // namespace Near

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <span>
 
 using namespace Outlines;
 using KvDb::kBoolIntersect;
@@ -989,4 +990,96 @@ TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
     ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
     EXPECT_EQ(region.faces().size(), cells.size() + 6);
     EXPECT_NEAR(AreaOf(region), area + 1 + 4 + 1, 1e-9 * area);
+}
+
+TEST(RegionOrder, RingsChangeAtEachUnionAsAnOverlayOfAllChangesThem)
+{
+    // Rings on a grid: circles, and now and then squares, with round holes whose gap to the outline lies far
+    // beyond the overlay's reach, just beyond it, within it and down to the tolerance, the hole in the
+    // middle or off it; so that a hole's box meets its outline's edges, and only their distance tells
+    // whether the hole goes through the overlay with it. Holes nearer than that may join the outline.
+    static constexpr double kApart[] = {3.0, 2.5e-3, 1.5e-3, 5e-4, 1e-4, 3e-5};
+    static constexpr double kTouching[] = {1e-5, 1e-6, 0.0};
+    for (const std::span<const double> gaps :
+         {std::span<const double>(kApart), std::span<const double>(kTouching)}) {
+        const bool isApart = gaps.front() > KvDbRegion::kTolerance;
+        SCOPED_TRACE(isApart ? "apart" : "touching");
+        KvDbRegion region;
+        Faces overlaid;
+        const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
+            const std::optional<Faces> expected = overlaid.empty()
+                                                      ? std::optional<Faces>(tool.faces())
+                                                      : Combined(overlaid, operation, tool.faces());
+            ASSERT_TRUE(expected);
+            overlaid = *expected;
+            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        };
+        double area = 0.0;
+        constexpr int kRings = 24;
+        for (int ring = 0; ring < kRings; ++ring) {
+            SCOPED_TRACE(testing::Message() << "ring " << ring);
+            const double outer = 4.0 + 0.5 * (ring % 3);
+            const double gap = gaps[ring % gaps.size()];
+            const bool isCentred = ring / gaps.size() % 2 == 0;
+            const double inner = isCentred ? outer - gap : outer / 2;
+            const double shift = isCentred ? 0.0 : outer / 2 - gap;
+            const double x = 20.0 * (ring % 6);
+            const double y = 20.0 * (ring / 6);
+            const bool isSquare = ring % 3 == 2 && !isCentred;
+            combine(kBoolUnite, Region(isSquare ? SizedBox(x - outer, y - outer, 2 * outer, 2 * outer)
+                                                : Circle(x, y, outer, ring % 3)));
+            combine(kBoolSubtract, Region(Circle(x + shift, y, inner, ring % 2)));
+            if (HasFatalFailure())
+                return;
+            area += (isSquare ? 4.0 : std::numbers::pi) * outer * outer - std::numbers::pi * inner * inner;
+            if (ring % 5 == 4) {
+                ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+            }
+        }
+        ASSERT_EQ(DifferenceOf(region.faces(), overlaid), "");
+        if (!isApart)
+            continue;
+        EXPECT_EQ(region.faces().size(), static_cast<std::size_t>(kRings));
+        for (const auto& face : region.faces())
+            EXPECT_EQ(face.holes.size(), 1u);
+        EXPECT_NEAR(AreaOf(region), area, 1e-6 * area);
+    }
+}
+
+/// A circle of three arcs about a centre, from its point on the right.
+Corners CircleOfThreeArcs(double x, double y, double radius)
+{
+    const double bulge = std::tan(std::numbers::pi / 6.0);
+    Corners corners;
+    for (int arc = 0; arc < 3; ++arc) {
+        const double angle = 2.0 * std::numbers::pi * arc / 3.0;
+        corners.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle), bulge});
+    }
+    corners.push_back({x + radius, y});
+    return corners;
+}
+
+TEST(RegionOrder, ASliverThatAnOverlayOfItsOwnMovesIsFiledAsAnOverlayOfAllFilesIt)
+{
+    // A circle less one smaller by the tolerance leaves slivers that an overlay tears apart and joins again
+    // elsewhere along the circle, from points that it makes. An overlay of all files such a loop after every
+    // face; unions far from it must file it there too, as their own overlay never reaches it.
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(75, 75, 8)));
+    ExpectAsWholeOverlay(region, kBoolSubtract,
+                         Region(CircleOfThreeArcs(75, 75, 8 - KvDbRegion::kTolerance)));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(region.faces().empty());
+    double area = 0.0;
+    for (int circle = 0; circle < 6; ++circle) {
+        SCOPED_TRACE(testing::Message() << "circle " << circle);
+        const double radius = 2.0 + circle % 3;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(20.0 * circle, 0, radius)));
+        if (HasFatalFailure())
+            return;
+        area += std::numbers::pi * radius * radius;
+    }
+    // The slivers hold at most the ring between the circles.
+    const double ring = std::numbers::pi * (64 - (8 - KvDbRegion::kTolerance) * (8 - KvDbRegion::kTolerance));
+    EXPECT_NEAR(AreaOf(region), area, ring + 1e-9 * area);
 }
