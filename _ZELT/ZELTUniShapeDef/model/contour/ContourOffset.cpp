@@ -236,7 +236,8 @@ public:
     /// What is all cut off passes. Only a vertex moved to a crossing can have left the lines of its
     /// edges: a vertex that was not moved lies on the lines of both its edges, and every run of vertices
     /// cut off ends before a moved vertex, so that the edge over the run ends in one. And only a
-    /// crossing with an edge that starts at a vertex cut off can move one off them.
+    /// crossing with an edge that starts at a vertex cut off can move one off them: an edge that starts
+    /// at a vertex that stands still runs along its line.
     bool keepsToShiftedLines(const Vertices& original)
     {
         if (nothingStands())
@@ -317,8 +318,9 @@ private:
     }
 
     /// Cuts off the loop between two crossing edges that turns against the outline where they cross: the
-    /// one from the `earlier` to the `later`, unless the `later` turns back against the outline's way
-    /// from the `earlier`. Makes the edge that ends the loop cut off start in `crossing`, and answers it.
+    /// one from the `earlier` to the `later` where the `later` turns the outline's way from the `earlier`
+    /// or runs in line with it, else the one the other way round. Makes the edge that ends the loop cut
+    /// off start in `crossing`, and answers it.
     ZELTCyclicIndex cutOffLoopTurningAgainst(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                                              const KvGePoint2d& crossing)
     {
@@ -500,6 +502,7 @@ private:
     double m_orientation = 1.0;
     /// How far the edges were shifted to their left.
     double m_shift = 0.0;
+    /// How far from its line, for each unit of the size of its coordinates, a point still lies on it.
     double m_tolerance = KvGeContext::gTol.equalPoint();
     /// The vertices moved to a crossing, in the order of the crossings, some more than once.
     std::vector<int> m_moved;
@@ -535,7 +538,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     Ring ring = ShiftedRing(outline, area, growth, LoopRule::kShorterWay);
     if (!ring.keepsToShiftedLines(outline)) {
         Ring strict = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
-        if (strict.keepsToShiftedLines(outline) && !strict.nothingStands() &&
+        if (strict.keepsToShiftedLines(outline) &&
             strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay())
             ring = std::move(strict);
     }
