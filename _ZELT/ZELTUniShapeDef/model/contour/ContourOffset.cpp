@@ -235,9 +235,9 @@ public:
     /// leave a chord across a corner, or a flipped loop in place of the outline; this tells that apart.
     /// What is all cut off passes. Only a vertex moved to a crossing can have left the lines of its
     /// edges: a vertex that was not moved lies on the lines of both its edges, and every run of vertices
-    /// cut off ends before a moved vertex, so that the edge over the run ends in one. And only a
-    /// crossing with an edge that starts at a vertex cut off can move one off them: an edge that starts
-    /// at a vertex that stands still runs along its line.
+    /// cut off ends before a moved vertex, so that the edge over the run ends in one. And until an edge
+    /// that starts at a vertex cut off crosses another, every edge that starts at a vertex that stands
+    /// runs along its line, so that no crossing moves a vertex off them.
     bool keepsToShiftedLines(const Vertices& original)
     {
         if (nothingStands())
