@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwoEndedRow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -34,7 +36,9 @@ struct CellBox
 ///
 /// With `keepsWidths`, each cell keeps the widths of its boxes, so that a search for the boxes that hold a
 /// box passes over the narrower ones at the back of a cell at once, as in a nest, where the cells of a
-/// box's size hold all the smaller boxes that it holds.
+/// box's size hold all the smaller boxes that it holds. A cell has room at its front as well as at its
+/// back, so that a nest added smallest first, whose newest box goes to the front of its cells, moves no
+/// more of them than one added largest first.
 template <class Item, bool keepsWidths = false>
 class BoxCells
 {
@@ -94,7 +98,7 @@ private:
         double widestFromHere;
     };
     using Entry = std::conditional_t<keepsWidths, WideEntry, const Item*>;
-    using Cell = std::vector<Entry>;
+    using Cell = TwoEndedRow<Entry>;
 
     static const Item* ItemOf(const Entry& entry)
     {
@@ -155,9 +159,10 @@ private:
             });
         if constexpr (keepsWidths) {
             const double widestBehind = place == cell.end() ? kAnyWidth : place->widestFromHere;
-            auto before =
-                std::make_reverse_iterator(cell.insert(place, Entry{item, std::max(side, widestBehind)}));
-            for (; before != cell.rend() && before->widestFromHere < side; ++before)
+            Entry* const added = cell.insert(place, Entry{item, std::max(side, widestBehind)});
+            const auto first = std::make_reverse_iterator(cell.begin());
+            for (auto before = std::make_reverse_iterator(added);
+                 before != first && before->widestFromHere < side; ++before)
                 before->widestFromHere = side;
         } else {
             cell.insert(place, item);
@@ -227,16 +232,16 @@ private:
         const auto cell = size.cells.find(key);
         if (cell == size.cells.end())
             return;
-        const Cell& entries = cell->second;
-        auto end = entries.end();
+        const Entry* const begin = cell->second.begin();
+        const Entry* end = cell->second.end();
         if constexpr (keepsWidths) {
-            if (narrowest != kAnyWidth && entries.back().widestFromHere < narrowest) {
-                end = std::partition_point(entries.begin(), entries.end(), [&](const Entry& entry) {
-                    return entry.widestFromHere >= narrowest;
-                });
+            if (narrowest != kAnyWidth && end[-1].widestFromHere < narrowest) {
+                end = std::partition_point(
+                    begin, end, [&](const Entry& entry) { return entry.widestFromHere >= narrowest; });
             }
         }
-        for (auto entry = std::make_reverse_iterator(end); entry != entries.rend(); ++entry) {
+        const auto first = std::make_reverse_iterator(begin);
+        for (auto entry = std::make_reverse_iterator(end); entry != first; ++entry) {
             if (visit(ItemOf(*entry)))
                 return;
         }
