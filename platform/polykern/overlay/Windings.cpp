@@ -5,6 +5,7 @@
 #include "detail/SameWeights.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace Polykern {
@@ -50,18 +51,43 @@ void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
         sum[channel] += factor * weights[channel];
 }
 
-/// Segments under the heights that their chords span: only those can add to the winding number round a
-/// point at that height.
-HeightBands heightBandsOf(const OverlayInput& graph)
+/// The same point, or arc, turned a quarter clockwise: a ray cast left from the turned point is one cast
+/// down from the point.
+Point2d quarterTurned(const Point2d& point)
 {
-    return HeightBands(static_cast<int>(graph.segments.size()), [&](int segment) {
-        const double from = graph.points[graph.segments[segment].from].y;
-        const double to = graph.points[graph.segments[segment].to].y;
-        return std::pair(std::min(from, to), std::max(from, to));
-    });
+    return {point.y, -point.x};
+}
+
+Arc2d quarterTurned(const Arc2d& arc)
+{
+    return {quarterTurned(arc.from), quarterTurned(arc.to), arc.bulge};
 }
 
 } // namespace
+
+/// Segments filed under the span of their chords along one axis, so that a ray cast along the other, left
+/// or down from a point, meets only those filed where it starts. The axis is the one along which they reach
+/// fewer bands: rays across a row of loops along x are cast down, not along the row.
+struct RayBands
+{
+    explicit RayBands(const OverlayInput& graph)
+    {
+        const auto spanAlong = [&](double Point2d::*coordinate) {
+            return [&graph, coordinate](int segment) {
+                const double from = graph.points[graph.segments[segment].from].*coordinate;
+                const double to = graph.points[graph.segments[segment].to].*coordinate;
+                return std::pair(std::min(from, to), std::max(from, to));
+            };
+        };
+        const int count = static_cast<int>(graph.segments.size());
+        runsDown = HeightBands::filedCount(count, spanAlong(&Point2d::x)) <
+                   HeightBands::filedCount(count, spanAlong(&Point2d::y));
+        bands = HeightBands(count, spanAlong(runsDown ? &Point2d::x : &Point2d::y));
+    }
+
+    bool runsDown = false;
+    HeightBands bands;
+};
 
 std::vector<int> PlanarOverlay::linkHalfEdges()
 {
@@ -113,8 +139,10 @@ int PlanarOverlay::topmostHalfEdge(int halfEdge) const
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
-/// Components are taken from left to right, so each is first reached at its leftmost point. The first
-/// ray looks at every segment; only when there are more are the segments filed in bands.
+/// Components are taken from left to right, so each is first reached at its leftmost point, the lowest of
+/// them where several share its x; neither a ray cast left nor one cast down from there meets another
+/// segment of the component. The first ray looks at every segment; only when there are more are the
+/// segments filed in bands.
 void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
@@ -133,33 +161,36 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
         return std::tie(first.point.x, first.point.y, first.index) <
                std::tie(second.point.x, second.point.y, second.index);
     });
-    HeightBands bands;
+    std::optional<RayBands> rays;
     int rayCount = 0;
     for (const Start& start : starts) {
         // Both half-edges that leave a point are in the same component, so either tells.
         if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
-            bands = heightBandsOf(m_graph);
-        spreadWindings(topmostHalfEdge(start.halfEdge),
-                       windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
+            rays.emplace(m_graph);
+        spreadWindings(topmostHalfEdge(start.halfEdge), windingsAt(start.index, rays ? &*rays : nullptr));
     }
 }
 
-OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands) const
+OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
 {
+    const bool runsDown = rays && rays->runsDown;
+    const Point2d& start = m_graph.points[point];
+    const Point2d from = runsDown ? quarterTurned(start) : start;
     OverlayWeights windings{};
     const auto addStep = [&](const OverlaySegment& segment) {
         if (segment.from == point || segment.to == point)
             return;
-        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
+        const Arc2d arc = arcOf(m_graph, segment);
+        const int step = windingStep(runsDown ? quarterTurned(arc) : arc, from);
         if (step != 0)
             addTimes(windings, segment.weights, step);
     };
-    if (!bands) {
+    if (!rays) {
         std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
     } else {
-        for (const int segment : bands->itemsAt(m_graph.points[point].y))
+        for (const int segment : rays->bands.itemsAt(runsDown ? start.x : start.y))
             addStep(m_graph.segments[segment]);
     }
     // Noding the segments set aside would have moved their points no farther than the tolerance, and the
@@ -173,9 +204,9 @@ void PlanarOverlay::windApartLoops()
 {
     if (m_apartLoops.empty())
         return;
-    const HeightBands bands = heightBandsOf(m_graph);
+    const RayBands rays(m_graph);
     for (ApartLoop& loop : m_apartLoops) {
-        loop.outside = windingsLeftOf(m_apartSegments[loop.run.first].from, &bands);
+        loop.outside = windingsAt(m_apartSegments[loop.run.first].from, &rays);
         loop.inside = loop.outside;
         addTimes(loop.inside, m_apartSegments[loop.run.first].weights, loop.runsCounterClockwise ? 1 : -1);
     }
