@@ -6,7 +6,9 @@
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -88,30 +90,69 @@ public:
     }
 
     /// The same for a curve that strays up to `height` from the segment; `fractionOf` says which points
-    /// are on it, and where.
+    /// are on it, and where. Returns how many points it looked at.
     template <class Locator>
-    void findAlong(int from, int to, double height, std::vector<PointOnSegment>& found,
-                   Locator fractionOf) const
+    std::size_t findAlong(int from, int to, double height, std::vector<PointOnSegment>& found,
+                          Locator fractionOf) const
     {
         found.clear();
+        const auto [low, reach] = reachOf(from, to, height);
+        const auto first = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{low, 0});
+        auto stop = first;
+        for (; stop != m_stops.end() && stop->position <= reach; ++stop)
+            addIfOn(stop->point, from, to, found, fractionOf);
+        sortFound(found);
+        return stop - first;
+    }
+
+    /// The same among `candidates` alone, points of the sweep that include all those near the curve, such
+    /// as those that a grid files near it; a candidate may come more than once.
+    template <class Locator>
+    void findAmong(std::span<const int> candidates, int from, int to, double height,
+                   std::vector<PointOnSegment>& found, Locator fractionOf) const
+    {
+        found.clear();
+        const auto [low, reach] = reachOf(from, to, height);
+        for (const int candidate : candidates) {
+            const double position = sweepPosition(m_points[candidate]);
+            if (position >= low && position <= reach)
+                addIfOn(candidate, from, to, found, fractionOf);
+        }
+        sortFound(found);
+        found.erase(std::unique(found.begin(), found.end(),
+                                [](const PointOnSegment& one, const PointOnSegment& other) {
+                                    return one.point == other.point;
+                                }),
+                    found.end());
+    }
+
+private:
+    /// The stretch of the sweep in which the points near a curve lie.
+    std::pair<double, double> reachOf(int from, int to, double height) const
+    {
         const double start = sweepPosition(m_points[from]);
         const double end = sweepPosition(m_points[to]);
         const double margin = height + m_tolerance;
-        const double reach = std::max(start, end) + margin;
-        auto stop = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - margin, 0});
-        for (; stop != m_stops.end() && stop->position <= reach; ++stop) {
-            if (stop->point == from || stop->point == to)
-                continue;
-            if (const auto fraction = fractionOf(m_points[stop->point]))
-                found.push_back({*fraction, stop->point});
-        }
+        return {std::min(start, end) - margin, std::max(start, end) + margin};
+    }
+
+    template <class Locator>
+    void addIfOn(int point, int from, int to, std::vector<PointOnSegment>& found, Locator fractionOf) const
+    {
+        if (point == from || point == to)
+            return;
+        if (const auto fraction = fractionOf(m_points[point]))
+            found.push_back({*fraction, point});
+    }
+
+    void sortFound(std::vector<PointOnSegment>& found) const
+    {
         if (found.size() > 1)
             std::sort(
                 found.begin(), found.end(),
                 [&](const PointOnSegment& one, const PointOnSegment& other) { return isBefore(one, other); });
     }
 
-private:
     bool isBefore(const PointOnSegment& one, const PointOnSegment& other) const
     {
         if (one.fraction != other.fraction)
