@@ -6,9 +6,7 @@
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
-#include <span>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -57,25 +55,22 @@ public:
         std::sort(m_stops.begin(), m_stops.end());
     }
 
-    /// Groups the points that are linked by steps within the tolerance. A point that lies exactly where an
-    /// earlier stop does has no neighbour after it that the earlier one has not joined, so it looks for none.
+    /// Groups the points that are linked by steps within the tolerance. A point that lies exactly where the
+    /// stop before it does, as points at one place mostly do, has no neighbour after it that the earlier one
+    /// has not joined, so it looks for none.
     DisjointSets clusters() const
     {
         DisjointSets sets(m_points.size());
-        std::vector<char> isJoinedWhole(m_stops.size());
         for (auto stop = m_stops.begin(); stop != m_stops.end(); ++stop) {
-            if (isJoinedWhole[stop - m_stops.begin()])
-                continue;
-            const auto& point = m_points[stop->point];
             const double reach = stop->position + m_tolerance;
-            for (auto other = stop + 1; other != m_stops.end() && other->position <= reach; ++other) {
-                const auto& otherPoint = m_points[other->point];
-                if ((point - otherPoint).lengthSquared() > m_tolerance * m_tolerance)
-                    continue;
-                sets.join(stop->point, other->point);
-                if (isSamePlace(point, otherPoint))
-                    isJoinedWhole[other - m_stops.begin()] = true;
+            auto other = stop + 1;
+            for (; other != m_stops.end() && other->position <= reach; ++other) {
+                const auto step = m_points[stop->point] - m_points[other->point];
+                if (step.lengthSquared() <= m_tolerance * m_tolerance)
+                    sets.join(stop->point, other->point);
             }
+            while (stop + 1 != other && isSamePlace(m_points[stop->point], m_points[(stop + 1)->point]))
+                ++stop;
         }
         return sets;
     }
@@ -90,69 +85,30 @@ public:
     }
 
     /// The same for a curve that strays up to `height` from the segment; `fractionOf` says which points
-    /// are on it, and where. Returns how many points it looked at.
+    /// are on it, and where.
     template <class Locator>
-    std::size_t findAlong(int from, int to, double height, std::vector<PointOnSegment>& found,
-                          Locator fractionOf) const
+    void findAlong(int from, int to, double height, std::vector<PointOnSegment>& found,
+                   Locator fractionOf) const
     {
         found.clear();
-        const auto [low, reach] = reachOf(from, to, height);
-        const auto first = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{low, 0});
-        auto stop = first;
-        for (; stop != m_stops.end() && stop->position <= reach; ++stop)
-            addIfOn(stop->point, from, to, found, fractionOf);
-        sortFound(found);
-        return stop - first;
-    }
-
-    /// The same among `candidates` alone, points of the sweep that include all those near the curve, such
-    /// as those that a grid files near it; a candidate may come more than once.
-    template <class Locator>
-    void findAmong(std::span<const int> candidates, int from, int to, double height,
-                   std::vector<PointOnSegment>& found, Locator fractionOf) const
-    {
-        found.clear();
-        const auto [low, reach] = reachOf(from, to, height);
-        for (const int candidate : candidates) {
-            const double position = sweepPosition(m_points[candidate]);
-            if (position >= low && position <= reach)
-                addIfOn(candidate, from, to, found, fractionOf);
-        }
-        sortFound(found);
-        found.erase(std::unique(found.begin(), found.end(),
-                                [](const PointOnSegment& one, const PointOnSegment& other) {
-                                    return one.point == other.point;
-                                }),
-                    found.end());
-    }
-
-private:
-    /// The stretch of the sweep in which the points near a curve lie.
-    std::pair<double, double> reachOf(int from, int to, double height) const
-    {
         const double start = sweepPosition(m_points[from]);
         const double end = sweepPosition(m_points[to]);
         const double margin = height + m_tolerance;
-        return {std::min(start, end) - margin, std::max(start, end) + margin};
-    }
-
-    template <class Locator>
-    void addIfOn(int point, int from, int to, std::vector<PointOnSegment>& found, Locator fractionOf) const
-    {
-        if (point == from || point == to)
-            return;
-        if (const auto fraction = fractionOf(m_points[point]))
-            found.push_back({*fraction, point});
-    }
-
-    void sortFound(std::vector<PointOnSegment>& found) const
-    {
+        const double reach = std::max(start, end) + margin;
+        auto stop = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - margin, 0});
+        for (; stop != m_stops.end() && stop->position <= reach; ++stop) {
+            if (stop->point == from || stop->point == to)
+                continue;
+            if (const auto fraction = fractionOf(m_points[stop->point]))
+                found.push_back({*fraction, stop->point});
+        }
         if (found.size() > 1)
             std::sort(
                 found.begin(), found.end(),
                 [&](const PointOnSegment& one, const PointOnSegment& other) { return isBefore(one, other); });
     }
 
+private:
     bool isBefore(const PointOnSegment& one, const PointOnSegment& other) const
     {
         if (one.fraction != other.fraction)

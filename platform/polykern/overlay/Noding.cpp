@@ -1,11 +1,9 @@
 #include "detail/OverlayNoding.h"
 
-#include "detail/CellGrid.h"
 #include "detail/OverlayArcs.h"
 #include "detail/PointSweep.h"
 #include "detail/SameWeights.h"
 
-#include <optional>
 #include <tuple>
 
 namespace Polykern {
@@ -15,9 +13,6 @@ constexpr int kMaxRounds = 12;
 
 /// Disjoint pieces of one line cross by rounding; this part of the tolerance tells them from real crossings.
 constexpr double kCollinearFraction = 1e-3;
-
-/// Past this many pairs for each span, on average, the sweep is too crowded to go on.
-constexpr std::size_t kPairsPerSpanOfACrowd = 16;
 
 /// An arc that turns back by less than this part of the tolerance counts as monotone.
 constexpr double kOvershootFraction = 0.5;
@@ -136,66 +131,19 @@ std::vector<Cut> cutsAtExtremes(OverlayInput& graph, double tolerance)
     return cuts;
 }
 
-/// The ends of the segments, filed by where they lie.
-class GridOfEnds
-{
-public:
-    explicit GridOfEnds(const OverlayInput& graph)
-    {
-        std::vector<char> isEnd(graph.points.size());
-        for (const OverlaySegment& segment : graph.segments)
-            isEnd[segment.from] = isEnd[segment.to] = true;
-        std::vector<FlatBox> boxes;
-        for (int point = 0; point < std::ssize(graph.points); ++point) {
-            if (isEnd[point]) {
-                m_ends.push_back(point);
-                boxes.push_back({graph.points[point], graph.points[point]});
-            }
-        }
-        m_grid = CellGrid(std::move(boxes));
-    }
-
-    /// Fills `near` with the ends in `box`, and some more.
-    void fillNear(const FlatBox& box, std::vector<int>& near) const
-    {
-        near.clear();
-        m_grid.anyIn(box, [&](int end) {
-            near.push_back(m_ends[end]);
-            return false;
-        });
-    }
-
-private:
-    std::vector<int> m_ends;
-    CellGrid m_grid;
-};
-
-/// Where the sweep meets many points for each segment, as across rows of loops, those near a segment are
-/// taken from a grid of the ends instead; the points found are the same.
 std::vector<Cut> cutsAtPoints(const OverlayInput& graph, double tolerance)
 {
     const PointSweep<Point2d> sweep = sweepOverEnds(graph, tolerance);
     std::vector<Cut> cuts;
     std::vector<PointOnSegment> places;
-    std::optional<GridOfEnds> grid;
-    std::vector<int> near;
-    std::size_t lookCount = 0;
     for (int index = 0; index < std::ssize(graph.segments); ++index) {
-        if (!grid && lookCount > kPairsPerSpanOfACrowd * graph.segments.size())
-            grid.emplace(graph);
         const OverlaySegment& segment = graph.segments[index];
-        const Arc2d arc = arcOf(graph, segment);
-        const auto fractionOf = [&](const Point2d& point) {
-            if (segment.bulge == 0.0)
-                return fractionOnSegment(arc.from, arc.to, point, tolerance);
-            return fractionOnArc(arc, point, tolerance);
-        };
-        const double height = segment.bulge == 0.0 ? 0.0 : arc.height();
-        if (grid) {
-            grid->fillNear(boxOf(graph, segment, 2.0 * tolerance), near);
-            sweep.findAmong(near, segment.from, segment.to, height, places, fractionOf);
+        if (segment.bulge == 0.0) {
+            sweep.findBetween(segment.from, segment.to, places);
         } else {
-            lookCount += sweep.findAlong(segment.from, segment.to, height, places, fractionOf);
+            const Arc2d arc = arcOf(graph, segment);
+            sweep.findAlong(segment.from, segment.to, arc.height(), places,
+                            [&](const Point2d& point) { return fractionOnArc(arc, point, tolerance); });
         }
         for (const PointOnSegment& place : places)
             cuts.push_back({index, place});
@@ -249,61 +197,19 @@ void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance,
     }
 }
 
-/// The segments of the spans, in their order, filed by their boxes with room for the noding: a pair whose
-/// boxes don't meet can't cross.
-CellGrid gridOfSpans(const OverlayInput& graph, const std::vector<SweepSpan>& spans, double tolerance)
-{
-    std::vector<FlatBox> boxes;
-    boxes.reserve(spans.size());
-    for (const SweepSpan& span : spans)
-        boxes.push_back(boxOf(graph, graph.segments[span.segment], tolerance));
-    return CellGrid(std::move(boxes));
-}
-
-/// The spans after `span` in `spans` that the sweep would pair with it and that `grid` finds near it, in
-/// their order.
-void fillNearLaterSpans(const std::vector<SweepSpan>& spans, std::size_t span, const CellGrid& grid,
-                        const FlatBox& box, std::vector<int>& near)
-{
-    near.clear();
-    grid.anyIn(box, [&](int other) {
-        if (static_cast<std::size_t>(other) > span && spans[other].low <= spans[span].high)
-            near.push_back(other);
-        return false;
-    });
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-}
-
 /// Adds the crossings to the graph's points. Cuts at the same fraction come in the order of their segments,
-/// then of their points. Where the sweep meets many spans at once, as across rows of loops, the pairs are
-/// taken from a grid of their boxes instead, in the same order.
+/// then of their points.
 std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 {
     const std::vector<SweepSpan> spans = sortedSpans(graph, tolerance);
-    const auto cutIfMeeting = [&](const SweepSpan& span, const SweepSpan& other, std::vector<Cut>& cuts) {
-        if (span.isStraight && other.isStraight)
-            cutIfCrossing(graph, span.segment, other.segment, tolerance, cuts);
-        else
-            cutIfArcsMeet(graph, span.segment, other.segment, tolerance, cuts);
-    };
     std::vector<Cut> cuts;
-    std::optional<CellGrid> grid;
-    std::vector<int> near;
-    std::size_t pairCount = 0;
-    for (std::size_t span = 0; span < spans.size(); ++span) {
-        if (!grid && pairCount > kPairsPerSpanOfACrowd * spans.size())
-            grid = gridOfSpans(graph, spans, tolerance);
-        if (grid) {
-            fillNearLaterSpans(spans, span, *grid,
-                               boxOf(graph, graph.segments[spans[span].segment], tolerance), near);
-            for (const int other : near)
-                cutIfMeeting(spans[span], spans[other], cuts);
-            continue;
+    for (auto span = spans.begin(); span != spans.end(); ++span) {
+        for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other) {
+            if (span->isStraight && other->isStraight)
+                cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
+            else
+                cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
         }
-        for (std::size_t other = span + 1; other < spans.size() && spans[other].low <= spans[span].high;
-             ++other, ++pairCount)
-            cutIfMeeting(spans[span], spans[other], cuts);
     }
     std::sort(cuts.begin(), cuts.end(), [](const Cut& first, const Cut& second) {
         return std::tie(first.place.fraction, first.segment, first.place.point) <

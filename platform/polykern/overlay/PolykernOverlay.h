@@ -86,7 +86,7 @@ struct OverlayRegion
 /// windings of its first piece.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
-struct RayBands;
+class RayBands;
 
 /// The cells into which segments cut the plane, each with its winding numbers.
 class POLYKERNLIB_EXPORT PlanarOverlay

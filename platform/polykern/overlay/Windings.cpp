@@ -1,11 +1,14 @@
 #include "PolykernOverlay.h"
 
+#include "detail/FlatBox.h"
 #include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
 #include "detail/SameWeights.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace Polykern {
@@ -66,27 +69,55 @@ Arc2d quarterTurned(const Arc2d& arc)
 } // namespace
 
 /// Segments filed under the span of their chords along one axis, so that a ray cast along the other, left
-/// or down from a point, meets only those filed where it starts. The axis is the one along which they reach
-/// fewer bands: rays across a row of loops along x are cast down, not along the row.
-struct RayBands
+/// or down from a point, meets only those filed where it starts. Many are filed along x if they span a
+/// smaller share of the whole that way, and so reach fewer bands: rays across a row of loops along x are
+/// cast down, not along the row. Few are filed under their heights.
+class RayBands
 {
+public:
     explicit RayBands(const OverlayInput& graph)
+        : m_graph(graph), m_runsDown(graph.segments.size() > kFewSegments && spansLessAlongX()),
+          m_bands(bandsAlong(m_runsDown ? &Point2d::x : &Point2d::y))
+    {}
+
+    bool runsDown() const { return m_runsDown; }
+    std::span<const int> itemsAt(const Point2d& point) const
     {
-        const auto spanAlong = [&](double Point2d::*coordinate) {
-            return [&graph, coordinate](int segment) {
-                const double from = graph.points[graph.segments[segment].from].*coordinate;
-                const double to = graph.points[graph.segments[segment].to].*coordinate;
-                return std::pair(std::min(from, to), std::max(from, to));
-            };
-        };
-        const int count = static_cast<int>(graph.segments.size());
-        runsDown = HeightBands::filedCount(count, spanAlong(&Point2d::x)) <
-                   HeightBands::filedCount(count, spanAlong(&Point2d::y));
-        bands = HeightBands(count, spanAlong(runsDown ? &Point2d::x : &Point2d::y));
+        return m_bands.itemsAt(m_runsDown ? point.x : point.y);
     }
 
-    bool runsDown = false;
-    HeightBands bands;
+private:
+    static constexpr std::size_t kFewSegments = 256;
+
+    HeightBands bandsAlong(double Point2d::*coordinate) const
+    {
+        return HeightBands(static_cast<int>(m_graph.segments.size()), [&](int segment) {
+            const double from = m_graph.points[m_graph.segments[segment].from].*coordinate;
+            const double to = m_graph.points[m_graph.segments[segment].to].*coordinate;
+            return std::pair(std::min(from, to), std::max(from, to));
+        });
+    }
+
+    bool spansLessAlongX() const
+    {
+        FlatBox bounds;
+        Point2d spans;
+        for (const OverlaySegment& segment : m_graph.segments) {
+            const Point2d& from = m_graph.points[segment.from];
+            const Point2d& to = m_graph.points[segment.to];
+            bounds.add(from);
+            spans = spans + Point2d{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        }
+        const Point2d range = bounds.high - bounds.low;
+        const double infinity = std::numeric_limits<double>::infinity();
+        const double shareAlongX = range.x > 0.0 ? spans.x / range.x : infinity;
+        const double shareAlongY = range.y > 0.0 ? spans.y / range.y : infinity;
+        return shareAlongX < shareAlongY;
+    }
+
+    const OverlayInput& m_graph;
+    bool m_runsDown;
+    HeightBands m_bands;
 };
 
 std::vector<int> PlanarOverlay::linkHalfEdges()
@@ -175,7 +206,7 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 
 OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
 {
-    const bool runsDown = rays && rays->runsDown;
+    const bool runsDown = rays && rays->runsDown();
     const Point2d& start = m_graph.points[point];
     const Point2d from = runsDown ? quarterTurned(start) : start;
     OverlayWeights windings{};
@@ -190,7 +221,7 @@ OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
     if (!rays) {
         std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
     } else {
-        for (const int segment : rays->bands.itemsAt(runsDown ? start.x : start.y))
+        for (const int segment : rays->itemsAt(start))
             addStep(m_graph.segments[segment]);
     }
     // Noding the segments set aside would have moved their points no farther than the tolerance, and the
