@@ -69,7 +69,8 @@ public:
                 if (step.lengthSquared() <= m_tolerance * m_tolerance)
                     sets.join(stop->point, other->point);
             }
-            while (stop + 1 != other && isSamePlace(m_points[stop->point], m_points[(stop + 1)->point]))
+            while (stop + 1 != other && (stop + 1)->position == stop->position &&
+                   isSamePlace(m_points[stop->point], m_points[(stop + 1)->point]))
                 ++stop;
         }
         return sets;

@@ -88,6 +88,8 @@ public:
 
 private:
     static constexpr std::size_t kFewSegments = 256;
+    /// The shares are told apart well enough from every so many segments.
+    static constexpr std::size_t kSampleStep = 8;
 
     HeightBands bandsAlong(double Point2d::*coordinate) const
     {
@@ -102,7 +104,8 @@ private:
     {
         FlatBox bounds;
         Point2d spans;
-        for (const OverlaySegment& segment : m_graph.segments) {
+        for (std::size_t index = 0; index < m_graph.segments.size(); index += kSampleStep) {
+            const OverlaySegment& segment = m_graph.segments[index];
             const Point2d& from = m_graph.points[segment.from];
             const Point2d& to = m_graph.points[segment.to];
             bounds.add(from);
@@ -206,28 +209,30 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 
 OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
 {
-    const bool runsDown = rays && rays->runsDown();
-    const Point2d& start = m_graph.points[point];
-    const Point2d from = runsDown ? quarterTurned(start) : start;
-    OverlayWeights windings{};
-    const auto addStep = [&](const OverlaySegment& segment) {
-        if (segment.from == point || segment.to == point)
-            return;
-        const Arc2d arc = arcOf(m_graph, segment);
-        const int step = windingStep(runsDown ? quarterTurned(arc) : arc, from);
-        if (step != 0)
-            addTimes(windings, segment.weights, step);
+    const auto windingsFrom = [&](auto turned) {
+        const Point2d start = turned(m_graph.points[point]);
+        OverlayWeights windings{};
+        const auto addStep = [&](const OverlaySegment& segment) {
+            if (segment.from == point || segment.to == point)
+                return;
+            const int step = windingStep(turned(arcOf(m_graph, segment)), start);
+            if (step != 0)
+                addTimes(windings, segment.weights, step);
+        };
+        if (!rays) {
+            std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
+        } else {
+            for (const int segment : rays->itemsAt(m_graph.points[point]))
+                addStep(m_graph.segments[segment]);
+        }
+        // Noding the segments set aside would have moved their points no farther than the tolerance, and
+        // the point lies farther from them than that.
+        std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
+        return windings;
     };
-    if (!rays) {
-        std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
-    } else {
-        for (const int segment : rays->itemsAt(start))
-            addStep(m_graph.segments[segment]);
-    }
-    // Noding the segments set aside would have moved their points no farther than the tolerance, and the
-    // point lies farther from them than that.
-    std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
-    return windings;
+    if (rays && rays->runsDown())
+        return windingsFrom([](const auto& item) { return quarterTurned(item); });
+    return windingsFrom([](const auto& item) { return item; });
 }
 
 /// A loop set apart lies in one cell of the others, and adds its weights inside itself.
