@@ -58,6 +58,9 @@ enum class Fallback
     /// A chord of the faces that a boolean on the faces near the tool made stands for no stretch of a near
     /// face's loop without bridges, and the boolean works on the whole body.
     chordStretches,
+    /// An attempt of the boolean at one tolerance gives a body that its checks must refuse, here one turned
+    /// inside out, and the next tolerance is tried.
+    unsoundAttempt,
 };
 
 /// The fallback armed, until it is taken.

@@ -1,5 +1,7 @@
 #include "SolidChecks.h"
 
+#include "PolykernFaults.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -564,6 +566,30 @@ TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
     ASSERT_EQ(coloured.size(), 1U);
     EXPECT_EQ(coloured[0]->face(), FaceAtHeight(wall, 3000));
     EXPECT_NEAR(coloured[0]->vector().length(), colouredLength, 1e-9);
+}
+
+TEST(Booleans, AnAttemptWhoseResultIsRefusedGivesWayToTheNextTolerance)
+{
+    const struct
+    {
+        char operation;
+        Body tool;
+        double volume;
+        int faceCount;
+    } cases[] = {
+        {'*', Box({1000, -500, 0}, {1200, 500, 3000}), 1.2e8, 6},
+        {'-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10},
+        {'+', Box({1000, 200, 1000}, {2000, 300, 2000}), kWallVolume + 1e8, 11},
+    };
+    for (const auto& row : cases) {
+        Body wall = Wall();
+        faults::armFallback(faults::Fallback::unsoundAttempt);
+        Combine(wall, row.operation, row.tool);
+        const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
+        faults::armFallback(faults::Fallback::none);
+        EXPECT_TRUE(isTaken) << row.operation;
+        EXPECT_TRUE(IsSolid(wall, row.volume, row.faceCount)) << row.operation;
+    }
 }
 
 TEST(Booleans, ADrilledHoleHasSeamsAndRims)
