@@ -61,6 +61,9 @@ enum class Fallback
     /// An attempt of the boolean at one tolerance gives a body that its checks must refuse, here one turned
     /// inside out, and the next tolerance is tried.
     unsoundAttempt,
+    /// The half-edge filed as leaving a vertex that closing the gaps of a body moves is taken for unknown,
+    /// and the faces are walked to find the vertex's half-edges.
+    leavingEdges,
 };
 
 /// The fallback armed, until it is taken.

@@ -160,6 +160,23 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
     }
 }
 
+TEST(NearFaces, VerticesMovedIntoFreedPlacesFindTheirHalfEdgesByAWalkWhereTheFiledOnesAreUnknown)
+{
+    for (const int tooth : {0, 7}) {
+        SCOPED_TRACE("tooth " + std::to_string(tooth));
+        Body comb = Comb();
+        faults::armFallback(Fallback::leavingEdges);
+        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+        EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    }
+}
+
 TEST(NearFaces, AWiderCutThatTakesAHoleAwayLeavesTheSidesAsGeometrySays)
 {
     // The sides' loops run on past the cut, through the comb's first corner, to which the hole may be
