@@ -32,6 +32,15 @@ Body SlabWithLineOfHoles(bool isAcross)
     return Drilled(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), holes, Placement(2));
 }
 
+TEST(Booleans, AFaceOfManyHolesKeepsThoseOnTheSideKeptAndIsNotchedWhereTheCutMeetsOne)
+{
+    // The cut runs through the middle of the 36th hole, across the top and the bottom, each of 71 loops:
+    // the slab is placed, and so is the tool.
+    Body slab = SlabWithLineOfHoles(true);
+    slab *= Placed(Box({-1, -1, -1}, {560, 101, 11}), Placement(2));
+    EXPECT_TRUE(IsSolid(slab, 560.0 * 100.0 * 10.0 - 35 * 1000.0 - 500.0, 150));
+}
+
 std::multiset<long> BridgeLengths(const Body& body)
 {
     std::multiset<long> lengths;
