@@ -509,6 +509,38 @@ Body InsideOutCube(const Point3d& low)
     return CubeWithTopMoved(low, [](const Point3d& corner) { return corner - Vector3d(0, 0, 20); });
 }
 
+TEST(Booleans, AFaceWithoutAPlaneIsSearchedWithEveryOther)
+{
+    // A cube of 10 whose side at x = 10 is drawn onto the line x = 12, y = 0: a wedge of 600 on a triangle
+    // of 12 by 10, whose collapsed side has no normal. Across that side a bar of 7 by 2 by 1 meets 5.4 of it.
+    Body wedge = Box({0, 0, 0}, {10, 10, 10});
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> onTheLine;
+    for (Vertex* vertex = wedge.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().x < 5)
+            continue;
+        vertices.push_back(vertex);
+        onTheLine.emplace_back(12, 0, vertex->point().z);
+    }
+    wedge.moveVertices(vertices, onTheLine);
+    int facesWithoutPlane = 0;
+    for (const Face* face = wedge.faceList(); face; face = face->next())
+        facesWithoutPlane += face->plane().isValid() ? 0 : 1;
+    ASSERT_EQ(facesWithoutPlane, 1);
+    const Body bar = Box({6, -1, 1}, {13, 1, 2});
+    const struct
+    {
+        char operation;
+        double volume;
+        int faceCount;
+    } cases[] = {{'-', 600 - 5.4, 9}, {'+', 600 + 14 - 5.4, 11}, {'*', 5.4, 6}};
+    for (const auto& row : cases) {
+        Body body = wedge;
+        Combine(body, row.operation, bar);
+        EXPECT_TRUE(IsSolid(body, row.volume, row.faceCount)) << row.operation;
+    }
+}
+
 TEST(Booleans, RefusedOperandsLeaveTheBodyAsItWas)
 {
     // An inside-out operand is refused, and so is a cube whose top face is turned over, which meets itself
