@@ -64,6 +64,9 @@ enum class Fallback
     /// The half-edge filed as leaving a vertex that closing the gaps of a body moves is taken for unknown,
     /// and the faces are walked to find the vertex's half-edges.
     leavingEdges,
+    /// The loops of a mesh that the stitching makes a body of are taken for out of the order of their faces,
+    /// and sorted by face.
+    loopsByFace,
 };
 
 /// The fallback armed, until it is taken.

@@ -173,9 +173,12 @@ Body CubesWithTheLastDropped(double drop)
     return cubes;
 }
 
-TEST(Body, AnInsideOutShellOutsideEveryLumpIsAFaultUnlessItIsASpeck)
+TEST(Body, AnInsideOutShellOutsideEveryLumpOrAnOpenOneIsAFaultUnlessItIsASpeck)
 {
     EXPECT_THROW(CubesWithTheLastDropped(20).lumps(), ErrorCode);
+    Body profile;
+    profile.addFace(Circle3d({{0, 0, 1}, {0, 0, 1}}, 1), 8);
+    EXPECT_THROW(profile.lumps(), ErrorCode);
 
     const std::vector<Body> lumps = CubesWithTheLastDropped(10 + 1e-7).lumps();
     ASSERT_EQ(lumps.size(), 2U);

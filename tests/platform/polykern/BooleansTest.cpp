@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -600,8 +601,19 @@ TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
     EXPECT_NEAR(coloured[0]->vector().length(), colouredLength, 1e-9);
 }
 
-TEST(Booleans, AnAttemptWhoseResultIsRefusedGivesWayToTheNextTolerance)
+/// The loop of each face in order.
+std::vector<std::vector<LoopCorner>> LoopsInOrder(const Body& body)
 {
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
+TEST(Booleans, AResultThatItsChecksRefuseOrLoopsSortedByFaceComeOutAsGeometrySays)
+{
+    // A result turned inside out gives way to the next tolerance; loops sorted by face where they need not
+    // be give the very loops of the body made without.
     const struct
     {
         char operation;
@@ -613,14 +625,24 @@ TEST(Booleans, AnAttemptWhoseResultIsRefusedGivesWayToTheNextTolerance)
         {'-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10},
         {'+', Box({1000, 200, 1000}, {2000, 300, 2000}), kWallVolume + 1e8, 11},
     };
-    for (const auto& row : cases) {
-        Body wall = Wall();
-        faults::armFallback(faults::Fallback::unsoundAttempt);
-        Combine(wall, row.operation, row.tool);
-        const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
-        faults::armFallback(faults::Fallback::none);
-        EXPECT_TRUE(isTaken) << row.operation;
-        EXPECT_TRUE(IsSolid(wall, row.volume, row.faceCount)) << row.operation;
+    for (const faults::Fallback fallback :
+         {faults::Fallback::unsoundAttempt, faults::Fallback::loopsByFace}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(1, row.operation) +
+                         (fallback == faults::Fallback::loopsByFace ? " sorted" : ""));
+            Body wall = Wall();
+            faults::armFallback(fallback);
+            Combine(wall, row.operation, row.tool);
+            const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
+            faults::armFallback(faults::Fallback::none);
+            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(IsSolid(wall, row.volume, row.faceCount));
+            if (fallback == faults::Fallback::loopsByFace) {
+                Body unsorted = Wall();
+                Combine(unsorted, row.operation, row.tool);
+                EXPECT_EQ(LoopsInOrder(wall), LoopsInOrder(unsorted));
+            }
+        }
     }
 }
 
