@@ -114,6 +114,41 @@ std::vector<Vertex> SquareSpiral(int segmentCount, unsigned seed = kSeed)
     return Closed(vertices);
 }
 
+/// A star of `segmentCount` straight segments, `segmentCount` even, whose corners lie by turns at random
+/// radii of 900 to 1,000 and of 1 to 2: the box of each segment meets those of most others in its quarter,
+/// though only neighbours meet.
+std::vector<Vertex> Sunburst(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> outer(900.0, 1000.0);
+    std::uniform_real_distribution<double> inner(1.0, 2.0);
+    std::vector<Vertex> vertices;
+    for (int index = 0; index < segmentCount; ++index) {
+        const double angle = 2.0 * kPi * index / segmentCount;
+        const double distance = index % 2 == 0 ? outer(random) : inner(random);
+        vertices.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+    }
+    return Closed(vertices);
+}
+
+/// A star whose corners lie at random radii of 95 to 105, crowding as they grow, and whose segments cross
+/// once near its end, where two corners on the circle of radius 100 change places.
+std::vector<Vertex> CrowdedStarCrossingLate(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> radius(95.0, 105.0);
+    const int swapped = segmentCount - 5;
+    std::vector<Vertex> vertices;
+    for (int index = 0; index < segmentCount; ++index) {
+        const bool nearSwap = index >= swapped - 1 && index <= swapped + 2;
+        const double distance = nearSwap ? 100.0 : radius(random);
+        const int place = index == swapped ? swapped + 1 : index == swapped + 1 ? swapped : index;
+        const double angle = 2.0 * kPi * place / segmentCount;
+        vertices.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+    }
+    return Closed(vertices);
+}
+
 /// A polygon of `cornerCount` corners, each rounded by an arc between two straight pieces.
 std::vector<Vertex> RoundedPolygon(int cornerCount)
 {
@@ -212,6 +247,48 @@ void ShrinkSpiral(benchmark::State& state)
         contour.enlargeBy(-0.2);
         if (contour.numVerts() != spiral.numVerts())
             state.SkipWithError("A corner of the spiral was lost.");
+    }
+}
+
+void SetSunburstValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(Sunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The sunburst was refused.");
+    }
+}
+
+/// The sunburst without its closing corner.
+void CheckOpenSunburst(benchmark::State& state)
+{
+    std::vector<Vertex> vertices = Sunburst(Size(state));
+    vertices.pop_back();
+    const KvDbPolyline polyline = PolylineOf(vertices);
+    for (auto _ : state) {
+        if (!ZELTBaseContour::checkPolyline(polyline))
+            state.SkipWithError("The sunburst was found to cross itself.");
+    }
+}
+
+void EnlargeSunburst(benchmark::State& state)
+{
+    const ZELTContour sunburst = ContourOf(Sunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = sunburst;
+        contour.enlargeBy(0.0001);
+        benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
+void SetCrowdedStarValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(CrowdedStarCrossingLate(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) == ZELTContour::kPolylineTaken)
+            state.SkipWithError("The crossing star was taken.");
     }
 }
 
@@ -557,6 +634,10 @@ BENCHMARK(CheckThinZigzag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckOpenSunburst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkThinComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimplifyRoundedCorners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
-// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy;
+// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy; whether
+// the top views of two rows of blocks meet;
 // comparing a prism on a star with many corners with its turned copy and with a taller one; a section carried
 // along a path of many mitred pieces, also one that winds inwards in one plane. Random inputs are seeded, so
 // that every run measures the same work.
@@ -13,9 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -123,6 +126,40 @@ void TopViewOfSlab(benchmark::State& state)
         std::vector<ZeltGe::Polygon> contours;
         if (!ZelxGe::TopViewContourAnalyzer::GetBodyTopViewContour(&slab, contours, true))
             state.SkipWithError("the slab has no top view");
+    }
+}
+
+/// `count` blocks of 100 by 100 in a row along Y, 50 apart, from `start`, in a random order. (The top view of
+/// a row along X costs the overlay of its outlines the square of the blocks.)
+ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, std::mt19937& random)
+{
+    constexpr double kPitch = 150.0;
+    std::vector<int> places(count);
+    std::iota(places.begin(), places.end(), 0);
+    std::shuffle(places.begin(), places.end(), random);
+    ZeltGe::MultiBody row;
+    for (const int place : places) {
+        const KvGePoint3d corner = start + KvGeVector3d(0, kPitch * place, 0);
+        row.AddBody(ZeltGe::Body(Polykern::Body::box(corner, KvGeVector3d(100, 100, kThickness))));
+    }
+    return row;
+}
+
+/// Two rows side by side, 50 apart: no outline of one meets an outline of the other.
+void InterferenceOfRowsOfBlocks(benchmark::State& state)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    const ZeltGe::MultiBody row = RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(), random);
+    const ZeltGe::MultiBody nextRow =
+        RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(150, 0, 0), random);
+    const ZelxGe::TopViewContourAnalyzer view(&row, false);
+    const ZelxGe::TopViewContourAnalyzer nextView(&nextRow, false);
+    std::vector<ZeltGe::Polygon> contours;
+    if (!view.GetContours(contours) || !nextView.GetContours(contours))
+        state.SkipWithError("a row has no top view");
+    for (auto _ : state) {
+        if (view.ContoursInterfere(nextView))
+            state.SkipWithError("the rows were found to meet");
     }
 }
 
@@ -441,6 +478,11 @@ BENCHMARK(MakeSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeTurnedSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
+BENCHMARK(InterferenceOfRowsOfBlocks)
+    ->ArgName("blocks")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareStarPrisms)->ArgName("corners")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareStarPrismWithTallerOne)
     ->ArgName("corners")

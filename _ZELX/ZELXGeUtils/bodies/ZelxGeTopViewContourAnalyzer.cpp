@@ -5,6 +5,7 @@
 #include "ZeltGeEpsilon.h"
 #include "ZelxEpsLength.h"
 #include "ZelxGeCast.h"
+#include "detail/BoxPairs.h"
 #include "detail/TopViewCircles.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ using ZeltGe::Polygon;
 namespace ZelxGe {
 namespace {
 
+using detail::PlaneBox;
 using detail::TopViewCircles;
 
 constexpr Polykern::Color kHiddenColor = 4;
@@ -131,6 +133,22 @@ bool MayTouch(const std::optional<KvDbExtents>& one, const std::optional<KvDbExt
            low.y <= otherHigh.y + kTouchingReach && otherLow.y <= high.y + kTouchingReach;
 }
 
+/// The boxes for finding the contours that may touch: `reach` out from each box of `boxes`, and none round
+/// a contour without points.
+std::vector<PlaneBox> SearchBoxesOf(const std::vector<std::optional<KvDbExtents>>& boxes, double reach)
+{
+    std::vector<PlaneBox> searchBoxes(boxes.size());
+    for (std::size_t contour = 0; contour < boxes.size(); ++contour) {
+        if (!boxes[contour])
+            continue;
+        PlaneBox& box = searchBoxes[contour];
+        box.Add(CastXY(boxes[contour]->minPoint()));
+        box.Add(CastXY(boxes[contour]->maxPoint()));
+        box.Widen(reach);
+    }
+    return searchBoxes;
+}
+
 } // namespace
 
 bool TopViewContourAnalyzer::GetBodyTopViewContour(const ZeltGe::MultiBody* body,
@@ -158,21 +176,20 @@ bool TopViewContourAnalyzer::GetProfile(ZelxComposedProfile& profile) const
     return true;
 }
 
-/// Contours whose boxes lie apart are not tried against each other.
+/// Contours whose boxes lie apart are not tried against each other, and are passed over by a tree of the
+/// other's boxes, which hands on at least the pairs that may touch.
 bool TopViewContourAnalyzer::ContoursInterfere(const TopViewContourAnalyzer& other) const
 {
     CalcContours();
     other.CalcContours();
     const std::vector<std::optional<KvDbExtents>> boxes = BoxesOf(m_contours);
     const std::vector<std::optional<KvDbExtents>> otherBoxes = BoxesOf(other.m_contours);
-    for (std::size_t contour = 0; contour < m_contours.size(); ++contour) {
-        for (std::size_t otherContour = 0; otherContour < other.m_contours.size(); ++otherContour) {
-            if (MayTouch(boxes[contour], otherBoxes[otherContour]) &&
-                m_contours[contour].Interfere(other.m_contours[otherContour], true))
-                return true;
-        }
-    }
-    return false;
+    return detail::AnyOverlappingPair(SearchBoxesOf(boxes, kTouchingReach), SearchBoxesOf(otherBoxes, 0.0),
+                                      [&](int contour, int otherContour) {
+                                          return MayTouch(boxes[contour], otherBoxes[otherContour]) &&
+                                                 m_contours[contour].Interfere(other.m_contours[otherContour],
+                                                                               true);
+                                      });
 }
 
 bool TopViewContourAnalyzer::ShiftContourEdges(double distance)

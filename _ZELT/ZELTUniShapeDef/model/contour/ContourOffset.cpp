@@ -152,6 +152,18 @@ private:
     std::size_t m_lastCutSize = 0;
 };
 
+/// How the loops where edges of the shifted outline cross are told apart and cut off.
+enum class LoopRule
+{
+    /// Every edge takes part, and the loop cut off is the one the shorter way round, but where that one
+    /// plainly holds the outline and the other way round a flipped loop.
+    kShorterWay,
+    /// Only edges that start at a vertex that stands take part, and the loop cut off is the one that
+    /// turns against the outline where the edges cross: what stands must turn the outline's way there,
+    /// since it lies on the inner side of both edges.
+    kTurnAtCrossing,
+};
+
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
@@ -163,6 +175,7 @@ public:
 
     void shiftEdgesLeft(double distance)
     {
+        m_shift = distance;
         const Vertices before = m_vertices;
         for (int index = 0; index < size(); ++index) {
             const ZELTCyclicIndex corner(index, size());
@@ -175,7 +188,7 @@ public:
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
     /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it.
-    void cutOffLoops(bool runsCounterClockwise)
+    void cutOffLoops(bool runsCounterClockwise, LoopRule rule)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
         std::vector<SegmentBox> boxes;
@@ -187,22 +200,61 @@ public:
             box = box.grownBy(m_margin);
         SegmentGrid grid(boxes);
 
+        const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
         for (int index = 0; index < size(); ++index) {
+            if (onlyStanding && m_cutOff.isCutOff(index))
+                continue;
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
             for (const int candidate : followingEdgesMeeting(grid, edge, boxes[index])) {
+                if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
+                    continue;
                 const ZELTCyclicIndex other(candidate, size());
                 KvGePoint2d crossing;
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
+                m_crossedCutOffEdge =
+                    m_crossedCutOffEdge || m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate);
                 const bool isAhead = edge.distanceTo(other.value()) > 0;
-                const ZELTCyclicIndex moved =
-                    cutOffLoopBetween(isAhead ? edge : other, isAhead ? other : edge, crossing);
+                const ZELTCyclicIndex& earlier = isAhead ? edge : other;
+                const ZELTCyclicIndex& later = isAhead ? other : edge;
+                const ZELTCyclicIndex moved = rule == LoopRule::kShorterWay
+                                                  ? cutOffLoopBetween(earlier, later, crossing)
+                                                  : cutOffLoopTurningAgainst(earlier, later, crossing);
+                if (m_moved.empty() || m_moved.back() != moved.value())
+                    m_moved.push_back(moved.value());
                 remeasure(grid, boxes, moved - 1);
                 remeasure(grid, boxes, moved.value());
             }
         }
     }
+
+    /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
+    /// lies on the line to which the edge of `original` that starts at the same vertex was shifted.
+    /// Where edges of the shifted outline cross many times over, a loop cut off in the wrong order can
+    /// leave a chord across a corner, or a flipped loop in place of the outline; this tells that apart.
+    /// What is all cut off passes. Only a vertex moved to a crossing can have left the lines of its
+    /// edges: a vertex that was not moved lies on the lines of both its edges, and every run of vertices
+    /// cut off ends before a moved vertex, so that the edge over the run ends in one. And until an edge
+    /// that starts at a vertex cut off crosses another, every edge that starts at a vertex that stands
+    /// runs along its line, so that no crossing moves a vertex off them.
+    bool keepsToShiftedLines(const Vertices& original)
+    {
+        if (nothingStands())
+            return true;
+        if (doubledAreaStandingOutlinesWay() <= 0.0)
+            return false;
+        return !m_crossedCutOffEdge || std::ranges::all_of(m_moved, [&](int vertex) {
+            return m_cutOff.isCutOff(vertex) ||
+                   (liesOnShiftedLine(original, previousStandingBefore(vertex), m_vertices[vertex].point) &&
+                    liesOnShiftedLine(original, vertex, m_vertices[vertex].point));
+        });
+    }
+
+    /// Twice the area of the vertices that stand, measured the outline's way.
+    double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
+
+    bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
 
     Vertices closedOutline() const
     {
@@ -224,6 +276,29 @@ private:
         return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
     }
 
+    /// The last vertex before `vertex`, round the ring, that stands; `vertex` itself when none other does.
+    int previousStandingBefore(int vertex) const
+    {
+        for (int previous = (vertex + size() - 1) % size(); previous != vertex;
+             previous = (previous + size() - 1) % size()) {
+            if (!m_cutOff.isCutOff(previous))
+                return previous;
+        }
+        return vertex;
+    }
+
+    /// Whether `point` lies on the line of the edge of `original` from `vertex`, shifted to its left.
+    /// Allows for rounding in proportion to the size of the coordinates.
+    bool liesOnShiftedLine(const Vertices& original, int vertex, const KvGePoint2d& point) const
+    {
+        const KvGePoint2d& start = original[vertex].point;
+        const KvGeVector2d along = original[vertex + 1].point - start;
+        const double length = along.length();
+        const double offLine = along.crossProduct(point - start) - m_shift * length;
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
+        return std::abs(offLine) <= m_tolerance * scale * length;
+    }
+
     /// The edges but `edge` and its neighbours whose boxes meet `box`, in the order in which they follow it.
     std::vector<int> followingEdgesMeeting(const SegmentGrid& grid, const ZELTCyclicIndex& edge,
                                            const SegmentBox& box) const
@@ -240,6 +315,27 @@ private:
     {
         boxes[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
         grid.move(edge, boxes[edge]);
+    }
+
+    /// Cuts off the loop between two crossing edges that turns against the outline where they cross: the
+    /// one from the `earlier` to the `later` where the `later` turns the outline's way from the `earlier`
+    /// or runs in line with it, else the one the other way round. Makes the edge that ends the loop cut
+    /// off start in `crossing`, and answers it.
+    ZELTCyclicIndex cutOffLoopTurningAgainst(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
+                                             const KvGePoint2d& crossing)
+    {
+        const KvGeLineSeg2d earlierChord = chordOf(earlier);
+        const KvGeLineSeg2d laterChord = chordOf(later);
+        const KvGeVector2d earlierWay = earlierChord.endPoint() - earlierChord.startPoint();
+        const KvGeVector2d laterWay = laterChord.endPoint() - laterChord.startPoint();
+        if (m_orientation * earlierWay.crossProduct(laterWay) < 0.0) {
+            m_cutOff.cutOff(later + 1, earlier.value());
+            m_vertices[earlier.value()].point = crossing;
+            return earlier;
+        }
+        m_cutOff.cutOff(earlier + 1, later.value());
+        m_vertices[later.value()].point = crossing;
+        return later;
     }
 
     /// The loop between two crossing edges that is cut off is the one the shorter way round, from the
@@ -404,13 +500,33 @@ private:
     double m_margin = 0.0;
     /// 1 where the outline runs counter-clockwise, -1 where it runs clockwise.
     double m_orientation = 1.0;
+    /// How far the edges were shifted to their left.
+    double m_shift = 0.0;
+    /// How far from its line, for each unit of the size of its coordinates, a point still lies on it.
+    double m_tolerance = KvGeContext::gTol.equalPoint();
+    /// The vertices moved to a crossing, in the order of the crossings, some more than once.
+    std::vector<int> m_moved;
+    /// Whether an edge that starts at a vertex cut off crossed another.
+    bool m_crossedCutOffEdge = false;
     /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
     /// where edges whose vertices were cut off cross.
     std::optional<double> m_roughArea;
 };
 
+/// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
+/// its loops cut off by `rule`.
+Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule rule)
+{
+    Ring ring(outline);
+    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
+    ring.cutOffLoops(area > 0.0, rule);
+    return ring;
+}
+
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
-/// edges to shift and is scaled.
+/// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
+/// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
+/// place where it is an offset outline and encloses no less.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -419,9 +535,13 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
 
-    Ring ring(outline);
-    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
-    ring.cutOffLoops(area > 0.0);
+    Ring ring = ShiftedRing(outline, area, growth, LoopRule::kShorterWay);
+    if (!ring.keepsToShiftedLines(outline)) {
+        Ring strict = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
+        if (strict.keepsToShiftedLines(outline) &&
+            strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay())
+            ring = std::move(strict);
+    }
     outline = ring.closedOutline();
 }
 

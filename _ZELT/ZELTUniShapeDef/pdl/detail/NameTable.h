@@ -10,7 +10,9 @@
 namespace ZeltPdl {
 
 /// Entries by name. Every name that a run meets is looked up in several tables, so a miss must cost next
-/// to nothing: the hash reads only the length and the two ends of a name. No name may be empty.
+/// to nothing: the hash reads only the length and the two ends of a name. A table that holds more names
+/// than that tells apart well, such as a text of many functions named alike, spreads them over more
+/// buckets by the whole name. No name may be empty.
 template <class Entry>
 class NameTable
 {
@@ -43,19 +45,26 @@ public:
         Link& first = m_buckets[bucketOf(name)];
         m_nodes.push_back({Name(name), entry, first});
         first = static_cast<Link>(m_nodes.size());
+        if (m_nodes.size() > kNamesPerBucket * m_buckets.size())
+            spread(kGrowth * m_buckets.size());
     }
 
     void clear()
     {
         m_nodes.clear();
-        m_buckets.fill(kNoNode);
+        m_buckets.assign(kBucketCount, kNoNode);
     }
 
 private:
     /// The index of a node plus one.
     using Link = std::uint32_t;
     static constexpr Link kNoNode = 0;
+    /// The buckets of a table that tells its names apart by their ends, a power of two.
     static constexpr std::size_t kBucketCount = 128;
+    /// How many names a bucket holds on average before the table spreads them over more buckets, and
+    /// how many times more.
+    static constexpr std::size_t kNamesPerBucket = 2;
+    static constexpr std::size_t kGrowth = 8;
 
     struct Node
     {
@@ -64,14 +73,41 @@ private:
         Link next;
     };
 
-    static std::size_t bucketOf(std::wstring_view name)
+    std::size_t bucketOf(std::wstring_view name) const
     {
         constexpr std::size_t kMultiplier = 9;
+        if (m_buckets.size() > kBucketCount)
+            return WholeNameHash(name) & (m_buckets.size() - 1);
         return ((name.size() * kMultiplier + name.front()) * kMultiplier + name.back()) % kBucketCount;
     }
 
+    /// FNV-1a over the characters.
+    static std::size_t WholeNameHash(std::wstring_view name)
+    {
+        constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+        constexpr std::uint64_t kPrime = 1099511628211ULL;
+        std::uint64_t hash = kOffsetBasis;
+        for (const wchar_t character : name) {
+            hash ^= static_cast<std::uint64_t>(character);
+            hash *= kPrime;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+
+    /// Files every node again over `bucketCount` buckets. A name is filed once, so the order of the nodes
+    /// in a bucket does not matter.
+    void spread(std::size_t bucketCount)
+    {
+        m_buckets.assign(bucketCount, kNoNode);
+        for (std::size_t node = 0; node < m_nodes.size(); ++node) {
+            Link& first = m_buckets[bucketOf(m_nodes[node].name.view())];
+            m_nodes[node].next = first;
+            first = static_cast<Link>(node + 1);
+        }
+    }
+
     std::vector<Node> m_nodes;
-    std::array<Link, kBucketCount> m_buckets{};
+    std::vector<Link> m_buckets = std::vector<Link>(kBucketCount, kNoNode);
 };
 
 } // namespace ZeltPdl

@@ -75,6 +75,19 @@ TEST_F(PdlAnalyser, ConstantsAreAddedOrReplaced)
     EXPECT_EQ(NumberOf(L"k + M_PI + " + Repeated(L"n", 32)), 15.5);
 }
 
+/// Far more than the names' ends tell apart, so the constants are spread by their whole names.
+TEST_F(PdlAnalyser, EachOfManyConstantsNamedAlikeIsAddedOnceAndThenReplaced)
+{
+    constexpr int kConstants = 600;
+    for (int index = 0; index < kConstants; ++index)
+        EXPECT_FALSE(analyser.setConstant((L"c" + std::to_wstring(index)).c_str(), index)) << index;
+    EXPECT_TRUE(analyser.setConstant(L"c7", -7.0));
+    EXPECT_TRUE(analyser.setConstant(L"c450", -450.0));
+    EXPECT_TRUE(analyser.setConstant(L"M_PI", 3.0));
+    EXPECT_FALSE(analyser.setConstant(Repeated(L"n", 40).c_str(), 10.0));
+    EXPECT_EQ(NumberOf(L"c7 + c450 + c599 + c0 + M_PI + " + Repeated(L"n", 32)), 155.0);
+}
+
 TEST_F(PdlAnalyser, CopiesShareTheAttachmentButNotTheConstants)
 {
     analyser.setConstant(L"k", 1.0);

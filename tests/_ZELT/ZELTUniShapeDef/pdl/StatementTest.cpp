@@ -71,6 +71,23 @@ TEST_F(PdlStatement, FunctionsTakeArgumentsByValueAndHaveTheirOwnLocals)
     });
 }
 
+/// Far more functions than the names' ends tell apart: each is found, and of two of one name the first
+/// counts, whether it was defined among the first few or among the many.
+TEST_F(PdlStatement, EachOfManyFunctionsNamedAlikeIsFound)
+{
+    constexpr int kFunctions = 600;
+    std::wstring text;
+    for (int index = 0; index < kFunctions; ++index) {
+        const std::wstring number = std::to_wstring(index);
+        text += L"part" + number + L"x(a) { return a + " + number + L"; }\n";
+    }
+    text +=
+        L"part7x(a) { return -1; } part450x(a) { return -1; }\n"
+        L"main() { Point(part7x(0), 0); Point(part450x(0), 0); Point(part599x(1), 0); Point(part0x(2), 0); "
+        L"Point(part300x(0), 0); }";
+    EXPECT_EQ(ShownBy(text), (Numbers{7, 450, 600, 2, 300}));
+}
+
 TEST_F(PdlStatement, APlaceInTheTextNamesWhatIsVisibleEachTimeItRuns)
 {
     ExpectShown({

@@ -111,4 +111,54 @@ TEST(TopView, OutlinesTouchWithinTheTolerance)
     }
 }
 
+/// A row of L shapes, 200 wide and 200 high, 300 apart, each notched at its top right by a square of 100.
+MultiBody RowOfLs(int count)
+{
+    MultiBody row;
+    for (int index = 0; index < count; ++index) {
+        const double left = 300.0 * index;
+        row.AddBody(ZeltGe::Body(Polykern::Body::box({left, 0, 0}, {200, 100, 10})));
+        row.AddBody(ZeltGe::Body(Polykern::Body::box({left, 100, 0}, {100, 100, 10})));
+    }
+    return row;
+}
+
+TEST(TopView, OfManyOutlinesOnlyThoseThatComeWithinTheToleranceInterfere)
+{
+    constexpr int kLs = 30;
+    const MultiBody ls = RowOfLs(kLs);
+    const TopViewContourAnalyzer analyzer(&ls, false);
+    ASSERT_EQ(ContoursOf(analyzer).size(), static_cast<std::size_t>(kLs));
+
+    // A square of 60 in each notch lies inside the L's box, 20 from the L itself.
+    const auto squaresInNotches = [] {
+        MultiBody squares;
+        for (int index = 0; index < kLs; ++index)
+            squares.AddBody(ZeltGe::Body(Polykern::Body::box({300.0 * index + 120, 120, 0}, {60, 60, 10})));
+        return squares;
+    };
+    const double lastNotch = 300.0 * (kLs - 1) + 100;
+    const struct
+    {
+        KvGePoint3d corner;
+        bool interferes;
+    } cases[] = {
+        {{-100 - 2e-5, 0, 0}, false},              // left of the first L, just beyond the tolerance
+        {{-100 - 5e-6, 0, 0}, true},               // left of the first L, within the tolerance
+        {{lastNotch + 5e-6, 120, 0}, true},        // in the last notch, against the L's upright
+        {{lastNotch + 120, 200 + 5e-6, 0}, false}, // above the last notch, touching no L's box
+        {{lastNotch, 200 + 5e-6, 0}, true},        // on the corner of the last L, within the tolerance
+    };
+    for (const auto& c : cases) {
+        MultiBody squares = squaresInNotches();
+        squares.AddBody(ZeltGe::Body(Polykern::Body::box(c.corner, {100, 100, 10})));
+        EXPECT_EQ(analyzer.ContoursInterfere({&squares, false}), c.interferes)
+            << c.corner.x << " " << c.corner.y;
+        EXPECT_EQ(TopViewContourAnalyzer(&squares, false).ContoursInterfere(analyzer), c.interferes)
+            << c.corner.x << " " << c.corner.y;
+    }
+    const MultiBody squares = squaresInNotches();
+    EXPECT_FALSE(analyzer.ContoursInterfere({&squares, false}));
+}
+
 } // namespace

@@ -212,3 +212,78 @@ TEST(ContourOffset, CornerCutInManyPiecesVanishesWhereverTheContourStarts)
         }
     }
 }
+
+TEST(ContourOffset, StepsNarrowerThanTwiceTheDistanceVanishWhereverTheContourStarts)
+{
+    // Shrunk by d, every step of a staircase keeps its corners, moved in by d on both sides, while a
+    // step narrower than 2 d vanishes with what stands on it. So do holes of the same outline enlarged.
+    const struct
+    {
+        const char* name;
+        Outline outline;
+        double distance;
+        Outline expected;
+    } cases[] = {
+        // The low step's loop, once flipped, is larger than the column that stays.
+        {"thin low step",
+         {{0, 0}, {8, 0}, {8, 0.5}, {2, 0.5}, {2, 3}, {0, 3}},
+         0.5,
+         Rectangle(0.5, 0.5, 1.5, 2.5)},
+        // The two low steps vanish in one flipped loop of two steps.
+        {"two thin low steps",
+         {{0, 0},
+          {8, 0},
+          {8, 1},
+          {6.5, 1},
+          {6.5, 2.5},
+          {6, 2.5},
+          {6, 3.3},
+          {5, 3.3},
+          {5, 4.2},
+          {3, 4.2},
+          {3, 5},
+          {0, 5}},
+         2,
+         Rectangle(2, 2, 3, 2.2)},
+        // The top step vanishes, and the ends of the tread below it meet in line.
+        {"stepped pyramid",
+         {{4, 0},
+          {4, 4},
+          {2, 4},
+          {2, 6},
+          {0.5, 6},
+          {0.5, 8},
+          {-0.5, 8},
+          {-0.5, 6},
+          {-2, 6},
+          {-2, 4},
+          {-4, 4},
+          {-4, 0}},
+         1.5,
+         Closed({{2.5, 1.5},
+                 {2.5, 2.5},
+                 {0.5, 2.5},
+                 {0.5, 4.5},
+                 {-0.5, 4.5},
+                 {-0.5, 2.5},
+                 {-2.5, 2.5},
+                 {-2.5, 1.5}})},
+    };
+    for (const auto& c : cases) {
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline outline = c.outline;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                for (std::size_t start = 0; start < outline.size(); ++start) {
+                    ZELTContour contour = hole ? Hole(Closed(outline)) : Outer(Closed(outline));
+                    contour.enlargeBy(hole ? c.distance : -c.distance);
+                    EXPECT_TRUE(contour.isEqualTo(hole ? Hole(c.expected) : Outer(c.expected), KvGeTol()))
+                        << c.name << (hole ? ", hole" : "") << (reversed ? ", reversed" : "") << ", from "
+                        << start << ": " << testing::PrintToString(OutlineOf(contour));
+                    std::ranges::rotate(outline, outline.begin() + 1);
+                }
+            }
+        }
+    }
+}

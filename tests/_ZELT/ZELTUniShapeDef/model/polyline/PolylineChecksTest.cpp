@@ -1,5 +1,8 @@
 #include "support/SectionShapes.h"
 
+#include <numbers>
+#include <utility>
+
 using namespace Outlines;
 using Shapes::Outer;
 using Shapes::OutlineOf;
@@ -141,6 +144,101 @@ TEST(PolylineChecks, ContactsAmongManyPiecesSideBySide)
     for (const auto& c : ContactsWhereBoxesOnlyJustMeet()) {
         const KvDbPolyline polyline = Polyline(CutIntoPieces(c.corners, 200));
         EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
+    }
+}
+
+namespace {
+
+/// `corners` with their right side, from (4, 0) up to (4, 4), replaced by 100 spikes 1,000 long that
+/// fan out from (4, 2): the boxes of most segments then meet, though the spikes touch only at their joints.
+Corners WithSpikesOnTheRight(const Corners& corners)
+{
+    constexpr int kSpikes = 100;
+    constexpr double kWidest = 80.0 * std::numbers::pi / 180.0;
+    const auto at = [](double radius, double angle) {
+        return Corner{4.0 + radius * std::cos(angle), 2.0 + radius * std::sin(angle)};
+    };
+    Corners spiked;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        spiked.push_back(corners[index]);
+        const bool rightSideStarts = corners[index].x == 4 && corners[index].y == 0 &&
+                                     index + 1 < corners.size() && corners[index + 1].x == 4;
+        for (int corner = 0; rightSideStarts && corner < 2 * kSpikes - 1; ++corner) {
+            const double angle = -kWidest + 2.0 * kWidest * corner / (2 * kSpikes - 2);
+            spiked.push_back(at(corner % 2 == 0 ? 1000.0 : 0.5, angle));
+        }
+    }
+    return spiked;
+}
+
+/// A star of 200 straight segments whose corners lie by turns at radius 1,000 and 1, closed by points.
+Corners Sunburst()
+{
+    constexpr int kSegments = 200;
+    Corners corners;
+    for (int index = 0; index < kSegments; ++index) {
+        const double angle = 2.0 * std::numbers::pi * index / kSegments;
+        const double radius = index % 2 == 0 ? 1000.0 : 1.0;
+        corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    corners.push_back(corners.front());
+    return corners;
+}
+
+Corners WithoutClosingCorner(Corners corners)
+{
+    corners.pop_back();
+    return corners;
+}
+
+} // namespace
+
+TEST(PolylineChecks, ContactsBesideLongSpikesWhoseBoxesAllMeet)
+{
+    for (const auto& c : ContactsWhereBoxesOnlyJustMeet()) {
+        const KvDbPolyline polyline = Polyline(WithSpikesOnTheRight(c.corners));
+        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
+    }
+}
+
+TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
+{
+    const auto withCorners = [](std::initializer_list<std::pair<int, Corner>> changes) {
+        Corners corners = Sunburst();
+        for (const auto& [index, corner] : changes)
+            corners[index] = corner;
+        return corners;
+    };
+    const Corners sunburst = Sunburst();
+    // Two outer corners that change places make the spikes between them cross; two pairs cross twice,
+    // once near each end of the outline.
+    const auto exchanged = [&](std::initializer_list<int> firsts) {
+        Corners corners = sunburst;
+        for (const int first : firsts)
+            std::swap(corners[first], corners[first + 2]);
+        return corners;
+    };
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"apart", sunburst, kPolyValid},
+        {"two inner corners in one place", withCorners({{51, sunburst[53]}}), kPolySelfIntersecting},
+        {"two outer corners exchanged", exchanged({100}), kPolySelfIntersecting},
+        {"two pairs exchanged", exchanged({10, 180}), kPolySelfIntersecting},
+        {"a spike bowed across its neighbours", withCorners({{50, {sunburst[50].x, sunburst[50].y, 0.5}}}),
+         kPolySelfIntersecting},
+        {"a spike bowed a little", withCorners({{50, {sunburst[50].x, sunburst[50].y, 1e-6}}}), kPolyValid},
+    };
+    for (const auto& c : cases) {
+        const KvDbPolyline polyline = Polyline(c.corners);
+        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
+        EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+        EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(c.corners))),
+                  c.code == kPolyValid)
+            << c.name;
     }
 }
 
