@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,52 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
             EXPECT_EQ(HasNearFacesIndex(comb), c.keepsIndex);
         }
     }
+}
+
+TEST(NearFaces, VerticesMovedIntoFreedPlacesFindTheirHalfEdgesByAWalkWhereTheFiledOnesAreUnknown)
+{
+    for (const int tooth : {0, 7}) {
+        SCOPED_TRACE("tooth " + std::to_string(tooth));
+        Body comb = Comb();
+        faults::armFallback(Fallback::leavingEdges);
+        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        const bool isTaken = faults::gArmedFallback == Fallback::none;
+        faults::armFallback(Fallback::none);
+        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+        EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    }
+}
+
+/// Whether every half-edge starts at a vertex of the body's list and lies on a face of it.
+bool StartsAndLiesOnItsOwnParts(const Body& body)
+{
+    std::set<const Vertex*> vertices;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        vertices.insert(vertex);
+    std::set<const Face*> faces;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        faces.insert(face);
+    for (const Face* face : faces) {
+        for (const Edge* edge : face->edges()) {
+            if (!vertices.contains(edge->vertex()) || !faces.contains(edge->face()))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(NearFaces, TheLastTwoTeethJoinedFreePlacesBothAmongAndAfterThePartsKept)
+{
+    // Their parts were made last, and the faces and vertices between them go; so do the bar's top between
+    // them, made first, whose place a part from the end fills.
+    Body comb = Comb();
+    comb += Box({(kTeeth - 2) * kSide + 50, 0, kSide}, {(kTeeth - 1) * kSide + 50, kSide, 150});
+    EXPECT_TRUE(IsSolid(comb, kCombVolume + 50.0 * kSide * 50.0, kCombFaces - 4));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+    EXPECT_TRUE(StartsAndLiesOnItsOwnParts(comb));
 }
 
 TEST(NearFaces, AWiderCutThatTakesAHoleAwayLeavesTheSidesAsGeometrySays)

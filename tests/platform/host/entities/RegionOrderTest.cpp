@@ -727,6 +727,50 @@ TEST(RegionOrder, ALongOutlineOfRoundTipsChangesOnlyNearTheOperand)
     ExpectEachCase(comb, cases);
 }
 
+TEST(RegionOrder, ACombOfManyRoundTipsInAnyOrderGivesWhatAnOverlayOfAllGives)
+{
+    // 90 teeth of random widths with half-circle tips, in random order, then bites out of a tip and a bar
+    // across many: 364 corners in runs of edges that hold many tips each, whose bulges step at each union
+    // and are looked up where an earlier union found them.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> widthOf(1.0, 2.5);
+    constexpr int kTeeth = 90;
+    std::vector<int> order(kTeeth);
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        order[static_cast<std::size_t>(tooth)] = tooth;
+    std::ranges::shuffle(order, random);
+    std::vector<double> widths(kTeeth);
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+    double area = 10 * (4 * kTeeth + 2);
+    for (const int tooth : order) {
+        SCOPED_TRACE(testing::Message() << "tooth " << tooth);
+        const double left = 4 * tooth + 1;
+        const double width = widths[static_cast<std::size_t>(tooth)] = widthOf(random);
+        ExpectAsWholeOverlay(
+            region, kBoolUnite,
+            Region(Corners{{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}}));
+        if (HasFatalFailure())
+            return;
+        area += 10 * width + std::numbers::pi * width * width / 8;
+    }
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().outline.size(), 4u + 4 * kTeeth);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+
+    // A square bite out of the middle of the base, below the teeth, leaves a hole.
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(SizedBox(100, 2, 1, 1)));
+    // A bar 1 high across the teeth from the 11th, at 41 to at least 42, to the 30th, at 117 on, 5 above
+    // the base, closes the 19 gaps between them.
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(41.5, 15, 117.5, 16)));
+    double covered = (41 + widths[10] - 41.5) + 0.5;
+    for (std::size_t tooth = 11; tooth < 29; ++tooth)
+        covered += widths[tooth];
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().holes.size(), 20u);
+    EXPECT_NEAR(AreaOf(region), area - 1 + (117.5 - 41.5 - covered), 1e-9 * area);
+}
+
 TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its
