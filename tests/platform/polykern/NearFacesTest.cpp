@@ -130,6 +130,46 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
     }
 }
 
+TEST(NearFaces, AToolNearNoFaceIsAddedApartOrInsideTheMaterialAsTheWholeBodyWayDoes)
+{
+    // Beside the comb, and within its bar 30 clear of every face: a ray through the body tells which.
+    const Body beside = Box({0, 300, 0}, {100, 400, 100});
+    const Body within = Box({400, 30, 30}, {460, 70, 70});
+    const struct
+    {
+        const char* name;
+        char operation;
+        const Body& tool;
+        double volume;
+        int faces;
+        int vertices;
+        std::size_t lumps;
+    } cases[] = {
+        {"a block beside it", '+', beside, kCombVolume + 100 * 100 * 100, kCombFaces + 6, kCombVertices + 8,
+         2},
+        {"a cut beside it", '-', beside, kCombVolume, kCombFaces, kCombVertices, 1},
+        {"a block within it", '+', within, kCombVolume, kCombFaces, kCombVertices, 1},
+        {"a cavity within it", '-', within, kCombVolume - 60 * 40 * 40, kCombFaces + 6, kCombVertices + 8, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body local = Comb();
+        Combine(local, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(local, c.volume, c.faces));
+        EXPECT_EQ(local.vertexCount(), c.vertices);
+        EXPECT_EQ(local.lumps().size(), c.lumps);
+        EXPECT_TRUE(HasNearFacesIndex(local));
+
+        Body whole = Comb();
+        faults::armFallback(Fallback::nearFaces);
+        Combine(whole, c.operation, c.tool);
+        faults::armFallback(Fallback::none);
+        EXPECT_DOUBLE_EQ(whole.volume(), local.volume());
+        EXPECT_EQ(whole.faceCount(), local.faceCount());
+        EXPECT_EQ(whole.vertexCount(), local.vertexCount());
+    }
+}
+
 TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
 {
     // The comb's sides run back to back with the far teeth and its bottom, and the stitching keeps those
