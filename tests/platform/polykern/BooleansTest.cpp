@@ -631,11 +631,7 @@ TEST(Booleans, AResultThatItsChecksRefuseOrLoopsSortedByFaceComeOutAsGeometrySay
             SCOPED_TRACE(std::string(1, row.operation) +
                          (fallback == faults::Fallback::loopsByFace ? " sorted" : ""));
             Body wall = Wall();
-            faults::armFallback(fallback);
-            Combine(wall, row.operation, row.tool);
-            const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
-            faults::armFallback(faults::Fallback::none);
-            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(wall, row.operation, row.tool); }));
             EXPECT_TRUE(IsSolid(wall, row.volume, row.faceCount));
             if (fallback == faults::Fallback::loopsByFace) {
                 Body unsorted = Wall();

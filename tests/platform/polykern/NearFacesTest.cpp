@@ -25,13 +25,25 @@ constexpr double kCombVolume = kCombLength * kSide * kSide + kTeeth * 50.0 * kSi
 constexpr int kCombFaces = 6 + 4 * kTeeth;
 constexpr int kCombVertices = 2 * (4 + 4 * kTeeth);
 
+/// The tooth of a comb `tooth` places along it.
+Body Tooth(int tooth)
+{
+    return Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+}
+
+/// A box about the tooth `tooth` places along a comb, wider than the tooth but not the comb's pitch.
+Body AroundTooth(int tooth)
+{
+    return Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+}
+
 /// A bar along x, 1,600 long and 100 square, with teeth 50 wide and 50 high across its top every 100,
 /// each united in turn: once the comb has many faces, each tooth is united on the faces near it.
 Body Comb()
 {
     Body comb = Box({0, 0, 0}, {kCombLength, kSide, kSide});
     for (int tooth = 0; tooth < kTeeth; ++tooth)
-        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+        comb += Tooth(tooth);
     return comb;
 }
 
@@ -117,11 +129,7 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
         EXPECT_TRUE(HasNearFacesIndex(local));
 
         Body whole = c.body();
-        faults::armFallback(Fallback::nearFaces);
-        Combine(whole, c.operation, c.tool);
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(TakesFallback(Fallback::nearFaces, [&] { Combine(whole, c.operation, c.tool); }));
         EXPECT_FALSE(HasNearFacesIndex(whole));
         // The faces and vertices may come in another order, which the sum of the volume follows.
         EXPECT_DOUBLE_EQ(whole.volume(), local.volume());
@@ -189,11 +197,7 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
         for (const int tooth : {0, 7}) {
             SCOPED_TRACE(c.name + ", tooth " + std::to_string(tooth));
             Body comb = Comb();
-            faults::armFallback(c.fallback);
-            comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
-            const bool isTaken = faults::gArmedFallback == Fallback::none;
-            faults::armFallback(Fallback::none);
-            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(TakesFallback(c.fallback, [&] { comb -= AroundTooth(tooth); }));
             EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
             EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
             EXPECT_EQ(HasNearFacesIndex(comb), c.keepsIndex);
@@ -206,14 +210,10 @@ TEST(NearFaces, VerticesMovedIntoFreedPlacesFindTheirHalfEdgesByAWalkWhereTheFil
     for (const int tooth : {0, 7}) {
         SCOPED_TRACE("tooth " + std::to_string(tooth));
         Body comb = Comb();
-        faults::armFallback(Fallback::leavingEdges);
-        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(TakesFallback(Fallback::leavingEdges, [&] { comb -= AroundTooth(tooth); }));
         EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
         EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
-        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+        comb += Tooth(tooth);
         EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
     }
 }
@@ -335,7 +335,7 @@ TEST(NearFaces, ACutThatTakesAToothAwayKeepsTheIndexAndTheNextBooleanUsesIt)
     for (const int tooth : {0, 7, kTeeth - 1}) {
         SCOPED_TRACE(tooth);
         Body comb = Comb();
-        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        comb -= AroundTooth(tooth);
         const double volume = kCombVolume - 50.0 * kSide * 50.0;
         EXPECT_TRUE(IsSolid(comb, volume, kCombFaces - 4));
         EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
