@@ -77,6 +77,17 @@ void ExpectAsWholeOverlay(KvDbRegion& region, KvDb::BoolOperType operation, cons
     ASSERT_EQ(DifferenceOf(region.faces(), *expected), "");
 }
 
+/// Combines the tool into the region, and into `overlaid`, the faces that overlaying all that the region
+/// took in gives, without reading the region. Into an empty `overlaid`, the tool goes as it is.
+void CombineBeside(KvDbRegion& region, Faces& overlaid, KvDb::BoolOperType operation, const KvDbRegion& tool)
+{
+    const std::optional<Faces> expected =
+        overlaid.empty() ? std::optional<Faces>(tool.faces()) : Combined(overlaid, operation, tool.faces());
+    ASSERT_TRUE(expected);
+    overlaid = *expected;
+    ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+}
+
 Corners SizedBox(double left, double bottom, double width, double height)
 {
     return Box(left, bottom, left + width, bottom + height);
@@ -888,12 +899,7 @@ TEST(RegionOrder, LoopsLeftUnreadTakeTheStepsOfTheirOrbitsWhenNextRead)
         KvDbRegion region = isPlate ? Region(SizedBox(0, 0, 80, 80)) : KvDbRegion();
         Faces overlaid = region.faces();
         const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-            const std::optional<Faces> expected = overlaid.empty()
-                                                      ? std::optional<Faces>(tool.faces())
-                                                      : Combined(overlaid, operation, tool.faces());
-            ASSERT_TRUE(expected);
-            overlaid = *expected;
-            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+            CombineBeside(region, overlaid, operation, tool);
         };
         double area = isPlate ? 80.0 * 80.0 : 0.0;
         constexpr int kCircles = 36;
@@ -939,11 +945,7 @@ TEST(RegionOrder, ARegionOfManyFacesLooksOnlyAtThoseThatAUnionMayChange)
     KvDbRegion region;
     Faces overlaid;
     const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
-                                                               : Combined(overlaid, operation, tool.faces());
-        ASSERT_TRUE(expected);
-        overlaid = *expected;
-        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        CombineBeside(region, overlaid, operation, tool);
     };
     const auto unite = [&](int circle) {
         const KvGePoint2d centre = centreOf(circle);
@@ -1000,11 +1002,7 @@ TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
     KvDbRegion region;
     Faces overlaid;
     const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
-                                                               : Combined(overlaid, operation, tool.faces());
-        ASSERT_TRUE(expected);
-        overlaid = *expected;
-        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        CombineBeside(region, overlaid, operation, tool);
     };
     combine(kBoolUnite, Region(Circle(-40, 20, 15, 1.0)));
     double area = std::numbers::pi * 15 * 15;
@@ -1051,12 +1049,7 @@ TEST(RegionOrder, RingsChangeAtEachUnionAsAnOverlayOfAllChangesThem)
         KvDbRegion region;
         Faces overlaid;
         const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-            const std::optional<Faces> expected = overlaid.empty()
-                                                      ? std::optional<Faces>(tool.faces())
-                                                      : Combined(overlaid, operation, tool.faces());
-            ASSERT_TRUE(expected);
-            overlaid = *expected;
-            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+            CombineBeside(region, overlaid, operation, tool);
         };
         double area = 0.0;
         constexpr int kRings = 24;
