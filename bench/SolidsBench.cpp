@@ -462,6 +462,58 @@ void MitredIAlongMeander(benchmark::State& state)
     MitredBodyAlong<ISection, Meander<300>>(state);
 }
 
+/// A contour through `corners`, the first of them repeated at the end.
+ZELTContour ContourThrough(std::initializer_list<KvGePoint2d> corners, bool isHole = false)
+{
+    KvDbPolyline outline(static_cast<unsigned>(corners.size() + 1));
+    for (const KvGePoint2d& corner : corners)
+        outline.addVertexAt(outline.numVerts(), corner);
+    outline.addVertexAt(outline.numVerts(), *corners.begin());
+    ZELTContour contour;
+    contour.setPolyline(&outline);
+    contour.setIsHole(isHole);
+    return contour;
+}
+
+ZELTContour Square(double left, double bottom, double side, bool isHole = false)
+{
+    return ContourThrough(
+        {{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}}, isHole);
+}
+
+/// A section of `count` squares of 60, on a grid of 100 with 32 to a row.
+ZELTSection SectionOfSquaresApart(int count)
+{
+    constexpr int kPerRow = 32;
+    ZELTSection section;
+    for (int index = 0; index < count; ++index)
+        section.addContour(Square(100.0 * (index % kPerRow), 100.0 * (index / kPerRow), 60.0));
+    return section;
+}
+
+/// The section of `sectionOf(count)` swept straight along x for 1,000.
+template <ZELTSection (*sectionOf)(int)>
+void SectionAlongLine(benchmark::State& state)
+{
+    ZELTCrossSection crossSection;
+    crossSection.addSection(sectionOf(static_cast<int>(state.range())));
+    ZELT3DPresenter presenter;
+    presenter.attachSection(&crossSection);
+    KvArray<KvGePoint3d> path;
+    path.append(KvGePoint3d(0.0, 0.0, 0.0));
+    path.append(KvGePoint3d(1000.0, 0.0, 0.0));
+    for (auto _ : state) {
+        ZeLTBody body;
+        if (!presenter.extrudeBody(body, path, KvGeVector3d::kZAxis))
+            state.SkipWithError("the body was not made");
+    }
+}
+
+void SquaresApartAlongLine(benchmark::State& state)
+{
+    SectionAlongLine<SectionOfSquaresApart>(state);
+}
+
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("pieces")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -513,5 +565,6 @@ BENCHMARK(MitredBodyAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredIAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredBodyAlongMeander)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredIAlongMeander)->Apply(WithFewAndSomePieces);
+BENCHMARK(SquaresApartAlongLine)->ArgName("squares")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "detail/Topology.h"
 
+#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/NearFaces.h"
@@ -219,6 +220,7 @@ void Topology::repointMovedVertices(const std::vector<PartMove>& moves, int end)
     for (const PartMove& move : moves) {
         Edge* leaving = m_leavingEdges[move.from];
         if (!leaving || leaving->m_vertex != &m_vertices[move.from] ||
+            faults::takesFallback(faults::Fallback::leavingEdges) ||
             !startRoundAt(leaving, &m_vertices[move.to]))
             unmet.push_back(move);
         m_leavingEdges[move.to] = leaving;

@@ -30,6 +30,13 @@ bool isPlausibleVolume(const BooleanOperands& input, BooleanKind kind, double vo
     return isBetween(0.0, std::min(body.volume, tool.volume));
 }
 
+/// Reverses every loop of `body` and keeps its planes, so that no check passes it.
+void turnInsideOut(Body& body)
+{
+    for (Face* face = body.faceList(); face; face = face->next())
+        Topology::of(body).reverseLoop(face);
+}
+
 /// Replaces `body` by the result if the attempt gives one that passes its checks.
 bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, BooleanKind kind,
                   double tolerance)
@@ -44,6 +51,8 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
     }
     if (!result)
         return isPlausibleVolume(input, kind, input.operands[BooleanOperands::kBody].volume, tolerance);
+    if (faults::takesFallback(faults::Fallback::unsoundAttempt))
+        turnInsideOut(*result);
 
     Topology::of(*result).widenTolerance(
         std::max(Topology::of(body).tolerance(), Topology::of(tool).tolerance()));

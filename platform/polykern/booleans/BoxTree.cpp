@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace Polykern {
 namespace {
@@ -162,14 +161,6 @@ int BoxTree::splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int e
 void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
     found.clear();
-    if (m_nodes.empty())
-        return;
-    // The margin is measured along a unit normal.
-    if (!isUnitNormal(plane.normal)) {
-        found.resize(m_end - m_first);
-        std::iota(found.begin(), found.end(), m_first);
-        return;
-    }
     const PlaneReach reach(plane, margin);
     for (int index = 0; index < std::ssize(m_nodes);) {
         const Node& node = m_nodes[index];
@@ -204,11 +195,6 @@ EdgeStretch EdgeBlocks::stretchOf(int block) const
 void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const
 {
     found.clear();
-    // The margin is measured along a unit normal.
-    if (!isUnitNormal(plane.normal)) {
-        found.push_back({m_first, m_end});
-        return;
-    }
     const PlaneReach reach(plane, margin);
     for (int block = 0; block < std::ssize(m_boxes); ++block) {
         if (reach.isBeyond(m_boxes[block]))

@@ -116,11 +116,11 @@ public:
 
 private:
     /// Where most faces are candidates there is nothing to gain, and a try on bodies without holes near the
-    /// tool leaves out one with any. A tool that comes near no face is left to the whole body's way, which
-    /// tells from all of it whether the tool lies inside.
+    /// tool leaves out one with any. A tool that comes near no face is worked on alone: the rays that count
+    /// how the body winds about its planes tell whether it lies inside.
     bool isRefused(const std::vector<Face*>& candidates) const
     {
-        if (candidates.empty() || isMostOfTheBody(candidates))
+        if (isMostOfTheBody(candidates))
             return true;
         const auto hasHoles = [](const Face* face) { return hasBridges(*face); };
         return m_which == NearFacesTry::withoutHoles &&

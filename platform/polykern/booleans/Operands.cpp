@@ -126,8 +126,10 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
             }
         }
     }
-    const Face* first = input.faces.empty() ? faces.front() : input.faces.front().face;
-    addOperandFaces(input, faces, first->edgeLoop()->point(), BooleanOperands::kBody,
+    // The body's part may have no faces at all, where the tool comes near none.
+    const Face* first =
+        input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
+    addOperandFaces(input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
                     [&](const Face& face) { input.mesh.addFace(face, points); });
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
@@ -140,7 +142,8 @@ void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
     input.mesh.edges.assign(some.mesh.edges.begin(), some.mesh.edges.begin() + part.endEdge);
     input.mesh.faces.assign(some.mesh.faces.begin(), some.mesh.faces.begin() + part.endFace);
     input.faces.assign(some.faces.begin(), some.faces.begin() + part.endFace);
-    input.loops.assign(some.loops.begin(), some.loops.begin() + some.faces[part.endFace - 1].endLoop);
+    const int endLoop = part.endFace == 0 ? 0 : some.faces[part.endFace - 1].endLoop;
+    input.loops.assign(some.loops.begin(), some.loops.begin() + endLoop);
     input.pointOfVertex = some.pointOfVertex;
     input.operands[BooleanOperands::kBody] = part;
 }

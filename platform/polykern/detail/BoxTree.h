@@ -35,7 +35,8 @@ public:
     /// Sets `found` to the index of every face, loop or half-edge that has a point within `margin` of
     /// `plane`, and of a few more. Those that it leaves out lie wholly on one side of the plane, farther than
     /// `margin`, though their balls may reach it. They come leaf by leaf from the last leaf, and within a
-    /// leaf in the order of their indices: a boolean's result numbers its points in that order.
+    /// leaf in the order of their indices: a boolean's result numbers its points in that order. The plane's
+    /// normal is a unit vector or, for a face without area, null: no box lies beyond such a plane.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
 private:
@@ -75,7 +76,7 @@ public:
 
     /// Sets `found` to stretches of the loop's half-edges, in the loop's order and none touching the next,
     /// that hold every one with a point within `margin` of `plane`, and some more. Those that it leaves out
-    /// lie wholly on one side of the plane, farther than `margin`.
+    /// lie wholly on one side of the plane, farther than `margin`. The normal is as for `itemsNear`.
     void stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const;
 
     int blockCount() const { return static_cast<int>(m_boxes.size()); }

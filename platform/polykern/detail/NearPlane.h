@@ -50,7 +50,7 @@ struct CentredBox
 };
 
 /// The test of boxes against what lies within `margin` of `plane`, whose normal must be a unit vector
-/// (`isUnitNormal`).
+/// (`isUnitNormal`) or null, as that of a face without area, which leaves no box beyond the plane.
 class PlaneReach
 {
 public:

@@ -58,10 +58,10 @@ double weld(Mesh& mesh, double tolerance, std::vector<KeyedEdge>& groups);
 
 /// Closes each gap that lies in the plane of a face beside it by moving that face's border. Two faces that
 /// meet at a very flat angle leave such a gap, as they disagree widely on the line in which they meet.
-void absorbFlatGaps(Mesh& mesh, double tolerance);
+POLYKERNLIB_EXPORT void absorbFlatGaps(Mesh& mesh, double tolerance);
 
 /// For each half-edge of a welded mesh its partner. Where more than two meet, partners enclose material.
-std::vector<int> pairEdges(const Mesh& mesh);
+POLYKERNLIB_EXPORT std::vector<int> pairEdges(const Mesh& mesh);
 /// The same for the half-edges that `groupEdges` gave for the mesh as it stands.
 std::vector<int> pairEdges(const Mesh& mesh, std::span<const KeyedEdge> groups);
 

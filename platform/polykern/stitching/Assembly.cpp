@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FramedRuns.h"
@@ -49,7 +50,8 @@ private:
         const auto byFace = [&](int one, int other) {
             return m_mesh.edges[one].face < m_mesh.edges[other].face;
         };
-        if (std::is_sorted(loops.begin(), loops.end(), byFace))
+        if (std::is_sorted(loops.begin(), loops.end(), byFace) &&
+            !faults::takesFallback(faults::Fallback::loopsByFace))
             return loops;
         return sortedByFace(loops);
     }

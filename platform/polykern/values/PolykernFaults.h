@@ -58,6 +58,15 @@ enum class Fallback
     /// A chord of the faces that a boolean on the faces near the tool made stands for no stretch of a near
     /// face's loop without bridges, and the boolean works on the whole body.
     chordStretches,
+    /// An attempt of the boolean at one tolerance gives a body that its checks must refuse, here one turned
+    /// inside out, and the next tolerance is tried.
+    unsoundAttempt,
+    /// The half-edge filed as leaving a vertex that closing the gaps of a body moves is taken for unknown,
+    /// and the faces are walked to find the vertex's half-edges.
+    leavingEdges,
+    /// The loops of a mesh that the stitching makes a body of are taken for out of the order of their faces,
+    /// and sorted by face.
+    loopsByFace,
 };
 
 /// The fallback armed, until it is taken.

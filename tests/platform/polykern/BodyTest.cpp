@@ -1,5 +1,6 @@
 #include "SolidChecks.h"
 
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,6 +30,15 @@ Body SlabWithLineOfHoles(bool isAcross)
     for (int hole = 0; hole < kHoles; ++hole)
         holes.push_back(SquareTool(place(35 + 15 * hole, 50, 0), 10, 0, 10));
     return Drilled(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), holes, Placement(2));
+}
+
+TEST(Booleans, AFaceOfManyHolesKeepsThoseOnTheSideKeptAndIsNotchedWhereTheCutMeetsOne)
+{
+    // The cut runs through the middle of the 36th hole, across the top and the bottom, each of 71 loops:
+    // the slab is placed, and so is the tool.
+    Body slab = SlabWithLineOfHoles(true);
+    slab *= Placed(Box({-1, -1, -1}, {560, 101, 11}), Placement(2));
+    EXPECT_TRUE(IsSolid(slab, 560.0 * 100.0 * 10.0 - 35 * 1000.0 - 500.0, 150));
 }
 
 std::multiset<long> BridgeLengths(const Body& body)
@@ -142,6 +152,73 @@ TEST(Body, LumpsKeepTheirCavities)
         volumes.insert(std::lround(lump.volume()));
     }
     EXPECT_EQ(volumes, (std::multiset<long>{1000 - 512, 216 - 64}));
+}
+
+/// Three cubes of 10 in a row, 10 apart, the last with its top moved `drop` down: through its bottom, it
+/// turns inside out.
+Body CubesWithTheLastDropped(double drop)
+{
+    Body cubes = Box({0, 0, 0}, {10, 10, 10});
+    cubes += Box({20, 0, 0}, {30, 10, 10});
+    cubes += Box({40, 0, 0}, {50, 10, 10});
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> dropped;
+    for (Vertex* vertex = cubes.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().x < 40 || vertex->point().z < 10)
+            continue;
+        vertices.push_back(vertex);
+        dropped.push_back(vertex->point() - Vector3d(0, 0, drop));
+    }
+    cubes.moveVertices(vertices, dropped);
+    return cubes;
+}
+
+TEST(Body, AnInsideOutShellOutsideEveryLumpOrAnOpenOneIsAFaultUnlessItIsASpeck)
+{
+    EXPECT_THROW(CubesWithTheLastDropped(20).lumps(), ErrorCode);
+    Body profile;
+    profile.addFace(Circle3d({{0, 0, 1}, {0, 0, 1}}, 1), 8);
+    EXPECT_THROW(profile.lumps(), ErrorCode);
+
+    const std::vector<Body> lumps = CubesWithTheLastDropped(10 + 1e-7).lumps();
+    ASSERT_EQ(lumps.size(), 2U);
+    for (const Body& lump : lumps)
+        EXPECT_TRUE(IsSolid(lump, 1000, 6));
+}
+
+TEST(Body, AProfilesEdgesHaveNoAngleAndTakeMarksWithoutPartners)
+{
+    Body profile;
+    profile.addFace(Circle3d({{0, 0, 1}, {0, 0, 1}}, 1), 8);
+    Edge* edge = profile.faceList()->edgeLoop();
+    EXPECT_EQ(edge->angleBetweenFaces(), 0.0);
+    edge->setApproxFlag(false);
+    edge->setColor(5, true);
+    EXPECT_FALSE(edge->isApprox());
+    EXPECT_TRUE(edge->marks().isKeptSharp);
+    EXPECT_EQ(edge->color(), 5U);
+}
+
+TEST(Body, NoFaceLiesInAnInvalidPlane)
+{
+    const Body cube = Box({0, 0, 0}, {10, 10, 10});
+    Plane doubled;
+    doubled.normal = {0, 0, 2};
+    doubled.constant = -20;
+    Plane infinite(Point3d(0, 0, 10), Vector3d::kZDir);
+    infinite.constant = std::numeric_limits<double>::infinity();
+    for (const Plane& plane : {Plane(), doubled, infinite})
+        EXPECT_TRUE(findFace(cube, plane).empty()) << plane.normal.z;
+    EXPECT_EQ(findFace(cube, Plane(Point3d(0, 0, 10), Vector3d::kZDir)).size(), 1U);
+}
+
+TEST(Body, AnEmptyBodyStaysEmptyWhereverItIsMoved)
+{
+    Body empty;
+    empty.translate({1, 2, 3});
+    empty.transform({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, -2}});
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_THROW(empty.transform({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}), ErrorCode);
 }
 
 TEST(Body, EmptyOpenAndInsideOutBodiesAreInvalid)

@@ -1,8 +1,11 @@
 #include "SolidChecks.h"
 
+#include "PolykernFaults.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -507,6 +510,38 @@ Body InsideOutCube(const Point3d& low)
     return CubeWithTopMoved(low, [](const Point3d& corner) { return corner - Vector3d(0, 0, 20); });
 }
 
+TEST(Booleans, AFaceWithoutAPlaneIsSearchedWithEveryOther)
+{
+    // A cube of 10 whose side at x = 10 is drawn onto the line x = 12, y = 0: a wedge of 600 on a triangle
+    // of 12 by 10, whose collapsed side has no normal. Across that side a bar of 7 by 2 by 1 meets 5.4 of it.
+    Body wedge = Box({0, 0, 0}, {10, 10, 10});
+    std::vector<Vertex*> vertices;
+    std::vector<Point3d> onTheLine;
+    for (Vertex* vertex = wedge.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().x < 5)
+            continue;
+        vertices.push_back(vertex);
+        onTheLine.emplace_back(12, 0, vertex->point().z);
+    }
+    wedge.moveVertices(vertices, onTheLine);
+    int facesWithoutPlane = 0;
+    for (const Face* face = wedge.faceList(); face; face = face->next())
+        facesWithoutPlane += face->plane().isValid() ? 0 : 1;
+    ASSERT_EQ(facesWithoutPlane, 1);
+    const Body bar = Box({6, -1, 1}, {13, 1, 2});
+    const struct
+    {
+        char operation;
+        double volume;
+        int faceCount;
+    } cases[] = {{'-', 600 - 5.4, 9}, {'+', 600 + 14 - 5.4, 11}, {'*', 5.4, 6}};
+    for (const auto& row : cases) {
+        Body body = wedge;
+        Combine(body, row.operation, bar);
+        EXPECT_TRUE(IsSolid(body, row.volume, row.faceCount)) << row.operation;
+    }
+}
+
 TEST(Booleans, RefusedOperandsLeaveTheBodyAsItWas)
 {
     // An inside-out operand is refused, and so is a cube whose top face is turned over, which meets itself
@@ -564,6 +599,47 @@ TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
     ASSERT_EQ(coloured.size(), 1U);
     EXPECT_EQ(coloured[0]->face(), FaceAtHeight(wall, 3000));
     EXPECT_NEAR(coloured[0]->vector().length(), colouredLength, 1e-9);
+}
+
+/// The loop of each face in order.
+std::vector<std::vector<LoopCorner>> LoopsInOrder(const Body& body)
+{
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
+TEST(Booleans, AResultThatItsChecksRefuseOrLoopsSortedByFaceComeOutAsGeometrySays)
+{
+    // A result turned inside out gives way to the next tolerance; loops sorted by face where they need not
+    // be give the very loops of the body made without.
+    const struct
+    {
+        char operation;
+        Body tool;
+        double volume;
+        int faceCount;
+    } cases[] = {
+        {'*', Box({1000, -500, 0}, {1200, 500, 3000}), 1.2e8, 6},
+        {'-', Box({1000, 0, 1000}, {2000, 200, 2000}), kWallVolume - 2e8, 10},
+        {'+', Box({1000, 200, 1000}, {2000, 300, 2000}), kWallVolume + 1e8, 11},
+    };
+    for (const faults::Fallback fallback :
+         {faults::Fallback::unsoundAttempt, faults::Fallback::loopsByFace}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(1, row.operation) +
+                         (fallback == faults::Fallback::loopsByFace ? " sorted" : ""));
+            Body wall = Wall();
+            EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(wall, row.operation, row.tool); }));
+            EXPECT_TRUE(IsSolid(wall, row.volume, row.faceCount));
+            if (fallback == faults::Fallback::loopsByFace) {
+                Body unsorted = Wall();
+                Combine(unsorted, row.operation, row.tool);
+                EXPECT_EQ(LoopsInOrder(wall), LoopsInOrder(unsorted));
+            }
+        }
+    }
 }
 
 TEST(Booleans, ADrilledHoleHasSeamsAndRims)

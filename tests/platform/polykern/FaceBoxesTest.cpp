@@ -183,6 +183,7 @@ TEST(FaceBoxes, AnEmptyTreeFindsNothing)
     FaceBoxes boxes;
     boxes.insert(3, OrientedBox{{0, 0, 0}, {1, 1, 1}});
     boxes.erase(3);
+    boxes.refit([](int) { return OrientedBox{{0, 0, 0}, {1, 1, 1}}; });
     std::vector<int> found;
     boxes.facesNear(Plane(Point3d{0, 0, 0}, Vector3d{0, 0, 1}), 10.0, found);
     boxes.facesWhere([](const OrientedBox&) { return true; }, found);

@@ -754,11 +754,7 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
                                     Fallback::clearView, Fallback::mendedLoop}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body slab = DrilledSlab();
-        faults::armFallback(fallback);
-        slab -= tool;
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(TakesFallback(fallback, [&] { slab -= tool; }));
         EXPECT_TRUE(
             IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
         EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8);

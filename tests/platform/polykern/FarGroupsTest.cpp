@@ -465,6 +465,37 @@ TEST(FarGroups, AMoveThatKeepsLengthsTakesThemAlong)
     }
 }
 
+TEST(FarGroups, AMoveTakesTheSurfaceOfACurvedFaceThatTookFarHolesBackAlong)
+{
+    // A bar of 24 facets along x, with a blind hole in one facet near each end and then in its middle: the
+    // first hole lies far from the second, and the facet that takes it back keeps its surface.
+    const Body bar = Body::cylinder({{0, 0, 0}, {kLength, 0, 0}}, 200, 24);
+    const Face* facet = bar.faceList();
+    while (!facet->surface())
+        facet = facet->next();
+    const Vector3d normal = facet->plane().normal;
+    Vector3d middle;
+    for (const Edge* edge : facet->edges())
+        middle += edge->point().asVector() / 4.0;
+    const auto holeAt = [&](double along) {
+        const Point3d mouth(along, middle.y, middle.z);
+        return Body::cylinder({mouth + normal * 5.0, normal * -25.0}, 10, 8);
+    };
+    const double hole = FacetedArea(10, 8) * 20.0;
+    for (const Transf3d& move : {Transf3d::translation({3e5, -4e5, 7e5}), Placement(2)}) {
+        Body drilled = bar;
+        drilled -= holeAt(200);
+        drilled -= holeAt(1800);
+        drilled.transform(move);
+        ASSERT_TRUE(HasFarGroups(drilled));
+        EXPECT_TRUE(farGroupsOf(drilled)->isContinued);
+        const Body probe = Placed(holeAt(1000), move);
+        EXPECT_TRUE(AreThoseOfAFreshWalk(drilled, probe));
+        drilled -= probe;
+        EXPECT_TRUE(IsSolid(drilled, bar.volume() - 3 * hole, 26 + 3 * 9));
+    }
+}
+
 TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
 {
     // Two readers of one body may find its far groups at once: neither may write into what the body keeps.

@@ -114,11 +114,8 @@ TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
     const Case& slot = *std::find_if(cases.begin(), cases.end(),
                                      [](const Case& c) { return c.name == "slot through the middle"; });
     Body body = slot.body();
-    faults::armFallback(faults::Fallback::clippedSections);
-    Combine(body, slot.operation, slot.tool);
-    const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
-    faults::armFallback(faults::Fallback::none);
-    EXPECT_TRUE(isTaken);
+    EXPECT_TRUE(
+        TakesFallback(faults::Fallback::clippedSections, [&] { Combine(body, slot.operation, slot.tool); }));
     ExpectAsGeometrySays(body, slot);
     EXPECT_TRUE(HasNearFacesIndex(body));
 }

@@ -78,11 +78,7 @@ TEST(NearFacesSections, APlaneThatCantTakeOnlyTheSectionsNearTheToolStillComesOu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body block = HollowBlock();
-        faults::armFallback(c.fallback);
-        block += kIntoTheRoof;
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(TakesFallback(c.fallback, [&] { block += kIntoTheRoof; }));
         EXPECT_TRUE(IsSolid(block, kBlockVolume + 100.0 * 100 * 50, kBlockFaces + 5));
         EXPECT_EQ(block.vertexCount(), kBlockVertices + 8);
         EXPECT_EQ(HasNearFacesIndex(block), c.keepsIndex);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,25 @@ constexpr double kCombVolume = kCombLength * kSide * kSide + kTeeth * 50.0 * kSi
 constexpr int kCombFaces = 6 + 4 * kTeeth;
 constexpr int kCombVertices = 2 * (4 + 4 * kTeeth);
 
+/// The tooth of a comb `tooth` places along it.
+Body Tooth(int tooth)
+{
+    return Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+}
+
+/// A box about the tooth `tooth` places along a comb, wider than the tooth but not the comb's pitch.
+Body AroundTooth(int tooth)
+{
+    return Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+}
+
 /// A bar along x, 1,600 long and 100 square, with teeth 50 wide and 50 high across its top every 100,
 /// each united in turn: once the comb has many faces, each tooth is united on the faces near it.
 Body Comb()
 {
     Body comb = Box({0, 0, 0}, {kCombLength, kSide, kSide});
     for (int tooth = 0; tooth < kTeeth; ++tooth)
-        comb += Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
+        comb += Tooth(tooth);
     return comb;
 }
 
@@ -116,13 +129,49 @@ TEST(NearFaces, UnionsAndSubtractionsComeOutAsGeometryAndTheWholeBodyWaySayWitho
         EXPECT_TRUE(HasNearFacesIndex(local));
 
         Body whole = c.body();
-        faults::armFallback(Fallback::nearFaces);
-        Combine(whole, c.operation, c.tool);
-        const bool isTaken = faults::gArmedFallback == Fallback::none;
-        faults::armFallback(Fallback::none);
-        EXPECT_TRUE(isTaken);
+        EXPECT_TRUE(TakesFallback(Fallback::nearFaces, [&] { Combine(whole, c.operation, c.tool); }));
         EXPECT_FALSE(HasNearFacesIndex(whole));
         // The faces and vertices may come in another order, which the sum of the volume follows.
+        EXPECT_DOUBLE_EQ(whole.volume(), local.volume());
+        EXPECT_EQ(whole.faceCount(), local.faceCount());
+        EXPECT_EQ(whole.vertexCount(), local.vertexCount());
+    }
+}
+
+TEST(NearFaces, AToolNearNoFaceIsAddedApartOrInsideTheMaterialAsTheWholeBodyWayDoes)
+{
+    // Beside the comb, and within its bar 30 clear of every face: a ray through the body tells which.
+    const Body beside = Box({0, 300, 0}, {100, 400, 100});
+    const Body within = Box({400, 30, 30}, {460, 70, 70});
+    const struct
+    {
+        const char* name;
+        char operation;
+        const Body& tool;
+        double volume;
+        int faces;
+        int vertices;
+        std::size_t lumps;
+    } cases[] = {
+        {"a block beside it", '+', beside, kCombVolume + 100 * 100 * 100, kCombFaces + 6, kCombVertices + 8,
+         2},
+        {"a cut beside it", '-', beside, kCombVolume, kCombFaces, kCombVertices, 1},
+        {"a block within it", '+', within, kCombVolume, kCombFaces, kCombVertices, 1},
+        {"a cavity within it", '-', within, kCombVolume - 60 * 40 * 40, kCombFaces + 6, kCombVertices + 8, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body local = Comb();
+        Combine(local, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(local, c.volume, c.faces));
+        EXPECT_EQ(local.vertexCount(), c.vertices);
+        EXPECT_EQ(local.lumps().size(), c.lumps);
+        EXPECT_TRUE(HasNearFacesIndex(local));
+
+        Body whole = Comb();
+        faults::armFallback(Fallback::nearFaces);
+        Combine(whole, c.operation, c.tool);
+        faults::armFallback(Fallback::none);
         EXPECT_DOUBLE_EQ(whole.volume(), local.volume());
         EXPECT_EQ(whole.faceCount(), local.faceCount());
         EXPECT_EQ(whole.vertexCount(), local.vertexCount());
@@ -148,16 +197,54 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
         for (const int tooth : {0, 7}) {
             SCOPED_TRACE(c.name + ", tooth " + std::to_string(tooth));
             Body comb = Comb();
-            faults::armFallback(c.fallback);
-            comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
-            const bool isTaken = faults::gArmedFallback == Fallback::none;
-            faults::armFallback(Fallback::none);
-            EXPECT_TRUE(isTaken);
+            EXPECT_TRUE(TakesFallback(c.fallback, [&] { comb -= AroundTooth(tooth); }));
             EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
             EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
             EXPECT_EQ(HasNearFacesIndex(comb), c.keepsIndex);
         }
     }
+}
+
+TEST(NearFaces, VerticesMovedIntoFreedPlacesFindTheirHalfEdgesByAWalkWhereTheFiledOnesAreUnknown)
+{
+    for (const int tooth : {0, 7}) {
+        SCOPED_TRACE("tooth " + std::to_string(tooth));
+        Body comb = Comb();
+        EXPECT_TRUE(TakesFallback(Fallback::leavingEdges, [&] { comb -= AroundTooth(tooth); }));
+        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+        EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+        comb += Tooth(tooth);
+        EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
+    }
+}
+
+/// Whether every half-edge starts at a vertex of the body's list and lies on a face of it.
+bool StartsAndLiesOnItsOwnParts(const Body& body)
+{
+    std::set<const Vertex*> vertices;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        vertices.insert(vertex);
+    std::set<const Face*> faces;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        faces.insert(face);
+    for (const Face* face : faces) {
+        for (const Edge* edge : face->edges()) {
+            if (!vertices.contains(edge->vertex()) || !faces.contains(edge->face()))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(NearFaces, TheLastTwoTeethJoinedFreePlacesBothAmongAndAfterThePartsKept)
+{
+    // Their parts were made last, and the faces and vertices between them go; so do the bar's top between
+    // them, made first, whose place a part from the end fills.
+    Body comb = Comb();
+    comb += Box({(kTeeth - 2) * kSide + 50, 0, kSide}, {(kTeeth - 1) * kSide + 50, kSide, 150});
+    EXPECT_TRUE(IsSolid(comb, kCombVolume + 50.0 * kSide * 50.0, kCombFaces - 4));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
+    EXPECT_TRUE(StartsAndLiesOnItsOwnParts(comb));
 }
 
 TEST(NearFaces, AWiderCutThatTakesAHoleAwayLeavesTheSidesAsGeometrySays)
@@ -248,7 +335,7 @@ TEST(NearFaces, ACutThatTakesAToothAwayKeepsTheIndexAndTheNextBooleanUsesIt)
     for (const int tooth : {0, 7, kTeeth - 1}) {
         SCOPED_TRACE(tooth);
         Body comb = Comb();
-        comb -= Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
+        comb -= AroundTooth(tooth);
         const double volume = kCombVolume - 50.0 * kSide * 50.0;
         EXPECT_TRUE(IsSolid(comb, volume, kCombFaces - 4));
         EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);

@@ -2,6 +2,7 @@
 
 #include "support/Solids.h"
 
+#include "PolykernFaults.h"
 #include "detail/Topology.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,17 @@ inline LoopsOfFaces LoopsOf(const Body& body)
 inline bool HasNearFacesIndex(const Body& body)
 {
     return Topology::of(body).nearFacesIndex() != nullptr;
+}
+
+/// Whether `operation` takes `fallback`, armed for it; the fallback is disarmed after, taken or not.
+template <class Operation>
+bool TakesFallback(faults::Fallback fallback, Operation operation)
+{
+    faults::armFallback(fallback);
+    operation();
+    const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
+    faults::armFallback(faults::Fallback::none);
+    return isTaken;
 }
 
 inline Face* FaceAtHeight(const Body& body, double height)

@@ -526,7 +526,9 @@ Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule r
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
 /// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
-/// place where it is an offset outline and encloses no less.
+/// place where it is an offset outline and encloses no less. Where what stands of a shrunk outline still
+/// runs against it, or encloses nothing, it is a flipped loop left over where no part of the outline
+/// was wide enough: nothing stands.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -541,6 +543,10 @@ void Grow(Vertices& outline, const Box& box, double growth)
         if (strict.keepsToShiftedLines(outline) &&
             strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay())
             ring = std::move(strict);
+        if (growth < 0.0 && ring.doubledAreaStandingOutlinesWay() <= 0.0) {
+            outline.clear();
+            return;
+        }
     }
     outline = ring.closedOutline();
 }

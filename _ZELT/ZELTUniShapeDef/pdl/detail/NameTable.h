@@ -10,9 +10,9 @@
 namespace ZeltPdl {
 
 /// Entries by name. Every name that a run meets is looked up in several tables, so a miss must cost next
-/// to nothing: the hash reads only the length and the two ends of a name. A table that holds more names
-/// than that tells apart well, such as a text of many functions named alike, spreads them over more
-/// buckets by the whole name. No name may be empty.
+/// to nothing: the hash of a small table reads only the length and the two ends of a name. Once a table
+/// holds more than two names a bucket, as a text of many functions named alike fills one, it spreads them
+/// over eight times the buckets, hashed by the whole name. No name may be empty.
 template <class Entry>
 class NameTable
 {

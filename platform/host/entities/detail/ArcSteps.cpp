@@ -61,16 +61,19 @@ std::array<std::uint64_t, 3> KeyOf(const Step& step)
 
 } // namespace
 
-std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known)
+std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
+                                         const KvDbRegion::ArcBulges* known)
 {
     if (known) {
         const auto key = KeyOf(outline[edge].point, outline[edge].bulge);
         const auto step =
             std::ranges::lower_bound(known->steps, key, {}, [](const Step& entry) { return KeyOf(entry); });
         if (step != known->steps.end() && KeyOf(*step) == key)
-            return step->to;
+            return KnownOrFound{step->to, false};
     }
-    return SteppedBulge(outline, edge);
+    if (const std::optional<double> bulge = SteppedBulge(outline, edge))
+        return KnownOrFound{*bulge, true};
+    return std::nullopt;
 }
 
 std::shared_ptr<const KvDbRegion::ArcBulges>
@@ -79,14 +82,20 @@ WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::
 {
     if (steps.empty())
         return known;
+    // Where `known` is kept, those it told are in it already.
+    const bool keepsKnown = known && known->steps.size() + steps.size() <= most;
+    if (keepsKnown && std::ranges::none_of(steps, &ArcStep::isFound))
+        return known;
     std::vector<Step> found;
     found.reserve(steps.size());
-    for (const ArcStep& step : steps)
-        found.push_back({step.start, step.bulge, step.stepped});
+    for (const ArcStep& step : steps) {
+        if (step.isFound || !keepsKnown)
+            found.push_back({step.start, step.bulge, step.stepped});
+    }
     const auto byKey = [](const Step& step) { return KeyOf(step); };
     std::ranges::sort(found, {}, byKey);
     auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
-    if (known && known->steps.size() + found.size() <= most) {
+    if (keepsKnown) {
         bulges->steps.reserve(known->steps.size() + found.size());
         const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
         const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };

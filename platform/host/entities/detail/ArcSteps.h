@@ -35,16 +35,27 @@ struct ArcStep
     KvGePoint2d start;
     double bulge;
     double stepped;
+    /// Whether an overlay of its own found it, rather than the outline's note.
+    bool isFound = false;
+};
+
+/// A bulge that an arc steps on to, and whether an overlay of its own found it.
+struct KnownOrFound
+{
+    double bulge;
+    bool isFound;
 };
 
 /// The bulge that the arc of the outline's `edge` comes out of an overlay with, where it lies between two
 /// straight edges: the one `known` holds for its corner and bulge, or else the one that an overlay of the
 /// arc, the edges beside it and a chord closing them gives it. Nothing where the arc doesn't lie between
 /// straight edges, or that overlay gives back other corners, straightens the arc or turns it the other way.
-std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge, const KvDbRegion::ArcBulges* known);
+std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
+                                         const KvDbRegion::ArcBulges* known);
 
 /// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
-/// than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
+/// than `most`, as arcs whose bulges don't come round leave more behind at each overlay. `known` itself
+/// where it holds them all already.
 std::shared_ptr<const KvDbRegion::ArcBulges>
 WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
           std::size_t most);

@@ -94,11 +94,12 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
             const bool meets = isNear && EdgeMeets(outline, edge, reach);
             if (!meets && (run.staysWhole || StaysWhole(outline, edge)))
                 continue;
-            std::optional<double> bulge;
+            std::optional<KnownOrFound> bulge;
             if (known && !meets)
                 bulge = SteppedBulge(outline, edge, known);
             if (bulge)
-                steps.push_back({edge, outline[edge].point, outline[edge].bulge, *bulge});
+                steps.push_back(
+                    {edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
             else
                 Keep(outline, edge, kept);
         }

@@ -1,5 +1,6 @@
 #include "ShortOverlay.h"
 
+#include "ArcEdges.h"
 #include "SameBits.h"
 
 #include <algorithm>
@@ -207,6 +208,31 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
     return joined;
 }
 
+/// The run `moved` of the edges of `loop` that `run` covers in the outline, where the arcs of `steps` among
+/// them stepped on to other bulges. Each of those, as an overlay cuts it, turns clearly at neither end
+/// whatever it bulges: only the run's box and the reach of its arcs change, unless one of them now stays
+/// whole, when the run is made anew.
+EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
+                        const std::vector<ArcStep>& steps)
+{
+    const std::size_t end = moved.first + moved.count;
+    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+         step != steps.end() && step->edge < run.first + run.count; ++step) {
+        if (StaysWhole(loop, moved.first + (step->edge - run.first))) {
+            std::vector<EdgeRun> made;
+            AppendRuns(loop, moved.first, end, made);
+            return made.front();
+        }
+    }
+    moved.box = EdgeBox(loop, moved.first);
+    moved.arcReach = ArcReachOf(loop, moved.first);
+    for (std::size_t edge = moved.first + 1; edge < end; ++edge) {
+        Add(moved.box, EdgeBox(loop, edge));
+        moved.arcReach = std::max(moved.arcReach, ArcReachOf(loop, edge));
+    }
+    return moved;
+}
+
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew.
 std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
@@ -222,14 +248,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
             moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
             if (moved.first + moved.count > loop.size())
                 return;
-            // The arcs that stepped moved their boxes and bulges: the run is made anew.
-            if (StepsWithin(steps, run.first, run.first + run.count)) {
-                std::vector<EdgeRun> made;
-                AppendRuns(loop, moved.first, moved.first + moved.count, made);
-                if (made.size() != 1)
-                    return;
-                moved = made.front();
-            }
+            if (StepsWithin(steps, run.first, run.first + run.count))
+                moved = WithArcsStepped(loop, moved, run, steps);
             kept.push_back(moved);
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,

@@ -77,6 +77,17 @@ void ExpectAsWholeOverlay(KvDbRegion& region, KvDb::BoolOperType operation, cons
     ASSERT_EQ(DifferenceOf(region.faces(), *expected), "");
 }
 
+/// Combines the tool into the region, and into `overlaid`, the faces that overlaying all that the region
+/// took in gives, without reading the region. Into an empty `overlaid`, the tool goes as it is.
+void CombineBeside(KvDbRegion& region, Faces& overlaid, KvDb::BoolOperType operation, const KvDbRegion& tool)
+{
+    const std::optional<Faces> expected =
+        overlaid.empty() ? std::optional<Faces>(tool.faces()) : Combined(overlaid, operation, tool.faces());
+    ASSERT_TRUE(expected);
+    overlaid = *expected;
+    ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+}
+
 Corners SizedBox(double left, double bottom, double width, double height)
 {
     return Box(left, bottom, left + width, bottom + height);
@@ -727,6 +738,50 @@ TEST(RegionOrder, ALongOutlineOfRoundTipsChangesOnlyNearTheOperand)
     ExpectEachCase(comb, cases);
 }
 
+TEST(RegionOrder, ACombOfManyRoundTipsInAnyOrderGivesWhatAnOverlayOfAllGives)
+{
+    // 90 teeth of random widths with half-circle tips, in random order, then bites out of a tip and a bar
+    // across many: 364 corners in runs of edges that hold many tips each, whose bulges step at each union
+    // and are looked up where an earlier union found them.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> widthOf(1.0, 2.5);
+    constexpr int kTeeth = 90;
+    std::vector<int> order(kTeeth);
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        order[static_cast<std::size_t>(tooth)] = tooth;
+    std::ranges::shuffle(order, random);
+    std::vector<double> widths(kTeeth);
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+    double area = 10 * (4 * kTeeth + 2);
+    for (const int tooth : order) {
+        SCOPED_TRACE(testing::Message() << "tooth " << tooth);
+        const double left = 4 * tooth + 1;
+        const double width = widths[static_cast<std::size_t>(tooth)] = widthOf(random);
+        ExpectAsWholeOverlay(
+            region, kBoolUnite,
+            Region(Corners{{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}}));
+        if (HasFatalFailure())
+            return;
+        area += 10 * width + std::numbers::pi * width * width / 8;
+    }
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().outline.size(), 4u + 4 * kTeeth);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+
+    // A square bite out of the middle of the base, below the teeth, leaves a hole.
+    ExpectAsWholeOverlay(region, kBoolSubtract, Region(SizedBox(100, 2, 1, 1)));
+    // A bar 1 high across the teeth from the 11th, at 41 to at least 42, to the 30th, at 117 on, 5 above
+    // the base, closes the 19 gaps between them.
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(41.5, 15, 117.5, 16)));
+    double covered = (41 + widths[10] - 41.5) + 0.5;
+    for (std::size_t tooth = 11; tooth < 29; ++tooth)
+        covered += widths[tooth];
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().holes.size(), 20u);
+    EXPECT_NEAR(AreaOf(region), area - 1 + (117.5 - 41.5 - covered), 1e-9 * area);
+}
+
 TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its
@@ -844,12 +899,7 @@ TEST(RegionOrder, LoopsLeftUnreadTakeTheStepsOfTheirOrbitsWhenNextRead)
         KvDbRegion region = isPlate ? Region(SizedBox(0, 0, 80, 80)) : KvDbRegion();
         Faces overlaid = region.faces();
         const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-            const std::optional<Faces> expected = overlaid.empty()
-                                                      ? std::optional<Faces>(tool.faces())
-                                                      : Combined(overlaid, operation, tool.faces());
-            ASSERT_TRUE(expected);
-            overlaid = *expected;
-            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+            CombineBeside(region, overlaid, operation, tool);
         };
         double area = isPlate ? 80.0 * 80.0 : 0.0;
         constexpr int kCircles = 36;
@@ -895,11 +945,7 @@ TEST(RegionOrder, ARegionOfManyFacesLooksOnlyAtThoseThatAUnionMayChange)
     KvDbRegion region;
     Faces overlaid;
     const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
-                                                               : Combined(overlaid, operation, tool.faces());
-        ASSERT_TRUE(expected);
-        overlaid = *expected;
-        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        CombineBeside(region, overlaid, operation, tool);
     };
     const auto unite = [&](int circle) {
         const KvGePoint2d centre = centreOf(circle);
@@ -956,11 +1002,7 @@ TEST(RegionOrder, RoundFacesApartLeaveSquaresThatTouchAtCornersFiledByThem)
     KvDbRegion region;
     Faces overlaid;
     const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-        const std::optional<Faces> expected = overlaid.empty() ? std::optional<Faces>(tool.faces())
-                                                               : Combined(overlaid, operation, tool.faces());
-        ASSERT_TRUE(expected);
-        overlaid = *expected;
-        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        CombineBeside(region, overlaid, operation, tool);
     };
     combine(kBoolUnite, Region(Circle(-40, 20, 15, 1.0)));
     double area = std::numbers::pi * 15 * 15;
@@ -1007,12 +1049,7 @@ TEST(RegionOrder, RingsChangeAtEachUnionAsAnOverlayOfAllChangesThem)
         KvDbRegion region;
         Faces overlaid;
         const auto combine = [&](KvDb::BoolOperType operation, const KvDbRegion& tool) {
-            const std::optional<Faces> expected = overlaid.empty()
-                                                      ? std::optional<Faces>(tool.faces())
-                                                      : Combined(overlaid, operation, tool.faces());
-            ASSERT_TRUE(expected);
-            overlaid = *expected;
-            ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+            CombineBeside(region, overlaid, operation, tool);
         };
         double area = 0.0;
         constexpr int kRings = 24;

@@ -287,3 +287,31 @@ TEST(ContourOffset, StepsNarrowerThanTwiceTheDistanceVanishWhereverTheContourSta
         }
     }
 }
+
+TEST(ContourOffset, CombThinnerThanTwiceTheDistanceAllOverVanishesWhereverTheContourStarts)
+{
+    // Teeth 1 wide and 1 apart on a back 1 high whose ends slope. Shrunk by 0.7, nothing stands: every
+    // part is 1 across, and where a tooth stands on the back, a disc clear of the bottom and of both
+    // corners at its root has a radius of 0.625 at most. The shifted edges leave only flipped loops.
+    for (const int teeth : {2, 3, 5}) {
+        Outline outline{{0, 0}, {2.0 * teeth, 0}};
+        for (int tooth = teeth; tooth-- > 0;) {
+            const double left = 2.0 * tooth + 0.5;
+            outline.insert(outline.end(), {{left + 1, 1}, {left + 1, 5}, {left, 5}, {left, 1}});
+        }
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline turned = outline;
+                if (reversed)
+                    std::ranges::reverse(turned);
+                for (std::size_t start = 0; start < turned.size(); ++start) {
+                    ZELTContour contour = hole ? Hole(Closed(turned)) : Outer(Closed(turned));
+                    EXPECT_EQ(Enlarged(contour, hole ? 0.7 : -0.7), Outline())
+                        << teeth << " teeth" << (hole ? ", hole" : "") << (reversed ? ", reversed" : "")
+                        << ", from " << start;
+                    std::ranges::rotate(turned, turned.begin() + 1);
+                }
+            }
+        }
+    }
+}
