@@ -129,9 +129,9 @@ void TopViewOfSlab(benchmark::State& state)
     }
 }
 
-/// `count` blocks of 100 by 100 in a row along Y, 50 apart, from `start`, in a random order. (The top view of
-/// a row along X costs the overlay of its outlines the square of the blocks.)
-ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, std::mt19937& random)
+/// `count` blocks of 100 by 100 in a row along `along`, 50 apart, from `start`, in a random order.
+ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, const KvGeVector3d& along,
+                              std::mt19937& random)
 {
     constexpr double kPitch = 150.0;
     std::vector<int> places(count);
@@ -139,19 +139,33 @@ ZeltGe::MultiBody RowOfBlocks(int count, const KvGePoint3d& start, std::mt19937&
     std::shuffle(places.begin(), places.end(), random);
     ZeltGe::MultiBody row;
     for (const int place : places) {
-        const KvGePoint3d corner = start + KvGeVector3d(0, kPitch * place, 0);
+        const KvGePoint3d corner = start + along * (kPitch * place);
         row.AddBody(ZeltGe::Body(Polykern::Body::box(corner, KvGeVector3d(100, 100, kThickness))));
     }
     return row;
+}
+
+/// The top view of a row along X: a ray that counts the windings along the row would pass every block.
+void TopViewOfRowOfBlocks(benchmark::State& state)
+{
+    std::mt19937 random(SlabLayouts::kSeed);
+    const ZeltGe::MultiBody row =
+        RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(), KvGeVector3d::kXAxis, random);
+    for (auto _ : state) {
+        std::vector<ZeltGe::Polygon> contours;
+        if (!ZelxGe::TopViewContourAnalyzer::GetBodyTopViewContour(&row, contours, true))
+            state.SkipWithError("the row has no top view");
+    }
 }
 
 /// Two rows side by side, 50 apart: no outline of one meets an outline of the other.
 void InterferenceOfRowsOfBlocks(benchmark::State& state)
 {
     std::mt19937 random(SlabLayouts::kSeed);
-    const ZeltGe::MultiBody row = RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(), random);
+    const int count = static_cast<int>(state.range());
+    const ZeltGe::MultiBody row = RowOfBlocks(count, KvGePoint3d(), KvGeVector3d::kYAxis, random);
     const ZeltGe::MultiBody nextRow =
-        RowOfBlocks(static_cast<int>(state.range()), KvGePoint3d(150, 0, 0), random);
+        RowOfBlocks(count, KvGePoint3d(150, 0, 0), KvGeVector3d::kYAxis, random);
     const ZelxGe::TopViewContourAnalyzer view(&row, false);
     const ZelxGe::TopViewContourAnalyzer nextView(&nextRow, false);
     std::vector<ZeltGe::Polygon> contours;
@@ -530,6 +544,7 @@ BENCHMARK(MakeSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(MakeTurnedSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
+BENCHMARK(TopViewOfRowOfBlocks)->ArgName("blocks")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InterferenceOfRowsOfBlocks)
     ->ArgName("blocks")
     ->Arg(1000)

@@ -22,6 +22,16 @@ inline double sweepPosition(const Point3d& point)
     return point.asVector() % Vector3d(0.7601844418546907, 0.5200701578014788, 0.3894183423086505);
 }
 
+inline bool isSamePlace(const Point2d& point, const Point2d& other)
+{
+    return point.x == other.x && point.y == other.y;
+}
+
+inline bool isSamePlace(const Point3d& point, const Point3d& other)
+{
+    return point.x == other.x && point.y == other.y && point.z == other.z;
+}
+
 /// A point found on a segment.
 struct PointOnSegment
 {
@@ -45,17 +55,23 @@ public:
         std::sort(m_stops.begin(), m_stops.end());
     }
 
-    /// Groups the points that are linked by steps within the tolerance.
+    /// Groups the points that are linked by steps within the tolerance. A point that lies exactly where the
+    /// stop before it does, as points at one place mostly do, has no neighbour after it that the earlier one
+    /// has not joined, so it looks for none.
     DisjointSets clusters() const
     {
         DisjointSets sets(m_points.size());
         for (auto stop = m_stops.begin(); stop != m_stops.end(); ++stop) {
             const double reach = stop->position + m_tolerance;
-            for (auto other = stop + 1; other != m_stops.end() && other->position <= reach; ++other) {
+            auto other = stop + 1;
+            for (; other != m_stops.end() && other->position <= reach; ++other) {
                 const auto step = m_points[stop->point] - m_points[other->point];
                 if (step.lengthSquared() <= m_tolerance * m_tolerance)
                     sets.join(stop->point, other->point);
             }
+            while (stop + 1 != other && (stop + 1)->position == stop->position &&
+                   isSamePlace(m_points[stop->point], m_points[(stop + 1)->point]))
+                ++stop;
         }
         return sets;
     }

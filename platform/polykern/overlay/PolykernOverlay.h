@@ -86,7 +86,7 @@ struct OverlayRegion
 /// windings of its first piece.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
-class HeightBands;
+class RayBands;
 
 /// The cells into which segments cut the plane, each with its winding numbers.
 class POLYKERNLIB_EXPORT PlanarOverlay
@@ -130,8 +130,9 @@ private:
     std::vector<int> linkHalfEdges();
     int topmostHalfEdge(int halfEdge) const;
     void findWindings(const std::vector<int>& topmostHalfEdges);
-    /// From the segments in the bands if there are any, else from all, and from those set aside.
-    OverlayWeights windingsLeftOf(int point, const HeightBands* bands) const;
+    /// Those round `point`, from a ray cast left or down, which meets the segments in its bands if there
+    /// are any, else all, and those set aside. A ray cast down is found from the same segments turned.
+    OverlayWeights windingsAt(int point, const RayBands* rays) const;
     void spreadWindings(int halfEdge, const OverlayWeights& windings);
     std::vector<OverlayLoop> traceBorders(const CellFilter& isPicked) const;
 

@@ -1,10 +1,14 @@
 #include "PolykernOverlay.h"
 
+#include "detail/FlatBox.h"
 #include "detail/HeightBands.h"
 #include "detail/OverlayArcs.h"
 #include "detail/SameWeights.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
 #include <tuple>
 
 namespace Polykern {
@@ -50,18 +54,74 @@ void addTimes(OverlayWeights& sum, const OverlayWeights& weights, int factor)
         sum[channel] += factor * weights[channel];
 }
 
-/// Segments under the heights that their chords span: only those can add to the winding number round a
-/// point at that height.
-HeightBands heightBandsOf(const OverlayInput& graph)
+/// The same point, or arc, turned a quarter clockwise: a ray cast left from the turned point is one cast
+/// down from the point.
+Point2d quarterTurned(const Point2d& point)
 {
-    return HeightBands(static_cast<int>(graph.segments.size()), [&](int segment) {
-        const double from = graph.points[graph.segments[segment].from].y;
-        const double to = graph.points[graph.segments[segment].to].y;
-        return std::pair(std::min(from, to), std::max(from, to));
-    });
+    return {point.y, -point.x};
+}
+
+Arc2d quarterTurned(const Arc2d& arc)
+{
+    return {quarterTurned(arc.from), quarterTurned(arc.to), arc.bulge};
 }
 
 } // namespace
+
+/// Segments filed under the span of their chords along one axis, so that a ray cast along the other, left
+/// or down from a point, meets only those filed where it starts. Many are filed along x if they span a
+/// smaller share of the whole that way, and so reach fewer bands: rays across a row of loops along x are
+/// cast down, not along the row. Few are filed under their heights.
+class RayBands
+{
+public:
+    explicit RayBands(const OverlayInput& graph)
+        : m_graph(graph), m_runsDown(graph.segments.size() > kFewSegments && spansLessAlongX()),
+          m_bands(bandsAlong(m_runsDown ? &Point2d::x : &Point2d::y))
+    {}
+
+    bool runsDown() const { return m_runsDown; }
+    std::span<const int> itemsAt(const Point2d& point) const
+    {
+        return m_bands.itemsAt(m_runsDown ? point.x : point.y);
+    }
+
+private:
+    static constexpr std::size_t kFewSegments = 256;
+    /// The shares are told apart well enough from every so many segments.
+    static constexpr std::size_t kSampleStep = 8;
+
+    HeightBands bandsAlong(double Point2d::*coordinate) const
+    {
+        return HeightBands(static_cast<int>(m_graph.segments.size()), [&](int segment) {
+            const double from = m_graph.points[m_graph.segments[segment].from].*coordinate;
+            const double to = m_graph.points[m_graph.segments[segment].to].*coordinate;
+            return std::pair(std::min(from, to), std::max(from, to));
+        });
+    }
+
+    bool spansLessAlongX() const
+    {
+        FlatBox bounds;
+        Point2d spans;
+        for (std::size_t index = 0; index < m_graph.segments.size(); index += kSampleStep) {
+            const OverlaySegment& segment = m_graph.segments[index];
+            const Point2d& from = m_graph.points[segment.from];
+            const Point2d& to = m_graph.points[segment.to];
+            bounds.add(from);
+            spans = spans + Point2d{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        }
+        const Point2d range = bounds.high - bounds.low;
+        const double infinity = std::numeric_limits<double>::infinity();
+        const double shareAlongX = range.x > 0.0 ? spans.x / range.x : infinity;
+        const double shareAlongY = range.y > 0.0 ? spans.y / range.y : infinity;
+        return shareAlongX < shareAlongY;
+    }
+
+    const OverlayInput& m_graph;
+    bool m_runsDown;
+    HeightBands m_bands;
+};
 
 std::vector<int> PlanarOverlay::linkHalfEdges()
 {
@@ -113,8 +173,10 @@ int PlanarOverlay::topmostHalfEdge(int halfEdge) const
 }
 
 /// At the leftmost point of a connected component, the topmost half-edge has the outside on its left.
-/// Components are taken from left to right, so each is first reached at its leftmost point. The first
-/// ray looks at every segment; only when there are more are the segments filed in bands.
+/// Components are taken from left to right, so each is first reached at its leftmost point, the lowest of
+/// them where several share its x; neither a ray cast left nor one cast down from there meets another
+/// segment of the component. The first ray looks at every segment; only when there are more are the
+/// segments filed in bands.
 void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
 {
     m_cycles.assign(m_next.size(), kNoCycle);
@@ -133,39 +195,44 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
         return std::tie(first.point.x, first.point.y, first.index) <
                std::tie(second.point.x, second.point.y, second.index);
     });
-    HeightBands bands;
+    std::optional<RayBands> rays;
     int rayCount = 0;
     for (const Start& start : starts) {
         // Both half-edges that leave a point are in the same component, so either tells.
         if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
-            bands = heightBandsOf(m_graph);
-        spreadWindings(topmostHalfEdge(start.halfEdge),
-                       windingsLeftOf(start.index, rayCount == 1 ? nullptr : &bands));
+            rays.emplace(m_graph);
+        spreadWindings(topmostHalfEdge(start.halfEdge), windingsAt(start.index, rays ? &*rays : nullptr));
     }
 }
 
-OverlayWeights PlanarOverlay::windingsLeftOf(int point, const HeightBands* bands) const
+OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
 {
-    OverlayWeights windings{};
-    const auto addStep = [&](const OverlaySegment& segment) {
-        if (segment.from == point || segment.to == point)
-            return;
-        const int step = windingStep(arcOf(m_graph, segment), m_graph.points[point]);
-        if (step != 0)
-            addTimes(windings, segment.weights, step);
+    const auto windingsFrom = [&](auto turned) {
+        const Point2d start = turned(m_graph.points[point]);
+        OverlayWeights windings{};
+        const auto addStep = [&](const OverlaySegment& segment) {
+            if (segment.from == point || segment.to == point)
+                return;
+            const int step = windingStep(turned(arcOf(m_graph, segment)), start);
+            if (step != 0)
+                addTimes(windings, segment.weights, step);
+        };
+        if (!rays) {
+            std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
+        } else {
+            for (const int segment : rays->itemsAt(m_graph.points[point]))
+                addStep(m_graph.segments[segment]);
+        }
+        // Noding the segments set aside would have moved their points no farther than the tolerance, and
+        // the point lies farther from them than that.
+        std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
+        return windings;
     };
-    if (!bands) {
-        std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
-    } else {
-        for (const int segment : bands->itemsAt(m_graph.points[point].y))
-            addStep(m_graph.segments[segment]);
-    }
-    // Noding the segments set aside would have moved their points no farther than the tolerance, and the
-    // point lies farther from them than that.
-    std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
-    return windings;
+    if (rays && rays->runsDown())
+        return windingsFrom([](const auto& item) { return quarterTurned(item); });
+    return windingsFrom([](const auto& item) { return item; });
 }
 
 /// A loop set apart lies in one cell of the others, and adds its weights inside itself.
@@ -173,9 +240,9 @@ void PlanarOverlay::windApartLoops()
 {
     if (m_apartLoops.empty())
         return;
-    const HeightBands bands = heightBandsOf(m_graph);
+    const RayBands rays(m_graph);
     for (ApartLoop& loop : m_apartLoops) {
-        loop.outside = windingsLeftOf(m_apartSegments[loop.run.first].from, &bands);
+        loop.outside = windingsAt(m_apartSegments[loop.run.first].from, &rays);
         loop.inside = loop.outside;
         addTimes(loop.inside, m_apartSegments[loop.run.first].weights, loop.runsCounterClockwise ? 1 : -1);
     }

@@ -71,6 +71,51 @@ TEST(PlanarOverlay, SubtractsFromASquare)
     }
 }
 
+void ExpectRegionsAndArea(const OverlayInput& input, const PlanarOverlay::CellFilter& isPicked,
+                          std::size_t regionCount, double area)
+{
+    double pickedArea = 0.0;
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(isPicked);
+    for (const OverlayRegion& region : regions) {
+        pickedArea += AreaOf(region.outline);
+        for (const OverlayLoop& hole : region.holes)
+            pickedArea += AreaOf(hole);
+    }
+    EXPECT_EQ(regions.size(), regionCount);
+    EXPECT_NEAR(pickedArea, area, 1e-6);
+}
+
+TEST(PlanarOverlay, WindsEveryLoopOfALongRowAlongEitherAxisAndEqualLoopsStacked)
+{
+    // 100 squares of 10 by 10, 15 apart, each about a square of 4 by 4 of the other operand.
+    constexpr int kSquares = 100;
+    const auto row = [](bool isAlongX) {
+        const auto place = [&](double along, double across, double alongEnd, double acrossEnd) {
+            return isAlongX ? Rectangle(along, across, alongEnd, acrossEnd)
+                            : Rectangle(across, along, acrossEnd, alongEnd);
+        };
+        OverlayInput input;
+        for (int square = 0; square < kSquares; ++square) {
+            input.addLoop(place(15.0 * square, 0, 15.0 * square + 10, 10), {1, 0});
+            input.addLoop(place(15.0 * square + 3, 3, 15.0 * square + 7, 7), {0, 1});
+        }
+        return input;
+    };
+    const auto isInBoth = [](const OverlayWeights& windings) { return windings[0] == 1 && windings[1] == 1; };
+    for (const bool isAlongX : {true, false}) {
+        SCOPED_TRACE(isAlongX ? "along x" : "along y");
+        const OverlayInput input = row(isAlongX);
+        ExpectRegionsAndArea(input, IsInFirstOnly, kSquares, 8400.0);
+        ExpectRegionsAndArea(input, isInBoth, kSquares, 1600.0);
+    }
+
+    OverlayInput stack;
+    for (int copy = 0; copy < 300; ++copy)
+        stack.addLoop(Rectangle(0, 0, 10, 10), {1, 0});
+    const auto isInAll = [](const OverlayWeights& windings) { return windings[0] == 300; };
+    ExpectRegionsAndArea(stack, isInAll, 1, 100.0);
+}
+
 TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
 {
     OverlayInput input;
