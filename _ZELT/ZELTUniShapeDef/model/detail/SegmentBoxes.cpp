@@ -85,6 +85,14 @@ double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes)
     return 2.0 * std::max(tolerance, 0.0) + kRelativeRounding * size;
 }
 
+std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance)
+{
+    const double margin = MarginFor(tolerance, boxes);
+    for (SegmentBox& box : boxes)
+        box = box.grownBy(margin);
+    return boxes;
+}
+
 namespace {
 
 /// The indices of the boxes that a sweep can order, sorted by their low ends along the axis on which the
@@ -310,13 +318,10 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
     return pairs;
 }
 
-/// How many boxes the sweep passes between looking whether it has found more pairs than asked for.
-constexpr std::size_t kBoxesBetweenCounts = 16;
-
 /// The same, keeping the boxes that still reach the sweep by where they lie across it, so that a box is
-/// paired only with those it meets; nothing once more than `limit` pairs are found.
-std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vector<SegmentBox>& boxes,
-                                                                 const SweepOrder& order, std::size_t limit)
+/// paired only with those it meets.
+std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>& boxes,
+                                                  const SweepOrder& order)
 {
     std::vector<Spans> spans;
     spans.reserve(boxes.size());
@@ -330,10 +335,7 @@ std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vect
     std::vector<std::pair<int, int>> pairs;
     ActiveBoxes active(spans, order.tame);
     auto leaving = byHighEnd.begin();
-    std::size_t passed = 0;
     for (const int current : order.tame) {
-        if (++passed % kBoxesBetweenCounts == 0 && pairs.size() > limit)
-            return std::nullopt;
         for (; leaving != byHighEnd.end() && spans[*leaving].sweepHigh < spans[current].sweepLow; ++leaving)
             active.remove(*leaving);
         active.forEachOverlapping(current, [&](int other) { pairs.push_back(std::minmax(current, other)); });
@@ -346,15 +348,11 @@ std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vect
 /// box, the boxes are kept by where they lie across the sweep.
 constexpr std::size_t kBoxesAlongSweepForEach = 12;
 
-std::optional<std::vector<std::pair<int, int>>> PairsOfTame(const std::vector<SegmentBox>& boxes,
-                                                            const SweepOrder& order, std::size_t limit)
+std::vector<std::pair<int, int>> PairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order)
 {
-    if (auto pairs = PairsAlongSweep(boxes, order, kBoxesAlongSweepForEach * order.tame.size())) {
-        if (pairs->size() > limit)
-            return std::nullopt;
-        return pairs;
-    }
-    return PairsAcrossSweep(boxes, order, limit);
+    if (auto pairs = PairsAlongSweep(boxes, order, kBoxesAlongSweepForEach * order.tame.size()))
+        return std::move(*pairs);
+    return PairsAcrossSweep(boxes, order);
 }
 
 /// A wild box meets every other; a pair of two wild ones is added once.
@@ -373,16 +371,9 @@ void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& or
 
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
 {
-    return *MeetingPairsUpTo(boxes, SIZE_MAX);
-}
-
-std::optional<std::vector<std::pair<int, int>>> MeetingPairsUpTo(const std::vector<SegmentBox>& boxes,
-                                                                 std::size_t limit)
-{
     const SweepOrder order = OrderForSweep(boxes);
-    std::optional<std::vector<std::pair<int, int>>> pairs = PairsOfTame(boxes, order, limit);
-    if (pairs)
-        AddPairsWithWild(boxes, order, *pairs);
+    std::vector<std::pair<int, int>> pairs = PairsOfTame(boxes, order);
+    AddPairsWithWild(boxes, order, pairs);
     return pairs;
 }
 

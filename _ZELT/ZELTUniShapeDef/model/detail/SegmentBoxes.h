@@ -6,8 +6,6 @@
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
 
-#include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace ZeltShape {
@@ -35,16 +33,13 @@ SegmentBox BoxOf(const KvGeCircArc2d& arc);
 /// the rounding of coordinates of their size.
 double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
 
+/// `boxes`, each grown by the margin for `tolerance`.
+std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
+
 /// The pairs (earlier, later) of boxes that meet, earlier < later, each once and in no particular order,
 /// found by sweeping along the axis on which the boxes are the narrower. Where many lie side by side along
 /// it, the sweep keeps the boxes that reach it by where they lie across it, so that the work follows the
 /// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
-
-/// The same, or nothing where more than `limit` pairs of tame boxes meet, as where the boxes of long
-/// segments side by side all do. The pairs are counted only now and then, so that a few more than `limit`
-/// may come back; the pairs with wild boxes are not counted.
-std::optional<std::vector<std::pair<int, int>>> MeetingPairsUpTo(const std::vector<SegmentBox>& boxes,
-                                                                 std::size_t limit);
 
 } // namespace ZeltShape

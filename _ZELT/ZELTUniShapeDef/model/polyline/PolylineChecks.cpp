@@ -1,10 +1,8 @@
 #include "ZELTBaseContour.h"
 
-#include "model/detail/NearLines.h"
 #include "model/detail/PolylineAccess.h"
 #include "model/detail/SegmentBoxes.h"
 
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -60,122 +58,28 @@ struct FindContacts
     }
 };
 
-/// The largest coordinate that a sweep takes: the products of differences of such stay finite.
-constexpr double kLargestSweptCoordinate = 1e100;
-
-/// The straight segments, or nothing when one is an arc or has a coordinate beyond those a sweep takes.
-std::optional<std::vector<KvGeLineSeg2d>> SweepableLines(const std::vector<Segment>& segments)
-{
-    std::vector<KvGeLineSeg2d> lines;
-    lines.reserve(segments.size());
-    for (const Segment& segment : segments) {
-        const KvGeLineSeg2d* line = std::get_if<KvGeLineSeg2d>(&segment);
-        if (!line)
-            return std::nullopt;
-        for (const KvGePoint2d& end : {line->startPoint(), line->endPoint()}) {
-            const bool isSweptCoordinate =
-                std::abs(end.x) <= kLargestSweptCoordinate && std::abs(end.y) <= kLargestSweptCoordinate;
-            if (!isSweptCoordinate)
-                return std::nullopt;
-        }
-        lines.push_back(*line);
-    }
-    return lines;
-}
-
-/// Beyond this many pairs of meeting boxes for each segment, straight segments are paired by a sweep.
-constexpr std::size_t kBoxPairsForEach = 8;
-
-/// The segments and their boxes, grown by the margin of the point tolerance, whose pairs a rule judges.
-class SegmentPairs
-{
-public:
-    explicit SegmentPairs(std::vector<Segment> segments) : m_segments(std::move(segments))
-    {
-        std::vector<SegmentBox> boxes;
-        boxes.reserve(m_segments.size());
-        for (const Segment& segment : m_segments)
-            boxes.push_back(std::visit([](const auto& piece) { return BoxOf(piece); }, segment));
-        m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
-        for (SegmentBox& box : boxes)
-            box = box.grownBy(m_margin);
-        m_boxes = std::move(boxes);
-    }
-
-    /// True when `accepts(earlier, later, contacts)` holds for every pair that has a point in common. Only
-    /// pairs whose boxes meet can have one; where most boxes meet, straight segments are swept.
-    template <class Rule>
-    bool allPass(Rule accepts) const
-    {
-        std::optional<std::vector<std::pair<int, int>>> pairs =
-            MeetingPairsUpTo(m_boxes, kBoxPairsForEach * m_boxes.size());
-        if (!pairs) {
-            if (const std::optional<bool> passes = allPassBySweep(accepts))
-                return *passes;
-            pairs = MeetingPairs(m_boxes);
-        }
-        for (const auto& [earlier, later] : *pairs) {
-            if (!passes(earlier, later, accepts))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    template <class Rule>
-    bool passes(int earlier, int later, Rule accepts) const
-    {
-        const Contacts contacts = std::visit(FindContacts{}, m_segments[later], m_segments[earlier]);
-        return contacts.count == 0 || accepts(earlier, later, contacts);
-    }
-
-    /// The same answer for straight segments, which can have a point in common only where they come
-    /// within the margin: the joints of the polyline are judged, and any other pair that the sweep finds
-    /// that near. Nothing when there are arcs, or the pair found is not one that fails: the sweep then
-    /// cannot say that no other comes near.
-    template <class Rule>
-    std::optional<bool> allPassBySweep(Rule accepts) const
-    {
-        const std::optional<std::vector<KvGeLineSeg2d>> lines = SweepableLines(m_segments);
-        if (!lines)
-            return std::nullopt;
-        if (const std::optional<std::pair<int, int>> near = NearPairBesidesJoints(*lines, m_margin)) {
-            const auto [earlier, later] = *near;
-            if (m_boxes[earlier].meets(m_boxes[later]) && !passes(earlier, later, accepts))
-                return false;
-            return std::nullopt;
-        }
-
-        const int last = static_cast<int>(m_segments.size()) - 1;
-        for (int earlier = 0; earlier < last; ++earlier) {
-            if (!jointPasses(earlier, earlier + 1, accepts))
-                return false;
-        }
-        return last < 2 || jointPasses(0, last, accepts);
-    }
-
-    template <class Rule>
-    bool jointPasses(int earlier, int later, Rule accepts) const
-    {
-        return !m_boxes[earlier].meets(m_boxes[later]) || passes(earlier, later, accepts);
-    }
-
-    std::vector<Segment> m_segments;
-    std::vector<SegmentBox> m_boxes;
-    double m_margin = 0.0;
-};
-
 /// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
-/// that have a point in common.
+/// that have a point in common. Only pairs whose boxes meet can have one.
 template <class Rule>
 bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
 {
     if (count < 2)
         return true;
-    std::optional<std::vector<Segment>> segments = ReadSegments(polyline, count);
+    const std::optional<std::vector<Segment>> segments = ReadSegments(polyline, count);
     if (!segments)
         return false;
-    return SegmentPairs(std::move(*segments)).allPass(accepts);
+
+    std::vector<SegmentBox> boxes;
+    boxes.reserve(segments->size());
+    for (const Segment& segment : *segments)
+        boxes.push_back(std::visit([](const auto& piece) { return BoxOf(piece); }, segment));
+
+    for (const auto& [earlier, later] : MeetingPairs(Grown(boxes, KvGeContext::gTol.equalPoint()))) {
+        const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
+        if (contacts.count > 0 && !accepts(earlier, later, contacts))
+            return false;
+    }
+    return true;
 }
 
 bool IsClosedByPoints(const KvDbPolyline& polyline)

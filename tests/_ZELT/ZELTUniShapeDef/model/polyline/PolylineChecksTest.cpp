@@ -338,3 +338,31 @@ TEST(PolylineChecks, AFullCircleTellsItsCentreAndRadius)
     EXPECT_EQ(inSpace, KvGePoint3d(3, 4, 7));
     EXPECT_NEAR(radius, 5, 1e-12);
 }
+
+namespace {
+
+/// An open polyline that winds inwards through `count` wedges nested on their tips along the x axis, each
+/// upper side from its tip (10 + c, 0) to (100, 50 - c) and each lower side its mirror image, joined
+/// around on the right. `lead` comes before it and ends at the upper end of the outermost wedge.
+Corners NestedWedges(Corners lead, int count)
+{
+    for (int wedge = 0; wedge < count; ++wedge) {
+        const double top = 50.0 - wedge;
+        const double right = 140.0 - wedge;
+        const Corners sides = {{100, top}, {10.0 + wedge, 0}, {100, -top}, {right, -top}, {right, top - 1}};
+        lead.insert(lead.end(), sides.begin(), sides.end());
+    }
+    return lead;
+}
+
+} // namespace
+
+TEST(PolylineChecks, ACrossingAmongNestedWedges)
+{
+    // The lead comes down from the upper left above the outermost wedge's upper side, crosses that side
+    // alone at x = 30, and runs inside that wedge to its upper end.
+    const Corners crossing = {{-10, 30}, {30, 11.4}, {32, 11.9}};
+    const Corners apart = {{-10, 30}, {30, 11.4}, {32, 12.5}};
+    EXPECT_TRUE(ZELTBaseContour::checkPolyline(Polyline(NestedWedges(apart, 30))));
+    EXPECT_FALSE(ZELTBaseContour::checkPolyline(Polyline(NestedWedges(crossing, 30))));
+}
