@@ -351,6 +351,11 @@ TEST(ContourOffset, ShrunkSkylinesKeepWhatIsWideEnoughFromEveryStart)
          1.05,
          Rectangle(1.05, 1.05, 3.45, 1.25)},
         {"all too low under a wide column", {0, 1.15, 2.1, 2.45, 4.25}, {7.1, 2.45, 5.75, 2}, 1.3, {}},
+        {"a square whose bump shifts its sides onto each other's corners",
+         {0, 1, 2, 3},
+         {3, 4, 3},
+         1,
+         Rectangle(1, 1, 2, 2)},
     };
     for (const auto& c : cases) {
         for (const bool reversed : {false, true}) {
