@@ -624,8 +624,10 @@ void Grow(Vertices& outline, const Box& box, double growth)
             strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay();
         if (takesStrict)
             ring = std::move(strict);
-        const bool refusedStandsInTheWay = !takesStrict && !allCutOff && !ring.partlyStandsClearOf(outline);
-        if (growth < 0.0 && (ring.doubledAreaStandingOutlinesWay() <= 0.0 || refusedStandsInTheWay)) {
+        const bool vanishes =
+            growth < 0.0 && (ring.doubledAreaStandingOutlinesWay() <= 0.0 ||
+                             (!takesStrict && !allCutOff && !ring.partlyStandsClearOf(outline)));
+        if (vanishes) {
             outline.clear();
             return;
         }
