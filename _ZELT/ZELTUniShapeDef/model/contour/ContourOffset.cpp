@@ -164,14 +164,14 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
-/// How far `point` lies from the segment from `start` to `end`.
-double DistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+/// The square of how far `point` lies from the segment from `start` to `end`.
+double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
 {
     const KvGeVector2d along = end - start;
     const double lengthSquared = along.lengthSqrd();
     const double share =
         lengthSquared > 0.0 ? std::clamp(along.dotProduct(point - start) / lengthSquared, 0.0, 1.0) : 0.0;
-    return (point - (start + along * share)).length();
+    return (point - (start + along * share)).lengthSqrd();
 }
 
 /// Whether `point` lies within the closed outline `outline`, by how many of its edges a ray to its right
@@ -282,15 +282,13 @@ public:
     /// from each of its edges, as every point of a shrunk outline does.
     bool standsClearOf(const Vertices& original) const
     {
-        return std::ranges::all_of(standingVertices(),
-                                   [&](int vertex) { return liesClearOf(original, vertex); });
+        return !anyStanding([&](int vertex) { return !liesClearOf(original, vertex); });
     }
 
     /// Whether some vertex that stands lies within `original` and clear of its edges by the shift.
     bool partlyStandsClearOf(const Vertices& original) const
     {
-        return std::ranges::any_of(standingVertices(),
-                                   [&](int vertex) { return liesClearOf(original, vertex); });
+        return anyStanding([&](int vertex) { return liesClearOf(original, vertex); });
     }
 
     /// Twice the area of the vertices that stand, measured the outline's way.
@@ -329,15 +327,15 @@ private:
         return vertex;
     }
 
-    /// The vertices that stand, in their order round the ring.
-    std::vector<int> standingVertices() const
+    /// Whether `test` holds for some vertex that stands, tried in their order round the ring.
+    template <typename Test>
+    bool anyStanding(const Test& test) const
     {
-        std::vector<int> standing;
         for (int index = 0; index < size(); ++index) {
-            if (!m_cutOff.isCutOff(index))
-                standing.push_back(index);
+            if (!m_cutOff.isCutOff(index) && test(index))
+                return true;
         }
-        return standing;
+        return false;
     }
 
     /// Whether `vertex` lies within `original` and at least the distance of the shift from each of its
@@ -348,9 +346,10 @@ private:
         if (!LiesWithin(point, original))
             return false;
         const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
-        const double clearance = std::abs(m_shift) - m_tolerance * scale;
+        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
         for (std::size_t edge = 0; edge + 1 < original.size(); ++edge) {
-            if (DistanceToSegment(point, original[edge].point, original[edge + 1].point) < clearance)
+            if (SquaredDistanceToSegment(point, original[edge].point, original[edge + 1].point) <
+                clearance * clearance)
                 return false;
         }
         return true;
