@@ -218,13 +218,7 @@ public:
     void cutOffLoops(bool runsCounterClockwise, LoopRule rule)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        std::vector<SegmentBox> boxes;
-        boxes.reserve(size());
-        for (int index = 0; index < size(); ++index)
-            boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))));
-        m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
-        for (SegmentBox& box : boxes)
-            box = box.grownBy(m_margin);
+        std::vector<SegmentBox> boxes = grownChordBoxes();
         SegmentGrid grid(boxes);
 
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
@@ -240,16 +234,7 @@ public:
                 KvGePoint2d crossing;
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
-                m_crossedCutOffEdge =
-                    m_crossedCutOffEdge || m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate);
-                const bool isAhead = edge.distanceTo(other.value()) > 0;
-                const ZELTCyclicIndex& earlier = isAhead ? edge : other;
-                const ZELTCyclicIndex& later = isAhead ? other : edge;
-                const ZELTCyclicIndex moved = rule == LoopRule::kShorterWay
-                                                  ? cutOffLoopBetween(earlier, later, crossing)
-                                                  : cutOffLoopTurningAgainst(earlier, later, crossing);
-                if (m_moved.empty() || m_moved.back() != moved.value())
-                    m_moved.push_back(moved.value());
+                const ZELTCyclicIndex moved = cutOffAtCrossing(edge, other, crossing, rule);
                 remeasure(grid, boxes, moved - 1);
                 remeasure(grid, boxes, moved.value());
             }
@@ -314,6 +299,38 @@ private:
     KvGeLineSeg2d chordOf(const ZELTCyclicIndex& edge) const
     {
         return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
+    }
+
+    /// The boxes of the edges' chords, grown by the margin of the point tolerance for boxes of their size,
+    /// which it keeps.
+    std::vector<SegmentBox> grownChordBoxes()
+    {
+        std::vector<SegmentBox> boxes;
+        boxes.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))));
+        m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
+        for (SegmentBox& box : boxes)
+            box = box.grownBy(m_margin);
+        return boxes;
+    }
+
+    /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
+    /// edge that now starts there.
+    ZELTCyclicIndex cutOffAtCrossing(const ZELTCyclicIndex& edge, const ZELTCyclicIndex& other,
+                                     const KvGePoint2d& crossing, LoopRule rule)
+    {
+        m_crossedCutOffEdge =
+            m_crossedCutOffEdge || m_cutOff.isCutOff(edge.value()) || m_cutOff.isCutOff(other.value());
+        const bool isAhead = edge.distanceTo(other.value()) > 0;
+        const ZELTCyclicIndex& earlier = isAhead ? edge : other;
+        const ZELTCyclicIndex& later = isAhead ? other : edge;
+        const ZELTCyclicIndex moved = rule == LoopRule::kShorterWay
+                                          ? cutOffLoopBetween(earlier, later, crossing)
+                                          : cutOffLoopTurningAgainst(earlier, later, crossing);
+        if (m_moved.empty() || m_moved.back() != moved.value())
+            m_moved.push_back(moved.value());
+        return moved;
     }
 
     /// The last vertex before `vertex`, round the ring, that stands; `vertex` itself when none other does.

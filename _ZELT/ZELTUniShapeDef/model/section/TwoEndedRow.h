@@ -64,6 +64,10 @@ public:
     }
 
 private:
+    /// The bytes of a value, which may be a pointer: a cell holds pointers to the items it files.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): where the values are pointers, their size is meant.
+    static constexpr std::size_t kValueBytes = sizeof(Value);
+
     /// The fewest values of a full row that, growing at its front, takes its new room there.
     static constexpr std::size_t kFewestToGrowAtFront = 8;
 
@@ -96,7 +100,7 @@ private:
     /// Gives an empty row one slot and answers it.
     Value* takeFirstSlot()
     {
-        m_begin = static_cast<Value*>(::operator new(sizeof(Value)));
+        m_begin = static_cast<Value*>(::operator new(kValueBytes));
         m_end = m_begin;
         m_slotsEnd = m_begin + 1;
         return m_begin;
@@ -107,10 +111,10 @@ private:
     Value* growWithRoomBefore(std::size_t index)
     {
         const std::size_t count = size();
-        if (count > PTRDIFF_MAX / sizeof(Value) / 2)
+        if (count > PTRDIFF_MAX / kValueBytes / 2)
             throw std::bad_alloc();
         const std::size_t slotCount = 2 * count;
-        Value* const slots = static_cast<Value*>(::operator new(slotCount * sizeof(Value)));
+        Value* const slots = static_cast<Value*>(::operator new(slotCount* kValueBytes));
         // A row grows only when it is full and has no room at its front, so its array starts at its first
         // value.
         Value* const oldSlots = m_begin;
@@ -138,7 +142,7 @@ private:
     {
         const auto count = static_cast<std::size_t>(to - from);
         if (count != 0)
-            std::memmove(destination, from, count * sizeof(Value));
+            std::memmove(destination, from, count * kValueBytes);
         return destination + count;
     }
 
