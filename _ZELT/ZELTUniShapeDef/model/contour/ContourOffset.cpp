@@ -265,9 +265,10 @@ public:
 
     /// Whether every vertex that stands lies within `original` and at least the distance of the shift
     /// from each of its edges, as every point of a shrunk outline does.
-    bool standsClearOf(const Vertices& original) const
+    bool standsClearOf(const Vertices& original)
     {
-        return !anyStanding([&](int vertex) { return !liesClearOf(original, vertex); });
+        return !anyStanding(
+            [&](int vertex) { return !liesClearOf(original, vertex) || !edgeLiesClearOf(original, vertex); });
     }
 
     /// Whether some vertex that stands lies within `original` and clear of its edges by the shift.
@@ -367,6 +368,24 @@ private:
         for (std::size_t edge = 0; edge + 1 < original.size(); ++edge) {
             if (SquaredDistanceToSegment(point, original[edge].point, original[edge + 1].point) <
                 clearance * clearance)
+                return false;
+        }
+        return true;
+    }
+
+    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of `original` and
+    /// keeps the distance of the shift from each of its vertices.
+    bool edgeLiesClearOf(const Vertices& original, int vertex)
+    {
+        const KvGePoint2d& start = m_vertices[vertex].point;
+        const KvGePoint2d& end = m_vertices[m_cutOff.nextStandingRound((vertex + 1) % size())].point;
+        const double scale = 1.0 + std::abs(start.x) + std::abs(start.y) + std::abs(m_shift);
+        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
+        const KvGeLineSeg2d edge(start, end);
+        for (std::size_t index = 0; index + 1 < original.size(); ++index) {
+            KvGePoint2d crossing;
+            if (SquaredDistanceToSegment(original[index].point, start, end) < clearance * clearance ||
+                edge.intersectWith(KvGeLineSeg2d(original[index].point, original[index + 1].point), crossing))
                 return false;
         }
         return true;
