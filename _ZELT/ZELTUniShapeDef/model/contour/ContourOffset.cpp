@@ -264,7 +264,8 @@ public:
     }
 
     /// Whether every vertex that stands lies within `original` and at least the distance of the shift
-    /// from each of its edges, as every point of a shrunk outline does.
+    /// from each of its edges, and every edge between them crosses none of its edges and keeps that
+    /// distance from its vertices, as every point of a shrunk outline does.
     bool standsClearOf(const Vertices& original)
     {
         return !anyStanding(
@@ -634,8 +635,8 @@ Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule r
 /// runs against it, or encloses nothing, it is a flipped loop left over where no part of the outline
 /// was wide enough: nothing stands. Where the shorter way round cuts off all of a shrunk outline, the
 /// loops are cut off by their turn as well, since a loop cut off too early can take the rest with it
-/// where shifted edges meet in one point; that outline stands only where it encloses something and each
-/// of its vertices lies within the outline and clear of its edges by the distance. And where neither way
+/// where shifted edges meet in one point; that outline stands only where it encloses something and lies
+/// within the outline, its vertices and edges clear of the outline's by the distance. And where neither way
 /// gives an offset outline of a shrunk one, and no vertex of what stands is that clear, what stands is a
 /// sliver left between edges of parts too narrow: nothing stands. Edges are taken as their chords, as
 /// they are shifted.
