@@ -164,6 +164,33 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
+/// The square of how far `point` lies from the segment from `start` to `end`.
+double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    const KvGeVector2d along = end - start;
+    const double lengthSquared = along.lengthSqrd();
+    const double share =
+        lengthSquared > 0.0 ? std::clamp(along.dotProduct(point - start) / lengthSquared, 0.0, 1.0) : 0.0;
+    return (point - (start + along * share)).lengthSqrd();
+}
+
+/// Whether `point` lies within the closed outline `outline`, by how many of its edges a ray to its right
+/// crosses.
+bool LiesWithin(const KvGePoint2d& point, const Vertices& outline)
+{
+    bool within = false;
+    for (std::size_t edge = 0; edge + 1 < outline.size(); ++edge) {
+        const KvGePoint2d& start = outline[edge].point;
+        const KvGePoint2d& end = outline[edge + 1].point;
+        if ((start.y > point.y) == (end.y > point.y))
+            continue;
+        const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
+        if (crossingX > point.x)
+            within = !within;
+    }
+    return within;
+}
+
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
@@ -236,6 +263,21 @@ public:
         });
     }
 
+    /// Whether every vertex that stands lies within `original` and at least the distance of the shift
+    /// from each of its edges, and every edge between them crosses none of its edges and keeps that
+    /// distance from its vertices, as every point of a shrunk outline does.
+    bool standsClearOf(const Vertices& original)
+    {
+        return !anyStanding(
+            [&](int vertex) { return !liesClearOf(original, vertex) || !edgeLiesClearOf(original, vertex); });
+    }
+
+    /// Whether some vertex that stands lies within `original` and clear of its edges by the shift.
+    bool partlyStandsClearOf(const Vertices& original) const
+    {
+        return anyStanding([&](int vertex) { return liesClearOf(original, vertex); });
+    }
+
     /// Twice the area of the vertices that stand, measured the outline's way.
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
@@ -302,6 +344,52 @@ private:
                 return previous;
         }
         return vertex;
+    }
+
+    /// Whether `test` holds for some vertex that stands, tried in their order round the ring.
+    template <typename Test>
+    bool anyStanding(const Test& test) const
+    {
+        for (int index = 0; index < size(); ++index) {
+            if (!m_cutOff.isCutOff(index) && test(index))
+                return true;
+        }
+        return false;
+    }
+
+    /// Whether `vertex` lies within `original` and at least the distance of the shift from each of its
+    /// edges. Allows for rounding as the lines do.
+    bool liesClearOf(const Vertices& original, int vertex) const
+    {
+        const KvGePoint2d& point = m_vertices[vertex].point;
+        if (!LiesWithin(point, original))
+            return false;
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
+        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
+        for (std::size_t edge = 0; edge + 1 < original.size(); ++edge) {
+            if (SquaredDistanceToSegment(point, original[edge].point, original[edge + 1].point) <
+                clearance * clearance)
+                return false;
+        }
+        return true;
+    }
+
+    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of `original` and
+    /// keeps the distance of the shift from each of its vertices.
+    bool edgeLiesClearOf(const Vertices& original, int vertex)
+    {
+        const KvGePoint2d& start = m_vertices[vertex].point;
+        const KvGePoint2d& end = m_vertices[m_cutOff.nextStandingRound((vertex + 1) % size())].point;
+        const double scale = 1.0 + std::abs(start.x) + std::abs(start.y) + std::abs(m_shift);
+        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
+        const KvGeLineSeg2d edge(start, end);
+        for (std::size_t index = 0; index + 1 < original.size(); ++index) {
+            KvGePoint2d crossing;
+            if (SquaredDistanceToSegment(original[index].point, start, end) < clearance * clearance ||
+                edge.intersectWith(KvGeLineSeg2d(original[index].point, original[index + 1].point), crossing))
+                return false;
+        }
+        return true;
     }
 
     /// Whether `point` lies on the line of the edge of `original` from `vertex`, shifted to its left.
@@ -545,7 +633,13 @@ Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule r
 /// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
 /// place where it is an offset outline and encloses no less. Where what stands of a shrunk outline still
 /// runs against it, or encloses nothing, it is a flipped loop left over where no part of the outline
-/// was wide enough: nothing stands.
+/// was wide enough: nothing stands. Where the shorter way round cuts off all of a shrunk outline, the
+/// loops are cut off by their turn as well, since a loop cut off too early can take the rest with it
+/// where shifted edges meet in one point; that outline stands only where it encloses something and lies
+/// within the outline, its vertices and edges clear of the outline's by the distance. And where neither way
+/// gives an offset outline of a shrunk one, and no vertex of what stands is that clear, what stands is a
+/// sliver left between edges of parts too narrow: nothing stands. Edges are taken as their chords, as
+/// they are shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -555,12 +649,21 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     Ring ring = ShiftedRing(outline, area, growth, LoopRule::kShorterWay);
-    if (!ring.keepsToShiftedLines(outline)) {
+    const bool allCutOff = growth < 0.0 && ring.nothingStands();
+    if (allCutOff || !ring.keepsToShiftedLines(outline)) {
         Ring strict = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
-        if (strict.keepsToShiftedLines(outline) &&
-            strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay())
+        const bool strictStands = !allCutOff || (strict.doubledAreaStandingOutlinesWay() >
+                                                     KvGeContext::gTol.equalPoint() * std::abs(area) &&
+                                                 strict.standsClearOf(outline));
+        const bool takesStrict =
+            strictStands && strict.keepsToShiftedLines(outline) &&
+            strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay();
+        if (takesStrict)
             ring = std::move(strict);
-        if (growth < 0.0 && ring.doubledAreaStandingOutlinesWay() <= 0.0) {
+        const bool vanishes =
+            growth < 0.0 && (ring.doubledAreaStandingOutlinesWay() <= 0.0 ||
+                             (!takesStrict && !allCutOff && !ring.partlyStandsClearOf(outline)));
+        if (vanishes) {
             outline.clear();
             return;
         }

@@ -315,3 +315,62 @@ TEST(ContourOffset, CombThinnerThanTwiceTheDistanceAllOverVanishesWhereverTheCon
         }
     }
 }
+
+namespace {
+
+/// A row of columns on the x axis, counter-clockwise from the origin: column `c` stands between
+/// `sides[c]` and `sides[c + 1]`, `heights[c]` high.
+Outline Skyline(const std::vector<double>& sides, const std::vector<double>& heights)
+{
+    Outline outline{{0, 0}, {sides.back(), 0}};
+    for (std::size_t column = heights.size(); column-- > 0;) {
+        outline.push_back({sides[column + 1], heights[column]});
+        outline.push_back({sides[column], heights[column]});
+    }
+    return outline;
+}
+
+} // namespace
+
+TEST(ContourOffset, ShrunkSkylinesKeepWhatIsWideEnoughFromEveryStart)
+{
+    // Shrunk by d, what stands is each point whose square of half side d lies in the outline: columns
+    // narrower than 2 d vanish, and where the lowest that every such square meets is lower than 2 d,
+    // all does.
+    const struct
+    {
+        const char* name;
+        std::vector<double> sides;
+        std::vector<double> heights;
+        double distance;
+        Outline expected;
+    } cases[] = {
+        {"a strip below narrow columns",
+         {0, 1, 3.4, 4.1, 4.5},
+         {7, 2.3, 2.8, 2.7},
+         1.05,
+         Rectangle(1.05, 1.05, 3.45, 1.25)},
+        {"all too low under a wide column", {0, 1.15, 2.1, 2.45, 4.25}, {7.1, 2.45, 5.75, 2}, 1.3, {}},
+        {"a square whose bump shifts its sides onto each other's corners",
+         {0, 1, 2, 3},
+         {3, 4, 3},
+         1,
+         Rectangle(1, 1, 2, 2)},
+    };
+    for (const auto& c : cases) {
+        for (const bool reversed : {false, true}) {
+            Outline outline = Skyline(c.sides, c.heights);
+            if (reversed)
+                std::ranges::reverse(outline);
+            for (std::size_t start = 0; start < outline.size(); ++start) {
+                ZELTContour contour = Outer(Closed(outline));
+                contour.enlargeBy(-c.distance);
+                const bool isExpected = c.expected.empty() ? OutlineOf(contour).empty()
+                                                           : contour.isEqualTo(Outer(c.expected), KvGeTol());
+                EXPECT_TRUE(isExpected) << c.name << (reversed ? ", reversed" : "") << ", from " << start
+                                        << ": " << testing::PrintToString(OutlineOf(contour));
+                std::ranges::rotate(outline, outline.begin() + 1);
+            }
+        }
+    }
+}
