@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
 #include "model/detail/Vertices.h"
@@ -194,33 +195,6 @@ struct EdgeBoxes
     std::int64_t triedOneByOne = 0;
 };
 
-/// The square of how far `point` lies from the segment from `start` to `end`.
-double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
-{
-    const KvGeVector2d along = end - start;
-    const double lengthSquared = along.lengthSqrd();
-    const double share =
-        lengthSquared > 0.0 ? std::clamp(along.dotProduct(point - start) / lengthSquared, 0.0, 1.0) : 0.0;
-    return (point - (start + along * share)).lengthSqrd();
-}
-
-/// Whether `point` lies within the closed outline `outline`, by how many of its edges a ray to its right
-/// crosses.
-bool LiesWithin(const KvGePoint2d& point, const Vertices& outline)
-{
-    bool within = false;
-    for (std::size_t edge = 0; edge + 1 < outline.size(); ++edge) {
-        const KvGePoint2d& start = outline[edge].point;
-        const KvGePoint2d& end = outline[edge + 1].point;
-        if ((start.y > point.y) == (end.y > point.y))
-            continue;
-        const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
-        if (crossingX > point.x)
-            within = !within;
-    }
-    return within;
-}
-
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
@@ -292,19 +266,20 @@ public:
         });
     }
 
-    /// Whether every vertex that stands lies within `original` and at least the distance of the shift
-    /// from each of its edges, and every edge between them crosses none of its edges and keeps that
-    /// distance from its vertices, as every point of a shrunk outline does.
-    bool standsClearOf(const Vertices& original)
+    /// Whether every vertex that stands lies within the outline of `edges` and at least the distance of
+    /// the shift from each of its edges, and every edge between them crosses none of its edges and keeps
+    /// that distance from its vertices, as every point of a shrunk outline does.
+    bool standsClearOf(OutlineEdges& edges)
     {
         return !anyStanding(
-            [&](int vertex) { return !liesClearOf(original, vertex) || !edgeLiesClearOf(original, vertex); });
+            [&](int vertex) { return !liesClearOf(edges, vertex) || !edgeLiesClearOf(edges, vertex); });
     }
 
-    /// Whether some vertex that stands lies within `original` and clear of its edges by the shift.
-    bool partlyStandsClearOf(const Vertices& original) const
+    /// Whether some vertex that stands lies within the outline of `edges` and clear of its edges by the
+    /// shift.
+    bool partlyStandsClearOf(OutlineEdges& edges) const
     {
-        return anyStanding([&](int vertex) { return liesClearOf(original, vertex); });
+        return anyStanding([&](int vertex) { return liesClearOf(edges, vertex); });
     }
 
     /// Twice the area of the vertices that stand, measured the outline's way.
@@ -386,39 +361,28 @@ private:
         return false;
     }
 
-    /// Whether `vertex` lies within `original` and at least the distance of the shift from each of its
-    /// edges. Allows for rounding as the lines do.
-    bool liesClearOf(const Vertices& original, int vertex) const
+    /// Whether `vertex` lies within the outline of `edges` and at least the distance of the shift from each
+    /// of its edges. Allows for rounding as the lines do.
+    bool liesClearOf(OutlineEdges& edges, int vertex) const
     {
         const KvGePoint2d& point = m_vertices[vertex].point;
-        if (!LiesWithin(point, original))
-            return false;
-        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
-        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
-        for (std::size_t edge = 0; edge + 1 < original.size(); ++edge) {
-            if (SquaredDistanceToSegment(point, original[edge].point, original[edge + 1].point) <
-                clearance * clearance)
-                return false;
-        }
-        return true;
+        return !edges.anyNearerThan(point, clearanceAt(point)) && edges.encloses(point);
     }
 
-    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of `original` and
-    /// keeps the distance of the shift from each of its vertices.
-    bool edgeLiesClearOf(const Vertices& original, int vertex)
+    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of the outline of
+    /// `edges` and keeps the distance of the shift from each of its vertices.
+    bool edgeLiesClearOf(OutlineEdges& edges, int vertex)
     {
         const KvGePoint2d& start = m_vertices[vertex].point;
         const KvGePoint2d& end = m_vertices[m_cutOff.nextStandingRound((vertex + 1) % size())].point;
-        const double scale = 1.0 + std::abs(start.x) + std::abs(start.y) + std::abs(m_shift);
-        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
-        const KvGeLineSeg2d edge(start, end);
-        for (std::size_t index = 0; index + 1 < original.size(); ++index) {
-            KvGePoint2d crossing;
-            if (SquaredDistanceToSegment(original[index].point, start, end) < clearance * clearance ||
-                edge.intersectWith(KvGeLineSeg2d(original[index].point, original[index + 1].point), crossing))
-                return false;
-        }
-        return true;
+        return !edges.anyCrossingOrStartingNearerThan(start, end, clearanceAt(start));
+    }
+
+    /// The distance of the shift less the rounding of coordinates the size of those of `point`.
+    double clearanceAt(const KvGePoint2d& point) const
+    {
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
+        return std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
     }
 
     /// Whether `point` lies on the line of the edge of `original` from `vertex`, shifted to its left.
@@ -683,8 +647,10 @@ Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule r
 /// signed area `area`, its vertices and edges clear of the outline's by the distance.
 bool StandsClearWithin(Ring& byTurn, const Vertices& outline, double area)
 {
-    return byTurn.doubledAreaStandingOutlinesWay() > KvGeContext::gTol.equalPoint() * std::abs(area) &&
-           byTurn.standsClearOf(outline);
+    if (byTurn.doubledAreaStandingOutlinesWay() <= KvGeContext::gTol.equalPoint() * std::abs(area))
+        return false;
+    OutlineEdges edges(outline);
+    return byTurn.standsClearOf(edges);
 }
 
 /// Whether the outline cut by turn `byTurn` goes in place of `byShorterWay`: it is an offset outline of
@@ -707,7 +673,10 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
 {
     if (ring.doubledAreaStandingOutlinesWay() <= 0.0)
         return true;
-    return !isOffsetOutline && !ring.partlyStandsClearOf(outline);
+    if (isOffsetOutline)
+        return false;
+    OutlineEdges edges(outline);
+    return !ring.partlyStandsClearOf(edges);
 }
 
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
