@@ -59,7 +59,7 @@ bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
 }
 
 bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end,
-                                                    double distance)
+                                                   double distance)
 {
     const KvGeLineSeg2d segment(start, end);
     const SegmentBox around = WithRounding(BoxOf(segment), distance);
