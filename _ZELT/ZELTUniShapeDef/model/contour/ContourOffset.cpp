@@ -1,12 +1,14 @@
 #include "ZELTBaseContour.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -110,6 +112,14 @@ public:
         m_lastCutSize = 0;
     }
 
+    /// Calls `visit` with each vertex that still stands, in their order in the list.
+    template <typename Visit>
+    void forEachStanding(const Visit& visit)
+    {
+        for (int vertex = nextStanding(0); vertex < size(); vertex = nextStanding(vertex + 1))
+            visit(vertex);
+    }
+
     /// The first vertex from `vertex` on, round the ring, that still stands; `vertex` itself when none does.
     int nextStandingRound(int vertex)
     {
@@ -164,32 +174,26 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
-/// The square of how far `point` lies from the segment from `start` to `end`.
-double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
-{
-    const KvGeVector2d along = end - start;
-    const double lengthSquared = along.lengthSqrd();
-    const double share =
-        lengthSquared > 0.0 ? std::clamp(along.dotProduct(point - start) / lengthSquared, 0.0, 1.0) : 0.0;
-    return (point - (start + along * share)).lengthSqrd();
-}
+/// How many times over the edges that stand are tried one by one, where only those take part, before their
+/// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
+/// by turn often take most of the ring with them, leaving a few edges to try.
+constexpr std::int64_t kRoundsOneByOne = 8;
 
-/// Whether `point` lies within the closed outline `outline`, by how many of its edges a ray to its right
-/// crosses.
-bool LiesWithin(const KvGePoint2d& point, const Vertices& outline)
+/// The grown boxes of the chords of a ring's edges, by edge, and the grid they are filed in once it pays.
+struct EdgeBoxes
 {
-    bool within = false;
-    for (std::size_t edge = 0; edge + 1 < outline.size(); ++edge) {
-        const KvGePoint2d& start = outline[edge].point;
-        const KvGePoint2d& end = outline[edge + 1].point;
-        if ((start.y > point.y) == (end.y > point.y))
-            continue;
-        const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
-        if (crossingX > point.x)
-            within = !within;
+    /// Files `boxes` in a grid at once, unless only edges that stand take part in the cut.
+    EdgeBoxes(std::vector<SegmentBox> boxes, bool onlyStanding) : of(std::move(boxes))
+    {
+        if (!onlyStanding)
+            grid.emplace(of);
     }
-    return within;
-}
+
+    std::vector<SegmentBox> of;
+    std::optional<SegmentGrid> grid;
+    /// How many edges were tried one by one, before there was a grid.
+    std::int64_t triedOneByOne = 0;
+};
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
@@ -218,16 +222,15 @@ public:
     void cutOffLoops(bool runsCounterClockwise, LoopRule rule)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        std::vector<SegmentBox> boxes = grownChordBoxes();
-        SegmentGrid grid(boxes);
-
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
+        EdgeBoxes boxes(grownChordBoxes(), onlyStanding);
+
         for (int index = 0; index < size(); ++index) {
             if (onlyStanding && m_cutOff.isCutOff(index))
                 continue;
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
-            for (const int candidate : followingEdgesMeeting(grid, edge, boxes[index])) {
+            for (const int candidate : followingEdgesMeeting(boxes, edge)) {
                 if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
                     continue;
                 const ZELTCyclicIndex other(candidate, size());
@@ -235,8 +238,8 @@ public:
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
                 const ZELTCyclicIndex moved = cutOffAtCrossing(edge, other, crossing, rule);
-                remeasure(grid, boxes, moved - 1);
-                remeasure(grid, boxes, moved.value());
+                remeasure(boxes, moved - 1);
+                remeasure(boxes, moved.value());
             }
         }
     }
@@ -263,19 +266,20 @@ public:
         });
     }
 
-    /// Whether every vertex that stands lies within `original` and at least the distance of the shift
-    /// from each of its edges, and every edge between them crosses none of its edges and keeps that
-    /// distance from its vertices, as every point of a shrunk outline does.
-    bool standsClearOf(const Vertices& original)
+    /// Whether every vertex that stands lies within the outline of `edges` and at least the distance of
+    /// the shift from each of its edges, and every edge between them crosses none of its edges and keeps
+    /// that distance from its vertices, as every point of a shrunk outline does.
+    bool standsClearOf(OutlineEdges& edges)
     {
         return !anyStanding(
-            [&](int vertex) { return !liesClearOf(original, vertex) || !edgeLiesClearOf(original, vertex); });
+            [&](int vertex) { return !liesClearOf(edges, vertex) || !edgeLiesClearOf(edges, vertex); });
     }
 
-    /// Whether some vertex that stands lies within `original` and clear of its edges by the shift.
-    bool partlyStandsClearOf(const Vertices& original) const
+    /// Whether some vertex that stands lies within the outline of `edges` and clear of its edges by the
+    /// shift.
+    bool partlyStandsClearOf(OutlineEdges& edges) const
     {
-        return anyStanding([&](int vertex) { return liesClearOf(original, vertex); });
+        return anyStanding([&](int vertex) { return liesClearOf(edges, vertex); });
     }
 
     /// Twice the area of the vertices that stand, measured the outline's way.
@@ -357,39 +361,28 @@ private:
         return false;
     }
 
-    /// Whether `vertex` lies within `original` and at least the distance of the shift from each of its
-    /// edges. Allows for rounding as the lines do.
-    bool liesClearOf(const Vertices& original, int vertex) const
+    /// Whether `vertex` lies within the outline of `edges` and at least the distance of the shift from each
+    /// of its edges. Allows for rounding as the lines do.
+    bool liesClearOf(OutlineEdges& edges, int vertex) const
     {
         const KvGePoint2d& point = m_vertices[vertex].point;
-        if (!LiesWithin(point, original))
-            return false;
-        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
-        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
-        for (std::size_t edge = 0; edge + 1 < original.size(); ++edge) {
-            if (SquaredDistanceToSegment(point, original[edge].point, original[edge + 1].point) <
-                clearance * clearance)
-                return false;
-        }
-        return true;
+        return !edges.anyNearerThan(point, clearanceAt(point)) && edges.encloses(point);
     }
 
-    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of `original` and
-    /// keeps the distance of the shift from each of its vertices.
-    bool edgeLiesClearOf(const Vertices& original, int vertex)
+    /// Whether the edge from `vertex` to the next vertex that stands crosses no edge of the outline of
+    /// `edges` and keeps the distance of the shift from each of its vertices.
+    bool edgeLiesClearOf(OutlineEdges& edges, int vertex)
     {
         const KvGePoint2d& start = m_vertices[vertex].point;
         const KvGePoint2d& end = m_vertices[m_cutOff.nextStandingRound((vertex + 1) % size())].point;
-        const double scale = 1.0 + std::abs(start.x) + std::abs(start.y) + std::abs(m_shift);
-        const double clearance = std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
-        const KvGeLineSeg2d edge(start, end);
-        for (std::size_t index = 0; index + 1 < original.size(); ++index) {
-            KvGePoint2d crossing;
-            if (SquaredDistanceToSegment(original[index].point, start, end) < clearance * clearance ||
-                edge.intersectWith(KvGeLineSeg2d(original[index].point, original[index + 1].point), crossing))
-                return false;
-        }
-        return true;
+        return !edges.anyCrossingOrStartingNearerThan(start, end, clearanceAt(start));
+    }
+
+    /// The distance of the shift less the rounding of coordinates the size of those of `point`.
+    double clearanceAt(const KvGePoint2d& point) const
+    {
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + std::abs(m_shift);
+        return std::max(std::abs(m_shift) - m_tolerance * scale, 0.0);
     }
 
     /// Whether `point` lies on the line of the edge of `original` from `vertex`, shifted to its left.
@@ -404,22 +397,43 @@ private:
         return std::abs(offLine) <= m_tolerance * scale * length;
     }
 
-    /// The edges but `edge` and its neighbours whose boxes meet `box`, in the order in which they follow it.
-    std::vector<int> followingEdgesMeeting(const SegmentGrid& grid, const ZELTCyclicIndex& edge,
-                                           const SegmentBox& box) const
+    /// The edges but `edge` and its neighbours whose boxes meet its box, in the order in which they follow
+    /// it. Before `boxes` are filed in a grid, only edges that stand are found.
+    std::vector<int> followingEdgesMeeting(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
-        std::vector<int> edges = grid.meeting(box);
+        std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
         std::erase_if(edges,
                       [&](int other) { return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2; });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;
     }
 
-    void remeasure(SegmentGrid& grid, std::vector<SegmentBox>& boxes, int edge) const
+    /// The edges whose boxes meet `box`, in no particular order: found in the grid where there is one, else
+    /// by trying the edges that stand one by one, until so many were tried that the grid is filled. Only
+    /// edges that stand take part where there is no grid at first, so that those that are cut off can go
+    /// unfound.
+    std::vector<int> edgesMeeting(EdgeBoxes& boxes, const SegmentBox& box)
     {
-        boxes[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
-        grid.move(edge, boxes[edge]);
+        if (!boxes.grid && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
+            boxes.grid.emplace(boxes.of);
+        if (boxes.grid)
+            return boxes.grid->meeting(box);
+
+        std::vector<int> edges;
+        m_cutOff.forEachStanding([&](int edge) {
+            ++boxes.triedOneByOne;
+            if (boxes.of[edge].meets(box))
+                edges.push_back(edge);
+        });
+        return edges;
+    }
+
+    void remeasure(EdgeBoxes& boxes, int edge) const
+    {
+        boxes.of[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
+        if (boxes.grid)
+            boxes.grid->move(edge, boxes.of[edge]);
     }
 
     /// Cuts off the loop between two crossing edges that turns against the outline where they cross: the
@@ -611,7 +625,8 @@ private:
     double m_tolerance = KvGeContext::gTol.equalPoint();
     /// The vertices moved to a crossing, in the order of the crossings, some more than once.
     std::vector<int> m_moved;
-    /// Whether an edge that starts at a vertex cut off crossed another.
+    /// Whether an edge that starts at a vertex cut off crossed another. Never where the loops are cut off by
+    /// their turn, since only edges that stand take part there.
     bool m_crossedCutOffEdge = false;
     /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
     /// where edges whose vertices were cut off cross.
@@ -628,18 +643,51 @@ Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule r
     return ring;
 }
 
+/// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
+/// signed area `area`, its vertices and edges clear of the outline's by the distance.
+bool StandsClearWithin(Ring& byTurn, const Vertices& outline, double area)
+{
+    if (byTurn.doubledAreaStandingOutlinesWay() <= KvGeContext::gTol.equalPoint() * std::abs(area))
+        return false;
+    OutlineEdges edges(outline);
+    return byTurn.standsClearOf(edges);
+}
+
+/// Whether the outline cut by turn `byTurn` goes in place of `byShorterWay`: it is an offset outline of
+/// `outline`, of doubled signed area `area`, and encloses no less. Where the shorter way round cut off all
+/// of a shrunk outline, it must also stand clear within the outline.
+bool TakesCutByTurn(Ring& byTurn, const Ring& byShorterWay, const Vertices& outline, double area,
+                    bool allCutOff)
+{
+    if (allCutOff && !StandsClearWithin(byTurn, outline, area))
+        return false;
+    return byTurn.keepsToShiftedLines(outline) &&
+           byTurn.doubledAreaStandingOutlinesWay() >= byShorterWay.doubledAreaStandingOutlinesWay();
+}
+
+/// Whether what stands of a shrunk outline is what is left where the outline vanished: it runs against
+/// `outline` or encloses nothing, as a flipped loop or a ring all cut off does; or, where it is not an
+/// offset outline (`isOffsetOutline` false), no vertex of it lies clear of `outline`, as of a sliver left
+/// between edges of parts too narrow.
+bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isOffsetOutline)
+{
+    if (ring.doubledAreaStandingOutlinesWay() <= 0.0)
+        return true;
+    if (isOffsetOutline)
+        return false;
+    OutlineEdges edges(outline);
+    return !ring.partlyStandsClearOf(edges);
+}
+
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
 /// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
-/// place where it is an offset outline and encloses no less. Where what stands of a shrunk outline still
-/// runs against it, or encloses nothing, it is a flipped loop left over where no part of the outline
-/// was wide enough: nothing stands. Where the shorter way round cuts off all of a shrunk outline, the
-/// loops are cut off by their turn as well, since a loop cut off too early can take the rest with it
-/// where shifted edges meet in one point; that outline stands only where it encloses something and lies
-/// within the outline, its vertices and edges clear of the outline's by the distance. And where neither way
-/// gives an offset outline of a shrunk one, and no vertex of what stands is that clear, what stands is a
-/// sliver left between edges of parts too narrow: nothing stands. Edges are taken as their chords, as
-/// they are shifted.
+/// place where it is an offset outline and encloses no less. Where the shorter way round cuts off all of
+/// a shrunk outline, the loops are cut off by their turn as well, since a loop cut off too early can take
+/// the rest with it where shifted edges meet in one point; that outline stands only where it encloses
+/// something and lies within the outline, its vertices and edges clear of the outline's by the distance.
+/// Where what is left of a shrunk outline is a flipped loop or a sliver, nothing stands. Edges are taken
+/// as their chords, as they are shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -650,23 +698,18 @@ void Grow(Vertices& outline, const Box& box, double growth)
 
     Ring ring = ShiftedRing(outline, area, growth, LoopRule::kShorterWay);
     const bool allCutOff = growth < 0.0 && ring.nothingStands();
-    if (allCutOff || !ring.keepsToShiftedLines(outline)) {
-        Ring strict = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
-        const bool strictStands = !allCutOff || (strict.doubledAreaStandingOutlinesWay() >
-                                                     KvGeContext::gTol.equalPoint() * std::abs(area) &&
-                                                 strict.standsClearOf(outline));
-        const bool takesStrict =
-            strictStands && strict.keepsToShiftedLines(outline) &&
-            strict.doubledAreaStandingOutlinesWay() >= ring.doubledAreaStandingOutlinesWay();
-        if (takesStrict)
-            ring = std::move(strict);
-        const bool vanishes =
-            growth < 0.0 && (ring.doubledAreaStandingOutlinesWay() <= 0.0 ||
-                             (!takesStrict && !allCutOff && !ring.partlyStandsClearOf(outline)));
-        if (vanishes) {
-            outline.clear();
-            return;
-        }
+    if (!allCutOff && ring.keepsToShiftedLines(outline)) {
+        outline = ring.closedOutline();
+        return;
+    }
+
+    Ring byTurn = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
+    const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, allCutOff);
+    if (takesCutByTurn)
+        ring = std::move(byTurn);
+    if (growth < 0.0 && IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
+        outline.clear();
+        return;
     }
     outline = ring.closedOutline();
 }

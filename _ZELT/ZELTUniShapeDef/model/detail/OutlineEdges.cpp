@@ -1,0 +1,104 @@
+#include "model/detail/OutlineEdges.h"
+
+#include "KvGeTol.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZeltShape {
+
+namespace {
+
+/// How many times over the edges are tried one by one before their boxes are filed in a tree, which costs
+/// a few rounds of tries to build.
+constexpr std::int64_t kRoundsOneByOne = 8;
+
+/// `box` grown by `distance` and by the rounding of coordinates of its size.
+SegmentBox WithRounding(const SegmentBox& box, double distance)
+{
+    return box.grownBy(distance + MarginFor(0.0, {box}));
+}
+
+} // namespace
+
+double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    const KvGeVector2d along = end - start;
+    const double lengthSquared = along.lengthSqrd();
+    const double share =
+        lengthSquared > 0.0 ? std::clamp(along.dotProduct(point - start) / lengthSquared, 0.0, 1.0) : 0.0;
+    return (point - (start + along * share)).lengthSqrd();
+}
+
+OutlineEdges::OutlineEdges(const Vertices& outline) : m_outline(outline) {}
+
+bool OutlineEdges::encloses(const KvGePoint2d& point)
+{
+    const SegmentBox toTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, 0.0);
+    bool within = false;
+    anyEdgeAbout(toTheRight, [&](int index) {
+        const KvGePoint2d& start = m_outline[index].point;
+        const KvGePoint2d& end = m_outline[index + 1].point;
+        if ((start.y > point.y) == (end.y > point.y))
+            return false;
+        const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
+        if (crossingX > point.x)
+            within = !within;
+        return false;
+    });
+    return within;
+}
+
+bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
+{
+    const SegmentBox around = WithRounding({point.x, point.y, point.x, point.y}, distance);
+    return anyEdgeAbout(around, [&](int index) {
+        return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
+               distance * distance;
+    });
+}
+
+bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end,
+                                                   double distance)
+{
+    const KvGeLineSeg2d segment(start, end);
+    const SegmentBox around = WithRounding(BoxOf(segment), distance);
+    return anyEdgeAbout(around, [&](int index) {
+        KvGePoint2d crossing;
+        return SquaredDistanceToSegment(m_outline[index].point, start, end) < distance * distance ||
+               segment.intersectWith(edge(index), crossing);
+    });
+}
+
+int OutlineEdges::edgeCount() const
+{
+    return std::max(static_cast<int>(m_outline.size()) - 1, 0);
+}
+
+KvGeLineSeg2d OutlineEdges::edge(int index) const
+{
+    return {m_outline[index].point, m_outline[index + 1].point};
+}
+
+template <typename Test>
+bool OutlineEdges::anyEdgeAbout(const SegmentBox& box, const Test& test)
+{
+    if (!m_tree && m_triedOneByOne > kRoundsOneByOne * edgeCount()) {
+        std::vector<SegmentBox> boxes;
+        boxes.reserve(edgeCount());
+        for (int index = 0; index < edgeCount(); ++index)
+            boxes.push_back(BoxOf(edge(index)));
+        m_tree.emplace(Grown(std::move(boxes), KvGeContext::gTol.equalPoint()));
+    }
+    if (m_tree)
+        return std::ranges::any_of(m_tree->meeting(box), test);
+
+    m_triedOneByOne += edgeCount();
+    for (int index = 0; index < edgeCount(); ++index) {
+        if (test(index))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ZeltShape

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/detail/BoxTree.h"
+#include "model/detail/Vertices.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ZeltShape {
+
+/// The square of how far `point` lies from the segment from `start` to `end`.
+double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end);
+
+/// The edges of a closed outline, to tell how they lie about a point or a segment.
+///
+/// The edges are tried one by one at first. Once so many were tried that it pays, their boxes are filed in
+/// a tree, and only the edges whose boxes meet the place asked about are tried; the answers stay the same.
+class OutlineEdges
+{
+public:
+    /// Borrows `outline`, closed by repetition, which must outlive this.
+    explicit OutlineEdges(const Vertices& outline);
+
+    /// Whether `point` lies within the outline, by how many of its edges a ray to its right crosses.
+    bool encloses(const KvGePoint2d& point);
+
+    /// Whether some edge lies less than `distance` from `point`.
+    bool anyNearerThan(const KvGePoint2d& point, double distance);
+
+    /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
+    bool anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end, double distance);
+
+private:
+    int edgeCount() const;
+    KvGeLineSeg2d edge(int index) const;
+
+    /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
+    template <typename Test>
+    bool anyEdgeAbout(const SegmentBox& box, const Test& test);
+
+    const Vertices& m_outline;
+    std::optional<BoxTree> m_tree;
+    /// How many edges were tried one by one, before there was a tree.
+    std::int64_t m_triedOneByOne = 0;
+};
+
+} // namespace ZeltShape
