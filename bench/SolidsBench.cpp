@@ -526,6 +526,13 @@ void WithFewAndSomePieces(benchmark::internal::Benchmark* measure)
     measure->ArgName("pieces")->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 }
 
+/// The same and a size as large as the others', for a body that a count of instructions runs through
+/// within a few minutes at that size too.
+void WithFewSomeAndManyPieces(benchmark::internal::Benchmark* measure)
+{
+    measure->ArgName("pieces")->Arg(50)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
 void WithFewAndManyHoles(benchmark::internal::Benchmark* measure)
 {
     measure->ArgName("holes")->Arg(10)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -563,8 +570,8 @@ BENCHMARK(MitredIAlongSpiral)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongHelix)->Apply(WithSomeAndManyPieces);
 BENCHMARK(MitredBodyAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredIAlongFlatSpiral)->Apply(WithFewAndSomePieces);
-BENCHMARK(MitredBodyAlongMeander)->Apply(WithFewAndSomePieces);
-BENCHMARK(MitredIAlongMeander)->Apply(WithFewAndSomePieces);
+BENCHMARK(MitredBodyAlongMeander)->Apply(WithFewSomeAndManyPieces);
+BENCHMARK(MitredIAlongMeander)->Apply(WithFewSomeAndManyPieces);
 BENCHMARK(SquaresApartAlongLine)->ArgName("squares")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
