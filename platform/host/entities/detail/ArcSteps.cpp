@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 
 namespace Near {
@@ -96,13 +95,13 @@ WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::
     std::ranges::sort(found, {}, byKey);
     auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
     if (keepsKnown) {
-        bulges->steps.reserve(known->steps.size() + found.size());
+        std::vector<Step>& merged = bulges->steps;
+        merged.resize(known->steps.size() + found.size());
         const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
         const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
-        std::merge(known->steps.begin(), known->steps.end(), found.begin(), found.end(),
-                   std::back_inserter(bulges->steps), isBefore);
-        bulges->steps.erase(std::unique(bulges->steps.begin(), bulges->steps.end(), isSame),
-                            bulges->steps.end());
+        const auto end = std::merge(known->steps.begin(), known->steps.end(), found.begin(), found.end(),
+                                    merged.begin(), isBefore);
+        merged.erase(std::unique(merged.begin(), end, isSame), merged.end());
     } else {
         bulges->steps = std::move(found);
     }

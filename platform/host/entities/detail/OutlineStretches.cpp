@@ -79,30 +79,46 @@ void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, st
     }
 }
 
-/// The edges that the overlay keeps whole, by rising index: those near `reach`, and those that an overlay
-/// does not give back as they are, with what `Keep` keeps round them, but, where `known` is given, for the
-/// arcs whose bulge `SteppedBulge` tells, which go to `steps` where nothing keeps them.
-std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
-                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
+/// An edge that the overlay keeps whole, with what `Keep` keeps round it, unless it is an arc whose bulge
+/// `SteppedBulge` tells, and whether it comes near the operand.
+struct EdgeToKeep
 {
-    std::vector<std::size_t> kept;
+    std::size_t edge;
+    bool meets;
+};
+
+/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are.
+std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+{
+    std::vector<EdgeToKeep> edges;
     for (const EdgeRun& run : runs) {
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
         for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
             const bool meets = isNear && EdgeMeets(outline, edge, reach);
-            if (!meets && (run.staysWhole || StaysWhole(outline, edge)))
-                continue;
-            std::optional<KnownOrFound> bulge;
-            if (known && !meets)
-                bulge = SteppedBulge(outline, edge, known);
-            if (bulge)
-                steps.push_back(
-                    {edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
-            else
-                Keep(outline, edge, kept);
+            if (meets || (!run.staysWhole && !StaysWhole(outline, edge)))
+                edges.push_back({edge, meets});
         }
+    }
+    return edges;
+}
+
+/// The edges that the overlay keeps whole, by rising index: `toKeep`, with what `Keep` keeps round them,
+/// but, where `known` is given, for the arcs clear of the operand whose bulge `SteppedBulge` tells, which go
+/// to `steps` where nothing keeps them.
+std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeToKeep>& toKeep,
+                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
+{
+    std::vector<std::size_t> kept;
+    for (const auto& [edge, meets] : toKeep) {
+        std::optional<KnownOrFound> bulge;
+        if (known && !meets)
+            bulge = SteppedBulge(outline, edge, known);
+        if (bulge)
+            steps.push_back({edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
+        else
+            Keep(outline, edge, kept);
     }
     SortAndKeepOnce(kept);
     if (!steps.empty())
@@ -111,21 +127,25 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
 }
 
 /// Whether so many edges are kept whole that overlaying all costs little more.
-bool AreTooMany(const std::vector<std::size_t>& kept, std::size_t count)
+bool AreTooMany(std::size_t kept, std::size_t count)
 {
-    return kKeptShare * kept.size() > count;
+    return kKeptShare * kept > count;
 }
 
 /// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
 /// whole would keep too many: an overlay of each alone, to find its bulge, costs more than its going through.
+/// As `Keep` keeps each edge itself, the edges to keep alone may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
                                         std::vector<ArcStep>& steps)
 {
-    std::vector<std::size_t> kept = KeptEdges(outline, runs, reach, nullptr, steps);
-    if (AreTooMany(kept, outline.size()))
-        kept = KeptEdges(outline, runs, reach, &known, steps);
-    return kept;
+    const std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
+    if (!AreTooMany(toKeep.size(), outline.size())) {
+        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, nullptr, steps);
+        if (!AreTooMany(kept.size(), outline.size()))
+            return kept;
+    }
+    return KeptEdges(outline, toKeep, &known, steps);
 }
 
 /// The stretches of edges between those kept, each from the corner where its first edge begins to the
@@ -305,7 +325,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
     std::vector<ArcStep> steps;
     const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps);
-    if (kept.empty() || AreTooMany(kept, outline.size()))
+    if (kept.empty() || AreTooMany(kept.size(), outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
     if (stretches.empty())
