@@ -183,17 +183,26 @@ bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, cons
     const auto checkClearance = [&](std::size_t edge) {
         isClear = isClear && clearance.isClearEdge(outline, stretch, edge);
     };
-    const auto checkEdge = [&](std::size_t edge) {
+    const auto checkTurnAndEdge = [&](std::size_t edge) {
         checkCorner(edge);
         isClear = isClear && (Steps(steps, edge) || StaysWhole(outline, edge));
+    };
+    const auto checkEdge = [&](std::size_t edge) {
+        checkTurnAndEdge(edge);
         checkClearance(edge);
     };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             if (!run.turnsClearly || !run.staysWhole) {
-                for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge)
-                    checkEdge(edge);
+                // Each edge's box lies within the run's.
+                const bool isClearRun = clearance.isClear(run.box);
+                for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge) {
+                    if (isClearRun)
+                        checkTurnAndEdge(edge);
+                    else
+                        checkEdge(edge);
+                }
                 return;
             }
             checkCorner(run.first);
