@@ -167,25 +167,44 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
     return (stretch.last + count - stretch.first) % count;
 }
 
+/// Which edges are arcs of the steps, told without looking for them.
+class SteppingEdges
+{
+public:
+    SteppingEdges(const std::vector<ArcStep>& steps, std::size_t count)
+    {
+        if (steps.empty())
+            return;
+        m_isStepping.resize(count);
+        for (const ArcStep& step : steps)
+            m_isStepping[step.edge] = true;
+    }
+
+    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
+
+private:
+    std::vector<bool> m_isStepping;
+};
+
 /// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
 /// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
 /// tells all but whether each edge keeps clear.
 bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
-                     const Clearance& clearance, const std::vector<ArcStep>& steps)
+                     const Clearance& clearance, const SteppingEdges& steps)
 {
     const std::size_t count = outline.size();
     bool isClear = true;
     // At either end of an arc that steps, the overlay of it alone tried whether edges join there.
     const auto checkCorner = [&](std::size_t corner) {
-        isClear = isClear && (corner == stretch.first || Steps(steps, corner) ||
-                              Steps(steps, Previous(corner, count)) || TurnsClearly(outline, corner));
+        isClear = isClear && (corner == stretch.first || steps(corner) || steps(Previous(corner, count)) ||
+                              TurnsClearly(outline, corner));
     };
     const auto checkClearance = [&](std::size_t edge) {
         isClear = isClear && clearance.isClearEdge(outline, stretch, edge);
     };
     const auto checkTurnAndEdge = [&](std::size_t edge) {
         checkCorner(edge);
-        isClear = isClear && (Steps(steps, edge) || StaysWhole(outline, edge));
+        isClear = isClear && (steps(edge) || StaysWhole(outline, edge));
     };
     const auto checkEdge = [&](std::size_t edge) {
         checkTurnAndEdge(edge);
@@ -341,10 +360,11 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
 
     const Clearance clearance(outline, kept, reach);
+    const SteppingEdges stepping(steps, outline.size());
     for (Stretch& stretch : stretches) {
         if (!TurnsClearlyBeside(outline, stretch.first, Previous(stretch.first, outline.size())) ||
             !TurnsClearlyBeside(outline, stretch.last, stretch.last) ||
-            !IsClearAndWhole(outline, runs, stretch, clearance, steps))
+            !IsClearAndWhole(outline, runs, stretch, clearance, stepping))
             return std::nullopt;
         PickCorners(outline, runs, stretch, clearance);
     }
