@@ -52,10 +52,25 @@ bool LiesUnderArc(const KvGePoint2d& from, const KvGePoint2d& to, double bulge, 
     return point.distanceTo(centre) < radius;
 }
 
+/// An arc at least this steep turns through more than a quarter turn and a quarter radian, so that it heads
+/// along an axis an eighth of a radian or more from either end; and where its chord is this long at least,
+/// its radius is half that, and it turns back there by some 20 times more than `kLeastOvershoot`.
+constexpr double kSurelyCutBulge = 0.5;
+constexpr double kSurelyCutChord = 0.01;
+
+/// Whether the arc turns back far beyond its ends, told without its angles.
+bool IsSurelyCut(const Loop& loop, std::size_t edge)
+{
+    return std::abs(loop[edge].bulge) >= kSurelyCutBulge &&
+           loop[edge].point.distanceTo(EndOf(loop, edge)) >= kSurelyCutChord;
+}
+
 } // namespace
 
 bool ArcStaysWhole(const Loop& loop, std::size_t edge)
 {
+    if (IsSurelyCut(loop, edge))
+        return false;
     if (!(ArcReachOf(loop, edge) > KvDbRegion::kTolerance))
         return false;
     const KvGeVector2d atStart = DirectionAtStart(loop, edge);
