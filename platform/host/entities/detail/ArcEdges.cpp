@@ -53,25 +53,24 @@ bool LiesUnderArc(const KvGePoint2d& from, const KvGePoint2d& to, double bulge, 
 }
 
 /// An arc at least this steep turns through more than a quarter turn and a quarter radian, so that it heads
-/// along an axis an eighth of a radian or more from either end; and where its chord is this long at least,
-/// its radius is half that, and it turns back there by some 20 times more than `kLeastOvershoot`.
+/// along an axis an eighth of a radian or more from either end; and where it strays this far from its chord
+/// at least, its radius is half that or more, and it turns back there by some ten times `kLeastOvershoot`.
 constexpr double kSurelyCutBulge = 0.5;
-constexpr double kSurelyCutChord = 0.01;
+constexpr double kSurelyCutReach = 0.005;
 
-/// Whether the arc turns back far beyond its ends, told without its angles.
-bool IsSurelyCut(const Loop& loop, std::size_t edge)
+/// Whether the arc, which strays `reach` from its chord, turns back far beyond its ends, told without its
+/// angles.
+bool IsSurelyCut(double bulge, double reach)
 {
-    return std::abs(loop[edge].bulge) >= kSurelyCutBulge &&
-           loop[edge].point.distanceTo(EndOf(loop, edge)) >= kSurelyCutChord;
+    return std::abs(bulge) >= kSurelyCutBulge && reach >= kSurelyCutReach;
 }
 
 } // namespace
 
 bool ArcStaysWhole(const Loop& loop, std::size_t edge)
 {
-    if (IsSurelyCut(loop, edge))
-        return false;
-    if (!(ArcReachOf(loop, edge) > KvDbRegion::kTolerance))
+    const double reach = ArcReachOf(loop, edge);
+    if (!(reach > KvDbRegion::kTolerance) || IsSurelyCut(loop[edge].bulge, reach))
         return false;
     const KvGeVector2d atStart = DirectionAtStart(loop, edge);
     const double fromHeading = std::atan2(atStart.y, atStart.x);

@@ -214,13 +214,14 @@ bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, cons
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             if (!run.turnsClearly || !run.staysWhole) {
-                // Each edge's box lies within the run's.
-                const bool isClearRun = clearance.isClear(run.box);
+                // Each edge's box lies within the run's, which is looked at once an edge is to be.
+                std::optional<bool> isClearRun;
                 for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge) {
-                    if (isClearRun)
-                        checkTurnAndEdge(edge);
-                    else
-                        checkEdge(edge);
+                    checkTurnAndEdge(edge);
+                    if (isClear && !isClearRun)
+                        isClearRun = clearance.isClear(run.box);
+                    if (isClear && !*isClearRun)
+                        checkClearance(edge);
                 }
                 return;
             }
