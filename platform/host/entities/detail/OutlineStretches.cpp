@@ -132,15 +132,31 @@ bool AreTooMany(std::size_t kept, std::size_t count)
     return kKeptShare * kept > count;
 }
 
+/// How many edges `Keep` keeps at least for `toKeep`, by rising edge: each with the one on either side, those
+/// that two share counted once, but for the two that may be counted at both ends of the outline.
+std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep)
+{
+    std::size_t least = 0;
+    // One past the last edge counted, from the one before the outline's first.
+    std::size_t countedTo = 0;
+    for (const EdgeToKeep& keep : toKeep) {
+        const std::size_t from = std::max(keep.edge, countedTo);
+        const std::size_t to = keep.edge + 3;
+        least += to - from;
+        countedTo = to;
+    }
+    return least > 2 ? least - 2 : 0;
+}
+
 /// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
 /// whole would keep too many: an overlay of each alone, to find its bulge, costs more than its going through.
-/// As `Keep` keeps each edge itself, the edges to keep alone may tell that they are too many.
+/// What `Keep` keeps at least of the edges to keep may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
                                         std::vector<ArcStep>& steps)
 {
     const std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
-    if (!AreTooMany(toKeep.size(), outline.size())) {
+    if (!AreTooMany(LeastKept(toKeep), outline.size())) {
         std::vector<std::size_t> kept = KeptEdges(outline, toKeep, nullptr, steps);
         if (!AreTooMany(kept.size(), outline.size()))
             return kept;
