@@ -65,15 +65,22 @@ void SortAndKeepOnce(std::vector<std::size_t>& kept)
 void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
-    const auto isKept = [&](std::size_t edge) { return std::ranges::binary_search(kept, edge); };
+    // Marks the edges kept before each pass; those that a pass keeps are marked after it.
+    std::vector<bool> isKept(count);
+    const auto mark = [&](const std::vector<std::size_t>& edges) {
+        for (const std::size_t edge : edges)
+            isKept[edge] = true;
+    };
+    mark(kept);
     for (std::vector<std::size_t> more{0}; !more.empty();) {
         more.clear();
         std::erase_if(steps, [&](const ArcStep& step) {
-            if (!isKept(step.edge) && !isKept(Previous(step.edge, count)) && !isKept(Next(step.edge, count)))
+            if (!isKept[step.edge] && !isKept[Previous(step.edge, count)] && !isKept[Next(step.edge, count)])
                 return false;
             Keep(outline, step.edge, more);
             return true;
         });
+        mark(more);
         kept.insert(kept.end(), more.begin(), more.end());
         SortAndKeepOnce(kept);
     }
