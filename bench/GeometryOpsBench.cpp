@@ -604,11 +604,11 @@ void RegionOfTouchingCircles(benchmark::State& state)
     double centre = 0.0;
     double lastRadius = 0.0;
     for (int index = 0; index < count; ++index) {
-        const double row = 20.0 * (index / columns);
+        const int row = index / columns;
         const double next = radius(random);
         centre = index % columns == 0 ? 0.0 : centre + lastRadius + next;
         lastRadius = next;
-        section.addContour(CircleOf({centre, row}, next, false));
+        section.addContour(CircleOf({centre, 20.0 * row}, next, false));
     }
     MeasureRegion(state, section);
 }

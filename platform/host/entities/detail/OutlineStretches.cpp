@@ -233,19 +233,22 @@ bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, cons
         checkTurnAndEdge(edge);
         checkClearance(edge);
     };
+    // Each edge's box lies within the run's, which is looked at once an edge is to be.
+    const auto checkEdgesOf = [&](const EdgeRun& run) {
+        std::optional<bool> isClearRun;
+        for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge) {
+            checkTurnAndEdge(edge);
+            if (isClear && !isClearRun)
+                isClearRun = clearance.isClear(run.box);
+            if (isClear && !*isClearRun)
+                checkClearance(edge);
+        }
+    };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             if (!run.turnsClearly || !run.staysWhole) {
-                // Each edge's box lies within the run's, which is looked at once an edge is to be.
-                std::optional<bool> isClearRun;
-                for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge) {
-                    checkTurnAndEdge(edge);
-                    if (isClear && !isClearRun)
-                        isClearRun = clearance.isClear(run.box);
-                    if (isClear && !*isClearRun)
-                        checkClearance(edge);
-                }
+                checkEdgesOf(run);
                 return;
             }
             checkCorner(run.first);
