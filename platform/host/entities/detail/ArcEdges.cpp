@@ -52,11 +52,25 @@ bool LiesUnderArc(const KvGePoint2d& from, const KvGePoint2d& to, double bulge, 
     return point.distanceTo(centre) < radius;
 }
 
+/// An arc at least this steep turns through more than a quarter turn and a quarter radian, so that it heads
+/// along an axis an eighth of a radian or more from either end; and where it strays this far from its chord
+/// at least, its radius is half that or more, and it turns back there by some ten times `kLeastOvershoot`.
+constexpr double kSurelyCutBulge = 0.5;
+constexpr double kSurelyCutReach = 0.005;
+
+/// Whether the arc, which strays `reach` from its chord, turns back far beyond its ends, told without its
+/// angles.
+bool IsSurelyCut(double bulge, double reach)
+{
+    return std::abs(bulge) >= kSurelyCutBulge && reach >= kSurelyCutReach;
+}
+
 } // namespace
 
 bool ArcStaysWhole(const Loop& loop, std::size_t edge)
 {
-    if (!(ArcReachOf(loop, edge) > KvDbRegion::kTolerance))
+    const double reach = ArcReachOf(loop, edge);
+    if (!(reach > KvDbRegion::kTolerance) || IsSurelyCut(loop[edge].bulge, reach))
         return false;
     const KvGeVector2d atStart = DirectionAtStart(loop, edge);
     const double fromHeading = std::atan2(atStart.y, atStart.x);

@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 
 namespace Near {
@@ -59,6 +58,26 @@ std::array<std::uint64_t, 3> KeyOf(const Step& step)
     return KeyOf(step.start, step.from);
 }
 
+/// The steps of both, sorted by key, each key once: the first of `known` where both hold it. As the new
+/// steps are few and the known many, those of `known` between two new ones are copied together.
+std::vector<Step> MergedOnce(const std::vector<Step>& known, const std::vector<Step>& found)
+{
+    const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
+    const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
+    std::vector<Step> merged;
+    merged.reserve(known.size() + found.size());
+    auto from = known.begin();
+    for (const Step& step : found) {
+        const auto upTo = std::upper_bound(from, known.end(), step, isBefore);
+        merged.insert(merged.end(), from, upTo);
+        merged.push_back(step);
+        from = upTo;
+    }
+    merged.insert(merged.end(), from, known.end());
+    merged.erase(std::unique(merged.begin(), merged.end(), isSame), merged.end());
+    return merged;
+}
+
 } // namespace
 
 std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
@@ -96,13 +115,7 @@ WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::
     std::ranges::sort(found, {}, byKey);
     auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
     if (keepsKnown) {
-        bulges->steps.reserve(known->steps.size() + found.size());
-        const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
-        const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
-        std::merge(known->steps.begin(), known->steps.end(), found.begin(), found.end(),
-                   std::back_inserter(bulges->steps), isBefore);
-        bulges->steps.erase(std::unique(bulges->steps.begin(), bulges->steps.end(), isSame),
-                            bulges->steps.end());
+        bulges->steps = MergedOnce(known->steps, found);
     } else {
         bulges->steps = std::move(found);
     }

@@ -65,44 +65,67 @@ void SortAndKeepOnce(std::vector<std::size_t>& kept)
 void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
-    const auto isKept = [&](std::size_t edge) { return std::ranges::binary_search(kept, edge); };
+    // Marks the edges kept before each pass; those that a pass keeps are marked after it.
+    std::vector<bool> isKept(count);
+    const auto mark = [&](const std::vector<std::size_t>& edges) {
+        for (const std::size_t edge : edges)
+            isKept[edge] = true;
+    };
+    mark(kept);
     for (std::vector<std::size_t> more{0}; !more.empty();) {
         more.clear();
         std::erase_if(steps, [&](const ArcStep& step) {
-            if (!isKept(step.edge) && !isKept(Previous(step.edge, count)) && !isKept(Next(step.edge, count)))
+            if (!isKept[step.edge] && !isKept[Previous(step.edge, count)] && !isKept[Next(step.edge, count)])
                 return false;
             Keep(outline, step.edge, more);
             return true;
         });
+        mark(more);
         kept.insert(kept.end(), more.begin(), more.end());
         SortAndKeepOnce(kept);
     }
 }
 
-/// The edges that the overlay keeps whole, by rising index: those near `reach`, and those that an overlay
-/// does not give back as they are, with what `Keep` keeps round them, but, where `known` is given, for the
-/// arcs whose bulge `SteppedBulge` tells, which go to `steps` where nothing keeps them.
-std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
-                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
+/// An edge that the overlay keeps whole, with what `Keep` keeps round it, unless it is an arc whose bulge
+/// `SteppedBulge` tells, and whether it comes near the operand.
+struct EdgeToKeep
 {
-    std::vector<std::size_t> kept;
+    std::size_t edge;
+    bool meets;
+};
+
+/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are.
+std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+{
+    std::vector<EdgeToKeep> edges;
     for (const EdgeRun& run : runs) {
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
         for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
             const bool meets = isNear && EdgeMeets(outline, edge, reach);
-            if (!meets && (run.staysWhole || StaysWhole(outline, edge)))
-                continue;
-            std::optional<KnownOrFound> bulge;
-            if (known && !meets)
-                bulge = SteppedBulge(outline, edge, known);
-            if (bulge)
-                steps.push_back(
-                    {edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
-            else
-                Keep(outline, edge, kept);
+            if (meets || (!run.staysWhole && !StaysWhole(outline, edge)))
+                edges.push_back({edge, meets});
         }
+    }
+    return edges;
+}
+
+/// The edges that the overlay keeps whole, by rising index: `toKeep`, with what `Keep` keeps round them,
+/// but, where `known` is given, for the arcs clear of the operand whose bulge `SteppedBulge` tells, which go
+/// to `steps` where nothing keeps them.
+std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeToKeep>& toKeep,
+                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
+{
+    std::vector<std::size_t> kept;
+    for (const auto& [edge, meets] : toKeep) {
+        std::optional<KnownOrFound> bulge;
+        if (known && !meets)
+            bulge = SteppedBulge(outline, edge, known);
+        if (bulge)
+            steps.push_back({edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
+        else
+            Keep(outline, edge, kept);
     }
     SortAndKeepOnce(kept);
     if (!steps.empty())
@@ -111,21 +134,41 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeRu
 }
 
 /// Whether so many edges are kept whole that overlaying all costs little more.
-bool AreTooMany(const std::vector<std::size_t>& kept, std::size_t count)
+bool AreTooMany(std::size_t kept, std::size_t count)
 {
-    return kKeptShare * kept.size() > count;
+    return kKeptShare * kept > count;
+}
+
+/// How many edges `Keep` keeps at least for `toKeep`, by rising edge: each with the one on either side, those
+/// that two share counted once, but for the two that may be counted at both ends of the outline.
+std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep)
+{
+    std::size_t least = 0;
+    // One past the last edge counted, from the one before the outline's first.
+    std::size_t countedTo = 0;
+    for (const EdgeToKeep& keep : toKeep) {
+        const std::size_t from = std::max(keep.edge, countedTo);
+        const std::size_t to = keep.edge + 3;
+        least += to - from;
+        countedTo = to;
+    }
+    return least > 2 ? least - 2 : 0;
 }
 
 /// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
 /// whole would keep too many: an overlay of each alone, to find its bulge, costs more than its going through.
+/// What `Keep` keeps at least of the edges to keep may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
                                         std::vector<ArcStep>& steps)
 {
-    std::vector<std::size_t> kept = KeptEdges(outline, runs, reach, nullptr, steps);
-    if (AreTooMany(kept, outline.size()))
-        kept = KeptEdges(outline, runs, reach, &known, steps);
-    return kept;
+    const std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
+    if (!AreTooMany(LeastKept(toKeep), outline.size())) {
+        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, nullptr, steps);
+        if (!AreTooMany(kept.size(), outline.size()))
+            return kept;
+    }
+    return KeptEdges(outline, toKeep, &known, steps);
 }
 
 /// The stretches of edges between those kept, each from the corner where its first edge begins to the
@@ -147,33 +190,65 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
     return (stretch.last + count - stretch.first) % count;
 }
 
+/// Which edges are arcs of the steps, told without looking for them.
+class SteppingEdges
+{
+public:
+    SteppingEdges(const std::vector<ArcStep>& steps, std::size_t count)
+    {
+        if (steps.empty())
+            return;
+        m_isStepping.resize(count);
+        for (const ArcStep& step : steps)
+            m_isStepping[step.edge] = true;
+    }
+
+    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
+
+private:
+    std::vector<bool> m_isStepping;
+};
+
 /// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
 /// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
 /// tells all but whether each edge keeps clear.
 bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
-                     const Clearance& clearance, const std::vector<ArcStep>& steps)
+                     const Clearance& clearance, const SteppingEdges& steps)
 {
     const std::size_t count = outline.size();
     bool isClear = true;
     // At either end of an arc that steps, the overlay of it alone tried whether edges join there.
     const auto checkCorner = [&](std::size_t corner) {
-        isClear = isClear && (corner == stretch.first || Steps(steps, corner) ||
-                              Steps(steps, Previous(corner, count)) || TurnsClearly(outline, corner));
+        isClear = isClear && (corner == stretch.first || steps(corner) || steps(Previous(corner, count)) ||
+                              TurnsClearly(outline, corner));
     };
     const auto checkClearance = [&](std::size_t edge) {
         isClear = isClear && clearance.isClearEdge(outline, stretch, edge);
     };
-    const auto checkEdge = [&](std::size_t edge) {
+    const auto checkTurnAndEdge = [&](std::size_t edge) {
         checkCorner(edge);
-        isClear = isClear && (Steps(steps, edge) || StaysWhole(outline, edge));
+        isClear = isClear && (steps(edge) || StaysWhole(outline, edge));
+    };
+    const auto checkEdge = [&](std::size_t edge) {
+        checkTurnAndEdge(edge);
         checkClearance(edge);
+    };
+    // Each edge's box lies within the run's, which is looked at once an edge is to be.
+    const auto checkEdgesOf = [&](const EdgeRun& run) {
+        std::optional<bool> isClearRun;
+        for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge) {
+            checkTurnAndEdge(edge);
+            if (isClear && !isClearRun)
+                isClearRun = clearance.isClear(run.box);
+            if (isClear && !*isClearRun)
+                checkClearance(edge);
+        }
     };
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             if (!run.turnsClearly || !run.staysWhole) {
-                for (std::size_t edge = run.first; edge < run.first + run.count && isClear; ++edge)
-                    checkEdge(edge);
+                checkEdgesOf(run);
                 return;
             }
             checkCorner(run.first);
@@ -305,17 +380,18 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
     std::vector<ArcStep> steps;
     const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps);
-    if (kept.empty() || AreTooMany(kept, outline.size()))
+    if (kept.empty() || AreTooMany(kept.size(), outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
     if (stretches.empty())
         return std::nullopt;
 
     const Clearance clearance(outline, kept, reach);
+    const SteppingEdges stepping(steps, outline.size());
     for (Stretch& stretch : stretches) {
         if (!TurnsClearlyBeside(outline, stretch.first, Previous(stretch.first, outline.size())) ||
             !TurnsClearlyBeside(outline, stretch.last, stretch.last) ||
-            !IsClearAndWhole(outline, runs, stretch, clearance, steps))
+            !IsClearAndWhole(outline, runs, stretch, clearance, stepping))
             return std::nullopt;
         PickCorners(outline, runs, stretch, clearance);
     }
