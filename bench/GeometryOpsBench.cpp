@@ -593,26 +593,6 @@ void RegionOfCircles(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
-/// Rows of circles of random radii, each touching the next where the row crosses it, the rows apart.
-void RegionOfTouchingCircles(benchmark::State& state)
-{
-    const int count = SizeOf(state);
-    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
-    std::mt19937 random(kSeed);
-    std::uniform_real_distribution<double> radius(2.0, 8.0);
-    ZELTSection section;
-    double centre = 0.0;
-    double lastRadius = 0.0;
-    for (int index = 0; index < count; ++index) {
-        const int row = index / columns;
-        const double next = radius(random);
-        centre = index % columns == 0 ? 0.0 : centre + lastRadius + next;
-        lastRadius = next;
-        section.addContour(CircleOf({centre, 20.0 * row}, next, false));
-    }
-    MeasureRegion(state, section);
-}
-
 /// One square plate with round holes of random radii on a grid.
 void RegionOfPlateWithRoundHoles(benchmark::State& state)
 {
@@ -803,7 +783,6 @@ BENCHMARK(RegionOfStaircase)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardWithLs)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardWithHole)->Apply(FromHundred);
 BENCHMARK(RegionOfCircles)->Apply(FromHundred);
-BENCHMARK(RegionOfTouchingCircles)->Apply(FromHundred);
 BENCHMARK(RegionOfPlateWithRoundHoles)->Apply(FromHundred);
 BENCHMARK(RegionOfRings)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
