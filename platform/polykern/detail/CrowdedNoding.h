@@ -32,7 +32,8 @@ inline constexpr double kCollinearFraction = 1e-3;
 // that calls it: the sweep tests many pairs for each segment.
 
 /// Adds the point where two straight segments cross, if they do, and the cuts there.
-static inline void cutIfCrossing(OverlayInput& graph, int first, int second, double tolerance, std::vector<Cut>& cuts)
+static inline void cutIfCrossing(OverlayInput& graph, int first, int second, double tolerance,
+                                 std::vector<Cut>& cuts)
 {
     const Point2d from = graph.points[graph.segments[first].from];
     const Point2d to = graph.points[graph.segments[first].to];
@@ -50,7 +51,8 @@ static inline void cutIfCrossing(OverlayInput& graph, int first, int second, dou
 }
 
 /// Adds the points where two segments meet, one of them curved, and the cuts there.
-static inline void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance, std::vector<Cut>& cuts)
+static inline void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance,
+                                 std::vector<Cut>& cuts)
 {
     const Arc2d arc = arcOf(graph, graph.segments[first]);
     const Arc2d other = arcOf(graph, graph.segments[second]);

@@ -29,8 +29,8 @@ constexpr double kGridRoundingShare = 1e-12;
 FlatBox reachOf(const OverlayInput& graph, const OverlaySegment& segment, double tolerance)
 {
     const FlatBox box = boxOf(graph, segment);
-    const double size = std::max(
-        {std::abs(box.low.x), std::abs(box.low.y), std::abs(box.high.x), std::abs(box.high.y)});
+    const double size =
+        std::max({std::abs(box.low.x), std::abs(box.low.y), std::abs(box.high.x), std::abs(box.high.y)});
     return boxOf(graph, segment, kGridReach * tolerance + kGridRoundingShare * size);
 }
 

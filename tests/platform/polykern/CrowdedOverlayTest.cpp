@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,31 +107,42 @@ TEST(CrowdedOverlay, OverlappingSquaresInManyRowsCrossWhereTheyMeet)
     EXPECT_EQ(RegionsOf(input, isInEither), unions);
 }
 
-/// Pairs of corners within the tolerance of the bottom side of a rectangle, one a little above it and one a
-/// little below, at the same fraction of it, among rows of small squares in the rectangle: each pair cuts
-/// the side in the order of the sweep, the corner below first, whichever loop comes first.
+/// A rectangle of 20 by 10 with rows of small squares in it, and below its bottom side, at each whole x
+/// between its corners, two triangles with a corner within the tolerance of the side, one a little above
+/// and one a little below. Fills `bottom` with the places where the triangles cut the side, in order.
+OverlayInput RectangleAmongRowsOfSquares(bool isAboveFirst, double offset, std::vector<Place>& bottom)
+{
+    OverlayInput input;
+    input.addLoop(Rectangle(0, 0, 20, 10), {1, 0});
+    for (int row = 0; row < 18; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            const double x = 2 + 0.4 * column;
+            const double y = 2 + 0.4 * row;
+            input.addLoop(Rectangle(x, y, x + 0.3, y + 0.3), {0, 0, 1});
+        }
+    }
+    bottom.clear();
+    for (int corner = 1; corner < 20; ++corner) {
+        const double x = corner;
+        const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
+        const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
+        for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
+            input.addLoop(corners, {0, 0, 1});
+        bottom.insert(bottom.end(), {{x, -offset}, {x, offset}});
+    }
+    return input;
+}
+
+/// Each pair of corners at one fraction of the bottom side cuts it in the order of the sweep, the corner
+/// below first, whichever loop comes first.
 TEST(CrowdedOverlay, PairsOfCornersAtOneFractionCutASideInSweepOrder)
 {
     const double offset = 0.6 * kTolerance;
     for (const bool isAboveFirst : {true, false}) {
-        OverlayInput input;
-        input.addLoop(Rectangle(0, 0, 20, 10), {1, 0});
-        for (int row = 0; row < 18; ++row) {
-            for (int column = 0; column < 40; ++column) {
-                const double x = 2 + 0.4 * column;
-                const double y = 2 + 0.4 * row;
-                input.addLoop(Rectangle(x, y, x + 0.3, y + 0.3), {0, 0, 1});
-            }
-        }
+        std::vector<Place> bottom;
+        const OverlayInput input = RectangleAmongRowsOfSquares(isAboveFirst, offset, bottom);
         std::vector<Place> expected = {{0, 0}};
-        for (int corner = 1; corner < 20; ++corner) {
-            const double x = corner;
-            const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
-            const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
-            for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
-                input.addLoop(corners, {0, 0, 1});
-            expected.insert(expected.end(), {{x, -offset}, {x, offset}});
-        }
+        expected.insert(expected.end(), bottom.begin(), bottom.end());
         expected.insert(expected.end(), {{20, 0}, {20, 10}, {0, 10}});
 
         const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirst);
