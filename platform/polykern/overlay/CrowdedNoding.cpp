@@ -15,7 +15,9 @@ constexpr std::size_t kLeastSegmentsOfACrowd = 1024;
 /// near a segment are taken from a grid instead.
 constexpr double kLooksPerSegmentOfACrowd = 16.0;
 
-/// How crowded a sweep is, is told well enough from every so many segments.
+/// How crowded a sweep is, is told well enough from every so many segments. The sweep runs oblique to the
+/// axes, so that each side of a rectangle spans some of it: a sample that meets the bottom sides alone of a
+/// grid of rectangles still tells.
 constexpr std::size_t kCrowdSampleStep = 32;
 
 /// In tolerances: how far out a segment's box reaches, beyond the reach of the noding's tests, to find in a
