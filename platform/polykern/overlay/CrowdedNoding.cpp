@@ -13,7 +13,7 @@ constexpr std::size_t kLeastSegmentsOfACrowd = 1024;
 
 /// Where a sweep would look at more than this many points or spans for each segment, on average, those
 /// near a segment are taken from a grid instead.
-constexpr double kLooksPerSegmentOfACrowd = 16.0;
+constexpr double kLooksPerSegmentOfACrowd = 32.0;
 
 /// How crowded a sweep is, is told well enough from every so many segments. The sweep runs oblique to the
 /// axes, so that each side of a rectangle spans some of it: a sample that meets the bottom sides alone of a

@@ -55,11 +55,11 @@ bool IsInBoth(const OverlayWeights& windings)
     return windings[0] > 0 && windings[1] > 0;
 }
 
-/// Squares of 1 by 1 in 32 rows of 32, side by side, the rows 1 apart: each side between two squares is
+/// Squares of 1 by 1 in 64 rows of 64, side by side, the rows 1 apart: each side between two squares is
 /// met twice, once either way round, and each corner four times.
 TEST(CrowdedOverlay, SquaresSideBySideInManyRowsJoinIntoAStripForEachRow)
 {
-    constexpr int kRows = 32;
+    constexpr int kRows = 64;
     OverlayInput input;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kRows; ++column)
@@ -73,11 +73,11 @@ TEST(CrowdedOverlay, SquaresSideBySideInManyRowsJoinIntoAStripForEachRow)
     EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
 }
 
-/// In 16 rows of 16, pairs of squares of 2 by 2, the second moved by 1 along both axes: the sides cross at
+/// In 32 rows of 32, pairs of squares of 2 by 2, the second moved by 1 along both axes: the sides cross at
 /// two corners of the square of 1 by 1 in which the pair overlaps.
 TEST(CrowdedOverlay, OverlappingSquaresInManyRowsCrossWhereTheyMeet)
 {
-    constexpr int kRows = 16;
+    constexpr int kRows = 32;
     constexpr double kPitch = 4.0;
     OverlayInput input;
     std::vector<std::pair<std::vector<Place>, std::size_t>> overlaps;
