@@ -1,5 +1,5 @@
-// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy; whether
-// the top views of two rows of blocks meet;
+// Extruding slabs with many openings, taking the top view of one and comparing it with a turned copy; the top
+// views of blocks in one row and in many; whether the top views of two rows of blocks meet;
 // comparing a prism on a star with many corners with its turned copy and with a taller one; a section carried
 // along a path of many mitred pieces, also one that winds inwards in one plane. Random inputs are seeded, so
 // that every run measures the same work.
@@ -155,6 +155,35 @@ void TopViewOfRowOfBlocks(benchmark::State& state)
         std::vector<ZeltGe::Polygon> contours;
         if (!ZelxGe::TopViewContourAnalyzer::GetBodyTopViewContour(&row, contours, true))
             state.SkipWithError("the row has no top view");
+    }
+}
+
+/// `count` blocks of 100 by 100 in rows of `rowLength` along X, rows and blocks 50 apart, in a random order.
+ZeltGe::MultiBody BlocksInRows(int count, int rowLength, std::mt19937& random)
+{
+    constexpr double kPitch = 150.0;
+    std::vector<int> places(count);
+    std::iota(places.begin(), places.end(), 0);
+    std::shuffle(places.begin(), places.end(), random);
+    ZeltGe::MultiBody blocks;
+    for (const int place : places) {
+        const KvGePoint3d corner(kPitch * (place % rowLength), kPitch * (place / rowLength), 0.0);
+        blocks.AddBody(ZeltGe::Body(Polykern::Body::box(corner, KvGeVector3d(100, 100, kThickness))));
+    }
+    return blocks;
+}
+
+/// The top view of blocks in rows of 100: a sweep across the rows meets a block of each at once, and a ray
+/// that counts the windings down a column passes a block of each.
+void TopViewOfRowsOfBlocks(benchmark::State& state)
+{
+    constexpr int kRowLength = 100;
+    std::mt19937 random(SlabLayouts::kSeed);
+    const ZeltGe::MultiBody blocks = BlocksInRows(static_cast<int>(state.range()), kRowLength, random);
+    for (auto _ : state) {
+        std::vector<ZeltGe::Polygon> contours;
+        if (!ZelxGe::TopViewContourAnalyzer::GetBodyTopViewContour(&blocks, contours, true))
+            state.SkipWithError("the blocks have no top view");
     }
 }
 
@@ -552,6 +581,7 @@ BENCHMARK(MakeTurnedSlabOfRandomRectangles)->Apply(WithSomeAndManyOpenings);
 BENCHMARK(TopViewOfSlab)->Apply(WithFewAndManyHoles);
 BENCHMARK(CompareSlabs)->Apply(WithFewAndManyHoles);
 BENCHMARK(TopViewOfRowOfBlocks)->ArgName("blocks")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TopViewOfRowsOfBlocks)->ArgName("blocks")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InterferenceOfRowsOfBlocks)
     ->ArgName("blocks")
     ->Arg(1000)

@@ -6,7 +6,9 @@
 #include "detail/PlanarGeometry.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -85,6 +87,16 @@ public:
         });
     }
 
+    /// The same among `candidates` alone: points of the sweep, each maybe more than once, among which are
+    /// all those that lie within the tolerance of the segment, as a grid of the points finds them.
+    void findBetweenAmong(std::span<const int> candidates, int from, int to,
+                          std::vector<PointOnSegment>& found) const
+    {
+        findAlongAmong(candidates, from, to, 0.0, found, [&](const Point& point) {
+            return fractionOnSegment(m_points[from], m_points[to], point, m_tolerance);
+        });
+    }
+
     /// The same for a curve that strays up to `height` from the segment; `fractionOf` says which points
     /// are on it, and where.
     template <class Locator>
@@ -92,24 +104,67 @@ public:
                    Locator fractionOf) const
     {
         found.clear();
-        const double start = sweepPosition(m_points[from]);
-        const double end = sweepPosition(m_points[to]);
-        const double margin = height + m_tolerance;
-        const double reach = std::max(start, end) + margin;
-        auto stop = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{std::min(start, end) - margin, 0});
+        const auto [low, reach] = stretchNear(from, to, height);
+        auto stop = std::lower_bound(m_stops.begin(), m_stops.end(), Stop{low, 0});
         for (; stop != m_stops.end() && stop->position <= reach; ++stop) {
             if (stop->point == from || stop->point == to)
                 continue;
             if (const auto fraction = fractionOf(m_points[stop->point]))
                 found.push_back({*fraction, stop->point});
         }
+        sortAlong(found);
+    }
+
+    /// The same among `candidates` alone, which hold all points near the curve; it finds what `findAlong`
+    /// finds.
+    template <class Locator>
+    void findAlongAmong(std::span<const int> candidates, int from, int to, double height,
+                        std::vector<PointOnSegment>& found, Locator fractionOf) const
+    {
+        found.clear();
+        const auto [low, reach] = stretchNear(from, to, height);
+        for (const int candidate : candidates) {
+            const double position = sweepPosition(m_points[candidate]);
+            if (position < low || position > reach || candidate == from || candidate == to)
+                continue;
+            if (const auto fraction = fractionOf(m_points[candidate]))
+                found.push_back({*fraction, candidate});
+        }
+        sortAlong(found);
+        const auto isSamePoint = [](const PointOnSegment& one, const PointOnSegment& other) {
+            return one.point == other.point;
+        };
+        found.erase(std::unique(found.begin(), found.end(), isSamePoint), found.end());
+    }
+
+    /// How many points lie in each unit of the sweep, on average; infinite where all lie at one place.
+    double density() const
+    {
+        if (m_stops.empty())
+            return 0.0;
+        return static_cast<double>(m_stops.size()) / (m_stops.back().position - m_stops.front().position);
+    }
+
+private:
+    /// The stretch of the sweep in which the points near a curve lie that strays up to `height` from the
+    /// segment between two points.
+    std::pair<double, double> stretchNear(int from, int to, double height) const
+    {
+        const double start = sweepPosition(m_points[from]);
+        const double end = sweepPosition(m_points[to]);
+        const double margin = height + m_tolerance;
+        return {std::min(start, end) - margin, std::max(start, end) + margin};
+    }
+
+    /// Puts points found on a curve in order along it.
+    void sortAlong(std::vector<PointOnSegment>& found) const
+    {
         if (found.size() > 1)
             std::sort(
                 found.begin(), found.end(),
                 [&](const PointOnSegment& one, const PointOnSegment& other) { return isBefore(one, other); });
     }
 
-private:
     bool isBefore(const PointOnSegment& one, const PointOnSegment& other) const
     {
         if (one.fraction != other.fraction)

@@ -1,5 +1,6 @@
 #include "detail/OverlayNoding.h"
 
+#include "detail/CrowdedNoding.h"
 #include "detail/OverlayArcs.h"
 #include "detail/PointSweep.h"
 #include "detail/SameWeights.h"
@@ -11,27 +12,8 @@ namespace {
 
 constexpr int kMaxRounds = 12;
 
-/// Disjoint pieces of one line cross by rounding; this part of the tolerance tells them from real crossings.
-constexpr double kCollinearFraction = 1e-3;
-
 /// An arc that turns back by less than this part of the tolerance counts as monotone.
 constexpr double kOvershootFraction = 0.5;
-
-/// The interval that a segment covers along the sweep. Spans that begin at the same place are taken in the
-/// order of their segments.
-struct SweepSpan
-{
-    double low;
-    double high;
-    int segment;
-    bool isStraight;
-};
-
-struct Cut
-{
-    int segment;
-    PointOnSegment place;
-};
 
 PointSweep<Point2d> sweepOverEnds(const OverlayInput& graph, double tolerance)
 {
@@ -134,6 +116,8 @@ std::vector<Cut> cutsAtExtremes(OverlayInput& graph, double tolerance)
 std::vector<Cut> cutsAtPoints(const OverlayInput& graph, double tolerance)
 {
     const PointSweep<Point2d> sweep = sweepOverEnds(graph, tolerance);
+    if (isCrowded(graph, sweep, tolerance))
+        return cutsAtPointsFromGrid(graph, sweep, tolerance);
     std::vector<Cut> cuts;
     std::vector<PointOnSegment> places;
     for (int index = 0; index < std::ssize(graph.segments); ++index) {
@@ -169,46 +153,22 @@ std::vector<SweepSpan> sortedSpans(const OverlayInput& graph, double tolerance)
     return spans;
 }
 
-void cutIfCrossing(OverlayInput& graph, int first, int second, double tolerance, std::vector<Cut>& cuts)
-{
-    const Point2d from = graph.points[graph.segments[first].from];
-    const Point2d to = graph.points[graph.segments[first].to];
-    const Point2d otherFrom = graph.points[graph.segments[second].from];
-    const Point2d otherTo = graph.points[graph.segments[second].to];
-    const auto fraction = crossingFraction(from, to, otherFrom, otherTo, kCollinearFraction * tolerance);
-    if (!fraction)
-        return;
-
-    const Point2d crossing = from + (to - from) * *fraction;
-    const Point2d otherStep = otherTo - otherFrom;
-    const int point = graph.addPoint(crossing);
-    cuts.push_back({first, {*fraction, point}});
-    cuts.push_back({second, {(crossing - otherFrom) % otherStep / otherStep.lengthSquared(), point}});
-}
-
-void cutIfArcsMeet(OverlayInput& graph, int first, int second, double tolerance, std::vector<Cut>& cuts)
-{
-    const Arc2d arc = arcOf(graph, graph.segments[first]);
-    const Arc2d other = arcOf(graph, graph.segments[second]);
-    for (const Point2d& crossing : crossingsOf(arc, other, tolerance)) {
-        const int point = graph.addPoint(crossing);
-        cuts.push_back({first, {arc.fractionOf(crossing), point}});
-        cuts.push_back({second, {other.fractionOf(crossing), point}});
-    }
-}
-
 /// Adds the crossings to the graph's points. Cuts at the same fraction come in the order of their segments,
 /// then of their points.
 std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
 {
     const std::vector<SweepSpan> spans = sortedSpans(graph, tolerance);
     std::vector<Cut> cuts;
-    for (auto span = spans.begin(); span != spans.end(); ++span) {
-        for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other) {
-            if (span->isStraight && other->isStraight)
-                cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
-            else
-                cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
+    if (isCrowded(spans)) {
+        cuts = cutsAtCrossingsFromGrid(graph, spans, tolerance);
+    } else {
+        for (auto span = spans.begin(); span != spans.end(); ++span) {
+            for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other) {
+                if (span->isStraight && other->isStraight)
+                    cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
+                else
+                    cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
+            }
         }
     }
     std::sort(cuts.begin(), cuts.end(), [](const Cut& first, const Cut& second) {

@@ -88,8 +88,11 @@ public:
 
 private:
     static constexpr std::size_t kFewSegments = 256;
-    /// The shares are told apart well enough from every so many segments.
-    static constexpr std::size_t kSampleStep = 8;
+    /// The shares are told apart well enough from a run of so many segments in every so many. A run takes
+    /// in every side of a rectangle, where a segment in every few could meet the bottom sides alone of a
+    /// whole grid of them.
+    static constexpr std::size_t kSampleRun = 4;
+    static constexpr std::size_t kSampleStep = 32;
 
     HeightBands bandsAlong(double Point2d::*coordinate) const
     {
@@ -104,12 +107,15 @@ private:
     {
         FlatBox bounds;
         Point2d spans;
-        for (std::size_t index = 0; index < m_graph.segments.size(); index += kSampleStep) {
-            const OverlaySegment& segment = m_graph.segments[index];
-            const Point2d& from = m_graph.points[segment.from];
-            const Point2d& to = m_graph.points[segment.to];
-            bounds.add(from);
-            spans = spans + Point2d{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        const std::size_t count = m_graph.segments.size();
+        for (std::size_t first = 0; first < count; first += kSampleStep) {
+            for (std::size_t index = first; index < std::min(first + kSampleRun, count); ++index) {
+                const OverlaySegment& segment = m_graph.segments[index];
+                const Point2d& from = m_graph.points[segment.from];
+                const Point2d& to = m_graph.points[segment.to];
+                bounds.add(from);
+                spans = spans + Point2d{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+            }
         }
         const Point2d range = bounds.high - bounds.low;
         const double infinity = std::numeric_limits<double>::infinity();
