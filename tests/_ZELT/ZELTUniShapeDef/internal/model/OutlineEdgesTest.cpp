@@ -9,7 +9,7 @@ using ZeltShape::Vertices;
 
 /// A square of side 10 with a notch 2 wide cut 6 deep into its top, closed by repetition.
 const Vertices kNotchedSquare = {{{0, 0}}, {{10, 0}}, {{10, 10}}, {{6, 10}}, {{6, 4}},
-                                 {{4, 4}}, {{4, 10}}, {{0, 10}}, {{0, 0}}};
+                                 {{4, 4}}, {{4, 10}}, {{0, 10}},  {{0, 0}}};
 
 /// Enough rounds of questions that the later ones are answered from the tree of the edges' boxes.
 constexpr int kRounds = 12;
