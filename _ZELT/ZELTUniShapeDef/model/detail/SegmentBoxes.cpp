@@ -348,13 +348,6 @@ std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>&
 /// box, the boxes are kept by where they lie across the sweep.
 constexpr std::size_t kBoxesAlongSweepForEach = 12;
 
-std::vector<std::pair<int, int>> PairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order)
-{
-    if (auto pairs = PairsAlongSweep(boxes, order, kBoxesAlongSweepForEach * order.tame.size()))
-        return std::move(*pairs);
-    return PairsAcrossSweep(boxes, order);
-}
-
 /// A wild box meets every other; a pair of two wild ones is added once.
 void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& order,
                       std::vector<std::pair<int, int>>& pairs)
@@ -369,12 +362,37 @@ void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& or
 
 } // namespace
 
+struct BoxSweep::Order : SweepOrder
+{};
+
+BoxSweep::BoxSweep(const std::vector<SegmentBox>& boxes)
+    : m_boxes(boxes), m_order(std::make_unique<const Order>(Order{OrderForSweep(boxes)}))
+{}
+
+BoxSweep::~BoxSweep() = default;
+
+std::optional<std::vector<std::pair<int, int>>> BoxSweep::fewPairs() const
+{
+    std::optional<std::vector<std::pair<int, int>>> pairs =
+        PairsAlongSweep(m_boxes, *m_order, kBoxesAlongSweepForEach * m_order->tame.size());
+    if (pairs)
+        AddPairsWithWild(m_boxes, *m_order, *pairs);
+    return pairs;
+}
+
+std::vector<std::pair<int, int>> BoxSweep::crowdedPairs() const
+{
+    std::vector<std::pair<int, int>> pairs = PairsAcrossSweep(m_boxes, *m_order);
+    AddPairsWithWild(m_boxes, *m_order, pairs);
+    return pairs;
+}
+
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
 {
-    const SweepOrder order = OrderForSweep(boxes);
-    std::vector<std::pair<int, int>> pairs = PairsOfTame(boxes, order);
-    AddPairsWithWild(boxes, order, pairs);
-    return pairs;
+    const BoxSweep sweep(boxes);
+    if (std::optional<std::vector<std::pair<int, int>>> pairs = sweep.fewPairs())
+        return std::move(*pairs);
+    return sweep.crowdedPairs();
 }
 
 } // namespace ZeltShape

@@ -6,6 +6,8 @@
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace ZeltShape {
@@ -41,5 +43,30 @@ std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 /// it, the sweep keeps the boxes that reach it by where they lie across it, so that the work follows the
 /// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
+
+/// The boxes sorted for the sweep of `MeetingPairs`, which finds their pairs in two steps, so that a
+/// caller may find its answer in another way where the boxes are crowded and their pairs may be many.
+class BoxSweep
+{
+public:
+    /// Keeps a reference to `boxes`.
+    explicit BoxSweep(const std::vector<SegmentBox>& boxes);
+    ~BoxSweep();
+    BoxSweep(const BoxSweep&) = delete;
+    BoxSweep& operator=(const BoxSweep&) = delete;
+
+    /// The pairs of `MeetingPairs`, found by looking along the sweep at the boxes that start within each;
+    /// nothing once it has looked at more than a few boxes for each, as where many lie side by side.
+    std::optional<std::vector<std::pair<int, int>>> fewPairs() const;
+    /// The pairs of `MeetingPairs`, found by keeping the boxes that reach the sweep by where they lie across
+    /// it: the way for crowded boxes.
+    std::vector<std::pair<int, int>> crowdedPairs() const;
+
+private:
+    struct Order;
+
+    const std::vector<SegmentBox>& m_boxes;
+    std::unique_ptr<const Order> m_order;
+};
 
 } // namespace ZeltShape

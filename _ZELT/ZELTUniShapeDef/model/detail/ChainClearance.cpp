@@ -1,0 +1,420 @@
+#include "model/detail/ChainClearance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
+
+// Why a clear verdict is certain. The sweep runs along x, one corner at a time, and keeps the segments
+// that reach the sweep line in their order across it, each compared with its neighbours as they come
+// together; the orientation test gives a sign only where rounding cannot have changed it. So a clear
+// sweep shows that no two segments meet, but for those that share a corner, at that corner and only there.
+//
+// Two segments that do not meet come nearest at an end of one of them, so a pair that comes within the
+// reach gives a corner C and a segment S not at C with a point P of S within the reach of C. Take the
+// nearest such corner and segment. If S does not reach across the x of C, or P is an end of S, an end of
+// S lies within the reach of C along x: the sweep measures such pairs of corners apart along x against
+// each other's segments directly. Otherwise S crosses the sweep line of C at a point Q inside it. If S is
+// not next to C in the order of the sweep, a segment T lies between C and Q. T cannot meet S, nor pass
+// through C, nor cross the segment from C to P, which would bring it nearer to C than S; so it ends
+// inside the triangle C P Q. That end lies nearer to S than C does, and S is not at it, which contradicts
+// the choice. So S is next to C, where the sweep measures it. Every distance is measured with the room
+// its rounding needs.
+
+namespace ZeltShape {
+
+namespace {
+
+using Verdict = ChainClearance::Verdict;
+
+/// Beyond this size, a coordinate could overflow the products of the orientation test.
+constexpr double kLargestCoordinate = 1e100;
+/// The share of the largest coordinate by which rounding may move a distance that the sweep measures.
+constexpr double kRelativeRounding = 64 * std::numeric_limits<double>::epsilon();
+/// The rounding error of the orientation test relative to the sizes of its two products: (3 + 16e)e for
+/// the unit roundoff e.
+constexpr double kOrientationError = 3.3306690738754716e-16;
+/// Below this size of its products, the orientation test could lose its sign to underflow.
+constexpr double kLeastProducts = 1e-200;
+/// The pairs of corners lying nearer along x than the reach that the sweep measures, for each corner;
+/// beyond them it gives no verdict.
+constexpr std::size_t kCloseCornersForEach = 2;
+
+constexpr int kNone = -1;
+
+/// On which side of the line from `from` through `to` `point` lies: 1 on the left, -1 on the right, 0 on
+/// it or too near to tell.
+int SideOf(const KvGePoint2d& from, const KvGePoint2d& to, const KvGePoint2d& point)
+{
+    const double left = (to.x - from.x) * (point.y - from.y);
+    const double right = (to.y - from.y) * (point.x - from.x);
+    const double products = std::abs(left) + std::abs(right);
+    if (products < kLeastProducts)
+        return 0;
+    const double determinant = left - right;
+    const double error = kOrientationError * products;
+    if (determinant > error)
+        return 1;
+    if (determinant < -error)
+        return -1;
+    return 0;
+}
+
+double DistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    const KvGeVector2d along = end - start;
+    const KvGeVector2d toPoint = point - start;
+    const double share = std::clamp(toPoint.dotProduct(along) / along.lengthSqrd(), 0.0, 1.0);
+    return (toPoint - along * share).length();
+}
+
+bool SamePoint(const KvGePoint2d& first, const KvGePoint2d& second)
+{
+    return first.x == second.x && first.y == second.y;
+}
+
+/// Thrown by the order of the sweep where it cannot tell which of two lies below the other.
+struct OrderUnknown
+{
+    /// The segment that the other may touch.
+    int segment;
+};
+
+/// The segments of a corner, before and after it; kNone where the chain ends.
+using CornerSegments = std::array<int, 2>;
+
+class ChainSweep
+{
+public:
+    ChainSweep(std::vector<KvGePoint2d> corners, bool closes, double near)
+        : m_corners(std::move(corners)),
+          m_segmentCount(static_cast<int>(m_corners.size()) - (closes ? 0 : 1)), m_closes(closes),
+          m_near(near), m_status(Below{this}), m_places(m_segmentCount)
+    {}
+
+    ChainClearance run()
+    {
+        const std::optional<std::vector<int>> byX = cornersByX();
+        if (!byX)
+            return {};
+        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*byX))
+            return std::move(*found);
+        for (const int corner : *byX) {
+            if (std::optional<ChainClearance> found = visit(corner))
+                return std::move(*found);
+        }
+        return {Verdict::kClear, {}};
+    }
+
+private:
+    /// The order of the segments across the sweep line, which all of them reach.
+    struct Below
+    {
+        using is_transparent = void;
+
+        const ChainSweep* sweep;
+
+        bool operator()(int first, int second) const { return sweep->isBelow(first, second); }
+        bool operator()(int segment, const KvGePoint2d& point) const
+        {
+            return sweep->sideOf(segment, point) > 0;
+        }
+        bool operator()(const KvGePoint2d& point, int segment) const
+        {
+            return sweep->sideOf(segment, point) < 0;
+        }
+    };
+
+    using Status = std::set<int, Below>;
+
+    int startOf(int segment) const { return segment; }
+    int endOf(int segment) const { return m_closes && segment == m_segmentCount - 1 ? 0 : segment + 1; }
+    const KvGePoint2d& at(int corner) const { return m_corners[corner]; }
+
+    /// The end of `segment` that the sweep meets first, and the other.
+    int leftOf(int segment) const
+    {
+        return at(startOf(segment)).x < at(endOf(segment)).x ? startOf(segment) : endOf(segment);
+    }
+    int rightOf(int segment) const
+    {
+        return leftOf(segment) == startOf(segment) ? endOf(segment) : startOf(segment);
+    }
+
+    CornerSegments segmentsAt(int corner) const
+    {
+        const int before = corner > 0 ? corner - 1 : (m_closes ? m_segmentCount - 1 : kNone);
+        const int after = corner < m_segmentCount ? corner : kNone;
+        return {before, after};
+    }
+
+    bool isAt(int segment, int corner) const
+    {
+        return startOf(segment) == corner || endOf(segment) == corner;
+    }
+
+    bool shareCorner(int first, int second) const
+    {
+        return isAt(second, startOf(first)) || isAt(second, endOf(first));
+    }
+
+    /// 1 where `point` lies above `segment`, -1 below; throws where it may lie on it.
+    int sideOf(int segment, const KvGePoint2d& point) const
+    {
+        const int side = SideOf(at(leftOf(segment)), at(rightOf(segment)), point);
+        if (side == 0)
+            throw OrderUnknown{segment};
+        return side;
+    }
+
+    /// Whether `first` lies below `second` where both reach the sweep line: the one that the sweep met
+    /// later lies above the other where its left end, or where the two start at one corner its right
+    /// end, lies above the other.
+    bool isBelow(int first, int second) const
+    {
+        if (first == second)
+            return false;
+        const bool firstIsLater = at(leftOf(first)).x > at(leftOf(second)).x;
+        const int later = firstIsLater ? first : second;
+        const int other = firstIsLater ? second : first;
+        const int probe = leftOf(later) == leftOf(other) ? rightOf(later) : leftOf(later);
+        const bool laterIsAbove = sideOf(other, at(probe)) > 0;
+        return firstIsLater != laterIsAbove;
+    }
+
+    bool isNear(int corner, int segment) const
+    {
+        return DistanceToSegment(at(corner), at(startOf(segment)), at(endOf(segment))) <= m_near;
+    }
+
+    /// The pairs of `segment` with each segment at `corner`.
+    ChainClearance suspectsNear(int corner, int segment) const
+    {
+        ChainClearance found{Verdict::kSuspect, {}};
+        for (const int atCorner : segmentsAt(corner)) {
+            if (atCorner != kNone && atCorner != segment)
+                found.suspects.push_back(std::minmax(atCorner, segment));
+        }
+        return found;
+    }
+
+    /// The corners in the order of their x; nothing where two share one.
+    std::optional<std::vector<int>> cornersByX() const
+    {
+        std::vector<int> byX(m_corners.size());
+        for (int corner = 0; corner < static_cast<int>(byX.size()); ++corner)
+            byX[corner] = corner;
+        std::ranges::sort(byX, [&](int first, int second) { return at(first).x < at(second).x; });
+        for (std::size_t position = 1; position < byX.size(); ++position) {
+            if (!(at(byX[position - 1]).x < at(byX[position]).x))
+                return std::nullopt;
+        }
+        return byX;
+    }
+
+    /// Whether a segment at `other` and not at `corner` lies near `corner`.
+    std::optional<ChainClearance> measureAgainstSegmentsOf(int corner, int other) const
+    {
+        for (const int segment : segmentsAt(other)) {
+            if (segment != kNone && !isAt(segment, corner) && isNear(corner, segment))
+                return suspectsNear(corner, segment);
+        }
+        return std::nullopt;
+    }
+
+    /// Each corner against the segments of the corners within the reach of it along x, which the sweep
+    /// may not bring next to it.
+    std::optional<ChainClearance> measureCornersCloseAlongX(const std::vector<int>& byX) const
+    {
+        const std::size_t budget = kCloseCornersForEach * byX.size();
+        std::size_t measured = 0;
+        for (std::size_t position = 0; position < byX.size(); ++position) {
+            const int corner = byX[position];
+            for (std::size_t next = position + 1;
+                 next < byX.size() && at(byX[next]).x - at(corner).x <= m_near; ++next) {
+                if (++measured > budget)
+                    return ChainClearance{};
+                if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(corner, byX[next]))
+                    return found;
+                if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(byX[next], corner))
+                    return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether two segments next to each other across the sweep may meet: unless both ends of one lie
+    /// clearly on one side of the other.
+    std::optional<ChainClearance> compare(int lower, int upper) const
+    {
+        if (lower == kNone || upper == kNone || shareCorner(lower, upper))
+            return std::nullopt;
+        if (liesToOneSide(lower, upper) || liesToOneSide(upper, lower))
+            return std::nullopt;
+        return ChainClearance{Verdict::kSuspect, {std::minmax(lower, upper)}};
+    }
+
+    bool liesToOneSide(int segment, int other) const
+    {
+        const KvGePoint2d& from = at(leftOf(other));
+        const KvGePoint2d& to = at(rightOf(other));
+        const int startSide = SideOf(from, to, at(startOf(segment)));
+        return startSide != 0 && startSide == SideOf(from, to, at(endOf(segment)));
+    }
+
+    /// The segments next to `corner` across the sweep line, below and above it, not counting its own.
+    struct Neighbours
+    {
+        int below = kNone;
+        int above = kNone;
+    };
+
+    int after(Status::iterator place) const
+    {
+        return std::next(place) == m_status.end() ? kNone : *std::next(place);
+    }
+    int before(Status::iterator place) const { return place == m_status.begin() ? kNone : *std::prev(place); }
+
+    /// The neighbours of a corner where one or two of its segments end; nothing where the two do not lie
+    /// next to each other.
+    std::optional<Neighbours> neighboursOfEnding(const std::vector<int>& ending) const
+    {
+        Status::iterator lowest = m_places[ending.front()];
+        Status::iterator highest = lowest;
+        if (ending.size() == 2) {
+            const Status::iterator other = m_places[ending.back()];
+            if (std::next(lowest) == other)
+                highest = other;
+            else if (std::next(other) == lowest)
+                lowest = other;
+            else
+                return std::nullopt;
+        }
+        return Neighbours{before(lowest), after(highest)};
+    }
+
+    /// The segments that start at `corner`, from below to above; nothing where they may overlap.
+    std::optional<std::vector<int>> startingInOrder(int corner, std::vector<int> starting) const
+    {
+        if (starting.size() < 2)
+            return starting;
+        const int side = SideOf(at(corner), at(rightOf(starting[0])), at(rightOf(starting[1])));
+        if (side == 0)
+            return std::nullopt;
+        if (side < 0)
+            std::swap(starting[0], starting[1]);
+        return starting;
+    }
+
+    /// Puts `starting` between the neighbours in the status; false where the order puts them elsewhere.
+    bool insert(const std::vector<int>& starting, const Neighbours& neighbours)
+    {
+        const Status::iterator hint = neighbours.above == kNone ? m_status.end() : m_places[neighbours.above];
+        for (const int segment : starting)
+            m_places[segment] = m_status.emplace_hint(hint, segment);
+        return before(m_places[starting.front()]) == neighbours.below &&
+               after(m_places[starting.back()]) == neighbours.above;
+    }
+
+    /// The step of the sweep at `corner`; a verdict where it ends the sweep.
+    std::optional<ChainClearance> visit(int corner)
+    {
+        std::vector<int> ending;
+        std::vector<int> starting;
+        for (const int segment : segmentsAt(corner)) {
+            if (segment != kNone)
+                (leftOf(segment) == corner ? starting : ending).push_back(segment);
+        }
+
+        std::optional<Neighbours> neighbours;
+        if (!ending.empty()) {
+            neighbours = neighboursOfEnding(ending);
+        } else {
+            try {
+                const Status::iterator above = m_status.lower_bound(at(corner));
+                neighbours = Neighbours{above == m_status.begin() ? kNone : *std::prev(above),
+                                        above == m_status.end() ? kNone : *above};
+            } catch (const OrderUnknown& unknown) {
+                return suspectsNear(corner, unknown.segment);
+            }
+        }
+        if (!neighbours)
+            return ChainClearance{};
+        for (const int neighbour : {neighbours->below, neighbours->above}) {
+            if (neighbour != kNone && isNear(corner, neighbour))
+                return suspectsNear(corner, neighbour);
+        }
+
+        for (const int segment : ending)
+            m_status.erase(m_places[segment]);
+        const std::optional<std::vector<int>> ordered = startingInOrder(corner, starting);
+        if (!ordered)
+            return ChainClearance{};
+        if (ordered->empty())
+            return compare(neighbours->below, neighbours->above);
+        try {
+            if (!insert(*ordered, *neighbours))
+                return ChainClearance{};
+        } catch (const OrderUnknown&) {
+            return ChainClearance{};
+        }
+        if (std::optional<ChainClearance> found = compare(neighbours->below, ordered->front()))
+            return found;
+        return compare(ordered->back(), neighbours->above);
+    }
+
+    std::vector<KvGePoint2d> m_corners;
+    int m_segmentCount;
+    bool m_closes;
+    double m_near;
+    Status m_status;
+    std::vector<Status::iterator> m_places;
+};
+
+/// The corners of `chain`, the last left out where it is the first again; nothing where the segments do
+/// not follow one another exactly or a coordinate is too large to sweep.
+std::optional<std::vector<KvGePoint2d>> CornersOf(const std::vector<KvGeLineSeg2d>& chain)
+{
+    std::vector<KvGePoint2d> corners;
+    corners.reserve(chain.size() + 1);
+    for (std::size_t segment = 0; segment < chain.size(); ++segment) {
+        if (segment > 0 && !SamePoint(chain[segment - 1].endPoint(), chain[segment].startPoint()))
+            return std::nullopt;
+        corners.push_back(chain[segment].startPoint());
+    }
+    if (!SamePoint(chain.back().endPoint(), chain.front().startPoint()))
+        corners.push_back(chain.back().endPoint());
+    for (const KvGePoint2d& corner : corners) {
+        if (!(std::abs(corner.x) <= kLargestCoordinate && std::abs(corner.y) <= kLargestCoordinate))
+            return std::nullopt;
+    }
+    return corners;
+}
+
+double LargestCoordinate(const std::vector<KvGePoint2d>& corners)
+{
+    double largest = 0.0;
+    for (const KvGePoint2d& corner : corners)
+        largest = std::max({largest, std::abs(corner.x), std::abs(corner.y)});
+    return largest;
+}
+
+} // namespace
+
+ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
+{
+    constexpr std::size_t kFewestSegments = 3;
+    if (chain.size() < kFewestSegments || !(reach >= 0.0 && reach <= kLargestCoordinate))
+        return {};
+    std::optional<std::vector<KvGePoint2d>> corners = CornersOf(chain);
+    if (!corners)
+        return {};
+    const bool closes = corners->size() == chain.size();
+    const double near = reach + kRelativeRounding * LargestCoordinate(*corners);
+    return ChainSweep(std::move(*corners), closes, near).run();
+}
+
+} // namespace ZeltShape
