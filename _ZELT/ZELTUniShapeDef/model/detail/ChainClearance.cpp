@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory_resource>
 #include <optional>
 #include <set>
 
@@ -86,13 +87,33 @@ struct OrderUnknown
 /// The segments of a corner, before and after it; kNone where the chain ends.
 using CornerSegments = std::array<int, 2>;
 
+/// Some of the segments of a corner.
+class FewSegments
+{
+public:
+    void add(int segment) { m_segments[m_count++] = segment; }
+    bool empty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
+    int front() const { return m_segments[0]; }
+    int back() const { return m_segments[m_count - 1]; }
+    void reverse() { std::reverse(begin(), end()); }
+    int* begin() { return m_segments.data(); }
+    int* end() { return m_segments.data() + m_count; }
+    const int* begin() const { return m_segments.data(); }
+    const int* end() const { return m_segments.data() + m_count; }
+
+private:
+    CornerSegments m_segments{kNone, kNone};
+    std::size_t m_count = 0;
+};
+
 class ChainSweep
 {
 public:
     ChainSweep(std::vector<KvGePoint2d> corners, bool closes, double near)
         : m_corners(std::move(corners)),
           m_segmentCount(static_cast<int>(m_corners.size()) - (closes ? 0 : 1)), m_closes(closes),
-          m_near(near), m_status(Below{this}), m_places(m_segmentCount)
+          m_near(near), m_status(Below{this}, &m_nodes), m_places(m_segmentCount)
     {}
 
     ChainClearance run()
@@ -128,7 +149,8 @@ private:
         }
     };
 
-    using Status = std::set<int, Below>;
+    /// Its nodes come from one buffer, kept until the sweep ends.
+    using Status = std::pmr::set<int, Below>;
 
     int startOf(int segment) const { return segment; }
     int endOf(int segment) const { return m_closes && segment == m_segmentCount - 1 ? 0 : segment + 1; }
@@ -280,7 +302,7 @@ private:
 
     /// The neighbours of a corner where one or two of its segments end; nothing where the two do not lie
     /// next to each other.
-    std::optional<Neighbours> neighboursOfEnding(const std::vector<int>& ending) const
+    std::optional<Neighbours> neighboursOfEnding(const FewSegments& ending) const
     {
         Status::iterator lowest = m_places[ending.front()];
         Status::iterator highest = lowest;
@@ -297,20 +319,20 @@ private:
     }
 
     /// The segments that start at `corner`, from below to above; nothing where they may overlap.
-    std::optional<std::vector<int>> startingInOrder(int corner, std::vector<int> starting) const
+    std::optional<FewSegments> startingInOrder(int corner, FewSegments starting) const
     {
         if (starting.size() < 2)
             return starting;
-        const int side = SideOf(at(corner), at(rightOf(starting[0])), at(rightOf(starting[1])));
+        const int side = SideOf(at(corner), at(rightOf(starting.front())), at(rightOf(starting.back())));
         if (side == 0)
             return std::nullopt;
         if (side < 0)
-            std::swap(starting[0], starting[1]);
+            starting.reverse();
         return starting;
     }
 
     /// Puts `starting` between the neighbours in the status; false where the order puts them elsewhere.
-    bool insert(const std::vector<int>& starting, const Neighbours& neighbours)
+    bool insert(const FewSegments& starting, const Neighbours& neighbours)
     {
         const Status::iterator hint = neighbours.above == kNone ? m_status.end() : m_places[neighbours.above];
         for (const int segment : starting)
@@ -322,11 +344,11 @@ private:
     /// The step of the sweep at `corner`; a verdict where it ends the sweep.
     std::optional<ChainClearance> visit(int corner)
     {
-        std::vector<int> ending;
-        std::vector<int> starting;
+        FewSegments ending;
+        FewSegments starting;
         for (const int segment : segmentsAt(corner)) {
             if (segment != kNone)
-                (leftOf(segment) == corner ? starting : ending).push_back(segment);
+                (leftOf(segment) == corner ? starting : ending).add(segment);
         }
 
         std::optional<Neighbours> neighbours;
@@ -350,7 +372,7 @@ private:
 
         for (const int segment : ending)
             m_status.erase(m_places[segment]);
-        const std::optional<std::vector<int>> ordered = startingInOrder(corner, starting);
+        const std::optional<FewSegments> ordered = startingInOrder(corner, starting);
         if (!ordered)
             return ChainClearance{};
         if (ordered->empty())
@@ -370,6 +392,7 @@ private:
     int m_segmentCount;
     bool m_closes;
     double m_near;
+    std::pmr::monotonic_buffer_resource m_nodes;
     Status m_status;
     std::vector<Status::iterator> m_places;
 };

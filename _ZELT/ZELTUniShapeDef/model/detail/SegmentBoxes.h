@@ -6,7 +6,6 @@
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,29 +43,9 @@ std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 /// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
 
-/// The boxes sorted for the sweep of `MeetingPairs`, which finds their pairs in two steps, so that a
-/// caller may find its answer in another way where the boxes are crowded and their pairs may be many.
-class BoxSweep
-{
-public:
-    /// Keeps a reference to `boxes`.
-    explicit BoxSweep(const std::vector<SegmentBox>& boxes);
-    ~BoxSweep();
-    BoxSweep(const BoxSweep&) = delete;
-    BoxSweep& operator=(const BoxSweep&) = delete;
-
-    /// The pairs of `MeetingPairs`, found by looking along the sweep at the boxes that start within each;
-    /// nothing once it has looked at more than a few boxes for each, as where many lie side by side.
-    std::optional<std::vector<std::pair<int, int>>> fewPairs() const;
-    /// The pairs of `MeetingPairs`, found by keeping the boxes that reach the sweep by where they lie across
-    /// it: the way for crowded boxes.
-    std::vector<std::pair<int, int>> crowdedPairs() const;
-
-private:
-    struct Order;
-
-    const std::vector<SegmentBox>& m_boxes;
-    std::unique_ptr<const Order> m_order;
-};
+/// The same, but nothing where so many boxes lie side by side that they are kept by where they lie across
+/// the sweep, and more than `most` pairs of them meet: a caller may then find its answer in another way.
+std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
+                                                             std::size_t most);
 
 } // namespace ZeltShape

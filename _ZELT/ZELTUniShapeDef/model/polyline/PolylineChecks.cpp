@@ -119,9 +119,13 @@ std::optional<bool> AnswerBySweep(const std::vector<Segment>& segments, const st
     return std::nullopt;
 }
 
+/// Where the boxes are crowded, the pairs of meeting boxes are tried while they are no more than this many
+/// for each segment; beyond them, a sweep across the segments may tell at less cost.
+constexpr std::size_t kPairsForEachBeforeSweep = 8;
+
 /// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
-/// that have a point in common. Only pairs whose boxes meet can have one; where the boxes are crowded, a
-/// sweep of the segments may tell at less cost.
+/// that have a point in common. Only pairs whose boxes meet can have one; where they are many, a sweep
+/// across the segments may tell at less cost.
 template <class Rule>
 bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
 {
@@ -141,15 +145,18 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
         const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
         return contacts.count == 0 || accepts(earlier, later, contacts);
     };
-    const BoxSweep sweep(grown);
-    std::optional<std::vector<std::pair<int, int>>> pairs = sweep.fewPairs();
+    std::optional<std::vector<std::pair<int, int>>> pairs =
+        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size());
     if (!pairs) {
         if (const std::optional<bool> answer = AnswerBySweep(*segments, grown, passes))
             return *answer;
-        pairs = sweep.crowdedPairs();
+        pairs = MeetingPairs(grown);
     }
-    return std::ranges::all_of(
-        *pairs, [&](const std::pair<int, int>& pair) { return passes(pair.first, pair.second); });
+    for (const auto& [earlier, later] : *pairs) {
+        if (!passes(earlier, later))
+            return false;
+    }
+    return true;
 }
 
 bool IsClosedByPoints(const KvDbPolyline& polyline)
