@@ -9,21 +9,35 @@
 #include <optional>
 #include <set>
 
-// Why a clear verdict is certain. The sweep runs along x, one corner at a time, and keeps the segments
-// that reach the sweep line in their order across it, each compared with its neighbours as they come
-// together; the orientation test gives a sign only where rounding cannot have changed it. So a clear
-// sweep shows that no two segments meet, but for those that share a corner, at that corner and only there.
+// Why a clear verdict is certain. The sweep meets the corners in the order of their x, and at one x in
+// the order of their y. That is their order along a direction turned from the x axis by an angle so small
+// that no two corners change places along it and no two of them share a place; no other property of that
+// direction is needed, so the sweep runs along it, and neither two corners at one x nor an upright segment
+// are a case of their own: every segment runs forward along the sweep from the end that it meets first.
+// The sweep keeps the segments that reach the sweep line in their order across it, each compared with its
+// neighbours as they come together; the orientation test, which does not depend on the direction of the
+// sweep, gives a sign only where rounding cannot have changed it. So a clear sweep shows that no two
+// segments meet, but for those that share a corner, at that corner and only there.
 //
 // Two segments that do not meet come nearest at an end of one of them, so a pair that comes within the
 // reach gives a corner C and a segment S not at C with a point P of S within the reach of C. Take the
-// nearest such corner and segment. If S does not reach across the x of C, or P is an end of S, an end of
-// S lies within the reach of C along x: the sweep measures such pairs of corners apart along x against
-// each other's segments directly. Otherwise S crosses the sweep line of C at a point Q inside it. If S is
-// not next to C in the order of the sweep, a segment T lies between C and Q. T cannot meet S, nor pass
-// through C, nor cross the segment from C to P, which would bring it nearer to C than S; so it ends
-// inside the triangle C P Q. That end lies nearer to S than C does, and S is not at it, which contradicts
-// the choice. So S is next to C, where the sweep measures it. Every distance is measured with the room
-// its rounding needs.
+// nearest such corner and segment. If P is an end of S, that end lies within the reach of C along x and
+// along y. If S does not reach across the sweep line of C, the end E of S nearest to C along the sweep
+// lies within the reach of C along it, and so along x but for an amount that shrinks with the angle,
+// below the room that the sweep leaves for rounding. The sweep measures such pairs of corners against
+// each other's segments directly, but of the pairs at one x only those within the reach along y as well.
+// Where E lies at the x of C beyond the reach along y, P is not an end of S, so S is not upright (it
+// would then come nearest to C at E) and its other end lies off that x. A sweep turned the other way,
+// which meets the corners at one x in the order of falling y, meets E on the other side of C and the
+// other end on the same side, so it finds S reaching across the sweep line of C, the case that follows.
+// So where the sweep leaves out such pairs, a clear verdict takes a clear sweep of the chain mirrored in
+// the x axis as well, which is that sweep turned the other way.
+// Otherwise S crosses the sweep line of C, in this sweep or in the one turned the other way, at a point Q
+// inside it. If S is not next to C in the order of that sweep, a segment T lies between C and Q. T cannot
+// meet S, nor pass through C, nor cross the segment from C to P, which would bring it nearer to C than S;
+// so it ends inside the triangle C P Q. That end lies nearer to S than C does, and S is not at it, which
+// contradicts the choice. So S is next to C, where the sweep measures it. Every distance is measured with
+// the room its rounding needs.
 
 namespace ZeltShape {
 
@@ -77,6 +91,12 @@ bool SamePoint(const KvGePoint2d& first, const KvGePoint2d& second)
     return first.x == second.x && first.y == second.y;
 }
 
+/// Whether the sweep meets `first` before `second`: the one of lesser x, or of lesser y at one x.
+bool ComesBefore(const KvGePoint2d& first, const KvGePoint2d& second)
+{
+    return first.x < second.x || (first.x == second.x && first.y < second.y);
+}
+
 /// Thrown by the order of the sweep where it cannot tell which of two lies below the other.
 struct OrderUnknown
 {
@@ -110,25 +130,30 @@ private:
 class ChainSweep
 {
 public:
-    ChainSweep(std::vector<KvGePoint2d> corners, bool closes, double near)
-        : m_corners(std::move(corners)),
-          m_segmentCount(static_cast<int>(m_corners.size()) - (closes ? 0 : 1)), m_closes(closes),
-          m_near(near), m_status(Below{this}, &m_nodes), m_places(m_segmentCount)
+    ChainSweep(const std::vector<KvGePoint2d>& corners, bool closes, double near)
+        : m_corners(corners), m_segmentCount(static_cast<int>(m_corners.size()) - (closes ? 0 : 1)),
+          m_closes(closes), m_near(near), m_positions(corners.size()), m_status(Below{this}, &m_nodes),
+          m_places(m_segmentCount), m_lefts(m_segmentCount)
     {}
 
     ChainClearance run()
     {
-        const std::optional<std::vector<int>> byX = cornersByX();
-        if (!byX)
+        const std::optional<std::vector<int>> inOrder = cornersInOrder();
+        if (!inOrder)
             return {};
-        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*byX))
+        rememberOrder(*inOrder);
+        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*inOrder))
             return std::move(*found);
-        for (const int corner : *byX) {
+        for (const int corner : *inOrder) {
             if (std::optional<ChainClearance> found = visit(corner))
                 return std::move(*found);
         }
         return {Verdict::kClear, {}};
     }
+
+    /// Whether the sweep left out pairs of corners at one x farther apart than the reach, which a clear
+    /// verdict then does not cover.
+    bool leftOutCornersApartAtOneX() const { return m_leftOutAtOneX; }
 
 private:
     /// The order of the segments across the sweep line, which all of them reach.
@@ -157,10 +182,7 @@ private:
     const KvGePoint2d& at(int corner) const { return m_corners[corner]; }
 
     /// The end of `segment` that the sweep meets first, and the other.
-    int leftOf(int segment) const
-    {
-        return at(startOf(segment)).x < at(endOf(segment)).x ? startOf(segment) : endOf(segment);
-    }
+    int leftOf(int segment) const { return m_lefts[segment]; }
     int rightOf(int segment) const
     {
         return leftOf(segment) == startOf(segment) ? endOf(segment) : startOf(segment);
@@ -199,7 +221,7 @@ private:
     {
         if (first == second)
             return false;
-        const bool firstIsLater = at(leftOf(first)).x > at(leftOf(second)).x;
+        const bool firstIsLater = m_positions[leftOf(first)] > m_positions[leftOf(second)];
         const int later = firstIsLater ? first : second;
         const int other = firstIsLater ? second : first;
         const int probe = leftOf(later) == leftOf(other) ? rightOf(later) : leftOf(later);
@@ -223,18 +245,51 @@ private:
         return found;
     }
 
-    /// The corners in the order of their x; nothing where two share one.
-    std::optional<std::vector<int>> cornersByX() const
+    /// The position past the corners in `inOrder` at the x of the one at `position`.
+    std::size_t endOfColumn(const std::vector<int>& inOrder, std::size_t position) const
     {
-        std::vector<int> byX(m_corners.size());
-        for (int corner = 0; corner < static_cast<int>(byX.size()); ++corner)
-            byX[corner] = corner;
-        std::ranges::sort(byX, [&](int first, int second) { return at(first).x < at(second).x; });
-        for (std::size_t position = 1; position < byX.size(); ++position) {
-            if (!(at(byX[position - 1]).x < at(byX[position]).x))
+        const double x = at(inOrder[position]).x;
+        while (position < inOrder.size() && at(inOrder[position]).x == x)
+            ++position;
+        return position;
+    }
+
+    /// Orders each run of corners at one x in `inOrder` by their y.
+    void orderColumnsByY(std::vector<int>& inOrder) const
+    {
+        const auto byY = [&](int first, int second) { return at(first).y < at(second).y; };
+        for (std::size_t start = 0; start < inOrder.size();) {
+            const std::size_t end = endOfColumn(inOrder, start);
+            if (end - start > 1)
+                std::sort(std::next(inOrder.begin(), start), std::next(inOrder.begin(), end), byY);
+            start = end;
+        }
+    }
+
+    /// Keeps the place of each corner in `inOrder`, and the end of each segment that comes first.
+    void rememberOrder(const std::vector<int>& inOrder)
+    {
+        for (std::size_t position = 0; position < inOrder.size(); ++position)
+            m_positions[inOrder[position]] = static_cast<int>(position);
+        for (int segment = 0; segment < m_segmentCount; ++segment) {
+            const bool startIsLeft = m_positions[startOf(segment)] < m_positions[endOf(segment)];
+            m_lefts[segment] = startIsLeft ? startOf(segment) : endOf(segment);
+        }
+    }
+
+    /// The corners in the order in which the sweep meets them; nothing where two lie at one point.
+    std::optional<std::vector<int>> cornersInOrder() const
+    {
+        std::vector<int> inOrder(m_corners.size());
+        for (int corner = 0; corner < static_cast<int>(inOrder.size()); ++corner)
+            inOrder[corner] = corner;
+        std::ranges::sort(inOrder, [&](int first, int second) { return at(first).x < at(second).x; });
+        orderColumnsByY(inOrder);
+        for (std::size_t position = 1; position < inOrder.size(); ++position) {
+            if (!ComesBefore(at(inOrder[position - 1]), at(inOrder[position])))
                 return std::nullopt;
         }
-        return byX;
+        return inOrder;
     }
 
     /// Whether a segment at `other` and not at `corner` lies near `corner`.
@@ -247,21 +302,36 @@ private:
         return std::nullopt;
     }
 
-    /// Each corner against the segments of the corners within the reach of it along x, which the sweep
-    /// may not bring next to it.
-    std::optional<ChainClearance> measureCornersCloseAlongX(const std::vector<int>& byX) const
+    /// Two corners against each other's segments; undecided once more pairs are measured than the budget.
+    std::optional<ChainClearance> measurePair(int corner, int other)
     {
-        const std::size_t budget = kCloseCornersForEach * byX.size();
-        std::size_t measured = 0;
-        for (std::size_t position = 0; position < byX.size(); ++position) {
-            const int corner = byX[position];
-            for (std::size_t next = position + 1;
-                 next < byX.size() && at(byX[next]).x - at(corner).x <= m_near; ++next) {
-                if (++measured > budget)
-                    return ChainClearance{};
-                if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(corner, byX[next]))
+        if (m_pairsToMeasure == 0)
+            return ChainClearance{};
+        --m_pairsToMeasure;
+        if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(corner, other))
+            return found;
+        return measureAgainstSegmentsOf(other, corner);
+    }
+
+    /// Each corner against the segments of the corners within the reach of it along x, which the sweep
+    /// may not bring next to it; of those at its own x, only the ones within the reach of it along y.
+    std::optional<ChainClearance> measureCornersCloseAlongX(const std::vector<int>& inOrder)
+    {
+        m_pairsToMeasure = kCloseCornersForEach * inOrder.size();
+        std::size_t columnEnd = 0;
+        for (std::size_t position = 0; position < inOrder.size(); ++position) {
+            const int corner = inOrder[position];
+            if (columnEnd <= position)
+                columnEnd = endOfColumn(inOrder, position);
+            std::size_t next = position + 1;
+            for (; next < columnEnd && at(inOrder[next]).y - at(corner).y <= m_near; ++next) {
+                if (std::optional<ChainClearance> found = measurePair(corner, inOrder[next]))
                     return found;
-                if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(byX[next], corner))
+            }
+            m_leftOutAtOneX = m_leftOutAtOneX || next < columnEnd;
+            for (next = columnEnd; next < inOrder.size() && at(inOrder[next]).x - at(corner).x <= m_near;
+                 ++next) {
+                if (std::optional<ChainClearance> found = measurePair(corner, inOrder[next]))
                     return found;
             }
         }
@@ -388,13 +458,19 @@ private:
         return compare(ordered->back(), neighbours->above);
     }
 
-    std::vector<KvGePoint2d> m_corners;
+    const std::vector<KvGePoint2d>& m_corners;
     int m_segmentCount;
     bool m_closes;
     double m_near;
+    /// The place of each corner in the order of the sweep.
+    std::vector<int> m_positions;
     std::pmr::monotonic_buffer_resource m_nodes;
     Status m_status;
     std::vector<Status::iterator> m_places;
+    /// The end of each segment that the sweep meets first.
+    std::vector<int> m_lefts;
+    std::size_t m_pairsToMeasure = 0;
+    bool m_leftOutAtOneX = false;
 };
 
 /// The corners of `chain`, the last left out where it is the first again; nothing where the segments do
@@ -414,6 +490,14 @@ std::optional<std::vector<KvGePoint2d>> CornersOf(const std::vector<KvGeLineSeg2
         if (!(std::abs(corner.x) <= kLargestCoordinate && std::abs(corner.y) <= kLargestCoordinate))
             return std::nullopt;
     }
+    return corners;
+}
+
+/// `corners` mirrored in the x axis, which is exact.
+std::vector<KvGePoint2d> Mirrored(std::vector<KvGePoint2d> corners)
+{
+    for (KvGePoint2d& corner : corners)
+        corner.y = -corner.y;
     return corners;
 }
 
@@ -437,7 +521,12 @@ ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
         return {};
     const bool closes = corners->size() == chain.size();
     const double near = reach + kRelativeRounding * LargestCoordinate(*corners);
-    return ChainSweep(std::move(*corners), closes, near).run();
+    ChainSweep sweep(*corners, closes, near);
+    ChainClearance found = sweep.run();
+    if (found.verdict != Verdict::kClear || !sweep.leftOutCornersApartAtOneX())
+        return found;
+    const std::vector<KvGePoint2d> mirrored = Mirrored(*corners);
+    return ChainSweep(mirrored, closes, near).run();
 }
 
 } // namespace ZeltShape

@@ -26,8 +26,9 @@ std::vector<KvGeLineSeg2d> Chain(const std::vector<KvGePoint2d>& corners)
 /// A chain that winds inwards through `count` wedges nested on their tips along the x axis, each upper
 /// side from its tip (10 + c, 0) to (100, 50 - c) and each lower side its mirror image, joined around on
 /// the right; it is led in from the upper left, past the outermost wedge's upper side, to (32, `leadEnd`)
-/// and on to that wedge's upper end. All is turned a little, so that no two corners share an x.
-std::vector<KvGePoint2d> NestedWedges(double leadEnd, int count)
+/// and on to that wedge's upper end. All is turned by `turn`: unturned, mirrored corners share an x and
+/// the sides on the right stand upright.
+std::vector<KvGePoint2d> NestedWedges(double leadEnd, int count, double turn)
 {
     std::vector<KvGePoint2d> corners = {{-10, 30}, {30, 11.4}, {32, leadEnd}};
     for (int wedge = 0; wedge < count; ++wedge) {
@@ -38,7 +39,7 @@ std::vector<KvGePoint2d> NestedWedges(double leadEnd, int count)
         corners.insert(corners.end(), sides.begin(), sides.end());
     }
     for (KvGePoint2d& corner : corners)
-        corner.rotateBy(0.3);
+        corner.rotateBy(turn);
     return corners;
 }
 
@@ -60,6 +61,11 @@ TEST(ChainClearance, ClearOnlyWhereNoSegmentComesNearAnotherButAtItsCorners)
     const auto endsNearStart = [](KvGePoint2d end) {
         return Chain({{0, 0}, {10, 0}, {10.5, 5}, {0.3, 5.2}, end});
     };
+    // An upright segment, and a chain that comes back to end `gap` beside its middle or below its foot.
+    const auto uprightBeside = [](double gap) { return Chain({{0, 0}, {0, 10}, {5, 10}, {5, 5}, {gap, 5}}); };
+    const auto uprightBelow = [](double gap) {
+        return Chain({{0, 0}, {0, 10}, {5, 12}, {3, -5}, {0, -gap}});
+    };
     const struct
     {
         const char* name;
@@ -74,16 +80,30 @@ TEST(ChainClearance, ClearOnlyWhereNoSegmentComesNearAnotherButAtItsCorners)
         {"beside a steep one beyond it", besideSteep(4 * kReach), Verdict::kClear, std::nullopt},
         {"crossing", Chain({{0, 0}, {10, 10}, {10.5, 0}, {0.2, 10}, {-5, 10.3}}), Verdict::kSuspect,
          std::pair(0, 2)},
-        {"nested wedges, crossed by the lead", Chain(NestedWedges(11.9, 30)), Verdict::kSuspect,
+        {"nested wedges, crossed by the lead", Chain(NestedWedges(11.9, 30, 0.3)), Verdict::kSuspect,
          std::pair(1, 3)},
-        {"nested wedges apart", Chain(NestedWedges(12.5, 30)), Verdict::kClear, std::nullopt},
+        {"nested wedges apart", Chain(NestedWedges(12.5, 30, 0.3)), Verdict::kClear, std::nullopt},
+        {"upright nested wedges, crossed by the lead", Chain(NestedWedges(11.9, 30, 0.0)), Verdict::kSuspect,
+         std::pair(1, 3)},
+        {"upright nested wedges apart", Chain(NestedWedges(12.5, 30, 0.0)), Verdict::kClear, std::nullopt},
         {"open, its end on its first segment", endsNearStart({0.2, 0.5 * kReach}), Verdict::kSuspect,
          std::pair(0, 3)},
         {"closed where it starts", endsNearStart({0, 0}), Verdict::kClear, std::nullopt},
         {"an end on another's line, beyond it", Chain({{0, 0}, {4, 0}, {5, 3}, {1, 3}, {0.5, 3.5}}),
          Verdict::kClear, std::nullopt},
-        {"an upright segment", Chain({{0, 0}, {5, 0}, {5, 5}, {9, 7}}), Verdict::kUndecided, std::nullopt},
-        {"corners apart at one x", Chain({{0, 0}, {5, 1}, {0, 2}, {9, 7}}), Verdict::kUndecided,
+        {"an upright segment", Chain({{0, 0}, {5, 0}, {5, 5}, {9, 7}}), Verdict::kClear, std::nullopt},
+        {"corners apart at one x", Chain({{0, 0}, {5, 1}, {0, 2}, {9, 7}}), Verdict::kClear, std::nullopt},
+        {"zigzag between two x", Chain({{0, 0}, {5, 1}, {0, 2}, {5, 3}, {0, 4}, {5, 5}}), Verdict::kClear,
+         std::nullopt},
+        {"crossing an upright segment", Chain({{0, 0}, {0, 10}, {5, 10}, {5, 5}, {-3, 5}}), Verdict::kSuspect,
+         std::pair(0, 3)},
+        {"beside an upright segment within the reach", uprightBeside(0.5 * kReach), Verdict::kSuspect,
+         std::pair(0, 3)},
+        {"beside an upright segment beyond it", uprightBeside(4 * kReach), Verdict::kClear, std::nullopt},
+        {"below an upright segment within the reach", uprightBelow(0.5 * kReach), Verdict::kSuspect,
+         std::pair(0, 3)},
+        {"below an upright segment beyond it", uprightBelow(4 * kReach), Verdict::kClear, std::nullopt},
+        {"on one point twice", Chain({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {5, 0}, {9, -3}}), Verdict::kUndecided,
          std::nullopt},
     };
     for (const auto& c : cases) {
