@@ -78,6 +78,32 @@ double ContactReach(const std::vector<KvGeLineSeg2d>& lines)
     return 2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * largest);
 }
 
+/// How far the end of the last of `lines` lies from the start of the first, where it lies within the host's
+/// tolerance of it but not exactly on it; else nothing.
+std::optional<double> GapOfNearClosing(const std::vector<KvGeLineSeg2d>& lines)
+{
+    const double gap = lines.back().endPoint().distanceTo(lines.front().startPoint());
+    if (gap > 0.0 && gap <= KvGeContext::gTol.equalPoint())
+        return gap;
+    return std::nullopt;
+}
+
+/// The sweep of `lines`. Where the chain ends within the host's tolerance of its start, the sweep runs on
+/// the chain closed exactly, by moving the end of the last segment onto the start of the first, and so
+/// wider by how far it moved: a pair that keeps clear of each other by that reach on the closed chain keeps
+/// clear by the host's on the given one, but for the last segment with its neighbours, which the caller
+/// tries in any case.
+ChainClearance SweepWithClosing(const std::vector<KvGeLineSeg2d>& lines)
+{
+    const double reach = ContactReach(lines);
+    const std::optional<double> gap = GapOfNearClosing(lines);
+    if (!gap)
+        return SweepChain(lines, reach);
+    std::vector<KvGeLineSeg2d> closed = lines;
+    closed.back() = KvGeLineSeg2d(lines.back().startPoint(), lines.front().startPoint());
+    return SweepChain(closed, reach + *gap);
+}
+
 /// The answer of `passes` for every pair of meeting boxes, found by a sweep where every segment is straight.
 /// Where the sweep finds the segments clear of each other but at their shared corners, only those that
 /// share a corner, and the last with the first, can have a point in common; where it suspects a pair, that
@@ -98,7 +124,7 @@ std::optional<bool> AnswerBySweep(const std::vector<Segment>& segments, const st
         return !boxes[earlier].meets(boxes[later]) || passes(earlier, later);
     };
 
-    const ChainClearance clearance = SweepChain(lines, ContactReach(lines));
+    const ChainClearance clearance = SweepWithClosing(lines);
     switch (clearance.verdict) {
     case ChainClearance::Verdict::kClear: {
         const int last = static_cast<int>(lines.size()) - 1;

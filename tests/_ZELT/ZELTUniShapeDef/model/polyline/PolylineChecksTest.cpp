@@ -261,6 +261,37 @@ TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
     }
 }
 
+TEST(PolylineChecks, AnOutlineClosedWithinTheTolerance)
+{
+    // The last corner lies half the tolerance off the first, so the outline counts as closed by points.
+    const auto nearlyClosed = [](Corners corners) {
+        corners.back().y += 0.5 * KvGeContext::gTol.equalPoint();
+        return corners;
+    };
+    const Corners sunburst = Sunburst();
+    Corners exchanged = sunburst;
+    std::swap(exchanged[100], exchanged[102]);
+    Corners innerCornersMet = sunburst;
+    innerCornersMet[51] = sunburst[53];
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"apart", sunburst, kPolyValid},
+        {"two outer corners exchanged", exchanged, kPolySelfIntersecting},
+        {"two inner corners in one place", innerCornersMet, kPolySelfIntersecting},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : kTurns) {
+            const KvDbPolyline polyline = Polyline(nearlyClosed(Turned(c.corners, turn)));
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+        }
+    }
+}
+
 TEST(PolylineChecks, TheEndsOfAnOpenOutlineAreNotJoined)
 {
     // The sunburst without its closing corner, its last corner moved to `gap` below a point of its first
