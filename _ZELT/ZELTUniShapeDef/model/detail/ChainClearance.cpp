@@ -54,8 +54,8 @@ constexpr double kRelativeRounding = 64 * std::numeric_limits<double>::epsilon()
 constexpr double kOrientationError = 3.3306690738754716e-16;
 /// Below this size of its products, the orientation test could lose its sign to underflow.
 constexpr double kLeastProducts = 1e-200;
-/// The pairs of corners lying nearer along x than the reach that the sweep measures, for each corner;
-/// beyond them it gives no verdict.
+/// The pairs of corners lying nearer along x than the reach that the sweep measures, on average for each
+/// corner: a budget for the whole sweep, beyond which it gives no verdict.
 constexpr std::size_t kCloseCornersForEach = 2;
 
 constexpr int kNone = -1;
@@ -229,9 +229,11 @@ private:
         return firstIsLater != laterIsAbove;
     }
 
+    /// Whether `corner` lies within the reach of `segment`; also where the distance can't be worked out,
+    /// as for a segment so short that its squared length underflows.
     bool isNear(int corner, int segment) const
     {
-        return DistanceToSegment(at(corner), at(startOf(segment)), at(endOf(segment))) <= m_near;
+        return !(DistanceToSegment(at(corner), at(startOf(segment)), at(endOf(segment))) > m_near);
     }
 
     /// The pairs of `segment` with each segment at `corner`.
