@@ -23,8 +23,9 @@
 // reach gives a corner C and a segment S not at C with a point P of S within the reach of C. Take the
 // nearest such corner and segment. If P is an end of S, that end lies within the reach of C along x and
 // along y. If S does not reach across the sweep line of C, the end E of S nearest to C along the sweep
-// lies within the reach of C along it, and so along x but for an amount that shrinks with the angle,
-// below the room that the sweep leaves for rounding. The sweep measures such pairs of corners against
+// lies within the reach of C along it, and so along x: the angle is chosen once the corners are known,
+// so small that it brings no two corners within the reach along the sweep that lie beyond it along x.
+// The sweep measures such pairs of corners against
 // each other's segments directly, but of the pairs at one x only those within the reach along y as well.
 // Where E lies at the x of C beyond the reach along y, P is not an end of S, so S is not upright (it
 // would then come nearest to C at E) and its other end lies off that x. A sweep turned the other way,
@@ -36,8 +37,9 @@
 // inside it. If S is not next to C in the order of that sweep, a segment T lies between C and Q. T cannot
 // meet S, nor pass through C, nor cross the segment from C to P, which would bring it nearer to C than S;
 // so it ends inside the triangle C P Q. That end lies nearer to S than C does, and S is not at it, which
-// contradicts the choice. So S is next to C, where the sweep measures it. Every distance is measured with
-// the room its rounding needs.
+// contradicts the choice. So S is next to C, where the sweep measures it. This holds along the turned
+// direction itself, where the end of T may lie at the x of C, and not merely in the limit of a small
+// angle. Every distance is measured with the room its rounding needs.
 
 namespace ZeltShape {
 
