@@ -131,6 +131,20 @@ std::vector<Vertex> Sunburst(int segmentCount, unsigned seed = kSeed)
     return Closed(vertices);
 }
 
+/// A sunburst of `segmentCount` straight segments, `segmentCount` a multiple of four, whose corners lie at
+/// even turns by turns at radii of 1,000 and 1: mirrored corners share an x or a y, and the segments at
+/// the quarter turns stand upright or lie flat.
+std::vector<Vertex> RegularSunburst(int segmentCount)
+{
+    std::vector<Vertex> vertices;
+    for (int index = 0; index < segmentCount; ++index) {
+        const double angle = 2.0 * kPi * index / segmentCount;
+        const double distance = index % 2 == 0 ? 1000.0 : 1.0;
+        vertices.push_back({distance * std::cos(angle), distance * std::sin(angle)});
+    }
+    return Closed(vertices);
+}
+
 /// A star whose corners lie at random radii of 95 to 105, crowding as they grow, and whose segments cross
 /// once near its end, where two corners on the circle of radius 100 change places.
 std::vector<Vertex> CrowdedStarCrossingLate(int segmentCount, unsigned seed = kSeed)
@@ -253,6 +267,16 @@ void ShrinkSpiral(benchmark::State& state)
 void SetSunburstValidated(benchmark::State& state)
 {
     const KvDbPolyline polyline = PolylineOf(Sunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The sunburst was refused.");
+    }
+}
+
+void SetRegularSunburstValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(RegularSunburst(Size(state)));
     for (auto _ : state) {
         ZELTContour contour(true);
         if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
@@ -635,6 +659,7 @@ BENCHMARK(SetSpiralValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetRegularSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckOpenSunburst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -318,10 +319,14 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
     return pairs;
 }
 
+/// The boxes between two counts of the pairs found, against a limit on them.
+constexpr std::size_t kBoxesBetweenCounts = 16;
+
 /// The same, keeping the boxes that still reach the sweep by where they lie across it, so that a box is
-/// paired only with those it meets.
-std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>& boxes,
-                                                  const SweepOrder& order)
+/// paired only with those it meets. Nothing once it has found more than `most` pairs, counted every few
+/// boxes.
+std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vector<SegmentBox>& boxes,
+                                                                 const SweepOrder& order, std::size_t most)
 {
     std::vector<Spans> spans;
     spans.reserve(boxes.size());
@@ -335,11 +340,14 @@ std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>&
     std::vector<std::pair<int, int>> pairs;
     ActiveBoxes active(spans, order.tame);
     auto leaving = byHighEnd.begin();
-    for (const int current : order.tame) {
+    for (std::size_t position = 0; position < order.tame.size(); ++position) {
+        const int current = order.tame[position];
         for (; leaving != byHighEnd.end() && spans[*leaving].sweepHigh < spans[current].sweepLow; ++leaving)
             active.remove(*leaving);
         active.forEachOverlapping(current, [&](int other) { pairs.push_back(std::minmax(current, other)); });
         active.add(current);
+        if (position % kBoxesBetweenCounts == 0 && pairs.size() > most)
+            return std::nullopt;
     }
     return pairs;
 }
@@ -348,11 +356,12 @@ std::vector<std::pair<int, int>> PairsAcrossSweep(const std::vector<SegmentBox>&
 /// box, the boxes are kept by where they lie across the sweep.
 constexpr std::size_t kBoxesAlongSweepForEach = 12;
 
-std::vector<std::pair<int, int>> PairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order)
+std::optional<std::vector<std::pair<int, int>>> PairsOfTame(const std::vector<SegmentBox>& boxes,
+                                                            const SweepOrder& order, std::size_t most)
 {
     if (auto pairs = PairsAlongSweep(boxes, order, kBoxesAlongSweepForEach * order.tame.size()))
-        return std::move(*pairs);
-    return PairsAcrossSweep(boxes, order);
+        return pairs;
+    return PairsAcrossSweep(boxes, order, most);
 }
 
 /// A wild box meets every other; a pair of two wild ones is added once.
@@ -369,12 +378,19 @@ void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& or
 
 } // namespace
 
-std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
+std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
+                                                             std::size_t most)
 {
     const SweepOrder order = OrderForSweep(boxes);
-    std::vector<std::pair<int, int>> pairs = PairsOfTame(boxes, order);
-    AddPairsWithWild(boxes, order, pairs);
+    std::optional<std::vector<std::pair<int, int>>> pairs = PairsOfTame(boxes, order, most);
+    if (pairs)
+        AddPairsWithWild(boxes, order, *pairs);
     return pairs;
+}
+
+std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes)
+{
+    return *MeetingPairs(boxes, std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace ZeltShape

@@ -6,6 +6,7 @@
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
 
+#include <optional>
 #include <vector>
 
 namespace ZeltShape {
@@ -41,5 +42,10 @@ std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);
 /// it, the sweep keeps the boxes that reach it by where they lie across it, so that the work follows the
 /// pairs found. A wild box meets every box.
 std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& boxes);
+
+/// The same, but nothing where so many boxes lie side by side that they are kept by where they lie across
+/// the sweep, and more than `most` pairs of them meet: a caller may then find its answer in another way.
+std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
+                                                             std::size_t most);
 
 } // namespace ZeltShape

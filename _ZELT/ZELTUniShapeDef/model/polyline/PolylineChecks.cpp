@@ -1,8 +1,12 @@
 #include "ZELTBaseContour.h"
 
+#include "model/detail/ChainClearance.h"
 #include "model/detail/PolylineAccess.h"
 #include "model/detail/SegmentBoxes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -58,8 +62,96 @@ struct FindContacts
     }
 };
 
+/// The rounding, relative to the largest coordinate, of the host's test of two lines and of the points it
+/// compares in it.
+constexpr double kContactRounding = 128 * std::numeric_limits<double>::epsilon();
+
+/// The distance beyond which the host finds two of `lines` to have no point in common: its tolerance,
+/// widened by the rounding of coordinates as large as theirs, and twice that for good measure.
+double ContactReach(const std::vector<KvGeLineSeg2d>& lines)
+{
+    double largest = 0.0;
+    for (const KvGeLineSeg2d& line : lines) {
+        for (const KvGePoint2d& point : {line.startPoint(), line.endPoint()})
+            largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+    }
+    return 2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * largest);
+}
+
+/// How far the end of the last of `lines` lies from the start of the first, where it lies within the host's
+/// tolerance of it but not exactly on it; else nothing.
+std::optional<double> GapOfNearClosing(const std::vector<KvGeLineSeg2d>& lines)
+{
+    const double gap = lines.back().endPoint().distanceTo(lines.front().startPoint());
+    if (gap > 0.0 && gap <= KvGeContext::gTol.equalPoint())
+        return gap;
+    return std::nullopt;
+}
+
+/// The sweep of `lines`. Where the chain ends within the host's tolerance of its start, the sweep runs on
+/// the chain closed exactly, by moving the end of the last segment onto the start of the first, and so
+/// wider by how far it moved: a pair that keeps clear of each other by that reach on the closed chain keeps
+/// clear by the host's on the given one, but for the last segment with its neighbours, which the caller
+/// tries in any case.
+ChainClearance SweepWithClosing(const std::vector<KvGeLineSeg2d>& lines)
+{
+    const double reach = ContactReach(lines);
+    const std::optional<double> gap = GapOfNearClosing(lines);
+    if (!gap)
+        return SweepChain(lines, reach);
+    std::vector<KvGeLineSeg2d> closed = lines;
+    closed.back() = KvGeLineSeg2d(lines.back().startPoint(), lines.front().startPoint());
+    return SweepChain(closed, reach + *gap);
+}
+
+/// The answer of `passes` for every pair of meeting boxes, found by a sweep where every segment is straight.
+/// Where the sweep finds the segments clear of each other but at their shared corners, only those that
+/// share a corner, and the last with the first, can have a point in common; where it suspects a pair, that
+/// pair is tried. Nothing where it cannot tell.
+template <class Passes>
+std::optional<bool> AnswerBySweep(const std::vector<Segment>& segments, const std::vector<SegmentBox>& boxes,
+                                  Passes passes)
+{
+    std::vector<KvGeLineSeg2d> lines;
+    lines.reserve(segments.size());
+    for (const Segment& segment : segments) {
+        const auto* line = std::get_if<KvGeLineSeg2d>(&segment);
+        if (!line)
+            return std::nullopt;
+        lines.push_back(*line);
+    }
+    const auto pairPasses = [&](int earlier, int later) {
+        return !boxes[earlier].meets(boxes[later]) || passes(earlier, later);
+    };
+
+    const ChainClearance clearance = SweepWithClosing(lines);
+    switch (clearance.verdict) {
+    case ChainClearance::Verdict::kClear: {
+        const int last = static_cast<int>(lines.size()) - 1;
+        bool allPass = pairPasses(0, last);
+        for (int segment = 0; allPass && segment < last; ++segment)
+            allPass = pairPasses(segment, segment + 1);
+        return allPass;
+    }
+    case ChainClearance::Verdict::kSuspect:
+        for (const auto& [earlier, later] : clearance.suspects) {
+            if (!pairPasses(earlier, later))
+                return false;
+        }
+        return std::nullopt;
+    case ChainClearance::Verdict::kUndecided:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// Where the boxes are crowded, the pairs of meeting boxes are tried while they are no more than this many
+/// for each segment; beyond them, a sweep across the segments may tell at less cost.
+constexpr std::size_t kPairsForEachBeforeSweep = 8;
+
 /// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
-/// that have a point in common. Only pairs whose boxes meet can have one.
+/// that have a point in common. Only pairs whose boxes meet can have one; where they are many, a sweep
+/// across the segments may tell at less cost.
 template <class Rule>
 bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
 {
@@ -73,10 +165,21 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
     boxes.reserve(segments->size());
     for (const Segment& segment : *segments)
         boxes.push_back(std::visit([](const auto& piece) { return BoxOf(piece); }, segment));
+    const std::vector<SegmentBox> grown = Grown(std::move(boxes), KvGeContext::gTol.equalPoint());
 
-    for (const auto& [earlier, later] : MeetingPairs(Grown(boxes, KvGeContext::gTol.equalPoint()))) {
+    const auto passes = [&](int earlier, int later) {
         const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
-        if (contacts.count > 0 && !accepts(earlier, later, contacts))
+        return contacts.count == 0 || accepts(earlier, later, contacts);
+    };
+    std::optional<std::vector<std::pair<int, int>>> pairs =
+        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size());
+    if (!pairs) {
+        if (const std::optional<bool> answer = AnswerBySweep(*segments, grown, passes))
+            return *answer;
+        pairs = MeetingPairs(grown);
+    }
+    for (const auto& [earlier, later] : *pairs) {
+        if (!passes(earlier, later))
             return false;
     }
     return true;

@@ -191,13 +191,29 @@ Corners WithoutClosingCorner(Corners corners)
     return corners;
 }
 
+/// The turns at which to try an outline: as it is, and turned so that no two of its corners share an x,
+/// where a sweep across the segments of a crowded outline takes over from trying pairs of meeting boxes.
+constexpr double kTurns[] = {0.0, 0.3};
+
+Corners Turned(Corners corners, double angle)
+{
+    for (Corner& corner : corners) {
+        const KvGePoint2d point = KvGePoint2d(corner.x, corner.y).rotateBy(angle);
+        corner.x = point.x;
+        corner.y = point.y;
+    }
+    return corners;
+}
+
 } // namespace
 
 TEST(PolylineChecks, ContactsBesideLongSpikesWhoseBoxesAllMeet)
 {
     for (const auto& c : ContactsWhereBoxesOnlyJustMeet()) {
-        const KvDbPolyline polyline = Polyline(WithSpikesOnTheRight(c.corners));
-        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
+        for (const double turn : kTurns) {
+            const KvDbPolyline polyline = Polyline(Turned(WithSpikesOnTheRight(c.corners), turn));
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+        }
     }
 }
 
@@ -233,12 +249,68 @@ TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
         {"a spike bowed a little", withCorners({{50, {sunburst[50].x, sunburst[50].y, 1e-6}}}), kPolyValid},
     };
     for (const auto& c : cases) {
-        const KvDbPolyline polyline = Polyline(c.corners);
-        EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name;
-        EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
-        EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(c.corners))),
-                  c.code == kPolyValid)
-            << c.name;
+        for (const double turn : kTurns) {
+            const Corners corners = Turned(c.corners, turn);
+            const KvDbPolyline polyline = Polyline(corners);
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
+                      c.code == kPolyValid)
+                << c.name << " turned by " << turn;
+        }
+    }
+}
+
+TEST(PolylineChecks, AnOutlineClosedWithinTheTolerance)
+{
+    // The last corner lies half the tolerance off the first, so the outline counts as closed by points.
+    const auto nearlyClosed = [](Corners corners) {
+        corners.back().y += 0.5 * KvGeContext::gTol.equalPoint();
+        return corners;
+    };
+    const Corners sunburst = Sunburst();
+    Corners exchanged = sunburst;
+    std::swap(exchanged[100], exchanged[102]);
+    Corners innerCornersMet = sunburst;
+    innerCornersMet[51] = sunburst[53];
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"apart", sunburst, kPolyValid},
+        {"two outer corners exchanged", exchanged, kPolySelfIntersecting},
+        {"two inner corners in one place", innerCornersMet, kPolySelfIntersecting},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : kTurns) {
+            const KvDbPolyline polyline = Polyline(nearlyClosed(Turned(c.corners, turn)));
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+        }
+    }
+}
+
+TEST(PolylineChecks, TheEndsOfAnOpenOutlineAreNotJoined)
+{
+    // The sunburst without its closing corner, its last corner moved to `gap` below a point of its first
+    // segment: the last segment comes up to the first from below.
+    const auto lastNearFirst = [](double gap) {
+        Corners corners = WithoutClosingCorner(Sunburst());
+        const KvGePoint2d start(corners[0].x, corners[0].y);
+        const KvGePoint2d end(corners[1].x, corners[1].y);
+        const KvGeVector2d along = end - start;
+        const KvGePoint2d onFirst = start + along * 0.9 + along.perpVector().normal() * gap;
+        corners.back() = {onFirst.x, onFirst.y};
+        return corners;
+    };
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    for (const double turn : kTurns) {
+        EXPECT_FALSE(ZELTBaseContour::checkPolyline(Polyline(Turned(lastNearFirst(0.5 * tolerance), turn))))
+            << turn;
+        EXPECT_TRUE(ZELTBaseContour::checkPolyline(Polyline(Turned(lastNearFirst(3 * tolerance), turn))))
+            << turn;
     }
 }
 
@@ -363,6 +435,9 @@ TEST(PolylineChecks, ACrossingAmongNestedWedges)
     // alone at x = 30, and runs inside that wedge to its upper end.
     const Corners crossing = {{-10, 30}, {30, 11.4}, {32, 11.9}};
     const Corners apart = {{-10, 30}, {30, 11.4}, {32, 12.5}};
-    EXPECT_TRUE(ZELTBaseContour::checkPolyline(Polyline(NestedWedges(apart, 30))));
-    EXPECT_FALSE(ZELTBaseContour::checkPolyline(Polyline(NestedWedges(crossing, 30))));
+    for (const double turn : kTurns) {
+        EXPECT_TRUE(ZELTBaseContour::checkPolyline(Polyline(Turned(NestedWedges(apart, 30), turn)))) << turn;
+        EXPECT_FALSE(ZELTBaseContour::checkPolyline(Polyline(Turned(NestedWedges(crossing, 30), turn))))
+            << turn;
+    }
 }

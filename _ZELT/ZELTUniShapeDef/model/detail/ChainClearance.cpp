@@ -1,0 +1,536 @@
+#include "model/detail/ChainClearance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <memory_resource>
+#include <optional>
+#include <set>
+
+// Why a clear verdict is certain. The sweep meets the corners in the order of their x, and at one x in
+// the order of their y. That is their order along a direction turned from the x axis by an angle so small
+// that no two corners change places along it and no two of them share a place; no other property of that
+// direction is needed, so the sweep runs along it, and neither two corners at one x nor an upright segment
+// are a case of their own: every segment runs forward along the sweep from the end that it meets first.
+// The sweep keeps the segments that reach the sweep line in their order across it, each compared with its
+// neighbours as they come together; the orientation test, which does not depend on the direction of the
+// sweep, gives a sign only where rounding cannot have changed it. So a clear sweep shows that no two
+// segments meet, but for those that share a corner, at that corner and only there.
+//
+// Two segments that do not meet come nearest at an end of one of them, so a pair that comes within the
+// reach gives a corner C and a segment S not at C with a point P of S within the reach of C. Take the
+// nearest such corner and segment. If P is an end of S, that end lies within the reach of C along x and
+// along y. If S does not reach across the sweep line of C, the end E of S nearest to C along the sweep
+// lies within the reach of C along it, and so along x: the angle is chosen once the corners are known,
+// so small that it brings no two corners within the reach along the sweep that lie beyond it along x.
+// The sweep measures such pairs of corners against
+// each other's segments directly, but of the pairs at one x only those within the reach along y as well.
+// Where E lies at the x of C beyond the reach along y, P is not an end of S, so S is not upright (it
+// would then come nearest to C at E) and its other end lies off that x. A sweep turned the other way,
+// which meets the corners at one x in the order of falling y, meets E on the other side of C and the
+// other end on the same side, so it finds S reaching across the sweep line of C, the case that follows.
+// So where the sweep leaves out such pairs, a clear verdict takes a clear sweep of the chain mirrored in
+// the x axis as well, which is that sweep turned the other way.
+// Otherwise S crosses the sweep line of C, in this sweep or in the one turned the other way, at a point Q
+// inside it. If S is not next to C in the order of that sweep, a segment T lies between C and Q. T cannot
+// meet S, nor pass through C, nor cross the segment from C to P, which would bring it nearer to C than S;
+// so it ends inside the triangle C P Q. That end lies nearer to S than C does, and S is not at it, which
+// contradicts the choice. So S is next to C, where the sweep measures it. This holds along the turned
+// direction itself, where the end of T may lie at the x of C, and not merely in the limit of a small
+// angle. Every distance is measured with the room its rounding needs.
+
+namespace ZeltShape {
+
+namespace {
+
+using Verdict = ChainClearance::Verdict;
+
+/// Beyond this size, a coordinate could overflow the products of the orientation test.
+constexpr double kLargestCoordinate = 1e100;
+/// The share of the largest coordinate by which rounding may move a distance that the sweep measures.
+constexpr double kRelativeRounding = 64 * std::numeric_limits<double>::epsilon();
+/// The rounding error of the orientation test relative to the sizes of its two products: (3 + 16e)e for
+/// the unit roundoff e.
+constexpr double kOrientationError = 3.3306690738754716e-16;
+/// Below this size of its products, the orientation test could lose its sign to underflow.
+constexpr double kLeastProducts = 1e-200;
+/// The pairs of corners lying nearer along x than the reach that the sweep measures, on average for each
+/// corner: a budget for the whole sweep, beyond which it gives no verdict.
+constexpr std::size_t kCloseCornersForEach = 2;
+
+constexpr int kNone = -1;
+
+/// On which side of the line from `from` through `to` `point` lies: 1 on the left, -1 on the right, 0 on
+/// it or too near to tell.
+int SideOf(const KvGePoint2d& from, const KvGePoint2d& to, const KvGePoint2d& point)
+{
+    const double left = (to.x - from.x) * (point.y - from.y);
+    const double right = (to.y - from.y) * (point.x - from.x);
+    const double products = std::abs(left) + std::abs(right);
+    if (products < kLeastProducts)
+        return 0;
+    const double determinant = left - right;
+    const double error = kOrientationError * products;
+    if (determinant > error)
+        return 1;
+    if (determinant < -error)
+        return -1;
+    return 0;
+}
+
+double DistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    const KvGeVector2d along = end - start;
+    const KvGeVector2d toPoint = point - start;
+    const double share = std::clamp(toPoint.dotProduct(along) / along.lengthSqrd(), 0.0, 1.0);
+    return (toPoint - along * share).length();
+}
+
+bool SamePoint(const KvGePoint2d& first, const KvGePoint2d& second)
+{
+    return first.x == second.x && first.y == second.y;
+}
+
+/// Whether the sweep meets `first` before `second`: the one of lesser x, or of lesser y at one x.
+bool ComesBefore(const KvGePoint2d& first, const KvGePoint2d& second)
+{
+    return first.x < second.x || (first.x == second.x && first.y < second.y);
+}
+
+/// Thrown by the order of the sweep where it cannot tell which of two lies below the other.
+struct OrderUnknown
+{
+    /// The segment that the other may touch.
+    int segment;
+};
+
+/// The segments of a corner, before and after it; kNone where the chain ends.
+using CornerSegments = std::array<int, 2>;
+
+/// Some of the segments of a corner.
+class FewSegments
+{
+public:
+    void add(int segment) { m_segments[m_count++] = segment; }
+    bool empty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
+    int front() const { return m_segments[0]; }
+    int back() const { return m_segments[m_count - 1]; }
+    void reverse() { std::reverse(begin(), end()); }
+    int* begin() { return m_segments.data(); }
+    int* end() { return m_segments.data() + m_count; }
+    const int* begin() const { return m_segments.data(); }
+    const int* end() const { return m_segments.data() + m_count; }
+
+private:
+    CornerSegments m_segments{kNone, kNone};
+    std::size_t m_count = 0;
+};
+
+class ChainSweep
+{
+public:
+    ChainSweep(const std::vector<KvGePoint2d>& corners, bool closes, double near)
+        : m_corners(corners), m_segmentCount(static_cast<int>(m_corners.size()) - (closes ? 0 : 1)),
+          m_closes(closes), m_near(near), m_positions(corners.size()), m_status(Below{this}, &m_nodes),
+          m_places(m_segmentCount), m_lefts(m_segmentCount)
+    {}
+
+    ChainClearance run()
+    {
+        const std::optional<std::vector<int>> inOrder = cornersInOrder();
+        if (!inOrder)
+            return {};
+        rememberOrder(*inOrder);
+        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*inOrder))
+            return std::move(*found);
+        for (const int corner : *inOrder) {
+            if (std::optional<ChainClearance> found = visit(corner))
+                return std::move(*found);
+        }
+        return {Verdict::kClear, {}};
+    }
+
+    /// Whether the sweep left out pairs of corners at one x farther apart than the reach, which a clear
+    /// verdict then does not cover.
+    bool leftOutCornersApartAtOneX() const { return m_leftOutAtOneX; }
+
+private:
+    /// The order of the segments across the sweep line, which all of them reach.
+    struct Below
+    {
+        using is_transparent = void;
+
+        const ChainSweep* sweep;
+
+        bool operator()(int first, int second) const { return sweep->isBelow(first, second); }
+        bool operator()(int segment, const KvGePoint2d& point) const
+        {
+            return sweep->sideOf(segment, point) > 0;
+        }
+        bool operator()(const KvGePoint2d& point, int segment) const
+        {
+            return sweep->sideOf(segment, point) < 0;
+        }
+    };
+
+    /// Its nodes come from one buffer, kept until the sweep ends.
+    using Status = std::pmr::set<int, Below>;
+
+    int startOf(int segment) const { return segment; }
+    int endOf(int segment) const { return m_closes && segment == m_segmentCount - 1 ? 0 : segment + 1; }
+    const KvGePoint2d& at(int corner) const { return m_corners[corner]; }
+
+    /// The end of `segment` that the sweep meets first, and the other.
+    int leftOf(int segment) const { return m_lefts[segment]; }
+    int rightOf(int segment) const
+    {
+        return leftOf(segment) == startOf(segment) ? endOf(segment) : startOf(segment);
+    }
+
+    CornerSegments segmentsAt(int corner) const
+    {
+        const int before = corner > 0 ? corner - 1 : (m_closes ? m_segmentCount - 1 : kNone);
+        const int after = corner < m_segmentCount ? corner : kNone;
+        return {before, after};
+    }
+
+    bool isAt(int segment, int corner) const
+    {
+        return startOf(segment) == corner || endOf(segment) == corner;
+    }
+
+    bool shareCorner(int first, int second) const
+    {
+        return isAt(second, startOf(first)) || isAt(second, endOf(first));
+    }
+
+    /// 1 where `point` lies above `segment`, -1 below; throws where it may lie on it.
+    int sideOf(int segment, const KvGePoint2d& point) const
+    {
+        const int side = SideOf(at(leftOf(segment)), at(rightOf(segment)), point);
+        if (side == 0)
+            throw OrderUnknown{segment};
+        return side;
+    }
+
+    /// Whether `first` lies below `second` where both reach the sweep line: the one that the sweep met
+    /// later lies above the other where its left end, or where the two start at one corner its right
+    /// end, lies above the other.
+    bool isBelow(int first, int second) const
+    {
+        if (first == second)
+            return false;
+        const bool firstIsLater = m_positions[leftOf(first)] > m_positions[leftOf(second)];
+        const int later = firstIsLater ? first : second;
+        const int other = firstIsLater ? second : first;
+        const int probe = leftOf(later) == leftOf(other) ? rightOf(later) : leftOf(later);
+        const bool laterIsAbove = sideOf(other, at(probe)) > 0;
+        return firstIsLater != laterIsAbove;
+    }
+
+    /// Whether `corner` lies within the reach of `segment`; also where the distance can't be worked out,
+    /// as for a segment so short that its squared length underflows.
+    bool isNear(int corner, int segment) const
+    {
+        return !(DistanceToSegment(at(corner), at(startOf(segment)), at(endOf(segment))) > m_near);
+    }
+
+    /// The pairs of `segment` with each segment at `corner`.
+    ChainClearance suspectsNear(int corner, int segment) const
+    {
+        ChainClearance found{Verdict::kSuspect, {}};
+        for (const int atCorner : segmentsAt(corner)) {
+            if (atCorner != kNone && atCorner != segment)
+                found.suspects.push_back(std::minmax(atCorner, segment));
+        }
+        return found;
+    }
+
+    /// The position past the corners in `inOrder` at the x of the one at `position`.
+    std::size_t endOfColumn(const std::vector<int>& inOrder, std::size_t position) const
+    {
+        const double x = at(inOrder[position]).x;
+        while (position < inOrder.size() && at(inOrder[position]).x == x)
+            ++position;
+        return position;
+    }
+
+    /// Orders each run of corners at one x in `inOrder` by their y.
+    void orderColumnsByY(std::vector<int>& inOrder) const
+    {
+        const auto byY = [&](int first, int second) { return at(first).y < at(second).y; };
+        for (std::size_t start = 0; start < inOrder.size();) {
+            const std::size_t end = endOfColumn(inOrder, start);
+            if (end - start > 1)
+                std::sort(std::next(inOrder.begin(), start), std::next(inOrder.begin(), end), byY);
+            start = end;
+        }
+    }
+
+    /// Keeps the place of each corner in `inOrder`, and the end of each segment that comes first.
+    void rememberOrder(const std::vector<int>& inOrder)
+    {
+        for (std::size_t position = 0; position < inOrder.size(); ++position)
+            m_positions[inOrder[position]] = static_cast<int>(position);
+        for (int segment = 0; segment < m_segmentCount; ++segment) {
+            const bool startIsLeft = m_positions[startOf(segment)] < m_positions[endOf(segment)];
+            m_lefts[segment] = startIsLeft ? startOf(segment) : endOf(segment);
+        }
+    }
+
+    /// The corners in the order in which the sweep meets them; nothing where two lie at one point.
+    std::optional<std::vector<int>> cornersInOrder() const
+    {
+        std::vector<int> inOrder(m_corners.size());
+        for (int corner = 0; corner < static_cast<int>(inOrder.size()); ++corner)
+            inOrder[corner] = corner;
+        std::ranges::sort(inOrder, [&](int first, int second) { return at(first).x < at(second).x; });
+        orderColumnsByY(inOrder);
+        for (std::size_t position = 1; position < inOrder.size(); ++position) {
+            if (!ComesBefore(at(inOrder[position - 1]), at(inOrder[position])))
+                return std::nullopt;
+        }
+        return inOrder;
+    }
+
+    /// Whether a segment at `other` and not at `corner` lies near `corner`.
+    std::optional<ChainClearance> measureAgainstSegmentsOf(int corner, int other) const
+    {
+        for (const int segment : segmentsAt(other)) {
+            if (segment != kNone && !isAt(segment, corner) && isNear(corner, segment))
+                return suspectsNear(corner, segment);
+        }
+        return std::nullopt;
+    }
+
+    /// Two corners against each other's segments; undecided once more pairs are measured than the budget.
+    std::optional<ChainClearance> measurePair(int corner, int other)
+    {
+        if (m_pairsToMeasure == 0)
+            return ChainClearance{};
+        --m_pairsToMeasure;
+        if (std::optional<ChainClearance> found = measureAgainstSegmentsOf(corner, other))
+            return found;
+        return measureAgainstSegmentsOf(other, corner);
+    }
+
+    /// Each corner against the segments of the corners within the reach of it along x, which the sweep
+    /// may not bring next to it; of those at its own x, only the ones within the reach of it along y.
+    std::optional<ChainClearance> measureCornersCloseAlongX(const std::vector<int>& inOrder)
+    {
+        m_pairsToMeasure = kCloseCornersForEach * inOrder.size();
+        std::size_t columnEnd = 0;
+        for (std::size_t position = 0; position < inOrder.size(); ++position) {
+            const int corner = inOrder[position];
+            if (columnEnd <= position)
+                columnEnd = endOfColumn(inOrder, position);
+            std::size_t next = position + 1;
+            for (; next < columnEnd && at(inOrder[next]).y - at(corner).y <= m_near; ++next) {
+                if (std::optional<ChainClearance> found = measurePair(corner, inOrder[next]))
+                    return found;
+            }
+            m_leftOutAtOneX = m_leftOutAtOneX || next < columnEnd;
+            for (next = columnEnd; next < inOrder.size() && at(inOrder[next]).x - at(corner).x <= m_near;
+                 ++next) {
+                if (std::optional<ChainClearance> found = measurePair(corner, inOrder[next]))
+                    return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether two segments next to each other across the sweep may meet: unless both ends of one lie
+    /// clearly on one side of the other.
+    std::optional<ChainClearance> compare(int lower, int upper) const
+    {
+        if (lower == kNone || upper == kNone || shareCorner(lower, upper))
+            return std::nullopt;
+        if (liesToOneSide(lower, upper) || liesToOneSide(upper, lower))
+            return std::nullopt;
+        return ChainClearance{Verdict::kSuspect, {std::minmax(lower, upper)}};
+    }
+
+    bool liesToOneSide(int segment, int other) const
+    {
+        const KvGePoint2d& from = at(leftOf(other));
+        const KvGePoint2d& to = at(rightOf(other));
+        const int startSide = SideOf(from, to, at(startOf(segment)));
+        return startSide != 0 && startSide == SideOf(from, to, at(endOf(segment)));
+    }
+
+    /// The segments next to `corner` across the sweep line, below and above it, not counting its own.
+    struct Neighbours
+    {
+        int below = kNone;
+        int above = kNone;
+    };
+
+    int after(Status::iterator place) const
+    {
+        return std::next(place) == m_status.end() ? kNone : *std::next(place);
+    }
+    int before(Status::iterator place) const { return place == m_status.begin() ? kNone : *std::prev(place); }
+
+    /// The neighbours of a corner where one or two of its segments end; nothing where the two do not lie
+    /// next to each other.
+    std::optional<Neighbours> neighboursOfEnding(const FewSegments& ending) const
+    {
+        Status::iterator lowest = m_places[ending.front()];
+        Status::iterator highest = lowest;
+        if (ending.size() == 2) {
+            const Status::iterator other = m_places[ending.back()];
+            if (std::next(lowest) == other)
+                highest = other;
+            else if (std::next(other) == lowest)
+                lowest = other;
+            else
+                return std::nullopt;
+        }
+        return Neighbours{before(lowest), after(highest)};
+    }
+
+    /// The segments that start at `corner`, from below to above; nothing where they may overlap.
+    std::optional<FewSegments> startingInOrder(int corner, FewSegments starting) const
+    {
+        if (starting.size() < 2)
+            return starting;
+        const int side = SideOf(at(corner), at(rightOf(starting.front())), at(rightOf(starting.back())));
+        if (side == 0)
+            return std::nullopt;
+        if (side < 0)
+            starting.reverse();
+        return starting;
+    }
+
+    /// Puts `starting` between the neighbours in the status; false where the order puts them elsewhere.
+    bool insert(const FewSegments& starting, const Neighbours& neighbours)
+    {
+        const Status::iterator hint = neighbours.above == kNone ? m_status.end() : m_places[neighbours.above];
+        for (const int segment : starting)
+            m_places[segment] = m_status.emplace_hint(hint, segment);
+        return before(m_places[starting.front()]) == neighbours.below &&
+               after(m_places[starting.back()]) == neighbours.above;
+    }
+
+    /// The step of the sweep at `corner`; a verdict where it ends the sweep.
+    std::optional<ChainClearance> visit(int corner)
+    {
+        FewSegments ending;
+        FewSegments starting;
+        for (const int segment : segmentsAt(corner)) {
+            if (segment != kNone)
+                (leftOf(segment) == corner ? starting : ending).add(segment);
+        }
+
+        std::optional<Neighbours> neighbours;
+        if (!ending.empty()) {
+            neighbours = neighboursOfEnding(ending);
+        } else {
+            try {
+                const Status::iterator above = m_status.lower_bound(at(corner));
+                neighbours = Neighbours{above == m_status.begin() ? kNone : *std::prev(above),
+                                        above == m_status.end() ? kNone : *above};
+            } catch (const OrderUnknown& unknown) {
+                return suspectsNear(corner, unknown.segment);
+            }
+        }
+        if (!neighbours)
+            return ChainClearance{};
+        for (const int neighbour : {neighbours->below, neighbours->above}) {
+            if (neighbour != kNone && isNear(corner, neighbour))
+                return suspectsNear(corner, neighbour);
+        }
+
+        for (const int segment : ending)
+            m_status.erase(m_places[segment]);
+        const std::optional<FewSegments> ordered = startingInOrder(corner, starting);
+        if (!ordered)
+            return ChainClearance{};
+        if (ordered->empty())
+            return compare(neighbours->below, neighbours->above);
+        try {
+            if (!insert(*ordered, *neighbours))
+                return ChainClearance{};
+        } catch (const OrderUnknown&) {
+            return ChainClearance{};
+        }
+        if (std::optional<ChainClearance> found = compare(neighbours->below, ordered->front()))
+            return found;
+        return compare(ordered->back(), neighbours->above);
+    }
+
+    const std::vector<KvGePoint2d>& m_corners;
+    int m_segmentCount;
+    bool m_closes;
+    double m_near;
+    /// The place of each corner in the order of the sweep.
+    std::vector<int> m_positions;
+    std::pmr::monotonic_buffer_resource m_nodes;
+    Status m_status;
+    std::vector<Status::iterator> m_places;
+    /// The end of each segment that the sweep meets first.
+    std::vector<int> m_lefts;
+    std::size_t m_pairsToMeasure = 0;
+    bool m_leftOutAtOneX = false;
+};
+
+/// The corners of `chain`, the last left out where it is the first again; nothing where the segments do
+/// not follow one another exactly or a coordinate is too large to sweep.
+std::optional<std::vector<KvGePoint2d>> CornersOf(const std::vector<KvGeLineSeg2d>& chain)
+{
+    std::vector<KvGePoint2d> corners;
+    corners.reserve(chain.size() + 1);
+    for (std::size_t segment = 0; segment < chain.size(); ++segment) {
+        if (segment > 0 && !SamePoint(chain[segment - 1].endPoint(), chain[segment].startPoint()))
+            return std::nullopt;
+        corners.push_back(chain[segment].startPoint());
+    }
+    if (!SamePoint(chain.back().endPoint(), chain.front().startPoint()))
+        corners.push_back(chain.back().endPoint());
+    for (const KvGePoint2d& corner : corners) {
+        if (!(std::abs(corner.x) <= kLargestCoordinate && std::abs(corner.y) <= kLargestCoordinate))
+            return std::nullopt;
+    }
+    return corners;
+}
+
+/// `corners` mirrored in the x axis, which is exact.
+std::vector<KvGePoint2d> Mirrored(std::vector<KvGePoint2d> corners)
+{
+    for (KvGePoint2d& corner : corners)
+        corner.y = -corner.y;
+    return corners;
+}
+
+double LargestCoordinate(const std::vector<KvGePoint2d>& corners)
+{
+    double largest = 0.0;
+    for (const KvGePoint2d& corner : corners)
+        largest = std::max({largest, std::abs(corner.x), std::abs(corner.y)});
+    return largest;
+}
+
+} // namespace
+
+ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
+{
+    constexpr std::size_t kFewestSegments = 3;
+    if (chain.size() < kFewestSegments || !(reach >= 0.0 && reach <= kLargestCoordinate))
+        return {};
+    std::optional<std::vector<KvGePoint2d>> corners = CornersOf(chain);
+    if (!corners)
+        return {};
+    const bool closes = corners->size() == chain.size();
+    const double near = reach + kRelativeRounding * LargestCoordinate(*corners);
+    ChainSweep sweep(*corners, closes, near);
+    ChainClearance found = sweep.run();
+    if (found.verdict != Verdict::kClear || !sweep.leftOutCornersApartAtOneX())
+        return found;
+    const std::vector<KvGePoint2d> mirrored = Mirrored(*corners);
+    return ChainSweep(mirrored, closes, near).run();
+}
+
+} // namespace ZeltShape
