@@ -1,6 +1,7 @@
 // Overlays of many loops in rows, where a sweep across the rows would meet a loop of each at once: the
 // noding finds what lies near each segment in a grid, and must find what the sweep finds, in its order.
 
+#include "OverlayShapes.h"
 #include "PolykernOverlay.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,9 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 
-using Outline = std::vector<Point2d>;
-using Place = std::pair<double, double>;
-
-Outline Rectangle(double left, double bottom, double right, double top)
-{
-    return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-}
+using OverlayShapes::Outline;
+using OverlayShapes::Place;
+using OverlayShapes::Rectangle;
 
 /// The corners of a loop from its lowest on, the lowest of those farthest to the left.
 std::vector<Place> CornersOf(const OverlayLoop& loop)
@@ -121,15 +118,7 @@ OverlayInput RectangleAmongRowsOfSquares(bool isAboveFirst, double offset, std::
             input.addLoop(Rectangle(x, y, x + 0.3, y + 0.3), {0, 0, 1});
         }
     }
-    bottom.clear();
-    for (int corner = 1; corner < 20; ++corner) {
-        const double x = corner;
-        const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
-        const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
-        for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
-            input.addLoop(corners, {0, 0, 1});
-        bottom.insert(bottom.end(), {{x, -offset}, {x, offset}});
-    }
+    bottom = OverlayShapes::AddPairsOfCornersAtTheSide(input, isAboveFirst, offset);
     return input;
 }
 

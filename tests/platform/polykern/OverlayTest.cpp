@@ -1,3 +1,4 @@
+#include "OverlayShapes.h"
 #include "PolykernOverlay.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,9 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 
-using Outline = std::vector<Point2d>;
-
-Outline Rectangle(double left, double bottom, double right, double top)
-{
-    return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-}
+using OverlayShapes::Outline;
+using OverlayShapes::Place;
+using OverlayShapes::Rectangle;
 
 double AreaOf(const OverlayLoop& loop)
 {
@@ -166,8 +164,6 @@ TEST(PlanarOverlay, PiecesOfASegmentKeepItsTag)
     EXPECT_EQ(taggedStarts, (std::vector{0.0, 6.0}));
 }
 
-using Place = std::pair<double, double>;
-
 /// The corners of the one region that lies in the first loop only, from the origin on; none unless there is
 /// one such region and the origin is a corner of it.
 std::vector<Place> OutlineFromOrigin(const OverlayInput& input)
@@ -211,14 +207,9 @@ TEST(PlanarOverlay, ManyPairsOfCornersAtOneFractionEachCutASideInSweepOrder)
         OverlayInput input;
         input.addLoop(Rectangle(0, 0, 20, 10), {1, 0});
         std::vector<Place> expected = {{0, 0}};
-        for (int corner = 1; corner < 20; ++corner) {
-            const double x = corner;
-            const Outline above = {{x, offset}, {x + 0.4, -1}, {x + 0.2, -1}};
-            const Outline below = {{x, -offset}, {x - 0.2, -1}, {x - 0.4, -1}};
-            for (const Outline& corners : {isAboveFirst ? above : below, isAboveFirst ? below : above})
-                input.addLoop(corners, {0, 0, 1});
-            expected.insert(expected.end(), {{x, -offset}, {x, offset}});
-        }
+        const std::vector<Place> cuts =
+            OverlayShapes::AddPairsOfCornersAtTheSide(input, isAboveFirst, offset);
+        expected.insert(expected.end(), cuts.begin(), cuts.end());
         expected.insert(expected.end(), {{20, 0}, {20, 10}, {0, 10}});
         EXPECT_EQ(OutlineFromOrigin(input), expected) << isAboveFirst;
     }

@@ -248,46 +248,25 @@ TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
          kPolySelfIntersecting},
         {"a spike bowed a little", withCorners({{50, {sunburst[50].x, sunburst[50].y, 1e-6}}}), kPolyValid},
     };
-    for (const auto& c : cases) {
-        for (const double turn : kTurns) {
-            const Corners corners = Turned(c.corners, turn);
-            const KvDbPolyline polyline = Polyline(corners);
-            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
-            EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
-            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
-                      c.code == kPolyValid)
-                << c.name << " turned by " << turn;
-        }
-    }
-}
-
-TEST(PolylineChecks, AnOutlineClosedWithinTheTolerance)
-{
-    // The last corner lies half the tolerance off the first, so the outline counts as closed by points.
+    // Closed within the tolerance, its last corner half the tolerance off the first, an outline still
+    // counts as closed by points.
     const auto nearlyClosed = [](Corners corners) {
         corners.back().y += 0.5 * KvGeContext::gTol.equalPoint();
         return corners;
     };
-    const Corners sunburst = Sunburst();
-    Corners exchanged = sunburst;
-    std::swap(exchanged[100], exchanged[102]);
-    Corners innerCornersMet = sunburst;
-    innerCornersMet[51] = sunburst[53];
-    const struct
-    {
-        const char* name;
-        Corners corners;
-        int code;
-    } cases[] = {
-        {"apart", sunburst, kPolyValid},
-        {"two outer corners exchanged", exchanged, kPolySelfIntersecting},
-        {"two inner corners in one place", innerCornersMet, kPolySelfIntersecting},
-    };
     for (const auto& c : cases) {
         for (const double turn : kTurns) {
-            const KvDbPolyline polyline = Polyline(nearlyClosed(Turned(c.corners, turn)));
-            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
-            EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+            const Corners corners = Turned(c.corners, turn);
+            for (const bool isNearlyClosed : {false, true}) {
+                const KvDbPolyline polyline = Polyline(isNearlyClosed ? nearlyClosed(corners) : corners);
+                EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code)
+                    << c.name << " turned by " << turn
+                    << (isNearlyClosed ? ", closed within the tolerance" : "");
+                EXPECT_FALSE(ZELTBaseContour::checkPolyline(polyline)) << c.name << ": its ends meet";
+            }
+            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
+                      c.code == kPolyValid)
+                << c.name << " turned by " << turn;
         }
     }
 }
