@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <memory_resource>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -40,6 +41,18 @@
 // contradicts the choice. So S is next to C, where the sweep measures it. This holds along the turned
 // direction itself, where the end of T may lie at the x of C, and not merely in the limit of a small
 // angle. Every distance is measured with the room its rounding needs.
+//
+// A chain of lines and arcs is swept as the chain of straight segments that stands in for it: each line
+// for itself, each arc for a few chords of it, joined at the corners of the pieces. Every point of a piece
+// lies within the stray of its stand-in, the farthest that any arc lies from its chords, and the stand-ins
+// of two pieces share a corner only where the pieces do. So two pieces that come within the reach of each
+// other, and do not share a corner, have stand-ins within the reach and twice the stray of each other, and
+// a clear sweep of the stand-ins with the reach so widened shows the pieces clear; the proof above needs
+// nothing of the segments but that they are straight and join end to end, which the chords are and do. An
+// arc bows away from a chord by the sagitta of the part of it that the chord spans, which is also its
+// farthest from the chord where that part is more than half a circle; its ends may lie off the corners by
+// the host's rounding, which is measured, and its points as the host works them out off its circle by
+// the rounding of its centre and radius.
 
 namespace ZeltShape {
 
@@ -513,6 +526,143 @@ double LargestCoordinate(const std::vector<KvGePoint2d>& corners)
     return largest;
 }
 
+/// The chords that stand in for the pieces of a chain.
+struct StandIn
+{
+    std::vector<KvGeLineSeg2d> chords;
+    /// The piece that each chord stands in for.
+    std::vector<int> pieceOf;
+    /// The farthest that a point of a piece lies from the chords that stand in for it.
+    double stray = 0.0;
+};
+
+/// The share of the shortest piece by which an arc may stray from its chords at first.
+constexpr double kStrayForShortest = 1.0 / 4.0;
+/// Where the sweep suspects a chord of an arc, it is tried again with the arcs this much closer to their
+/// chords, so many times at most.
+constexpr double kCloserStray = 1.0 / 8.0;
+constexpr int kTries = 3;
+/// The chords that the pieces may take, on average for each piece, before the sweep gives no verdict.
+constexpr std::size_t kChordsForEachPiece = 8;
+/// The share of an arc's size, the distance of its centre from the origin and its radius, by which rounding
+/// may move a point of it as the host works it out, or a distance measured from it.
+constexpr double kArcRounding = 64 * std::numeric_limits<double>::epsilon();
+
+/// How far the part of an arc of `radius` that sweeps by `sweep` bows away from its chord.
+double Sagitta(double radius, double sweep)
+{
+    const double sine = std::sin(sweep / 4.0);
+    return 2.0 * radius * sine * sine;
+}
+
+/// How many chords of equal sweep bring `arc` within `stray` of them; nothing where more than `most`.
+std::optional<std::size_t> ChordCount(const KvGeCircArc2d& arc, double stray, std::size_t most)
+{
+    const double share = std::sqrt(stray / (2.0 * arc.radius()));
+    const double widest = 4.0 * (share >= 1.0 ? std::numbers::pi / 2.0 : std::asin(share));
+    const double count = std::max(1.0, std::ceil(arc.interval().length() / widest));
+    if (!(count <= static_cast<double>(most)))
+        return std::nullopt;
+    return static_cast<std::size_t>(count);
+}
+
+/// The farthest that `arc`, from `start` to `end`, lies from `count` chords of equal sweep.
+double StrayOf(const KvGeCircArc2d& arc, const KvGePoint2d& start, const KvGePoint2d& end, std::size_t count)
+{
+    const double radius = arc.radius();
+    const double bow = Sagitta(radius, arc.interval().length() / static_cast<double>(count));
+    const double endsOff = std::max(start.distanceTo(arc.startPoint()), end.distanceTo(arc.endPoint()));
+    const double rounding = kArcRounding * (arc.center().asVector().length() + radius);
+    return bow * (1.0 + kArcRounding) + endsOff + rounding;
+}
+
+/// Adds the chords of `count` equal parts of `arc` from `start` to `end`.
+void AddChords(StandIn& standIn, int piece, const KvGeCircArc2d& arc, const KvGePoint2d& start,
+               const KvGePoint2d& end, std::size_t count)
+{
+    const KvGeInterval range = arc.interval();
+    KvGePoint2d from = start;
+    for (std::size_t part = 1; part < count; ++part) {
+        const double share = static_cast<double>(part) / static_cast<double>(count);
+        const KvGePoint2d to = arc.evalPoint(range.lowerBound() + range.length() * share);
+        standIn.chords.emplace_back(from, to);
+        standIn.pieceOf.push_back(piece);
+        from = to;
+    }
+    standIn.chords.emplace_back(from, end);
+    standIn.pieceOf.push_back(piece);
+}
+
+const KvGePoint2d& EndOf(const std::vector<ChainPiece>& pieces, std::size_t piece, const KvGePoint2d& end)
+{
+    return piece + 1 < pieces.size() ? pieces[piece + 1].start : end;
+}
+
+/// The stray that an arc is allowed at first: a share of the shortest piece.
+double FirstAllowedStray(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        shortest = std::min(shortest, pieces[piece].start.distanceTo(EndOf(pieces, piece, end)));
+    return kStrayForShortest * shortest;
+}
+
+/// The chords that stand in for `pieces`, each arc within `allowed` of its chords; nothing where they
+/// would be too many.
+std::optional<StandIn> StandInFor(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end,
+                                  double allowed)
+{
+    const std::size_t most = kChordsForEachPiece * pieces.size();
+    StandIn standIn;
+    standIn.chords.reserve(pieces.size());
+    standIn.pieceOf.reserve(pieces.size());
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const KvGePoint2d& start = pieces[piece].start;
+        const KvGePoint2d& next = EndOf(pieces, piece, end);
+        const int index = static_cast<int>(piece);
+        if (!pieces[piece].arc) {
+            standIn.chords.emplace_back(start, next);
+            standIn.pieceOf.push_back(index);
+            continue;
+        }
+        const KvGeCircArc2d& arc = *pieces[piece].arc;
+        const std::optional<std::size_t> count = ChordCount(arc, allowed, most - standIn.chords.size());
+        if (!count)
+            return std::nullopt;
+        AddChords(standIn, index, arc, start, next, *count);
+        standIn.stray = std::max(standIn.stray, StrayOf(arc, start, next, *count));
+    }
+    if (!(standIn.stray <= kLargestCoordinate))
+        return std::nullopt;
+    return standIn;
+}
+
+/// Whether `found` suspects a chord of an arc, which chords closer to the arc may clear.
+bool SuspectsAnArc(const ChainClearance& found, const StandIn& standIn, const std::vector<ChainPiece>& pieces)
+{
+    const auto isOfArc = [&](int chord) { return pieces[standIn.pieceOf[chord]].arc.has_value(); };
+    return std::ranges::any_of(found.suspects, [&](const std::pair<int, int>& pair) {
+        return isOfArc(pair.first) || isOfArc(pair.second);
+    });
+}
+
+/// `found` for the chords of `standIn` told of the pieces they stand in for; pairs of chords of one piece
+/// tell nothing of the pieces, so that a sweep that suspects only such pairs is undecided.
+ChainClearance InPieces(ChainClearance found, const StandIn& standIn)
+{
+    std::vector<std::pair<int, int>> suspects;
+    for (const auto& [earlier, later] : found.suspects) {
+        const int earlierPiece = standIn.pieceOf[earlier];
+        const int laterPiece = standIn.pieceOf[later];
+        if (earlierPiece != laterPiece)
+            suspects.emplace_back(earlierPiece, laterPiece);
+    }
+    if (found.verdict == Verdict::kSuspect && suspects.empty())
+        return {};
+    found.suspects = std::move(suspects);
+    return found;
+}
+
 } // namespace
 
 ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
@@ -531,6 +681,26 @@ ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
         return found;
     const std::vector<KvGePoint2d> mirrored = Mirrored(*corners);
     return ChainSweep(mirrored, closes, near).run();
+}
+
+ChainClearance SweepChain(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end, double reach)
+{
+    if (!(reach <= kLargestCoordinate))
+        return {};
+    double allowed = FirstAllowedStray(pieces, end);
+    ChainClearance found;
+    for (int tried = 0; tried < kTries; ++tried, allowed *= kCloserStray) {
+        const std::optional<StandIn> standIn = StandInFor(pieces, end, allowed);
+        if (!standIn)
+            return found;
+        found = SweepChain(standIn->chords, reach + 2.0 * standIn->stray);
+        const bool closerMayClear =
+            found.verdict == Verdict::kSuspect && SuspectsAnArc(found, *standIn, pieces);
+        found = InPieces(std::move(found), *standIn);
+        if (!closerMayClear)
+            break;
+    }
+    return found;
 }
 
 } // namespace ZeltShape
