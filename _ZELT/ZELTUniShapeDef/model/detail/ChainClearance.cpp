@@ -153,13 +153,13 @@ public:
 
     ChainClearance run()
     {
-        const std::optional<std::vector<int>> inOrder = cornersInOrder();
-        if (!inOrder)
-            return {};
-        rememberOrder(*inOrder);
-        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*inOrder))
+        const std::vector<int> inOrder = cornersInOrder();
+        if (const std::optional<std::pair<int, int>> twice = cornersAtOnePoint(inOrder))
+            return suspectsAtOnePoint(twice->first, twice->second);
+        rememberOrder(inOrder);
+        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(inOrder))
             return std::move(*found);
-        for (const int corner : *inOrder) {
+        for (const int corner : inOrder) {
             if (std::optional<ChainClearance> found = visit(corner))
                 return std::move(*found);
         }
@@ -294,19 +294,42 @@ private:
         }
     }
 
-    /// The corners in the order in which the sweep meets them; nothing where two lie at one point.
-    std::optional<std::vector<int>> cornersInOrder() const
+    /// The corners in the order in which the sweep meets them, where no two lie at one point.
+    std::vector<int> cornersInOrder() const
     {
         std::vector<int> inOrder(m_corners.size());
         for (int corner = 0; corner < static_cast<int>(inOrder.size()); ++corner)
             inOrder[corner] = corner;
         std::ranges::sort(inOrder, [&](int first, int second) { return at(first).x < at(second).x; });
         orderColumnsByY(inOrder);
+        return inOrder;
+    }
+
+    /// Two corners that lie at one point, the first such pair in `inOrder`; nothing where there are none.
+    std::optional<std::pair<int, int>> cornersAtOnePoint(const std::vector<int>& inOrder) const
+    {
         for (std::size_t position = 1; position < inOrder.size(); ++position) {
             if (!ComesBefore(at(inOrder[position - 1]), at(inOrder[position])))
-                return std::nullopt;
+                return std::pair(inOrder[position - 1], inOrder[position]);
         }
-        return inOrder;
+        return std::nullopt;
+    }
+
+    /// The pairs of segments at two corners that lie at one point, which meet there but for those that
+    /// share a corner; undecided where all do.
+    ChainClearance suspectsAtOnePoint(int corner, int other) const
+    {
+        ChainClearance found{Verdict::kSuspect, {}};
+        for (const int segment : segmentsAt(corner)) {
+            for (const int otherSegment : segmentsAt(other)) {
+                if (segment != kNone && otherSegment != kNone && segment != otherSegment &&
+                    !shareCorner(segment, otherSegment))
+                    found.suspects.push_back(std::minmax(segment, otherSegment));
+            }
+        }
+        if (found.suspects.empty())
+            return {};
+        return found;
     }
 
     /// Whether a segment at `other` and not at `corner` lies near `corner`.

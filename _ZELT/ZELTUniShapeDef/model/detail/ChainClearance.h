@@ -33,8 +33,9 @@ struct ChainClearance
 /// Sweeps across `chain`, whose segment i + 1 starts exactly where segment i ends; the last one and the
 /// first share a corner only where the chain ends exactly where it starts. The verdict is clear only when
 /// that is certain: a crossing, a touch, a corner nearer than `reach` to a segment it is not on, or any
-/// doubt of rounding, makes it suspect or undecided. Also undecided where two corners lie at one point,
-/// or where many pairs of corners lie nearer than the reach along x, and at one x along y as well.
+/// doubt of rounding, makes it suspect or undecided. Two corners at one point make it suspect the
+/// segments at them. Also undecided where many pairs of corners lie nearer than the reach along x, and at
+/// one x along y as well.
 ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach);
 
 /// A piece of a chain of lines and arcs: it runs from `start` to the start of the next piece, or to the

@@ -104,8 +104,8 @@ TEST(ChainClearance, ClearOnlyWhereNoSegmentComesNearAnotherButAtItsCorners)
         {"below an upright segment within the reach", uprightBelow(0.5 * kReach), Verdict::kSuspect,
          std::pair(0, 3)},
         {"below an upright segment beyond it", uprightBelow(4 * kReach), Verdict::kClear, std::nullopt},
-        {"on one point twice", Chain({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {5, 0}, {9, -3}}), Verdict::kUndecided,
-         std::nullopt},
+        {"on one point twice", Chain({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {5, 0}, {9, -3}}), Verdict::kSuspect,
+         std::pair(1, 3)},
     };
     for (const auto& c : cases) {
         const ChainClearance clearance = SweepChain(c.chain, kReach);
@@ -136,6 +136,16 @@ std::vector<ChainPiece> Pieces(const std::vector<Bend>& bends)
             {start, bulge == 0.0 ? std::nullopt : std::optional(KvGeCircArc2d(start, end, bulge))});
     }
     return pieces;
+}
+
+std::vector<Bend> Turned(std::vector<Bend> bends, double turn)
+{
+    for (Bend& bend : bends) {
+        const KvGePoint2d turned = KvGePoint2d(bend.x, bend.y).rotateBy(turn);
+        bend.x = turned.x;
+        bend.y = turned.y;
+    }
+    return bends;
 }
 
 TEST(ChainClearance, ArcsClearOnlyWhereNoPointOfThemComesNearAnotherPiece)
@@ -181,19 +191,11 @@ TEST(ChainClearance, ArcsClearOnlyWhereNoPointOfThemComesNearAnotherPiece)
     };
     for (const auto& c : cases) {
         for (const double turn : {0.0, 0.3}) {
-            std::vector<Bend> bends = c.bends;
-            for (Bend& bend : bends) {
-                const KvGePoint2d turned = KvGePoint2d(bend.x, bend.y).rotateBy(turn);
-                bend.x = turned.x;
-                bend.y = turned.y;
-            }
-            const std::vector<ChainPiece> pieces = Pieces(bends);
+            const std::vector<Bend> bends = Turned(c.bends, turn);
             const KvGePoint2d end(bends.back().x, bends.back().y);
-            const ChainClearance clearance = SweepChain(pieces, end, kReach);
+            const ChainClearance clearance = SweepChain(Pieces(bends), end, kReach);
             EXPECT_EQ(clearance.verdict, c.verdict) << c.name << " turned by " << turn;
-            if (c.suspect) {
-                EXPECT_TRUE(IsAmong(clearance, *c.suspect)) << c.name << " turned by " << turn;
-            }
+            EXPECT_TRUE(!c.suspect || IsAmong(clearance, *c.suspect)) << c.name << " turned by " << turn;
         }
     }
 }
