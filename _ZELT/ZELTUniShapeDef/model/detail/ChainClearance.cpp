@@ -12,7 +12,8 @@
 
 // Why a clear verdict is certain. The sweep meets the corners in the order of their x, and at one x in
 // the order of their y. That is their order along a direction turned from the x axis by an angle so small
-// that no two corners change places along it and no two of them share a place; no other property of that
+// that no two corners change places along it and no two of them share a place (two corners at one point
+// end the sweep before it starts, the segments at them meeting there); no other property of that
 // direction is needed, so the sweep runs along it, and neither two corners at one x nor an upright segment
 // are a case of their own: every segment runs forward along the sweep from the end that it meets first.
 // The sweep keeps the segments that reach the sweep line in their order across it, each compared with its
