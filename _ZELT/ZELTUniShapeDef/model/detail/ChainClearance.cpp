@@ -562,8 +562,8 @@ struct StandIn
 
 /// The share of the shortest piece by which an arc may stray from its chords at first.
 constexpr double kStrayForShortest = 1.0 / 4.0;
-/// Where the sweep suspects a chord of an arc, it is tried again with the arcs this much closer to their
-/// chords, so many times at most.
+/// Where the sweep suspects a chord of an arc, and the stray rather than the reach kept it from a verdict,
+/// it is tried again with the arcs this much closer to their chords, so many times at most.
 constexpr double kCloserStray = 1.0 / 8.0;
 constexpr int kTries = 3;
 /// The chords that the pieces may take, on average for each piece, before the sweep gives no verdict.
@@ -718,8 +718,8 @@ ChainClearance SweepChain(const std::vector<ChainPiece>& pieces, const KvGePoint
         if (!standIn)
             return found;
         found = SweepChain(standIn->chords, reach + 2.0 * standIn->stray);
-        const bool closerMayClear =
-            found.verdict == Verdict::kSuspect && SuspectsAnArc(found, *standIn, pieces);
+        const bool closerMayClear = found.verdict == Verdict::kSuspect && standIn->stray > reach &&
+                                    SuspectsAnArc(found, *standIn, pieces);
         found = InPieces(std::move(found), *standIn);
         if (!closerMayClear)
             break;
