@@ -1,7 +1,8 @@
 #pragma once
 
 // Whether the straight segments of a chain keep clear of each other, found by one sweep across them, so
-// that a test of every pair is needed only where they may not.
+// that a test of every pair is needed only where they may not; a chain of lines and arcs is swept across
+// chords that stand in for its arcs.
 
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
