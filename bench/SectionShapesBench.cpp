@@ -131,6 +131,36 @@ std::vector<Vertex> Sunburst(int segmentCount, unsigned seed = kSeed)
     return Closed(vertices);
 }
 
+/// The sunburst of `cornerCount` corners with the tip of each spike rounded by an arc of radius 0.0001
+/// that touches both its sides: the box of each side meets those of most others in its quarter, though
+/// only neighbours meet.
+std::vector<Vertex> RoundTippedSunburst(int cornerCount, unsigned seed = kSeed)
+{
+    constexpr double kTipRadius = 0.0001;
+    const std::vector<Vertex> sunburst = Sunburst(cornerCount, seed);
+    const auto pointOf = [&](int index) {
+        const Vertex& vertex = sunburst[(index + cornerCount) % cornerCount];
+        return KvGePoint2d(vertex.x, vertex.y);
+    };
+    std::vector<Vertex> vertices;
+    for (int index = 0; index < cornerCount; ++index) {
+        const KvGePoint2d tip = pointOf(index);
+        if (index % 2 == 1) {
+            vertices.push_back({tip.x, tip.y});
+            continue;
+        }
+        const KvGeVector2d back = (pointOf(index - 1) - tip).normal();
+        const KvGeVector2d ahead = (pointOf(index + 1) - tip).normal();
+        const double halfAngle = back.angleTo(ahead) / 2.0;
+        const double toTouch = kTipRadius / std::tan(halfAngle);
+        const KvGePoint2d arcStart = tip + back * toTouch;
+        const KvGePoint2d arcEnd = tip + ahead * toTouch;
+        vertices.push_back({arcStart.x, arcStart.y, std::tan((kPi - 2.0 * halfAngle) / 4.0)});
+        vertices.push_back({arcEnd.x, arcEnd.y});
+    }
+    return Closed(vertices);
+}
+
 /// A sunburst of `segmentCount` straight segments, `segmentCount` a multiple of four, whose corners lie at
 /// even turns by turns at radii of 1,000 and 1: mirrored corners share an x or a y, and the segments at
 /// the quarter turns stand upright or lie flat.
@@ -277,6 +307,16 @@ void SetSunburstValidated(benchmark::State& state)
 void SetRegularSunburstValidated(benchmark::State& state)
 {
     const KvDbPolyline polyline = PolylineOf(RegularSunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The sunburst was refused.");
+    }
+}
+
+void SetRoundTippedSunburstValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(RoundTippedSunburst(Size(state)));
     for (auto _ : state) {
         ZELTContour contour(true);
         if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
@@ -660,6 +700,7 @@ BENCHMARK(EnlargeStar)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchma
 BENCHMARK(ShrinkSpiral)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetRegularSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetRoundTippedSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckOpenSunburst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -6,12 +6,14 @@
 #include <iterator>
 #include <limits>
 #include <memory_resource>
+#include <numbers>
 #include <optional>
 #include <set>
 
 // Why a clear verdict is certain. The sweep meets the corners in the order of their x, and at one x in
 // the order of their y. That is their order along a direction turned from the x axis by an angle so small
-// that no two corners change places along it and no two of them share a place; no other property of that
+// that no two corners change places along it and no two of them share a place (two corners at one point
+// end the sweep before it starts, the segments at them meeting there); no other property of that
 // direction is needed, so the sweep runs along it, and neither two corners at one x nor an upright segment
 // are a case of their own: every segment runs forward along the sweep from the end that it meets first.
 // The sweep keeps the segments that reach the sweep line in their order across it, each compared with its
@@ -40,6 +42,18 @@
 // contradicts the choice. So S is next to C, where the sweep measures it. This holds along the turned
 // direction itself, where the end of T may lie at the x of C, and not merely in the limit of a small
 // angle. Every distance is measured with the room its rounding needs.
+//
+// A chain of lines and arcs is swept as the chain of straight segments that stands in for it: each line
+// for itself, each arc for a few chords of it, joined at the corners of the pieces. Every point of a piece
+// lies within the stray of its stand-in, the farthest that any arc lies from its chords, and the stand-ins
+// of two pieces share a corner only where the pieces do. So two pieces that come within the reach of each
+// other, and do not share a corner, have stand-ins within the reach and twice the stray of each other, and
+// a clear sweep of the stand-ins with the reach so widened shows the pieces clear; the proof above needs
+// nothing of the segments but that they are straight and join end to end, which the chords are and do. An
+// arc bows away from a chord by the sagitta of the part of it that the chord spans, which is also its
+// farthest from the chord where that part is more than half a circle; its ends may lie off the corners by
+// the host's rounding, which is measured, and its points as the host works them out off its circle by
+// the rounding of its centre and radius.
 
 namespace ZeltShape {
 
@@ -140,13 +154,13 @@ public:
 
     ChainClearance run()
     {
-        const std::optional<std::vector<int>> inOrder = cornersInOrder();
-        if (!inOrder)
-            return {};
-        rememberOrder(*inOrder);
-        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(*inOrder))
+        const std::vector<int> inOrder = cornersInOrder();
+        if (const std::optional<std::pair<int, int>> twice = cornersAtOnePoint(inOrder))
+            return suspectsAtOnePoint(twice->first, twice->second);
+        rememberOrder(inOrder);
+        if (std::optional<ChainClearance> found = measureCornersCloseAlongX(inOrder))
             return std::move(*found);
-        for (const int corner : *inOrder) {
+        for (const int corner : inOrder) {
             if (std::optional<ChainClearance> found = visit(corner))
                 return std::move(*found);
         }
@@ -281,19 +295,42 @@ private:
         }
     }
 
-    /// The corners in the order in which the sweep meets them; nothing where two lie at one point.
-    std::optional<std::vector<int>> cornersInOrder() const
+    /// The corners in the order in which the sweep meets them, where no two lie at one point.
+    std::vector<int> cornersInOrder() const
     {
         std::vector<int> inOrder(m_corners.size());
         for (int corner = 0; corner < static_cast<int>(inOrder.size()); ++corner)
             inOrder[corner] = corner;
         std::ranges::sort(inOrder, [&](int first, int second) { return at(first).x < at(second).x; });
         orderColumnsByY(inOrder);
+        return inOrder;
+    }
+
+    /// Two corners that lie at one point, the first such pair in `inOrder`; nothing where there are none.
+    std::optional<std::pair<int, int>> cornersAtOnePoint(const std::vector<int>& inOrder) const
+    {
         for (std::size_t position = 1; position < inOrder.size(); ++position) {
             if (!ComesBefore(at(inOrder[position - 1]), at(inOrder[position])))
-                return std::nullopt;
+                return std::pair(inOrder[position - 1], inOrder[position]);
         }
-        return inOrder;
+        return std::nullopt;
+    }
+
+    /// The pairs of segments at two corners that lie at one point, which meet there but for those that
+    /// share a corner; undecided where all do.
+    ChainClearance suspectsAtOnePoint(int corner, int other) const
+    {
+        ChainClearance found{Verdict::kSuspect, {}};
+        for (const int segment : segmentsAt(corner)) {
+            for (const int otherSegment : segmentsAt(other)) {
+                if (segment != kNone && otherSegment != kNone && segment != otherSegment &&
+                    !shareCorner(segment, otherSegment))
+                    found.suspects.push_back(std::minmax(segment, otherSegment));
+            }
+        }
+        if (found.suspects.empty())
+            return {};
+        return found;
     }
 
     /// Whether a segment at `other` and not at `corner` lies near `corner`.
@@ -513,6 +550,143 @@ double LargestCoordinate(const std::vector<KvGePoint2d>& corners)
     return largest;
 }
 
+/// The chords that stand in for the pieces of a chain.
+struct StandIn
+{
+    std::vector<KvGeLineSeg2d> chords;
+    /// The piece that each chord stands in for.
+    std::vector<int> pieceOf;
+    /// The farthest that a point of a piece lies from the chords that stand in for it.
+    double stray = 0.0;
+};
+
+/// The share of the shortest piece by which an arc may stray from its chords at first.
+constexpr double kStrayForShortest = 1.0 / 4.0;
+/// Where the sweep suspects a chord of an arc, and the stray rather than the reach kept it from a verdict,
+/// it is tried again with the arcs this much closer to their chords, so many times at most.
+constexpr double kCloserStray = 1.0 / 8.0;
+constexpr int kTries = 3;
+/// The chords that the pieces may take, on average for each piece, before the sweep gives no verdict.
+constexpr std::size_t kChordsForEachPiece = 8;
+/// The share of an arc's size, the distance of its centre from the origin and its radius, by which rounding
+/// may move a point of it as the host works it out, or a distance measured from it.
+constexpr double kArcRounding = 64 * std::numeric_limits<double>::epsilon();
+
+/// How far the part of an arc of `radius` that sweeps by `sweep` bows away from its chord.
+double Sagitta(double radius, double sweep)
+{
+    const double sine = std::sin(sweep / 4.0);
+    return 2.0 * radius * sine * sine;
+}
+
+/// How many chords of equal sweep bring `arc` within `stray` of them; nothing where more than `most`.
+std::optional<std::size_t> ChordCount(const KvGeCircArc2d& arc, double stray, std::size_t most)
+{
+    const double share = std::sqrt(stray / (2.0 * arc.radius()));
+    const double widest = 4.0 * (share >= 1.0 ? std::numbers::pi / 2.0 : std::asin(share));
+    const double count = std::max(1.0, std::ceil(arc.interval().length() / widest));
+    if (!(count <= static_cast<double>(most)))
+        return std::nullopt;
+    return static_cast<std::size_t>(count);
+}
+
+/// The farthest that `arc`, from `start` to `end`, lies from `count` chords of equal sweep.
+double StrayOf(const KvGeCircArc2d& arc, const KvGePoint2d& start, const KvGePoint2d& end, std::size_t count)
+{
+    const double radius = arc.radius();
+    const double bow = Sagitta(radius, arc.interval().length() / static_cast<double>(count));
+    const double endsOff = std::max(start.distanceTo(arc.startPoint()), end.distanceTo(arc.endPoint()));
+    const double rounding = kArcRounding * (arc.center().asVector().length() + radius);
+    return bow * (1.0 + kArcRounding) + endsOff + rounding;
+}
+
+/// Adds the chords of `count` equal parts of `arc` from `start` to `end`.
+void AddChords(StandIn& standIn, int piece, const KvGeCircArc2d& arc, const KvGePoint2d& start,
+               const KvGePoint2d& end, std::size_t count)
+{
+    const KvGeInterval range = arc.interval();
+    KvGePoint2d from = start;
+    for (std::size_t part = 1; part < count; ++part) {
+        const double share = static_cast<double>(part) / static_cast<double>(count);
+        const KvGePoint2d to = arc.evalPoint(range.lowerBound() + range.length() * share);
+        standIn.chords.emplace_back(from, to);
+        standIn.pieceOf.push_back(piece);
+        from = to;
+    }
+    standIn.chords.emplace_back(from, end);
+    standIn.pieceOf.push_back(piece);
+}
+
+const KvGePoint2d& EndOf(const std::vector<ChainPiece>& pieces, std::size_t piece, const KvGePoint2d& end)
+{
+    return piece + 1 < pieces.size() ? pieces[piece + 1].start : end;
+}
+
+/// The stray that an arc is allowed at first: a share of the shortest piece.
+double FirstAllowedStray(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        shortest = std::min(shortest, pieces[piece].start.distanceTo(EndOf(pieces, piece, end)));
+    return kStrayForShortest * shortest;
+}
+
+/// The chords that stand in for `pieces`, each arc within `allowed` of its chords; nothing where they
+/// would be too many.
+std::optional<StandIn> StandInFor(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end,
+                                  double allowed)
+{
+    const std::size_t most = kChordsForEachPiece * pieces.size();
+    StandIn standIn;
+    standIn.chords.reserve(pieces.size());
+    standIn.pieceOf.reserve(pieces.size());
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const KvGePoint2d& start = pieces[piece].start;
+        const KvGePoint2d& next = EndOf(pieces, piece, end);
+        const int index = static_cast<int>(piece);
+        if (!pieces[piece].arc) {
+            standIn.chords.emplace_back(start, next);
+            standIn.pieceOf.push_back(index);
+            continue;
+        }
+        const KvGeCircArc2d& arc = *pieces[piece].arc;
+        const std::optional<std::size_t> count = ChordCount(arc, allowed, most - standIn.chords.size());
+        if (!count)
+            return std::nullopt;
+        AddChords(standIn, index, arc, start, next, *count);
+        standIn.stray = std::max(standIn.stray, StrayOf(arc, start, next, *count));
+    }
+    if (!(standIn.stray <= kLargestCoordinate))
+        return std::nullopt;
+    return standIn;
+}
+
+/// Whether `found` suspects a chord of an arc, which chords closer to the arc may clear.
+bool SuspectsAnArc(const ChainClearance& found, const StandIn& standIn, const std::vector<ChainPiece>& pieces)
+{
+    const auto isOfArc = [&](int chord) { return pieces[standIn.pieceOf[chord]].arc.has_value(); };
+    return std::ranges::any_of(found.suspects, [&](const std::pair<int, int>& pair) {
+        return isOfArc(pair.first) || isOfArc(pair.second);
+    });
+}
+
+/// `found` for the chords of `standIn` told of the pieces they stand in for; pairs of chords of one piece
+/// tell nothing of the pieces, so that a sweep that suspects only such pairs is undecided.
+ChainClearance InPieces(ChainClearance found, const StandIn& standIn)
+{
+    std::vector<std::pair<int, int>> suspects;
+    for (const auto& [earlier, later] : found.suspects) {
+        const int earlierPiece = standIn.pieceOf[earlier];
+        const int laterPiece = standIn.pieceOf[later];
+        if (earlierPiece != laterPiece)
+            suspects.emplace_back(earlierPiece, laterPiece);
+    }
+    if (found.verdict == Verdict::kSuspect && suspects.empty())
+        return {};
+    found.suspects = std::move(suspects);
+    return found;
+}
+
 } // namespace
 
 ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
@@ -531,6 +705,26 @@ ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
         return found;
     const std::vector<KvGePoint2d> mirrored = Mirrored(*corners);
     return ChainSweep(mirrored, closes, near).run();
+}
+
+ChainClearance SweepChain(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end, double reach)
+{
+    if (!(reach <= kLargestCoordinate))
+        return {};
+    double allowed = FirstAllowedStray(pieces, end);
+    ChainClearance found;
+    for (int tried = 0; tried < kTries; ++tried, allowed *= kCloserStray) {
+        const std::optional<StandIn> standIn = StandInFor(pieces, end, allowed);
+        if (!standIn)
+            return found;
+        found = SweepChain(standIn->chords, reach + 2.0 * standIn->stray);
+        const bool closerMayClear = found.verdict == Verdict::kSuspect && standIn->stray > reach &&
+                                    SuspectsAnArc(found, *standIn, pieces);
+        found = InPieces(std::move(found), *standIn);
+        if (!closerMayClear)
+            break;
+    }
+    return found;
 }
 
 } // namespace ZeltShape

@@ -78,14 +78,36 @@ double ContactReach(const std::vector<KvGeLineSeg2d>& lines)
     return 2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * largest);
 }
 
+/// How far `end` lies from `start`, where it lies within the host's tolerance of it but not exactly on it;
+/// else nothing.
+std::optional<double> GapOfNearClosing(const KvGePoint2d& end, const KvGePoint2d& start)
+{
+    const double gap = end.distanceTo(start);
+    if (gap > 0.0 && gap <= KvGeContext::gTol.equalPoint())
+        return gap;
+    return std::nullopt;
+}
+
 /// How far the end of the last of `lines` lies from the start of the first, where it lies within the host's
 /// tolerance of it but not exactly on it; else nothing.
 std::optional<double> GapOfNearClosing(const std::vector<KvGeLineSeg2d>& lines)
 {
-    const double gap = lines.back().endPoint().distanceTo(lines.front().startPoint());
-    if (gap > 0.0 && gap <= KvGeContext::gTol.equalPoint())
-        return gap;
-    return std::nullopt;
+    return GapOfNearClosing(lines.back().endPoint(), lines.front().startPoint());
+}
+
+/// The distance beyond which the host finds two of `segments` to have no point in common, as for lines; a
+/// point on an arc is measured with the rounding of its centre and radius.
+double ContactReach(const std::vector<Segment>& segments, const std::vector<KvGeLineSeg2d>& lines)
+{
+    double reach = ContactReach(lines);
+    for (const Segment& segment : segments) {
+        if (const auto* arc = std::get_if<KvGeCircArc2d>(&segment)) {
+            const double size = arc->center().asVector().length() + 2.0 * arc->radius();
+            reach = std::max(reach,
+                             2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * size));
+        }
+    }
+    return reach;
 }
 
 /// The sweep of `lines`. Where the chain ends within the host's tolerance of its start, the sweep runs on
@@ -104,30 +126,59 @@ ChainClearance SweepWithClosing(const std::vector<KvGeLineSeg2d>& lines)
     return SweepChain(closed, reach + *gap);
 }
 
-/// The answer of `passes` for every pair of meeting boxes, found by a sweep where every segment is straight.
-/// Where the sweep finds the segments clear of each other but at their shared corners, only those that
-/// share a corner, and the last with the first, can have a point in common; where it suspects a pair, that
-/// pair is tried. Nothing where it cannot tell.
-template <class Passes>
-std::optional<bool> AnswerBySweep(const std::vector<Segment>& segments, const std::vector<SegmentBox>& boxes,
-                                  Passes passes)
+/// The sweep of the chain of `segments`, some of them arcs, whose corners are the vertices of `polyline`
+/// from the first on; `lines` are the straight ones. Where it ends within the host's tolerance of its start,
+/// it is swept closed exactly, as straight segments are.
+ChainClearance SweepWithArcs(const KvDbPolyline& polyline, const std::vector<Segment>& segments,
+                             const std::vector<KvGeLineSeg2d>& lines)
+{
+    std::vector<ChainPiece> pieces;
+    pieces.reserve(segments.size());
+    for (std::size_t segment = 0; segment < segments.size(); ++segment) {
+        const auto* arc = std::get_if<KvGeCircArc2d>(&segments[segment]);
+        pieces.push_back({PointAt(polyline, static_cast<int>(segment)),
+                          arc ? std::optional<KvGeCircArc2d>(*arc) : std::nullopt});
+    }
+    const int endVertex = static_cast<int>(segments.size()) % VertexCount(polyline);
+    const KvGePoint2d end = PointAt(polyline, endVertex);
+
+    const double reach = ContactReach(segments, lines);
+    const std::optional<double> gap = GapOfNearClosing(end, pieces.front().start);
+    if (!gap)
+        return SweepChain(pieces, end, reach);
+    return SweepChain(pieces, pieces.front().start, reach + *gap);
+}
+
+/// The sweep of `segments`, the first `segments.size()` of `polyline`.
+ChainClearance SweepSegments(const KvDbPolyline& polyline, const std::vector<Segment>& segments)
 {
     std::vector<KvGeLineSeg2d> lines;
     lines.reserve(segments.size());
     for (const Segment& segment : segments) {
-        const auto* line = std::get_if<KvGeLineSeg2d>(&segment);
-        if (!line)
-            return std::nullopt;
-        lines.push_back(*line);
+        if (const auto* line = std::get_if<KvGeLineSeg2d>(&segment))
+            lines.push_back(*line);
     }
+    if (lines.size() == segments.size())
+        return SweepWithClosing(lines);
+    return SweepWithArcs(polyline, segments, lines);
+}
+
+/// The answer of `passes` for every pair of meeting boxes among the first `segments.size()` of `polyline`,
+/// found by a sweep. Where the sweep finds the segments clear of each other but at their shared corners,
+/// only those that share a corner, and the last with the first, can have a point in common; where it
+/// suspects a pair, that pair is tried. Nothing where it cannot tell.
+template <class Passes>
+std::optional<bool> AnswerBySweep(const KvDbPolyline& polyline, const std::vector<Segment>& segments,
+                                  const std::vector<SegmentBox>& boxes, Passes passes)
+{
     const auto pairPasses = [&](int earlier, int later) {
         return !boxes[earlier].meets(boxes[later]) || passes(earlier, later);
     };
 
-    const ChainClearance clearance = SweepWithClosing(lines);
+    const ChainClearance clearance = SweepSegments(polyline, segments);
     switch (clearance.verdict) {
     case ChainClearance::Verdict::kClear: {
-        const int last = static_cast<int>(lines.size()) - 1;
+        const int last = static_cast<int>(segments.size()) - 1;
         bool allPass = pairPasses(0, last);
         for (int segment = 0; allPass && segment < last; ++segment)
             allPass = pairPasses(segment, segment + 1);
@@ -174,7 +225,7 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
     std::optional<std::vector<std::pair<int, int>>> pairs =
         MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size());
     if (!pairs) {
-        if (const std::optional<bool> answer = AnswerBySweep(*segments, grown, passes))
+        if (const std::optional<bool> answer = AnswerBySweep(polyline, *segments, grown, passes))
             return *answer;
         pairs = MeetingPairs(grown);
     }

@@ -10,6 +10,7 @@
 namespace {
 
 using ZeltShape::ChainClearance;
+using ZeltShape::ChainPiece;
 using ZeltShape::SweepChain;
 using Verdict = ChainClearance::Verdict;
 
@@ -103,14 +104,98 @@ TEST(ChainClearance, ClearOnlyWhereNoSegmentComesNearAnotherButAtItsCorners)
         {"below an upright segment within the reach", uprightBelow(0.5 * kReach), Verdict::kSuspect,
          std::pair(0, 3)},
         {"below an upright segment beyond it", uprightBelow(4 * kReach), Verdict::kClear, std::nullopt},
-        {"on one point twice", Chain({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {5, 0}, {9, -3}}), Verdict::kUndecided,
-         std::nullopt},
+        {"on one point twice", Chain({{0, 0}, {5, 0}, {5, 5}, {0, 5}, {5, 0}, {9, -3}}), Verdict::kSuspect,
+         std::pair(1, 3)},
     };
     for (const auto& c : cases) {
         const ChainClearance clearance = SweepChain(c.chain, kReach);
         EXPECT_EQ(clearance.verdict, c.verdict) << c.name;
         if (c.suspect) {
             EXPECT_TRUE(IsAmong(clearance, *c.suspect)) << c.name;
+        }
+    }
+}
+
+/// A corner of a chain of lines and arcs, and the bulge of the piece that leaves it.
+struct Bend
+{
+    double x;
+    double y;
+    double bulge = 0.0;
+};
+
+/// The pieces of the open chain through `bends`, each an arc as the host makes it from its bulge.
+std::vector<ChainPiece> Pieces(const std::vector<Bend>& bends)
+{
+    std::vector<ChainPiece> pieces;
+    for (std::size_t index = 0; index + 1 < bends.size(); ++index) {
+        const KvGePoint2d start(bends[index].x, bends[index].y);
+        const KvGePoint2d end(bends[index + 1].x, bends[index + 1].y);
+        const double bulge = bends[index].bulge;
+        pieces.push_back(
+            {start, bulge == 0.0 ? std::nullopt : std::optional(KvGeCircArc2d(start, end, bulge))});
+    }
+    return pieces;
+}
+
+std::vector<Bend> Turned(std::vector<Bend> bends, double turn)
+{
+    for (Bend& bend : bends) {
+        const KvGePoint2d turned = KvGePoint2d(bend.x, bend.y).rotateBy(turn);
+        bend.x = turned.x;
+        bend.y = turned.y;
+    }
+    return bends;
+}
+
+TEST(ChainClearance, ArcsClearOnlyWhereNoPointOfThemComesNearAnotherPiece)
+{
+    // The last piece comes back over the first as an arc whose chord lies 4 above it, bulging down to
+    // `lowest`: on it, or below it, or above.
+    const auto bulgingDown = [](double lowest) {
+        const double sagitta = 4.0 - lowest;
+        return std::vector<Bend>{{0, 0}, {10, 0}, {10, 4, -sagitta / 5.0}, {0, 4}};
+    };
+    // Two half circles of radius 2 on chords 4 apart, the first bulging up to (2, 2), the last down to
+    // (2, 2 + `gap`): tangent where the gap is nought.
+    const auto halfCircles = [](double gap) {
+        const double top = 4.0 + gap;
+        return std::vector<Bend>{{0, 0, -1}, {4, 0}, {6, 0}, {6, top}, {4, top, -1}, {0, top}};
+    };
+    // An arc on the chord from (0, 0) to (1, 0) that sweeps most of a circle of radius 5/6 about
+    // (0.5, -2/3), out to x = -1/3 beside the start of its chord; the chain comes back up at `gap` to the
+    // left of that.
+    const auto pastItsChord = [](double gap) {
+        const double left = -1.0 / 3.0 - gap;
+        return std::vector<Bend>{{0, 0, 3}, {1, 0}, {3, 0}, {3, -3}, {left, -3}, {left, -2.0 / 3.0}};
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Bend> bends;
+        Verdict verdict;
+        std::optional<std::pair<int, int>> suspect;
+    } cases[] = {
+        {"an arc bulging onto a segment not its neighbour", bulgingDown(0.5 * kReach), Verdict::kSuspect,
+         std::pair(0, 2)},
+        {"an arc whose chord is clear but whose bulge crosses a segment", bulgingDown(-1), Verdict::kSuspect,
+         std::pair(0, 2)},
+        {"an arc bulging towards a segment, apart", bulgingDown(1), Verdict::kClear, std::nullopt},
+        {"tangent arcs", halfCircles(0), Verdict::kSuspect, std::pair(0, 4)},
+        {"arcs nearly tangent, within the reach", halfCircles(0.5 * kReach), Verdict::kSuspect,
+         std::pair(0, 4)},
+        {"arcs apart", halfCircles(1), Verdict::kClear, std::nullopt},
+        {"an arc reaching past its chord onto a segment", pastItsChord(0.5 * kReach), Verdict::kSuspect,
+         std::pair(0, 4)},
+        {"an arc reaching past its chord, apart", pastItsChord(0.5), Verdict::kClear, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : {0.0, 0.3}) {
+            const std::vector<Bend> bends = Turned(c.bends, turn);
+            const KvGePoint2d end(bends.back().x, bends.back().y);
+            const ChainClearance clearance = SweepChain(Pieces(bends), end, kReach);
+            EXPECT_EQ(clearance.verdict, c.verdict) << c.name << " turned by " << turn;
+            EXPECT_TRUE(!c.suspect || IsAmong(clearance, *c.suspect)) << c.name << " turned by " << turn;
         }
     }
 }

@@ -271,6 +271,58 @@ TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
     }
 }
 
+TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
+{
+    // The sunburst with each outer corner cut back a hundredth along both its sides and rounded there by a
+    // half circle, its bulge `tipBulge`; one flank, the segment after corner `bowedFlank`, bowed by
+    // `flankBulge`.
+    const auto roundTipped = [](double tipBulge, int bowedFlank = 0, double flankBulge = 0.0) {
+        const Corners sunburst = Sunburst();
+        const int count = static_cast<int>(sunburst.size()) - 1;
+        const auto at = [&](int index) {
+            const Corner& corner = sunburst[(index + count) % count];
+            return KvGePoint2d(corner.x, corner.y);
+        };
+        Corners corners;
+        for (int index = 0; index < count; ++index) {
+            if (index % 2 == 1) {
+                corners.push_back({at(index).x, at(index).y});
+                continue;
+            }
+            const KvGePoint2d tipStart = at(index) + (at(index - 1) - at(index)) * 0.01;
+            const KvGePoint2d tipEnd = at(index) + (at(index + 1) - at(index)) * 0.01;
+            corners.push_back({tipStart.x, tipStart.y, tipBulge});
+            corners.push_back({tipEnd.x, tipEnd.y});
+        }
+        corners[bowedFlank].bulge = flankBulge;
+        corners.push_back(corners.front());
+        return corners;
+    };
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"apart", roundTipped(1.0), kPolyValid},
+        // A tip turned inwards so round that it makes most of a circle of radius about 160, across the
+        // spikes beside it, 63 apart at the tips.
+        {"a tip round across its neighbours", roundTipped(1.0, 3, -1e6), kPolySelfIntersecting},
+        {"a flank bowed a little", roundTipped(1.0, 4, 1e-6), kPolyValid},
+        {"a flank bowed across its neighbours", roundTipped(1.0, 4, 0.5), kPolySelfIntersecting},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : kTurns) {
+            const Corners corners = Turned(c.corners, turn);
+            const KvDbPolyline polyline = Polyline(corners);
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
+                      c.code == kPolyValid)
+                << c.name << " turned by " << turn;
+        }
+    }
+}
+
 TEST(PolylineChecks, TheEndsOfAnOpenOutlineAreNotJoined)
 {
     // The sunburst without its closing corner, its last corner moved to `gap` below a point of its first
