@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/ChainClearance.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
@@ -217,13 +218,18 @@ public:
     }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
-    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it.
+    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried;
+    /// and where a sweep across the chords shows that none comes near another but its neighbours, none
+    /// can cross before a crossing moves one, so none is tried. `runsCounterClockwise` tells which way the
+    /// outline runs round, and so which loops run against it.
     void cutOffLoops(bool runsCounterClockwise, LoopRule rule)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
+        std::vector<SegmentBox> chordBoxes = grownChordBoxes();
+        if (chordsKeepClear())
+            return;
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
-        EdgeBoxes boxes(grownChordBoxes(), onlyStanding);
+        EdgeBoxes boxes(std::move(chordBoxes), onlyStanding);
 
         for (int index = 0; index < size(); ++index) {
             if (onlyStanding && m_cutOff.isCutOff(index))
@@ -319,6 +325,18 @@ private:
         for (SegmentBox& box : boxes)
             box = box.grownBy(m_margin);
         return boxes;
+    }
+
+    /// Whether no chord comes within twice the margin of the boxes of a chord but its neighbours, as a
+    /// sweep across them shows. The host finds two chords to cross only where they come within its
+    /// tolerance, widened by the rounding of their coordinates, of each other: far less than that.
+    bool chordsKeepClear() const
+    {
+        std::vector<KvGeLineSeg2d> chords;
+        chords.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
+        return SweepChain(chords, 2.0 * m_margin).verdict == ChainClearance::Verdict::kClear;
     }
 
     /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
