@@ -381,8 +381,7 @@ private:
 
     /// Whether no chord comes within twice the margin of the boxes of a chord but its neighbours, as a
     /// sweep across them shows. The host finds two chords to cross only where they come within its
-    /// tolerance, widened by the rounding of their coordinates, of each other: far less than that. Only
-    /// edges that stand may take part in the cut, but the chords of all are swept.
+    /// tolerance, widened by the rounding of their coordinates, of each other: far less than that.
     bool chordsKeepClear() const
     {
         std::vector<KvGeLineSeg2d> chords;
@@ -704,8 +703,9 @@ private:
     std::optional<double> m_roughArea;
 };
 
-/// The ring of `outline`, of doubled signed area `area` and box `box`, with its edges moved outwards by
-/// `growth` and its loops cut off by `rule`.
+/// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
+/// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
+/// outline's.
 Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
 {
     Ring ring(outline);
