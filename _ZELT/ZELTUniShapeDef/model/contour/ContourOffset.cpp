@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/ChainClearance.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
@@ -195,6 +196,48 @@ struct EdgeBoxes
     std::int64_t triedOneByOne = 0;
 };
 
+/// Where the boxes of the chords are expected to meet more than this many others each, a sweep across the
+/// chords costs less than trying the pairs whose boxes meet.
+constexpr double kCrowdedMeetingsForEach = 2.0;
+
+/// Below this many edges, trying the pairs whose boxes meet costs little in any case.
+constexpr double kFewestEdgesToCrowd = 32.0;
+
+/// How many boxes are expected to meet, were they strewn at random over a given room: at least as many as
+/// the sum of their widths times the sum of their heights, over the room, since two meet where the centre
+/// of one lies within their widths and heights added of the other's.
+class BoxCrowding
+{
+public:
+    void add(const SegmentBox& box)
+    {
+        m_widths += box.maxX - box.minX;
+        m_heights += box.maxY - box.minY;
+    }
+
+    /// Whether each of the `count` boxes added is expected to meet so many others, were they strewn at
+    /// random over `room`, that they are crowded: as long edges that fan out from one place are, though
+    /// few of them come near each other. Not where they are few, there is no room, or their sizes are not
+    /// numbers.
+    bool isCrowdedIn(std::size_t count, double room) const
+    {
+        const double edges = static_cast<double>(count);
+        return edges >= kFewestEdgesToCrowd && room > 0.0 &&
+               m_widths * m_heights / room > kCrowdedMeetingsForEach * edges;
+    }
+
+private:
+    double m_widths = 0.0;
+    double m_heights = 0.0;
+};
+
+/// The grown boxes of the chords of a ring's edges, by edge, and whether they are crowded.
+struct ChordBoxes
+{
+    std::vector<SegmentBox> boxes;
+    bool areCrowded;
+};
+
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
@@ -218,30 +261,17 @@ public:
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it.
-    void cutOffLoops(bool runsCounterClockwise, LoopRule rule)
+    /// Where the boxes are crowded, a sweep across the chords may show that none comes near another but
+    /// its neighbours: then none can cross, since only a crossing moves them, and none is tried.
+    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it;
+    /// the boxes are taken to be crowded by how many would meet, strewn over `room`.
+    void cutOffLoops(bool runsCounterClockwise, LoopRule rule, double room)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
-        EdgeBoxes boxes(grownChordBoxes(), onlyStanding);
-
-        for (int index = 0; index < size(); ++index) {
-            if (onlyStanding && m_cutOff.isCutOff(index))
-                continue;
-            const ZELTCyclicIndex edge(index, size());
-            const KvGeLineSeg2d chord = chordOf(edge);
-            for (const int candidate : followingEdgesMeeting(boxes, edge)) {
-                if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
-                    continue;
-                const ZELTCyclicIndex other(candidate, size());
-                KvGePoint2d crossing;
-                if (!chord.intersectWith(chordOf(other), crossing))
-                    continue;
-                const ZELTCyclicIndex moved = cutOffAtCrossing(edge, other, crossing, rule);
-                remeasure(boxes, moved - 1);
-                remeasure(boxes, moved.value());
-            }
-        }
+        ChordBoxes chords = grownChordBoxes(room);
+        if (chords.areCrowded && chordsKeepClear())
+            return;
+        cutOffAtCrossings(EdgeBoxes(std::move(chords.boxes), rule == LoopRule::kTurnAtCrossing), rule);
     }
 
     /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
@@ -302,23 +332,63 @@ public:
 private:
     int size() const { return static_cast<int>(m_vertices.size()); }
 
+    /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
+    /// which they follow it, and cuts off by `rule` the loop between each two that cross.
+    void cutOffAtCrossings(EdgeBoxes boxes, LoopRule rule)
+    {
+        const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
+        for (int index = 0; index < size(); ++index) {
+            if (onlyStanding && m_cutOff.isCutOff(index))
+                continue;
+            const ZELTCyclicIndex edge(index, size());
+            const KvGeLineSeg2d chord = chordOf(edge);
+            for (const int candidate : followingEdgesMeeting(boxes, edge)) {
+                if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
+                    continue;
+                const ZELTCyclicIndex other(candidate, size());
+                KvGePoint2d crossing;
+                if (!chord.intersectWith(chordOf(other), crossing))
+                    continue;
+                const ZELTCyclicIndex moved = cutOffAtCrossing(edge, other, crossing, rule);
+                remeasure(boxes, moved - 1);
+                remeasure(boxes, moved.value());
+            }
+        }
+    }
+
     KvGeLineSeg2d chordOf(const ZELTCyclicIndex& edge) const
     {
         return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
     }
 
     /// The boxes of the edges' chords, grown by the margin of the point tolerance for boxes of their size,
-    /// which it keeps.
-    std::vector<SegmentBox> grownChordBoxes()
+    /// which it keeps; and whether they are crowded, were they strewn over `room`.
+    ChordBoxes grownChordBoxes(double room)
     {
         std::vector<SegmentBox> boxes;
         boxes.reserve(size());
         for (int index = 0; index < size(); ++index)
             boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))));
         m_margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
-        for (SegmentBox& box : boxes)
+        BoxCrowding crowding;
+        for (SegmentBox& box : boxes) {
             box = box.grownBy(m_margin);
-        return boxes;
+            crowding.add(box);
+        }
+        const bool areCrowded = crowding.isCrowdedIn(boxes.size(), room);
+        return {std::move(boxes), areCrowded};
+    }
+
+    /// Whether no chord comes within twice the margin of the boxes of a chord but its neighbours, as a
+    /// sweep across them shows. The host finds two chords to cross only where they come within its
+    /// tolerance, widened by the rounding of their coordinates, of each other: far less than that.
+    bool chordsKeepClear() const
+    {
+        std::vector<KvGeLineSeg2d> chords;
+        chords.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
+        return SweepChain(chords, 2.0 * m_margin).verdict == ChainClearance::Verdict::kClear;
     }
 
     /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
@@ -634,12 +704,13 @@ private:
 };
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
-/// its loops cut off by `rule`.
-Ring ShiftedRing(const Vertices& outline, double area, double growth, LoopRule rule)
+/// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
+/// outline's.
+Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
-    ring.cutOffLoops(area > 0.0, rule);
+    ring.cutOffLoops(area > 0.0, rule, box.shorterSide * box.longerSide);
     return ring;
 }
 
@@ -696,14 +767,14 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
 
-    Ring ring = ShiftedRing(outline, area, growth, LoopRule::kShorterWay);
+    Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
     const bool allCutOff = growth < 0.0 && ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
         outline = ring.closedOutline();
         return;
     }
 
-    Ring byTurn = ShiftedRing(outline, area, growth, LoopRule::kTurnAtCrossing);
+    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing);
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, allCutOff);
     if (takesCutByTurn)
         ring = std::move(byTurn);

@@ -374,3 +374,71 @@ TEST(ContourOffset, ShrunkSkylinesKeepWhatIsWideEnoughFromEveryStart)
         }
     }
 }
+
+namespace {
+
+constexpr int kSpikes = 32;
+constexpr double kSpikeLength = 1000.0;
+
+KvGePoint2d SpikeTip(int spike)
+{
+    const double angle = 2.0 * KvGe::kPi * (2 * spike + 1) / (2 * kSpikes);
+    return {kSpikeLength * std::cos(angle), kSpikeLength * std::sin(angle)};
+}
+
+/// A star of long spikes between valleys 1 from its centre, whose boxes nearly all meet, and one valley
+/// on the x axis with a floor from (1, -halfFloor) to (1, halfFloor), starting at that valley.
+Outline SpikesWithFlatValley(double halfFloor)
+{
+    Outline outline{{1.0, -halfFloor}, {1.0, halfFloor}};
+    for (int spike = 0; spike < kSpikes; ++spike) {
+        const KvGePoint2d tip = SpikeTip(spike);
+        outline.push_back({tip.x, tip.y});
+        if (spike + 1 < kSpikes) {
+            const double valley = 2.0 * KvGe::kPi * (spike + 1) / kSpikes;
+            outline.push_back({std::cos(valley), std::sin(valley)});
+        }
+    }
+    return outline;
+}
+
+/// Where the flank of the flat valley from the last tip to (1, -halfFloor), moved `distance` to its
+/// right, away from the star, meets the x axis, on which its mirrored flank meets it too.
+KvGePoint2d FlanksMeeting(double halfFloor, double distance)
+{
+    const KvGePoint2d from = SpikeTip(kSpikes - 1);
+    const KvGeVector2d along = KvGePoint2d(1.0, -halfFloor) - from;
+    const KvGeVector2d right = KvGeVector2d(along.y, -along.x) / along.length();
+    const KvGePoint2d start = from + right * distance;
+    return start + along * (-start.y / along.y);
+}
+
+} // namespace
+
+TEST(ContourOffset, ValleyAmongCrowdedSpikesClosesWhereItsFlanksCrossWhereverTheContourStarts)
+{
+    // The boxes of the spikes crowd, but no two edges come near each other but at a corner. Grown by more
+    // than the floor's half width, its flanks cross in front of the floor, which is cut off with its
+    // corners; grown by less, every corner stays.
+    constexpr double kHalfFloor = 0.001;
+    const struct
+    {
+        double distance;
+        bool floorVanishes;
+    } cases[] = {{0.0005, false}, {0.02, true}};
+    for (const auto& c : cases) {
+        Outline outline = SpikesWithFlatValley(kHalfFloor);
+        const KvGePoint2d meeting = FlanksMeeting(kHalfFloor, c.distance);
+        const std::size_t corners = outline.size() - (c.floorVanishes ? 1 : 0);
+        for (std::size_t start = 0; start < outline.size(); start += 7) {
+            const Outline grown = Enlarged(Outer(Closed(outline)), c.distance);
+            ASSERT_EQ(grown.size(), corners + 1) << c.distance << ", from " << start;
+            const auto isMeeting = [&](const OutlineVertex& corner) {
+                return KvGePoint2d(corner.x, corner.y).distanceTo(meeting) < 1e-9;
+            };
+            EXPECT_EQ(std::ranges::any_of(grown, isMeeting), c.floorVanishes)
+                << c.distance << ", from " << start;
+            std::ranges::rotate(outline, outline.begin() + 7);
+        }
+    }
+}
