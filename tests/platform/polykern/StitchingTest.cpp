@@ -108,14 +108,11 @@ TEST(Stitching, AFrameMustComeOutBetweenTheSamePointsAndPairedWithTheOtherFaces)
     const IsClearOfChanges isClear = [](const Point3d&) { return true; };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<ErrorCode> error;
-        try {
+        const std::optional<ErrorCode> error = ErrorOf([&] {
             const FramedBody framed = stitchFramed(c.mesh, kFlushTolerance, isClear);
             EXPECT_TRUE(IsSolid(framed.body, 1000.0, 6));
             EXPECT_EQ(framed.frame.size(), 4U);
-        } catch (ErrorCode code) {
-            error = code;
-        }
+        });
         EXPECT_EQ(error, c.isRefused ? std::optional(eInconsistentGeometry) : std::nullopt);
     }
 }
