@@ -42,10 +42,10 @@ bool isKeptByColours(const Edge& leaving)
     constexpr int kFewestEdgesAlwaysKept = 3;
     int edges = 0;
     const Edge* edge = &leaving;
-    for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+    for (int step = 0, most = mostStepsRoundVertex(); step < most; ++step) {
         if (!edge->isBridge() && ++edges == kFewestEdgesAlwaysKept)
             return false;
-        if (!edge->partner() || !edge->partner()->next())
+        if (!edge->partner())
             return true;
         edge = edge->partner()->next();
         if (edge == &leaving)
@@ -60,7 +60,7 @@ void Edge::setColor(Color color, bool partnerToo)
 {
     const bool isChanged =
         m_marks.color != color || (partnerToo && m_partner && m_partner->m_marks.color != color);
-    if (isChanged && (isKeptByColours(*this) || !m_next || isKeptByColours(*m_next)))
+    if (isChanged && (isKeptByColours(*this) || isKeptByColours(*m_next)))
         Topology::countEdgeColourChange();
     m_marks.color = color;
     if (partnerToo && m_partner)

@@ -185,7 +185,7 @@ namespace {
 bool startRoundAt(Edge* leaving, Vertex* vertex)
 {
     Edge* edge = leaving;
-    for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+    for (int step = 0, most = mostStepsRoundVertex(); step < most; ++step) {
         Topology::setStart(edge, vertex);
         edge = edge->prev()->partner();
         if (!edge)

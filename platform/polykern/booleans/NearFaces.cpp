@@ -226,7 +226,7 @@ private:
     Edge* nextOnFrame(const Edge* edge) const
     {
         Edge* next = edge->next();
-        for (int step = 0; step < kMostStepsRoundVertex; ++step) {
+        for (int step = 0, most = mostStepsRoundVertex(); step < most; ++step) {
             if (!next->isBridge() && isNear(next->partner()->face()))
                 return next;
             next = next->partner()->next();

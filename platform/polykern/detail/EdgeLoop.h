@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PolykernEntities.h"
+#include "PolykernFaults.h"
 
 #include "detail/OrientedBox.h"
 
@@ -12,6 +13,14 @@ namespace Polykern {
 /// A walk round a vertex, from one half-edge that leaves it to the next, gives up after this many steps: a
 /// vertex on more edges than that is a fault of the body.
 inline constexpr int kMostStepsRoundVertex = 1 << 16;
+
+/// The steps that a walk round a vertex may take: `kMostStepsRoundVertex`, or none where a test armed
+/// `faults::Fallback::stepsRoundVertex`, so that the walk gives up as it would round a vertex of a faulty
+/// body.
+inline int mostStepsRoundVertex()
+{
+    return faults::takesFallback(faults::Fallback::stepsRoundVertex) ? 0 : kMostStepsRoundVertex;
+}
 
 /// The half-edges of one loop as a range. The loop must not change during the walk.
 class EdgeLoop

@@ -99,6 +99,6 @@ struct FramedBody
 /// face runs back to back with the frame through points that `isClear` tells clear of all change, which
 /// lie apart from all others by more than the weld's reach, as a stitched body's do, those half-edges
 /// cost little more than being copied: the body made keeps each such run as a chord (`FramedRuns`).
-FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear);
+POLYKERNLIB_EXPORT FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear);
 
 } // namespace Polykern

@@ -67,6 +67,11 @@ enum class Fallback
     /// The loops of a mesh that the stitching makes a body of are taken for out of the order of their faces,
     /// and sorted by face.
     loopsByFace,
+    /// A walk round a vertex gives up at once, as it does after its limit of steps round a vertex of a faulty
+    /// body: setting an edge's colour takes the vertex for one that the colours decide on, closing the gaps
+    /// of a body walks the faces to find the vertex's half-edges, and the boolean on the faces near the tool
+    /// works on the whole body.
+    stepsRoundVertex,
 };
 
 /// The fallback armed, until it is taken.

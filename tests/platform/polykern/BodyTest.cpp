@@ -239,6 +239,23 @@ TEST(Body, EmptyOpenAndInsideOutBodiesAreInvalid)
     EXPECT_FALSE(body.isValid());
 }
 
+TEST(Body, ACopyMadeWhileAVertexIsReleasedFillsThatPlaceInItsOwnStore)
+{
+    // A boolean releases parts and adds others into their places. A copy made between adds its parts into
+    // its own places of them, and leaves the original's alone.
+    Body box = Box({0, 0, 0}, {10, 10, 10});
+    Topology& topology = Topology::of(std::as_const(box));
+    Vertex* vertex = topology.addVertex({20, 0, 0});
+    topology.release(vertex);
+
+    Body copy = box;
+    const Vertex* added = Topology::of(std::as_const(copy)).addVertex({30, 0, 0});
+    EXPECT_EQ(Topology::indexOf(added), Topology::indexOf(vertex));
+    EXPECT_EQ(copy.vertexCount(), box.vertexCount());
+    EXPECT_EQ(added->point().x, 30.0);
+    EXPECT_EQ(vertex->point().x, 20.0);
+}
+
 struct FakeHostPoint
 {
     FakeHostPoint(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}

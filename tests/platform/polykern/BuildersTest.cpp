@@ -1,6 +1,7 @@
 #include "SolidChecks.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace Solids {
@@ -93,6 +94,33 @@ TEST(Builders, RefuseDegenerateInput)
     for (const double radius : {0.0, -1.0, nan})
         EXPECT_THROW(Body::cylinder(kZAxis, radius, 8), ErrorCode);
     EXPECT_THROW(Body::cylinder(kZAxis, 1, std::numeric_limits<int>::max()), ErrorCode);
+}
+
+TEST(Builders, RefuseProfilesThatAreNoPolygonOrNoLoneFaceAndFacesAddedToASolid)
+{
+    const Point3d triangle[] = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}};
+    const PolygonVertexData endlessBulge(PolygonVertexData::kArcByBulge,
+                                         std::numeric_limits<double>::quiet_NaN(), 4);
+    const PolygonVertexData arcElsewhere(PolygonVertexData::kArc3d, Circle3d({{20, 0, 0}, {0, 0, 1}}, 1), 8);
+    const auto prism = [&](const PolygonVertexData& side) {
+        const VertexData data{&side, nullptr, nullptr};
+        return [&, data] { Body::extrusion(triangle, data.data(), 3, Vector3d::kZDir, Vector3d::kZDir); };
+    };
+    Body box = Box({0, 0, 0}, {1, 1, 1});
+    const struct
+    {
+        const char* name;
+        std::function<void()> build;
+        ErrorCode error;
+    } cases[] = {
+        {"a side that bulges without end", prism(endlessBulge), eDegenerateGeometry},
+        {"an arc whose circle misses the corners", prism(arcElsewhere), eDegenerateGeometry},
+        {"a box for a profile", [&] { Body::extrusion(box, Vector3d::kZDir); }, eBadArgument},
+        {"a face added to a box", [&] { box.addFace(triangle, nullptr, 3, Vector3d::kZDir); }, eBadArgument},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.build), c.error) << c.name;
+    EXPECT_TRUE(IsSolid(box, 1.0, 6));
 }
 
 Body Revolved(const std::vector<Point3d>& outline, double angle, int steps)
@@ -188,6 +216,34 @@ TEST(PathExtrusion, TwistsAndTapers)
     EXPECT_FALSE(twisted.contains(Point3d(0.1, 0, 0) + corner));
 
     EXPECT_TRUE(IsSolid(Bar({{0, 0, 0}, {3, 0, 0}}, false, {}, 0.0, 2.0), 4 + 8 + 16, 6));
+}
+
+TEST(PathExtrusion, RefusesNoPathBulgesAlongItAndTapersItCannotMake)
+{
+    const PolygonVertexData bulge(PolygonVertexData::kArcByBulge, 0.5, 4);
+    const std::vector<Point3d> square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const struct
+    {
+        const char* name;
+        std::function<void()> build;
+        ErrorCode error;
+    } cases[] = {
+        {"no path", [] { Bar({}, false); }, eDegenerateGeometry},
+        {"a bulge along the path",
+         [&] {
+             Bar({{0, 0, 0}, {10, 0, 0}}, false, {&bulge});
+         },
+         eBadArgument},
+        {"a scale of nought",
+         [] {
+             Bar({{0, 0, 0}, {10, 0, 0}}, false, {}, 0.0, 0.0);
+         },
+         eBadArgument},
+        {"a closed path that tapers", [&] { Bar(square, true, {}, 0.0, 2.0); }, eBadArgument},
+        {"a closed path that twists by less than a turn", [&] { Bar(square, true, {}, 90.0); }, eBadArgument},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.build), c.error) << c.name;
 }
 
 TEST(PathExtrusion, ClosesAPathInSpace)

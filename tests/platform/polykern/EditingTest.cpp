@@ -1,5 +1,7 @@
 #include "SolidChecks.h"
 
+#include <functional>
+
 namespace Solids {
 namespace {
 
@@ -149,6 +151,47 @@ TEST_F(Editing, AMoveNeedsAPointForEachVertexAndAMoveOfNoneChangesNothing)
     Body empty;
     empty.mergeCoplanarEntities();
     EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST_F(Editing, EditsRefuseMissingPartsAnEmptyBodyAndMergingAnOpenOne)
+{
+    const Point3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    Body lone;
+    lone.addFace(square, nullptr, 4, Vector3d::kZDir);
+    Body empty;
+    Edge* edge = top->edgeLoop();
+    const struct
+    {
+        const char* name;
+        std::function<void()> edit;
+        ErrorCode error;
+    } cases[] = {
+        {"a split of no edge",
+         [&] {
+             slab.splitEdge(nullptr, {50, 0, 10});
+         },
+         eBadArgument},
+        {"a split in an empty body",
+         [&] {
+             empty.splitEdge(edge, {50, 0, 10});
+         },
+         eBadArgument},
+        {"a vertex in no face",
+         [&] {
+             slab.addVertex(nullptr, {50, 30, 10});
+         },
+         eBadArgument},
+        {"a vertex in an empty body",
+         [&] {
+             empty.addVertex(top, {50, 30, 10});
+         },
+         eBadArgument},
+        {"an edge from no corner", [&] { slab.addEdge(nullptr, edge); }, eBadArgument},
+        {"coplanar faces merged in a lone face", [&] { lone.mergeCoplanarEntities(); }, eInvalidBody},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.edit), c.error) << c.name;
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
 }
 
 TEST_F(Editing, NothingIsInsertedOutsideTheFace)

@@ -644,9 +644,17 @@ Body SmallSlabWithSquareHoles(const std::vector<double>& starts)
 TEST(FarFromTool, ABooleanThatLeavesFewerPartsNearTheToolClosesTheGapsInTheStores)
 {
     // The tool takes two holes into one larger opening; the three holes far from it stay. Fewer faces and
-    // vertices come back than were taken away, so the parts at the end of the stores fill the gaps.
+    // vertices come back than were taken away, so the parts at the end of the stores fill the gaps; the
+    // faces are walked for the half-edges of a vertex moved where the walk round it gives up.
+    Body walked = SmallSlabWithSquareHoles({100, 200, 700, 800, 900});
+    EXPECT_TRUE(TakesFallback(faults::Fallback::stepsRoundVertex, [&] {
+        walked -= Box({50, 20, 0}, {300, 80, 10});
+    }));
     Body slab = SmallSlabWithSquareHoles({100, 200, 700, 800, 900});
     slab -= Box({50, 20, 0}, {300, 80, 10});
+    EXPECT_EQ(LoopsOf(walked).size(), LoopsOf(slab).size());
+    for (std::size_t face = 0; face < LoopsOf(slab).size(); ++face)
+        EXPECT_EQ(LoopsOf(walked)[face].second, LoopsOf(slab)[face].second) << face;
     const double volume = 1000.0 * 100 * 10 - 250.0 * 60 * 10 - 3 * 10.0 * 10 * 10;
     EXPECT_TRUE(IsSolid(slab, volume, 6 + 4 + 3 * 4));
     EXPECT_EQ(slab.vertexCount(), 8 + 8 + 3 * 8);

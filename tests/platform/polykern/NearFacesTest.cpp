@@ -182,7 +182,8 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
 {
     // The comb's sides run back to back with the far teeth and its bottom, and the stitching keeps those
     // runs as chords. Where the stitching of the rest gives up, every half-edge is stitched; where a chord
-    // stands for no stretch of a side's loop, the whole body is worked on, which drops the index. A tooth
+    // stands for no stretch of a side's loop, or the frame can't be walked round a vertex, the whole body is
+    // worked on, which drops the index. A tooth
     // taken away leaves two straight vertices on each side, which go either way.
     const struct
     {
@@ -192,6 +193,7 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
     } cases[] = {
         {"the stitching of what the chords leave", Fallback::framedRuns, true},
         {"the stretches the chords stand for", Fallback::chordStretches, false},
+        {"a walk round a vertex of the frame", Fallback::stepsRoundVertex, false},
     };
     for (const auto& c : cases) {
         for (const int tooth : {0, 7}) {
@@ -421,6 +423,39 @@ TEST(NearFaces, ColouringEdgesWhoseEndsLieOnThreeEdgesKeepsTheIndexOfTheFaces)
     EXPECT_TRUE(HasNearFacesIndex(comb));
     EXPECT_TRUE(IsSolid(comb, kCombVolume - 2 * 50 * 50 * 50, kCombFaces + 2 * 4));
     EXPECT_EQ(comb.vertexCount(), kCombVertices + 2 * 8);
+}
+
+TEST(NearFaces, ColouringAnEdgeWhoseEndIsOpenOrCannotBeWalkedRoundDropsTheIndexOfTheFaces)
+{
+    // The end of an edge of a face standing alone lies on no edge beyond, and a walk round a corner that
+    // gives up, as round a vertex of a faulty body, tells nothing: the colours then decide whether a boolean
+    // keeps the vertex, and every body's index goes. The comb is then cut on its whole body.
+    const Point3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    Body lone;
+    lone.addFace(square, nullptr, 4, Vector3d::kZDir);
+    Body block = Box({0, 0, 0}, {10, 10, 10});
+    const struct
+    {
+        const char* name;
+        Edge* edge;
+        Fallback fallback;
+    } cases[] = {
+        {"an edge of a lone face", lone.faceList()->edgeLoop(), Fallback::none},
+        {"an edge of a box, round whose corner the walk gives up", block.faceList()->edgeLoop(),
+         Fallback::stepsRoundVertex},
+    };
+    Color color = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body comb = Comb();
+        ASSERT_TRUE(HasNearFacesIndex(comb));
+        faults::armFallback(c.fallback);
+        c.edge->setColor(++color, true);
+        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
+        EXPECT_FALSE(HasNearFacesIndex(comb));
+        comb -= AroundTooth(3);
+        EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
+    }
 }
 
 TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,18 @@ bool TakesFallback(faults::Fallback fallback, Operation operation)
     const bool isTaken = faults::gArmedFallback == faults::Fallback::none;
     faults::armFallback(faults::Fallback::none);
     return isTaken;
+}
+
+/// The error that `operation` throws, if any.
+template <class Operation>
+std::optional<ErrorCode> ErrorOf(Operation operation)
+{
+    try {
+        operation();
+    } catch (ErrorCode error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 inline Face* FaceAtHeight(const Body& body, double height)

@@ -3,6 +3,7 @@
 #include "detail/Mesh.h"
 #include "detail/Stitching.h"
 
+#include <optional>
 #include <vector>
 
 namespace Solids {
@@ -33,6 +34,115 @@ TEST(Stitching, AGapIsClosedByItsNeighbourButNeverByAFrame)
     Mesh frame = LoneSquare(true);
     absorbFlatGaps(frame, kFlushTolerance);
     EXPECT_EQ(frame.edgeCount(), 4);
+}
+
+/// The corners of a cube of 10 from the origin, by bit: 1 for x, 2 for y, 4 for z.
+Point3d CubeCorner(int corner)
+{
+    return {corner & 1 ? 10.0 : 0.0, corner & 2 ? 10.0 : 0.0, corner & 4 ? 10.0 : 0.0};
+}
+
+/// How a cube's mesh departs from its plain form.
+struct CubeChanges
+{
+    std::vector<Point3d> frontCorners; ///< More corners of the front, after its first, in its order.
+    bool isBottomSplit = false;        ///< Whether the bottom passes through them too.
+    double topCornerLift = 0.0;        ///< How far the top's first corner lies above the others' one there.
+};
+
+/// The mesh of a cube of 10, its faces in the order bottom, top, front, back, left, right, of which those
+/// that `isFrame` names frame the others.
+Mesh FramedCube(const std::vector<bool>& isFrame, const CubeChanges& changes = {})
+{
+    const std::vector<std::vector<int>> cubeLoops = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                                     {3, 2, 6, 7}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    std::vector<std::vector<int>> loops = cubeLoops;
+    const Vector3d normals[] = {-Vector3d::kZDir, Vector3d::kZDir,  -Vector3d::kYDir,
+                                Vector3d::kYDir,  -Vector3d::kXDir, Vector3d::kXDir};
+    Mesh mesh;
+    for (int corner = 0; corner < 8; ++corner)
+        mesh.points.push_back(CubeCorner(corner));
+    for (const Point3d& corner : changes.frontCorners) {
+        const auto point = static_cast<int>(mesh.points.size());
+        mesh.points.push_back(corner);
+        loops[2].insert(loops[2].end() - 3, point);
+        if (changes.isBottomSplit)
+            loops[0].insert(loops[0].begin() + 4, point);
+    }
+    if (changes.topCornerLift != 0.0) {
+        loops[1][0] = static_cast<int>(mesh.points.size());
+        mesh.points.push_back(CubeCorner(4) + Vector3d(0, 0, changes.topCornerLift));
+    }
+    for (std::size_t face = 0; face < loops.size(); ++face) {
+        const int first = mesh.edgeCount();
+        const auto size = static_cast<int>(loops[face].size());
+        for (int corner = 0; corner < size; ++corner) {
+            mesh.edges.push_back({loops[face][corner], first + (corner + 1) % size,
+                                  first + (corner + size - 1) % size, static_cast<int>(face), nullptr});
+        }
+        mesh.faces.push_back(
+            {Plane(CubeCorner(cubeLoops[face][0]), normals[face]), gDefaultColor, nullptr, isFrame[face]});
+    }
+    return mesh;
+}
+
+TEST(Stitching, AFrameMustComeOutBetweenTheSamePointsAndPairedWithTheOtherFaces)
+{
+    // The bottom of a cube frames the rest. A corner of the front on the bottom's edge splits that edge,
+    // and a frame beside another frame is paired with it, with the runs along the front kept as chords or
+    // not: the stitching refuses each.
+    const std::vector<bool> bottom = {true, false, false, false, false, false};
+    const std::vector<bool> bottomAndLeft = {true, false, false, false, true, false};
+    const std::vector<Point3d> alongFront = {{2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}};
+    struct
+    {
+        const char* name;
+        Mesh mesh;
+        bool isRefused;
+    } cases[] = {
+        {"the bottom, as it went in", FramedCube(bottom), false},
+        {"the bottom, split by a corner of the front", FramedCube(bottom, {{{5, 0, 0}}}), true},
+        {"the bottom and the left, paired with each other", FramedCube(bottomAndLeft), true},
+        {"the same, with runs along the front", FramedCube(bottomAndLeft, {alongFront, true}), true},
+    };
+    const IsClearOfChanges isClear = [](const Point3d&) { return true; };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ErrorCode> error = ErrorOf([&] {
+            const FramedBody framed = stitchFramed(c.mesh, kFlushTolerance, isClear);
+            EXPECT_TRUE(IsSolid(framed.body, 1000.0, 6));
+            EXPECT_EQ(framed.frame.size(), 4U);
+        });
+        EXPECT_EQ(error, c.isRefused ? std::optional(eInconsistentGeometry) : std::nullopt);
+    }
+}
+
+TEST(Stitching, RunsAlongAFrameAreKeptAsChordsUnlessTheWeldMustReachFarther)
+{
+    // The front runs back to back with the bottom, the frame, through three points that no other face uses.
+    // Where the top's corner lies off the others' by more than the weld's first reach, every half-edge is
+    // stitched and no chord is kept.
+    const std::vector<bool> bottom = {true, false, false, false, false, false};
+    const std::vector<Point3d> alongFront = {{2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}};
+    const struct
+    {
+        const char* name;
+        double lift;
+        bool hasChords;
+    } cases[] = {
+        {"the top's corner on the others'", 0.0, true},
+        {"the top's corner within the weld's first reach", kFlushTolerance, true},
+        {"the top's corner beyond the weld's first reach", 5.0 * kFlushTolerance, false},
+    };
+    const IsClearOfChanges isClear = [](const Point3d&) { return true; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh = FramedCube(bottom, {alongFront, true, c.lift});
+        const FramedBody framed = stitchFramed(mesh, kFlushTolerance, isClear);
+        EXPECT_NEAR(framed.body.volume(), 1000.0, 1e-2);
+        EXPECT_EQ(framed.frame.size(), 7U);
+        EXPECT_EQ(framed.chords.empty(), !c.hasChords);
+    }
 }
 
 } // namespace
