@@ -1,0 +1,41 @@
+#pragma once
+
+#include "detail/FramedRuns.h"
+
+#include <vector>
+
+namespace Polykern {
+
+/// A chord that the overlay put into a face of the result in place of a stretch of a long loop of the body
+/// that it splices back in, before the stitching: the half-edge `edge` of the result stands for the body's
+/// half-edges from `first` to `last`, `length` of them, and, once the frame is made, the frame's half-edge
+/// `frameEdge` for their partners, from that of `last` back to that of `first`.
+struct EarlyChord
+{
+    int edge;
+    int meshFirst; ///< The half-edge of the operands' mesh that copies `first`, before those of the others.
+    const Edge* first;
+    const Edge* last;
+    int length;
+    int frameEdge = -1;
+    /// Whether the frame's loop of the partners, with the half-edges that its chord stands for, starts with
+    /// the partner of `first`, the one that its chord stands for last: the frame's face then starts after
+    /// it, with the half-edge `frameLoopFirst`.
+    bool startsFrameLoop = false;
+    int frameLoopFirst = -1;
+};
+
+/// What lets a boolean on the near faces take the far stretches of long loops as chords from the start,
+/// where the stitching would take each as part of a chord anyway: the stretch's points, and those at its
+/// ends and two before it, are clear of all change and on no other face that the boolean works on, and
+/// each of its half-edges, and the two before it, meets a face that the boolean leaves as it stands.
+struct EarlyChords
+{
+    IsClearOfChanges isClear;
+    /// By the index of a face of the body: whether the boolean works on it, as a candidate or for its
+    /// sections.
+    std::vector<char> isWorkedOn;
+    std::vector<EarlyChord> chords;
+};
+
+} // namespace Polykern
