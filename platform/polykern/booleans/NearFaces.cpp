@@ -92,7 +92,8 @@ public:
             withSections.emplace(candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
                                  m_tool);
         const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
-        EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); }, facesWorkedOn(input), {}};
+        EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
+                          [this](const CentredBox& box) { return isBoxClearOfTool(box); }, {}};
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
                                &sections.planes, &early);
         if (!attempt.combine())
@@ -162,6 +163,26 @@ private:
         return m_toolBox.isApartFromPlace(place, kClearOfToolReach + slack);
     }
 
+    /// Whether every point that `box`, in the world's frame, holds is clear of the tool as `isClearOfTool`
+    /// tells: the box turned into the tool's frame lies apart from the tool's box by twice that reach, with
+    /// twice the slack that a point there would get, as rounding may move the points within it.
+    bool isBoxClearOfTool(const CentredBox& box) const
+    {
+        const Vector3d middle = m_toolFrame.placeOf(Point3d() + box.middle);
+        const auto spreadAlong = [&box](const Vector3d& axis) {
+            return std::abs(box.half.x * axis.x) + std::abs(box.half.y * axis.y) + std::abs(box.half.z * axis.z) +
+                   2.0 * box.slack;
+        };
+        const Vector3d spread(spreadAlong(m_toolFrame.along), spreadAlong(m_toolFrame.across),
+                              spreadAlong(m_toolFrame.normal));
+        OrientedBox turned;
+        turned.add(middle - spread);
+        turned.add(middle + spread);
+        const double magnitude = largestMagnitude(middle) + largestMagnitude(spread);
+        const double slack = 2.0 * (m_toolBoxSlack + kSearchRoundingSlack * (magnitude + magnitude));
+        return m_toolBox.isApartFrom(turned, 2.0 * kClearOfToolReach + slack);
+    }
+
     bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }
 
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
@@ -183,17 +204,6 @@ private:
                 m_isNear[Topology::indexOf(m_near.back())] = true;
             }
         }
-    }
-
-    /// By face of the body: whether it is among the operands.
-    std::vector<char> facesWorkedOn(const BooleanOperands& input) const
-    {
-        std::vector<char> isWorkedOn(m_topology.faces().size());
-        for (const BooleanOperands::FaceInfo& info : input.faces) {
-            if (info.operand == BooleanOperands::kBody)
-                isWorkedOn[Topology::indexOf(info.face)] = true;
-        }
-        return isWorkedOn;
     }
 
     /// The body stitched from the result within its frame; with the chords made early kept, where the

@@ -2,7 +2,6 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
-#include "detail/PlaneCombiner.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -111,24 +110,6 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         throw eInvalidBody;
 }
 
-/// Notes the body's half-edge that each of the last face's in the mesh, from `firstEdge` on, copies, where
-/// that face has a long loop without bridges, which the mesh holds in the loop's order.
-void noteBodyEdges(BooleanOperands& input, const Face& face, int firstEdge)
-{
-    const int endEdge = input.mesh.edgeCount();
-    input.bodyEdgeOf.resize(endEdge, nullptr);
-    if (endEdge - firstEdge <= kHalfEdgesOfLongLoop || input.mesh.edges[endEdge - 1].next != firstEdge)
-        return;
-    int index = firstEdge;
-    for (const Edge* edge : EdgeLoop(face)) {
-        if (edge->isBridge() || index == endEdge) {
-            std::fill(input.bodyEdgeOf.begin() + firstEdge, input.bodyEdgeOf.end(), nullptr);
-            return;
-        }
-        input.bodyEdgeOf[index++] = edge;
-    }
-}
-
 /// Adds faces of the body after those it has, and the points of their vertices in the order first met.
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces)
 {
@@ -142,20 +123,14 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
             if (point == Mesh::kNoPoint) {
                 point = static_cast<int>(input.mesh.points.size());
                 input.mesh.points.push_back(edge->point());
-                input.bodyPointPasses.push_back(0);
             }
-            ++input.bodyPointPasses[point];
         }
     }
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-                    [&](const Face& face) {
-                        const int firstEdge = input.mesh.edgeCount();
-                        input.mesh.addFace(face, points);
-                        noteBodyEdges(input, face, firstEdge);
-                    });
+                    [&](const Face& face) { input.mesh.addFace(face, points); });
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
@@ -170,8 +145,6 @@ void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
     const int endLoop = part.endFace == 0 ? 0 : some.faces[part.endFace - 1].endLoop;
     input.loops.assign(some.loops.begin(), some.loops.begin() + endLoop);
     input.pointOfVertex = some.pointOfVertex;
-    input.bodyPointPasses = some.bodyPointPasses;
-    input.bodyEdgeOf.assign(some.bodyEdgeOf.begin(), some.bodyEdgeOf.begin() + part.endEdge);
     input.operands[BooleanOperands::kBody] = part;
 }
 

@@ -112,11 +112,6 @@ struct BooleanOperands
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.
-    /// Where the body has only some of its faces, by point of the body's: how often their loops pass it.
-    std::vector<int> bodyPointPasses;
-    /// Where the body has only some of its faces, by half-edge of the mesh of a long loop without bridges of
-    /// the body's: the body's half-edge that it copies; null for the others.
-    std::vector<const Edge*> bodyEdgeOf;
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;

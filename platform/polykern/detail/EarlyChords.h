@@ -1,6 +1,9 @@
 #pragma once
 
 #include "detail/FramedRuns.h"
+#include "detail/NearPlane.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -25,16 +28,17 @@ struct EarlyChord
     int frameLoopFirst = -1;
 };
 
+/// Whether all that a box in space holds lies clear of all change, as `IsClearOfChanges` tells of each point.
+using IsBoxClearOfChanges = std::function<bool(const CentredBox& box)>;
+
 /// What lets a boolean on the near faces take the far stretches of long loops as chords from the start,
-/// where the stitching would take each as part of a chord anyway: the stretch's points, and those at its
-/// ends and two before it, are clear of all change and on no other face that the boolean works on, and
-/// each of its half-edges, and the two before it, meets a face that the boolean leaves as it stands.
+/// where the stitching would take each as part of a chord anyway: the stretch's points, the one after it
+/// and the one before it are clear of all change and on no other face that the boolean works on, so that
+/// the half-edges between them, and the one before, meet faces that it leaves as they stand.
 struct EarlyChords
 {
     IsClearOfChanges isClear;
-    /// By the index of a face of the body: whether the boolean works on it, as a candidate or for its
-    /// sections.
-    std::vector<char> isWorkedOn;
+    IsBoxClearOfChanges isBoxClear;
     std::vector<EarlyChord> chords;
 };
 

@@ -132,8 +132,11 @@ private:
     bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
     void addSplicedLoop(const OverlayLoop& loop, bool allowsChords);
     void addOutsideRun(const LoopExit& exit, bool allowsChords);
-    void addOutsideSpan(int first, int end, bool allowsChords);
-    bool canStandAsChord(int first, int last) const;
+    void addOutsideSpan(int loop, int first, int end, bool allowsChords);
+    bool canStandAsChord(int loop, int first, int last);
+    int loopHolding(int edge) const;
+    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last) const;
+    const std::vector<int>& bodyPointPasses();
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
@@ -182,6 +185,8 @@ private:
     std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
     std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.
     std::optional<Clip> m_clip;
+    /// By point of the operands: how often the body's loops pass it, once asked for.
+    std::vector<int> m_bodyPointPasses;
 };
 
 } // namespace Polykern
