@@ -54,12 +54,13 @@ void PlaneCombiner::addOutsideSpan(int loop, int first, int end, bool allowsChor
     const int chordFirst = first + kEdgesBeforeChord;
     const int chordLast = end - 1 - kEdgesAfterChord;
     std::optional<std::pair<const Edge*, const Edge*>> chordEnds;
-    if (allowsChords && chordLast - chordFirst + 1 >= kLeastChordLength && canStandAsChord(loop, first, end - 1))
+    if (allowsChords && chordLast - chordFirst + 1 >= kLeastChordLength &&
+        canStandAsChord(loop, first, end - 1))
         chordEnds = bodyEdgesAt(loop, chordFirst, chordLast);
     for (int edge = first; edge < end; ++edge) {
         if (chordEnds && edge == chordFirst) {
-            m_earlyChords->chords.push_back(
-                {m_result.edgeCount(), chordFirst, chordEnds->first, chordEnds->second, chordLast - chordFirst + 1});
+            m_earlyChords->chords.push_back({m_result.edgeCount(), chordFirst, chordEnds->first,
+                                             chordEnds->second, chordLast - chordFirst + 1});
             m_result.addEdge(edges[edge].from, edges[edge].marks);
             edge = chordLast;
             continue;
@@ -88,8 +89,7 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
         const bool isBlockClear = m_earlyChords->isBoxClear(blocks.boxOf(block));
         for (; edge < end; ++edge) {
             const int point = edges[edge].from;
-            if (passes[point] != 1 ||
-                (!isBlockClear && !m_earlyChords->isClear(m_input.mesh.points[point])))
+            if (passes[point] != 1 || (!isBlockClear && !m_earlyChords->isClear(m_input.mesh.points[point])))
                 return false;
         }
     }
@@ -97,9 +97,10 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
 }
 
 /// The body's half-edges that the half-edges `first` and `last` of `loop`, a loop of a face without bridges,
-/// copy: found by walking the face's loop from its start, as the mesh holds it. Nothing where the walk meets a
-/// bridge or the copies' marks are not the half-edges'.
-std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first, int last) const
+/// copy: found by walking the face's loop from its start, as the mesh holds it. Nothing where the walk meets
+/// a bridge or the copies' marks are not the half-edges'.
+std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first,
+                                                                              int last) const
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
     const Edge* edge = m_input.faces[m_input.mesh.edges[first].face].face->edgeLoop();

@@ -93,7 +93,8 @@ public:
                                  m_tool);
         const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
-                          [this](const CentredBox& box) { return isBoxClearOfTool(box); }, {}};
+                          [this](const CentredBox& box) { return isBoxClearOfTool(box); },
+                          {}};
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
                                &sections.planes, &early);
         if (!attempt.combine())
@@ -170,8 +171,8 @@ private:
     {
         const Vector3d middle = m_toolFrame.placeOf(Point3d() + box.middle);
         const auto spreadAlong = [&box](const Vector3d& axis) {
-            return std::abs(box.half.x * axis.x) + std::abs(box.half.y * axis.y) + std::abs(box.half.z * axis.z) +
-                   2.0 * box.slack;
+            return std::abs(box.half.x * axis.x) + std::abs(box.half.y * axis.y) +
+                   std::abs(box.half.z * axis.z) + 2.0 * box.slack;
         };
         const Vector3d spread(spreadAlong(m_toolFrame.along), spreadAlong(m_toolFrame.across),
                               spreadAlong(m_toolFrame.normal));

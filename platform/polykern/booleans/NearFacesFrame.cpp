@@ -14,8 +14,8 @@ namespace {
 class FrameBuilder
 {
 public:
-    FrameBuilder(Mesh& result, const BooleanOperands& input, Topology& topology, const std::vector<char>& isNear,
-                 std::vector<EarlyChord>& chords)
+    FrameBuilder(Mesh& result, const BooleanOperands& input, Topology& topology,
+                 const std::vector<char>& isNear, std::vector<EarlyChord>& chords)
         : m_result(result), m_input(input), m_topology(topology), m_isNear(isNear), m_chords(chords),
           m_isFramed(topology.storedEdgeCount())
     {}
@@ -24,64 +24,54 @@ public:
     {
         for (const Face* face : near)
             addLoopsAlong(*face);
-        if (std::any_of(m_chords.begin(), m_chords.end(), [](const EarlyChord& chord) { return chord.frameEdge < 0; }))
+        if (std::any_of(m_chords.begin(), m_chords.end(),
+                        [](const EarlyChord& chord) { return chord.frameEdge < 0; }))
             throw eInconsistentGeometry;
         return std::move(m_frame);
     }
 
 private:
-    /// Adds the loops of the frame that meet `face` and are not made yet; a chord's stretch is passed over,
-    /// as all its partners lie in one loop of the frame.
+    /// Adds the loops of the frame that meet `face` and are not made yet. A chord's stretch is passed over:
+    /// the loop of the partner of the half-edge before it, which its face's loop meets first, holds the
+    /// partners of all its half-edges, as no other face that the boolean works on meets their points.
     void addLoopsAlong(const Face& face)
     {
         Edge* const start = face.edgeLoop();
         Edge* edge = start;
         do {
-            if (EarlyChord* chord = chordFrom(edge)) {
+            if (const EarlyChord* chord = chordFrom(edge)) {
                 if (!m_isFramed[Topology::indexOf(edge->partner())])
-                    addLoop(edge->partner(), chord);
+                    throw eInconsistentGeometry;
                 edge = m_topology.counterpartOf(chord->last)->next();
                 continue;
             }
             Edge* outside = edge->partner();
             if (!edge->isBridge() && !isNear(outside->face()) && !m_isFramed[Topology::indexOf(outside)])
-                addLoop(outside, nullptr);
+                addLoop(outside);
             edge = edge->next();
         } while (edge != start);
     }
 
-    /// Adds the loop of the frame from `outside` on. Where it starts with the partner of the first half-edge
-    /// of `startChord`'s stretch, which the chord's half-edge of the frame stands for last, the face's
-    /// half-edges start after it and end with that chord's.
-    void addLoop(Edge* outside, EarlyChord* startChord)
+    /// Adds the loop of the frame from `outside` on; the partners of a chord's stretch, from that of its
+    /// last half-edge to that of its first, as one half-edge.
+    void addLoop(Edge* outside)
     {
         m_result.faces.push_back({outside->plane(), outside->face()->color(), nullptr, true});
         const int first = m_result.edgeCount();
         Edge* current = outside;
-        if (startChord) {
-            markFramed(outside);
-            startChord->startsFrameLoop = true;
-            startChord->frameLoopFirst = first;
-            current = nextOnFrame(outside);
-        }
-        while (true) {
+        do {
             Edge* last = current;
             if (EarlyChord* chord = chordEnteredAt(current)) {
                 last = m_topology.counterpartOf(chord->first)->partner();
                 chord->frameEdge = m_result.edgeCount();
-                if (chord != startChord)
-                    markFramed(last);
+                markFramed(last);
             }
             markFramed(current);
             m_result.addEdge(pointOf(current->vertex()), &current->marks());
             m_frame.edges.push_back(current);
             m_frame.lastEdges.push_back(last);
-            if (startChord && last == outside)
-                break;
             current = nextOnFrame(last);
-            if (current == outside)
-                break;
-        }
+        } while (current != outside);
         m_result.closeLoop(first);
     }
 
@@ -94,7 +84,7 @@ private:
     }
 
     /// The chord whose stretch starts with `edge`, of a near face.
-    EarlyChord* chordFrom(const Edge* edge)
+    const EarlyChord* chordFrom(const Edge* edge) const
     {
         const auto chord = std::find_if(m_chords.begin(), m_chords.end(),
                                         [edge](const EarlyChord& early) { return early.first == edge; });
@@ -104,8 +94,9 @@ private:
     /// The chord whose stretch's partners start with `edge`, of the frame: the partner of its last.
     EarlyChord* chordEnteredAt(const Edge* edge)
     {
-        const auto chord = std::find_if(m_chords.begin(), m_chords.end(),
-                                        [edge](const EarlyChord& early) { return early.last->partner() == edge; });
+        const auto chord = std::find_if(m_chords.begin(), m_chords.end(), [edge](const EarlyChord& early) {
+            return early.last->partner() == edge;
+        });
         return chord == m_chords.end() ? nullptr : &*chord;
     }
 
@@ -163,17 +154,11 @@ public:
     {
         std::vector<const EarlyChord*> faceChord(m_result.edges.size());
         std::vector<const EarlyChord*> frameChord(m_result.edges.size());
-        std::vector<const EarlyChord*> loopStart(m_result.edges.size());
-        for (const EarlyChord& chord : chords) {
+        for (const EarlyChord& chord : chords)
             faceChord[chord.edge] = frameChord[chord.frameEdge] = &chord;
-            if (chord.startsFrameLoop)
-                loopStart[chord.frameLoopFirst] = &chord;
-        }
         std::vector<int> heads(m_result.edges.size() + 1);
         for (int edge = 0; edge < m_result.edgeCount(); ++edge) {
             heads[edge] = static_cast<int>(m_made.size());
-            if (loopStart[edge])
-                addPartner(m_topology.counterpartOf(loopStart[edge]->first));
             if (faceChord[edge])
                 addStretch(*faceChord[edge]);
             else if (frameChord[edge])
@@ -186,7 +171,10 @@ public:
     }
 
 private:
-    Edge* frameEdgeAt(int edge) const { return edge < m_frameStart ? nullptr : m_frame.edges[edge - m_frameStart]; }
+    Edge* frameEdgeAt(int edge) const
+    {
+        return edge < m_frameStart ? nullptr : m_frame.edges[edge - m_frameStart];
+    }
 
     /// The stretch's half-edges, as the operands' mesh holds them.
     void addStretch(const EarlyChord& chord)
@@ -195,21 +183,20 @@ private:
             m_made.push_back({m_input.mesh.edges[edge].from, m_input.mesh.edges[edge].marks, nullptr});
     }
 
-    /// The partners of the stretch's half-edges from the last back, but that of the first where the frame's
-    /// loop starts with it.
+    /// The partners of the stretch's half-edges, from that of the last back to that of the first.
     void addPartnersOf(const EarlyChord& chord)
     {
-        const Edge* first = m_topology.counterpartOf(chord.first);
+        Edge* first = m_topology.counterpartOf(chord.first);
         for (Edge* edge = m_topology.counterpartOf(chord.last); edge != first; edge = edge->prev())
             addPartner(edge);
-        if (!chord.startsFrameLoop)
-            addPartner(m_topology.counterpartOf(chord.first));
+        addPartner(first);
     }
 
     void addPartner(Edge* edge)
     {
         Edge* partner = edge->partner();
-        m_made.push_back({m_input.pointOfVertex[Topology::indexOf(partner->vertex())], &partner->marks(), partner});
+        m_made.push_back(
+            {m_input.pointOfVertex[Topology::indexOf(partner->vertex())], &partner->marks(), partner});
     }
 
     /// Links the half-edges made for each of the mesh's in turn, and the last of them to those made for the

@@ -21,11 +21,6 @@ struct EarlyChord
     const Edge* last;
     int length;
     int frameEdge = -1;
-    /// Whether the frame's loop of the partners, with the half-edges that its chord stands for, starts with
-    /// the partner of `first`, the one that its chord stands for last: the frame's face then starts after
-    /// it, with the half-edge `frameLoopFirst`.
-    bool startsFrameLoop = false;
-    int frameLoopFirst = -1;
 };
 
 /// Whether all that a box in space holds lies clear of all change, as `IsClearOfChanges` tells of each point.

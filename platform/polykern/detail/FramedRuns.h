@@ -39,7 +39,8 @@ class FramedRuns
 public:
     /// Finds the runs of `mesh`, whose faces with more than one loop keep theirs whole; each of `standing`
     /// counts as the half-edges it stands for.
-    FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear, std::span<const StandingEdge> standing = {});
+    FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear,
+               std::span<const StandingEdge> standing = {});
 
     bool isEmpty() const { return m_runs.empty(); }
     /// Whether each of `standing` lies in a chord that the pinched mesh keeps: as its first half-edge, or

@@ -106,7 +106,8 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
 /// half-edges of a face or of the frame: nothing, and the mesh as it was, where that would not take each
 /// as part of a chord that it keeps, or would stitch every half-edge. The body made, its frame and its
 /// chords are then what `stitchFramed` makes of the mesh with the half-edges that the chords stand for.
-std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance, const IsClearOfChanges& isClear,
+std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance,
+                                              const IsClearOfChanges& isClear,
                                               std::span<const StandingEdge> chords);
 
 } // namespace Polykern

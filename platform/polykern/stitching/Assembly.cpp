@@ -258,7 +258,8 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
     return framedBodyOf(std::move(whole), mesh, frame, edges, nullptr);
 }
 
-std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance, const IsClearOfChanges& isClear,
+std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance,
+                                              const IsClearOfChanges& isClear,
                                               std::span<const StandingEdge> chords)
 {
     if (faults::isArmed(faults::Fallback::framedRuns))
