@@ -61,9 +61,9 @@ void PlanesOfFaces::collectMembers(int seed)
 }
 
 BooleanAttempt::BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance,
-                               FarBodyFaces far, const PlaneSections* sections)
+                               FarBodyFaces far, const PlaneSections* sections, EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_far(far), m_sections(sections),
-      m_faceTrees(input)
+      m_earlyChords(earlyChords), m_faceTrees(input)
 {
     m_result.points = input.mesh.points;
     m_result.edges.reserve(2 * input.mesh.edges.size());
@@ -126,7 +126,7 @@ void BooleanAttempt::keepFaces(int first, int end)
 void BooleanAttempt::combinePlanes(std::vector<int> faces)
 {
     PlanesOfFaces planes(m_input, std::move(faces), m_tolerance);
-    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result, m_sections);
+    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result, m_sections, m_earlyChords);
     planes.forEach(
         [&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
 }

@@ -186,6 +186,11 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
         m_boxes.push_back(CentredBox::of(box));
 }
 
+int EdgeBlocks::blockOf(int edge) const
+{
+    return (edge - m_first) / kEdgesInBlock;
+}
+
 EdgeStretch EdgeBlocks::stretchOf(int block) const
 {
     const int first = m_first + block * kEdgesInBlock;

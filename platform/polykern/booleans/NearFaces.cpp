@@ -92,22 +92,25 @@ public:
             withSections.emplace(candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
                                  m_tool);
         const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
+        EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
+                          [this](const CentredBox& box) { return isBoxClearOfTool(box); },
+                          {}};
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
-                               &sections.planes);
+                               &sections.planes, &early);
         if (!attempt.combine())
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());
-        addFrame(attempt.result(), input);
-        FramedBody framed = stitchFramed(attempt.result(), kFlushTolerance,
-                                         [this](const Point3d& point) { return isClearOfTool(point); });
+        NearFacesFrame frame =
+            addNearFacesFrame(attempt.result(), input, m_topology, m_near, m_isNear, early.chords);
+        FramedBody framed = stitchWithFrame(attempt.result(), input, frame, early);
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
-        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, m_frame);
+        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, frame);
         if (!spliced || !isPlausible(input, madeFaces, *spliced, areasBeyond(framed, madeFaces, *spliced),
                                      Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
-        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, m_frame, framed, madeFaces, *spliced});
+        m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, frame.edges, framed, madeFaces, *spliced});
         return NearFacesOutcome::done;
     }
 
@@ -161,6 +164,26 @@ private:
         return m_toolBox.isApartFromPlace(place, kClearOfToolReach + slack);
     }
 
+    /// Whether every point that `box`, in the world's frame, holds is clear of the tool as `isClearOfTool`
+    /// tells: the box turned into the tool's frame lies apart from the tool's box by twice that reach, with
+    /// twice the slack that a point there would get, as rounding may move the points within it.
+    bool isBoxClearOfTool(const CentredBox& box) const
+    {
+        const Vector3d middle = m_toolFrame.placeOf(Point3d() + box.middle);
+        const auto spreadAlong = [&box](const Vector3d& axis) {
+            return std::abs(box.half.x * axis.x) + std::abs(box.half.y * axis.y) +
+                   std::abs(box.half.z * axis.z) + 2.0 * box.slack;
+        };
+        const Vector3d spread(spreadAlong(m_toolFrame.along), spreadAlong(m_toolFrame.across),
+                              spreadAlong(m_toolFrame.normal));
+        OrientedBox turned;
+        turned.add(middle - spread);
+        turned.add(middle + spread);
+        const double magnitude = largestMagnitude(middle) + largestMagnitude(spread);
+        const double slack = 2.0 * (m_toolBoxSlack + kSearchRoundingSlack * (magnitude + magnitude));
+        return m_toolBox.isApartFrom(turned, 2.0 * kClearOfToolReach + slack);
+    }
+
     bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }
 
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
@@ -184,54 +207,23 @@ private:
         }
     }
 
-    /// Adds to the result a frame of the other faces along the near faces' border: for each loop of the
-    /// other faces' half-edges that meet near faces, a face of those half-edges in that order. The result's
-    /// faces are to meet them where the near faces did.
-    void addFrame(Mesh& result, const BooleanOperands& input)
+    /// The body stitched from the result within its frame; with the chords made early kept, where the
+    /// stitching takes each as part of a chord, else with every half-edge that they stand for put back.
+    FramedBody stitchWithFrame(Mesh& result, const BooleanOperands& input, NearFacesFrame& frame,
+                               EarlyChords& early) const
     {
-        std::vector<char> isFramed(m_topology.storedEdgeCount());
-        for (const Face* face : m_near) {
-            for (Edge* edge : EdgeLoop(*face)) {
-                Edge* outside = edge->partner();
-                if (edge->isBridge() || isNear(outside->face()) || isFramed[Topology::indexOf(outside)])
-                    continue;
-                result.faces.push_back({outside->plane(), outside->face()->color(), nullptr, true});
-                const int first = result.edgeCount();
-                Edge* frameEdge = outside;
-                do {
-                    char& isFrameEdgeFramed = isFramed[Topology::indexOf(frameEdge)];
-                    if (isFrameEdgeFramed)
-                        throw eInconsistentGeometry;
-                    isFrameEdgeFramed = true;
-                    result.addEdge(pointOf(input, frameEdge->vertex()), &frameEdge->marks());
-                    m_frame.push_back(frameEdge);
-                    frameEdge = nextOnFrame(frameEdge);
-                } while (frameEdge != outside);
-                result.closeLoop(first);
+        if (!early.chords.empty()) {
+            std::vector<StandingEdge> standing;
+            for (const EarlyChord& chord : early.chords) {
+                standing.push_back({chord.edge, chord.length});
+                standing.push_back({chord.frameEdge, chord.length});
             }
+            if (std::optional<FramedBody> framed =
+                    stitchFramedKeeping(result, kFlushTolerance, early.isClear, standing))
+                return std::move(*framed);
+            expandEarlyChords(result, frame, input, m_topology, early.chords);
         }
-    }
-
-    /// The point of a vertex of the near faces.
-    static int pointOf(const BooleanOperands& input, const Vertex* vertex)
-    {
-        const int point = input.pointOfVertex[Topology::indexOf(vertex)];
-        if (point == Mesh::kNoPoint)
-            throw eInconsistentGeometry;
-        return point;
-    }
-
-    /// The half-edge of the frame that leaves the end of `edge`, found by turning round that point through
-    /// the other faces.
-    Edge* nextOnFrame(const Edge* edge) const
-    {
-        Edge* next = edge->next();
-        for (int step = 0, most = mostStepsRoundVertex(); step < most; ++step) {
-            if (!next->isBridge() && isNear(next->partner()->face()))
-                return next;
-            next = next->partner()->next();
-        }
-        throw eInconsistentGeometry;
+        return stitchFramed(result, kFlushTolerance, early.isClear);
     }
 
     std::vector<const Face*> facesWithinFrame(const FramedBody& framed) const
@@ -296,7 +288,6 @@ private:
     double m_toolBoxSlack; ///< Its `roundingSlackOf`, which each point's clearance of it takes.
     std::vector<Face*> m_near;
     std::vector<char> m_isNear; ///< By the index of a face of the body.
-    std::vector<Edge*> m_frame; ///< The other faces' half-edges that the frame stands for, in its order.
     bool m_keepsIndex = true;
 };
 

@@ -14,10 +14,10 @@ Vector3d doubledAreaOf(const Point3d& origin, const Point3d& from, const Point3d
 /// The stretch of a near face's loop that `chord`, back to back with the frame's half-edges `frameFirst`
 /// to `frameLast`, stands for: from the partner of the last to that of the first, `length` half-edges in
 /// one loop, none a bridge.
-std::optional<SplicedRun> stretchOf(const FramedChord& chord, const std::vector<Edge*>& frame)
+std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFrame& frame)
 {
-    Edge* first = frame[chord.frameLast]->partner();
-    Edge* last = frame[chord.frameFirst]->partner();
+    Edge* first = frame.lastAt(chord.frameLast)->partner();
+    Edge* last = frame.edges[chord.frameFirst]->partner();
     const Point3d origin = first->point();
     Vector3d doubled;
     OrientedBox box;
@@ -40,7 +40,7 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const std::vector<
 
 } // namespace
 
-std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const std::vector<Edge*>& frame)
+std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const NearFacesFrame& frame)
 {
     if (!made.chords.empty() && faults::takesFallback(faults::Fallback::chordStretches))
         return std::nullopt;

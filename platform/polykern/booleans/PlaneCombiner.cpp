@@ -77,11 +77,12 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
 } // namespace
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
-                             const PlaneSections* sections)
+                             const PlaneSections* sections, EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
-      m_frame(m_plane, Point3d()), m_overlayPoints(input.mesh.points.size(), kNoPoint),
-      m_heights(input.mesh.points.size()), m_heightPlanes(input.mesh.points.size(), 0),
-      m_loops(input.loops.size()), m_filesLongLoops(filesLongLoops(input)), m_trees(input)
+      m_earlyChords(earlyChords), m_frame(m_plane, Point3d()),
+      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
+      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size()),
+      m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
@@ -448,11 +449,12 @@ int PlaneCombiner::sourceOf(const OverlayRegion& region) const
     return m_members.front();
 }
 
-void PlaneCombiner::addLoop(const OverlayLoop& loop)
+/// Where `allowsChords`, the far stretches spliced back in may go in as chords.
+void PlaneCombiner::addLoop(const OverlayLoop& loop, bool allowsChords)
 {
     const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     if (!m_exits.empty() && std::any_of(loop.begin(), loop.end(), isBorder))
-        return addSplicedLoop(loop);
+        return addSplicedLoop(loop, allowsChords);
     const int first = m_result.edgeCount();
     for (const OverlayEdge& edge : loop) {
         m_result.addEdge(resultPointOf(edge),
@@ -466,9 +468,12 @@ void PlaneCombiner::addFace(const OverlayRegion& region, bool looksUp)
     const int firstEdge = m_result.edgeCount();
     m_result.faces.push_back(m_input.mesh.faces[sourceOf(region)]);
     m_result.faces.back().plane = m_plane;
-    addLoop(region.outline);
+    // The stitching takes runs of a face with one loop alone as chords, and the face's half-edges must run
+    // as those of the body's loop do.
+    const bool allowsChords = m_earlyChords && looksUp && region.holes.empty();
+    addLoop(region.outline, allowsChords);
     for (const OverlayLoop& hole : region.holes)
-        addLoop(hole);
+        addLoop(hole, false);
     if (!looksUp)
         m_result.reverseLastFace(firstEdge);
 }

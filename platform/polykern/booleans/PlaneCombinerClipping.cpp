@@ -368,7 +368,7 @@ bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exit
 
 /// Adds a loop of the result that runs along the box's border, with the runs of the long loop that the
 /// overlay was not given in place of those stretches: the loop as it stands outside the box.
-void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop)
+void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop, bool allowsChords)
 {
     const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     const int count = static_cast<int>(loop.size());
@@ -387,9 +387,7 @@ void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop)
         const OverlayEdge& next = loop[(start + step + 1) % count];
         if (!isBorder(next))
             continue;
-        const LoopExit& exit = m_exits[exitAt(next.pointIndex)];
-        for (int run = edges[exit.exitEdge].next; run != exit.entryEdge; run = edges[run].next)
-            m_result.addEdge(edges[run].from, edges[run].marks);
+        addOutsideRun(m_exits[exitAt(next.pointIndex)], allowsChords);
     }
     m_result.closeLoop(first);
 }

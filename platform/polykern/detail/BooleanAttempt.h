@@ -2,6 +2,7 @@
 
 #include "detail/BooleanOperands.h"
 #include "detail/BoxTree.h"
+#include "detail/EarlyChords.h"
 #include "detail/FacesByDirection.h"
 #include "detail/PlaneSections.h"
 
@@ -71,9 +72,10 @@ public:
     };
 
     /// Where the operands hold only some of the body's faces, `sections` tells which of them each plane of
-    /// the tool's faces sections.
+    /// the tool's faces sections, and `earlyChords`, where given, lets far stretches of long loops go into
+    /// the result as chords, and lists them.
     BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far,
-                   const PlaneSections* sections = nullptr);
+                   const PlaneSections* sections = nullptr, EarlyChords* earlyChords = nullptr);
 
     /// Works out the result's faces, and whether they differ from the body's own. Throws `ErrorCode` where it
     /// fails, as where a face of the body near the tool reaches too far from the origin for its points to be
@@ -93,6 +95,7 @@ private:
     double m_tolerance;
     FarBodyFaces m_far;
     const PlaneSections* m_sections;
+    EarlyChords* m_earlyChords;
     FaceTrees m_faceTrees;
     std::vector<int> m_near;
     Mesh m_result;

@@ -80,6 +80,8 @@ public:
     void stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const;
 
     int blockCount() const { return static_cast<int>(m_boxes.size()); }
+    /// The block that holds the half-edge `edge` of the loop.
+    int blockOf(int edge) const;
     /// The half-edges of a block, in the loop's order.
     EdgeStretch stretchOf(int block) const;
     /// The box round the ends of a block's half-edges.

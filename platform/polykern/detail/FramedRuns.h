@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Polykern {
@@ -22,6 +23,13 @@ struct FramedChord
     int length;
 };
 
+/// A half-edge of a mesh that stands for `length` half-edges of a loop, as a chord made before the stitching.
+struct StandingEdge
+{
+    int edge;
+    int length;
+};
+
 /// The runs of a framed mesh's half-edges that the stitching need not look at: where a face runs back to
 /// back with a frame, as a big face does along the far part of its loop, through points that no other
 /// half-edge uses and that lie clear of all change. Each run is stitched as one chord, which the body made
@@ -29,10 +37,15 @@ struct FramedChord
 class FramedRuns
 {
 public:
-    /// Finds the runs of `mesh`, whose faces with more than one loop keep theirs whole.
-    FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear);
+    /// Finds the runs of `mesh`, whose faces with more than one loop keep theirs whole; each of `standing`
+    /// counts as the half-edges it stands for.
+    FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear,
+               std::span<const StandingEdge> standing = {});
 
     bool isEmpty() const { return m_runs.empty(); }
+    /// Whether each of `standing` lies in a chord that the pinched mesh keeps: as its first half-edge, or
+    /// left out.
+    bool holds(std::span<const StandingEdge> standing) const;
     /// The mesh with each run, on the face and on the frame, cut short to its first half-edge, which runs
     /// on to the run's end; the other half-edges keep their order.
     Mesh pinched() const;
@@ -55,6 +68,7 @@ private:
         int frameFirst;
         int frameLast;
         int length;
+        int steps; ///< Its half-edges in the mesh, fewer than `length` where some stand for more.
     };
 
     void findRuns(const IsClearOfChanges& isClear);
@@ -62,7 +76,8 @@ private:
     std::vector<char> loneLoopFaces() const;
     std::vector<char> passablePoints(const IsClearOfChanges& isClear) const;
     void addRunsOfLoop(int first, const std::vector<int>& frameOf, const std::vector<char>& isPassable);
-    void addRun(int first, int length, const std::vector<int>& frameOf);
+    void addRun(int first, int steps, const std::vector<int>& frameOf);
+    int lengthOf(int edge) const { return m_lengths.empty() ? 1 : m_lengths[edge]; }
     void settleRuns();
     void setDropped(const std::vector<char>& isKept);
     bool keepsLoopsOpen(const Run& run) const;
@@ -70,6 +85,7 @@ private:
     int prevKept(int edge) const;
 
     const Mesh& m_mesh;
+    std::vector<int> m_lengths; ///< By half-edge: how many of its loop's it stands for; empty where all one.
     std::vector<Run> m_runs;
     std::vector<char> m_isDropped; ///< By half-edge: whether the pinched mesh leaves it out.
     std::vector<int> m_places;     ///< By half-edge: its index in the pinched mesh, or -1.

@@ -4,6 +4,7 @@
 
 #include "detail/BooleanAttempt.h"
 #include "detail/BooleanOperands.h"
+#include "detail/EarlyChords.h"
 #include "detail/FaceBoxes.h"
 #include "detail/PlaneSections.h"
 #include "detail/Stitching.h"
@@ -94,9 +95,36 @@ void walkPastStretches(const Face& face, std::span<const SplicedRun* const> stre
 double volumeOfNearFaces(std::span<Face* const> faces, const std::vector<SplicedRun>& spliced,
                          const Point3d& apex);
 
+/// The frame of a boolean on the near faces: the other faces' half-edges along their border, as its
+/// half-edges in the mesh stand for them, in their order.
+struct NearFacesFrame
+{
+    /// For each half-edge of the frame the other faces' that it stands for, the first where it stands for
+    /// the partners of a chord's stretch: that of the stretch's last half-edge.
+    std::vector<Edge*> edges;
+    /// The same, but the last that each stands for: that of the first half-edge of a chord's stretch.
+    /// Empty where no chord was made early.
+    std::vector<Edge*> lastEdges;
+
+    Edge* lastAt(int place) const { return lastEdges.empty() ? edges[place] : lastEdges[place]; }
+};
+
+/// Adds to `result` a frame of the faces of `topology` that are not near (`isNear`, by face) along the
+/// border of `near`, the near faces, whose vertices have points in `input`: for each loop of the other
+/// faces' half-edges that meet near faces, a face of those half-edges in that order. The partners of the
+/// stretch of each of `chords`, made early in the result, go in as one half-edge, which the chord notes.
+NearFacesFrame addNearFacesFrame(Mesh& result, const BooleanOperands& input, Topology& topology,
+                                 std::span<Face* const> near, const std::vector<char>& isNear,
+                                 std::vector<EarlyChord>& chords);
+
+/// Puts the half-edges that `chords` stand for, in the result and in its frame, in their places, as the
+/// mesh and the frame would hold them had no chord been made early, and forgets the chords.
+void expandEarlyChords(Mesh& result, NearFacesFrame& frame, const BooleanOperands& input, Topology& topology,
+                       std::vector<EarlyChord>& chords);
+
 /// The stretches of the near faces for the chords of `made`, whose frame stands for the half-edges of
 /// `frame`. Nothing where a chord's stretch is not a run of its face's loop without bridges.
-std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const std::vector<Edge*>& frame);
+std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const NearFacesFrame& frame);
 
 /// What a boolean on the faces near its tool made, for `graftNearFaces`.
 struct NearFacesResult

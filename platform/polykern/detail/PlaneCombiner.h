@@ -3,6 +3,7 @@
 #include "PolykernOverlay.h"
 #include "detail/BooleanOperands.h"
 #include "detail/BoxTree.h"
+#include "detail/EarlyChords.h"
 #include "detail/FlatBox.h"
 #include "detail/LoopClipping.h"
 #include "detail/PlaneFrame.h"
@@ -39,9 +40,11 @@ class PlaneCombiner
 {
 public:
     /// `result` must begin with the points of the operands' mesh. Where the operands hold only some of the
-    /// body's faces, `sections` tells which of them each plane sections, and how the others wind.
+    /// body's faces, `sections` tells which of them each plane sections, and how the others wind, and where
+    /// `earlyChords` is given, the far stretches of long loops spliced back into faces of the result that
+    /// it allows go in as chords, which it lists.
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
-                  const PlaneSections* sections = nullptr);
+                  const PlaneSections* sections = nullptr, EarlyChords* earlyChords = nullptr);
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. The sections are those of the faces that `faceTrees` finds within `reachOfPlane` of the
@@ -127,7 +130,13 @@ private:
     void addBorder(std::vector<BorderStop> stops, OverlayWeights windings);
     static OverlayWeights bodySectionWeights(int winding);
     bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
-    void addSplicedLoop(const OverlayLoop& loop);
+    void addSplicedLoop(const OverlayLoop& loop, bool allowsChords);
+    void addOutsideRun(const LoopExit& exit, bool allowsChords);
+    void addOutsideSpan(int loop, int first, int end, bool allowsChords);
+    bool canStandAsChord(int loop, int first, int last);
+    int loopHolding(int edge) const;
+    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last) const;
+    const std::vector<int>& bodyPointPasses();
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
@@ -141,7 +150,7 @@ private:
 
     int resultPointOf(const OverlayEdge& edge);
     int sourceOf(const OverlayRegion& region) const;
-    void addLoop(const OverlayLoop& loop);
+    void addLoop(const OverlayLoop& loop, bool allowsChords);
     void addFace(const OverlayRegion& region, bool looksUp);
 
     const BooleanOperands& m_input;
@@ -150,6 +159,7 @@ private:
     Mesh& m_result;
     const PlaneSections* m_sections;
     const PlaneSections::OfPlane* m_planeSections = nullptr; ///< What the plane takes, where it is told.
+    EarlyChords* m_earlyChords;
 
     std::span<const int> m_members;
     Plane m_plane;
@@ -175,6 +185,8 @@ private:
     std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
     std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.
     std::optional<Clip> m_clip;
+    /// By point of the operands: how often the body's loops pass it, once asked for.
+    std::vector<int> m_bodyPointPasses;
 };
 
 } // namespace Polykern

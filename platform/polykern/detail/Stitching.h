@@ -4,6 +4,7 @@
 #include "detail/Mesh.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 /// The steps from loose faces to a body. Each throws `eInconsistentGeometry` if the faces don't allow it.
@@ -100,5 +101,13 @@ struct FramedBody
 /// lie apart from all others by more than the weld's reach, as a stitched body's do, those half-edges
 /// cost little more than being copied: the body made keeps each such run as a chord (`FramedRuns`).
 POLYKERNLIB_EXPORT FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& isClear);
+
+/// `stitchFramed` of a mesh in which each of `chords`, chords made before the stitching, stands for some
+/// half-edges of a face or of the frame: nothing, and the mesh as it was, where that would not take each
+/// as part of a chord that it keeps, or would stitch every half-edge. The body made, its frame and its
+/// chords are then what `stitchFramed` makes of the mesh with the half-edges that the chords stand for.
+std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance,
+                                              const IsClearOfChanges& isClear,
+                                              std::span<const StandingEdge> chords);
 
 } // namespace Polykern

@@ -186,8 +186,6 @@ Body stitchWithFrame(Mesh& mesh, double tolerance, const std::vector<FrameEdge>&
 /// pairs a chord otherwise: the whole mesh may come out otherwise then.
 std::optional<Body> stitchPinched(const FramedRuns& runs, double tolerance, std::vector<Edge*>& edges)
 {
-    if (faults::takesFallback(faults::Fallback::framedRuns))
-        return std::nullopt;
     Mesh pinched = runs.pinched();
     try {
         std::vector<Edge*> made;
@@ -214,6 +212,20 @@ std::vector<int> placesInFrame(const Mesh& mesh, const std::vector<FrameEdge>& f
     return places;
 }
 
+/// The body stitched from `mesh` with its `frame`, where `runs`, unless null, were kept as chords, and
+/// `edges` holds the half-edge made for each of the mesh's.
+FramedBody framedBodyOf(Body body, const Mesh& mesh, const std::vector<FrameEdge>& frame,
+                        const std::vector<Edge*>& edges, const FramedRuns* runs)
+{
+    FramedBody framed{std::move(body), {}, {}};
+    framed.frame.reserve(frame.size());
+    for (const FrameEdge& edge : frame)
+        framed.frame.push_back(edges[edge.edge]);
+    if (runs)
+        framed.chords = runs->chordsOf(edges, placesInFrame(mesh, frame));
+    return framed;
+}
+
 } // namespace
 
 Body assemble(const Mesh& mesh, const std::vector<int>& partners)
@@ -237,20 +249,29 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
     std::vector<Edge*> edges;
     const FramedRuns runs(mesh, isClear);
     std::optional<Body> body;
-    if (!runs.isEmpty())
+    if (!runs.isEmpty() && !faults::takesFallback(faults::Fallback::framedRuns))
         body = stitchPinched(runs, tolerance, edges);
-    const bool isPinched = body.has_value();
-    if (!isPinched) {
-        double gap = 0.0;
-        body = stitchWithFrame(mesh, tolerance, frame, edges, gap);
-    }
-    FramedBody framed{std::move(*body), {}, {}};
-    framed.frame.reserve(frame.size());
-    for (const FrameEdge& edge : frame)
-        framed.frame.push_back(edges[edge.edge]);
-    if (isPinched)
-        framed.chords = runs.chordsOf(edges, placesInFrame(mesh, frame));
-    return framed;
+    if (body)
+        return framedBodyOf(std::move(*body), mesh, frame, edges, &runs);
+    double gap = 0.0;
+    Body whole = stitchWithFrame(mesh, tolerance, frame, edges, gap);
+    return framedBodyOf(std::move(whole), mesh, frame, edges, nullptr);
+}
+
+std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance,
+                                              const IsClearOfChanges& isClear,
+                                              std::span<const StandingEdge> chords)
+{
+    if (faults::isArmed(faults::Fallback::framedRuns))
+        return std::nullopt;
+    const FramedRuns runs(mesh, isClear, chords);
+    if (runs.isEmpty() || !runs.holds(chords))
+        return std::nullopt;
+    std::vector<Edge*> edges;
+    std::optional<Body> body = stitchPinched(runs, tolerance, edges);
+    if (!body)
+        return std::nullopt;
+    return framedBodyOf(std::move(*body), mesh, frameEdgesOf(mesh), edges, &runs);
 }
 
 } // namespace Polykern

@@ -3,6 +3,8 @@
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
+
 namespace Polykern {
 namespace {
 
@@ -19,9 +21,15 @@ constexpr int kLeadingEdgesKept = 2;
 
 } // namespace
 
-FramedRuns::FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear)
+FramedRuns::FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear,
+                       std::span<const StandingEdge> standing)
     : m_mesh(mesh), m_isDropped(mesh.edges.size()), m_places(mesh.edges.size(), -1)
 {
+    if (!standing.empty()) {
+        m_lengths.assign(mesh.edges.size(), 1);
+        for (const StandingEdge& edge : standing)
+            m_lengths[edge.edge] = edge.length;
+    }
     findRuns(isClear);
     int place = 0;
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
@@ -130,26 +138,32 @@ void FramedRuns::addRunsOfLoop(int first, const std::vector<int>& frameOf,
     }
     int edge = start;
     do {
-        int length = 1;
+        int steps = 1;
+        int length = lengthOf(edge);
         int next = m_mesh.edges[edge].next;
-        for (; next != start && runsOnInto(next); next = m_mesh.edges[next].next)
-            ++length;
-        if (length > kLeadingEdgesKept + 1)
-            addRun(edge, length, frameOf);
+        for (; next != start && runsOnInto(next); next = m_mesh.edges[next].next) {
+            ++steps;
+            length += lengthOf(next);
+        }
+        if (length > kLeadingEdgesKept + 1 && steps > kLeadingEdgesKept)
+            addRun(edge, steps, frameOf);
         edge = next;
     } while (edge != start);
 }
 
-/// Adds the run of `length` half-edges from `first` on, but for its leading ones.
-void FramedRuns::addRun(int first, int length, const std::vector<int>& frameOf)
+/// Adds the run of `steps` half-edges from `first` on, but for its leading ones.
+void FramedRuns::addRun(int first, int steps, const std::vector<int>& frameOf)
 {
     int faceFirst = first;
     for (int step = 0; step < kLeadingEdgesKept; ++step)
         faceFirst = m_mesh.edges[faceFirst].next;
     int faceLast = faceFirst;
-    for (int step = kLeadingEdgesKept + 1; step < length; ++step)
+    int length = lengthOf(faceFirst);
+    for (int step = kLeadingEdgesKept + 1; step < steps; ++step) {
         faceLast = m_mesh.edges[faceLast].next;
-    m_runs.push_back({faceFirst, frameOf[faceLast], frameOf[faceFirst], length - kLeadingEdgesKept});
+        length += lengthOf(faceLast);
+    }
+    m_runs.push_back({faceFirst, frameOf[faceLast], frameOf[faceFirst], length, steps - kLeadingEdgesKept});
 }
 
 /// Marks the half-edges that the runs leave out, and gives up each run that would leave a loop too short
@@ -184,7 +198,7 @@ void FramedRuns::setDropped(const std::vector<char>& isKept)
             continue;
         int faceEdge = m_runs[run].faceFirst;
         int frameEdge = m_runs[run].frameFirst;
-        for (int step = 1; step < m_runs[run].length; ++step) {
+        for (int step = 1; step < m_runs[run].steps; ++step) {
             faceEdge = m_mesh.edges[faceEdge].next;
             frameEdge = m_mesh.edges[frameEdge].next;
             m_isDropped[faceEdge] = m_isDropped[frameEdge] = true;
@@ -221,6 +235,16 @@ int FramedRuns::prevKept(int edge) const
     while (m_isDropped[prev])
         prev = m_mesh.edges[prev].prev;
     return prev;
+}
+
+bool FramedRuns::holds(std::span<const StandingEdge> standing) const
+{
+    std::vector<char> isChord(m_mesh.edges.size());
+    for (const Run& run : m_runs)
+        isChord[run.faceFirst] = isChord[run.frameFirst] = true;
+    return std::all_of(standing.begin(), standing.end(), [&](const StandingEdge& edge) {
+        return m_isDropped[edge.edge] || isChord[edge.edge];
+    });
 }
 
 Mesh FramedRuns::pinched() const

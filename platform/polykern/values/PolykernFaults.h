@@ -80,6 +80,12 @@ extern POLYKERNLIB_EXPORT Fallback gArmedFallback;
 /// Makes the modeller take `fallback` the next time it reaches it; `Fallback::none` disarms.
 POLYKERNLIB_EXPORT void armFallback(Fallback fallback);
 
+/// Whether a test armed `fallback` and the modeller has not taken it yet.
+inline bool isArmed(Fallback fallback)
+{
+    return gArmedFallback == fallback;
+}
+
 /// Whether the modeller takes `fallback` here, as it does once where a test armed it.
 inline bool takesFallback(Fallback fallback)
 {

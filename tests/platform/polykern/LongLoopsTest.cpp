@@ -120,5 +120,30 @@ TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
     EXPECT_TRUE(HasNearFacesIndex(body));
 }
 
+// Each notch cut into the bar's plain side is worked on the faces near it: the runs of the top's and the
+// bottom's loops far from it go into the result as chords from the start. Where the stitching of what they
+// leave gives up, they are put back and every half-edge is stitched; the bar comes out the same.
+TEST(LongLoops, NotchesCutOneByOneComeOutAsGeometrySaysWithTheFarRunsAsChordsOrPutBack)
+{
+    constexpr int kCuts = 6;
+    for (const bool isPutBack : {false, true}) {
+        SCOPED_TRACE(isPutBack ? "put back" : "as chords");
+        Body bar = NotchedBar();
+        for (int cut = 0; cut < kCuts; ++cut) {
+            const double left = 100.0 + 300.0 * cut;
+            const Body notch = Box({left, -10, -10}, {left + kNotchWidth, kNotchWidth, kHeight + 10});
+            if (isPutBack)
+                EXPECT_TRUE(TakesFallback(faults::Fallback::framedRuns, [&] { bar -= notch; }));
+            else
+                bar -= notch;
+            // The plain side falls in two, and the notch's three sides are new.
+            EXPECT_TRUE(
+                IsSolid(bar, kBarVolume - (cut + 1) * kNotchArea * kHeight, kBarFaces + 4 * (cut + 1)));
+            EXPECT_EQ(EulerCharacteristic(bar), 2);
+        }
+        EXPECT_TRUE(HasNearFacesIndex(bar));
+    }
+}
+
 } // namespace
 } // namespace Solids

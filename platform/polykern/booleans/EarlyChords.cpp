@@ -1,0 +1,131 @@
+// The far stretches of a long loop, spliced back into a face of the result, as chords from the start.
+
+#include "detail/PlaneCombiner.h"
+
+#include "detail/Topology.h"
+
+#include <algorithm>
+
+namespace Polykern {
+namespace {
+
+/// A stretch shorter than this goes in half-edge by half-edge: a chord would save little.
+constexpr int kLeastChordLength = 16;
+
+/// The stitching keeps the first two half-edges of a run apart from its chord, so a chord made early starts
+/// two half-edges into the span, and the span holds one more half-edge after it.
+constexpr int kEdgesBeforeChord = 2;
+constexpr int kEdgesAfterChord = 1;
+
+} // namespace
+
+/// Adds the run of the long loop that the overlay was not given, from the half-edge after `exit.exitEdge` up
+/// to `exit.entryEdge`: in the loop's order, which may wrap round the end of its half-edges in the mesh.
+void PlaneCombiner::addOutsideRun(const LoopExit& exit, bool allowsChords)
+{
+    const int first = m_input.mesh.edges[exit.exitEdge].next;
+    const int loop = loopHolding(first);
+    if (first <= exit.entryEdge) {
+        addOutsideSpan(loop, first, exit.entryEdge, allowsChords);
+        return;
+    }
+    // The run wraps: it holds the end of the loop's half-edges and their start.
+    addOutsideSpan(loop, first, m_input.loops[loop].endEdge, allowsChords);
+    addOutsideSpan(loop, m_input.loops[loop].firstEdge, exit.entryEdge, allowsChords);
+}
+
+/// The loop of the operands that holds `edge`.
+int PlaneCombiner::loopHolding(int edge) const
+{
+    const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[edge].face];
+    for (int loop = face.firstLoop; loop < face.endLoop; ++loop) {
+        if (m_input.loops[loop].firstEdge <= edge && edge < m_input.loops[loop].endEdge)
+            return loop;
+    }
+    throw eInconsistentGeometry;
+}
+
+/// Adds the half-edges `first` up to `end` of `loop`, a long loop, one after the other in the mesh; where
+/// `allowsChords`, and the stitching would take them as part of a chord, those but the first two and the last
+/// as one chord.
+void PlaneCombiner::addOutsideSpan(int loop, int first, int end, bool allowsChords)
+{
+    const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
+    const int chordFirst = first + kEdgesBeforeChord;
+    const int chordLast = end - 1 - kEdgesAfterChord;
+    std::optional<std::pair<const Edge*, const Edge*>> chordEnds;
+    if (allowsChords && chordLast - chordFirst + 1 >= kLeastChordLength &&
+        canStandAsChord(loop, first, end - 1))
+        chordEnds = bodyEdgesAt(loop, chordFirst, chordLast);
+    for (int edge = first; edge < end; ++edge) {
+        if (chordEnds && edge == chordFirst) {
+            m_earlyChords->chords.push_back({m_result.edgeCount(), chordFirst, chordEnds->first,
+                                             chordEnds->second, chordLast - chordFirst + 1});
+            m_result.addEdge(edges[edge].from, edges[edge].marks);
+            edge = chordLast;
+            continue;
+        }
+        m_result.addEdge(edges[edge].from, edges[edge].marks);
+    }
+}
+
+/// Whether the half-edges `first` to `last` of `loop`, in order in the mesh, copy the body's, and the
+/// points of all but the first lie clear of all change and on no other loop that the boolean works on: the
+/// stitching then takes those but the first two and the last as part of one chord. Every face beside those
+/// half-edges, as it passes through their points, is then one that the boolean leaves as it stands. The
+/// blocks of the loop's half-edges whose boxes lie clear of all change save measuring each point.
+bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
+{
+    const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[first].face];
+    if (face.endLoop - face.firstLoop != 1)
+        return false;
+    const std::vector<int>& passes = bodyPointPasses();
+    const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+    const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
+    for (int edge = first + 1; edge <= last;) {
+        const int block = blocks.blockOf(edge);
+        const EdgeStretch stretch = blocks.stretchOf(block);
+        const int end = std::min(stretch.end, last + 1);
+        const bool isBlockClear = m_earlyChords->isBoxClear(blocks.boxOf(block));
+        for (; edge < end; ++edge) {
+            const int point = edges[edge].from;
+            if (passes[point] != 1 || (!isBlockClear && !m_earlyChords->isClear(m_input.mesh.points[point])))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The body's half-edges that the half-edges `first` and `last` of `loop`, a loop of a face without bridges,
+/// copy: found by walking the face's loop from its start, as the mesh holds it. Nothing where the walk meets
+/// a bridge or the copies' marks are not the half-edges'.
+std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first,
+                                                                              int last) const
+{
+    const BooleanOperands::LoopInfo& info = m_input.loops[loop];
+    const Edge* edge = m_input.faces[m_input.mesh.edges[first].face].face->edgeLoop();
+    const Edge* firstEdge = nullptr;
+    for (int index = info.firstEdge;; ++index) {
+        if (edge->isBridge() || m_input.mesh.edges[index].marks != &edge->marks())
+            return std::nullopt;
+        if (index == first)
+            firstEdge = edge;
+        if (index == last)
+            return std::pair(firstEdge, edge);
+        edge = edge->next();
+    }
+}
+
+/// By point of the operands: how often the loops of the body's faces in the mesh pass it.
+const std::vector<int>& PlaneCombiner::bodyPointPasses()
+{
+    if (m_bodyPointPasses.empty()) {
+        m_bodyPointPasses.assign(m_input.mesh.points.size(), 0);
+        const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
+        for (int edge = body.firstEdge; edge < body.endEdge; ++edge)
+            ++m_bodyPointPasses[m_input.mesh.edges[edge].from];
+    }
+    return m_bodyPointPasses;
+}
+
+} // namespace Polykern
