@@ -379,7 +379,7 @@ private:
         return {std::move(boxes), areCrowded};
     }
 
-    /// Whether no chord comes within twice the margin of the boxes of a chord but its neighbours, as a
+    /// Whether no two chords but neighbours come within twice the margin of the boxes of each other, as a
     /// sweep across them shows. The host finds two chords to cross only where they come within its
     /// tolerance, widened by the rounding of their coordinates, of each other: far less than that.
     bool chordsKeepClear() const

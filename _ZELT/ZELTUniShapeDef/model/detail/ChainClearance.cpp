@@ -650,7 +650,8 @@ std::optional<StandIn> StandInFor(const std::vector<ChainPiece>& pieces, const K
             continue;
         }
         const KvGeCircArc2d& arc = *pieces[piece].arc;
-        const std::optional<std::size_t> count = ChordCount(arc, allowed, most - standIn.chords.size());
+        const std::size_t left = standIn.chords.size() < most ? most - standIn.chords.size() : 0;
+        const std::optional<std::size_t> count = ChordCount(arc, allowed, left);
         if (!count)
             return std::nullopt;
         AddChords(standIn, index, arc, start, next, *count);

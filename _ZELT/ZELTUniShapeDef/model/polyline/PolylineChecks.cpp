@@ -66,8 +66,14 @@ struct FindContacts
 /// compares in it.
 constexpr double kContactRounding = 128 * std::numeric_limits<double>::epsilon();
 
-/// The distance beyond which the host finds two of `lines` to have no point in common: its tolerance,
-/// widened by the rounding of coordinates as large as theirs, and twice that for good measure.
+/// The host's tolerance, widened by the rounding of coordinates as large as `size`, and twice that for good
+/// measure.
+double ContactReachForSize(double size)
+{
+    return 2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * size);
+}
+
+/// The distance beyond which the host finds two of `lines` to have no point in common.
 double ContactReach(const std::vector<KvGeLineSeg2d>& lines)
 {
     double largest = 0.0;
@@ -75,7 +81,7 @@ double ContactReach(const std::vector<KvGeLineSeg2d>& lines)
         for (const KvGePoint2d& point : {line.startPoint(), line.endPoint()})
             largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
     }
-    return 2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * largest);
+    return ContactReachForSize(largest);
 }
 
 /// How far `end` lies from `start`, where it lies within the host's tolerance of it but not exactly on it;
@@ -103,8 +109,7 @@ double ContactReach(const std::vector<Segment>& segments, const std::vector<KvGe
     for (const Segment& segment : segments) {
         if (const auto* arc = std::get_if<KvGeCircArc2d>(&segment)) {
             const double size = arc->center().asVector().length() + 2.0 * arc->radius();
-            reach = std::max(reach,
-                             2.0 * (std::max(KvGeContext::gTol.equalPoint(), 0.0) + kContactRounding * size));
+            reach = std::max(reach, ContactReachForSize(size));
         }
     }
     return reach;

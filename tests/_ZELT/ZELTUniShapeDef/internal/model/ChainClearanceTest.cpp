@@ -200,4 +200,19 @@ TEST(ChainClearance, ArcsClearOnlyWhereNoPointOfThemComesNearAnotherPiece)
     }
 }
 
+TEST(ChainClearance, ArcAfterLinesThatUsedUpTheChordsLeavesItUndecided)
+{
+    // Ten lines of length 1 along the x axis between two half circles bulging down, each arc cut into
+    // chords that it strays from by no more than a quarter of the shortest piece: the first, of radius
+    // 1641, takes 90 chords, so that with the lines they are more than the 96 that the twelve pieces may
+    // take; the last, of radius 10^5, would take hundreds more.
+    std::vector<Bend> bends = {{0, 0, 1}};
+    for (int step = 0; step < 10; ++step)
+        bends.push_back({3282.0 + step, 0});
+    bends.push_back({3292, 0, 1});
+    bends.push_back({203292, 0});
+    const KvGePoint2d end(bends.back().x, bends.back().y);
+    EXPECT_EQ(SweepChain(Pieces(bends), end, kReach).verdict, Verdict::kUndecided);
+}
+
 } // namespace
