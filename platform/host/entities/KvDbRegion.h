@@ -84,6 +84,10 @@ public:
         /// Round the corners where its edges begin, and how far its arcs stray from their chords.
         Box corners{};
         double arcReach = 0.0;
+        /// Round those of its edges that an overlay gives back as they are where nothing comes near, and how
+        /// far their arcs stray from their chords: all of `box` but for arcs that step as overlays cut them.
+        Box wholeEdges{};
+        double wholeReach = 0.0;
         /// Whether an overlay gives each of its edges back as it is where nothing comes near.
         bool staysWhole = true;
         /// Whether the loop turns clearly at each corner between its edges.

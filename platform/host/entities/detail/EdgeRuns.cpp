@@ -3,6 +3,7 @@
 #include "ArcEdges.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Near {
 
@@ -42,16 +43,26 @@ bool TurnsClearlyBeside(const Loop& outline, std::size_t corner, std::size_t kep
 
 namespace {
 
+constexpr double kFar = std::numeric_limits<double>::infinity();
+
+/// A box that holds nothing, to add to.
+constexpr Box kNothing{kFar, kFar, -kFar, -kFar};
+
 /// The run of the one edge that leaves the corner.
 EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
 {
     const KvGePoint2d& corner = loop[edge].point;
+    const Box box = EdgeBox(loop, edge);
+    const double arcReach = ArcReachOf(loop, edge);
+    const bool staysWhole = StaysWhole(loop, edge);
     return {edge,
             1,
-            EdgeBox(loop, edge),
+            box,
             {corner.x, corner.y, corner.x, corner.y},
-            ArcReachOf(loop, edge),
-            StaysWhole(loop, edge),
+            arcReach,
+            staysWhole ? box : kNothing,
+            staysWhole ? arcReach : 0.0,
+            staysWhole,
             true};
 }
 
@@ -64,6 +75,8 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
     Add(run.box, next.box);
     Add(run.corners, next.corners);
     run.arcReach = std::max(run.arcReach, next.arcReach);
+    Add(run.wholeEdges, next.wholeEdges);
+    run.wholeReach = std::max(run.wholeReach, next.wholeReach);
     run.staysWhole = run.staysWhole && next.staysWhole;
 }
 

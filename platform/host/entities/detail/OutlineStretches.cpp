@@ -123,7 +123,7 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeTo
         if (known && !meets)
             bulge = SteppedBulge(outline, edge, known);
         if (bulge)
-            steps.push_back({edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
+            steps.push_back({edge, KeyOfArc(outline, edge), bulge->bulge, bulge->isFound});
         else
             Keep(outline, edge, kept);
     }
