@@ -92,6 +92,10 @@ public:
         bool staysWhole = true;
         /// Whether the loop turns clearly at each corner between its edges.
         bool turnsClearly = true;
+        /// How many of its edges an overlay does not give back as they are, and whether the loop turns
+        /// clearly at each corner between its edges where both stay whole.
+        std::size_t unsteady = 0;
+        bool turnsClearlyBesideWhole = true;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

@@ -77,12 +77,13 @@ ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
 
 std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, const ArcBulges* known)
 {
+    const ArcBulges::Key key = KeyOfArc(outline, edge);
     if (known) {
-        if (const auto step = known->steps.find(KeyOfArc(outline, edge)); step != known->steps.end())
-            return KnownOrFound{step->second, false};
+        if (const auto step = known->steps.find(key); step != known->steps.end())
+            return KnownOrFound{step->second, false, key};
     }
     if (const std::optional<double> bulge = SteppedBulge(outline, edge))
-        return KnownOrFound{*bulge, true};
+        return KnownOrFound{*bulge, true, key};
     return std::nullopt;
 }
 

@@ -55,6 +55,8 @@ struct KnownOrFound
 {
     double bulge;
     bool isFound;
+    /// The arc as the outline's note keys it.
+    KvDbRegion::ArcBulges::Key key;
 };
 
 /// The bulge that the arc of the outline's `edge` comes out of an overlay with, where it lies between two
@@ -66,6 +68,16 @@ std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
 
 /// The key of the arc that leaves the outline's corner `edge`.
 KvDbRegion::ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge);
+
+/// Where a key holds the bits of the arc's bulge.
+inline constexpr std::size_t kBulgeWord = 4;
+
+/// Whether the arc stepped on to another bulge than it had: one that an overlay of it alone gives back as
+/// it is changes nothing.
+inline bool ChangesBulge(const ArcStep& step)
+{
+    return std::bit_cast<std::uint64_t>(step.stepped) != step.key[kBulgeWord];
+}
 
 /// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
 /// than `most`, as arcs whose bulges don't come round leave more behind at each overlay. `known` itself

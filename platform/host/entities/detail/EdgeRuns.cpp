@@ -63,6 +63,8 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             staysWhole ? box : kNothing,
             staysWhole ? arcReach : 0.0,
             staysWhole,
+            true,
+            staysWhole ? 0U : 1U,
             true};
 }
 
@@ -70,7 +72,13 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
 
 void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
 {
-    run.turnsClearly = run.turnsClearly && next.turnsClearly && TurnsClearly(loop, next.first);
+    const bool wasClear = run.turnsClearly && next.turnsClearly;
+    const bool wasClearBesideWhole = run.turnsClearlyBesideWhole && next.turnsClearlyBesideWhole;
+    const bool turns = (wasClear || wasClearBesideWhole) && TurnsClearly(loop, next.first);
+    run.turnsClearly = wasClear && turns;
+    run.turnsClearlyBesideWhole = wasClearBesideWhole && (turns || !StaysWhole(loop, next.first - 1) ||
+                                                          !StaysWhole(loop, next.first));
+    run.unsteady += next.unsteady;
     run.count += next.count;
     Add(run.box, next.box);
     Add(run.corners, next.corners);
