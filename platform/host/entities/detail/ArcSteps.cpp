@@ -63,9 +63,10 @@ std::shared_ptr<ArcBulges> Writable(const std::shared_ptr<const ArcBulges>& know
 
 ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
 {
-    // What an overlay of the arc alone reads (see `SteppedBulge` above): the arc's two ends and bulge alone
-    // would not do, as arcs of one start and bulge but other ends step on to other bulges, and two such
-    // arcs can follow each other from one corner of a changing outline.
+    // All that an overlay of the arc alone reads (see `SteppedBulge` above), so that an entry answers only
+    // for that very overlay: arcs of one start and bulge but other ends step on to other bulges, and a
+    // changing outline may hold such arcs at one corner one after the other; the corners beside the arc
+    // count where they come within the overlay's reach of it.
     const std::size_t count = outline.size();
     const KvGePoint2d& before = outline[(edge + count - 1) % count].point;
     const KvDbVertex& arc = outline[edge];

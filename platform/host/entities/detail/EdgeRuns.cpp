@@ -76,8 +76,8 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
     const bool wasClearBesideWhole = run.turnsClearlyBesideWhole && next.turnsClearlyBesideWhole;
     const bool turns = (wasClear || wasClearBesideWhole) && TurnsClearly(loop, next.first);
     run.turnsClearly = wasClear && turns;
-    run.turnsClearlyBesideWhole = wasClearBesideWhole && (turns || !StaysWhole(loop, next.first - 1) ||
-                                                          !StaysWhole(loop, next.first));
+    run.turnsClearlyBesideWhole =
+        wasClearBesideWhole && (turns || !StaysWhole(loop, next.first - 1) || !StaysWhole(loop, next.first));
     run.unsteady += next.unsteady;
     run.count += next.count;
     Add(run.box, next.box);

@@ -209,7 +209,8 @@ public:
     bool allUnsteadyStep(const EdgeRun& run) const
     {
         const auto first = std::ranges::lower_bound(m_steps, run.first, {}, &ArcStep::edge);
-        const auto end = std::ranges::lower_bound(first, m_steps.end(), run.first + run.count, {}, &ArcStep::edge);
+        const auto end =
+            std::ranges::lower_bound(first, m_steps.end(), run.first + run.count, {}, &ArcStep::edge);
         return static_cast<std::size_t>(end - first) == run.unsteady;
     }
 

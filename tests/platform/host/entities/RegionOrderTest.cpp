@@ -785,8 +785,8 @@ TEST(RegionOrder, ACombOfManyRoundTipsInAnyOrderGivesWhatAnOverlayOfAllGives)
 TEST(RegionOrder, AWiderTipFromTheSameCornerStepsAsItsOwnArc)
 {
     // A comb of round tips, each of whose bulges has stepped at many unions; then each of a few tips is
-    // covered by a wider half circle from the same corner, of the same bulge but another end, whose steps
-    // differ from those of the tip it covers. Boxes far below the teeth step both kinds on.
+    // covered by a wider half circle from the same corner, of the same bulge but another end, which an
+    // overlay may step on to other bulges than the tip it covers. Boxes far below the teeth step both on.
     constexpr int kTeeth = 40;
     KvDbRegion region;
     ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
