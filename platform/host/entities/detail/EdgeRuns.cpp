@@ -60,12 +60,25 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             box,
             {corner.x, corner.y, corner.x, corner.y},
             arcReach,
-            staysWhole ? box : kNothing,
-            staysWhole ? arcReach : 0.0,
+            kNothing,
+            0.0,
             staysWhole,
             true,
             staysWhole ? 0U : 1U,
-            true};
+            !staysWhole || IsPlainLine(loop[edge].bulge),
+            staysWhole,
+            staysWhole};
+}
+
+/// The box round the edges of the run that stay whole, and how far their arcs stray from their chords.
+Box WholeEdgesOf(const EdgeRun& run)
+{
+    return run.unsteady > 0 ? run.wholeEdges : run.box;
+}
+
+double WholeReachOf(const EdgeRun& run)
+{
+    return run.unsteady > 0 ? run.wholeReach : run.arcReach;
 }
 
 } // namespace
@@ -74,17 +87,22 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
 {
     const bool wasClear = run.turnsClearly && next.turnsClearly;
     const bool wasClearBesideWhole = run.turnsClearlyBesideWhole && next.turnsClearlyBesideWhole;
-    const bool turns = (wasClear || wasClearBesideWhole) && TurnsClearly(loop, next.first);
+    const bool isBesideUnsteady = !run.lastStaysWhole || !next.firstStaysWhole;
+    const bool turns =
+        (wasClear || (wasClearBesideWhole && !isBesideUnsteady)) && TurnsClearly(loop, next.first);
     run.turnsClearly = wasClear && turns;
-    run.turnsClearlyBesideWhole =
-        wasClearBesideWhole && (turns || !StaysWhole(loop, next.first - 1) || !StaysWhole(loop, next.first));
+    run.turnsClearlyBesideWhole = wasClearBesideWhole && (isBesideUnsteady || turns);
+    if (run.unsteady > 0 || next.unsteady > 0) {
+        run.wholeEdges = WholeEdgesOf(run);
+        Add(run.wholeEdges, WholeEdgesOf(next));
+        run.wholeReach = std::max(WholeReachOf(run), WholeReachOf(next));
+    }
     run.unsteady += next.unsteady;
+    run.lastStaysWhole = next.lastStaysWhole;
     run.count += next.count;
     Add(run.box, next.box);
     Add(run.corners, next.corners);
     run.arcReach = std::max(run.arcReach, next.arcReach);
-    Add(run.wholeEdges, next.wholeEdges);
-    run.wholeReach = std::max(run.wholeReach, next.wholeReach);
     run.staysWhole = run.staysWhole && next.staysWhole;
 }
 
@@ -100,12 +118,48 @@ Box BoxOfRuns(const std::vector<EdgeRun>& runs)
     return BoxOfCorners(corners, arcReach);
 }
 
+namespace {
+
+/// Joins to the run the edge that leaves the corner after its last, as `Join` joins the run of that edge
+/// alone, without making that run.
+void JoinEdge(EdgeRun& run, std::size_t edge, const Loop& loop)
+{
+    const Box box = EdgeBox(loop, edge);
+    const double arcReach = ArcReachOf(loop, edge);
+    const bool staysWhole = StaysWhole(loop, edge);
+    if (!staysWhole && run.unsteady == 0) {
+        run.wholeEdges = run.box;
+        run.wholeReach = run.arcReach;
+    }
+    const bool isBesideUnsteady = !run.lastStaysWhole || !staysWhole;
+    const bool isClearBesideWhole =
+        run.turnsClearlyBesideWhole && (!staysWhole || IsPlainLine(loop[edge].bulge));
+    const bool turns =
+        (run.turnsClearly || (isClearBesideWhole && !isBesideUnsteady)) && TurnsClearly(loop, edge);
+    run.turnsClearly = run.turnsClearly && turns;
+    run.turnsClearlyBesideWhole = isClearBesideWhole && (isBesideUnsteady || turns);
+    run.lastStaysWhole = staysWhole;
+    ++run.count;
+    Add(run.box, box);
+    Add(run.corners, {loop[edge].point.x, loop[edge].point.y, loop[edge].point.x, loop[edge].point.y});
+    run.arcReach = std::max(run.arcReach, arcReach);
+    if (staysWhole && run.unsteady > 0) {
+        Add(run.wholeEdges, box);
+        run.wholeReach = std::max(run.wholeReach, arcReach);
+    } else if (!staysWhole) {
+        ++run.unsteady;
+        run.staysWhole = false;
+    }
+}
+
+} // namespace
+
 void AppendRuns(const Loop& loop, std::size_t first, std::size_t end, std::vector<EdgeRun>& runs)
 {
     for (std::size_t start = first; start < end; start += kRunEdges) {
         EdgeRun run = RunOfEdge(loop, start);
         for (std::size_t edge = start + 1; edge < std::min(start + kRunEdges, end); ++edge)
-            Join(run, RunOfEdge(loop, edge), loop);
+            JoinEdge(run, edge, loop);
         runs.push_back(run);
     }
 }

@@ -221,8 +221,8 @@ private:
 
 /// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
 /// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
-/// tells all but whether each edge keeps clear, and where it turns clearly beside the edges that stay
-/// whole, whether the others all step.
+/// tells all but whether each edge keeps clear, and where its edges that stay whole are straight and it
+/// turns clearly between them, whether the others all step.
 bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
                      const Clearance& clearance, const SteppingEdges& steps)
 {
