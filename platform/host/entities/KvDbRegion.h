@@ -95,11 +95,8 @@ public:
         bool turnsClearly = true;
         /// How many of its edges an overlay does not give back as they are, and whether those that it does
         /// are all straight and the loop turns clearly at each corner between two of them.
-        std::size_t unsteady = 0;
+        std::uint32_t unsteady = 0;
         bool turnsClearlyBesideWhole = true;
-        /// Whether its first edge, and its last, stay whole.
-        bool firstStaysWhole = true;
-        bool lastStaysWhole = true;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

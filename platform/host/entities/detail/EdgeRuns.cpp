@@ -65,9 +65,7 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             staysWhole,
             true,
             staysWhole ? 0U : 1U,
-            !staysWhole || IsPlainLine(loop[edge].bulge),
-            staysWhole,
-            staysWhole};
+            !staysWhole || IsPlainLine(loop[edge].bulge)};
 }
 
 /// The box round the edges of the run that stay whole, and how far their arcs stray from their chords.
@@ -87,7 +85,8 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
 {
     const bool wasClear = run.turnsClearly && next.turnsClearly;
     const bool wasClearBesideWhole = run.turnsClearlyBesideWhole && next.turnsClearlyBesideWhole;
-    const bool isBesideUnsteady = !run.lastStaysWhole || !next.firstStaysWhole;
+    const bool isBesideUnsteady =
+        wasClearBesideWhole && (!StaysWhole(loop, next.first - 1) || !StaysWhole(loop, next.first));
     const bool turns =
         (wasClear || (wasClearBesideWhole && !isBesideUnsteady)) && TurnsClearly(loop, next.first);
     run.turnsClearly = wasClear && turns;
@@ -98,7 +97,6 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
         run.wholeReach = std::max(WholeReachOf(run), WholeReachOf(next));
     }
     run.unsteady += next.unsteady;
-    run.lastStaysWhole = next.lastStaysWhole;
     run.count += next.count;
     Add(run.box, next.box);
     Add(run.corners, next.corners);
@@ -121,8 +119,9 @@ Box BoxOfRuns(const std::vector<EdgeRun>& runs)
 namespace {
 
 /// Joins to the run the edge that leaves the corner after its last, as `Join` joins the run of that edge
-/// alone, without making that run.
-void JoinEdge(EdgeRun& run, std::size_t edge, const Loop& loop)
+/// alone, without making that run. `lastStaysWhole` tells whether the run's last edge stays whole, and is
+/// then told of the edge joined.
+void JoinEdge(EdgeRun& run, std::size_t edge, const Loop& loop, bool& lastStaysWhole)
 {
     const Box box = EdgeBox(loop, edge);
     const double arcReach = ArcReachOf(loop, edge);
@@ -131,14 +130,14 @@ void JoinEdge(EdgeRun& run, std::size_t edge, const Loop& loop)
         run.wholeEdges = run.box;
         run.wholeReach = run.arcReach;
     }
-    const bool isBesideUnsteady = !run.lastStaysWhole || !staysWhole;
+    const bool isBesideUnsteady = !lastStaysWhole || !staysWhole;
     const bool isClearBesideWhole =
         run.turnsClearlyBesideWhole && (!staysWhole || IsPlainLine(loop[edge].bulge));
     const bool turns =
         (run.turnsClearly || (isClearBesideWhole && !isBesideUnsteady)) && TurnsClearly(loop, edge);
     run.turnsClearly = run.turnsClearly && turns;
     run.turnsClearlyBesideWhole = isClearBesideWhole && (isBesideUnsteady || turns);
-    run.lastStaysWhole = staysWhole;
+    lastStaysWhole = staysWhole;
     ++run.count;
     Add(run.box, box);
     Add(run.corners, {loop[edge].point.x, loop[edge].point.y, loop[edge].point.x, loop[edge].point.y});
@@ -158,8 +157,9 @@ void AppendRuns(const Loop& loop, std::size_t first, std::size_t end, std::vecto
 {
     for (std::size_t start = first; start < end; start += kRunEdges) {
         EdgeRun run = RunOfEdge(loop, start);
+        bool lastStaysWhole = run.staysWhole;
         for (std::size_t edge = start + 1; edge < std::min(start + kRunEdges, end); ++edge)
-            JoinEdge(run, edge, loop);
+            JoinEdge(run, edge, loop, lastStaysWhole);
         runs.push_back(run);
     }
 }
