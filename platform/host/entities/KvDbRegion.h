@@ -84,10 +84,19 @@ public:
         /// Round the corners where its edges begin, and how far its arcs stray from their chords.
         Box corners{};
         double arcReach = 0.0;
+        /// Round those of its edges that an overlay gives back as they are where nothing comes near, and how
+        /// far their arcs stray from their chords: all of `box` but for arcs that step as overlays cut them.
+        /// Kept only where `unsteady` is not 0; elsewhere they are `box` and `arcReach`.
+        Box wholeEdges{};
+        double wholeReach = 0.0;
         /// Whether an overlay gives each of its edges back as it is where nothing comes near.
         bool staysWhole = true;
         /// Whether the loop turns clearly at each corner between its edges.
         bool turnsClearly = true;
+        /// How many of its edges an overlay does not give back as they are, and whether those that it does
+        /// are all straight and the loop turns clearly at each corner between two of them.
+        std::uint32_t unsteady = 0;
+        bool turnsClearlyBesideWhole = true;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

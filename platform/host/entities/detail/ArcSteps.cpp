@@ -5,7 +5,6 @@
 #include "SameBits.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -45,59 +44,52 @@ std::optional<double> SteppedBulge(const Loop& outline, std::size_t edge)
 
 namespace {
 
-using Step = KvDbRegion::ArcBulges::Step;
+using ArcBulges = KvDbRegion::ArcBulges;
 
-std::array<std::uint64_t, 3> KeyOf(const KvGePoint2d& start, double from)
+std::uint64_t BitsOf(double value)
 {
-    return {std::bit_cast<std::uint64_t>(start.x), std::bit_cast<std::uint64_t>(start.y),
-            std::bit_cast<std::uint64_t>(from)};
+    return std::bit_cast<std::uint64_t>(value);
 }
 
-std::array<std::uint64_t, 3> KeyOf(const Step& step)
+/// `known` to put new steps in: itself where nothing else shares it, or else a copy.
+std::shared_ptr<ArcBulges> Writable(const std::shared_ptr<const ArcBulges>& known)
 {
-    return KeyOf(step.start, step.from);
-}
-
-/// The steps of both, sorted by key, each key once: the first of `known` where both hold it. As the new
-/// steps are few and the known many, those of `known` between two new ones are copied together.
-std::vector<Step> MergedOnce(const std::vector<Step>& known, const std::vector<Step>& found)
-{
-    const auto isBefore = [](const Step& one, const Step& other) { return KeyOf(one) < KeyOf(other); };
-    const auto isSame = [](const Step& one, const Step& other) { return KeyOf(one) == KeyOf(other); };
-    std::vector<Step> merged;
-    merged.reserve(known.size() + found.size());
-    auto from = known.begin();
-    for (const Step& step : found) {
-        const auto upTo = std::upper_bound(from, known.end(), step, isBefore);
-        merged.insert(merged.end(), from, upTo);
-        merged.push_back(step);
-        from = upTo;
-    }
-    merged.insert(merged.end(), from, known.end());
-    merged.erase(std::unique(merged.begin(), merged.end(), isSame), merged.end());
-    return merged;
+    if (known.use_count() == 1)
+        return std::const_pointer_cast<ArcBulges>(known);
+    return std::make_shared<ArcBulges>(*known);
 }
 
 } // namespace
 
-std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
-                                         const KvDbRegion::ArcBulges* known)
+ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
 {
+    // All that an overlay of the arc alone reads (see `SteppedBulge` above), so that an entry answers only
+    // for that very overlay: arcs of one start and bulge but other ends step on to other bulges, and a
+    // changing outline may hold such arcs at one corner one after the other; the corners beside the arc
+    // count where they come within the overlay's reach of it.
+    const std::size_t count = outline.size();
+    const KvGePoint2d& before = outline[(edge + count - 1) % count].point;
+    const KvDbVertex& arc = outline[edge];
+    const KvGePoint2d& end = outline[(edge + 1) % count].point;
+    const KvGePoint2d& beyond = outline[(edge + 2) % count].point;
+    return {BitsOf(before.x), BitsOf(before.y), BitsOf(arc.point.x), BitsOf(arc.point.y), BitsOf(arc.bulge),
+            BitsOf(end.x),    BitsOf(end.y),    BitsOf(beyond.x),    BitsOf(beyond.y)};
+}
+
+std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, const ArcBulges* known)
+{
+    const ArcBulges::Key key = KeyOfArc(outline, edge);
     if (known) {
-        const auto key = KeyOf(outline[edge].point, outline[edge].bulge);
-        const auto step =
-            std::ranges::lower_bound(known->steps, key, {}, [](const Step& entry) { return KeyOf(entry); });
-        if (step != known->steps.end() && KeyOf(*step) == key)
-            return KnownOrFound{step->to, false};
+        if (const auto step = known->steps.find(key); step != known->steps.end())
+            return KnownOrFound{step->second, false, key};
     }
     if (const std::optional<double> bulge = SteppedBulge(outline, edge))
-        return KnownOrFound{*bulge, true};
+        return KnownOrFound{*bulge, true, key};
     return std::nullopt;
 }
 
-std::shared_ptr<const KvDbRegion::ArcBulges>
-WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
-          std::size_t most)
+std::shared_ptr<const ArcBulges> WithSteps(const std::shared_ptr<const ArcBulges>& known,
+                                           const std::vector<ArcStep>& steps, std::size_t most)
 {
     if (steps.empty())
         return known;
@@ -105,19 +97,10 @@ WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::
     const bool keepsKnown = known && known->steps.size() + steps.size() <= most;
     if (keepsKnown && std::ranges::none_of(steps, &ArcStep::isFound))
         return known;
-    std::vector<Step> found;
-    found.reserve(steps.size());
+    std::shared_ptr<ArcBulges> bulges = keepsKnown ? Writable(known) : std::make_shared<ArcBulges>();
     for (const ArcStep& step : steps) {
         if (step.isFound || !keepsKnown)
-            found.push_back({step.start, step.bulge, step.stepped});
-    }
-    const auto byKey = [](const Step& step) { return KeyOf(step); };
-    std::ranges::sort(found, {}, byKey);
-    auto bulges = std::make_shared<KvDbRegion::ArcBulges>();
-    if (keepsKnown) {
-        bulges->steps = MergedOnce(known->steps, found);
-    } else {
-        bulges->steps = std::move(found);
+            bulges->steps.try_emplace(step.key, step.stepped);
     }
     return bulges;
 }

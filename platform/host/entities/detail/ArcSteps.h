@@ -9,20 +9,32 @@
 #include "EdgeRuns.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
-/// For arcs by the corner they leave and their bulge, the bulge that each came out of an overlay with,
-/// sorted by the bits of the three.
+/// For arcs by all that an overlay of each alone with the edges beside it reads, the bulge that each came
+/// out of that overlay with.
 struct KvDbRegion::ArcBulges
 {
-    struct Step
+    /// The bits of the corner before the arc, the arc's start, its bulge, its end and the corner after it.
+    using Key = std::array<std::uint64_t, 9>;
+    struct KeyHash
     {
-        KvGePoint2d start;
-        double from;
-        double to;
+        /// Mixes each word in by the multiplier of a 64-bit Fibonacci hash.
+        std::size_t operator()(const Key& key) const
+        {
+            constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+            std::uint64_t hash = 0;
+            for (const std::uint64_t word : key)
+                hash = (std::rotl(hash, 23) ^ word) * kMultiplier;
+            return static_cast<std::size_t>(hash ^ (hash >> 29));
+        }
     };
-    std::vector<Step> steps;
+    std::unordered_map<Key, double, KeyHash> steps;
 };
 
 namespace Near {
@@ -31,9 +43,8 @@ namespace Near {
 struct ArcStep
 {
     std::size_t edge;
-    /// The corner it leaves, and its bulge before and after.
-    KvGePoint2d start;
-    double bulge;
+    /// The arc as the outline's note keys it, and its bulge after.
+    KvDbRegion::ArcBulges::Key key;
     double stepped;
     /// Whether an overlay of its own found it, rather than the outline's note.
     bool isFound = false;
@@ -44,18 +55,33 @@ struct KnownOrFound
 {
     double bulge;
     bool isFound;
+    /// The arc as the outline's note keys it.
+    KvDbRegion::ArcBulges::Key key;
 };
 
 /// The bulge that the arc of the outline's `edge` comes out of an overlay with, where it lies between two
-/// straight edges: the one `known` holds for its corner and bulge, or else the one that an overlay of the
+/// straight edges: the one `known` holds for it, or else the one that an overlay of the
 /// arc, the edges beside it and a chord closing them gives it. Nothing where the arc doesn't lie between
 /// straight edges, or that overlay gives back other corners, straightens the arc or turns it the other way.
 std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge,
                                          const KvDbRegion::ArcBulges* known);
 
+/// The key of the arc that leaves the outline's corner `edge`.
+KvDbRegion::ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge);
+
+/// Where a key holds the bits of the arc's bulge.
+inline constexpr std::size_t kBulgeWord = 4;
+
+/// Whether the arc stepped on to another bulge than it had: one that an overlay of it alone gives back as
+/// it is changes nothing.
+inline bool ChangesBulge(const ArcStep& step)
+{
+    return std::bit_cast<std::uint64_t>(step.stepped) != step.key[kBulgeWord];
+}
+
 /// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
 /// than `most`, as arcs whose bulges don't come round leave more behind at each overlay. `known` itself
-/// where it holds them all already.
+/// where it holds them all already, or where nothing else shares it, with what is new put in.
 std::shared_ptr<const KvDbRegion::ArcBulges>
 WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
           std::size_t most);

@@ -187,7 +187,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     MergeHoles(moved, newFace, first, notes, staying);
 
     face.outline = std::move(moved.face.outline);
-    note.loops.front() = moved.note.loops.front();
+    note.loops.front() = std::move(moved.note.loops.front());
     face.holes.resize(firstMoved);
     note.loops.resize(firstMoved + 1);
     face.holes.insert(face.holes.end(), std::make_move_iterator(moved.face.holes.begin()),

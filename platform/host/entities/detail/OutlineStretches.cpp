@@ -123,7 +123,7 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeTo
         if (known && !meets)
             bulge = SteppedBulge(outline, edge, known);
         if (bulge)
-            steps.push_back({edge, outline[edge].point, outline[edge].bulge, bulge->bulge, bulge->isFound});
+            steps.push_back({edge, bulge->key, bulge->bulge, bulge->isFound});
         else
             Keep(outline, edge, kept);
     }
@@ -194,7 +194,7 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
 class SteppingEdges
 {
 public:
-    SteppingEdges(const std::vector<ArcStep>& steps, std::size_t count)
+    SteppingEdges(const std::vector<ArcStep>& steps, std::size_t count) : m_steps(steps)
     {
         if (steps.empty())
             return;
@@ -205,13 +205,24 @@ public:
 
     bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
 
+    /// Whether every edge of the run that does not stay whole is an arc of the steps.
+    bool allUnsteadyStep(const EdgeRun& run) const
+    {
+        const auto first = std::ranges::lower_bound(m_steps, run.first, {}, &ArcStep::edge);
+        const auto end =
+            std::ranges::lower_bound(first, m_steps.end(), run.first + run.count, {}, &ArcStep::edge);
+        return static_cast<std::size_t>(end - first) == run.unsteady;
+    }
+
 private:
+    const std::vector<ArcStep>& m_steps;
     std::vector<bool> m_isStepping;
 };
 
 /// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
 /// overlay of all then gives the stretch back as it is. Of a run that lies within the stretch, its note
-/// tells all but whether each edge keeps clear.
+/// tells all but whether each edge keeps clear, and where its edges that stay whole are straight and it
+/// turns clearly between them, whether the others all step.
 bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, const Stretch& stretch,
                      const Clearance& clearance, const SteppingEdges& steps)
 {
@@ -247,7 +258,8 @@ bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, cons
     ForEachPiece(
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
-            if (!run.turnsClearly || !run.staysWhole) {
+            const bool isSteady = run.turnsClearly && run.staysWhole;
+            if (!isSteady && !(run.turnsClearlyBesideWhole && steps.allUnsteadyStep(run))) {
                 checkEdgesOf(run);
                 return;
             }

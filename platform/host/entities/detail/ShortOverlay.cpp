@@ -211,22 +211,31 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
 /// The run `moved` of the edges of `loop` that `run` covers in the outline, where the arcs of `steps` among
 /// them stepped on to other bulges. Each of those, as an overlay cuts it, turns clearly at neither end
 /// whatever it bulges: only the run's box and the reach of its arcs change, unless one of them now stays
-/// whole, when the run is made anew.
+/// whole, when the run is made anew. As all its other edges stay whole, the box is that of those with the
+/// stepped arcs' added. Arcs that stepped on to the bulges they had change nothing.
 EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
                         const std::vector<ArcStep>& steps)
 {
     const std::size_t end = moved.first + moved.count;
+    bool changes = false;
     for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
          step != steps.end() && step->edge < run.first + run.count; ++step) {
+        if (!ChangesBulge(*step))
+            continue;
+        changes = true;
         if (StaysWhole(loop, moved.first + (step->edge - run.first))) {
             std::vector<EdgeRun> made;
             AppendRuns(loop, moved.first, end, made);
             return made.front();
         }
     }
-    moved.box = EdgeBox(loop, moved.first);
-    moved.arcReach = ArcReachOf(loop, moved.first);
-    for (std::size_t edge = moved.first + 1; edge < end; ++edge) {
+    if (!changes)
+        return moved;
+    moved.box = moved.wholeEdges;
+    moved.arcReach = moved.wholeReach;
+    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+         step != steps.end() && step->edge < run.first + run.count; ++step) {
+        const std::size_t edge = moved.first + (step->edge - run.first);
         Add(moved.box, EdgeBox(loop, edge));
         moved.arcReach = std::max(moved.arcReach, ArcReachOf(loop, edge));
     }

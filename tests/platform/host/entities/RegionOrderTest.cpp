@@ -782,6 +782,32 @@ TEST(RegionOrder, ACombOfManyRoundTipsInAnyOrderGivesWhatAnOverlayOfAllGives)
     EXPECT_NEAR(AreaOf(region), area - 1 + (117.5 - 41.5 - covered), 1e-9 * area);
 }
 
+TEST(RegionOrder, AWiderTipFromTheSameCornerStepsAsItsOwnArc)
+{
+    // A comb of round tips, each of whose bulges has stepped at many unions; then each of a few tips is
+    // covered by a wider half circle from the same corner, of the same bulge but another end, which an
+    // overlay may step on to other bulges than the tip it covers. Boxes far below the teeth step both on.
+    constexpr int kTeeth = 40;
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+    const auto roundTooth = [](double left, double right, double bottom) -> Corners {
+        return {{left, bottom}, {right, bottom}, {right, 20, 1.0}, {left, 20}};
+    };
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(roundTooth(4 * tooth + 1, 4 * tooth + 3, 5)));
+    for (int widened = 0; widened < 8; ++widened) {
+        SCOPED_TRACE(testing::Message() << "widened " << widened);
+        const double right = 4 * (5 * widened % kTeeth) + 3;
+        const double radius = 1.0 + 0.125 * (widened + 1);
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(roundTooth(right - 2 * radius, right, 19)));
+        for (int far = 0; far < 4; ++far)
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(40 * far + 3, -2, 1, 3)));
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(region.faces().size(), 1u);
+}
+
 TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its
