@@ -520,9 +520,24 @@ ZELTSection SectionOfSquaresApart(int count)
     return section;
 }
 
-/// The section of `sectionOf(count)` swept straight along x for 1,000.
+/// A section of `count` squares of 80, each with a hole of 40 in its middle, on a grid of 130 with 32 to a
+/// row.
+ZELTSection SectionOfRingsApart(int count)
+{
+    constexpr int kPerRow = 32;
+    ZELTSection section;
+    for (int index = 0; index < count; ++index) {
+        const double left = 130.0 * (index % kPerRow);
+        const double bottom = 130.0 * (index / kPerRow);
+        section.addContour(Square(left, bottom, 80.0));
+        section.addContour(Square(left + 20.0, bottom + 20.0, 40.0, true));
+    }
+    return section;
+}
+
+/// The section of `sectionOf(count)` swept straight from the origin to `end`.
 template <ZELTSection (*sectionOf)(int)>
-void SectionAlongLine(benchmark::State& state)
+void SectionAlongLineTo(benchmark::State& state, const KvGePoint3d& end)
 {
     ZELTCrossSection crossSection;
     crossSection.addSection(sectionOf(static_cast<int>(state.range())));
@@ -530,7 +545,7 @@ void SectionAlongLine(benchmark::State& state)
     presenter.attachSection(&crossSection);
     KvArray<KvGePoint3d> path;
     path.append(KvGePoint3d(0.0, 0.0, 0.0));
-    path.append(KvGePoint3d(1000.0, 0.0, 0.0));
+    path.append(end);
     for (auto _ : state) {
         ZeLTBody body;
         if (!presenter.extrudeBody(body, path, KvGeVector3d::kZAxis))
@@ -538,9 +553,34 @@ void SectionAlongLine(benchmark::State& state)
     }
 }
 
+/// The section of `sectionOf(count)` swept straight along x for 1,000.
+template <ZELTSection (*sectionOf)(int)>
+void SectionAlongLine(benchmark::State& state)
+{
+    SectionAlongLineTo<sectionOf>(state, KvGePoint3d(1000.0, 0.0, 0.0));
+}
+
+/// The section of `sectionOf(count)` swept straight for 1,000 aslant to every axis, climbing as it goes, so
+/// that the box round each long face meets those of many others.
+template <ZELTSection (*sectionOf)(int)>
+void SectionAlongSlantedLine(benchmark::State& state)
+{
+    SectionAlongLineTo<sectionOf>(state, KvGePoint3d(600.0, 480.0, 640.0));
+}
+
 void SquaresApartAlongLine(benchmark::State& state)
 {
     SectionAlongLine<SectionOfSquaresApart>(state);
+}
+
+void SquaresApartAlongSlantedLine(benchmark::State& state)
+{
+    SectionAlongSlantedLine<SectionOfSquaresApart>(state);
+}
+
+void RingsApartAlongSlantedLine(benchmark::State& state)
+{
+    SectionAlongSlantedLine<SectionOfRingsApart>(state);
 }
 
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
@@ -603,5 +643,11 @@ BENCHMARK(MitredIAlongFlatSpiral)->Apply(WithFewAndSomePieces);
 BENCHMARK(MitredBodyAlongMeander)->Apply(WithFewSomeAndManyPieces);
 BENCHMARK(MitredIAlongMeander)->Apply(WithFewSomeAndManyPieces);
 BENCHMARK(SquaresApartAlongLine)->ArgName("squares")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SquaresApartAlongSlantedLine)
+    ->ArgName("squares")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RingsApartAlongSlantedLine)->ArgName("rings")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

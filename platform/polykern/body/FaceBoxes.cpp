@@ -44,6 +44,7 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     joint.parent = oldParent;
     joint.box = joined(box, m_nodes[sibling].box);
     joint.height = m_nodes[sibling].height + 1;
+    joint.leaves = m_nodes[sibling].leaves + 1;
     joint.children[0] = sibling;
     joint.children[1] = leaf;
     if (oldParent == kNoNode) {
@@ -113,6 +114,7 @@ void FaceBoxes::refitFrom(int node)
         const Node& second = m_nodes[current.children[1]];
         current.box = joined(first.box, second.box);
         current.height = 1 + std::max(first.height, second.height);
+        current.leaves = first.leaves + second.leaves;
         node = current.parent;
     }
 }
@@ -184,9 +186,11 @@ int FaceBoxes::rotate(int node, int side)
     Node& lowered = m_nodes[node];
     lowered.box = joined(m_nodes[kept].box, m_nodes[moves].box);
     lowered.height = 1 + std::max(m_nodes[kept].height, m_nodes[moves].height);
+    lowered.leaves = m_nodes[kept].leaves + m_nodes[moves].leaves;
     Node& top = m_nodes[lifted];
     top.box = joined(lowered.box, m_nodes[stays].box);
     top.height = 1 + std::max(lowered.height, m_nodes[stays].height);
+    top.leaves = lowered.leaves + m_nodes[stays].leaves;
     return lifted;
 }
 

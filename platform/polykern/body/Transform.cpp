@@ -107,8 +107,7 @@ void carryNearFacesIndex(Topology& topology)
     std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
     if (!index)
         return;
-    const PartStore<Face>& faces = topology.faces();
-    index->boxes.refit([&faces](int face) { return boxOf(faces[face]); });
+    refitFaces(*index, topology.faces());
     topology.keepNearFacesIndex(std::move(index));
 }
 

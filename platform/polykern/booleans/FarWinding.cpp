@@ -194,13 +194,8 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
                                 const Plane& plane, double reach, const Body& body, const FaceBoxes& boxes,
                                 const std::function<bool(int face)>& isLeftOut, double clearance)
 {
-    const Vector3d step = direction * length;
     std::vector<int> found;
-    boxes.facesWhere(
-        [&](const OrientedBox& box) {
-            return exitOf(from.asVector(), step, box, clearance + roundingSlackOf(box)).has_value();
-        },
-        found);
+    facesAlong(boxes, nullptr, from, direction * length, clearance, found);
     std::sort(found.begin(), found.end());
     RayCount count(from, direction, plane, reach, clearance);
     const PartStore<Face>& faces = Topology::of(body).faces();
@@ -218,6 +213,18 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
 
 } // namespace
 
+void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& from, const Vector3d& step,
+                double margin, std::vector<int>& found)
+{
+    const Vector3d start = frame ? frame->placeOf(from) : from.asVector();
+    const Vector3d by = frame ? frame->directionOf(step) : step;
+    boxes.facesWhere(
+        [&](const OrientedBox& box) {
+            return exitOf(start, by, box, margin + roundingSlackOf(box)).has_value();
+        },
+        found);
+}
+
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
                                           const Body& body, const FaceBoxes& boxes,
                                           const std::function<bool(int face)>& isLeftOut, double clearance)
@@ -227,7 +234,7 @@ std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plan
         const auto& [length, direction] = rays[ray];
         if (const std::optional<int> winding =
                 windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance))
-            return RayWinding{*winding, direction};
+            return RayWinding{*winding, direction, length};
     }
     return std::nullopt;
 }

@@ -43,8 +43,8 @@ void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, 
 
 void refileMovedFace(NearFacesIndex& index, const Face& face, int place)
 {
-    index.boxes.erase(Topology::indexOf(&face));
-    index.boxes.insert(place, boxOf(face));
+    eraseFace(index, Topology::indexOf(&face));
+    fileFace(index, place, face);
 }
 
 } // namespace Polykern

@@ -8,6 +8,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Polykern {
@@ -73,25 +74,28 @@ public:
                      NearFacesTry which)
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
           m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool)),
-          m_toolBoxSlack(roundingSlackOf(m_toolBox))
+          m_toolBoxSlack(roundingSlackOf(m_toolBox)), m_worldToolBox(worldBoxOf(tool)),
+          m_candidateRounding(std::max(m_toolBoxSlack, roundingSlackOf(m_worldToolBox)))
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
     /// faces fails.
     NearFacesOutcome run()
     {
-        const std::vector<Face*> candidates = candidateFaces();
-        if (isRefused(candidates))
+        const bool isAlone = m_index.framed && comesNearNoFace();
+        std::vector<Face*> candidates = isAlone ? std::vector<Face*>{} : candidateFaces();
+        if (isAlone ? isRefusedAlone() : isRefused(candidates))
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        const BooleanOperands candidatesOnly(m_body, candidates, m_index.boxes.box(), m_tool);
-        const SectionFaces sections = sectionFacesFor(m_body, m_index, candidatesOnly, candidates);
+        std::optional<BooleanOperands> candidatesOnly;
+        candidatesOnly.emplace(m_body, candidates, m_index.boxes.box(), m_tool);
+        const SectionFaces sections = sectionFaces(isAlone, candidates, candidatesOnly);
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
-            withSections.emplace(candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
+            withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
                                  m_tool);
-        const BooleanOperands& input = withSections ? *withSections : candidatesOnly;
+        const BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
@@ -118,6 +122,48 @@ public:
     bool keepsIndex() const { return m_keepsIndex; }
 
 private:
+    /// The sections that the boolean takes beyond the candidates, and the candidates, which `candidatesOnly`
+    /// then holds with the tool. Where the tool is alone, they are looked for in the index's turned frame,
+    /// and the candidates found there go first, as where all are found in the world's; where a ray there
+    /// does not tell, the candidates and the sections are found in the world's frame after all.
+    SectionFaces sectionFaces(bool isAlone, std::vector<Face*>& candidates,
+                              std::optional<BooleanOperands>& candidatesOnly) const
+    {
+        if (isAlone) {
+            std::optional<SectionFaces> sections =
+                sectionFacesAlone(m_body, m_index, *candidatesOnly,
+                                  [this](const OrientedBox& box) { return isCandidateBox(box); });
+            if (sections) {
+                if (!sections->candidates.empty())
+                    candidatesOnly.emplace(m_body, facesAt(sections->candidates), m_index.boxes.box(),
+                                           m_tool);
+                return std::move(*sections);
+            }
+            candidates = candidateFaces();
+            candidatesOnly.emplace(m_body, candidates, m_index.boxes.box(), m_tool);
+        }
+        return sectionFacesFor(m_body, m_index, *candidatesOnly, candidates);
+    }
+
+    /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough
+    /// to the tool's, both in its frame and in the world's, for the boolean to work on it.
+    bool isCandidateBox(const OrientedBox& box) const
+    {
+        return isNearWorldToolBox(box) &&
+               !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, candidateReachOf(box));
+    }
+
+    /// The half of `isCandidateBox` in the world's frame, far quicker to tell.
+    bool isNearWorldToolBox(const OrientedBox& box) const
+    {
+        return !box.isApartFrom(m_worldToolBox, candidateReachOf(box));
+    }
+
+    double candidateReachOf(const OrientedBox& box) const
+    {
+        return kNearFacesReach + m_candidateRounding + roundingSlackOf(box);
+    }
+
     /// Where most faces are candidates there is nothing to gain, and a try on bodies without holes near the
     /// tool leaves out one with any. A tool that comes near no face is worked on alone: the rays that count
     /// how the body winds about its planes tell whether it lies inside.
@@ -130,6 +176,49 @@ private:
                std::any_of(candidates.begin(), candidates.end(), hasHoles);
     }
 
+    /// `isRefused` for the candidates that the world's frame would find, where the tool comes near no face:
+    /// counted only as far as that tells.
+    bool isRefusedAlone() const
+    {
+        const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
+        const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
+        if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
+            return true;
+        // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
+        const auto isNearInWorld = [this](const OrientedBox& box) { return isNearWorldToolBox(box); };
+        return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
+               m_index.boxes.hasMoreFacesWhere(isCandidate, most);
+    }
+
+    /// Whether no face comes near the tool's box in its frame, as the boolean measures the faces that it
+    /// works on, as the boxes of the index's turned frame tell. Then none of the candidates that the world's
+    /// frame would find is worked on, and the sections are looked for in the turned frame, where the boxes of
+    /// long faces aslant to the world's axes don't all meet.
+    bool comesNearNoFace() const
+    {
+        const BoxFrame& frame = m_index.framed->frame;
+        const auto inToolFrame = [this](const Point3d& point) { return m_toolFrame.placeOf(point); };
+        std::vector<int> found;
+        m_index.framed->boxes.facesWhere(
+            [&](const OrientedBox& box) {
+                const double reach = kNearFacesReach + m_toolBoxSlack + roundingSlackOf(box);
+                return !boxRoundCorners(box, frame, inToolFrame).isApartFrom(m_toolBox, reach);
+            },
+            found);
+        const auto comesNear = [this](int face) { return isNearToolBox(m_topology.faces()[face]); };
+        return std::none_of(found.begin(), found.end(), comesNear);
+    }
+
+    /// Whether the face comes near the tool's box in its frame, as the boolean measures the faces that it
+    /// works on.
+    bool isNearToolBox(const Face& face) const
+    {
+        OrientedBox box;
+        for (const Edge* edge : EdgeLoop(face))
+            box.add(m_toolFrame.placeOf(edge->point()));
+        return box.gapTo(m_toolBox) <= kNearFacesReach;
+    }
+
     bool isMostOfTheBody(const std::vector<Face*>& faces) const
     {
         return std::ssize(faces) > kLargestShareWorkedOn * m_body.faceCount();
@@ -140,16 +229,8 @@ private:
     /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
-        const OrientedBox worldToolBox = worldBoxOf(m_tool);
-        const double rounding = std::max(m_toolBoxSlack, roundingSlackOf(worldToolBox));
         std::vector<int> found;
-        m_index.boxes.facesWhere(
-            [&](const OrientedBox& box) {
-                const double reach = kNearFacesReach + rounding + roundingSlackOf(box);
-                return !box.isApartFrom(worldToolBox, reach) &&
-                       !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, reach);
-            },
-            found);
+        m_index.boxes.facesWhere([this](const OrientedBox& box) { return isCandidateBox(box); }, found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
     }
@@ -286,21 +367,14 @@ private:
     ToolFrame m_toolFrame;
     OrientedBox m_toolBox; ///< In `m_toolFrame`.
     double m_toolBoxSlack; ///< Its `roundingSlackOf`, which each point's clearance of it takes.
+    OrientedBox m_worldToolBox;
+    double m_candidateRounding; ///< The larger rounding slack of the two boxes of the tool.
     std::vector<Face*> m_near;
     std::vector<char> m_isNear; ///< By the index of a face of the body.
     bool m_keepsIndex = true;
 };
 
 } // namespace
-
-NearFacesIndex indexFacesOf(const Body& body)
-{
-    NearFacesIndex index;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        fileFace(index, *face);
-    index.edgeMarkChanges = Topology::edgeMarkChangeCount();
-    return index;
-}
 
 NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind, NearFacesTry which)
 {

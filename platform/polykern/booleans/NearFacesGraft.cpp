@@ -39,10 +39,15 @@ public:
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
             Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
-        const std::vector<OrientedBox> boxes = boxesOfMadeFaces();
+        const std::vector<OrientedBox> boxes = boxesOfMadeFaces(WorldFrame{});
+        const std::vector<OrientedBox> framedBoxes =
+            m_index.framed ? boxesOfMadeFaces(m_index.framed->frame) : std::vector<OrientedBox>{};
         m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
-        for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
-            m_index.boxes.insert(Topology::indexOf(m_madeFaces[face]), boxes[face]);
+        for (std::size_t face = 0; face < m_madeFaces.size(); ++face) {
+            const OrientedBox& framedBox = m_index.framed ? framedBoxes[face] : boxes[face];
+            fileFace(m_index, Topology::indexOf(m_madeFaces[face]), *m_madeFaces[face], boxes[face],
+                     framedBox);
+        }
         return true;
     }
 
@@ -97,7 +102,7 @@ private:
         });
         std::vector<Vertex*> released;
         for (Face* face : near) {
-            m_index.boxes.erase(Topology::indexOf(face));
+            eraseFace(m_index, Topology::indexOf(face));
             for (Edge* edge : face->edges()) {
                 if (!m_isKeptEdge.empty() && m_isKeptEdge[Topology::indexOf(edge)])
                     continue;
@@ -188,9 +193,10 @@ private:
         }
     }
 
-    /// The boxes of the faces copied, each stretch that one keeps measured when it was matched; before the
-    /// gaps close, which may move the stretches' half-edges.
-    std::vector<OrientedBox> boxesOfMadeFaces() const
+    /// The boxes of the faces copied, in `frame`, each stretch that one keeps measured in the world's frame
+    /// when it was matched; before the gaps close, which may move the stretches' half-edges.
+    template <class Frame>
+    std::vector<OrientedBox> boxesOfMadeFaces(const Frame& frame) const
     {
         std::vector<OrientedBox> boxes;
         boxes.reserve(m_madeFaces.size());
@@ -198,9 +204,9 @@ private:
             const std::vector<const SplicedRun*> stretches = stretchesOf(*face, m_result.spliced);
             OrientedBox box;
             walkPastStretches(*face, stretches,
-                              [&box](const Point3d& from, const Point3d&) { box.add(from.asVector()); });
+                              [&](const Point3d& from, const Point3d&) { box.add(frame.placeOf(from)); });
             for (const SplicedRun* stretch : stretches)
-                box = joined(box, stretch->box);
+                box = joined(box, frame.boxRound(stretch->box));
             boxes.push_back(box);
         }
         return boxes;
@@ -221,11 +227,6 @@ private:
 };
 
 } // namespace
-
-void fileFace(NearFacesIndex& index, const Face& face)
-{
-    index.boxes.insert(Topology::indexOf(&face), boxOf(face));
-}
 
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result)
 {

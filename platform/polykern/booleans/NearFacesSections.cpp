@@ -27,29 +27,28 @@ bool hasPointAbove(const Face& face, const Plane& plane)
     return false;
 }
 
-/// The sections that one plane of the tool's faces takes from the body.
+/// The sections that one plane of the tool's faces takes from the body, for the box, in `frame`, that the
+/// plane's overlay is cut to; `isCandidate(face)` tells the candidates.
+template <class IsCandidate>
 class PlaneOfTool
 {
 public:
-    PlaneOfTool(const Body& body, const NearFacesIndex& index, const std::vector<char>& isCandidate,
-                const Plane& plane, double reach)
+    PlaneOfTool(const Body& body, const NearFacesIndex& index, const IsCandidate& isCandidate,
+                const Plane& plane, double reach, const FlatBox& box, const PlaneFrame& frame)
         : m_body(body), m_faces(Topology::of(body).faces()), m_index(index), m_isCandidate(isCandidate),
-          m_plane(plane), m_reach(reach)
+          m_plane(plane), m_reach(reach), m_box(box), m_frame(frame), m_around(spaceRound(box, WorldFrame{}))
     {}
 
     /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
-    /// `box`, in `frame`: only their sections may reach into it.
-    void addFacesInto(const FlatBox& box, const PlaneFrame& frame, std::unordered_set<int>& faces) const
+    /// the box: only their sections may reach into it.
+    void addFacesInto(std::unordered_set<int>& faces) const
     {
-        const OrientedBox around = spaceRound(box, frame);
         std::vector<int> found;
-        m_index.boxes.facesWhere(
-            [&](const OrientedBox& faceBox) {
-                return !faceBox.isApartFrom(around, kFlushTolerance + roundingSlackOf(faceBox));
-            },
-            found);
+        m_index.boxes.facesWhere([&](const OrientedBox& faceBox) { return isNearAround(faceBox); }, found);
         // Candidates are sectioned anyway, and are dropped before the dearer look at the slice.
-        std::erase_if(found, [&](int face) { return isCandidate(face) || !reachesInto(face, box, frame); });
+        std::erase_if(found, [&](int face) {
+            return isCandidate(face) || !reachesInto(m_index.boxes.boxOf(face), WorldFrame{}, m_box);
+        });
         addSectioned(found, faces);
     }
 
@@ -61,36 +60,80 @@ public:
         addSectioned(found, faces);
     }
 
-    /// How many times the sections of the faces that are neither candidates nor in `faces` wind about
-    /// `from`, a point in the plane, and along which ray that was counted.
-    std::optional<RayWinding> windingOfOthers(const Point3d& from, const std::unordered_set<int>& faces) const
+    /// How many times the sections of the faces that are neither candidates nor taken, as `isTaken` tells,
+    /// wind about the low corner of the box, and along which ray that was counted.
+    template <class IsTaken>
+    std::optional<RayWinding> windingOfOthers(IsTaken isTaken) const
     {
-        const auto isLeftOut = [&](int face) { return !isCandidate(face) && !faces.contains(face); };
-        return farWindingAbout(from, m_plane, m_reach, m_body, m_index.boxes, isLeftOut, kNearFacesReach);
+        const auto isLeftOut = [&](int face) { return !isTaken(face) && !isCandidate(face); };
+        return farWindingAbout(m_frame.lift(m_box.low), m_plane, m_reach, m_body, m_index.boxes, isLeftOut,
+                               kNearFacesReach);
+    }
+
+    /// Whether `addFacesInto` takes the face, where it is no candidate.
+    bool isTakenInto(int face) const
+    {
+        const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+        return isNearAround(faceBox) && reachesInto(faceBox, WorldFrame{}, m_box) &&
+               hasPointAbove(m_faces[face], m_plane);
+    }
+
+    /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
+    /// reach within `clearance` of the box or of the ray along which `winding` was counted, as the index's
+    /// turned frame finds them: only those may change how the box's border is cut and wound.
+    void addFacesNear(const RayWinding& winding, double clearance, std::unordered_set<int>& candidates,
+                      std::unordered_set<int>& faces) const
+    {
+        const FramedFaceBoxes& framed = *m_index.framed;
+        FlatBox box = m_box;
+        box.widen(clearance);
+        const OrientedBox around = spaceRound(box, framed.frame);
+        std::vector<int> found;
+        framed.boxes.facesWhere(
+            [&](const OrientedBox& faceBox) {
+                return !faceBox.isApartFrom(around, kFlushTolerance + roundingSlackOf(faceBox));
+            },
+            found);
+        std::erase_if(found,
+                      [&](int face) { return !reachesInto(framed.boxes.boxOf(face), framed.frame, box); });
+        const Point3d from = m_frame.lift(m_box.low);
+        facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
+        for (const int face : found) {
+            if (isCandidate(face))
+                candidates.insert(face);
+            else if (isTakenInto(face))
+                faces.insert(face);
+        }
     }
 
 private:
-    bool isCandidate(int face) const { return m_isCandidate[face] != 0; }
+    bool isCandidate(int face) const { return m_isCandidate(face); }
 
-    /// Whether the part of the face's box near the plane reaches into `box`, in `frame`: where the plane lies
-    /// aslant, it may lie clear of it while the face's box comes near.
-    bool reachesInto(int face, const FlatBox& box, const PlaneFrame& frame) const
+    bool isNearAround(const OrientedBox& faceBox) const
     {
-        const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+        return !faceBox.isApartFrom(m_around, kFlushTolerance + roundingSlackOf(faceBox));
+    }
+
+    /// Whether the part of a face's box, `faceBox` in `boxFrame`, near the plane reaches into `box`: where
+    /// the plane lies aslant, it may lie clear of it while the face's box comes near.
+    template <class Frame>
+    bool reachesInto(const OrientedBox& faceBox, const Frame& boxFrame, const FlatBox& box) const
+    {
         const double slack = kFlushTolerance + roundingSlackOf(faceBox);
-        FlatBox slice = sliceOf(faceBox, m_plane, frame, m_reach + slack);
+        FlatBox slice = sliceOf(faceBox, boxFrame, m_plane, m_frame, m_reach + slack);
         slice.widen(slack);
         return slice.overlaps(box);
     }
 
-    /// The box in space round all that lies within the plane's reach of it over `box`, in `frame`.
-    OrientedBox spaceRound(const FlatBox& box, const PlaneFrame& frame) const
+    /// The box in `boxFrame` round all that lies within the plane's reach of it over `box`.
+    template <class Frame>
+    OrientedBox spaceRound(const FlatBox& box, const Frame& boxFrame) const
     {
         OrientedBox around;
         for (const double x : {box.low.x, box.high.x}) {
             for (const double y : {box.low.y, box.high.y}) {
                 for (const double side : {-m_reach, m_reach})
-                    around.add((frame.lift({x, y}) + m_plane.normal * side).asVector());
+                    around.add(boxFrame.placeOf(m_frame.lift({x, y}) + m_plane.normal * side));
             }
         }
         return around;
@@ -107,31 +150,88 @@ private:
     const Body& m_body;
     const PartStore<Face>& m_faces;
     const NearFacesIndex& m_index;
-    const std::vector<char>& m_isCandidate; ///< By face index.
+    const IsCandidate& m_isCandidate;
     Plane m_plane;
     double m_reach;
+    FlatBox m_box;        ///< In `m_frame`.
+    PlaneFrame m_frame;   ///< Of the plane's seed, at its first point.
+    OrientedBox m_around; ///< `spaceRound` of the box, in the world's frame.
 };
 
 /// Fills `taken` for the plane of `members`, within `reach` of which a point may count as in it: the sections
 /// cut to the box round the tool and the members, with the winding of all that lies clear of it about its low
-/// corner; where no ray tells that, the sections of every face that the plane passes through.
-void takeSections(const PlaneOfTool& ofTool, const BooleanOperands& input, std::span<const int> members,
-                  double reach, PlaneSections::OfPlane& taken)
+/// corner; where no ray tells that, the sections of every face that the plane passes through. Searching the
+/// index's turned frame, it adds to `candidates` the candidates that it finds there, and gives up, false,
+/// where no ray tells.
+template <class IsCandidate>
+bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
+                  const IsCandidate& isCandidate, const BooleanOperands& input, std::span<const int> members,
+                  PlaneSections::OfPlane& taken, std::unordered_set<int>& candidates)
 {
     const Face& seed = *input.faces[members.front()].face;
+    const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
     const PlaneFrame frame(seed.plane(), seed.edgeLoop()->point());
     const FlatBox box = clipBoxOf(input, members, seed.plane(), frame, reach, kFlushTolerance);
-    ofTool.addFacesInto(box, frame, taken.faces);
-    const std::optional<RayWinding> winding = faults::takesFallback(faults::Fallback::farWinding)
-                                                  ? std::nullopt
-                                                  : ofTool.windingOfOthers(frame.lift(box.low), taken.faces);
-    if (!winding) {
-        ofTool.addAllFaces(taken.faces);
-        return;
+    const PlaneOfTool<IsCandidate> ofTool(body, index, isCandidate, seed.plane(), reach, box, frame);
+    std::optional<RayWinding> winding;
+    if (inTurnedFrame) {
+        if (!faults::takesFallback(faults::Fallback::farWinding))
+            winding = ofTool.windingOfOthers([&](int face) { return ofTool.isTakenInto(face); });
+        if (!winding)
+            return false;
+        ofTool.addFacesNear(*winding, clipClearanceOf(kFlushTolerance), candidates, taken.faces);
+    } else {
+        ofTool.addFacesInto(taken.faces);
+        if (!faults::takesFallback(faults::Fallback::farWinding))
+            winding = ofTool.windingOfOthers([&](int face) { return taken.faces.contains(face); });
+        if (!winding) {
+            ofTool.addAllFaces(taken.faces);
+            return true;
+        }
     }
     taken.farWinding = winding->winding;
     taken.cutBox = box;
     taken.countingDirection = winding->direction;
+    return true;
+}
+
+std::vector<int> sorted(const std::unordered_set<int>& faces)
+{
+    std::vector<int> sortedFaces(faces.begin(), faces.end());
+    std::sort(sortedFaces.begin(), sortedFaces.end());
+    return sortedFaces;
+}
+
+/// `sectionFacesFor` and `sectionFacesAlone`, as `inTurnedFrame` says.
+template <class IsCandidate>
+std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
+                                           const BooleanOperands& input, const IsCandidate& isCandidate)
+{
+    std::vector<int> near;
+    for (int face = 0; face < std::ssize(input.faces); ++face) {
+        if (isNearOtherOperand(input.faces[face], kFlushTolerance))
+            near.push_back(face);
+    }
+    SectionFaces sections;
+    std::unordered_set<int> candidates;
+    std::unordered_set<int> faces;
+    bool isTold = true;
+    PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
+    planes.forEach([&](std::span<const int> members) {
+        const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
+        if (!isTold || std::none_of(members.begin(), members.end(), isTool))
+            return;
+        PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
+        isTold = takeSections(body, index, inTurnedFrame, isCandidate, input, members, taken, candidates);
+        faces.insert(taken.faces.begin(), taken.faces.end());
+    });
+    if (!isTold)
+        return std::nullopt;
+    sections.candidates = sorted(candidates);
+    sections.faces = sorted(faces);
+    const BooleanOperands::Operand& bodyPart = input.operands[BooleanOperands::kBody];
+    sections.planes.setNearCount(bodyPart.endFace - bodyPart.firstFace + std::ssize(sections.candidates));
+    return sections;
 }
 
 } // namespace
@@ -142,30 +242,16 @@ SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, cons
     std::vector<char> isCandidate(Topology::of(body).faces().size(), 0);
     for (const Face* face : candidates)
         isCandidate[Topology::indexOf(face)] = 1;
-    std::vector<int> near;
-    for (int face = 0; face < std::ssize(input.faces); ++face) {
-        if (isNearOtherOperand(input.faces[face], kFlushTolerance))
-            near.push_back(face);
-    }
-    SectionFaces sections{{}, PlaneSections(static_cast<int>(candidates.size()))};
-    std::unordered_set<int> isAdded;
-    PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
-    planes.forEach([&](std::span<const int> members) {
-        const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
-        if (std::none_of(members.begin(), members.end(), isTool))
-            return;
-        const Face& seed = *input.faces[members.front()].face;
-        const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
-        PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
-        takeSections(PlaneOfTool(body, index, isCandidate, seed.plane(), reach), input, members, reach,
-                     taken);
-        for (const int face : taken.faces) {
-            if (isAdded.insert(face).second)
-                sections.faces.push_back(face);
-        }
-    });
-    std::sort(sections.faces.begin(), sections.faces.end());
-    return sections;
+    return *sectionFacesIn(body, index, false, input,
+                           [&isCandidate](int face) { return isCandidate[face] != 0; });
+}
+
+std::optional<SectionFaces>
+sectionFacesAlone(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
+                  const std::function<bool(const OrientedBox& box)>& isCandidateBox)
+{
+    const auto isCandidate = [&](int face) { return isCandidateBox(index.boxes.boxOf(face)); };
+    return sectionFacesIn(body, index, true, input, isCandidate);
 }
 
 } // namespace Polykern

@@ -104,9 +104,14 @@ void PlaneCombiner::startClip(const FlatBox& box)
     m_clip = Clip{box, clearance(), cornerStopsOf(box), {}, direction};
 }
 
+double clipClearanceOf(double tolerance)
+{
+    return kClipClearanceShare * kClipMarginFactor * tolerance;
+}
+
 double PlaneCombiner::clearance() const
 {
-    return kClipClearanceShare * kClipMarginFactor * m_tolerance;
+    return clipClearanceOf(m_tolerance);
 }
 
 /// Whether the face of the long loop looks along the plane's normal.

@@ -64,6 +64,30 @@ public:
             }
         }
     }
+    /// Whether more than `most` faces are such as `facesWhere` finds for `isNear`. It looks below a box only
+    /// while the faces filed below those that `isNear` accepts may still be too many.
+    template <class IsNear>
+    bool hasMoreFacesWhere(IsNear isNear, int most) const
+    {
+        if (m_root == kNoNode || !isNear(m_nodes[m_root].box))
+            return most < 0;
+        int bound = m_nodes[m_root].leaves;
+        std::vector<int> waiting{m_root};
+        while (bound > most && !waiting.empty()) {
+            const Node& node = m_nodes[waiting.back()];
+            waiting.pop_back();
+            if (node.isLeaf())
+                continue;
+            bound -= node.leaves;
+            for (const int child : node.children) {
+                if (isNear(m_nodes[child].box)) {
+                    bound += m_nodes[child].leaves;
+                    waiting.push_back(child);
+                }
+            }
+        }
+        return bound > most;
+    }
     /// The box round all faces filed.
     OrientedBox box() const { return m_root == kNoNode ? OrientedBox{} : m_nodes[m_root].box; }
 
@@ -76,6 +100,7 @@ private:
         int parent = kNoNode;
         int children[2] = {kNoNode, kNoNode};
         int height = 0; ///< 0 for a leaf.
+        int leaves = 1; ///< Below it, itself for a leaf.
         int face = -1;  ///< Of a leaf.
 
         bool isLeaf() const { return children[0] == kNoNode; }

@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "detail/BoxFrame.h"
 #include "detail/FaceBoxes.h"
 
 #include <functional>
@@ -13,8 +14,15 @@ namespace Polykern {
 struct RayWinding
 {
     int winding = 0;
-    Vector3d direction; ///< Of the ray that told, along the plane.
+    Vector3d direction;  ///< Of the ray that told, along the plane.
+    double length = 0.0; ///< How far the ray runs within the box round the body's faces.
 };
+
+/// Appends to `found` every face whose box in `boxes`, in `frame` or in the world's frame where that is null,
+/// the segment from `from` by `step`, in the world's frame, passes within `margin` of, widened by the box's
+/// rounding slack; in no set order.
+POLYKERNLIB_EXPORT void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& from,
+                                   const Vector3d& step, double margin, std::vector<int>& found);
 
 /// How many times the sections in `plane` of the body's faces that `isLeftOut` picks wind about `from`, a
 /// point in the plane, where those sections form loops of their own that lie clear of `from` by more than

@@ -4,6 +4,7 @@
 
 #include "detail/BooleanAttempt.h"
 #include "detail/BooleanOperands.h"
+#include "detail/BoxFrame.h"
 #include "detail/EarlyChords.h"
 #include "detail/FaceBoxes.h"
 #include "detail/PlaneSections.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -21,11 +23,23 @@ namespace Polykern {
 /// with the flush tolerance looks. A face farther off is left out of the work.
 inline constexpr double kNearFacesReach = kReachFactor * kFlushTolerance;
 
+/// The boxes of a body's faces in a frame turned to the body's own directions.
+struct FramedFaceBoxes
+{
+    BoxFrame frame;
+    FaceBoxes boxes; ///< In `frame`.
+    FaceBoxes holed; ///< The faces with holes alone, in the world's frame.
+};
+
 /// What a union or a subtraction on the faces near its tool keeps for the next: the boxes of the body's
 /// faces.
 struct NearFacesIndex
 {
-    FaceBoxes boxes;
+    FaceBoxes boxes; ///< In the world's frame.
+    /// Where the body's faces lie aslant to the world's axes when the index is made, as along a slanted
+    /// member, the boxes in a frame turned to them as well, in which the faces near a box, a plane or a ray
+    /// are looked for where the tool comes near no face: there the boxes of long faces don't all meet.
+    std::optional<FramedFaceBoxes> framed;
     /// The count of changes to the marks of edges when it was made or kept.
     std::uint64_t edgeMarkChanges = 0;
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
@@ -33,15 +47,26 @@ struct NearFacesIndex
     std::optional<std::uint64_t> vertexFlagChanges;
 };
 
-/// The index of a body's faces, made afresh.
-NearFacesIndex indexFacesOf(const Body& body);
-/// Files `face`, which is not filed yet.
-void fileFace(NearFacesIndex& index, const Face& face);
+/// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
+/// boxes in that frame are much tighter than in the world's.
+POLYKERNLIB_EXPORT NearFacesIndex indexFacesOf(const Body& body);
+/// Files `face` at `place`, which is not filed yet, as where the face moves there.
+void fileFace(NearFacesIndex& index, int place, const Face& face);
+/// Files `face` at `place`, which is not filed yet, under `box`, in the world's frame, and under `framedBox`
+/// in the index's turned frame, where it has one.
+void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
+              const OrientedBox& framedBox);
+/// Takes the face at `place` out of the index; nothing if it is not filed.
+void eraseFace(NearFacesIndex& index, int place);
+/// Files every face again under its box where it now lies, as after a move of the body.
+void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
 
 /// The faces of a body beyond the candidates of a boolean on the faces near its tool, by index, whose
 /// sections the boolean takes, and what each plane of the tool's faces takes of them.
 struct SectionFaces
 {
+    /// Candidates found by `sectionFacesAlone`, which go first, sectioned in every plane.
+    std::vector<int> candidates;
     std::vector<int> faces;
     PlaneSections planes;
 };
@@ -53,6 +78,15 @@ struct SectionFaces
 /// ray tells, the plane takes the sections of every face that it passes through.
 SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates);
+/// The same for a tool that comes near no face, as the index's turned frame tells, where `input` holds the
+/// tool alone and `isCandidateBox` tells the candidates by their boxes in the world's frame. Of the
+/// candidates and the faces above, it takes, as the turned frame finds them, only those whose sections may
+/// come near a plane's box or its ray, and so change what the plane makes of its border or give it up; it
+/// tells the others apart by their boxes in the world's frame, as the ray counts them. The candidates found
+/// come with the sections. Nothing where a ray does not tell: then the world's frame must be searched.
+std::optional<SectionFaces>
+sectionFacesAlone(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
+                  const std::function<bool(const OrientedBox& box)>& isCandidateBox);
 
 /// A stretch of a near face's loop, from `first` to `last`, that a chord of a face made stands for: the
 /// graft leaves it where it stands, in the place of the chord.

@@ -30,6 +30,9 @@ inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const Boolea
 /// gives it with `tolerance`.
 FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, const Plane& plane,
                   const PlaneFrame& frame, double reach, double tolerance);
+/// How near the border of that box a section or a long loop may pass, and how near the line along which the
+/// windings at its low corner are counted it may end, where the overlay is cut to it with `tolerance`.
+double clipClearanceOf(double tolerance);
 
 /// Works out the faces that the result of a boolean has in one plane.
 ///

@@ -39,7 +39,7 @@ public:
     };
 
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
-    explicit PlaneSections(int nearCount) : m_nearCount(nearCount) {}
+    void setNearCount(std::ptrdiff_t nearCount) { m_nearCount = nearCount; }
 
     OfPlane& add(const BooleanOperands::FaceInfo& seed) { return m_planes[keyOf(seed)]; }
 
@@ -65,7 +65,7 @@ private:
                static_cast<std::uint32_t>(Topology::indexOf(seed.face));
     }
 
-    int m_nearCount;
+    std::ptrdiff_t m_nearCount = 0;
     std::unordered_map<std::uint64_t, OfPlane> m_planes;
 };
 

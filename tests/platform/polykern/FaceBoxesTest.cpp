@@ -84,17 +84,21 @@ void ExpectFacesNear(const FaceBoxes& boxes, const LiveBoxes& live, const Plane&
 }
 
 /// Exactly the faces whose boxes overlap `probe`, as a search by boxes that accepts every box round one it
-/// accepts finds them.
+/// accepts finds them; and whether there are more than a number of them, about as many as there are.
 void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const OrientedBox& probe)
 {
+    const auto overlaps = [&](const OrientedBox& box) { return !box.isApartFrom(probe, 0.0); };
     std::vector<int> found;
-    boxes.facesWhere([&](const OrientedBox& box) { return !box.isApartFrom(probe, 0.0); }, found);
+    boxes.facesWhere(overlaps, found);
     std::vector<int> expected;
     for (const auto& [face, box] : live) {
-        if (!box.isApartFrom(probe, 0.0))
+        if (overlaps(box))
             expected.push_back(face);
     }
     EXPECT_EQ(Sorted(found), expected);
+    const int count = static_cast<int>(expected.size());
+    for (const int most : {-1, 0, count / 2, count - 1, count, count + 1})
+        EXPECT_EQ(boxes.hasMoreFacesWhere(overlaps, most), count > most) << most << " of " << count;
 }
 
 void ExpectFiledAsLive(const FaceBoxes& boxes, const LiveBoxes& live)

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Solids {
@@ -53,6 +55,53 @@ Body CombWithArm()
     Body comb = Comb();
     comb += Box({kCombLength - kSide, kSide, 0}, {kCombLength, 600, kSide});
     return comb;
+}
+
+/// A line 1,000 long aslant to every axis, climbing as it goes.
+const Vector3d kSlantedLine(600.0, 480.0, 640.0);
+constexpr double kSlantedLength = 1000.0;
+
+/// A block along `kSlantedLine`, `length` long from `start` along it, on a rectangle `width` by `height`
+/// whose low corner lies `across` and `up` from the line in the plane square to it.
+Body SlantedBlock(double across, double up, double width, double height, double start, double length)
+{
+    const Vector3d along = kSlantedLine.normalize();
+    const Vector3d upward = (Vector3d(0, 0, 1) - along * along.z).normalize();
+    const Vector3d side = upward.cross(along);
+    const auto at = [&](double x, double y) { return Point3d() + side * x + upward * y + along * start; };
+    const Point3d corners[] = {at(across, up), at(across + width, up), at(across + width, up + height),
+                               at(across, up + height)};
+    return Body::extrusion(corners, nullptr, 4, along, along * length);
+}
+
+/// A prism along the whole of `kSlantedLine`, as `SlantedBlock` places it.
+Body SlantedPrism(double across, double up, double width, double height)
+{
+    return SlantedBlock(across, up, width, height, 0.0, kSlantedLength);
+}
+
+/// A copy of `body` whose index has no turned frame, as that of a body along the world's axes.
+Body WithIndexInTheWorldsFrame(const Body& body)
+{
+    Body copy = body;
+    Topology& topology = Topology::of(std::as_const(copy));
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    index->framed.reset();
+    topology.keepNearFacesIndex(std::move(index));
+    return copy;
+}
+
+/// The points of the body's vertices, in order, and then those of each face's loop.
+std::vector<LoopCorner> CornersInOrder(const Body& body)
+{
+    std::vector<LoopCorner> corners;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        corners.push_back({vertex->point().x, vertex->point().y, vertex->point().z, -1.0});
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        const std::vector<LoopCorner> loop = LoopOf(*face);
+        corners.insert(corners.end(), loop.begin(), loop.end());
+    }
+    return corners;
 }
 
 bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
@@ -471,6 +520,97 @@ TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
     EXPECT_TRUE(IsSolid(comb, kCombVolume - kTeeth * 50 * 50 * 50, kCombFaces + 4 * kTeeth));
     EXPECT_EQ(comb.vertexCount(), kCombVertices + 8 * kTeeth);
     EXPECT_EQ(EulerCharacteristic(comb), 2);
+}
+
+TEST(NearFaces, PrismsAlongASlantedLineComeOutAsGeometrySaysApartMeetingAndPierced)
+{
+    constexpr int kPrisms = 40;
+    constexpr int kPerRow = 8;
+    constexpr double kPrismVolume = 60.0 * 60.0 * kSlantedLength;
+    Body body;
+    for (int prism = 0; prism < kPrisms; ++prism)
+        body += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    double volume = kPrisms * kPrismVolume;
+    EXPECT_TRUE(IsSolid(body, volume, 6 * kPrisms));
+    EXPECT_TRUE(HasNearFacesIndex(body));
+
+    const struct
+    {
+        const char* name;
+        BooleanKind kind;
+        Body tool;
+        double volumeChange;
+        int faceChange;
+        std::ptrdiff_t lumps;
+    } steps[] = {
+        // The first two prisms and the one between them make one box of six faces.
+        {"joining two", BooleanKind::kUnion, SlantedPrism(30.0, 0.0, 100.0, 60.0),
+         40.0 * 60.0 * kSlantedLength, -6, kPrisms - 1},
+        // A hole through the third prism of the second row: its ends take a hole each.
+        {"piercing one", BooleanKind::kSubtraction, SlantedPrism(220.0, 120.0, 20.0, 20.0),
+         -20.0 * 20.0 * kSlantedLength, 4, kPrisms - 1},
+        {"one more apart", BooleanKind::kUnion, SlantedPrism(0.0, 500.0, 60.0, 60.0), kPrismVolume, 6,
+         kPrisms},
+        {"one more beside the pierced one", BooleanKind::kUnion, SlantedPrism(100.0, 500.0, 60.0, 60.0),
+         kPrismVolume, 6, kPrisms + 1},
+    };
+    int faces = body.faceCount();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.kind == BooleanKind::kUnion)
+            body += step.tool;
+        else
+            body -= step.tool;
+        volume += step.volumeChange;
+        faces += step.faceChange;
+        EXPECT_TRUE(IsSolid(body, volume, faces));
+        EXPECT_EQ(std::ssize(body.lumps()), step.lumps);
+    }
+}
+
+TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
+{
+    // Forty prisms 60 square on a grid of 100 along a slanted line. Where a tool comes near no face, the
+    // index looks for the faces whose sections matter in its turned frame, and for the others in the world's.
+    // Then the boolean goes the way, and makes its faces and vertices in the order, that the world's frame
+    // alone would: in a gap, a hair beside a prism, so that the prism's sections reach into the box round
+    // the tool, within the material, and as a void.
+    constexpr int kPrisms = 40;
+    constexpr int kPerRow = 8;
+    Body row;
+    for (int prism = 0; prism < kPrisms; ++prism)
+        row += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    ASSERT_TRUE(HasNearFacesIndex(row));
+    ASSERT_TRUE(Topology::of(std::as_const(row)).nearFacesIndex()->framed.has_value());
+    const double rowVolume = kPrisms * 60.0 * 60.0 * kSlantedLength;
+    const struct
+    {
+        const char* name;
+        BooleanKind kind;
+        Body tool;
+        double volumeChange;
+    } cases[] = {
+        {"in a gap", BooleanKind::kUnion, SlantedBlock(65.0, 10.0, 30.0, 40.0, 100.0, 200.0),
+         30.0 * 40 * 200},
+        {"a hair beside", BooleanKind::kUnion, SlantedBlock(60.005, 10.0, 20.0, 30.0, 100.0, 200.0),
+         20.0 * 30 * 200},
+        {"within", BooleanKind::kUnion, SlantedBlock(110.0, 10.0, 20.0, 20.0, 300.0, 100.0), 0.0},
+        {"a void", BooleanKind::kSubtraction, SlantedBlock(220.0, 120.0, 20.0, 20.0, 300.0, 100.0),
+         -20.0 * 20 * 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body turned = row;
+        Body world = WithIndexInTheWorldsFrame(row);
+        for (Body* body : {&turned, &world}) {
+            if (c.kind == BooleanKind::kUnion)
+                *body += c.tool;
+            else
+                *body -= c.tool;
+        }
+        EXPECT_NEAR(turned.volume(), rowVolume + c.volumeChange, 1e-6 * rowVolume);
+        EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
+    }
 }
 
 } // namespace

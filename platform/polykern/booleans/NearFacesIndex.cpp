@@ -1,0 +1,129 @@
+#include "detail/NearFaces.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/NearPlane.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Polykern {
+namespace {
+
+/// A frame whose every axis agrees with one of the world's to this much is taken for the world's: the boxes
+/// would be no tighter in it.
+constexpr double kAlongWorldAxis = 1.0 - 1e-9;
+
+/// The turned frame is kept where the boxes in it, summed over the faces, are at most this share as broad as
+/// in the world's frame.
+constexpr double kLargestShareOfBreadth = 0.75;
+
+/// The frame of the face's first half-edge, its normal and the direction across both; nothing where that
+/// is the world's, up to the order and sense of the axes, or where the face has no unit normal.
+std::optional<BoxFrame> turnedFrameOf(const Face& face)
+{
+    const Edge& edge = *face.edgeLoop();
+    const Vector3d normal = face.plane().normal;
+    if (!isUnitNormal(normal))
+        return std::nullopt;
+    const Vector3d crossing = normal.cross(edge.vector());
+    if (!isUnitNormal(crossing.normalize()))
+        return std::nullopt;
+    const Vector3d across = crossing.normalize();
+    const BoxFrame frame{{across.cross(normal), across, normal}};
+    const auto isWorldAxis = [](const Vector3d& axis) { return largestMagnitude(axis) >= kAlongWorldAxis; };
+    if (isWorldAxis(frame.axes[0]) && isWorldAxis(frame.axes[1]) && isWorldAxis(frame.axes[2]))
+        return std::nullopt;
+    return frame;
+}
+
+/// The box round the points of the face's loop, in `frame`.
+OrientedBox boxOf(const Face& face, const BoxFrame& frame)
+{
+    OrientedBox box;
+    for (const Edge* edge : EdgeLoop(face))
+        box.add(frame.placeOf(edge->point()));
+    return box;
+}
+
+void fileTurned(FramedFaceBoxes& framed, int place, const Face& face, const OrientedBox& box,
+                const OrientedBox& turnedBox)
+{
+    framed.boxes.insert(place, turnedBox);
+    if (hasBridges(face))
+        framed.holed.insert(place, box);
+}
+
+/// Whether the boxes of the body's faces in `frame` are, summed, much less broad than in the world's.
+bool isTighter(const Body& body, const BoxFrame& frame)
+{
+    double worldBreadth = 0.0;
+    double turnedBreadth = 0.0;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        worldBreadth += breadthOf(boxOf(*face));
+        turnedBreadth += breadthOf(boxOf(*face, frame));
+    }
+    return turnedBreadth <= kLargestShareOfBreadth * worldBreadth;
+}
+
+/// Files the faces in a frame turned to the body's first face, where that makes their boxes much tighter.
+void fileTurned(NearFacesIndex& index, const Body& body)
+{
+    const std::optional<BoxFrame> frame = turnedFrameOf(*body.faceList());
+    if (!frame || !isTighter(body, *frame))
+        return;
+    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}});
+    for (const Face* face = body.faceList(); face; face = face->next())
+        fileTurned(*index.framed, Topology::indexOf(face), *face, boxOf(*face), boxOf(*face, *frame));
+}
+
+} // namespace
+
+NearFacesIndex indexFacesOf(const Body& body)
+{
+    NearFacesIndex index;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        index.boxes.insert(Topology::indexOf(face), boxOf(*face));
+    if (body.faceList())
+        fileTurned(index, body);
+    index.edgeMarkChanges = Topology::edgeMarkChangeCount();
+    return index;
+}
+
+void fileFace(NearFacesIndex& index, int place, const Face& face)
+{
+    const OrientedBox box = boxOf(face);
+    index.boxes.insert(place, box);
+    if (index.framed)
+        fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
+}
+
+void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
+              const OrientedBox& framedBox)
+{
+    index.boxes.insert(place, box);
+    if (index.framed)
+        fileTurned(*index.framed, place, face, box, framedBox);
+}
+
+void eraseFace(NearFacesIndex& index, int place)
+{
+    index.boxes.erase(place);
+    if (index.framed) {
+        index.framed->boxes.erase(place);
+        index.framed->holed.erase(place);
+    }
+}
+
+void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
+{
+    const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
+    index.boxes.refit(worldBoxOf);
+    if (index.framed) {
+        const BoxFrame& frame = index.framed->frame;
+        index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });
+        index.framed->holed.refit(worldBoxOf);
+    }
+}
+
+} // namespace Polykern
