@@ -37,6 +37,10 @@ public:
         m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
         if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
+        // From here on the body changes, and nothing gives up or throws an `ErrorCode`: only bridging could
+        // throw, where no contour of a face holds the others. Each face bridged here is one of the result's,
+        // whose outline holds its holes and the far holes that it takes: it covered them in the copy, and the
+        // tool lies clear of them.
         releaseNearParts();
         closeHoles();
         m_copied = copyUnbridged(m_topology, m_result);

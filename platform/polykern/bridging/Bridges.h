@@ -11,8 +11,9 @@ namespace Polykern {
 /// those between lower points are taken, so the bridges of a face bridged afresh depend neither on the
 /// order of the contours nor on the corner at which each is given. A vertex that lies alone in the face is
 /// given as a half-edge that is its own next. The contours' half-edges need not name `face` yet: every
-/// half-edge of the loop made does once the call returns. Should it throw, which nothing but running out of
-/// memory is known to cause, they and the bridges made may still name another face.
+/// half-edge of the loop made does once the call returns. Where one of the contours holds the others, as a
+/// face's outline does, nothing but running out of memory makes it throw; should it throw, they and the
+/// bridges made may still name another face.
 POLYKERNLIB_EXPORT void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& contours);
 
 /// The reverse: takes the bridges out of `face` and returns its contours.

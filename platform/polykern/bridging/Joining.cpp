@@ -14,6 +14,11 @@ void BridgeBuilder::run()
     DisjointSets joined(m_contours.size());
     if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
         return;
+    // Without a clear view, each bridge that comes up between contours not yet joined is built, and the
+    // markers let in the bound of every such pair. The outline's ball holds the face, so the bound of its
+    // pair with any other contour lies a step below every bridge, and some bridge comes up, as the outline
+    // has corners apart. So this joins every face with an outline, and throws only where no contour holds
+    // the others, or rounding moves one out of the outline's ball by more than a step and its own radius.
     if (!joinAll(joined, false))
         throw eInconsistentGeometry;
 }

@@ -460,8 +460,8 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
 /// that take far holes back have their loops mended; otherwise those faces are bridged afresh. Returns what
 /// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
 /// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
-/// clear of the tool's box; an empty one has no face for them either. Should bridging throw, which nothing
-/// but running out of memory is known to cause, `body` is left half made.
+/// clear of the tool's box; an empty one has no face for them either. Nothing fails once the body begins
+/// to change: only running out of memory would leave `body` half made.
 std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result);
 
 } // namespace Polykern

@@ -776,5 +776,22 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
     }
 }
 
+TEST(FarFromTool, FarHolesBridgedWithoutAClearViewComeBackWhole)
+{
+    // A block set on the end of a drilled slab that keeps no record, so that the top and the bottom face,
+    // which hold every hole and cover them all in the copy of what lies near the block, are bridged afresh
+    // as the holes come back. Bridging with a clear view is given up there, and bridging without one joins
+    // every hole all the same: the slab comes out whole, with the contours that a clear view gives.
+    const Body block = Box({kLength, 1000, 0}, {kLength + 500, 2000, kThickness});
+    Body slab = DrilledSlab();
+    Topology::forgetFarGroups(slab);
+    const Body quick = Combined(slab, '+', block);
+    EXPECT_TRUE(TakesFallback(faults::Fallback::clearView, [&] { slab += block; }));
+    EXPECT_TRUE(IsSolid(slab, DrilledVolume() + 500.0 * 1000 * kThickness, kDrilledFaces + 4));
+    EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8);
+    EXPECT_TRUE(HaveTheSameContours(slab, quick));
+    ExpectSoundlyLinked(slab);
+}
+
 } // namespace
 } // namespace Solids
