@@ -346,6 +346,20 @@ void EnlargeSunburst(benchmark::State& state)
     }
 }
 
+/// The sunburst shrunk so far that the thin tips of its spikes, near its middle, cross their neighbours'
+/// sides: most chords' boxes meet, while the chords that cross lie close together.
+void ShrinkSunburst(benchmark::State& state)
+{
+    constexpr double kShrinkAtThousands = 0.006;
+    const ZELTContour sunburst = ContourOf(Sunburst(Size(state)));
+    const double distance = -kShrinkAtThousands * 1000.0 / Size(state);
+    for (auto _ : state) {
+        ZELTContour contour = sunburst;
+        contour.enlargeBy(distance);
+        benchmark::DoNotOptimize(contour.numVerts());
+    }
+}
+
 void SetCrowdedStarValidated(benchmark::State& state)
 {
     const KvDbPolyline polyline = PolylineOf(CrowdedStarCrossingLate(Size(state)));
@@ -703,6 +717,7 @@ BENCHMARK(SetRegularSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 BENCHMARK(SetRoundTippedSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckOpenSunburst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkThinComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
