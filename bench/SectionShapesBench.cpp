@@ -346,11 +346,11 @@ void EnlargeSunburst(benchmark::State& state)
     }
 }
 
-/// The sunburst shrunk so far that the thin tips of its spikes, near its middle, cross their neighbours'
-/// sides: most chords' boxes meet, while the chords that cross lie close together.
+/// The sunburst shrunk so far that the tips of many thin spikes are drawn in past its middle, where their
+/// sides cross those of others: most chords' boxes meet, while the chords that cross lie close together.
 void ShrinkSunburst(benchmark::State& state)
 {
-    constexpr double kShrinkAtThousands = 0.006;
+    constexpr double kShrinkAtThousands = 0.0066;
     const ZELTContour sunburst = ContourOf(Sunburst(Size(state)));
     const double distance = -kShrinkAtThousands * 1000.0 / Size(state);
     for (auto _ : state) {
