@@ -106,7 +106,7 @@ public:
         noteNearFaces(input, attempt.nearFaces());
         NearFacesFrame frame =
             addNearFacesFrame(attempt.result(), input, m_topology, m_near, m_isNear, early.chords);
-        FramedBody framed = stitchWithFrame(attempt.result(), input, frame, early);
+        FramedBody framed = stitchKeepingEarlyChords(attempt.result(), input, frame, early);
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
@@ -290,8 +290,8 @@ private:
 
     /// The body stitched from the result within its frame; with the chords made early kept, where the
     /// stitching takes each as part of a chord, else with every half-edge that they stand for put back.
-    FramedBody stitchWithFrame(Mesh& result, const BooleanOperands& input, NearFacesFrame& frame,
-                               EarlyChords& early) const
+    FramedBody stitchKeepingEarlyChords(Mesh& result, const BooleanOperands& input, NearFacesFrame& frame,
+                                        EarlyChords& early) const
     {
         if (!early.chords.empty()) {
             std::vector<StandingEdge> standing;
@@ -365,9 +365,9 @@ private:
     NearFacesIndex& m_index;
     NearFacesTry m_which;
     ToolFrame m_toolFrame;
-    OrientedBox m_toolBox; ///< In `m_toolFrame`.
-    double m_toolBoxSlack; ///< Its `roundingSlackOf`, which each point's clearance of it takes.
-    OrientedBox m_worldToolBox;
+    OrientedBox m_toolBox;      ///< In `m_toolFrame`.
+    double m_toolBoxSlack;      ///< Its `roundingSlackOf`, which each point's clearance of it takes.
+    OrientedBox m_worldToolBox; ///< In the world's frame.
     double m_candidateRounding; ///< The larger rounding slack of the two boxes of the tool.
     std::vector<Face*> m_near;
     std::vector<char> m_isNear; ///< By the index of a face of the body.

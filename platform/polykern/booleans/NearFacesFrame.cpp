@@ -154,8 +154,10 @@ public:
     {
         std::vector<const EarlyChord*> faceChord(m_result.edges.size());
         std::vector<const EarlyChord*> frameChord(m_result.edges.size());
-        for (const EarlyChord& chord : chords)
-            faceChord[chord.edge] = frameChord[chord.frameEdge] = &chord;
+        for (const EarlyChord& chord : chords) {
+            faceChord[chord.edge] = &chord;
+            frameChord[chord.frameEdge] = &chord;
+        }
         std::vector<int> heads(m_result.edges.size() + 1);
         for (int edge = 0; edge < m_result.edgeCount(); ++edge) {
             heads[edge] = static_cast<int>(m_made.size());

@@ -46,6 +46,8 @@ OrientedBox boxOf(const Face& face, const BoxFrame& frame)
     return box;
 }
 
+/// Files the face at `place` under `turnedBox`, its box in the turned frame, and, where it has holes, among
+/// the faces with holes under `box`, its box in the world's frame.
 void fileTurned(FramedFaceBoxes& framed, int place, const Face& face, const OrientedBox& box,
                 const OrientedBox& turnedBox)
 {
@@ -67,7 +69,7 @@ bool isTighter(const Body& body, const BoxFrame& frame)
 }
 
 /// Files the faces in a frame turned to the body's first face, where that makes their boxes much tighter.
-void fileTurned(NearFacesIndex& index, const Body& body)
+void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
 {
     const std::optional<BoxFrame> frame = turnedFrameOf(*body.faceList());
     if (!frame || !isTighter(body, *frame))
@@ -85,7 +87,7 @@ NearFacesIndex indexFacesOf(const Body& body)
     for (const Face* face = body.faceList(); face; face = face->next())
         index.boxes.insert(Topology::indexOf(face), boxOf(*face));
     if (body.faceList())
-        fileTurned(index, body);
+        fileInTurnedFrame(index, body);
     index.edgeMarkChanges = Topology::edgeMarkChangeCount();
     return index;
 }

@@ -202,7 +202,8 @@ std::vector<int> sorted(const std::unordered_set<int>& faces)
     return sortedFaces;
 }
 
-/// `sectionFacesFor` and `sectionFacesAlone`, as `inTurnedFrame` says.
+/// `sectionFacesFor` and `sectionFacesAlone`, as `inTurnedFrame` says: only the search in the turned frame
+/// gives up.
 template <class IsCandidate>
 std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
                                            const BooleanOperands& input, const IsCandidate& isCandidate)

@@ -4,7 +4,6 @@
 #include "detail/NearPlane.h"
 
 #include <functional>
-
 #include <vector>
 
 namespace Polykern {
@@ -16,7 +15,7 @@ namespace Polykern {
 struct EarlyChord
 {
     int edge;
-    int meshFirst; ///< The half-edge of the operands' mesh that copies `first`, before those of the others.
+    int meshFirst; ///< The half-edge of the operands' mesh that copies `first`; the stretch's others follow.
     const Edge* first;
     const Edge* last;
     int length;

@@ -8,9 +8,9 @@
 
 namespace Polykern {
 
-/// The boxes round the faces of a body, in the world's frame, filed by face index in a tree that stays
-/// balanced as faces come and go, so that the faces near a box or a plane are found without looking at
-/// the others, and a face is filed or taken out at the cost of the tree's depth.
+/// The boxes round the faces of a body, all in one frame (the world's, or one turned to the body), filed by
+/// face index in a tree that stays balanced as faces come and go, so that the faces near a box or a plane
+/// are found without looking at the others, and a face is filed or taken out at the cost of the tree's depth.
 class POLYKERNLIB_EXPORT FaceBoxes
 {
 public:
@@ -40,8 +40,8 @@ public:
     /// The box that `face`, which must be filed, is filed under.
     const OrientedBox& boxOf(int face) const { return m_nodes[m_leafOfFace[face]].box; }
 
-    /// Appends to `found` every face whose box comes within `margin` of `plane`, in no set order; every face
-    /// where the plane's normal is no unit vector.
+    /// Appends to `found` every face whose box comes within `margin` of `plane`, a plane in the boxes' frame,
+    /// in no set order; every face where the plane's normal is no unit vector.
     void facesNear(const Plane& plane, double margin, std::vector<int>& found) const;
     /// Appends to `found` every face whose box `isNear(box)` accepts, where it accepts the boxes round any
     /// faces that it accepts one of, in no set order.

@@ -28,7 +28,9 @@ struct FramedFaceBoxes
 {
     BoxFrame frame;
     FaceBoxes boxes; ///< In `frame`.
-    FaceBoxes holed; ///< The faces with holes alone, in the world's frame.
+    /// The faces with holes alone, in the world's frame, where a try without holes looks for a candidate
+    /// among them when the tool comes near no face.
+    FaceBoxes holed;
 };
 
 /// What a union or a subtraction on the faces near its tool keeps for the next: the boxes of the body's
@@ -50,7 +52,8 @@ struct NearFacesIndex
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
 /// boxes in that frame are much tighter than in the world's.
 POLYKERNLIB_EXPORT NearFacesIndex indexFacesOf(const Body& body);
-/// Files `face` at `place`, which is not filed yet, as where the face moves there.
+/// Files `face` under `place`, its index, which is not filed yet, measuring its boxes: as where closing the
+/// gaps moves the face there.
 void fileFace(NearFacesIndex& index, int place, const Face& face);
 /// Files `face` at `place`, which is not filed yet, under `box`, in the world's frame, and under `framedBox`
 /// in the index's turned frame, where it has one.
@@ -137,7 +140,7 @@ struct NearFacesFrame
     /// the partners of a chord's stretch: that of the stretch's last half-edge.
     std::vector<Edge*> edges;
     /// The same, but the last that each stands for: that of the first half-edge of a chord's stretch.
-    /// Empty where no chord was made early.
+    /// Empty once `expandEarlyChords` has put the chords' half-edges back.
     std::vector<Edge*> lastEdges;
 
     Edge* lastAt(int place) const { return lastEdges.empty() ? edges[place] : lastEdges[place]; }

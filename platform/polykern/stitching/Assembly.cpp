@@ -262,6 +262,7 @@ std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance
                                               const IsClearOfChanges& isClear,
                                               std::span<const StandingEdge> chords)
 {
+    // An armed fallback is left for `stitchFramed` to take once the chords' half-edges are back.
     if (faults::isArmed(faults::Fallback::framedRuns))
         return std::nullopt;
     const FramedRuns runs(mesh, isClear, chords);

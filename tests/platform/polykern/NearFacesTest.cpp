@@ -574,7 +574,8 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     // index looks for the faces whose sections matter in its turned frame, and for the others in the world's.
     // Then the boolean goes the way, and makes its faces and vertices in the order, that the world's frame
     // alone would: in a gap, a hair beside a prism, so that the prism's sections reach into the box round
-    // the tool, within the material, and as a void.
+    // the tool, within the material, and as a void. So it does where no ray tells in the turned frame: the
+    // candidates and the sections are then found in the world's frame after all.
     constexpr int kPrisms = 40;
     constexpr int kPerRow = 8;
     Body row;
@@ -601,15 +602,20 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body turned = row;
+        Body untold = row;
         Body world = WithIndexInTheWorldsFrame(row);
-        for (Body* body : {&turned, &world}) {
+        for (Body* body : {&turned, &untold, &world}) {
+            faults::armFallback(body == &untold ? Fallback::farWinding : Fallback::none);
             if (c.kind == BooleanKind::kUnion)
                 *body += c.tool;
             else
                 *body -= c.tool;
         }
+        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
+        faults::armFallback(Fallback::none);
         EXPECT_NEAR(turned.volume(), rowVolume + c.volumeChange, 1e-6 * rowVolume);
         EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
+        EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
     }
 }
 
