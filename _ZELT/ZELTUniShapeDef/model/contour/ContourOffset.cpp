@@ -175,6 +175,11 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
+/// How far apart, in margins of the boxes, two chords may lie and still be found to cross. The host finds
+/// them to cross only where they come within its tolerance, widened by the rounding of their coordinates,
+/// of each other: far less than that.
+constexpr double kReachInMargins = 2.0;
+
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
 /// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
 /// by turn often take most of the ring with them, leaving a few edges to try.
@@ -237,6 +242,27 @@ struct ChordBoxes
     std::vector<SegmentBox> boxes;
     bool areCrowded;
 };
+
+/// Whether both ends of `other` lie farther than `distance` from the line of `chord`, on one side of it:
+/// then no point of `other` comes within `distance` of `chord`. Not where a side is not a finite number.
+bool LiesBeyond(const KvGeLineSeg2d& chord, const KvGeLineSeg2d& other, double distance)
+{
+    const KvGePoint2d& start = chord.startPoint();
+    const KvGeVector2d way = chord.endPoint() - start;
+    const double beyond = distance * way.length();
+    const double startSide = way.crossProduct(other.startPoint() - start);
+    const double endSide = way.crossProduct(other.endPoint() - start);
+    if (!std::isfinite(beyond) || !std::isfinite(startSide) || !std::isfinite(endSide))
+        return false;
+    return (startSide > beyond && endSide > beyond) || (startSide < -beyond && endSide < -beyond);
+}
+
+/// Whether two chords may come within `distance` of each other: unless one lies beyond the line of the
+/// other.
+bool MayComeWithin(const KvGeLineSeg2d& first, const KvGeLineSeg2d& second, double distance)
+{
+    return !LiesBeyond(first, second, distance) && !LiesBeyond(second, first, distance);
+}
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
@@ -333,7 +359,11 @@ private:
     int size() const { return static_cast<int>(m_vertices.size()); }
 
     /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
-    /// which they follow it, and cuts off by `rule` the loop between each two that cross.
+    /// which they follow it, and cuts off by `rule` the loop between each two that cross. Those whose
+    /// chords keep out of reach of its chord as its turn begins are passed over: they cannot cross it, a
+    /// test that finds no crossing changes nothing, and none of them moves before its test, since a
+    /// crossing moves only the start of the edge or of the edge tried, and with it the chord of the edge
+    /// before, which comes earlier round the ring.
     void cutOffAtCrossings(EdgeBoxes boxes, LoopRule rule)
     {
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
@@ -388,7 +418,7 @@ private:
         chords.reserve(size());
         for (int index = 0; index < size(); ++index)
             chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
-        return SweepChain(chords, 2.0 * m_margin).verdict == ChainClearance::Verdict::kClear;
+        return SweepChain(chords, kReachInMargins * m_margin).verdict == ChainClearance::Verdict::kClear;
     }
 
     /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
@@ -467,14 +497,18 @@ private:
         return std::abs(offLine) <= m_tolerance * scale * length;
     }
 
-    /// The edges but `edge` and its neighbours whose boxes meet its box, in the order in which they follow
-    /// it. Before `boxes` are filed in a grid, only edges that stand are found.
+    /// The edges but `edge` and its neighbours whose boxes meet its box and whose chords may come within
+    /// reach of its chord, in the order in which they follow it. Before `boxes` are filed in a grid, only
+    /// edges that stand are found.
     std::vector<int> followingEdgesMeeting(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
+        const KvGeLineSeg2d chord = chordOf(edge);
         std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
-        std::erase_if(edges,
-                      [&](int other) { return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2; });
+        std::erase_if(edges, [&](int other) {
+            return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2 ||
+                   !MayComeWithin(chord, chordOf(ZELTCyclicIndex(other, size())), kReachInMargins * m_margin);
+        });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;
     }
