@@ -243,26 +243,36 @@ struct ChordBoxes
     bool areCrowded;
 };
 
-/// Whether both ends of `other` lie farther than `distance` from the line of `chord`, on one side of it:
-/// then no point of `other` comes within `distance` of `chord`. Not where a side is not a finite number.
-bool LiesBeyond(const KvGeLineSeg2d& chord, const KvGeLineSeg2d& other, double distance)
+/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
+class ChordLine
 {
-    const KvGePoint2d& start = chord.startPoint();
-    const KvGeVector2d way = chord.endPoint() - start;
-    const double beyond = distance * way.length();
-    const double startSide = way.crossProduct(other.startPoint() - start);
-    const double endSide = way.crossProduct(other.endPoint() - start);
-    if (!std::isfinite(beyond) || !std::isfinite(startSide) || !std::isfinite(endSide))
-        return false;
-    return (startSide > beyond && endSide > beyond) || (startSide < -beyond && endSide < -beyond);
-}
+public:
+    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
+        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
+    {}
 
-/// Whether two chords may come within `distance` of each other: unless one lies beyond the line of the
-/// other.
-bool MayComeWithin(const KvGeLineSeg2d& first, const KvGeLineSeg2d& second, double distance)
-{
-    return !LiesBeyond(first, second, distance) && !LiesBeyond(second, first, distance);
-}
+    const KvGePoint2d& start() const { return m_start; }
+    const KvGePoint2d& end() const { return m_end; }
+
+    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
+    /// no point between them comes within the reach of the chord. Not where a side is not a finite number.
+    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
+    {
+        // Times the length of the chord.
+        const double firstSide = m_way.crossProduct(first - m_start);
+        const double secondSide = m_way.crossProduct(second - m_start);
+        if (!std::isfinite(m_beyond) || !std::isfinite(firstSide) || !std::isfinite(secondSide))
+            return false;
+        return (firstSide > m_beyond && secondSide > m_beyond) ||
+               (firstSide < -m_beyond && secondSide < -m_beyond);
+    }
+
+private:
+    KvGePoint2d m_start;
+    KvGePoint2d m_end;
+    KvGeVector2d m_way;
+    double m_beyond;
+};
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
@@ -498,16 +508,22 @@ private:
     }
 
     /// The edges but `edge` and its neighbours whose boxes meet its box and whose chords may come within
-    /// reach of its chord, in the order in which they follow it. Before `boxes` are filed in a grid, only
-    /// edges that stand are found.
+    /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
+    /// reach on one side of the line of the other. Before `boxes` are filed in a grid, only edges that
+    /// stand are found.
     std::vector<int> followingEdgesMeeting(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
-        const KvGeLineSeg2d chord = chordOf(edge);
+        const double reach = kReachInMargins * m_margin;
+        const ChordLine line(m_vertices[edge.value()].point, m_vertices[edge + 1].point, reach);
         std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
         std::erase_if(edges, [&](int other) {
-            return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2 ||
-                   !MayComeWithin(chord, chordOf(ZELTCyclicIndex(other, size())), kReachInMargins * m_margin);
+            const int steps = stepsAhead(other);
+            if (steps < 2 || steps > size() - 2)
+                return true;
+            const KvGePoint2d& start = m_vertices[other].point;
+            const KvGePoint2d& end = m_vertices[(other + 1) % size()].point;
+            return line.keepsBeyond(start, end) || ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
         });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;
