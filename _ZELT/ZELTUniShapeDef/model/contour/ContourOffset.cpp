@@ -370,10 +370,10 @@ private:
 
     /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
     /// which they follow it, and cuts off by `rule` the loop between each two that cross. Those whose
-    /// chords keep out of reach of its chord as its turn begins are passed over: they cannot cross it, a
-    /// test that finds no crossing changes nothing, and none of them moves before its test, since a
-    /// crossing moves only the start of the edge or of the edge tried, and with it the chord of the edge
-    /// before, which comes earlier round the ring.
+    /// chords keep out of reach of its chord as its turn begins are passed over: they cannot cross it, and
+    /// a test that finds no crossing changes nothing. Nor does any of them move before its test: a
+    /// crossing moves the start of the edge or of the edge tried, and so the chords of that one and of the
+    /// one before it, which are the edge and its neighbour, or were tried already.
     void cutOffAtCrossings(EdgeBoxes boxes, LoopRule rule)
     {
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
@@ -382,7 +382,7 @@ private:
                 continue;
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
-            for (const int candidate : followingEdgesMeeting(boxes, edge)) {
+            for (const int candidate : followingEdgesWithinReach(boxes, edge)) {
                 if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
                     continue;
                 const ZELTCyclicIndex other(candidate, size());
@@ -511,7 +511,7 @@ private:
     /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
     /// reach on one side of the line of the other. Before `boxes` are filed in a grid, only edges that
     /// stand are found.
-    std::vector<int> followingEdgesMeeting(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
+    std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
         const double reach = kReachInMargins * m_margin;
@@ -523,7 +523,8 @@ private:
                 return true;
             const KvGePoint2d& start = m_vertices[other].point;
             const KvGePoint2d& end = m_vertices[(other + 1) % size()].point;
-            return line.keepsBeyond(start, end) || ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
+            return line.keepsBeyond(start, end) ||
+                   ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
         });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;

@@ -20,7 +20,10 @@ struct SegmentBox
     double maxX;
     double maxY;
 
-    bool isWild() const { return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY); }
+    bool isWild() const
+    {
+        return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY);
+    }
 
     bool meets(const SegmentBox& other) const
     {
