@@ -255,16 +255,16 @@ public:
     const KvGePoint2d& end() const { return m_end; }
 
     /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
-    /// no point between them comes within the reach of the chord. Not where a side is not a finite number.
+    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
+    /// finite number, which no side lies beyond.
     bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
     {
         // Times the length of the chord.
         const double firstSide = m_way.crossProduct(first - m_start);
         const double secondSide = m_way.crossProduct(second - m_start);
-        if (!std::isfinite(m_beyond) || !std::isfinite(firstSide) || !std::isfinite(secondSide))
-            return false;
-        return (firstSide > m_beyond && secondSide > m_beyond) ||
-               (firstSide < -m_beyond && secondSide < -m_beyond);
+        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
+                            (firstSide < -m_beyond && secondSide < -m_beyond);
+        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
     }
 
 private:
@@ -513,7 +513,10 @@ private:
     /// stand are found.
     std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
-        const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
+        const auto stepsAhead = [&](int other) {
+            const int steps = other - edge.value();
+            return steps < 0 ? steps + size() : steps;
+        };
         const double reach = kReachInMargins * m_margin;
         const ChordLine line(m_vertices[edge.value()].point, m_vertices[edge + 1].point, reach);
         std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
@@ -522,7 +525,7 @@ private:
             if (steps < 2 || steps > size() - 2)
                 return true;
             const KvGePoint2d& start = m_vertices[other].point;
-            const KvGePoint2d& end = m_vertices[(other + 1) % size()].point;
+            const KvGePoint2d& end = m_vertices[other + 1 < size() ? other + 1 : 0].point;
             return line.keepsBeyond(start, end) ||
                    ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
         });

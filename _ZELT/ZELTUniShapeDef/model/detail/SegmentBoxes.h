@@ -25,10 +25,12 @@ struct SegmentBox
         return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY);
     }
 
-    bool meets(const SegmentBox& other) const
+    bool meets(const SegmentBox& other) const { return overlaps(other) || isWild() || other.isWild(); }
+
+    /// Whether the two boxes share a point; never where either is wild.
+    bool overlaps(const SegmentBox& other) const
     {
-        return (minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY) ||
-               isWild() || other.isWild();
+        return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
     }
 
     SegmentBox grownBy(double margin) const;
