@@ -175,6 +175,11 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
+/// How far apart, in margins of the boxes, two chords may lie and still be found to cross. The host finds
+/// them to cross only where they come within its tolerance, widened by the rounding of their coordinates,
+/// of each other: far less than that.
+constexpr double kReachInMargins = 2.0;
+
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
 /// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
 /// by turn often take most of the ring with them, leaving a few edges to try.
@@ -236,6 +241,37 @@ struct ChordBoxes
 {
     std::vector<SegmentBox> boxes;
     bool areCrowded;
+};
+
+/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
+class ChordLine
+{
+public:
+    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
+        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
+    {}
+
+    const KvGePoint2d& start() const { return m_start; }
+    const KvGePoint2d& end() const { return m_end; }
+
+    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
+    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
+    /// finite number, which no side lies beyond.
+    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
+    {
+        // Times the length of the chord.
+        const double firstSide = m_way.crossProduct(first - m_start);
+        const double secondSide = m_way.crossProduct(second - m_start);
+        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
+                            (firstSide < -m_beyond && secondSide < -m_beyond);
+        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
+    }
+
+private:
+    KvGePoint2d m_start;
+    KvGePoint2d m_end;
+    KvGeVector2d m_way;
+    double m_beyond;
 };
 
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
@@ -333,7 +369,11 @@ private:
     int size() const { return static_cast<int>(m_vertices.size()); }
 
     /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
-    /// which they follow it, and cuts off by `rule` the loop between each two that cross.
+    /// which they follow it, and cuts off by `rule` the loop between each two that cross. Those whose
+    /// chords keep out of reach of its chord as its turn begins are passed over: they cannot cross it, and
+    /// a test that finds no crossing changes nothing. Nor does any of them move before its test: a
+    /// crossing moves the start of the edge or of the edge tried, and so the chords of that one and of the
+    /// one before it, which are the edge and its neighbour, or were tried already.
     void cutOffAtCrossings(EdgeBoxes boxes, LoopRule rule)
     {
         const bool onlyStanding = rule == LoopRule::kTurnAtCrossing;
@@ -342,7 +382,7 @@ private:
                 continue;
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
-            for (const int candidate : followingEdgesMeeting(boxes, edge)) {
+            for (const int candidate : followingEdgesWithinReach(boxes, edge)) {
                 if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
                     continue;
                 const ZELTCyclicIndex other(candidate, size());
@@ -388,7 +428,7 @@ private:
         chords.reserve(size());
         for (int index = 0; index < size(); ++index)
             chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
-        return SweepChain(chords, 2.0 * m_margin).verdict == ChainClearance::Verdict::kClear;
+        return SweepChain(chords, kReachInMargins * m_margin).verdict == ChainClearance::Verdict::kClear;
     }
 
     /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
@@ -467,14 +507,28 @@ private:
         return std::abs(offLine) <= m_tolerance * scale * length;
     }
 
-    /// The edges but `edge` and its neighbours whose boxes meet its box, in the order in which they follow
-    /// it. Before `boxes` are filed in a grid, only edges that stand are found.
-    std::vector<int> followingEdgesMeeting(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
+    /// The edges but `edge` and its neighbours whose boxes meet its box and whose chords may come within
+    /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
+    /// reach on one side of the line of the other. Before `boxes` are filed in a grid, only edges that
+    /// stand are found.
+    std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
-        const auto stepsAhead = [&](int other) { return (other - edge.value() + size()) % size(); };
+        const auto stepsAhead = [&](int other) {
+            const int steps = other - edge.value();
+            return steps < 0 ? steps + size() : steps;
+        };
+        const double reach = kReachInMargins * m_margin;
+        const ChordLine line(m_vertices[edge.value()].point, m_vertices[edge + 1].point, reach);
         std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
-        std::erase_if(edges,
-                      [&](int other) { return stepsAhead(other) < 2 || stepsAhead(other) > size() - 2; });
+        std::erase_if(edges, [&](int other) {
+            const int steps = stepsAhead(other);
+            if (steps < 2 || steps > size() - 2)
+                return true;
+            const KvGePoint2d& start = m_vertices[other].point;
+            const KvGePoint2d& end = m_vertices[other + 1 < size() ? other + 1 : 0].point;
+            return line.keepsBeyond(start, end) ||
+                   ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
+        });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;
     }

@@ -123,10 +123,11 @@ std::vector<int> BoxTree::meeting(const SegmentBox& box) const
     return found;
 }
 
+// Neither `box` nor the box of a branch is wild, and a wild box in a leaf is found aside.
 void BoxTree::collect(int node, const SegmentBox& box, std::vector<int>& found) const
 {
     const Node& branch = m_nodes[node];
-    if (!branch.box.meets(box))
+    if (!branch.box.overlaps(box))
         return;
     if (branch.firstChild >= 0) {
         collect(branch.firstChild, box, found);
@@ -135,7 +136,7 @@ void BoxTree::collect(int node, const SegmentBox& box, std::vector<int>& found) 
     }
     for (int place = branch.first; place < branch.end; ++place) {
         const int number = m_order[place];
-        if (!m_boxes[number].isWild() && m_boxes[number].meets(box))
+        if (m_boxes[number].overlaps(box))
             found.push_back(number);
     }
 }

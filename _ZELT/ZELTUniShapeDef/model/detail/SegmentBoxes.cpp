@@ -33,21 +33,9 @@ SegmentBox BoxOfPoints(std::initializer_list<KvGePoint2d> points)
 
 } // namespace
 
-bool SegmentBox::isWild() const
-{
-    return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY);
-}
-
 SegmentBox SegmentBox::grownBy(double margin) const
 {
     return {minX - margin, minY - margin, maxX + margin, maxY + margin};
-}
-
-bool SegmentBox::meets(const SegmentBox& other) const
-{
-    if (isWild() || other.isWild())
-        return true;
-    return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
 }
 
 SegmentBox BoxOf(const KvGeLineSeg2d& line)

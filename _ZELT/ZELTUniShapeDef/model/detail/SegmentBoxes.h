@@ -6,6 +6,7 @@
 #include "KvGeCircArc2d.h"
 #include "KvGeLines.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,19 @@ struct SegmentBox
     double maxX;
     double maxY;
 
-    bool isWild() const;
-    bool meets(const SegmentBox& other) const;
+    bool isWild() const
+    {
+        return std::isnan(minX) || std::isnan(minY) || std::isnan(maxX) || std::isnan(maxY);
+    }
+
+    bool meets(const SegmentBox& other) const { return overlaps(other) || isWild() || other.isWild(); }
+
+    /// Whether the two boxes share a point; never where either is wild.
+    bool overlaps(const SegmentBox& other) const
+    {
+        return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+    }
+
     SegmentBox grownBy(double margin) const;
 };
 

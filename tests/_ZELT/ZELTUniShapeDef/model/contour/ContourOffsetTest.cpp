@@ -442,3 +442,45 @@ TEST(ContourOffset, ValleyAmongCrowdedSpikesClosesWhereItsFlanksCrossWhereverThe
         }
     }
 }
+
+TEST(ContourOffset, NotchTwiceAsWideAsTheDistanceClosesWhereItsSidesComeWithinTheToleranceWhereverItStarts)
+{
+    // A square 10 wide with a notch 2 wide and 4 deep in its top, grown by 1: the notch's sides meet, and
+    // the end of one touches the top edge beside it at (5, 11), where the notch is cut off. Where a corner
+    // of the notch lies a little off, so that its sides, or a side and the top edge, miss each other or
+    // pass each other by less than the tolerance, they are taken to touch all the same.
+    constexpr double kOff = 4e-11;
+    const struct
+    {
+        const char* name;
+        double rightSideOff;
+        double leftTopOff;
+        double rightTopOff;
+    } cases[] = {
+        {"exact", 0, 0, 0},
+        {"wider", kOff, 0, 0},
+        {"narrower", -kOff, 0, 0},
+        {"left top corner higher", 0, kOff, 0},
+        {"left top corner lower", 0, -kOff, 0},
+        {"right top corner higher", 0, 0, kOff},
+        {"right top corner lower", 0, 0, -kOff},
+    };
+    const ZELTContour expected = Outer(Closed({{-1, -1}, {11, -1}, {11, 11}, {5, 11}, {-1, 11}}));
+    for (const auto& c : cases) {
+        Outline notched = {{0, 0},
+                           {10, 0},
+                           {10, 10},
+                           {6 + c.rightSideOff, 10 + c.rightTopOff},
+                           {6 + c.rightSideOff, 6},
+                           {4, 6},
+                           {4, 10 + c.leftTopOff},
+                           {0, 10}};
+        for (std::size_t start = 0; start < notched.size(); ++start) {
+            ZELTContour contour = Outer(Closed(notched));
+            contour.enlargeBy(1);
+            EXPECT_TRUE(contour.isEqualTo(expected, KvGeTol()))
+                << c.name << ", from " << start << ": " << testing::PrintToString(OutlineOf(contour));
+            std::ranges::rotate(notched, notched.begin() + 1);
+        }
+    }
+}
