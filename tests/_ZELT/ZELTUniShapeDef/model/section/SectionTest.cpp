@@ -599,6 +599,29 @@ TEST(Section, TolerantComparisonPairsEachContourWithTheFirstMatchFromTheEnd)
     EXPECT_TRUE(righter.isEqualTo(righter, KvGeTol()));
 }
 
+TEST(Section, TolerantComparisonPairsTheSameAmongManyContoursFromOneCorner)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.1);
+    // The squares of the comparison above, behind twenty rectangles of the same area from a corner
+    // between them, each of its own width, which equal only themselves.
+    const auto square = [](double left) { return Outer(Rectangle(left, 0, left + 10, 10)); };
+    const auto crowded = [](std::vector<ZELTContour> contours) {
+        for (int index = 0; index < 20; ++index) {
+            const double width = 20.0 + index;
+            contours.insert(contours.begin(), Outer(Rectangle(0.2, 0, 0.2 + width, 100.0 / width)));
+        }
+        return SectionOf(contours);
+    };
+    const ZELTSection righter = crowded({square(0.25), square(0.1875)});
+    const ZELTSection lefter = crowded({square(0.1875), square(0.25)});
+
+    EXPECT_FALSE(righter.isEqualTo(crowded({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_TRUE(righter.isEqualTo(crowded({square(0.21875), square(0.125)}), tolerance));
+    EXPECT_TRUE(lefter.isEqualTo(crowded({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_FALSE(righter.isEqualTo(crowded({square(0.21875), square(0.375)}), tolerance));
+}
+
 TEST(Section, PipeIsACircleWithOneSmallerConcentricBore)
 {
     const ZELTContour wall = Outer(Circle(5, 1, 2));
