@@ -1,19 +1,10 @@
 #include "model/detail/PointGrid.h"
 
-#include <algorithm>
+#include <bit>
 #include <cfloat>
-#include <cmath>
-#include <functional>
+#include <cstdint>
 
 namespace ZeltShape {
-
-namespace {
-
-/// Beyond this many cells from the origin the cells would be narrower than the spacing of the numbers
-/// that name them, so the farthest cell takes in all that lies beyond.
-constexpr double kFarthestCell = 4503599627370496.0; // 2^52
-
-} // namespace
 
 GridCells::GridCells(double tolerance) : m_width(2.0 * tolerance)
 {
@@ -24,27 +15,16 @@ GridCells::GridCells(double tolerance) : m_width(2.0 * tolerance)
 
 std::size_t GridCells::CellHash::operator()(const Cell& cell) const
 {
-    const std::size_t first = std::hash<double>{}(cell.x);
-    return first ^ (std::hash<double>{}(cell.y) + 0x9e3779b97f4a7c15ULL + (first << 6) + (first >> 2));
-}
-
-GridCells::Cell GridCells::cellOf(const KvGePoint2d& point) const
-{
-    return {cellCoordinate(point.x), cellCoordinate(point.y)};
-}
-
-bool GridCells::isCell(const Cell& cell)
-{
-    return !std::isnan(cell.x) && !std::isnan(cell.y);
-}
-
-double GridCells::cellCoordinate(double coordinate) const
-{
-    const double cells = coordinate / m_width;
-    if (std::isnan(cells))
-        return cells;
-    // Adding 0 makes -0 the same cell as 0.
-    return std::floor(std::clamp(cells, -kFarthestCell, kFarthestCell)) + 0.0;
+    // The bits of both numbers mixed with the finish of MurmurHash3, as the low bits of whole numbers
+    // held as doubles are mostly zero.
+    std::uint64_t mixed = std::bit_cast<std::uint64_t>(cell.x);
+    mixed ^= std::bit_cast<std::uint64_t>(cell.y) + 0x9e3779b97f4a7c15ULL + (mixed << 6) + (mixed >> 2);
+    mixed ^= mixed >> 33;
+    mixed *= 0xff51afd7ed558ccdULL;
+    mixed ^= mixed >> 33;
+    mixed *= 0xc4ceb9fe1a85ec53ULL;
+    mixed ^= mixed >> 33;
+    return static_cast<std::size_t>(mixed);
 }
 
 PointGrid::PointGrid(double tolerance) : m_cells(tolerance) {}

@@ -2,6 +2,8 @@
 
 #include "KvGePoint2d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +34,8 @@ public:
     explicit GridCells(double tolerance);
 
     /// A cell with a coordinate that is not a number for a point that lies in none.
-    Cell cellOf(const KvGePoint2d& point) const;
-    static bool isCell(const Cell& cell);
+    Cell cellOf(const KvGePoint2d& point) const { return {cellCoordinate(point.x), cellCoordinate(point.y)}; }
+    static bool isCell(const Cell& cell) { return !std::isnan(cell.x) && !std::isnan(cell.y); }
 
     /// Calls `visit(cell)` for `centre` and the eight cells around it, row by row from the lowest x and y.
     template <class Visit>
@@ -46,7 +48,18 @@ public:
     }
 
 private:
-    double cellCoordinate(double coordinate) const;
+    /// Beyond this many cells from the origin the cells would be narrower than the spacing of the numbers
+    /// that name them, so the farthest cell takes in all that lies beyond.
+    static constexpr double kFarthestCell = 4503599627370496.0; // 2^52
+
+    double cellCoordinate(double coordinate) const
+    {
+        const double cells = coordinate / m_width;
+        if (std::isnan(cells))
+            return cells;
+        // Adding 0 makes -0 the same cell as 0.
+        return std::floor(std::clamp(cells, -kFarthestCell, kFarthestCell)) + 0.0;
+    }
 
     double m_width;
 };

@@ -1,5 +1,7 @@
 #include "model/detail/PointPairGrid.h"
 
+#include <cmath>
+
 namespace ZeltShape {
 
 namespace {
@@ -15,21 +17,20 @@ PointPairGrid::PointPairGrid(double tolerance) : m_cells(tolerance) {}
 void PointPairGrid::add(const KvGePoint2d& first, const KvGePoint2d& second, int number)
 {
     const GridCells::Cell firstCell = m_cells.cellOf(first);
-    const GridCells::Cell secondCell = m_cells.cellOf(second);
-    if (!GridCells::isCell(firstCell) || !GridCells::isCell(secondCell))
+    if (!GridCells::isCell(firstCell) || std::isnan(second.x) || std::isnan(second.y))
         return;
 
     FirstCell& pairs = m_firstCells[firstCell];
     if (pairs.bySecond) {
-        (*pairs.bySecond)[secondCell].push_back(number);
+        (*pairs.bySecond)[m_cells.cellOf(second)].push_back(number);
         return;
     }
-    pairs.few.push_back({secondCell, number});
+    pairs.few.push_back({second, number});
     if (pairs.few.size() <= kMostListed)
         return;
     pairs.bySecond = std::make_unique<Numbers>();
     for (const Pair& pair : pairs.few)
-        (*pairs.bySecond)[pair.second].push_back(pair.number);
+        (*pairs.bySecond)[m_cells.cellOf(pair.second)].push_back(pair.number);
     pairs.few = {};
 }
 

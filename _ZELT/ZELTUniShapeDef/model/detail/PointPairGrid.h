@@ -53,7 +53,7 @@ private:
 
     struct Pair
     {
-        GridCells::Cell second;
+        KvGePoint2d second;
         int number;
     };
 
