@@ -730,6 +730,25 @@ void AddNestedOutlinesSmallestFirst(benchmark::State& state)
     AddContours(state, squares, false);
 }
 
+/// Squares on a grid in one large outline, every third a hole, from which the first contour, the outline,
+/// and then nine more are removed: the holes of the outline, which the squares do not hold, go to the
+/// smallest square.
+void RemoveContoursFromFront(benchmark::State& state)
+{
+    const int columns = static_cast<int>(std::ceil(std::sqrt(Size(state))));
+    std::vector<ZELTContour> contours{Square(-10.0, -10.0, 10.0 * columns + 20.0)};
+    for (int index = 0; index < Size(state); ++index)
+        contours.push_back(Square(10.0 * (index % columns), 10.0 * (index / columns), 5.0, index % 3 == 0));
+    const ZELTSection section = SectionOf(contours);
+    for (auto _ : state) {
+        ZELTSection removing = section;
+        for (int removal = 0; removal < 10; ++removal) {
+            if (!removing.removeContourAt(0))
+                state.SkipWithError("A contour was not removed.");
+        }
+    }
+}
+
 void AddSections(benchmark::State& state)
 {
     std::mt19937 random(kSeed);
@@ -819,6 +838,7 @@ BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
 BENCHMARK(AddShuffledNestedSquaresAndHoles)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestsSideBySide)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RemoveContoursFromFront)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "ZELTSection.h"
 
+#include "model/detail/BoxTree.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -98,14 +100,67 @@ std::vector<Group> GroupsOf(ZeltShape::IndirectList<ZELTBaseContour>& contours)
     return groups;
 }
 
-/// The smallest group whose box holds that of the hole, or else the smallest of all.
-Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
+/// The groups of a section, largest first, to find the one that takes a hole.
+///
+/// The boxes of the groups are looked at one by one, from the smallest, until that has taken a few looks
+/// for each group; then the groups are filed in a tree of boxes, which costs about as much as those looks,
+/// and only those whose boxes meet that of a hole are looked at.
+class HoleHolders
 {
-    const Box holeBox(hole);
-    const auto holder = std::find_if(groups.rbegin(), groups.rend(),
-                                     [&](const Group& group) { return group.box.holds(holeBox); });
-    return holder != groups.rend() ? *holder : groups.back();
-}
+public:
+    /// `groups` must stay where they are while this is in use.
+    explicit HoleHolders(const std::vector<Group>& groups) : m_groups(groups) {}
+
+    /// The index of the smallest group whose box holds that of the hole, or else of the smallest of all.
+    std::size_t of(const ZELTBaseContour& hole)
+    {
+        const Box holeBox(hole);
+        if (!m_tree && (m_groups.size() <= kFewOuters || m_looks < kLooksPerGroup * m_groups.size()))
+            return lookOneByOne(holeBox);
+        if (!m_tree)
+            fileGroups();
+
+        std::optional<std::size_t> holder;
+        for (const int index : m_tree->meeting(SegmentBoxOf(holeBox))) {
+            const auto group = static_cast<std::size_t>(index);
+            if ((!holder || group > *holder) && m_groups[group].box.holds(holeBox))
+                holder = group;
+        }
+        return holder.value_or(m_groups.size() - 1);
+    }
+
+private:
+    /// The looks at boxes, for each group, that filing the groups costs about as much as.
+    static constexpr std::size_t kLooksPerGroup = 8;
+
+    static ZeltShape::SegmentBox SegmentBoxOf(const Box& box)
+    {
+        return {box.min.x, box.min.y, box.max.x, box.max.y};
+    }
+
+    std::size_t lookOneByOne(const Box& holeBox)
+    {
+        for (std::size_t group = m_groups.size(); group-- > 0;) {
+            ++m_looks;
+            if (m_groups[group].box.holds(holeBox))
+                return group;
+        }
+        return m_groups.size() - 1;
+    }
+
+    void fileGroups()
+    {
+        std::vector<ZeltShape::SegmentBox> boxes;
+        boxes.reserve(m_groups.size());
+        for (const Group& group : m_groups)
+            boxes.push_back(SegmentBoxOf(group.box));
+        m_tree.emplace(boxes);
+    }
+
+    const std::vector<Group>& m_groups;
+    std::size_t m_looks = 0;
+    std::optional<ZeltShape::BoxTree> m_tree;
+};
 
 } // namespace
 
@@ -476,9 +531,10 @@ void ZELTSection::arrangeGroups()
     if (groups.empty())
         return;
 
+    HoleHolders holders(groups);
     for (ZELTBaseContour& contour : m_contours) {
         if (contour.getIsHole())
-            GroupOfHole(groups, contour).holes.push_back(&contour);
+            groups[holders.of(contour)].holes.push_back(&contour);
     }
 
     std::vector<ZELTBaseContour*> order;

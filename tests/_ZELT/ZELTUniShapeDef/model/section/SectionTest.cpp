@@ -211,6 +211,47 @@ TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
     }
 }
 
+TEST(Section, EachRemovalLeavesTheOrderThatSortingTheRestGives)
+{
+    // The lattice above; the many pieces are enough for the holes to be sought among the outer contours
+    // by a tree of their boxes.
+    struct Trials
+    {
+        int count;
+        int pieces;
+        int lattice;
+    };
+    for (const Trials& trials : {Trials{300, 24, 12}, Trials{3, 500, 60}}) {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> corner(0, trials.lattice);
+        std::uniform_int_distribution<int> side(0, 5);
+        std::uniform_int_distribution<int> kind(0, 9);
+        for (int trial = 0; trial < trials.count; ++trial) {
+            // The holes behind the last outer contour are in the order in which the adds left them.
+            std::vector<Piece> expected;
+            ZELTSection section;
+            for (int index = 0; index < trials.pieces; ++index) {
+                const double left = corner(random);
+                const double bottom = corner(random);
+                const double width = kind(random) == 0 ? 200.0 : side(random);
+                const Piece piece{left, bottom, left + width, bottom + side(random), kind(random) < 5};
+                section.addContour(piece.contour());
+                expected.push_back(piece);
+                expected = Sorted(expected);
+            }
+
+            while (expected.size() > static_cast<std::size_t>(trials.pieces / 2)) {
+                const auto index = std::uniform_int_distribution<std::size_t>(0, expected.size() - 1)(random);
+                ASSERT_TRUE(section.removeContourAt(static_cast<int>(index)));
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+                expected = Sorted(expected);
+                ASSERT_EQ(ContoursOf(section), ContoursOf(expected))
+                    << trials.pieces << " pieces, trial " << trial << ", " << expected.size() << " left";
+            }
+        }
+    }
+}
+
 TEST(Section, EachAddToNestsSideBySideLeavesTheOrderThatSortingAllContoursGives)
 {
     // Three nests of squares deep enough that a section looks for the boxes around a box by their places:
