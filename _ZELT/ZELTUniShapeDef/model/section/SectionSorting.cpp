@@ -1,6 +1,6 @@
 #include "ZELTSection.h"
 
-#include "model/detail/BoxTree.h"
+#include "model/detail/LastHolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +32,7 @@ struct Box
     }
 
     ZeltShape::CellBox cells() const { return {min.x, min.y, max.x, max.y}; }
+    ZeltShape::SegmentBox segmentBox() const { return {min.x, min.y, max.x, max.y}; }
     double side() const { return ZeltShape::BoxCells<ZELTBaseContour>::SideOf(cells()); }
 };
 
@@ -99,68 +100,6 @@ std::vector<Group> GroupsOf(ZeltShape::IndirectList<ZELTBaseContour>& contours)
     std::stable_sort(groups.begin(), groups.end(), IsLargerGroup);
     return groups;
 }
-
-/// The groups of a section, largest first, to find the one that takes a hole.
-///
-/// The boxes of the groups are looked at one by one, from the smallest, until that has taken a few looks
-/// for each group; then the groups are filed in a tree of boxes, which costs about as much as those looks,
-/// and only those whose boxes meet that of a hole are looked at.
-class HoleHolders
-{
-public:
-    /// `groups` must stay where they are while this is in use.
-    explicit HoleHolders(const std::vector<Group>& groups) : m_groups(groups) {}
-
-    /// The index of the smallest group whose box holds that of the hole, or else of the smallest of all.
-    std::size_t of(const ZELTBaseContour& hole)
-    {
-        const Box holeBox(hole);
-        if (!m_tree && (m_groups.size() <= kFewOuters || m_looks < kLooksPerGroup * m_groups.size()))
-            return lookOneByOne(holeBox);
-        if (!m_tree)
-            fileGroups();
-
-        std::optional<std::size_t> holder;
-        for (const int index : m_tree->meeting(SegmentBoxOf(holeBox))) {
-            const auto group = static_cast<std::size_t>(index);
-            if ((!holder || group > *holder) && m_groups[group].box.holds(holeBox))
-                holder = group;
-        }
-        return holder.value_or(m_groups.size() - 1);
-    }
-
-private:
-    /// The looks at boxes, for each group, that filing the groups costs about as much as.
-    static constexpr std::size_t kLooksPerGroup = 8;
-
-    static ZeltShape::SegmentBox SegmentBoxOf(const Box& box)
-    {
-        return {box.min.x, box.min.y, box.max.x, box.max.y};
-    }
-
-    std::size_t lookOneByOne(const Box& holeBox)
-    {
-        for (std::size_t group = m_groups.size(); group-- > 0;) {
-            ++m_looks;
-            if (m_groups[group].box.holds(holeBox))
-                return group;
-        }
-        return m_groups.size() - 1;
-    }
-
-    void fileGroups()
-    {
-        std::vector<ZeltShape::SegmentBox> boxes;
-        boxes.reserve(m_groups.size());
-        for (const Group& group : m_groups)
-            boxes.push_back(SegmentBoxOf(group.box));
-        m_tree.emplace(boxes);
-    }
-
-    const std::vector<Group>& m_groups;
-    std::size_t m_looks = 0;
-    std::optional<ZeltShape::BoxTree> m_tree;
-};
 
 } // namespace
 
@@ -531,10 +470,17 @@ void ZELTSection::arrangeGroups()
     if (groups.empty())
         return;
 
-    HoleHolders holders(groups);
+    // Each hole goes with the smallest group whose box holds it, or else with the smallest of all.
+    std::vector<ZeltShape::SegmentBox> boxes;
+    boxes.reserve(groups.size());
+    for (const Group& group : groups)
+        boxes.push_back(group.box.segmentBox());
+    ZeltShape::LastHolder holders(std::move(boxes));
     for (ZELTBaseContour& contour : m_contours) {
-        if (contour.getIsHole())
-            groups[holders.of(contour)].holes.push_back(&contour);
+        if (contour.getIsHole()) {
+            const std::size_t holder = holders.of(Box(contour).segmentBox()).value_or(groups.size() - 1);
+            groups[holder].holes.push_back(&contour);
+        }
     }
 
     std::vector<ZELTBaseContour*> order;
