@@ -211,6 +211,52 @@ TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
     }
 }
 
+TEST(Section, PointsAmongBoxesNarrowerThanHalfAUnitGoWhereSortingPutsThem)
+{
+    // A hole that is a point in the box of a small outer contour, which then a smaller one follows, a
+    // larger one holds, and an outer contour that is a line through the point comes last of all. Boxes
+    // that are points were once filed as if a unit wide, where searches by smaller boxes missed them.
+    const std::vector<Piece> pieces = {
+        {0, 0, 0, 0, true},
+        {-0.002, -0.002, 0.002, 0.002, false},
+        {10, 0, 10.001, 0.001, false},
+        {-0.4, -0.4, 0.4, 0.4, false},
+        {0, 0, 900, 0, false},
+    };
+    ZELTSection section;
+    std::vector<Piece> expected;
+    for (const Piece& piece : pieces) {
+        ASSERT_EQ(section.addContour(piece.contour()), ZELTSection::kDone);
+        expected.push_back(piece);
+        expected = Sorted(expected);
+        ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << expected.size() << " contours";
+    }
+}
+
+TEST(Section, EachAddOfTinyBoxesAndPointsLeavesTheOrderThatSortingGives)
+{
+    // The lattice of the test above, a thousand times smaller, so that most boxes are narrower than half a
+    // unit, and many are points.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> corner(0, 12);
+    std::uniform_int_distribution<int> side(0, 3);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int trial = 0; trial < 200; ++trial) {
+        ZELTSection section;
+        std::vector<Piece> expected;
+        for (int index = 0; index < 24; ++index) {
+            const double left = corner(random) / 1000.0;
+            const double bottom = corner(random) / 1000.0;
+            const Piece piece{left, bottom, left + side(random) / 1000.0, bottom + side(random) / 1000.0,
+                              kind(random) < 5};
+            ASSERT_EQ(section.addContour(piece.contour()), ZELTSection::kDone);
+            expected.push_back(piece);
+            expected = Sorted(expected);
+            ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << "trial " << trial << ", add " << index;
+        }
+    }
+}
+
 TEST(Section, EachRemovalLeavesTheOrderThatSortingTheRestGives)
 {
     // The lattice above; the many pieces are enough for the holes to be sought among the outer contours
