@@ -489,6 +489,35 @@ void CompareContours(benchmark::State& state)
     }
 }
 
+/// A fan of `segmentCount / 3` triangular petals of random lengths, each starting and ending at the origin,
+/// so that two thirds of the segments meet there.
+std::vector<Vertex> Fan(int segmentCount, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> length(50.0, 100.0);
+    const int petals = segmentCount / 3;
+    std::vector<Vertex> vertices;
+    for (int petal = 0; petal < petals; ++petal) {
+        const double angle = 2.0 * kPi * petal / petals;
+        const double nextAngle = 2.0 * kPi * (petal + 0.5) / petals;
+        vertices.push_back({0.0, 0.0});
+        vertices.push_back({length(random) * std::cos(angle), length(random) * std::sin(angle)});
+        vertices.push_back({length(random) * std::cos(nextAngle), length(random) * std::sin(nextAngle)});
+    }
+    return Closed(vertices);
+}
+
+template <Variant variant>
+void CompareFans(benchmark::State& state)
+{
+    const ZELTContour fan = ContourOf(Fan(Size(state)));
+    const ZELTContour other = ContourOf(VariantOf(Fan(Size(state)), variant));
+    for (auto _ : state) {
+        if (!fan.isEqualTo(other, KvGeContext::gTol))
+            state.SkipWithError("The fans were found to differ.");
+    }
+}
+
 /// Squares on a grid with random sides, as outer contours or as holes in a large outline.
 std::vector<ZELTContour> GridOfSquares(int count, bool areHoles, unsigned seed = kSeed)
 {
@@ -523,6 +552,46 @@ void CompareSectionsInOtherOrder(benchmark::State& state)
     for (auto _ : state) {
         if (!forwards.isEqualTo(backwards, KvGeContext::gTol))
             state.SkipWithError("The sections were found to differ.");
+    }
+}
+
+/// Rectangles of one area from one corner, of widths that grow by a hundredth, compared with the same in
+/// random order: the contours keep the order in which they come, and their lowest corners are one.
+void CompareSectionsOfOneCorner(benchmark::State& state)
+{
+    std::vector<ZELTContour> rectangles;
+    for (int index = 0; index < Size(state); ++index) {
+        const double width = 1.0 + 0.01 * index;
+        const double height = 100.0 / width;
+        rectangles.push_back(ContourOf(Closed({{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})));
+    }
+    const ZELTSection inOrder = SectionOf(rectangles);
+    std::shuffle(rectangles.begin(), rectangles.end(), std::mt19937(kSeed));
+    const ZELTSection shuffled = SectionOf(rectangles);
+    for (auto _ : state) {
+        if (!inOrder.isEqualTo(shuffled, KvGeContext::gTol))
+            state.SkipWithError("The sections were found to differ.");
+    }
+}
+
+/// Cross sections of one square section each, at random places, the second in random order.
+void CompareCrossSectionsInOtherOrder(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> place(-1000.0, 1000.0);
+    std::vector<ZELTSection> sections;
+    for (int index = 0; index < Size(state); ++index)
+        sections.push_back(SectionOf({Square(place(random), place(random), 5.0)}));
+    ZELTCrossSection inOrder;
+    for (const ZELTSection& section : sections)
+        inOrder.addSection(section);
+    std::shuffle(sections.begin(), sections.end(), random);
+    ZELTCrossSection shuffled;
+    for (const ZELTSection& section : sections)
+        shuffled.addSection(section);
+    for (auto _ : state) {
+        if (!inOrder.isEqualTo(shuffled, 0.0, KvGeContext::gTol))
+            state.SkipWithError("The cross sections were found to differ.");
     }
 }
 
@@ -661,6 +730,25 @@ void AddNestedOutlinesSmallestFirst(benchmark::State& state)
     AddContours(state, squares, false);
 }
 
+/// Squares on a grid in one large outline, every third a hole, from which the first contour, the outline,
+/// and then nine more are removed: the holes of the outline, which the squares do not hold, go to the
+/// smallest square.
+void RemoveContoursFromFront(benchmark::State& state)
+{
+    const int columns = static_cast<int>(std::ceil(std::sqrt(Size(state))));
+    std::vector<ZELTContour> contours{Square(-10.0, -10.0, 10.0 * columns + 20.0)};
+    for (int index = 0; index < Size(state); ++index)
+        contours.push_back(Square(10.0 * (index % columns), 10.0 * (index / columns), 5.0, index % 3 == 0));
+    const ZELTSection section = SectionOf(contours);
+    for (auto _ : state) {
+        ZELTSection removing = section;
+        for (int removal = 0; removal < 10; ++removal) {
+            if (!removing.removeContourAt(0))
+                state.SkipWithError("A contour was not removed.");
+        }
+    }
+}
+
 void AddSections(benchmark::State& state)
 {
     std::mt19937 random(kSeed);
@@ -726,6 +814,10 @@ BENCHMARK(TrimKeepingTheEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecon
 BENCHMARK(CompareContours<Variant::kIdentical>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareContours<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareFans<Variant::kStartTurned>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareFans<Variant::kReversed>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareSectionsOfOneCorner)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareCrossSectionsInOtherOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CompareSectionsInOtherOrder)
     ->Arg(300)
     ->Arg(3000)
@@ -746,6 +838,7 @@ BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
 BENCHMARK(AddShuffledNestedSquaresAndHoles)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestsSideBySide)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSquaresValidated)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RemoveContoursFromFront)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddSections)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionOfSection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SnapPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

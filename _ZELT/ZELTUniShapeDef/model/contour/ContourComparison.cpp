@@ -3,7 +3,7 @@
 #include "KvGeBulge.h"
 #include "model/detail/ContourPlaces.h"
 #include "model/detail/Lists.h"
-#include "model/detail/PointGrid.h"
+#include "model/detail/PointPairGrid.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ bool IsSameVertex(const Vertex& first, const Vertex& second)
 
 namespace ZeltShape {
 
-std::optional<KvGePoint2d> LowestSegmentEnd(const KvDbPolyline* polyline)
+std::optional<SegmentEnds> SegmentEndsOf(const KvDbPolyline* polyline)
 {
     if (!polyline)
         return std::nullopt;
@@ -64,38 +64,58 @@ std::optional<KvGePoint2d> LowestSegmentEnd(const KvDbPolyline* polyline)
     if (segments.empty())
         return std::nullopt;
 
-    KvGePoint2d lowest = segments.front().start;
+    SegmentEnds ends{segments.front().start, segments.front().start};
     for (const Segment& segment : segments) {
         for (const KvGePoint2d& end : {segment.start, segment.end}) {
             if (std::isnan(end.x) || std::isnan(end.y))
                 return std::nullopt;
-            lowest.x = std::min(lowest.x, end.x);
-            lowest.y = std::min(lowest.y, end.y);
+            ends.lowest.x = std::min(ends.lowest.x, end.x);
+            ends.lowest.y = std::min(ends.lowest.y, end.y);
+            ends.highest.x = std::max(ends.highest.x, end.x);
+            ends.highest.y = std::max(ends.highest.y, end.y);
         }
     }
-    return lowest;
+    return ends;
 }
 
-ContourPlaces::ContourPlaces(const std::vector<const KvDbPolyline*>& outlines, double tolerance)
-    : m_count(static_cast<int>(outlines.size())), m_placed(tolerance)
+std::optional<SegmentEnds> SegmentEndsOf(const std::vector<const KvDbPolyline*>& outlines)
+{
+    std::optional<SegmentEnds> all;
+    for (const KvDbPolyline* outline : outlines) {
+        const std::optional<SegmentEnds> ends = SegmentEndsOf(outline);
+        if (!ends)
+            return std::nullopt;
+        if (!all) {
+            all = ends;
+            continue;
+        }
+        all->lowest.x = std::min(all->lowest.x, ends->lowest.x);
+        all->lowest.y = std::min(all->lowest.y, ends->lowest.y);
+        all->highest.x = std::max(all->highest.x, ends->highest.x);
+        all->highest.y = std::max(all->highest.y, ends->highest.y);
+    }
+    return all;
+}
+
+ContourPlaces::ContourPlaces(const std::vector<std::optional<SegmentEnds>>& places, double tolerance)
+    : m_count(static_cast<int>(places.size())), m_placed(tolerance)
 {
     for (int index = 0; index < m_count; ++index) {
-        if (const std::optional<KvGePoint2d> place = LowestSegmentEnd(outlines[index]))
-            m_placed.add(*place, index);
+        if (const std::optional<SegmentEnds>& place = places[index])
+            m_placed.add(place->lowest, place->highest, index);
         else
             m_unplaced.push_back(index);
     }
 }
 
-void ContourPlaces::addCandidates(const KvDbPolyline* outline, std::vector<int>& candidates) const
+void ContourPlaces::addCandidates(const std::optional<SegmentEnds>& place, std::vector<int>& candidates) const
 {
-    const std::optional<KvGePoint2d> place = LowestSegmentEnd(outline);
     if (!place) {
         for (int index = 0; index < m_count; ++index)
             candidates.push_back(index);
         return;
     }
-    m_placed.forEachNear(*place, [&](int index) { candidates.push_back(index); });
+    m_placed.forEachNear(place->lowest, place->highest, [&](int index) { candidates.push_back(index); });
     candidates.insert(candidates.end(), m_unplaced.begin(), m_unplaced.end());
 }
 
@@ -118,16 +138,16 @@ bool ZELTBaseContour::isEqualTo(const ZELTBaseContour& other, const KvGeTol& tol
     const std::vector<Segment> own = SegmentsOf(*m_polyline);
     const std::vector<Segment> others = SegmentsOf(*other.m_polyline);
 
-    // A segment that equals another starts where that starts or ends.
-    std::optional<PointGrid> ends;
+    // A segment that equals another starts where that starts or ends, and ends at its other end.
+    std::optional<PointPairGrid> ends;
     return PairOff(own, others, tolerance, [&](const Segment& segment, std::vector<int>& candidates) {
         if (!ends) {
             ends.emplace(tolerance.equalPoint());
             for (int index = 0; index < static_cast<int>(others.size()); ++index) {
-                ends->add(others[index].start, index);
-                ends->add(others[index].end, index);
+                ends->add(others[index].start, others[index].end, index);
+                ends->add(others[index].end, others[index].start, index);
             }
         }
-        ends->forEachNear(segment.start, [&](int index) { candidates.push_back(index); });
+        ends->forEachNear(segment.start, segment.end, [&](int index) { candidates.push_back(index); });
     });
 }

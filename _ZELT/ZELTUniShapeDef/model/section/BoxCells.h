@@ -88,6 +88,10 @@ public:
 private:
     /// Cells further from the origin than this are not numbered.
     static constexpr double kFarthestCell = 1.0e15;
+    /// The size of the boxes that are points: below every other, as a box of any size may hold one. Their
+    /// cells are as wide as those of the boxes of size 0.
+    static constexpr int kPointSize = std::numeric_limits<int>::min();
+    static constexpr double kPointCellWidth = 1.0;
     /// A search that passes over no cell for the sides of its boxes.
     static constexpr double kAnyWidth = -std::numeric_limits<double>::infinity();
 
@@ -174,6 +178,8 @@ private:
         const double side = SideOf(box);
         if (!std::isfinite(side) || side < 0.0)
             return std::nullopt;
+        if (side == 0.0)
+            return kPointSize;
         int exponent = 0;
         std::frexp(side, &exponent);
         return exponent;
@@ -181,7 +187,7 @@ private:
 
     static std::optional<Span> SpanOf(const CellBox& box, int size)
     {
-        const double width = std::ldexp(1.0, size);
+        const double width = size == kPointSize ? kPointCellWidth : std::ldexp(1.0, size);
         const double firstColumn = std::floor(box.minX / width);
         const double firstRow = std::floor(box.minY / width);
         const double lastColumn = std::floor(box.maxX / width);

@@ -1,5 +1,7 @@
 #include "ZELTSection.h"
 
+#include "model/detail/LastHolder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -30,6 +32,7 @@ struct Box
     }
 
     ZeltShape::CellBox cells() const { return {min.x, min.y, max.x, max.y}; }
+    ZeltShape::SegmentBox segmentBox() const { return {min.x, min.y, max.x, max.y}; }
     double side() const { return ZeltShape::BoxCells<ZELTBaseContour>::SideOf(cells()); }
 };
 
@@ -96,15 +99,6 @@ std::vector<Group> GroupsOf(ZeltShape::IndirectList<ZELTBaseContour>& contours)
     }
     std::stable_sort(groups.begin(), groups.end(), IsLargerGroup);
     return groups;
-}
-
-/// The smallest group whose box holds that of the hole, or else the smallest of all.
-Group& GroupOfHole(std::vector<Group>& groups, const ZELTBaseContour& hole)
-{
-    const Box holeBox(hole);
-    const auto holder = std::find_if(groups.rbegin(), groups.rend(),
-                                     [&](const Group& group) { return group.box.holds(holeBox); });
-    return holder != groups.rend() ? *holder : groups.back();
 }
 
 } // namespace
@@ -476,9 +470,17 @@ void ZELTSection::arrangeGroups()
     if (groups.empty())
         return;
 
+    // Each hole goes with the smallest group whose box holds it, or else with the smallest of all.
+    std::vector<ZeltShape::SegmentBox> boxes;
+    boxes.reserve(groups.size());
+    for (const Group& group : groups)
+        boxes.push_back(group.box.segmentBox());
+    ZeltShape::LastHolder holders(std::move(boxes));
     for (ZELTBaseContour& contour : m_contours) {
-        if (contour.getIsHole())
-            GroupOfHole(groups, contour).holes.push_back(&contour);
+        if (contour.getIsHole()) {
+            const std::size_t holder = holders.of(Box(contour).segmentBox()).value_or(groups.size() - 1);
+            groups[holder].holes.push_back(&contour);
+        }
     }
 
     std::vector<ZELTBaseContour*> order;

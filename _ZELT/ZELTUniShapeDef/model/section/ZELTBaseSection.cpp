@@ -45,14 +45,23 @@ bool ZELTBaseSection::isEqualTo(const ZELTBaseSection& other, const KvGeTol& tol
     std::optional<ContourPlaces> places;
     const auto addCandidates = [&](const ZELTBaseContour& contour, std::vector<int>& candidates) {
         if (!places) {
-            std::vector<const KvDbPolyline*> outlines;
-            for (const ZELTBaseContour& otherContour : other.m_contours)
-                outlines.push_back(otherContour.m_polyline.get());
-            places.emplace(outlines, tolerance.equalPoint());
+            std::vector<std::optional<SegmentEnds>> ends;
+            for (const KvDbPolyline* outline : other.outlines())
+                ends.push_back(SegmentEndsOf(outline));
+            places.emplace(ends, tolerance.equalPoint());
         }
-        places->addCandidates(contour.m_polyline.get(), candidates);
+        places->addCandidates(SegmentEndsOf(contour.m_polyline.get()), candidates);
     };
     return PairOff(m_contours, other.m_contours, tolerance, addCandidates);
+}
+
+std::vector<const KvDbPolyline*> ZELTBaseSection::outlines() const
+{
+    std::vector<const KvDbPolyline*> outlines;
+    outlines.reserve(m_contours.size());
+    for (const ZELTBaseContour& contour : m_contours)
+        outlines.push_back(contour.m_polyline.get());
+    return outlines;
 }
 
 int ZELTBaseSection::numContours() const

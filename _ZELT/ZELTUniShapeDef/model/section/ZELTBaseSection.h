@@ -233,6 +233,9 @@ private:
 
     Validity validityOfAll() const;
 
+    /// The outlines of the contours, in list order.
+    std::vector<const KvDbPolyline*> outlines() const;
+
     /// Whether the host makes regions of all `contours`, which are closed first.
     static bool allMakeRegions(const std::vector<const ZELTBaseContour*>& contours);
     /// Whether the host makes a region of the closed outline of `contour`; the answer is kept with it.

@@ -1,6 +1,7 @@
 #include "ZELTCrossSection.h"
 
 #include "ListIndex.h"
+#include "model/detail/ContourPlaces.h"
 #include "model/detail/Lists.h"
 #include "model/detail/Placement.h"
 
@@ -38,7 +39,18 @@ bool ZELTCrossSection::isEqualTo(const ZELTCrossSection& other, double degrees,
         const KvGePoint2d otherCentre = aligned.m_minCorner + otherHalfDiagonal;
         aligned.transformBy(KvGeMatrix2d::translation(centre - otherCentre));
     }
-    return PairOff(m_sections, aligned.m_sections, tolerance);
+    // Sections that pair off have contours that pair off, whose ends lie alike.
+    std::optional<ContourPlaces> places;
+    const auto addCandidates = [&](const ZELTBaseSection& section, std::vector<int>& candidates) {
+        if (!places) {
+            std::vector<std::optional<SegmentEnds>> ends;
+            for (const ZELTBaseSection& otherSection : aligned.m_sections)
+                ends.push_back(SegmentEndsOf(otherSection.outlines()));
+            places.emplace(ends, tolerance.equalPoint());
+        }
+        places->addCandidates(SegmentEndsOf(section.outlines()), candidates);
+    };
+    return PairOff(m_sections, aligned.m_sections, tolerance, addCandidates);
 }
 
 int ZELTCrossSection::addSection(const ZELTSection& section)

@@ -228,6 +228,46 @@ TEST(Contour, ExactAndTolerantComparison)
     EXPECT_TRUE(ZELTContour().isEqualTo(ZELTContour(), tolerance));
 }
 
+TEST(Contour, TolerantComparisonFindsTheMatchAmongManySegmentsAtOnePoint)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.01);
+    // Twenty triangular petals from the origin, so that forty segments start or end there.
+    Outline fan;
+    for (int petal = 0; petal < 20; ++petal) {
+        const double angle = 2.0 * kPi * petal / 20;
+        const double nextAngle = 2.0 * kPi * (petal + 0.5) / 20;
+        fan.push_back({0, 0});
+        fan.push_back({10 * std::cos(angle), 10 * std::sin(angle)});
+        fan.push_back({10 * std::cos(nextAngle), 10 * std::sin(nextAngle)});
+    }
+    const auto variant = [&](int turn, bool reversed, double tipShift) {
+        Outline corners = fan;
+        corners[4].y += tipShift;
+        std::rotate(corners.begin(), corners.begin() + turn, corners.end());
+        if (reversed)
+            std::reverse(corners.begin(), corners.end());
+        return Outer(Closed(corners));
+    };
+    const ZELTContour shape = Outer(Closed(fan));
+
+    const struct
+    {
+        int turn;
+        bool reversed;
+        double tipShift;
+        bool isEqual;
+    } cases[] = {
+        {0, false, 0.0, true},  {1, false, 0.0, true},   {31, true, 0.0, true},
+        {4, true, 0.009, true}, {4, true, 0.011, false}, {0, false, 0.015, false},
+    };
+    for (const auto& c : cases) {
+        const ZELTContour other = variant(c.turn, c.reversed, c.tipShift);
+        EXPECT_EQ(shape.isEqualTo(other, tolerance), c.isEqual) << c.turn << " " << c.tipShift;
+        EXPECT_EQ(other.isEqualTo(shape, tolerance), c.isEqual) << c.turn << " " << c.tipShift;
+    }
+}
+
 TEST(Contour, TolerantComparisonPairsEachSegmentWithTheFirstMatchFromTheEnd)
 {
     KvGeTol tolerance;

@@ -292,6 +292,32 @@ TEST(CrossSection, SnapPointsKeepTheFirstOfThoseAtOnePlaceAndLetNoDroppedPointHi
     EXPECT_EQ(points[15].getPoint().x, 7 + 1.4 * tolerance);
 }
 
+TEST(CrossSection, TolerantComparisonPairsEachSectionWithTheFirstMatchFromTheEnd)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.1);
+    // Each section holds a mark at one corner, so that all share their lowest ends, and twenty of them
+    // a rectangle of its own. The square at 0.1875 equals both squares of the other cross section, that
+    // at 0.25 only the one at 0.21875.
+    const auto marked = [](const Outline& outline) {
+        return SectionOf({Outer(Rectangle(-5, -5, -4, -4)), Outer(outline)});
+    };
+    const auto crossSection = [&](double last, double first) {
+        std::vector<ZELTSection> sections;
+        for (int index = 0; index < 20; ++index)
+            sections.push_back(marked(Rectangle(0, 0, 11 + index, 10)));
+        sections.push_back(marked(Rectangle(first, 0, first + 10, 10)));
+        sections.push_back(marked(Rectangle(last, 0, last + 10, 10)));
+        return CrossSectionOf(sections);
+    };
+    const ZELTCrossSection righter = crossSection(0.1875, 0.25);
+
+    EXPECT_FALSE(righter.isEqualTo(crossSection(0.21875, 0.125), 0, tolerance));
+    EXPECT_TRUE(righter.isEqualTo(crossSection(0.125, 0.21875), 0, tolerance));
+    EXPECT_TRUE(crossSection(0.25, 0.1875).isEqualTo(crossSection(0.21875, 0.125), 0, tolerance));
+    EXPECT_FALSE(righter.isEqualTo(crossSection(0.375, 0.21875), 0, tolerance));
+}
+
 TEST(CrossSection, EqualsItsTurnedCopyOnlyUnderTheOppositeAngle)
 {
     const ZELTSection angle = SectionOf({Outer(Closed({{0, 0}, {6, 0}, {6, 1}, {1, 1}, {1, 4}, {0, 4}}))});

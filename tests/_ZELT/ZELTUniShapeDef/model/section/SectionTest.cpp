@@ -211,6 +211,93 @@ TEST(Section, EachAddLeavesTheOrderThatSortingAllContoursGives)
     }
 }
 
+TEST(Section, PointsAmongBoxesNarrowerThanHalfAUnitGoWhereSortingPutsThem)
+{
+    // A hole that is a point in the box of a small outer contour, which then a smaller one follows, a
+    // larger one holds, and an outer contour that is a line through the point comes last of all. Boxes
+    // that are points were once filed as if a unit wide, where searches by smaller boxes missed them.
+    const std::vector<Piece> pieces = {
+        {0, 0, 0, 0, true},
+        {-0.002, -0.002, 0.002, 0.002, false},
+        {10, 0, 10.001, 0.001, false},
+        {-0.4, -0.4, 0.4, 0.4, false},
+        {0, 0, 900, 0, false},
+    };
+    ZELTSection section;
+    std::vector<Piece> expected;
+    for (const Piece& piece : pieces) {
+        ASSERT_EQ(section.addContour(piece.contour()), ZELTSection::kDone);
+        expected.push_back(piece);
+        expected = Sorted(expected);
+        ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << expected.size() << " contours";
+    }
+}
+
+TEST(Section, EachAddOfTinyBoxesAndPointsLeavesTheOrderThatSortingGives)
+{
+    // The lattice of the test above, a thousand times smaller, so that most boxes are narrower than half a
+    // unit, and many are points.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> corner(0, 12);
+    std::uniform_int_distribution<int> side(0, 3);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int trial = 0; trial < 200; ++trial) {
+        ZELTSection section;
+        std::vector<Piece> expected;
+        for (int index = 0; index < 24; ++index) {
+            const double left = corner(random) / 1000.0;
+            const double bottom = corner(random) / 1000.0;
+            const Piece piece{left, bottom, left + side(random) / 1000.0, bottom + side(random) / 1000.0,
+                              kind(random) < 5};
+            ASSERT_EQ(section.addContour(piece.contour()), ZELTSection::kDone);
+            expected.push_back(piece);
+            expected = Sorted(expected);
+            ASSERT_EQ(ContoursOf(section), ContoursOf(expected)) << "trial " << trial << ", add " << index;
+        }
+    }
+}
+
+TEST(Section, EachRemovalLeavesTheOrderThatSortingTheRestGives)
+{
+    // The lattice above; the many pieces are enough for the holes to be sought among the outer contours
+    // by a tree of their boxes.
+    struct Trials
+    {
+        int count;
+        int pieces;
+        int lattice;
+    };
+    for (const Trials& trials : {Trials{300, 24, 12}, Trials{3, 500, 60}}) {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> corner(0, trials.lattice);
+        std::uniform_int_distribution<int> side(0, 5);
+        std::uniform_int_distribution<int> kind(0, 9);
+        for (int trial = 0; trial < trials.count; ++trial) {
+            // The holes behind the last outer contour are in the order in which the adds left them.
+            std::vector<Piece> expected;
+            ZELTSection section;
+            for (int index = 0; index < trials.pieces; ++index) {
+                const double left = corner(random);
+                const double bottom = corner(random);
+                const double width = kind(random) == 0 ? 200.0 : side(random);
+                const Piece piece{left, bottom, left + width, bottom + side(random), kind(random) < 5};
+                section.addContour(piece.contour());
+                expected.push_back(piece);
+                expected = Sorted(expected);
+            }
+
+            while (expected.size() > static_cast<std::size_t>(trials.pieces / 2)) {
+                const auto index = std::uniform_int_distribution<std::size_t>(0, expected.size() - 1)(random);
+                ASSERT_TRUE(section.removeContourAt(static_cast<int>(index)));
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+                expected = Sorted(expected);
+                ASSERT_EQ(ContoursOf(section), ContoursOf(expected))
+                    << trials.pieces << " pieces, trial " << trial << ", " << expected.size() << " left";
+            }
+        }
+    }
+}
+
 TEST(Section, EachAddToNestsSideBySideLeavesTheOrderThatSortingAllContoursGives)
 {
     // Three nests of squares deep enough that a section looks for the boxes around a box by their places:
@@ -597,6 +684,29 @@ TEST(Section, TolerantComparisonPairsEachContourWithTheFirstMatchFromTheEnd)
     EXPECT_TRUE(righter.isEqualTo(SectionOf({square(0.21875), square(0.125)}), tolerance));
     EXPECT_TRUE(lefter.isEqualTo(SectionOf({square(0.125), square(0.21875)}), tolerance));
     EXPECT_TRUE(righter.isEqualTo(righter, KvGeTol()));
+}
+
+TEST(Section, TolerantComparisonPairsTheSameAmongManyContoursFromOneCorner)
+{
+    KvGeTol tolerance;
+    tolerance.setEqualPoint(0.1);
+    // The squares of the comparison above, behind twenty rectangles of the same area from a corner
+    // between them, each of its own width, which equal only themselves.
+    const auto square = [](double left) { return Outer(Rectangle(left, 0, left + 10, 10)); };
+    const auto crowded = [](std::vector<ZELTContour> contours) {
+        for (int index = 0; index < 20; ++index) {
+            const double width = 20.0 + index;
+            contours.insert(contours.begin(), Outer(Rectangle(0.2, 0, 0.2 + width, 100.0 / width)));
+        }
+        return SectionOf(contours);
+    };
+    const ZELTSection righter = crowded({square(0.25), square(0.1875)});
+    const ZELTSection lefter = crowded({square(0.1875), square(0.25)});
+
+    EXPECT_FALSE(righter.isEqualTo(crowded({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_TRUE(righter.isEqualTo(crowded({square(0.21875), square(0.125)}), tolerance));
+    EXPECT_TRUE(lefter.isEqualTo(crowded({square(0.125), square(0.21875)}), tolerance));
+    EXPECT_FALSE(righter.isEqualTo(crowded({square(0.21875), square(0.375)}), tolerance));
 }
 
 TEST(Section, PipeIsACircleWithOneSmallerConcentricBore)
