@@ -581,8 +581,8 @@ void SectionAlongSlantedLine(benchmark::State& state)
 template <ZELTSection (*sectionOf)(int)>
 void SectionAlongBentLine(benchmark::State& state)
 {
-    SectionAlongPath<sectionOf>(
-        state, {KvGePoint3d(0.0, 0.0, 0.0), KvGePoint3d(1000.0, 0.0, 0.0), KvGePoint3d(1600.0, 480.0, 640.0)});
+    SectionAlongPath<sectionOf>(state, {KvGePoint3d(0.0, 0.0, 0.0), KvGePoint3d(1000.0, 0.0, 0.0),
+                                        KvGePoint3d(1600.0, 480.0, 640.0)});
 }
 
 void SquaresApartAlongLine(benchmark::State& state)
