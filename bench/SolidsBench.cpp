@@ -535,22 +535,29 @@ ZELTSection SectionOfRingsApart(int count)
     return section;
 }
 
-/// The section of `sectionOf(count)` swept straight from the origin to `end`.
+/// The section of `sectionOf(count)` swept along `path`, mitred at its bends.
 template <ZELTSection (*sectionOf)(int)>
-void SectionAlongLineTo(benchmark::State& state, const KvGePoint3d& end)
+void SectionAlongPath(benchmark::State& state, std::initializer_list<KvGePoint3d> path)
 {
     ZELTCrossSection crossSection;
     crossSection.addSection(sectionOf(static_cast<int>(state.range())));
     ZELT3DPresenter presenter;
     presenter.attachSection(&crossSection);
-    KvArray<KvGePoint3d> path;
-    path.append(KvGePoint3d(0.0, 0.0, 0.0));
-    path.append(end);
+    KvArray<KvGePoint3d> points;
+    for (const KvGePoint3d& point : path)
+        points.append(point);
     for (auto _ : state) {
         ZeLTBody body;
-        if (!presenter.extrudeBody(body, path, KvGeVector3d::kZAxis))
+        if (!presenter.extrudeBody(body, points, KvGeVector3d::kZAxis))
             state.SkipWithError("the body was not made");
     }
+}
+
+/// The section of `sectionOf(count)` swept straight from the origin to `end`.
+template <ZELTSection (*sectionOf)(int)>
+void SectionAlongLineTo(benchmark::State& state, const KvGePoint3d& end)
+{
+    SectionAlongPath<sectionOf>(state, {KvGePoint3d(0.0, 0.0, 0.0), end});
 }
 
 /// The section of `sectionOf(count)` swept straight along x for 1,000.
@@ -568,6 +575,16 @@ void SectionAlongSlantedLine(benchmark::State& state)
     SectionAlongLineTo<sectionOf>(state, KvGePoint3d(600.0, 480.0, 640.0));
 }
 
+/// The section of `sectionOf(count)` swept along x for 1,000 and then, mitred at the bend, for 1,000 more
+/// aslant to every axis, climbing as it goes: the second piece, all its contours at once, is united with the
+/// first.
+template <ZELTSection (*sectionOf)(int)>
+void SectionAlongBentLine(benchmark::State& state)
+{
+    SectionAlongPath<sectionOf>(state, {KvGePoint3d(0.0, 0.0, 0.0), KvGePoint3d(1000.0, 0.0, 0.0),
+                                        KvGePoint3d(1600.0, 480.0, 640.0)});
+}
+
 void SquaresApartAlongLine(benchmark::State& state)
 {
     SectionAlongLine<SectionOfSquaresApart>(state);
@@ -581,6 +598,11 @@ void SquaresApartAlongSlantedLine(benchmark::State& state)
 void RingsApartAlongSlantedLine(benchmark::State& state)
 {
     SectionAlongSlantedLine<SectionOfRingsApart>(state);
+}
+
+void SquaresApartAlongBentLine(benchmark::State& state)
+{
+    SectionAlongBentLine<SectionOfSquaresApart>(state);
 }
 
 void WithSomeAndManyPieces(benchmark::internal::Benchmark* measure)
@@ -649,5 +671,6 @@ BENCHMARK(SquaresApartAlongSlantedLine)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RingsApartAlongSlantedLine)->ArgName("rings")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SquaresApartAlongBentLine)->ArgName("squares")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,12 +82,16 @@ public:
     {}
 
     /// How many times the section of `face` in the plane winds about the ray's start, as far as the ray
-    /// tells; nothing where it can't tell cleanly.
+    /// tells; nothing where it can't tell cleanly, as where the plane passes through a face with holes. A
+    /// face that the plane does not pass through, as one that lies in it, has no section, holes or none.
     std::optional<int> windingOf(const Face& face)
     {
-        if (hasBridges(face) || !findCrossings(face))
+        if (!findCrossings(face))
             return std::nullopt;
-        if (m_falling.size() != m_rising.size() || hasTies(m_falling) || hasTies(m_rising))
+        if (m_falling.empty() && m_rising.empty())
+            return 0;
+        if (hasBridges(face) || m_falling.size() != m_rising.size() || hasTies(m_falling) ||
+            hasTies(m_rising))
             return std::nullopt;
         int winding = 0;
         for (std::size_t index = 0; index < m_falling.size(); ++index) {

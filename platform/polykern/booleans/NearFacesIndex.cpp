@@ -56,27 +56,46 @@ void fileTurned(FramedFaceBoxes& framed, int place, const Face& face, const Orie
         framed.holed.insert(place, box);
 }
 
-/// Whether the boxes of the body's faces in `frame` are, summed, much less broad than in the world's.
-bool isTighter(const Body& body, const BoxFrame& frame)
+/// The boxes of the body's faces in `frame`, in the order of the faces.
+std::vector<OrientedBox> turnedBoxesOf(const Body& body, const BoxFrame& frame)
+{
+    std::vector<OrientedBox> boxes;
+    boxes.reserve(body.faceCount());
+    for (const Face* face = body.faceList(); face; face = face->next())
+        boxes.push_back(boxOf(*face, frame));
+    return boxes;
+}
+
+/// Whether `turnedBoxes`, those of the body's faces in a turned frame, are, summed, much less broad than the
+/// boxes that `index` files them under in the world's frame.
+bool isTighter(const NearFacesIndex& index, const Body& body, const std::vector<OrientedBox>& turnedBoxes)
 {
     double worldBreadth = 0.0;
     double turnedBreadth = 0.0;
+    auto turnedBox = turnedBoxes.begin();
     for (const Face* face = body.faceList(); face; face = face->next()) {
-        worldBreadth += breadthOf(boxOf(*face));
-        turnedBreadth += breadthOf(boxOf(*face, frame));
+        worldBreadth += breadthOf(index.boxes.boxOf(Topology::indexOf(face)));
+        turnedBreadth += breadthOf(*turnedBox++);
     }
     return turnedBreadth <= kLargestShareOfBreadth * worldBreadth;
 }
 
-/// Files the faces in a frame turned to the body's first face, where that makes their boxes much tighter.
+/// Files the faces in a frame turned to the body's first face, where that makes their boxes much tighter;
+/// `index` files them in the world's frame already.
 void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
 {
     const std::optional<BoxFrame> frame = turnedFrameOf(*body.faceList());
-    if (!frame || !isTighter(body, *frame))
+    if (!frame)
+        return;
+    const std::vector<OrientedBox> turnedBoxes = turnedBoxesOf(body, *frame);
+    if (!isTighter(index, body, turnedBoxes))
         return;
     index.framed.emplace(FramedFaceBoxes{*frame, {}, {}});
-    for (const Face* face = body.faceList(); face; face = face->next())
-        fileTurned(*index.framed, Topology::indexOf(face), *face, boxOf(*face), boxOf(*face, *frame));
+    auto turnedBox = turnedBoxes.begin();
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        const int place = Topology::indexOf(face);
+        fileTurned(*index.framed, place, *face, index.boxes.boxOf(place), *turnedBox++);
+    }
 }
 
 } // namespace

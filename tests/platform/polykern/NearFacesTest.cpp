@@ -619,5 +619,43 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     }
 }
 
+TEST(NearFaces, ARayPastFacesWithHolesLyingInItsPlaneTellsAsTheWholeSectionsDo)
+{
+    // Prisms 80 square on a grid of 130 along a slanted line, every other one pierced by a hole 40 square, so
+    // that their ends, in the planes where the line starts and ends, have holes. A hole cut through another
+    // prism lies in those planes too: the rays that count how the body winds about its ends pass the pierced
+    // ends, which have no sections there, and tell. The body comes out as geometry says, and as where the
+    // first plane takes every section whole.
+    constexpr int kPrisms = 64;
+    constexpr int kPerRow = 32;
+    constexpr double kPitch = 130.0;
+    constexpr double kSide = 80.0;
+    constexpr double kHole = 40.0;
+    constexpr double kInset = (kSide - kHole) / 2.0;
+    const auto placeOf = [&](int prism) {
+        return std::pair(kPitch * (prism % kPerRow), kPitch * (prism / kPerRow));
+    };
+    Body body;
+    for (int prism = 0; prism < kPrisms; ++prism) {
+        const auto [across, up] = placeOf(prism);
+        body += SlantedPrism(across, up, kSide, kSide);
+    }
+    for (int prism = 0; prism < kPrisms; prism += 2) {
+        const auto [across, up] = placeOf(prism);
+        body -= SlantedPrism(across + kInset, up + kInset, kHole, kHole);
+    }
+    const double holeVolume = kHole * kHole * kSlantedLength;
+    const double volume = kPrisms * kSide * kSide * kSlantedLength - kPrisms / 2 * holeVolume;
+    ASSERT_TRUE(IsSolid(body, volume, 6 * kPrisms + 4 * kPrisms / 2));
+
+    const Body hole = SlantedPrism(kPitch + kInset, kPitch + kInset, kHole, kHole);
+    Body told = body;
+    told -= hole;
+    Body whole = body;
+    EXPECT_TRUE(TakesFallback(Fallback::farWinding, [&] { whole -= hole; }));
+    EXPECT_TRUE(IsSolid(told, volume - holeVolume, body.faceCount() + 4));
+    EXPECT_EQ(CornersInOrder(told), CornersInOrder(whole));
+}
+
 } // namespace
 } // namespace Solids
