@@ -78,6 +78,10 @@ ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
 
 std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, const ArcBulges* known)
 {
+    // The key holds no bulges but the arc's: an arc beside another is not looked up, as it is not found.
+    const std::size_t count = outline.size();
+    if (!IsPlainLine(outline[(edge + count - 1) % count].bulge) || !IsPlainLine(outline[(edge + 1) % count].bulge))
+        return std::nullopt;
     const ArcBulges::Key key = KeyOfArc(outline, edge);
     if (known) {
         if (const auto step = known->steps.find(key); step != known->steps.end())

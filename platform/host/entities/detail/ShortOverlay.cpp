@@ -1,6 +1,7 @@
 #include "ShortOverlay.h"
 
 #include "ArcEdges.h"
+#include "RunOrbits.h"
 #include "SameBits.h"
 
 #include <algorithm>
@@ -194,13 +195,13 @@ std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const st
 
 /// The runs with each short one joined to the one before where both together are not too long, so that
 /// splicing again and again leaves no more runs than building them anew would.
-std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
+std::vector<EdgeRun> Coalesced(std::vector<EdgeRun> runs, const Loop& loop)
 {
     std::vector<EdgeRun> joined;
     joined.reserve(runs.size());
-    for (const EdgeRun& run : runs) {
+    for (EdgeRun& run : runs) {
         if (joined.empty() || joined.back().count + run.count > kRunEdges) {
-            joined.push_back(run);
+            joined.push_back(std::move(run));
             continue;
         }
         Join(joined.back(), run, loop);
@@ -243,23 +244,39 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
 }
 
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
-/// outline, that lie inside a stretch stay as they were, and the rest are made anew.
-std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
-                               const std::vector<ChordsAt>& found, const std::vector<ArcStep>& steps)
+/// outline, that lie inside a stretch stay as they were, and the rest are made anew. The arcs of `steps`
+/// stepped them, and the runs `orbiting` step along their orbits; the runs that stay take their orbits, each
+/// noting its step, from `runs`, of the outline as it was `before`, and `stepped` once its arcs stepped.
+std::vector<EdgeRun> RunsAfter(const Loop& loop, std::vector<EdgeRun>& runs, const Loop& before,
+                               const Loop& stepped, const std::vector<ChordsAt>& found,
+                               const ShortOutline& shortOutline)
 {
-    const std::size_t count = outline.size();
+    const std::vector<ArcStep>& steps = shortOutline.steps;
+    const std::size_t count = stepped.size();
     std::vector<EdgeRun> kept;
     kept.reserve(runs.size());
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const auto keep = [&](const EdgeRun& run) {
-            EdgeRun moved = run;
-            moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
-            if (moved.first + moved.count > loop.size())
+            const std::size_t first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
+            if (first + run.count > loop.size())
                 return;
-            if (StepsWithin(steps, run.first, run.first + run.count))
+            const auto index = static_cast<std::size_t>(&run - runs.data());
+            EdgeRun& own = runs[index];
+            if (std::ranges::binary_search(shortOutline.orbiting, index)) {
+                kept.push_back(SteppedAlongItsOrbit(own, first));
+                return;
+            }
+            EdgeRun moved = run;
+            moved.first = first;
+            moved.orbit = nullptr;
+            if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
-            kept.push_back(moved);
+                NoteStepAlongOrbit(before, own, moved, steps);
+            } else {
+                moved.orbit = std::move(own.orbit);
+            }
+            kept.push_back(std::move(moved));
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
@@ -268,13 +285,13 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
     std::vector<EdgeRun> after;
     after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
     std::size_t next = 0;
-    for (const EdgeRun& run : kept) {
+    for (EdgeRun& run : kept) {
         AppendRuns(loop, next, run.first, after);
-        after.push_back(run);
         next = run.first + run.count;
+        after.push_back(std::move(run));
     }
     AppendRuns(loop, next, loop.size(), after);
-    return Coalesced(after, loop);
+    return Coalesced(std::move(after), loop);
 }
 
 const KvDbRegion::ArcBulges kNoBulges;
@@ -311,8 +328,13 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
     std::optional<Loop> stepped;
-    if (!shortOutline->steps.empty())
+    if (!shortOutline->steps.empty() || !shortOutline->orbiting.empty())
         stepped = Stepped(outline, shortOutline->steps);
+    std::size_t orbitingArcs = 0;
+    for (const std::size_t run : shortOutline->orbiting) {
+        StepArcsOf(runs[run], *stepped);
+        orbitingArcs += runs[run].orbit->arcs.size();
+    }
     const Loop& putBack = stepped ? *stepped : outline;
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
@@ -322,8 +344,8 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
         const std::vector<ChordsAt> found =
             PutBackStretches(face.face.outline, putBack, shortOutline->stretches, isPutBack);
         if (found.size() == shortOutline->stretches.size()) {
-            face.outlineRuns = RunsAfter(face.face.outline, runs, putBack, found, shortOutline->steps);
-            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size());
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, putBack, found, *shortOutline);
+            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size() - orbitingArcs);
         }
         for (Loop& hole : face.face.holes)
             PutBackStretches(hole, putBack, shortOutline->stretches, isPutBack);

@@ -1,0 +1,216 @@
+#include "RunOrbits.h"
+
+#include "ArcEdges.h"
+#include "SameBits.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+namespace Near {
+namespace {
+
+/// An orbit that has not come round after this many states is given up: its arcs don't settle.
+constexpr std::size_t kMostStates = 64;
+
+bool IsSameBox(const Box& one, const Box& other)
+{
+    return std::ranges::equal(one, other, IsSameBits);
+}
+
+/// Whether the runs are the same to the bit, but for where they begin and their orbits.
+bool IsSameRun(const EdgeRun& one, const EdgeRun& other)
+{
+    return one.count == other.count && IsSameBox(one.box, other.box) && IsSameBox(one.corners, other.corners) &&
+           IsSameBits(one.arcReach, other.arcReach) && IsSameBox(one.wholeEdges, other.wholeEdges) &&
+           IsSameBits(one.wholeReach, other.wholeReach) && one.staysWhole == other.staysWhole &&
+           one.turnsClearly == other.turnsClearly && one.unsteady == other.unsteady &&
+           one.turnsClearlyBesideWhole == other.turnsClearlyBesideWhole;
+}
+
+bool IsSameState(const RunOrbit::State& one, const RunOrbit::State& other)
+{
+    return std::ranges::equal(one.bulges, other.bulges, IsSameBits) && IsSameRun(one.run, other.run);
+}
+
+/// The corners beside the run that the overlays of its first and last arcs alone read; see `RunOrbit`.
+std::array<KvGePoint2d, 3> BesideOf(const Loop& outline, const EdgeRun& run)
+{
+    const std::size_t size = outline.size();
+    const std::size_t end = run.first + run.count;
+    return {outline[(run.first + size - 1) % size].point, outline[end % size].point,
+            outline[(end + 1) % size].point};
+}
+
+bool IsSameBeside(const std::array<KvGePoint2d, 3>& one, const std::array<KvGePoint2d, 3>& other)
+{
+    return std::ranges::equal(one, other, IsSamePoint);
+}
+
+/// Whether the edges beside the run, before its first and after its last, are straight where an arc of the
+/// orbit leaves or reaches them.
+bool AreLinesBeside(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit)
+{
+    const std::size_t size = outline.size();
+    const bool isFirstArc = orbit.arcs.front() == 0;
+    const bool isLastArc = orbit.arcs.back() + 1 == run.count;
+    return (!isFirstArc || IsPlainLine(outline[(run.first + size - 1) % size].bulge)) &&
+           (!isLastArc || IsPlainLine(outline[(run.first + run.count) % size].bulge));
+}
+
+/// The run as a state of an orbit: from corner 0, without its orbit.
+EdgeRun Bare(const EdgeRun& run)
+{
+    EdgeRun bare = run;
+    bare.first = 0;
+    bare.orbit = nullptr;
+    bare.orbitStep = 0;
+    return bare;
+}
+
+/// Whether the run stands, in the outline, at the state `step` of `orbit`.
+bool IsAt(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit, std::size_t step)
+{
+    if (step >= orbit.states.size() || run.unsteady != orbit.arcs.size())
+        return false;
+    const RunOrbit::State& state = orbit.states[step];
+    if (!IsSameRun(state.run, run) || !IsSameBeside(orbit.beside, BesideOf(outline, run)) ||
+        !AreLinesBeside(outline, run, orbit))
+        return false;
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
+        if (!IsSameBits(outline[run.first + orbit.arcs[arc]].bulge, state.bulges[arc]))
+            return false;
+    }
+    return true;
+}
+
+/// The state after `step`, where it is known.
+std::optional<std::size_t> Successor(const RunOrbit& orbit, std::size_t step)
+{
+    if (step + 1 < orbit.states.size())
+        return step + 1;
+    return orbit.comesRoundTo;
+}
+
+/// Whether each of the steps is an arc between two straight edges of the outline.
+bool AreArcsBetweenLines(const Loop& outline, std::span<const ArcStep> steps)
+{
+    const std::size_t size = outline.size();
+    return std::ranges::all_of(steps, [&](const ArcStep& step) {
+        return IsPlainLine(outline[(step.edge + size - 1) % size].bulge) &&
+               IsPlainLine(outline[(step.edge + 1) % size].bulge);
+    });
+}
+
+/// What `Keep` keeps at least for the arcs after the first, each with the edge on either side.
+std::size_t LeastKeptAfterFirst(const std::vector<std::uint32_t>& arcs)
+{
+    std::size_t least = 0;
+    for (std::size_t arc = 1; arc < arcs.size(); ++arc)
+        least += arcs[arc] + 3 - std::max<std::size_t>(arcs[arc], arcs[arc - 1] + 3);
+    return least;
+}
+
+/// An orbit that starts at the run as it stands, whose arcs are `steps`.
+std::shared_ptr<RunOrbit> StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps)
+{
+    auto orbit = std::make_shared<RunOrbit>();
+    RunOrbit::State state{Bare(run), {}};
+    for (const ArcStep& step : steps) {
+        orbit->arcs.push_back(static_cast<std::uint32_t>(step.edge - run.first));
+        state.bulges.push_back(outline[step.edge].bulge);
+    }
+    orbit->beside = BesideOf(outline, run);
+    orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
+    orbit->states.push_back(std::move(state));
+    return orbit;
+}
+
+/// The orbit to note a step in: the run's own, or a copy where another region shares it.
+std::shared_ptr<RunOrbit> Writable(std::shared_ptr<RunOrbit> orbit)
+{
+    if (orbit.use_count() == 1)
+        return orbit;
+    return std::make_shared<RunOrbit>(*orbit);
+}
+
+/// Notes that the run stepped from `step` on to `after`; answers the place of that state, or nothing where
+/// the orbit is given up.
+std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::State after)
+{
+    if (const std::optional<std::size_t> next = Successor(orbit, step)) {
+        if (IsSameState(orbit.states[*next], after))
+            return next;
+        return std::nullopt;
+    }
+    const auto known = std::ranges::find_if(
+        orbit.states, [&](const RunOrbit::State& state) { return IsSameState(state, after); });
+    if (known != orbit.states.end()) {
+        orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
+        return orbit.comesRoundTo;
+    }
+    if (orbit.states.size() >= kMostStates)
+        return std::nullopt;
+    orbit.states.push_back(std::move(after));
+    return orbit.states.size() - 1;
+}
+
+} // namespace
+
+bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
+{
+    return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
+}
+
+std::size_t NextStep(const EdgeRun& run)
+{
+    return *Successor(*run.orbit, run.orbitStep);
+}
+
+void StepArcsOf(const EdgeRun& run, Loop& stepped)
+{
+    const RunOrbit& orbit = *run.orbit;
+    const std::vector<double>& bulges = orbit.states[NextStep(run)].bulges;
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc)
+        stepped[run.first + orbit.arcs[arc]].bulge = bulges[arc];
+}
+
+EdgeRun SteppedAlongItsOrbit(EdgeRun& run, std::size_t first)
+{
+    const std::size_t next = NextStep(run);
+    EdgeRun moved = run.orbit->states[next].run;
+    moved.first = first;
+    moved.orbit = std::move(run.orbit);
+    moved.orbitStep = static_cast<std::uint32_t>(next);
+    return moved;
+}
+
+void NoteStepAlongOrbit(const Loop& outline, EdgeRun& run, EdgeRun& moved, const std::vector<ArcStep>& steps)
+{
+    const auto from = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+    const auto to = std::ranges::lower_bound(from, steps.end(), run.first + run.count, {}, &ArcStep::edge);
+    const std::span<const ArcStep> inRun(from, to);
+    std::shared_ptr<RunOrbit> orbit = std::move(run.orbit);
+    moved.orbit = nullptr;
+    if (inRun.size() != run.unsteady || !AreArcsBetweenLines(outline, inRun))
+        return;
+    std::size_t step = run.orbitStep;
+    if (!orbit || !IsAt(outline, run, *orbit, step)) {
+        orbit = StartedAt(outline, run, inRun);
+        step = 0;
+    } else if (std::ranges::equal(orbit->arcs, inRun, {}, {},
+                                  [&](const ArcStep& arcStep) { return arcStep.edge - run.first; })) {
+        orbit = Writable(std::move(orbit));
+    } else {
+        return;
+    }
+    RunOrbit::State after{Bare(moved), {}};
+    for (const ArcStep& arcStep : inRun)
+        after.bulges.push_back(arcStep.stepped);
+    if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
+        moved.orbit = std::move(orbit);
+        moved.orbitStep = static_cast<std::uint32_t>(*next);
+    }
+}
+
+} // namespace Near
