@@ -107,10 +107,15 @@ Box BoxOf(const Loop& loop)
 
 Box BoxOfEdge(const Loop& loop, std::size_t index)
 {
+    return BoxOfEdge(loop, index, ArcReachOf(loop, index));
+}
+
+Box BoxOfEdge(const Loop& loop, std::size_t index, double arcReach)
+{
     Box box = kNothing;
     Add(box, loop[index].point);
     Add(box, loop[(index + 1) % loop.size()].point);
-    return Widened(box, ArcReachOf(loop, index));
+    return Widened(box, arcReach);
 }
 
 Box BoxOfCorners(const Box& corners, double arcReach)

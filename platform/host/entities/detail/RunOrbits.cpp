@@ -4,6 +4,7 @@
 #include "SameBits.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <span>
 
@@ -15,7 +16,7 @@ constexpr std::size_t kMostStates = 64;
 
 bool IsSameBox(const Box& one, const Box& other)
 {
-    return std::ranges::equal(one, other, IsSameBits);
+    return std::bit_cast<std::array<std::uint64_t, 4>>(one) == std::bit_cast<std::array<std::uint64_t, 4>>(other);
 }
 
 /// Whether the runs are the same to the bit, but for where they begin and their orbits.

@@ -237,8 +237,9 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
     for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
          step != steps.end() && step->edge < run.first + run.count; ++step) {
         const std::size_t edge = moved.first + (step->edge - run.first);
-        Add(moved.box, EdgeBox(loop, edge));
-        moved.arcReach = std::max(moved.arcReach, ArcReachOf(loop, edge));
+        const double arcReach = ArcReachOf(loop, edge);
+        Add(moved.box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, arcReach) : EdgeBox(loop, edge));
+        moved.arcReach = std::max(moved.arcReach, arcReach);
     }
     return moved;
 }
