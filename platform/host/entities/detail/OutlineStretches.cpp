@@ -97,6 +97,8 @@ struct EdgeToKeep
     std::size_t edge;
     bool meets;
     std::size_t orbiting = kNoRun;
+    /// The bulge that the arc steps on to, where the orbit of its run tells it.
+    std::optional<double> stepped;
 };
 
 /// Appends the edges of the run that are near `reach` and those that an overlay does not give back as they
@@ -107,12 +109,21 @@ void AppendEdgesToKeep(const Loop& outline, const EdgeRun& run, bool isNear, con
     for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
         const bool meets = isNear && EdgeMeets(outline, edge, reach);
         if (meets || (!run.staysWhole && !StaysWhole(outline, edge)))
-            edges.push_back({edge, meets});
+            edges.push_back({edge, meets, kNoRun, std::nullopt});
     }
 }
 
-/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are; the
-/// arcs of a run clear of `reach` that steps along its orbit by one edge for all.
+/// Appends the arcs of the run, which stands on its orbit, as edges to keep of their own.
+void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
+{
+    const std::vector<std::uint32_t>& arcs = run.orbit->arcs;
+    for (std::size_t arc = 0; arc < arcs.size(); ++arc)
+        edges.push_back({run.first + arcs[arc], false, kNoRun, NextBulgeOf(run, arc)});
+}
+
+/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are, told
+/// by its orbit for a run clear of `reach` that stands on it; the arcs of one that steps along its orbit by
+/// one edge for all.
 std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
 {
     std::vector<EdgeToKeep> edges;
@@ -121,19 +132,14 @@ std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeR
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
-        if (!isNear && StepsAlongItsOrbit(outline, run))
-            edges.push_back({run.first + run.orbit->arcs.front(), false, index});
-        else
+        if (isNear || !StandsOnItsOrbit(outline, run))
             AppendEdgesToKeep(outline, run, isNear, reach, edges);
+        else if (run.orbit->comesRoundTo)
+            edges.push_back({run.first + run.orbit->arcs.front(), false, index, std::nullopt});
+        else
+            AppendArcsOf(run, edges);
     }
     return edges;
-}
-
-/// Appends the arcs of the run, which steps along its orbit, as edges to keep of their own.
-void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
-{
-    for (const std::uint32_t arc : run.orbit->arcs)
-        edges.push_back({run.first + arc, false});
 }
 
 /// The edges to keep, with each that stands for the arcs of a run given as those arcs where `isGiven` says so.
@@ -174,13 +180,15 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeTo
 {
     std::vector<std::size_t> kept;
     bool hasOrbiting = false;
-    for (const auto& [edge, meets, orbiting] : toKeep) {
+    for (const auto& [edge, meets, orbiting, stepped] : toKeep) {
         if (orbiting != kNoRun) {
             hasOrbiting = true;
             continue;
         }
         std::optional<KnownOrFound> bulge;
-        if (known && !meets)
+        if (known && !meets && stepped)
+            bulge = KnownOrFound{*stepped, false, KeyOfArc(outline, edge)};
+        else if (known && !meets)
             bulge = SteppedBulgeOrEarlier(outline, edge, *known, lookedUp);
         if (bulge)
             steps.push_back({edge, bulge->key, bulge->bulge, bulge->isFound});

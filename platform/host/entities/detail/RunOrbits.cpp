@@ -116,13 +116,16 @@ std::size_t LeastKeptAfterFirst(const std::vector<std::uint32_t>& arcs)
 std::shared_ptr<RunOrbit> StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps)
 {
     auto orbit = std::make_shared<RunOrbit>();
-    RunOrbit::State state{Bare(run), {}};
+    RunOrbit::State state{Bare(run), {}, {}};
+    orbit->arcs.reserve(steps.size());
+    state.bulges.reserve(steps.size());
     for (const ArcStep& step : steps) {
         orbit->arcs.push_back(static_cast<std::uint32_t>(step.edge - run.first));
         state.bulges.push_back(outline[step.edge].bulge);
     }
     orbit->beside = BesideOf(outline, run);
     orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
+    state.next.assign(orbit->arcs.size(), std::nullopt);
     orbit->states.push_back(std::move(state));
     return orbit;
 }
@@ -133,6 +136,22 @@ std::shared_ptr<RunOrbit> Writable(std::shared_ptr<RunOrbit> orbit)
     if (orbit.use_count() == 1)
         return orbit;
     return std::make_shared<RunOrbit>(*orbit);
+}
+
+/// Notes in the orbit's last state the bulge that each arc steps on to, where it stood at its bulge before:
+/// an arc's bulge and its corners tell what it steps on to.
+void NoteNextBulges(RunOrbit& orbit)
+{
+    RunOrbit::State& last = orbit.states.back();
+    last.next.assign(orbit.arcs.size(), std::nullopt);
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
+        for (std::size_t earlier = orbit.states.size() - 1; earlier-- > 0;) {
+            if (IsSameBits(orbit.states[earlier].bulges[arc], last.bulges[arc])) {
+                last.next[arc] = orbit.states[earlier + 1].bulges[arc];
+                break;
+            }
+        }
+    }
 }
 
 /// Notes that the run stepped from `step` on to `after`; answers the place of that state, or nothing where
@@ -153,14 +172,28 @@ std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::St
     if (orbit.states.size() >= kMostStates)
         return std::nullopt;
     orbit.states.push_back(std::move(after));
+    NoteNextBulges(orbit);
     return orbit.states.size() - 1;
 }
 
 } // namespace
 
+bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run)
+{
+    return run.orbit && IsAt(outline, run, *run.orbit, run.orbitStep);
+}
+
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
 {
     return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
+}
+
+std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc)
+{
+    const RunOrbit& orbit = *run.orbit;
+    if (const std::optional<std::size_t> next = Successor(orbit, run.orbitStep))
+        return orbit.states[*next].bulges[arc];
+    return orbit.states[run.orbitStep].next[arc];
 }
 
 std::size_t NextStep(const EdgeRun& run)
@@ -205,7 +238,8 @@ void NoteStepAlongOrbit(const Loop& outline, EdgeRun& run, EdgeRun& moved, const
     } else {
         return;
     }
-    RunOrbit::State after{Bare(moved), {}};
+    RunOrbit::State after{Bare(moved), {}, {}};
+    after.bulges.reserve(inRun.size());
     for (const ArcStep& arcStep : inRun)
         after.bulges.push_back(arcStep.stepped);
     if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {

@@ -23,6 +23,8 @@ struct KvDbRegion::RunOrbit
     {
         EdgeRun run;
         std::vector<double> bulges;
+        /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from there.
+        std::vector<std::optional<double>> next;
     };
 
     /// The places of the arcs in the run, each between two straight edges.
@@ -40,10 +42,17 @@ namespace Near {
 
 using RunOrbit = KvDbRegion::RunOrbit;
 
-/// Whether the run stands at the state of its orbit that its note says, its orbit comes round, and each edge
-/// of it that does not stay whole is one of the orbit's arcs: an overlay that nothing comes near then steps
-/// it on to the next state.
+/// Whether the run stands at the state of its orbit that its note says: each edge of it that does not stay
+/// whole is then one of the orbit's arcs.
+bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
+
+/// Whether the run `StandsOnItsOrbit`, and its orbit comes round: an overlay that nothing comes near then
+/// steps it on to the next state.
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run);
+
+/// The bulge that the arc `arc` of the run, which `StandsOnItsOrbit`, steps on to where it steps as it did
+/// before; nothing where that is not known.
+std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc);
 
 /// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.
 std::size_t NextStep(const EdgeRun& run);
