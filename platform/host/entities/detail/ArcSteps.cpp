@@ -109,12 +109,4 @@ std::shared_ptr<const ArcBulges> WithSteps(const std::shared_ptr<const ArcBulges
     return bulges;
 }
 
-Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps)
-{
-    Loop stepped = loop;
-    for (const ArcStep& step : steps)
-        stepped[step.edge].bulge = step.stepped;
-    return stepped;
-}
-
 } // namespace Near

@@ -101,7 +101,4 @@ inline bool Steps(const std::vector<ArcStep>& steps, std::size_t edge)
     return StepsWithin(steps, edge, edge + 1);
 }
 
-/// The loop with each arc of `steps` given the bulge that it steps on to.
-Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps);
-
 } // namespace Near

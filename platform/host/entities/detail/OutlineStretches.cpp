@@ -3,6 +3,8 @@
 #include "ArcEdges.h"
 #include "StretchClearance.h"
 
+#include <iterator>
+
 namespace Near {
 namespace {
 
@@ -65,25 +67,33 @@ void SortAndKeepOnce(std::vector<std::size_t>& kept)
 void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
-    // Marks the edges kept before each pass; those that a pass keeps are marked after it.
-    std::vector<bool> isKept(count);
-    const auto mark = [&](const std::vector<std::size_t>& edges) {
-        for (const std::size_t edge : edges)
-            isKept[edge] = true;
-    };
-    mark(kept);
-    for (std::vector<std::size_t> more{0}; !more.empty();) {
-        more.clear();
-        std::erase_if(steps, [&](const ArcStep& step) {
-            if (!isKept[step.edge] && !isKept[Previous(step.edge, count)] && !isKept[Next(step.edge, count)])
-                return false;
-            Keep(outline, step.edge, more);
-            return true;
-        });
-        mark(more);
-        kept.insert(kept.end(), more.begin(), more.end());
-        SortAndKeepOnce(kept);
+    std::vector<char> isKeptStep(steps.size());
+    // The edges newly kept, whose steps beside them are still to be kept.
+    std::vector<std::size_t> fresh = kept;
+    while (!fresh.empty()) {
+        std::vector<std::size_t> more;
+        for (const std::size_t edge : fresh) {
+            for (const std::size_t beside : {Previous(edge, count), edge, Next(edge, count)}) {
+                const auto step = std::ranges::lower_bound(steps, beside, {}, &ArcStep::edge);
+                const auto index = static_cast<std::size_t>(step - steps.begin());
+                if (step == steps.end() || step->edge != beside || isKeptStep[index])
+                    continue;
+                isKeptStep[index] = 1;
+                Keep(outline, beside, more);
+            }
+        }
+        SortAndKeepOnce(more);
+        fresh.clear();
+        std::ranges::set_difference(more, kept, std::back_inserter(fresh));
+        kept.insert(kept.end(), fresh.begin(), fresh.end());
+        std::ranges::inplace_merge(kept, kept.end() - static_cast<std::ptrdiff_t>(fresh.size()));
     }
+    std::size_t staying = 0;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (!isKeptStep[step])
+            steps[staying++] = steps[step];
+    }
+    steps.resize(staying);
 }
 
 /// Marks an edge to keep that stands for the arcs of a whole run, which step along its orbit.

@@ -14,6 +14,9 @@ namespace {
 /// An orbit that has not come round after this many states is given up: its arcs don't settle.
 constexpr std::size_t kMostStates = 64;
 
+/// How many states back an arc's bulge is looked for, to tell what it steps on to: most come round sooner.
+constexpr std::size_t kLookedBack = 8;
+
 bool IsSameBox(const Box& one, const Box& other)
 {
     return std::bit_cast<std::array<std::uint64_t, 4>>(one) == std::bit_cast<std::array<std::uint64_t, 4>>(other);
@@ -144,8 +147,10 @@ void NoteNextBulges(RunOrbit& orbit)
 {
     RunOrbit::State& last = orbit.states.back();
     last.next.assign(orbit.arcs.size(), std::nullopt);
+    const std::size_t lastStep = orbit.states.size() - 1;
+    const std::size_t from = lastStep > kLookedBack ? lastStep - kLookedBack : 0;
     for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
-        for (std::size_t earlier = orbit.states.size() - 1; earlier-- > 0;) {
+        for (std::size_t earlier = lastStep; earlier-- > from;) {
             if (IsSameBits(orbit.states[earlier].bulges[arc], last.bulges[arc])) {
                 last.next[arc] = orbit.states[earlier + 1].bulges[arc];
                 break;
@@ -201,12 +206,12 @@ std::size_t NextStep(const EdgeRun& run)
     return *Successor(*run.orbit, run.orbitStep);
 }
 
-void StepArcsOf(const EdgeRun& run, Loop& stepped)
+void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first)
 {
     const RunOrbit& orbit = *run.orbit;
     const std::vector<double>& bulges = orbit.states[NextStep(run)].bulges;
     for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc)
-        stepped[run.first + orbit.arcs[arc]].bulge = bulges[arc];
+        loop[(first + orbit.arcs[arc]) % loop.size()].bulge = bulges[arc];
 }
 
 EdgeRun SteppedAlongItsOrbit(EdgeRun& run, std::size_t first)

@@ -57,9 +57,9 @@ std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc);
 /// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.
 std::size_t NextStep(const EdgeRun& run);
 
-/// Gives the arcs of the run, which `StepsAlongItsOrbit`, the bulges of its next state in `stepped`, where
-/// the run's edges lie as they do in the outline.
-void StepArcsOf(const EdgeRun& run, Loop& stepped);
+/// Gives the arcs of the run, which `StepsAlongItsOrbit`, the bulges of its next state in `loop`, where the
+/// run's edges lie from the corner `first` on, round the loop's end.
+void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first);
 
 /// The run, which `StepsAlongItsOrbit`, as the next state of its orbit, from corner `first`; takes the orbit.
 EdgeRun SteppedAlongItsOrbit(EdgeRun& run, std::size_t first);

@@ -244,16 +244,39 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
     return moved;
 }
 
+/// Gives the arcs of the stretches `found` in the loop, which were put back from an outline of `count`
+/// corners, the bulges that they step on to: those of the short outline's steps, and of the runs that step
+/// along their orbits.
+void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found, const ShortOutline& shortOutline,
+               const std::vector<EdgeRun>& runs)
+{
+    for (const ChordsAt& chords : found) {
+        const Stretch& stretch = *chords.stretch;
+        const std::size_t length = (stretch.last + count - stretch.first) % count;
+        const auto isWithin = [&](std::size_t edge) { return (edge + count - stretch.first) % count < length; };
+        const auto placeOf = [&](std::size_t edge) {
+            return (chords.putAt + (edge + count - stretch.first) % count) % loop.size();
+        };
+        for (const ArcStep& step : shortOutline.steps) {
+            if (isWithin(step.edge))
+                loop[placeOf(step.edge)].bulge = step.stepped;
+        }
+        for (const std::size_t run : shortOutline.orbiting) {
+            if (isWithin(runs[run].first))
+                StepArcsOf(runs[run], loop, placeOf(runs[run].first));
+        }
+    }
+}
+
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew. The arcs of `steps`
 /// stepped them, and the runs `orbiting` step along their orbits; the runs that stay take their orbits, each
-/// noting its step, from `runs`, of the outline as it was `before`, and `stepped` once its arcs stepped.
+/// noting its step, from `runs`, of the outline as it was `before`.
 std::vector<EdgeRun> RunsAfter(const Loop& loop, std::vector<EdgeRun>& runs, const Loop& before,
-                               const Loop& stepped, const std::vector<ChordsAt>& found,
-                               const ShortOutline& shortOutline)
+                               const std::vector<ChordsAt>& found, const ShortOutline& shortOutline)
 {
     const std::vector<ArcStep>& steps = shortOutline.steps;
-    const std::size_t count = stepped.size();
+    const std::size_t count = before.size();
     std::vector<EdgeRun> kept;
     kept.reserve(runs.size());
     for (const ChordsAt& chords : found) {
@@ -328,28 +351,24 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
-    std::optional<Loop> stepped;
-    if (!shortOutline->steps.empty() || !shortOutline->orbiting.empty())
-        stepped = Stepped(outline, shortOutline->steps);
     std::size_t orbitingArcs = 0;
-    for (const std::size_t run : shortOutline->orbiting) {
-        StepArcsOf(runs[run], *stepped);
+    for (const std::size_t run : shortOutline->orbiting)
         orbitingArcs += runs[run].orbit->arcs.size();
-    }
-    const Loop& putBack = stepped ? *stepped : outline;
     std::vector<char> isPutBack(shortOutline->stretches.size());
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
         const std::vector<ChordsAt> found =
-            PutBackStretches(face.face.outline, putBack, shortOutline->stretches, isPutBack);
+            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        TakeSteps(face.face.outline, outline.size(), found, *shortOutline, runs);
         if (found.size() == shortOutline->stretches.size()) {
-            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, putBack, found, *shortOutline);
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found, *shortOutline);
             face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size() - orbitingArcs);
         }
         for (Loop& hole : face.face.holes)
-            PutBackStretches(hole, putBack, shortOutline->stretches, isPutBack);
+            TakeSteps(hole, outline.size(),
+                      PutBackStretches(hole, outline, shortOutline->stretches, isPutBack), *shortOutline, runs);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;
