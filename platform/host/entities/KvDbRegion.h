@@ -102,8 +102,9 @@ public:
         std::uint32_t unsteady = 0;
         bool turnsClearlyBesideWhole = true;
         /// Where every edge that an overlay does not give back as it is is an arc that steps, the states that
-        /// the run went through, and the place of the one it is in; null until known.
-        std::shared_ptr<RunOrbit> orbit;
+        /// the run went through, kept with the bulges of the outline's arcs (`ArcBulges`), and the place of
+        /// the one it is in; null until known.
+        RunOrbit* orbit = nullptr;
         std::uint32_t orbitStep = 0;
     };
 

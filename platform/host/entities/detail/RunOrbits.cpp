@@ -115,8 +115,9 @@ std::size_t LeastKeptAfterFirst(const std::vector<std::uint32_t>& arcs)
     return least;
 }
 
-/// An orbit that starts at the run as it stands, whose arcs are `steps`.
-std::shared_ptr<RunOrbit> StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps)
+/// An orbit that starts at the run as it stands, whose arcs are `steps`, kept in `table`.
+RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps,
+                    KvDbRegion::ArcBulges& table)
 {
     auto orbit = std::make_shared<RunOrbit>();
     RunOrbit::State state{Bare(run), {}, {}};
@@ -130,15 +131,22 @@ std::shared_ptr<RunOrbit> StartedAt(const Loop& outline, const EdgeRun& run, std
     orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
     state.next.assign(orbit->arcs.size(), std::nullopt);
     orbit->states.push_back(std::move(state));
-    return orbit;
+    table.runOrbits.push_back(orbit);
+    return orbit.get();
 }
 
-/// The orbit to note a step in: the run's own, or a copy where another region shares it.
-std::shared_ptr<RunOrbit> Writable(std::shared_ptr<RunOrbit> orbit)
+/// The orbit, which `table` keeps, to note a step in: itself where no copy of the region shares it, or else
+/// a copy, which `table` keeps beside it until its runs no longer point to it. Null where `table` does not
+/// keep it.
+RunOrbit* Writable(RunOrbit* orbit, KvDbRegion::ArcBulges& table)
 {
-    if (orbit.use_count() == 1)
+    const auto kept = std::ranges::find(table.runOrbits, orbit, &std::shared_ptr<RunOrbit>::get);
+    if (kept == table.runOrbits.end())
+        return nullptr;
+    if (kept->use_count() == 1)
         return orbit;
-    return std::make_shared<RunOrbit>(*orbit);
+    table.runOrbits.push_back(std::make_shared<RunOrbit>(*orbit));
+    return table.runOrbits.back().get();
 }
 
 /// Notes in the orbit's last state the bulge that each arc steps on to, where it stood at its bulge before:
@@ -214,43 +222,61 @@ void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first)
         loop[(first + orbit.arcs[arc]) % loop.size()].bulge = bulges[arc];
 }
 
-EdgeRun SteppedAlongItsOrbit(EdgeRun& run, std::size_t first)
+EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first)
 {
     const std::size_t next = NextStep(run);
     EdgeRun moved = run.orbit->states[next].run;
     moved.first = first;
-    moved.orbit = std::move(run.orbit);
+    moved.orbit = run.orbit;
     moved.orbitStep = static_cast<std::uint32_t>(next);
     return moved;
 }
 
-void NoteStepAlongOrbit(const Loop& outline, EdgeRun& run, EdgeRun& moved, const std::vector<ArcStep>& steps)
+void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table)
 {
     const auto from = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
     const auto to = std::ranges::lower_bound(from, steps.end(), run.first + run.count, {}, &ArcStep::edge);
     const std::span<const ArcStep> inRun(from, to);
-    std::shared_ptr<RunOrbit> orbit = std::move(run.orbit);
     moved.orbit = nullptr;
     if (inRun.size() != run.unsteady || !AreArcsBetweenLines(outline, inRun))
         return;
+    RunOrbit* orbit = run.orbit;
     std::size_t step = run.orbitStep;
-    if (!orbit || !IsAt(outline, run, *orbit, step)) {
-        orbit = StartedAt(outline, run, inRun);
+    const auto isOrbitOf = [&](const RunOrbit& kept) {
+        return IsAt(outline, run, kept, step) &&
+               std::ranges::equal(kept.arcs, inRun, {}, {},
+                                  [&](const ArcStep& arcStep) { return arcStep.edge - run.first; });
+    };
+    if (orbit && isOrbitOf(*orbit))
+        orbit = Writable(orbit, table);
+    else
+        orbit = nullptr;
+    if (!orbit) {
+        orbit = StartedAt(outline, run, inRun, table);
         step = 0;
-    } else if (std::ranges::equal(orbit->arcs, inRun, {}, {},
-                                  [&](const ArcStep& arcStep) { return arcStep.edge - run.first; })) {
-        orbit = Writable(std::move(orbit));
-    } else {
-        return;
     }
     RunOrbit::State after{Bare(moved), {}, {}};
     after.bulges.reserve(inRun.size());
     for (const ArcStep& arcStep : inRun)
         after.bulges.push_back(arcStep.stepped);
     if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
-        moved.orbit = std::move(orbit);
+        moved.orbit = orbit;
         moved.orbitStep = static_cast<std::uint32_t>(*next);
     }
+}
+
+void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs)
+{
+    std::vector<const RunOrbit*> pointedTo;
+    for (const EdgeRun& run : runs) {
+        if (run.orbit)
+            pointedTo.push_back(run.orbit);
+    }
+    std::ranges::sort(pointedTo);
+    std::erase_if(table.runOrbits, [&](const std::shared_ptr<RunOrbit>& orbit) {
+        return !std::ranges::binary_search(pointedTo, orbit.get());
+    });
 }
 
 } // namespace Near

@@ -61,13 +61,17 @@ std::size_t NextStep(const EdgeRun& run);
 /// run's edges lie from the corner `first` on, round the loop's end.
 void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first);
 
-/// The run, which `StepsAlongItsOrbit`, as the next state of its orbit, from corner `first`; takes the orbit.
-EdgeRun SteppedAlongItsOrbit(EdgeRun& run, std::size_t first);
+/// The run, which `StepsAlongItsOrbit`, as the next state of its orbit, from corner `first`.
+EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first);
 
-/// Notes in the orbit of `run`, which it gives to `moved`, that the arcs of `steps` in the run, which lies in
-/// `outline`, stepped it on to `moved`. Starts the orbit where it has none, or where the run is not where its
-/// note says; drops it where the run's edges that do not stay whole are not all arcs that step, each between
-/// two straight edges.
-void NoteStepAlongOrbit(const Loop& outline, EdgeRun& run, EdgeRun& moved, const std::vector<ArcStep>& steps);
+/// Notes in the orbit of `run`, which `moved` then points to, that the arcs of `steps` in the run, which lies
+/// in `outline`, stepped it on to `moved`. Starts an orbit where the run has none, or is not where its note
+/// says; leaves `moved` without one where the run's edges that do not stay whole are not all arcs that
+/// step, each between two straight edges. The orbits are those that `table`, the outline's, keeps.
+void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table);
+
+/// Lets `table` keep only the orbits that `runs` point to.
+void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs);
 
 } // namespace Near

@@ -195,13 +195,13 @@ std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const st
 
 /// The runs with each short one joined to the one before where both together are not too long, so that
 /// splicing again and again leaves no more runs than building them anew would.
-std::vector<EdgeRun> Coalesced(std::vector<EdgeRun> runs, const Loop& loop)
+std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
 {
     std::vector<EdgeRun> joined;
     joined.reserve(runs.size());
-    for (EdgeRun& run : runs) {
+    for (const EdgeRun& run : runs) {
         if (joined.empty() || joined.back().count + run.count > kRunEdges) {
-            joined.push_back(std::move(run));
+            joined.push_back(run);
             continue;
         }
         Join(joined.back(), run, loop);
@@ -272,8 +272,9 @@ void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew. The arcs of `steps`
 /// stepped them, and the runs `orbiting` step along their orbits; the runs that stay take their orbits, each
 /// noting its step, from `runs`, of the outline as it was `before`.
-std::vector<EdgeRun> RunsAfter(const Loop& loop, std::vector<EdgeRun>& runs, const Loop& before,
-                               const std::vector<ChordsAt>& found, const ShortOutline& shortOutline)
+std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& before,
+                               const std::vector<ChordsAt>& found, const ShortOutline& shortOutline,
+                               KvDbRegion::ArcBulges& table)
 {
     const std::vector<ArcStep>& steps = shortOutline.steps;
     const std::size_t count = before.size();
@@ -286,21 +287,17 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, std::vector<EdgeRun>& runs, con
             if (first + run.count > loop.size())
                 return;
             const auto index = static_cast<std::size_t>(&run - runs.data());
-            EdgeRun& own = runs[index];
             if (std::ranges::binary_search(shortOutline.orbiting, index)) {
-                kept.push_back(SteppedAlongItsOrbit(own, first));
+                kept.push_back(SteppedAlongItsOrbit(run, first));
                 return;
             }
             EdgeRun moved = run;
             moved.first = first;
-            moved.orbit = nullptr;
             if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
-                NoteStepAlongOrbit(before, own, moved, steps);
-            } else {
-                moved.orbit = std::move(own.orbit);
+                NoteStepAlongOrbit(before, run, moved, steps, table);
             }
-            kept.push_back(std::move(moved));
+            kept.push_back(moved);
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
@@ -309,13 +306,13 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, std::vector<EdgeRun>& runs, con
     std::vector<EdgeRun> after;
     after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
     std::size_t next = 0;
-    for (EdgeRun& run : kept) {
+    for (const EdgeRun& run : kept) {
         AppendRuns(loop, next, run.first, after);
+        after.push_back(run);
         next = run.first + run.count;
-        after.push_back(std::move(run));
     }
     AppendRuns(loop, next, loop.size(), after);
-    return Coalesced(std::move(after), loop);
+    return Coalesced(after, loop);
 }
 
 const KvDbRegion::ArcBulges kNoBulges;
@@ -355,6 +352,9 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
     for (const std::size_t run : shortOutline->orbiting)
         orbitingArcs += runs[run].orbit->arcs.size();
     std::vector<char> isPutBack(shortOutline->stretches.size());
+    // The face whose outline takes all stretches, and the bulges and orbits known of its arcs.
+    TracedFace* whole = nullptr;
+    std::shared_ptr<KvDbRegion::ArcBulges> table;
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
@@ -363,8 +363,9 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
             PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
         TakeSteps(face.face.outline, outline.size(), found, *shortOutline, runs);
         if (found.size() == shortOutline->stretches.size()) {
-            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found, *shortOutline);
-            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size() - orbitingArcs);
+            table = Writable(arcBulges);
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found, *shortOutline, *table);
+            whole = &face;
         }
         for (Loop& hole : face.face.holes)
             TakeSteps(hole, outline.size(),
@@ -372,6 +373,13 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;
+    if (whole) {
+        // Only now are the runs that point to the orbits left behind sure to go.
+        KeepOrbitsOf(*table, whole->outlineRuns);
+        AddSteps(table, arcBulges != nullptr, shortOutline->steps, 4 * outline.size() - orbitingArcs);
+        if (arcBulges || !table->steps.empty() || !table->runOrbits.empty())
+            whole->arcBulges = std::move(table);
+    }
     return traced;
 }
 
