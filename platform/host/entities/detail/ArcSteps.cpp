@@ -72,7 +72,8 @@ std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, 
 {
     // The key holds no bulges but the arc's: an arc beside another is not looked up, as it is not found.
     const std::size_t count = outline.size();
-    if (!IsPlainLine(outline[(edge + count - 1) % count].bulge) || !IsPlainLine(outline[(edge + 1) % count].bulge))
+    if (!IsPlainLine(outline[(edge + count - 1) % count].bulge) ||
+        !IsPlainLine(outline[(edge + 1) % count].bulge))
         return std::nullopt;
     const ArcBulges::Key key = KeyOfArc(outline, edge);
     if (known) {

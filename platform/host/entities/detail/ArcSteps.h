@@ -83,8 +83,8 @@ inline bool ChangesBulge(const ArcStep& step)
     return std::bit_cast<std::uint64_t>(step.stepped) != step.key[kBulgeWord];
 }
 
-/// Puts in `known` what `steps` found beside it; only those of `steps`, with the orbits of `known`, where that
-/// would hold more than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
+/// Puts in `known` what `steps` found beside it; only those of `steps`, with the orbits of `known`, where
+/// that would hold more than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
 /// `known` is the outline's own, or made anew where it was null.
 void AddSteps(std::shared_ptr<KvDbRegion::ArcBulges>& known, bool wasKnown, const std::vector<ArcStep>& steps,
               std::size_t most);

@@ -152,7 +152,8 @@ std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeR
     return edges;
 }
 
-/// The edges to keep, with each that stands for the arcs of a run given as those arcs where `isGiven` says so.
+/// The edges to keep, with each that stands for the arcs of a run given as those arcs where `isGiven` says
+/// so.
 template <class Predicate>
 std::vector<EdgeToKeep> WithArcsGiven(const std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs,
                                       Predicate isGiven)
@@ -168,8 +169,8 @@ std::vector<EdgeToKeep> WithArcsGiven(const std::vector<EdgeToKeep>& toKeep, con
     return edges;
 }
 
-/// The bulge that the arc of the outline's `edge` steps on to, as `SteppedBulge` tells it, or as `earlier`, by
-/// rising edge, holds it for the same edge of the same outline.
+/// The bulge that the arc of the outline's `edge` steps on to, as `SteppedBulge` tells it, or as `earlier`,
+/// by rising edge, holds it for the same edge of the same outline.
 std::optional<KnownOrFound> SteppedBulgeOrEarlier(const Loop& outline, std::size_t edge,
                                                   const KvDbRegion::ArcBulges& known,
                                                   const std::vector<ArcStep>& earlier)
@@ -285,7 +286,8 @@ std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<E
 {
     std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
     if (!AreTooMany(LeastKept(toKeep, runs), outline.size())) {
-        const std::vector<EdgeToKeep> each = WithArcsGiven(toKeep, runs, [](const EdgeToKeep&) { return true; });
+        const std::vector<EdgeToKeep> each =
+            WithArcsGiven(toKeep, runs, [](const EdgeToKeep&) { return true; });
         std::vector<ArcStep> none;
         std::vector<std::size_t> kept = KeptEdges(outline, each, nullptr, steps, none);
         if (!AreTooMany(kept.size(), outline.size()))

@@ -19,17 +19,18 @@ constexpr std::size_t kLookedBack = 8;
 
 bool IsSameBox(const Box& one, const Box& other)
 {
-    return std::bit_cast<std::array<std::uint64_t, 4>>(one) == std::bit_cast<std::array<std::uint64_t, 4>>(other);
+    return std::bit_cast<std::array<std::uint64_t, 4>>(one) ==
+           std::bit_cast<std::array<std::uint64_t, 4>>(other);
 }
 
 /// Whether the runs are the same to the bit, but for where they begin and their orbits.
 bool IsSameRun(const EdgeRun& one, const EdgeRun& other)
 {
-    return one.count == other.count && IsSameBox(one.box, other.box) && IsSameBox(one.corners, other.corners) &&
-           IsSameBits(one.arcReach, other.arcReach) && IsSameBox(one.wholeEdges, other.wholeEdges) &&
-           IsSameBits(one.wholeReach, other.wholeReach) && one.staysWhole == other.staysWhole &&
-           one.turnsClearly == other.turnsClearly && one.unsteady == other.unsteady &&
-           one.turnsClearlyBesideWhole == other.turnsClearlyBesideWhole;
+    return one.count == other.count && IsSameBox(one.box, other.box) &&
+           IsSameBox(one.corners, other.corners) && IsSameBits(one.arcReach, other.arcReach) &&
+           IsSameBox(one.wholeEdges, other.wholeEdges) && IsSameBits(one.wholeReach, other.wholeReach) &&
+           one.staysWhole == other.staysWhole && one.turnsClearly == other.turnsClearly &&
+           one.unsteady == other.unsteady && one.turnsClearlyBesideWhole == other.turnsClearlyBesideWhole;
 }
 
 bool IsSameState(const RunOrbit::State& one, const RunOrbit::State& other)

@@ -23,7 +23,8 @@ struct KvDbRegion::RunOrbit
     {
         EdgeRun run;
         std::vector<double> bulges;
-        /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from there.
+        /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from
+        /// there.
         std::vector<std::optional<double>> next;
     };
 

@@ -247,13 +247,15 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
 /// Gives the arcs of the stretches `found` in the loop, which were put back from an outline of `count`
 /// corners, the bulges that they step on to: those of the short outline's steps, and of the runs that step
 /// along their orbits.
-void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found, const ShortOutline& shortOutline,
-               const std::vector<EdgeRun>& runs)
+void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found,
+               const ShortOutline& shortOutline, const std::vector<EdgeRun>& runs)
 {
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const std::size_t length = (stretch.last + count - stretch.first) % count;
-        const auto isWithin = [&](std::size_t edge) { return (edge + count - stretch.first) % count < length; };
+        const auto isWithin = [&](std::size_t edge) {
+            return (edge + count - stretch.first) % count < length;
+        };
         const auto placeOf = [&](std::size_t edge) {
             return (chords.putAt + (edge + count - stretch.first) % count) % loop.size();
         };
@@ -283,7 +285,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const auto keep = [&](const EdgeRun& run) {
-            const std::size_t first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
+            const std::size_t first =
+                (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
             if (first + run.count > loop.size())
                 return;
             const auto index = static_cast<std::size_t>(&run - runs.data());
@@ -369,7 +372,8 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
         }
         for (Loop& hole : face.face.holes)
             TakeSteps(hole, outline.size(),
-                      PutBackStretches(hole, outline, shortOutline->stretches, isPutBack), *shortOutline, runs);
+                      PutBackStretches(hole, outline, shortOutline->stretches, isPutBack), *shortOutline,
+                      runs);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;

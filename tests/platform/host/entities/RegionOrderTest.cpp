@@ -825,7 +825,9 @@ TEST(RegionOrder, RunsOfRoundTipsStepAlongTheirOrbitsAsAnOverlayOfAllStepsThem)
     };
     const auto toothArea = [](double width) { return 10 * width + std::numbers::pi * width * width / 8; };
     // Each 1 wide, from 1 below the base to 0.5 into it, at places that a step of 37 teeth spreads apart.
-    const auto bump = [](int index) { return Region(SizedBox(4.0 * (37 * index % (kTeeth - 1)) + 2.5, -1, 1, 1.5)); };
+    const auto bump = [](int index) {
+        return Region(SizedBox(4.0 * (37 * index % (kTeeth - 1)) + 2.5, -1, 1, 1.5));
+    };
 
     KvDbRegion region;
     ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
