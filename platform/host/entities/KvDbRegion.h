@@ -74,6 +74,10 @@ public:
     /// The bulges that arcs of a long outline came out of overlays with; defined where the region uses it.
     struct ArcBulges;
 
+    /// The states that the arcs of a run of edges step through as overlays cut them, pass after pass;
+    /// defined where the region uses it.
+    struct RunOrbit;
+
     /// Edges that follow each other round a loop, from the one that leaves the corner `first`, with the box
     /// round them.
     struct EdgeRun
@@ -97,6 +101,11 @@ public:
         /// are all straight and the loop turns clearly at each corner between two of them.
         std::uint32_t unsteady = 0;
         bool turnsClearlyBesideWhole = true;
+        /// Where every edge that an overlay does not give back as it is is an arc that steps, the states that
+        /// the run went through, kept with the bulges of the outline's arcs (`ArcBulges`), and the place of
+        /// the one it is in; null until known.
+        RunOrbit* orbit = nullptr;
+        std::uint32_t orbitStep = 0;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

@@ -51,14 +51,6 @@ std::uint64_t BitsOf(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-/// `known` to put new steps in: itself where nothing else shares it, or else a copy.
-std::shared_ptr<ArcBulges> Writable(const std::shared_ptr<const ArcBulges>& known)
-{
-    if (known.use_count() == 1)
-        return std::const_pointer_cast<ArcBulges>(known);
-    return std::make_shared<ArcBulges>(*known);
-}
-
 } // namespace
 
 ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
@@ -78,6 +70,11 @@ ArcBulges::Key KeyOfArc(const Loop& outline, std::size_t edge)
 
 std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, const ArcBulges* known)
 {
+    // The key holds no bulges but the arc's: an arc beside another is not looked up, as it is not found.
+    const std::size_t count = outline.size();
+    if (!IsPlainLine(outline[(edge + count - 1) % count].bulge) ||
+        !IsPlainLine(outline[(edge + 1) % count].bulge))
+        return std::nullopt;
     const ArcBulges::Key key = KeyOfArc(outline, edge);
     if (known) {
         if (const auto step = known->steps.find(key); step != known->steps.end())
@@ -88,29 +85,33 @@ std::optional<KnownOrFound> SteppedBulge(const Loop& outline, std::size_t edge, 
     return std::nullopt;
 }
 
-std::shared_ptr<const ArcBulges> WithSteps(const std::shared_ptr<const ArcBulges>& known,
-                                           const std::vector<ArcStep>& steps, std::size_t most)
+std::shared_ptr<ArcBulges> Writable(const std::shared_ptr<const ArcBulges>& known)
 {
-    if (steps.empty())
-        return known;
-    // Where `known` is kept, those it told are in it already.
-    const bool keepsKnown = known && known->steps.size() + steps.size() <= most;
-    if (keepsKnown && std::ranges::none_of(steps, &ArcStep::isFound))
-        return known;
-    std::shared_ptr<ArcBulges> bulges = keepsKnown ? Writable(known) : std::make_shared<ArcBulges>();
-    for (const ArcStep& step : steps) {
-        if (step.isFound || !keepsKnown)
-            bulges->steps.try_emplace(step.key, step.stepped);
-    }
-    return bulges;
+    if (!known)
+        return std::make_shared<ArcBulges>();
+    if (known.use_count() == 1)
+        return std::const_pointer_cast<ArcBulges>(known);
+    return std::make_shared<ArcBulges>(*known);
 }
 
-Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps)
+void AddSteps(std::shared_ptr<ArcBulges>& known, bool wasKnown, const std::vector<ArcStep>& steps,
+              std::size_t most)
 {
-    Loop stepped = loop;
+    if (steps.empty())
+        return;
+    // Where `known` is kept, those it told are in it already.
+    if (wasKnown && known->steps.size() + steps.size() <= most) {
+        for (const ArcStep& step : steps) {
+            if (step.isFound)
+                known->steps.try_emplace(step.key, step.stepped);
+        }
+        return;
+    }
+    auto made = std::make_shared<ArcBulges>();
     for (const ArcStep& step : steps)
-        stepped[step.edge].bulge = step.stepped;
-    return stepped;
+        made->steps.try_emplace(step.key, step.stepped);
+    made->runOrbits = std::move(known->runOrbits);
+    known = std::move(made);
 }
 
 } // namespace Near

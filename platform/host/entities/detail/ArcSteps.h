@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 /// For arcs by all that an overlay of each alone with the edges beside it reads, the bulge that each came
 /// out of that overlay with.
@@ -35,6 +36,9 @@ struct KvDbRegion::ArcBulges
         }
     };
     std::unordered_map<Key, double, KeyHash> steps;
+    /// The orbits of the outline's runs, which the runs' notes point to; shared with copies of the region
+    /// until one of them notes a step in an orbit.
+    std::vector<std::shared_ptr<RunOrbit>> runOrbits;
 };
 
 namespace Near {
@@ -79,12 +83,15 @@ inline bool ChangesBulge(const ArcStep& step)
     return std::bit_cast<std::uint64_t>(step.stepped) != step.key[kBulgeWord];
 }
 
-/// What `known` holds with what `steps` found beside it; only those of `steps` where that would hold more
-/// than `most`, as arcs whose bulges don't come round leave more behind at each overlay. `known` itself
-/// where it holds them all already, or where nothing else shares it, with what is new put in.
-std::shared_ptr<const KvDbRegion::ArcBulges>
-WithSteps(const std::shared_ptr<const KvDbRegion::ArcBulges>& known, const std::vector<ArcStep>& steps,
-          std::size_t most);
+/// Puts in `known` what `steps` found beside it; only those of `steps`, with the orbits of `known`, where
+/// that would hold more than `most`, as arcs whose bulges don't come round leave more behind at each overlay.
+/// `known` is the outline's own, or made anew where it was null.
+void AddSteps(std::shared_ptr<KvDbRegion::ArcBulges>& known, bool wasKnown, const std::vector<ArcStep>& steps,
+              std::size_t most);
+
+/// `known` to put new steps or orbits in: itself where nothing else shares it, a copy where something does,
+/// or an empty one where it is null.
+std::shared_ptr<KvDbRegion::ArcBulges> Writable(const std::shared_ptr<const KvDbRegion::ArcBulges>& known);
 
 /// Whether `steps`, by rising edge, hold one for an edge from `first` on, short of `end`.
 inline bool StepsWithin(const std::vector<ArcStep>& steps, std::size_t first, std::size_t end)
@@ -100,8 +107,5 @@ inline bool Steps(const std::vector<ArcStep>& steps, std::size_t edge)
 {
     return StepsWithin(steps, edge, edge + 1);
 }
-
-/// The loop with each arc of `steps` given the bulge that it steps on to.
-Loop Stepped(const Loop& loop, const std::vector<ArcStep>& steps);
 
 } // namespace Near

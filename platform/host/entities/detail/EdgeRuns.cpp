@@ -65,7 +65,9 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             staysWhole,
             true,
             staysWhole ? 0U : 1U,
-            !staysWhole || IsPlainLine(loop[edge].bulge)};
+            !staysWhole || IsPlainLine(loop[edge].bulge),
+            nullptr,
+            0};
 }
 
 /// The box round the edges of the run that stay whole, and how far their arcs stray from their chords.
@@ -102,6 +104,8 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
     Add(run.corners, next.corners);
     run.arcReach = std::max(run.arcReach, next.arcReach);
     run.staysWhole = run.staysWhole && next.staysWhole;
+    run.orbit = nullptr;
+    run.orbitStep = 0;
 }
 
 Box BoxOfRuns(const std::vector<EdgeRun>& runs)

@@ -22,7 +22,7 @@ bool TurnsClearly(const Loop& loop, std::size_t corner);
 /// reaches, and lead off as the edge does.
 bool TurnsClearlyBeside(const Loop& loop, std::size_t corner, std::size_t kept);
 
-/// Joins to the run of the loop the one that follows it.
+/// Joins to the run of the loop the one that follows it. The run joined has no orbit.
 void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop);
 
 /// `BoxOf` the loop whose edges the runs cover.

@@ -79,6 +79,15 @@ void AddArcExtremes(Box& box, const Loop& loop, std::size_t index)
     AddArcExtremes(box, loop[index].point, loop[(index + 1) % loop.size()].point, loop[index].bulge);
 }
 
+/// `BoxOfEdge` of an edge that strays `arcReach` from its chord.
+inline Box BoxOfEdgeStraying(const Loop& loop, std::size_t index, double arcReach)
+{
+    Box box = kNothing;
+    Add(box, loop[index].point);
+    Add(box, loop[(index + 1) % loop.size()].point);
+    return Widened(box, arcReach);
+}
+
 } // namespace
 
 double ArcReachOf(const Loop& loop, std::size_t index)
@@ -107,10 +116,12 @@ Box BoxOf(const Loop& loop)
 
 Box BoxOfEdge(const Loop& loop, std::size_t index)
 {
-    Box box = kNothing;
-    Add(box, loop[index].point);
-    Add(box, loop[(index + 1) % loop.size()].point);
-    return Widened(box, ArcReachOf(loop, index));
+    return BoxOfEdgeStraying(loop, index, ArcReachOf(loop, index));
+}
+
+Box BoxOfEdge(const Loop& loop, std::size_t index, double arcReach)
+{
+    return BoxOfEdgeStraying(loop, index, arcReach);
 }
 
 Box BoxOfCorners(const Box& corners, double arcReach)

@@ -41,6 +41,9 @@ double ArcReachOf(const Loop& loop, std::size_t index);
 /// The same round the edge that leaves the corner `index`.
 Box BoxOfEdge(const Loop& loop, std::size_t index);
 
+/// `BoxOfEdge` where the edge strays `arcReach` from its chord, as `ArcReachOf` tells.
+Box BoxOfEdge(const Loop& loop, std::size_t index, double arcReach);
+
 /// The same round the straight chord between two points.
 Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to);
 

@@ -30,16 +30,15 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
                                                   KvDb::BoolOperType operation, const Faces& second,
                                                   const Box& reach)
 {
-    const Faces& faces = loops.faces();
-    if (faces.empty() && second.empty())
+    if (loops.isEmpty() && second.empty())
         return std::vector<TracedFace>();
-    if (faces.size() == 1 && faces.front().holes.empty()) {
+    if (const Loop* only = loops.onlyOutline()) {
         LoopNote& outline = notes[near.front().face].loops.front();
-        if (std::optional<std::vector<TracedFace>> cut = CombinedCutShort(
-                faces.front().outline, outline.runs, outline.arcBulges, operation, second, reach))
+        if (std::optional<std::vector<TracedFace>> cut =
+                CombinedCutShort(*only, outline.runs, outline.arcBulges, operation, second, reach))
             return cut;
     }
-    return CombinedAtFirstTolerance(faces, operation, second);
+    return CombinedAtFirstTolerance(loops.faces(), operation, second);
 }
 
 /// Gives the near faces the loops that go through the overlay where their notes stepped them on.

@@ -3,6 +3,8 @@
 #include "ArcEdges.h"
 #include "StretchClearance.h"
 
+#include <iterator>
+
 namespace Near {
 namespace {
 
@@ -65,68 +67,147 @@ void SortAndKeepOnce(std::vector<std::size_t>& kept)
 void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
 {
     const std::size_t count = outline.size();
-    // Marks the edges kept before each pass; those that a pass keeps are marked after it.
-    std::vector<bool> isKept(count);
-    const auto mark = [&](const std::vector<std::size_t>& edges) {
-        for (const std::size_t edge : edges)
-            isKept[edge] = true;
-    };
-    mark(kept);
-    for (std::vector<std::size_t> more{0}; !more.empty();) {
-        more.clear();
-        std::erase_if(steps, [&](const ArcStep& step) {
-            if (!isKept[step.edge] && !isKept[Previous(step.edge, count)] && !isKept[Next(step.edge, count)])
-                return false;
-            Keep(outline, step.edge, more);
-            return true;
-        });
-        mark(more);
-        kept.insert(kept.end(), more.begin(), more.end());
-        SortAndKeepOnce(kept);
+    std::vector<char> isKeptStep(steps.size());
+    // The edges newly kept, whose steps beside them are still to be kept.
+    std::vector<std::size_t> fresh = kept;
+    while (!fresh.empty()) {
+        std::vector<std::size_t> more;
+        for (const std::size_t edge : fresh) {
+            for (const std::size_t beside : {Previous(edge, count), edge, Next(edge, count)}) {
+                const auto step = std::ranges::lower_bound(steps, beside, {}, &ArcStep::edge);
+                const auto index = static_cast<std::size_t>(step - steps.begin());
+                if (step == steps.end() || step->edge != beside || isKeptStep[index])
+                    continue;
+                isKeptStep[index] = 1;
+                Keep(outline, beside, more);
+            }
+        }
+        SortAndKeepOnce(more);
+        fresh.clear();
+        std::ranges::set_difference(more, kept, std::back_inserter(fresh));
+        kept.insert(kept.end(), fresh.begin(), fresh.end());
+        std::ranges::inplace_merge(kept, kept.end() - static_cast<std::ptrdiff_t>(fresh.size()));
     }
+    std::size_t staying = 0;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (!isKeptStep[step])
+            steps[staying++] = steps[step];
+    }
+    steps.resize(staying);
 }
 
+/// Marks an edge to keep that stands for the arcs of a whole run, which step along its orbit.
+constexpr std::size_t kNoRun = static_cast<std::size_t>(-1);
+
 /// An edge that the overlay keeps whole, with what `Keep` keeps round it, unless it is an arc whose bulge
-/// `SteppedBulge` tells, and whether it comes near the operand.
+/// `SteppedBulge` tells, and whether it comes near the operand; or, where `orbiting` is a run's place, the
+/// first arc of that run, which stands for all of them.
 struct EdgeToKeep
 {
     std::size_t edge;
     bool meets;
+    std::size_t orbiting = kNoRun;
+    /// The bulge that the arc steps on to, where the orbit of its run tells it.
+    std::optional<double> stepped;
 };
 
-/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are.
+/// Appends the edges of the run that are near `reach` and those that an overlay does not give back as they
+/// are.
+void AppendEdgesToKeep(const Loop& outline, const EdgeRun& run, bool isNear, const Box& reach,
+                       std::vector<EdgeToKeep>& edges)
+{
+    for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
+        const bool meets = isNear && EdgeMeets(outline, edge, reach);
+        if (meets || (!run.staysWhole && !StaysWhole(outline, edge)))
+            edges.push_back({edge, meets, kNoRun, std::nullopt});
+    }
+}
+
+/// Appends the arcs of the run, which stands on its orbit, as edges to keep of their own.
+void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
+{
+    const std::vector<std::uint32_t>& arcs = run.orbit->arcs;
+    for (std::size_t arc = 0; arc < arcs.size(); ++arc)
+        edges.push_back({run.first + arcs[arc], false, kNoRun, NextBulgeOf(run, arc)});
+}
+
+/// The edges, by rising index, near `reach` and those that an overlay does not give back as they are, told
+/// by its orbit for a run clear of `reach` that stands on it; the arcs of one that steps along its orbit by
+/// one edge for all.
 std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
 {
     std::vector<EdgeToKeep> edges;
-    for (const EdgeRun& run : runs) {
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const EdgeRun& run = runs[index];
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
-        for (std::size_t edge = run.first; edge < run.first + run.count; ++edge) {
-            const bool meets = isNear && EdgeMeets(outline, edge, reach);
-            if (meets || (!run.staysWhole && !StaysWhole(outline, edge)))
-                edges.push_back({edge, meets});
-        }
+        if (isNear || !StandsOnItsOrbit(outline, run))
+            AppendEdgesToKeep(outline, run, isNear, reach, edges);
+        else if (run.orbit->comesRoundTo)
+            edges.push_back({run.first + run.orbit->arcs.front(), false, index, std::nullopt});
+        else
+            AppendArcsOf(run, edges);
     }
     return edges;
 }
 
+/// The edges to keep, with each that stands for the arcs of a run given as those arcs where `isGiven` says
+/// so.
+template <class Predicate>
+std::vector<EdgeToKeep> WithArcsGiven(const std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs,
+                                      Predicate isGiven)
+{
+    std::vector<EdgeToKeep> edges;
+    edges.reserve(toKeep.size());
+    for (const EdgeToKeep& keep : toKeep) {
+        if (keep.orbiting != kNoRun && isGiven(keep))
+            AppendArcsOf(runs[keep.orbiting], edges);
+        else
+            edges.push_back(keep);
+    }
+    return edges;
+}
+
+/// The bulge that the arc of the outline's `edge` steps on to, as `SteppedBulge` tells it, or as `earlier`,
+/// by rising edge, holds it for the same edge of the same outline.
+std::optional<KnownOrFound> SteppedBulgeOrEarlier(const Loop& outline, std::size_t edge,
+                                                  const KvDbRegion::ArcBulges& known,
+                                                  const std::vector<ArcStep>& earlier)
+{
+    const auto step = std::ranges::lower_bound(earlier, edge, {}, &ArcStep::edge);
+    if (step != earlier.end() && step->edge == edge)
+        return KnownOrFound{step->stepped, step->isFound, step->key};
+    return SteppedBulge(outline, edge, &known);
+}
+
 /// The edges that the overlay keeps whole, by rising index: `toKeep`, with what `Keep` keeps round them,
 /// but, where `known` is given, for the arcs clear of the operand whose bulge `SteppedBulge` tells, which go
-/// to `steps` where nothing keeps them.
+/// to `steps` where nothing keeps them. `lookedUp` holds the bulges told by an earlier pass over the same
+/// outline, and is given those of this one where `toKeep` has runs whose arcs step along their orbits.
 std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeToKeep>& toKeep,
-                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps)
+                                   const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps,
+                                   std::vector<ArcStep>& lookedUp)
 {
     std::vector<std::size_t> kept;
-    for (const auto& [edge, meets] : toKeep) {
+    bool hasOrbiting = false;
+    for (const auto& [edge, meets, orbiting, stepped] : toKeep) {
+        if (orbiting != kNoRun) {
+            hasOrbiting = true;
+            continue;
+        }
         std::optional<KnownOrFound> bulge;
-        if (known && !meets)
-            bulge = SteppedBulge(outline, edge, known);
+        if (known && !meets && stepped)
+            bulge = KnownOrFound{*stepped, false, KeyOfArc(outline, edge)};
+        else if (known && !meets)
+            bulge = SteppedBulgeOrEarlier(outline, edge, *known, lookedUp);
         if (bulge)
             steps.push_back({edge, bulge->key, bulge->bulge, bulge->isFound});
         else
             Keep(outline, edge, kept);
     }
+    if (hasOrbiting)
+        lookedUp = steps;
     SortAndKeepOnce(kept);
     if (!steps.empty())
         KeepStepsBesideKept(outline, kept, steps);
@@ -140,8 +221,9 @@ bool AreTooMany(std::size_t kept, std::size_t count)
 }
 
 /// How many edges `Keep` keeps at least for `toKeep`, by rising edge: each with the one on either side, those
-/// that two share counted once, but for the two that may be counted at both ends of the outline.
-std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep)
+/// that two share counted once, but for the two that may be counted at both ends of the outline. An edge
+/// that stands for the arcs of a run counts as all of them.
+std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs)
 {
     std::size_t least = 0;
     // One past the last edge counted, from the one before the outline's first.
@@ -151,8 +233,48 @@ std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep)
         const std::size_t to = keep.edge + 3;
         least += to - from;
         countedTo = to;
+        if (keep.orbiting != kNoRun) {
+            const EdgeRun& run = runs[keep.orbiting];
+            least += run.orbit->leastKeptAfterFirst;
+            countedTo = run.first + run.orbit->arcs.back() + 3;
+        }
     }
     return least > 2 ? least - 2 : 0;
+}
+
+/// Whether an edge of `kept`, by rising index, lies in the run or next to it, round the outline's end.
+bool IsKeptAround(const std::vector<std::size_t>& kept, const EdgeRun& run, std::size_t count)
+{
+    const auto isKept = [&](std::size_t edge) { return std::ranges::binary_search(kept, edge); };
+    const auto within = std::ranges::lower_bound(kept, run.first);
+    return (within != kept.end() && *within < run.first + run.count) ||
+           isKept((run.first + count - 1) % count) || isKept((run.first + run.count) % count);
+}
+
+/// Gives as their arcs the runs of `toKeep` that step along their orbits but lie in or next to kept edges,
+/// where an arc steps only as `KeepStepsBesideKept` lets it; answers whether there were any. The runs that
+/// stay take their steps as their orbits tell.
+bool GiveKeptRunsAsArcs(std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs,
+                        const std::vector<std::size_t>& kept, std::size_t count)
+{
+    const auto isKeptAround = [&](const EdgeToKeep& keep) {
+        return keep.orbiting != kNoRun && IsKeptAround(kept, runs[keep.orbiting], count);
+    };
+    if (std::ranges::none_of(toKeep, isKeptAround))
+        return false;
+    toKeep = WithArcsGiven(toKeep, runs, isKeptAround);
+    return true;
+}
+
+/// The places of the runs of `toKeep` that step along their orbits.
+std::vector<std::size_t> OrbitingRuns(const std::vector<EdgeToKeep>& toKeep)
+{
+    std::vector<std::size_t> orbiting;
+    for (const EdgeToKeep& keep : toKeep) {
+        if (keep.orbiting != kNoRun)
+            orbiting.push_back(keep.orbiting);
+    }
+    return orbiting;
 }
 
 /// `KeptEdges`, with arcs that step, whose bulges are looked up in `known` first, only where keeping those
@@ -160,15 +282,28 @@ std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep)
 /// What `Keep` keeps at least of the edges to keep may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
-                                        std::vector<ArcStep>& steps)
+                                        std::vector<ArcStep>& steps, std::vector<std::size_t>& orbiting)
 {
-    const std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
-    if (!AreTooMany(LeastKept(toKeep), outline.size())) {
-        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, nullptr, steps);
+    std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
+    if (!AreTooMany(LeastKept(toKeep, runs), outline.size())) {
+        const std::vector<EdgeToKeep> each =
+            WithArcsGiven(toKeep, runs, [](const EdgeToKeep&) { return true; });
+        std::vector<ArcStep> none;
+        std::vector<std::size_t> kept = KeptEdges(outline, each, nullptr, steps, none);
         if (!AreTooMany(kept.size(), outline.size()))
             return kept;
     }
-    return KeptEdges(outline, toKeep, &known, steps);
+    // An arc that a kept edge comes next to is kept, and so may keep more: the runs whose arcs step along
+    // their orbits stand for their arcs only where no kept edge comes next to them.
+    std::vector<ArcStep> lookedUp;
+    for (;;) {
+        steps.clear();
+        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, &known, steps, lookedUp);
+        if (!GiveKeptRunsAsArcs(toKeep, runs, kept, outline.size())) {
+            orbiting = OrbitingRuns(toKeep);
+            return kept;
+        }
+    }
 }
 
 /// The stretches of edges between those kept, each from the corner where its first edge begins to the
@@ -190,24 +325,35 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
     return (stretch.last + count - stretch.first) % count;
 }
 
-/// Which edges are arcs of the steps, told without looking for them.
+/// Which edges are arcs of the steps or of the runs that step along their orbits, told without looking for
+/// them.
 class SteppingEdges
 {
 public:
-    SteppingEdges(const std::vector<ArcStep>& steps, std::size_t count) : m_steps(steps)
+    SteppingEdges(const std::vector<ArcStep>& steps, const std::vector<EdgeRun>& runs,
+                  const std::vector<std::size_t>& orbiting, std::size_t count)
+        : m_steps(steps)
     {
-        if (steps.empty())
+        if (steps.empty() && orbiting.empty())
             return;
         m_isStepping.resize(count);
         for (const ArcStep& step : steps)
             m_isStepping[step.edge] = true;
+        for (const std::size_t index : orbiting) {
+            const EdgeRun& run = runs[index];
+            m_orbitingFirsts.push_back(run.first);
+            for (const std::uint32_t arc : run.orbit->arcs)
+                m_isStepping[run.first + arc] = true;
+        }
     }
 
     bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
 
-    /// Whether every edge of the run that does not stay whole is an arc of the steps.
+    /// Whether every edge of the run that does not stay whole is an arc of the steps, or of its orbit.
     bool allUnsteadyStep(const EdgeRun& run) const
     {
+        if (!m_orbitingFirsts.empty() && std::ranges::binary_search(m_orbitingFirsts, run.first))
+            return true;
         const auto first = std::ranges::lower_bound(m_steps, run.first, {}, &ArcStep::edge);
         const auto end =
             std::ranges::lower_bound(first, m_steps.end(), run.first + run.count, {}, &ArcStep::edge);
@@ -217,6 +363,8 @@ public:
 private:
     const std::vector<ArcStep>& m_steps;
     std::vector<bool> m_isStepping;
+    /// Where the runs that step along their orbits begin, rising.
+    std::vector<std::size_t> m_orbitingFirsts;
 };
 
 /// Whether every edge of the stretch is clear and `StaysWhole`, and it turns clearly at every corner: the
@@ -372,7 +520,7 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
     std::ranges::sort(corners);
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
 
-    ShortOutline shortened{{}, {}, std::move(stretches), {}};
+    ShortOutline shortened{{}, {}, std::move(stretches), {}, {}};
     shortened.loop.reserve(corners.size());
     for (const std::size_t corner : corners) {
         const bool leavesByEdge = std::ranges::binary_search(kept, corner);
@@ -391,7 +539,8 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
     if (outline.size() < kLeastEdges)
         return std::nullopt;
     std::vector<ArcStep> steps;
-    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps);
+    std::vector<std::size_t> orbiting;
+    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps, orbiting);
     if (kept.empty() || AreTooMany(kept.size(), outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
@@ -399,7 +548,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
 
     const Clearance clearance(outline, kept, reach);
-    const SteppingEdges stepping(steps, outline.size());
+    const SteppingEdges stepping(steps, runs, orbiting, outline.size());
     for (Stretch& stretch : stretches) {
         if (!TurnsClearlyBeside(outline, stretch.first, Previous(stretch.first, outline.size())) ||
             !TurnsClearlyBeside(outline, stretch.last, stretch.last) ||
@@ -415,6 +564,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
     }
     ShortOutline shortened = Shortened(outline, kept, std::move(stretches));
     shortened.steps = std::move(steps);
+    shortened.orbiting = std::move(orbiting);
     return shortened;
 }
 

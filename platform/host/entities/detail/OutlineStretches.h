@@ -7,6 +7,7 @@
 
 #include "ArcSteps.h"
 #include "EdgeRuns.h"
+#include "RunOrbits.h"
 
 #include <optional>
 
@@ -31,15 +32,20 @@ struct ShortOutline
     Loop loop;
     std::vector<std::size_t> origins;
     std::vector<Stretch> stretches;
-    /// The arcs of the stretches that the overlay cuts and joins again, by rising edge.
+    /// The arcs of the stretches that the overlay cuts and joins again, by rising edge, but for those of
+    /// `orbiting`.
     std::vector<ArcStep> steps;
+    /// The runs of the stretches, by their places among all runs, rising, each of whose edges that an overlay
+    /// does not give back as it is is an arc that steps along the run's orbit (`StepsAlongItsOrbit`).
+    std::vector<std::size_t> orbiting;
 };
 
 /// The outline, whose edges `runs` cover, with each stretch far from `reach`, of edges that an overlay
 /// gives back as they are (`StaysWhole`) or, arcs between straight edges, as `SteppedBulge` says, cut short
 /// to corners whose chords keep the windings near the operand, whose first loop's first corner is `probe`.
-/// The bulges of arcs that step are looked up in `known` first. Nothing where the edges near `reach` are too
-/// many to gain by it, or no stretch can be cut short so.
+/// The bulges of arcs that step are looked up in `known` first, or told by the orbits of the runs that hold
+/// them, where those runs lie clear of `reach` and of the edges kept. Nothing where the edges near `reach`
+/// are too many to gain by it, or no stretch can be cut short so.
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
                                            const KvDbRegion::ArcBulges& known, const Box& reach,
                                            const KvGePoint2d& probe);

@@ -2,17 +2,35 @@
 
 namespace Near {
 
-NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near)
+NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near) : m_first(first), m_near(near)
 {
     for (const NearFace& nearFace : near) {
         const Face& face = first[nearFace.face];
-        m_faces.push_back({face.outline, {}});
         addLoop(face.outline, {nearFace.face, 0, 0});
-        for (const std::size_t hole : nearFace.holes) {
-            m_faces.back().holes.push_back(face.holes[hole]);
+        for (const std::size_t hole : nearFace.holes)
             addLoop(face.holes[hole], PlaceOfHole(nearFace.face, hole));
-        }
     }
+}
+
+const Faces& NearLoops::faces() const
+{
+    if (m_faces)
+        return *m_faces;
+    m_faces.emplace();
+    for (const NearFace& nearFace : m_near) {
+        const Face& face = m_first[nearFace.face];
+        m_faces->push_back({face.outline, {}});
+        for (const std::size_t hole : nearFace.holes)
+            m_faces->back().holes.push_back(face.holes[hole]);
+    }
+    return *m_faces;
+}
+
+const Loop* NearLoops::onlyOutline() const
+{
+    if (m_near.size() != 1 || !m_near.front().holes.empty())
+        return nullptr;
+    return &m_first[m_near.front().face].outline;
 }
 
 Place NearLoops::placeOf(int point) const

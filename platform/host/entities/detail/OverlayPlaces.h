@@ -12,6 +12,7 @@
 
 #include <compare>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Near {
@@ -42,10 +43,18 @@ inline Place PlaceOfHole(std::size_t face, std::size_t hole)
 class NearLoops
 {
 public:
-    /// The near faces of `first` with only those of their holes that go through.
+    /// The near faces of `first` with only those of their holes that go through. Both must outlive it, and
+    /// stay as they are while it is read.
     NearLoops(const Faces& first, const std::vector<NearFace>& near);
 
-    const Faces& faces() const { return m_faces; }
+    /// The near faces with only those of their holes that go through, copied when first asked for.
+    const Faces& faces() const;
+
+    /// The outline of the only near face, where that face is the only one and no hole of it goes through;
+    /// null otherwise.
+    const Loop* onlyOutline() const;
+
+    bool isEmpty() const { return m_near.empty(); }
 
     /// The place among all of a point of the overlay of these loops with the second operand.
     Place placeOf(int point) const;
@@ -56,7 +65,9 @@ public:
 private:
     void addLoop(const Loop& loop, const Place& place);
 
-    Faces m_faces;
+    const Faces& m_first;
+    const std::vector<NearFace>& m_near;
+    mutable std::optional<Faces> m_faces;
     std::vector<int> m_starts;
     std::vector<Place> m_places;
     int m_pointCount = 0;

@@ -1,6 +1,7 @@
 #include "ShortOverlay.h"
 
 #include "ArcEdges.h"
+#include "RunOrbits.h"
 #include "SameBits.h"
 
 #include <algorithm>
@@ -236,29 +237,69 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
     for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
          step != steps.end() && step->edge < run.first + run.count; ++step) {
         const std::size_t edge = moved.first + (step->edge - run.first);
-        Add(moved.box, EdgeBox(loop, edge));
-        moved.arcReach = std::max(moved.arcReach, ArcReachOf(loop, edge));
+        const double arcReach = ArcReachOf(loop, edge);
+        Add(moved.box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, arcReach) : EdgeBox(loop, edge));
+        moved.arcReach = std::max(moved.arcReach, arcReach);
     }
     return moved;
 }
 
-/// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
-/// outline, that lie inside a stretch stay as they were, and the rest are made anew.
-std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& outline,
-                               const std::vector<ChordsAt>& found, const std::vector<ArcStep>& steps)
+/// Gives the arcs of the stretches `found` in the loop, which were put back from an outline of `count`
+/// corners, the bulges that they step on to: those of the short outline's steps, and of the runs that step
+/// along their orbits.
+void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found,
+               const ShortOutline& shortOutline, const std::vector<EdgeRun>& runs)
 {
-    const std::size_t count = outline.size();
+    for (const ChordsAt& chords : found) {
+        const Stretch& stretch = *chords.stretch;
+        const std::size_t length = (stretch.last + count - stretch.first) % count;
+        const auto isWithin = [&](std::size_t edge) {
+            return (edge + count - stretch.first) % count < length;
+        };
+        const auto placeOf = [&](std::size_t edge) {
+            return (chords.putAt + (edge + count - stretch.first) % count) % loop.size();
+        };
+        for (const ArcStep& step : shortOutline.steps) {
+            if (isWithin(step.edge))
+                loop[placeOf(step.edge)].bulge = step.stepped;
+        }
+        for (const std::size_t run : shortOutline.orbiting) {
+            if (isWithin(runs[run].first))
+                StepArcsOf(runs[run], loop, placeOf(runs[run].first));
+        }
+    }
+}
+
+/// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
+/// outline, that lie inside a stretch stay as they were, and the rest are made anew. The arcs of `steps`
+/// stepped them, and the runs `orbiting` step along their orbits; the runs that stay take their orbits, each
+/// noting its step, from `runs`, of the outline as it was `before`.
+std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& runs, const Loop& before,
+                               const std::vector<ChordsAt>& found, const ShortOutline& shortOutline,
+                               KvDbRegion::ArcBulges& table)
+{
+    const std::vector<ArcStep>& steps = shortOutline.steps;
+    const std::size_t count = before.size();
     std::vector<EdgeRun> kept;
     kept.reserve(runs.size());
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const auto keep = [&](const EdgeRun& run) {
-            EdgeRun moved = run;
-            moved.first = (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
-            if (moved.first + moved.count > loop.size())
+            const std::size_t first =
+                (chords.putAt + (run.first + count - stretch.first) % count) % loop.size();
+            if (first + run.count > loop.size())
                 return;
-            if (StepsWithin(steps, run.first, run.first + run.count))
+            const auto index = static_cast<std::size_t>(&run - runs.data());
+            if (std::ranges::binary_search(shortOutline.orbiting, index)) {
+                kept.push_back(SteppedAlongItsOrbit(run, first));
+                return;
+            }
+            EdgeRun moved = run;
+            moved.first = first;
+            if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
+                NoteStepAlongOrbit(before, run, moved, steps, table);
+            }
             kept.push_back(moved);
         };
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
@@ -310,26 +351,39 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());
-    std::optional<Loop> stepped;
-    if (!shortOutline->steps.empty())
-        stepped = Stepped(outline, shortOutline->steps);
-    const Loop& putBack = stepped ? *stepped : outline;
+    std::size_t orbitingArcs = 0;
+    for (const std::size_t run : shortOutline->orbiting)
+        orbitingArcs += runs[run].orbit->arcs.size();
     std::vector<char> isPutBack(shortOutline->stretches.size());
+    // The face whose outline takes all stretches, and the bulges and orbits known of its arcs.
+    TracedFace* whole = nullptr;
+    std::shared_ptr<KvDbRegion::ArcBulges> table;
     for (TracedFace& face : *traced) {
         for (std::pair<int, int>& edge : face.firstEdges)
             edge = {WholeNumber(edge.first, *shortOutline, added),
                     WholeNumber(edge.second, *shortOutline, added)};
         const std::vector<ChordsAt> found =
-            PutBackStretches(face.face.outline, putBack, shortOutline->stretches, isPutBack);
+            PutBackStretches(face.face.outline, outline, shortOutline->stretches, isPutBack);
+        TakeSteps(face.face.outline, outline.size(), found, *shortOutline, runs);
         if (found.size() == shortOutline->stretches.size()) {
-            face.outlineRuns = RunsAfter(face.face.outline, runs, putBack, found, shortOutline->steps);
-            face.arcBulges = WithSteps(arcBulges, shortOutline->steps, 4 * outline.size());
+            table = Writable(arcBulges);
+            face.outlineRuns = RunsAfter(face.face.outline, runs, outline, found, *shortOutline, *table);
+            whole = &face;
         }
         for (Loop& hole : face.face.holes)
-            PutBackStretches(hole, putBack, shortOutline->stretches, isPutBack);
+            TakeSteps(hole, outline.size(),
+                      PutBackStretches(hole, outline, shortOutline->stretches, isPutBack), *shortOutline,
+                      runs);
     }
     if (std::ranges::find(isPutBack, char{0}) != isPutBack.end())
         return std::nullopt;
+    if (whole) {
+        // Only now are the runs that point to the orbits left behind sure to go.
+        KeepOrbitsOf(*table, whole->outlineRuns);
+        AddSteps(table, arcBulges != nullptr, shortOutline->steps, 4 * outline.size() - orbitingArcs);
+        if (arcBulges || !table->steps.empty() || !table->runOrbits.empty())
+            whole->arcBulges = std::move(table);
+    }
     return traced;
 }
 

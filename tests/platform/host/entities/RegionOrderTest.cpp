@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -805,6 +806,66 @@ TEST(RegionOrder, AWiderTipFromTheSameCornerStepsAsItsOwnArc)
         if (HasFatalFailure())
             return;
     }
+    EXPECT_EQ(region.faces().size(), 1u);
+}
+
+TEST(RegionOrder, RunsOfRoundTipsStepAlongTheirOrbitsAsAnOverlayOfAllStepsThem)
+{
+    // 120 teeth of three widths with half-circle tips: 484 corners, in runs of edges that hold 16 tips each.
+    // Bumps on the base's lower edge, far from the teeth, bring the outline into the overlay again and
+    // again, so that the tips step on at each union until the states of their runs come round, and then
+    // step along those states. A copy taken half-way goes on beside the region; a box on a tip and a tooth
+    // in a gap, both among runs that step along their states, take those runs through the overlay again.
+    constexpr int kTeeth = 120;
+    constexpr int kBumps = 40;
+    const auto widthOf = [](int tooth) { return 1.5 + 0.25 * (tooth % 3); };
+    const auto leftOf = [](int tooth) { return 4 * tooth + 1.1234567; };
+    const auto roundTooth = [](double left, double width) -> Corners {
+        return {{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}};
+    };
+    const auto toothArea = [](double width) { return 10 * width + std::numbers::pi * width * width / 8; };
+    // Each 1 wide, from 1 below the base to 0.5 into it, at places that a step of 37 teeth spreads apart.
+    const auto bump = [](int index) {
+        return Region(SizedBox(4.0 * (37 * index % (kTeeth - 1)) + 2.5, -1, 1, 1.5));
+    };
+
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+    double area = 10.0 * (4 * kTeeth + 2);
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(roundTooth(leftOf(tooth), widthOf(tooth))));
+        area += toothArea(widthOf(tooth));
+    }
+    std::optional<KvDbRegion> copy;
+    for (int index = 0; index < kBumps; ++index) {
+        SCOPED_TRACE(testing::Message() << "bump " << index);
+        ExpectAsWholeOverlay(region, kBoolUnite, bump(index));
+        if (copy)
+            ExpectAsWholeOverlay(*copy, kBoolUnite, bump(index));
+        if (index == kBumps / 2)
+            copy = region;
+        if (HasFatalFailure())
+            return;
+    }
+    area += kBumps;
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().outline.size(), 4u + 4 * kTeeth + 4 * kBumps);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+    EXPECT_EQ(DifferenceOf(copy->faces(), region.faces()), "");
+
+    // Boxes on the tips of teeth 17 apart, where runs cross from one tooth to the next at other edges, each
+    // with bumps after it that step the runs it took through the overlay on until they come round again; and
+    // a tooth in the gap between teeth 90 and 91, from 362.62 to 365.12.
+    int bumps = kBumps;
+    for (int tooth = 5; tooth < kTeeth; tooth += 17) {
+        SCOPED_TRACE(testing::Message() << "box on tooth " << tooth);
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(leftOf(tooth) + 0.5, 20.5, 0.5, 0.5)));
+        for (const int last = bumps + 6; bumps < last; ++bumps)
+            ExpectAsWholeOverlay(region, kBoolUnite, bump(bumps));
+        if (HasFatalFailure())
+            return;
+    }
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(roundTooth(363.5, 1)));
     EXPECT_EQ(region.faces().size(), 1u);
 }
 

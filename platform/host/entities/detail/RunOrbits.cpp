@@ -1,0 +1,283 @@
+#include "RunOrbits.h"
+
+#include "ArcEdges.h"
+#include "SameBits.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <span>
+
+namespace Near {
+namespace {
+
+/// An orbit that has not come round after this many states is given up: its arcs don't settle.
+constexpr std::size_t kMostStates = 64;
+
+/// How many states back an arc's bulge is looked for, to tell what it steps on to: most come round sooner.
+constexpr std::size_t kLookedBack = 8;
+
+bool IsSameBox(const Box& one, const Box& other)
+{
+    return std::bit_cast<std::array<std::uint64_t, 4>>(one) ==
+           std::bit_cast<std::array<std::uint64_t, 4>>(other);
+}
+
+/// Whether the runs are the same to the bit, but for where they begin and their orbits.
+bool IsSameRun(const EdgeRun& one, const EdgeRun& other)
+{
+    return one.count == other.count && IsSameBox(one.box, other.box) &&
+           IsSameBox(one.corners, other.corners) && IsSameBits(one.arcReach, other.arcReach) &&
+           IsSameBox(one.wholeEdges, other.wholeEdges) && IsSameBits(one.wholeReach, other.wholeReach) &&
+           one.staysWhole == other.staysWhole && one.turnsClearly == other.turnsClearly &&
+           one.unsteady == other.unsteady && one.turnsClearlyBesideWhole == other.turnsClearlyBesideWhole;
+}
+
+bool IsSameState(const RunOrbit::State& one, const RunOrbit::State& other)
+{
+    return std::ranges::equal(one.bulges, other.bulges, IsSameBits) && IsSameRun(one.run, other.run);
+}
+
+/// The corners beside the run that the overlays of its first and last arcs alone read; see `RunOrbit`.
+std::array<KvGePoint2d, 3> BesideOf(const Loop& outline, const EdgeRun& run)
+{
+    const std::size_t size = outline.size();
+    const std::size_t end = run.first + run.count;
+    return {outline[(run.first + size - 1) % size].point, outline[end % size].point,
+            outline[(end + 1) % size].point};
+}
+
+bool IsSameBeside(const std::array<KvGePoint2d, 3>& one, const std::array<KvGePoint2d, 3>& other)
+{
+    return std::ranges::equal(one, other, IsSamePoint);
+}
+
+/// Whether the edges beside the run, before its first and after its last, are straight where an arc of the
+/// orbit leaves or reaches them.
+bool AreLinesBeside(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit)
+{
+    const std::size_t size = outline.size();
+    const bool isFirstArc = orbit.arcs.front() == 0;
+    const bool isLastArc = orbit.arcs.back() + 1 == run.count;
+    return (!isFirstArc || IsPlainLine(outline[(run.first + size - 1) % size].bulge)) &&
+           (!isLastArc || IsPlainLine(outline[(run.first + run.count) % size].bulge));
+}
+
+/// The run as a state of an orbit: from corner 0, without its orbit.
+EdgeRun Bare(const EdgeRun& run)
+{
+    EdgeRun bare = run;
+    bare.first = 0;
+    bare.orbit = nullptr;
+    bare.orbitStep = 0;
+    return bare;
+}
+
+/// Whether the run stands, in the outline, at the state `step` of `orbit`.
+bool IsAt(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit, std::size_t step)
+{
+    if (step >= orbit.states.size() || run.unsteady != orbit.arcs.size())
+        return false;
+    const RunOrbit::State& state = orbit.states[step];
+    if (!IsSameRun(state.run, run) || !IsSameBeside(orbit.beside, BesideOf(outline, run)) ||
+        !AreLinesBeside(outline, run, orbit))
+        return false;
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
+        if (!IsSameBits(outline[run.first + orbit.arcs[arc]].bulge, state.bulges[arc]))
+            return false;
+    }
+    return true;
+}
+
+/// The state after `step`, where it is known.
+std::optional<std::size_t> Successor(const RunOrbit& orbit, std::size_t step)
+{
+    if (step + 1 < orbit.states.size())
+        return step + 1;
+    return orbit.comesRoundTo;
+}
+
+/// Whether each of the steps is an arc between two straight edges of the outline.
+bool AreArcsBetweenLines(const Loop& outline, std::span<const ArcStep> steps)
+{
+    const std::size_t size = outline.size();
+    return std::ranges::all_of(steps, [&](const ArcStep& step) {
+        return IsPlainLine(outline[(step.edge + size - 1) % size].bulge) &&
+               IsPlainLine(outline[(step.edge + 1) % size].bulge);
+    });
+}
+
+/// What `Keep` keeps at least for the arcs after the first, each with the edge on either side.
+std::size_t LeastKeptAfterFirst(const std::vector<std::uint32_t>& arcs)
+{
+    std::size_t least = 0;
+    for (std::size_t arc = 1; arc < arcs.size(); ++arc)
+        least += arcs[arc] + 3 - std::max<std::size_t>(arcs[arc], arcs[arc - 1] + 3);
+    return least;
+}
+
+/// An orbit that starts at the run as it stands, whose arcs are `steps`, kept in `table`.
+RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps,
+                    KvDbRegion::ArcBulges& table)
+{
+    auto orbit = std::make_shared<RunOrbit>();
+    RunOrbit::State state{Bare(run), {}, {}};
+    orbit->arcs.reserve(steps.size());
+    state.bulges.reserve(steps.size());
+    for (const ArcStep& step : steps) {
+        orbit->arcs.push_back(static_cast<std::uint32_t>(step.edge - run.first));
+        state.bulges.push_back(outline[step.edge].bulge);
+    }
+    orbit->beside = BesideOf(outline, run);
+    orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
+    state.next.assign(orbit->arcs.size(), std::nullopt);
+    orbit->states.push_back(std::move(state));
+    table.runOrbits.push_back(orbit);
+    return orbit.get();
+}
+
+/// The orbit, which `table` keeps, to note a step in: itself where no copy of the region shares it, or else
+/// a copy, which `table` keeps beside it until its runs no longer point to it. Null where `table` does not
+/// keep it.
+RunOrbit* Writable(RunOrbit* orbit, KvDbRegion::ArcBulges& table)
+{
+    const auto kept = std::ranges::find(table.runOrbits, orbit, &std::shared_ptr<RunOrbit>::get);
+    if (kept == table.runOrbits.end())
+        return nullptr;
+    if (kept->use_count() == 1)
+        return orbit;
+    table.runOrbits.push_back(std::make_shared<RunOrbit>(*orbit));
+    return table.runOrbits.back().get();
+}
+
+/// Notes in the orbit's last state the bulge that each arc steps on to, where it stood at its bulge before:
+/// an arc's bulge and its corners tell what it steps on to.
+void NoteNextBulges(RunOrbit& orbit)
+{
+    RunOrbit::State& last = orbit.states.back();
+    last.next.assign(orbit.arcs.size(), std::nullopt);
+    const std::size_t lastStep = orbit.states.size() - 1;
+    const std::size_t from = lastStep > kLookedBack ? lastStep - kLookedBack : 0;
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
+        for (std::size_t earlier = lastStep; earlier-- > from;) {
+            if (IsSameBits(orbit.states[earlier].bulges[arc], last.bulges[arc])) {
+                last.next[arc] = orbit.states[earlier + 1].bulges[arc];
+                break;
+            }
+        }
+    }
+}
+
+/// Notes that the run stepped from `step` on to `after`; answers the place of that state, or nothing where
+/// the orbit is given up.
+std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::State after)
+{
+    if (const std::optional<std::size_t> next = Successor(orbit, step)) {
+        if (IsSameState(orbit.states[*next], after))
+            return next;
+        return std::nullopt;
+    }
+    const auto known = std::ranges::find_if(
+        orbit.states, [&](const RunOrbit::State& state) { return IsSameState(state, after); });
+    if (known != orbit.states.end()) {
+        orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
+        return orbit.comesRoundTo;
+    }
+    if (orbit.states.size() >= kMostStates)
+        return std::nullopt;
+    orbit.states.push_back(std::move(after));
+    NoteNextBulges(orbit);
+    return orbit.states.size() - 1;
+}
+
+} // namespace
+
+bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run)
+{
+    return run.orbit && IsAt(outline, run, *run.orbit, run.orbitStep);
+}
+
+bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
+{
+    return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
+}
+
+std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc)
+{
+    const RunOrbit& orbit = *run.orbit;
+    if (const std::optional<std::size_t> next = Successor(orbit, run.orbitStep))
+        return orbit.states[*next].bulges[arc];
+    return orbit.states[run.orbitStep].next[arc];
+}
+
+std::size_t NextStep(const EdgeRun& run)
+{
+    return *Successor(*run.orbit, run.orbitStep);
+}
+
+void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first)
+{
+    const RunOrbit& orbit = *run.orbit;
+    const std::vector<double>& bulges = orbit.states[NextStep(run)].bulges;
+    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc)
+        loop[(first + orbit.arcs[arc]) % loop.size()].bulge = bulges[arc];
+}
+
+EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first)
+{
+    const std::size_t next = NextStep(run);
+    EdgeRun moved = run.orbit->states[next].run;
+    moved.first = first;
+    moved.orbit = run.orbit;
+    moved.orbitStep = static_cast<std::uint32_t>(next);
+    return moved;
+}
+
+void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table)
+{
+    const auto from = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+    const auto to = std::ranges::lower_bound(from, steps.end(), run.first + run.count, {}, &ArcStep::edge);
+    const std::span<const ArcStep> inRun(from, to);
+    moved.orbit = nullptr;
+    if (inRun.size() != run.unsteady || !AreArcsBetweenLines(outline, inRun))
+        return;
+    RunOrbit* orbit = run.orbit;
+    std::size_t step = run.orbitStep;
+    const auto isOrbitOf = [&](const RunOrbit& kept) {
+        return IsAt(outline, run, kept, step) &&
+               std::ranges::equal(kept.arcs, inRun, {}, {},
+                                  [&](const ArcStep& arcStep) { return arcStep.edge - run.first; });
+    };
+    if (orbit && isOrbitOf(*orbit))
+        orbit = Writable(orbit, table);
+    else
+        orbit = nullptr;
+    if (!orbit) {
+        orbit = StartedAt(outline, run, inRun, table);
+        step = 0;
+    }
+    RunOrbit::State after{Bare(moved), {}, {}};
+    after.bulges.reserve(inRun.size());
+    for (const ArcStep& arcStep : inRun)
+        after.bulges.push_back(arcStep.stepped);
+    if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
+        moved.orbit = orbit;
+        moved.orbitStep = static_cast<std::uint32_t>(*next);
+    }
+}
+
+void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs)
+{
+    std::vector<const RunOrbit*> pointedTo;
+    for (const EdgeRun& run : runs) {
+        if (run.orbit)
+            pointedTo.push_back(run.orbit);
+    }
+    std::ranges::sort(pointedTo);
+    std::erase_if(table.runOrbits, [&](const std::shared_ptr<RunOrbit>& orbit) {
+        return !std::ranges::binary_search(pointedTo, orbit.get());
+    });
+}
+
+} // namespace Near

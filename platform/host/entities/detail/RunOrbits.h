@@ -1,0 +1,78 @@
+#pragma once
+
+// The arcs of a long outline that overlays cut and join again step on to other bulges at each union, and
+// the run of edges that holds them takes other boxes with them. What a run comes out with depends on the
+// run as it stands and on the corners beside it alone, where each edge of it that an overlay does not give
+// back as it is is an arc between straight edges that steps: so a run whose states come round steps on to
+// the next of them, told by its orbit, without finding its arcs' bulges one by one.
+
+#include "ArcSteps.h"
+#include "EdgeRuns.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// The states that a run of edges went through, pass after pass, while nothing came near it: the first that
+/// was noted, then each one's successor, while none comes round again, and then where the last's comes to.
+struct KvDbRegion::RunOrbit
+{
+    /// The run as it stood, from corner 0 and without its orbit, and the bulges of its arcs then.
+    struct State
+    {
+        EdgeRun run;
+        std::vector<double> bulges;
+        /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from
+        /// there.
+        std::vector<std::optional<double>> next;
+    };
+
+    /// The places of the arcs in the run, each between two straight edges.
+    std::vector<std::uint32_t> arcs;
+    /// The corner before the run and the two after its last edge, which the overlays of its first and last
+    /// arcs alone read.
+    std::array<KvGePoint2d, 3> beside{};
+    std::vector<State> states;
+    std::optional<std::size_t> comesRoundTo;
+    /// What `Keep` keeps at least for the arcs after the first, round those before them.
+    std::size_t leastKeptAfterFirst = 0;
+};
+
+namespace Near {
+
+using RunOrbit = KvDbRegion::RunOrbit;
+
+/// Whether the run stands at the state of its orbit that its note says: each edge of it that does not stay
+/// whole is then one of the orbit's arcs.
+bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
+
+/// Whether the run `StandsOnItsOrbit`, and its orbit comes round: an overlay that nothing comes near then
+/// steps it on to the next state.
+bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run);
+
+/// The bulge that the arc `arc` of the run, which `StandsOnItsOrbit`, steps on to where it steps as it did
+/// before; nothing where that is not known.
+std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc);
+
+/// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.
+std::size_t NextStep(const EdgeRun& run);
+
+/// Gives the arcs of the run, which `StepsAlongItsOrbit`, the bulges of its next state in `loop`, where the
+/// run's edges lie from the corner `first` on, round the loop's end.
+void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first);
+
+/// The run, which `StepsAlongItsOrbit`, as the next state of its orbit, from corner `first`.
+EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first);
+
+/// Notes in the orbit of `run`, which `moved` then points to, that the arcs of `steps` in the run, which lies
+/// in `outline`, stepped it on to `moved`. Starts an orbit where the run has none, or is not where its note
+/// says; leaves `moved` without one where the run's edges that do not stay whole are not all arcs that
+/// step, each between two straight edges. The orbits are those that `table`, the outline's, keeps.
+void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table);
+
+/// Lets `table` keep only the orbits that `runs` point to.
+void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs);
+
+} // namespace Near
