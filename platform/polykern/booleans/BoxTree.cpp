@@ -66,6 +66,12 @@ double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, 
 {
     double reach = kBallMargin * tolerance;
     const BooleanOperands::FaceInfo& info = input.faces[seed];
+    if (const BlockedLoop* blocked = input.loops[info.firstLoop].blocked;
+        blocked && info.endLoop - info.firstLoop == 1 && blocked->isMeasuredFrom(plane)) {
+        for (const LoopBlock& block : blocked->blocks)
+            reach = std::max(reach, block.reach);
+        return reach;
+    }
     for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
         const Point3d& point = input.mesh.points[input.mesh.edges[edge].from];
         reach = std::max(reach, std::abs(plane.signedDistanceTo(point)));
@@ -180,6 +186,19 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
 EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
     : m_first(loop.firstEdge), m_end(loop.endEdge)
 {
+    if (loop.blocked) {
+        m_boxes.reserve(loop.blocked->blocks.size());
+        m_starts.reserve(loop.blocked->blocks.size());
+        m_bodyEdges.reserve(loop.blocked->blocks.size());
+        int start = m_first;
+        for (const LoopBlock& block : loop.blocked->blocks) {
+            m_boxes.push_back(CentredBox::of(block.box));
+            m_starts.push_back(start);
+            m_bodyEdges.push_back(block.first);
+            start += block.count;
+        }
+        return;
+    }
     const std::vector<OrientedBox> boxes = boxesOfEdges(input.mesh, m_first, m_end, kEdgesInBlock);
     m_boxes.reserve(boxes.size());
     for (const OrientedBox& box : boxes)
@@ -188,13 +207,28 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
 
 int EdgeBlocks::blockOf(int edge) const
 {
-    return (edge - m_first) / kEdgesInBlock;
+    if (m_starts.empty())
+        return (edge - m_first) / kEdgesInBlock;
+    return static_cast<int>(std::upper_bound(m_starts.begin(), m_starts.end(), edge) - m_starts.begin()) - 1;
 }
 
 EdgeStretch EdgeBlocks::stretchOf(int block) const
 {
+    if (!m_starts.empty())
+        return {m_starts[block], block + 1 < std::ssize(m_starts) ? m_starts[block + 1] : m_end};
     const int first = m_first + block * kEdgesInBlock;
     return {first, std::min(m_end, first + kEdgesInBlock)};
+}
+
+const Edge* EdgeBlocks::bodyEdgeAt(int edge) const
+{
+    if (m_bodyEdges.empty())
+        return nullptr;
+    const int block = blockOf(edge);
+    const Edge* found = m_bodyEdges[block];
+    for (int step = m_starts[block]; step < edge; ++step)
+        found = found->next();
+    return found;
 }
 
 void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const

@@ -28,7 +28,7 @@ void measureLoops(BooleanOperands& input)
             loopBox.add(input.mesh.points[input.mesh.edges[end].from].asVector());
             isClosed = input.mesh.edges[end].next != end + 1;
         }
-        input.loops.push_back({first, end, ballRound(loopBox)});
+        input.loops.push_back({first, end, ballRound(loopBox), nullptr});
         faceBox.add(loopBox.low);
         faceBox.add(loopBox.high);
         first = end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/LongLoops.h"
 #include "detail/Mesh.h"
 #include "detail/OrientedBox.h"
 
@@ -67,6 +68,9 @@ struct BooleanOperands
         int firstEdge;
         int endEdge;
         Ball ball;
+        /// The blocks that the body keeps of the loop of its face, from the face's first half-edge on, as the
+        /// mesh holds it; null where it keeps none.
+        const BlockedLoop* blocked;
     };
 
     /// A face of the mesh, under the same index.

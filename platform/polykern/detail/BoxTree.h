@@ -68,7 +68,8 @@ struct EdgeStretch
 };
 
 /// The half-edges of one loop in blocks of a few, each with the box round their ends: made in one walk of
-/// the loop, which suits a loop sectioned in a few planes better than a tree.
+/// the loop, which suits a loop sectioned in a few planes better than a tree, or taken from the blocks that
+/// the body keeps of its face's loop.
 class EdgeBlocks
 {
 public:
@@ -86,9 +87,16 @@ public:
     EdgeStretch stretchOf(int block) const;
     /// The box round the ends of a block's half-edges.
     const CentredBox& boxOf(int block) const { return m_boxes[block]; }
+    /// The body's half-edge that the half-edge `edge` of the loop copies, where the blocks are the body's;
+    /// else null.
+    const Edge* bodyEdgeAt(int edge) const;
 
 private:
     std::vector<CentredBox> m_boxes;
+    /// The first half-edge of each block, where the blocks are the body's; else empty, and each block but
+    /// the last holds the same number.
+    std::vector<int> m_starts;
+    std::vector<const Edge*> m_bodyEdges; ///< The body's first half-edge of each block.
     int m_first;
     int m_end;
 };

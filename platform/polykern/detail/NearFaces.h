@@ -47,6 +47,8 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
+    /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
+    LongLoops longLoops;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
@@ -73,6 +75,10 @@ struct SectionFaces
     std::vector<int> faces;
     PlaneSections planes;
 };
+
+/// Gives each long loop of the body in `input` the blocks that the index keeps of it, made where it keeps
+/// none yet; `faceCount` is the body's.
+void attachLongLoops(BooleanOperands& input, NearFacesIndex& index, std::size_t faceCount);
 
 /// The sections that a boolean on `candidates`, some faces of `body`, needs in each plane of the tool's faces
 /// that `input`, the operands of the candidates and the tool, holds: the plane cuts its sections to the box

@@ -138,7 +138,7 @@ private:
     void addOutsideSpan(int loop, int first, int end, bool allowsChords);
     bool canStandAsChord(int loop, int first, int last);
     int loopHolding(int edge) const;
-    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last) const;
+    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
     const std::vector<int>& bodyPointPasses();
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;

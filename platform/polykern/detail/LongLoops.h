@@ -1,0 +1,103 @@
+#pragma once
+
+#include "PolykernEntities.h"
+#include "PolykernPlane.h"
+
+#include "detail/OrientedBox.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace Polykern {
+
+class Topology;
+
+/// A run of a loop's half-edges, one after the other, with the box round their starts and the end of the
+/// last, in the world's frame.
+struct LoopBlock
+{
+    Edge* first;
+    Edge* last;
+    int count;
+    OrientedBox box;
+    /// The farthest that the starts of its half-edges lie from the plane of its loop's face.
+    double reach;
+};
+
+/// The loop of a face without bridges and with many half-edges, in blocks from the face's first half-edge on.
+struct BlockedLoop
+{
+    std::vector<LoopBlock> blocks;
+    /// The face's plane when the blocks' reaches were measured.
+    Plane plane;
+    int edgeCount = 0;
+
+    bool isKnown() const { return !blocks.empty(); }
+    /// Whether the blocks' reaches were measured from `other`, to the bit.
+    bool isMeasuredFrom(const Plane& other) const
+    {
+        return plane.normal.x == other.normal.x && plane.normal.y == other.normal.y &&
+               plane.normal.z == other.normal.z && plane.constant == other.constant;
+    }
+};
+
+/// Where a half-edge lies in the stretches of the near faces' loops that a boolean on the near faces leaves
+/// where they stand in the faces that it makes: the stretch, or none, and how far into it.
+struct StretchPlace
+{
+    static constexpr int kNone = -1;
+
+    int stretch = kNone;
+    int rank = 0;
+};
+
+/// The long loops of a body's faces, each in blocks kept from one boolean on the near faces to the next: a
+/// face made of far stretches of the loop it replaces takes over the blocks that lie within them, and only
+/// the rest of its loop is walked. Kept by face, as long as the faces' loops and points stand; a move drops
+/// them all, and a copy takes them over for its own half-edges.
+class LongLoops
+{
+public:
+    /// The blocks of a face's loop, made when first asked for; null where the loop has bridges or is short.
+    /// Nothing made since the last `prepare` moves what this returns.
+    const BlockedLoop* blocksOf(const Face& face);
+    /// Makes room for every face of `faces`, so that `blocksOf` moves nothing that it gave before.
+    void prepare(std::size_t faces);
+
+    /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
+    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest.
+    void keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places);
+    /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
+    void blockMadeFace(const Face& face);
+    /// Forgets the blocks noted and not taken over.
+    void forgetKept();
+
+    /// The face at `from` is now at `to`, where no face with blocks lies.
+    void moveFace(int from, int to);
+    /// The body's points have moved.
+    void forgetAll() { m_byFace.clear(); }
+    /// Points each block to the half-edge of a copy of the body that has the same place.
+    void redirect(const std::function<Edge*(const Edge*)>& counterpart);
+
+private:
+    /// A block of a near face that lies within a stretch kept, with the plane of that face.
+    struct KeptBlock
+    {
+        LoopBlock block;
+        Plane plane;
+    };
+
+    BlockedLoop* loopOf(int face);
+    /// The block noted that starts at `edge`, if any.
+    const KeptBlock* keptAt(const Edge* edge) const;
+
+    std::vector<BlockedLoop> m_byFace;
+    /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
+    std::vector<KeptBlock> m_kept;
+    /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,
+    /// or 0.
+    std::vector<int> m_keptAt;
+};
+
+} // namespace Polykern
