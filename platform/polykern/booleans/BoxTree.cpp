@@ -184,21 +184,10 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
 }
 
 EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
-    : m_first(loop.firstEdge), m_end(loop.endEdge)
+    : m_blocked(loop.blocked), m_first(loop.firstEdge), m_end(loop.endEdge)
 {
-    if (loop.blocked) {
-        m_boxes.reserve(loop.blocked->blocks.size());
-        m_starts.reserve(loop.blocked->blocks.size());
-        m_bodyEdges.reserve(loop.blocked->blocks.size());
-        int start = m_first;
-        for (const LoopBlock& block : loop.blocked->blocks) {
-            m_boxes.push_back(CentredBox::of(block.box));
-            m_starts.push_back(start);
-            m_bodyEdges.push_back(block.first);
-            start += block.count;
-        }
+    if (m_blocked)
         return;
-    }
     const std::vector<OrientedBox> boxes = boxesOfEdges(input.mesh, m_first, m_end, kEdgesInBlock);
     m_boxes.reserve(boxes.size());
     for (const OrientedBox& box : boxes)
@@ -207,26 +196,33 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
 
 int EdgeBlocks::blockOf(int edge) const
 {
-    if (m_starts.empty())
+    if (!m_blocked)
         return (edge - m_first) / kEdgesInBlock;
-    return static_cast<int>(std::upper_bound(m_starts.begin(), m_starts.end(), edge) - m_starts.begin()) - 1;
+    const std::vector<LoopBlock>& blocks = m_blocked->blocks;
+    const auto startsAfter = [](int place, const LoopBlock& block) { return place < block.start; };
+    return static_cast<int>(std::upper_bound(blocks.begin(), blocks.end(), edge - m_first, startsAfter) -
+                            blocks.begin()) -
+           1;
 }
 
 EdgeStretch EdgeBlocks::stretchOf(int block) const
 {
-    if (!m_starts.empty())
-        return {m_starts[block], block + 1 < std::ssize(m_starts) ? m_starts[block + 1] : m_end};
+    if (m_blocked) {
+        const std::vector<LoopBlock>& blocks = m_blocked->blocks;
+        const int first = m_first + blocks[block].start;
+        return {first, first + blocks[block].count};
+    }
     const int first = m_first + block * kEdgesInBlock;
     return {first, std::min(m_end, first + kEdgesInBlock)};
 }
 
 const Edge* EdgeBlocks::bodyEdgeAt(int edge) const
 {
-    if (m_bodyEdges.empty())
+    if (!m_blocked)
         return nullptr;
     const int block = blockOf(edge);
-    const Edge* found = m_bodyEdges[block];
-    for (int step = m_starts[block]; step < edge; ++step)
+    const Edge* found = m_blocked->blocks[block].first;
+    for (int step = stretchOf(block).first; step < edge; ++step)
         found = found->next();
     return found;
 }
@@ -235,8 +231,8 @@ void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<Ed
 {
     found.clear();
     const PlaneReach reach(plane, margin);
-    for (int block = 0; block < std::ssize(m_boxes); ++block) {
-        if (reach.isBeyond(m_boxes[block]))
+    for (int block = 0; block < blockCount(); ++block) {
+        if (reach.isBeyond(boxOf(block)))
             continue;
         const EdgeStretch stretch = stretchOf(block);
         if (!found.empty() && found.back().end == stretch.first)

@@ -1,8 +1,6 @@
 #include "detail/LongLoops.h"
 
 #include "detail/EdgeLoop.h"
-#include "detail/NearFaces.h"
-#include "detail/PlaneCombiner.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -26,42 +24,72 @@ void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
 
 LoopBlock emptyBlock()
 {
-    return {nullptr, nullptr, 0, {}, 0.0};
+    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0};
 }
 
 /// Adds a block to the loop's, joining it to the last where the two hold no more than a block made afresh,
 /// so that stretches taken over from one boolean to the next don't leave ever smaller blocks.
 void appendBlock(BlockedLoop& loop, const LoopBlock& block)
 {
-    if (!loop.blocks.empty() && loop.blocks.back().count + block.count <= kEdgesInBlock) {
-        LoopBlock& last = loop.blocks.back();
-        last.last = block.last;
-        last.count += block.count;
-        last.box = joined(last.box, block.box);
-        last.reach = std::max(last.reach, block.reach);
+    if (loop.blocks.empty() || loop.blocks.back().count + block.count > kEdgesInBlock) {
+        loop.blocks.push_back(block);
         return;
     }
-    loop.blocks.push_back(block);
+    LoopBlock& last = loop.blocks.back();
+    last.last = block.last;
+    last.count += block.count;
+    last.end = block.end;
+    last.box = joined(last.box, block.box);
+    last.centred = CentredBox::of(last.box);
+    last.reach = std::max(last.reach, block.reach);
 }
 
-/// Closes a block made afresh: its box takes the end of its last half-edge.
+/// Sets the block's box round its starts and the end of its last half-edge, as it now ends.
+void closeBox(LoopBlock& block)
+{
+    block.end = block.last->endPoint();
+    block.box.add(block.end.asVector());
+    block.centred = CentredBox::of(block.box);
+}
+
+/// Closes a block made afresh.
 void closeBlock(BlockedLoop& loop, LoopBlock& block)
 {
     if (block.count == 0)
         return;
-    block.box.add(block.last->endPoint().asVector());
+    closeBox(block);
     appendBlock(loop, block);
     block = emptyBlock();
 }
 
-/// The reach of a block taken over into a face whose plane is `plane`.
-double reachOfBlock(const LoopBlock& block, const Plane& plane)
+/// Numbers the blocks' first half-edges along the loop.
+void countStarts(BlockedLoop& loop)
 {
-    double reach = 0.0;
-    const Edge* edge = block.first;
+    int start = 0;
+    for (LoopBlock& block : loop.blocks) {
+        block.start = start;
+        start += block.count;
+    }
+}
+
+bool isSamePoint(const Point3d& one, const Point3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+/// A block taken over into a face whose plane is `plane`, measured again where it no longer ends at the same
+/// point, or its reach was measured from another plane.
+LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& plane)
+{
+    const bool endsElsewhere = !isSamePoint(block.last->endPoint(), block.end);
+    if (!endsElsewhere && isSamePlane(measuredFrom, plane))
+        return block;
+    LoopBlock measured = emptyBlock();
+    Edge* edge = block.first;
     for (int step = 0; step < block.count; ++step, edge = edge->next())
-        reach = std::max(reach, std::abs(plane.signedDistanceTo(edge->point())));
-    return reach;
+        addToBlock(measured, edge, plane);
+    closeBox(measured);
+    return measured;
 }
 
 } // namespace
@@ -97,6 +125,7 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
     closeBlock(made, block);
     if (made.edgeCount <= kHalfEdgesOfLongLoop)
         return nullptr;
+    countStarts(made);
     loop = std::move(made);
     return &loop;
 }
@@ -170,11 +199,7 @@ void LongLoops::blockMadeFace(const Face& face)
             continue;
         }
         closeBlock(made, block);
-        LoopBlock taken = kept->block;
-        if (!made.isMeasuredFrom(kept->plane))
-            taken.reach = reachOfBlock(taken, made.plane);
-        // The half-edge after the block may start elsewhere than before.
-        taken.box.add(taken.last->endPoint().asVector());
+        const LoopBlock taken = takenOver(kept->block, kept->plane, made.plane);
         appendBlock(made, taken);
         made.edgeCount += taken.count;
         hasKept = true;
@@ -183,6 +208,7 @@ void LongLoops::blockMadeFace(const Face& face)
     closeBlock(made, block);
     if (!hasKept || made.edgeCount <= kHalfEdgesOfLongLoop)
         return;
+    countStarts(made);
     *loopOf(Topology::indexOf(&face)) = std::move(made);
 }
 
@@ -203,19 +229,6 @@ void LongLoops::redirect(const std::function<Edge*(const Edge*)>& counterpart)
             block.first = counterpart(block.first);
             block.last = counterpart(block.last);
         }
-    }
-}
-
-void attachLongLoops(BooleanOperands& input, NearFacesIndex& index, std::size_t faceCount)
-{
-    index.longLoops.prepare(faceCount);
-    for (const BooleanOperands::FaceInfo& info : input.faces) {
-        BooleanOperands::LoopInfo& loop = input.loops[info.firstLoop];
-        if (info.endLoop - info.firstLoop != 1 || !isLongLoopOfBody(info, loop))
-            continue;
-        const BlockedLoop* blocked = index.longLoops.blocksOf(*info.face);
-        if (blocked && blocked->edgeCount == loop.endEdge - loop.firstEdge)
-            loop.blocked = blocked;
     }
 }
 

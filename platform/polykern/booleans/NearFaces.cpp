@@ -94,9 +94,8 @@ public:
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
             withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
-                                 m_tool);
-        BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
-        attachLongLoops(input, m_index, m_topology.faces().size());
+                                 m_tool, &m_index.longLoops);
+        const BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
@@ -149,8 +148,7 @@ private:
     /// the index keeps of it.
     void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces) const
     {
-        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool);
-        attachLongLoops(*operands, m_index, m_topology.faces().size());
+        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
     }
 
     /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough

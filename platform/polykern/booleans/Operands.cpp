@@ -15,9 +15,39 @@ BooleanOperands::Ball ballRound(const OrientedBox& box)
     return {Point3d() + (box.low + box.high) / 2.0, (box.high - box.low).length() / 2.0};
 }
 
-/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face.
-void measureLoops(BooleanOperands& input)
+/// The blocks that `longLoops` keeps of the last face's loop, where it is one long loop of the body.
+const BlockedLoop* blocksOfLastFace(BooleanOperands& input, LongLoops* longLoops)
 {
+    const BooleanOperands::FaceInfo& info = input.faces.back();
+    const int edges = info.endEdge - info.firstEdge;
+    if (!longLoops || info.operand != BooleanOperands::kBody || edges <= kHalfEdgesOfLongLoop ||
+        input.mesh.edges[info.endEdge - 1].next != info.firstEdge)
+        return nullptr;
+    const BlockedLoop* blocked = longLoops->blocksOf(*info.face);
+    return blocked && blocked->edgeCount == edges ? blocked : nullptr;
+}
+
+/// The last face's one loop, measured from its blocks.
+void measureBlockedLoop(BooleanOperands& input, const BlockedLoop& blocked)
+{
+    BooleanOperands::FaceInfo& info = input.faces.back();
+    info.firstLoop = static_cast<int>(input.loops.size());
+    OrientedBox loopBox;
+    for (const LoopBlock& block : blocked.blocks)
+        loopBox = joined(loopBox, block.box);
+    input.loops.push_back({info.firstEdge, info.endEdge, ballRound(loopBox), &blocked});
+    info.endLoop = info.firstLoop + 1;
+    info.ball = input.loops.back().ball;
+}
+
+/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face. A
+/// long loop of the body is measured from the blocks that `longLoops`, where given, keeps of it.
+void measureLoops(BooleanOperands& input, LongLoops* longLoops)
+{
+    if (const BlockedLoop* blocked = blocksOfLastFace(input, longLoops)) {
+        measureBlockedLoop(input, *blocked);
+        return;
+    }
     BooleanOperands::FaceInfo& info = input.faces.back();
     info.firstLoop = static_cast<int>(input.loops.size());
     OrientedBox faceBox;
@@ -54,7 +84,7 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
 /// them; the operand's volume is measured from `apex`.
 template <class Faces, class AddFace>
 void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
-                     AddFace addFace)
+                     AddFace addFace, LongLoops* longLoops = nullptr)
 {
     BooleanOperands::Operand& operand = input.operands[index];
     for (const Face* face : faces) {
@@ -66,7 +96,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
         const double area = oriented.length();
         input.faces.push_back(
             {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
-        measureLoops(input);
+        measureLoops(input, longLoops);
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }
@@ -111,8 +141,11 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
 }
 
 /// Adds faces of the body after those it has, and the points of their vertices in the order first met.
-void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces)
+void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
+                  LongLoops* longLoops)
 {
+    if (longLoops)
+        longLoops->prepare(Topology::of(body).faces().size());
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
     if (points.empty())
@@ -129,8 +162,9 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
-    addOperandFaces(input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-                    [&](const Face& face) { input.mesh.addFace(face, points); });
+    addOperandFaces(
+        input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
+        [&](const Face& face) { input.mesh.addFace(face, points); }, longLoops);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
@@ -233,21 +267,21 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 const OrientedBox& bodyBox, const Body& tool)
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces);
+    addBodyFaces(*this, body, bodyFaces, longLoops);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
 BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
                                  std::span<Face* const> moreFaces, const OrientedBox& bodyBox,
-                                 const Body& tool)
+                                 const Body& tool, LongLoops* longLoops)
 {
     copyBodyPart(*this, some);
-    addBodyFaces(*this, body, moreFaces);
+    addBodyFaces(*this, body, moreFaces, longLoops);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -106,13 +106,14 @@ struct BooleanOperands
     /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
     /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
     /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
-    /// from the first of their points, and the body is not checked.
+    /// from the first of their points, and the body is not checked. Where `longLoops` is given, the body's
+    /// long loops take the blocks that it keeps of them, made where it keeps none yet.
     BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
-                    const Body& tool);
+                    const Body& tool, LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
     /// constructor gives with all of them, without going over the first again.
     BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
-                    const OrientedBox& bodyBox, const Body& tool);
+                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.

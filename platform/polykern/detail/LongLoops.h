@@ -3,6 +3,7 @@
 #include "PolykernEntities.h"
 #include "PolykernPlane.h"
 
+#include "detail/NearPlane.h"
 #include "detail/OrientedBox.h"
 
 #include <functional>
@@ -13,6 +14,17 @@ namespace Polykern {
 
 class Topology;
 
+/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay, and
+/// kept in blocks by a boolean on the near faces.
+inline constexpr int kHalfEdgesOfLongLoop = 64;
+
+/// Whether the two planes are one, to the bit.
+inline bool isSamePlane(const Plane& one, const Plane& other)
+{
+    return one.normal.x == other.normal.x && one.normal.y == other.normal.y &&
+           one.normal.z == other.normal.z && one.constant == other.constant;
+}
+
 /// A run of a loop's half-edges, one after the other, with the box round their starts and the end of the
 /// last, in the world's frame.
 struct LoopBlock
@@ -20,7 +32,10 @@ struct LoopBlock
     Edge* first;
     Edge* last;
     int count;
+    int start;   ///< Of its first half-edge, counted from the first of the loop.
+    Point3d end; ///< Of its last half-edge.
     OrientedBox box;
+    CentredBox centred; ///< The same box.
     /// The farthest that the starts of its half-edges lie from the plane of its loop's face.
     double reach;
 };
@@ -34,12 +49,8 @@ struct BlockedLoop
     int edgeCount = 0;
 
     bool isKnown() const { return !blocks.empty(); }
-    /// Whether the blocks' reaches were measured from `other`, to the bit.
-    bool isMeasuredFrom(const Plane& other) const
-    {
-        return plane.normal.x == other.normal.x && plane.normal.y == other.normal.y &&
-               plane.normal.z == other.normal.z && plane.constant == other.constant;
-    }
+    /// Whether the blocks' reaches were measured from `other`.
+    bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
 };
 
 /// Where a half-edge lies in the stretches of the near faces' loops that a boolean on the near faces leaves
@@ -60,7 +71,8 @@ class LongLoops
 {
 public:
     /// The blocks of a face's loop, made when first asked for; null where the loop has bridges or is short.
-    /// Nothing made since the last `prepare` moves what this returns.
+    /// The boxes are those of the loop's points as they stand, to the bit. Nothing made since the last
+    /// `prepare` moves what this returns.
     const BlockedLoop* blocksOf(const Face& face);
     /// Makes room for every face of `faces`, so that `blocksOf` moves nothing that it gave before.
     void prepare(std::size_t faces);

@@ -76,10 +76,6 @@ struct SectionFaces
     PlaneSections planes;
 };
 
-/// Gives each long loop of the body in `input` the blocks that the index keeps of it, made where it keeps
-/// none yet; `faceCount` is the body's.
-void attachLongLoops(BooleanOperands& input, NearFacesIndex& index, std::size_t faceCount);
-
 /// The sections that a boolean on `candidates`, some faces of `body`, needs in each plane of the tool's faces
 /// that `input`, the operands of the candidates and the tool, holds: the plane cuts its sections to the box
 /// round its members and the tool, and takes those of the faces whose boxes reach into it near the plane; how

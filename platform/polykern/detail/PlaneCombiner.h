@@ -16,9 +16,6 @@
 
 namespace Polykern {
 
-/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay.
-inline constexpr int kHalfEdgesOfLongLoop = 64;
-
 inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const BooleanOperands::LoopInfo& loop)
 {
     return face.operand == BooleanOperands::kBody && loop.endEdge - loop.firstEdge > kHalfEdgesOfLongLoop;
