@@ -100,10 +100,34 @@ private:
     /// The blocks of the near faces' long loops that lie within the stretches kept, for the faces made.
     void keepBlocksOfStretches() { m_index.longLoops.keepWithin(m_result.near, m_stretchPlaces); }
 
-    bool isKept(const Edge* edge) const
+    /// The stretch kept that holds `edge`, or `StretchPlace::kNone`.
+    int stretchHolding(const Edge* edge) const
     {
-        return !m_stretchPlaces.empty() &&
-               m_stretchPlaces[Topology::indexOf(edge)].stretch != StretchPlace::kNone;
+        return m_stretchPlaces.empty() ? StretchPlace::kNone
+                                       : m_stretchPlaces[Topology::indexOf(edge)].stretch;
+    }
+
+    /// Releases the half-edges of a near face's loop that no stretch keeps, in the loop's order from its
+    /// first, passing over each stretch kept at once, and notes in `released` the vertices of those that no
+    /// other face uses.
+    void releaseLoopOf(const Face& face, std::vector<Vertex*>& released)
+    {
+        Edge* const start = face.edgeLoop();
+        const int startStretch = stretchHolding(start);
+        Edge* edge = start;
+        do {
+            if (const int stretch = stretchHolding(edge); stretch != StretchPlace::kNone) {
+                // Back at the stretch that holds the start, all the rest is kept.
+                if (edge != start && stretch == startStretch)
+                    break;
+                edge = m_result.spliced[stretch].last->next();
+                continue;
+            }
+            if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
+                released.push_back(edge->vertex());
+            m_topology.release(edge);
+            edge = edge->next();
+        } while (edge != start);
     }
 
     /// Releases the near faces, last to first, their half-edges but the stretches kept and the vertices that
@@ -117,13 +141,7 @@ private:
         std::vector<Vertex*> released;
         for (Face* face : near) {
             eraseFace(m_index, Topology::indexOf(face));
-            for (Edge* edge : face->edges()) {
-                if (isKept(edge))
-                    continue;
-                if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
-                    released.push_back(edge->vertex());
-                m_topology.release(edge);
-            }
+            releaseLoopOf(*face, released);
             m_topology.release(face);
         }
         std::sort(released.begin(), released.end(), [](const Vertex* one, const Vertex* other) {
