@@ -196,9 +196,12 @@ private:
         m_madeFaces.push_back(copy);
     }
 
+    /// A stretch's half-edges all lie in one near face; where the copy took its place, they name it already.
     void spliceStretch(const SplicedRun& run, Face* face)
     {
         m_copies[Topology::indexOf(run.chord)] = run.first;
+        if (run.first->face() == face)
+            return;
         for (Edge* edge = run.first;; edge = edge->next()) {
             Topology::setFace(edge, face);
             if (edge == run.last)

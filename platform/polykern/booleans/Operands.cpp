@@ -1,5 +1,6 @@
 #include "detail/BooleanOperands.h"
 
+#include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
@@ -193,34 +194,87 @@ const Face& largestToolFace(const BooleanOperands& input)
     return *largest->face;
 }
 
-std::vector<Vector3d> placesIn(const ToolFrame& frame, const BooleanOperands& input)
+/// The places of the operands' points in a frame, each measured when first asked for.
+class PlacesIn
 {
-    std::vector<Vector3d> places;
-    places.reserve(input.mesh.points.size());
-    for (const Point3d& point : input.mesh.points)
-        places.push_back(frame.placeOf(point));
-    return places;
+public:
+    PlacesIn(const ToolFrame& frame, const BooleanOperands& input)
+        : m_frame(frame), m_points(input.mesh.points), m_places(m_points.size()), m_isPlaced(m_points.size())
+    {}
+
+    const Vector3d& operator()(int point)
+    {
+        if (!m_isPlaced[point]) {
+            m_places[point] = m_frame.placeOf(m_points[point]);
+            m_isPlaced[point] = true;
+        }
+        return m_places[point];
+    }
+
+private:
+    const ToolFrame& m_frame;
+    const std::vector<Point3d>& m_points;
+    std::vector<Vector3d> m_places;
+    std::vector<char> m_isPlaced;
+};
+
+/// The box, in the frame, round the points of the half-edges `first` to `end` of the mesh and `also`.
+OrientedBox boxOfEdges(const BooleanOperands& input, PlacesIn& places, int first, int end)
+{
+    OrientedBox box;
+    for (int edge = first; edge < end; ++edge)
+        box.add(places(input.mesh.edges[edge].from));
+    return box;
 }
 
-/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame.
+/// How far a long loop of the body kept in blocks lies from the tool, where a block shows it near enough
+/// for a boolean with the flush tolerance to work on it: the gap of that block's box, no less than the
+/// loop's. Nothing where none does.
+std::optional<double> nearBlockGap(const BooleanOperands& input, const BooleanOperands::FaceInfo& info,
+                                   PlacesIn& places, const OrientedBox& toolBox,
+                                   const OrientedBox& worldToolBox)
+{
+    const BooleanOperands::LoopInfo& loop = input.loops[info.firstLoop];
+    if (!loop.blocked || info.endLoop - info.firstLoop != 1)
+        return std::nullopt;
+    const double reach = kReachFactor * kFlushTolerance;
+    for (const LoopBlock& block : loop.blocked->blocks) {
+        if (block.box.isApartFrom(worldToolBox, reach + roundingSlackOf(block.box)))
+            continue;
+        const int first = loop.firstEdge + block.start;
+        const double gap = boxOfEdges(input, places, first, first + block.count).gapTo(toolBox);
+        if (gap <= reach)
+            return gap;
+    }
+    return std::nullopt;
+}
+
+/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame. A long loop of
+/// the body kept in blocks is measured from a block that comes near enough to the tool, where one does.
 void measureClearances(BooleanOperands& input, const ToolFrame& frame,
                        const std::optional<OrientedBox>& bodyBox)
 {
-    const std::vector<Vector3d> places = placesIn(frame, input);
+    PlacesIn places(frame, input);
     std::array<OrientedBox, 2> boxes;
+    OrientedBox worldToolBox;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         if (index == BooleanOperands::kBody && bodyBox) {
             boxes[index] = frame.boxRound(*bodyBox);
             continue;
         }
-        for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point)
-            boxes[index].add(places[point]);
+        for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point) {
+            boxes[index].add(places(point));
+            if (index == BooleanOperands::kTool)
+                worldToolBox.add(input.mesh.points[point].asVector());
+        }
     }
     for (BooleanOperands::FaceInfo& info : input.faces) {
-        OrientedBox box;
-        for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-            box.add(places[input.mesh.edges[edge].from]);
-        info.clearance = box.gapTo(boxes[1 - info.operand]);
+        const OrientedBox& other = boxes[1 - info.operand];
+        if (const std::optional<double> gap = nearBlockGap(input, info, places, other, worldToolBox)) {
+            info.clearance = *gap;
+            continue;
+        }
+        info.clearance = boxOfEdges(input, places, info.firstEdge, info.endEdge).gapTo(other);
     }
 }
 

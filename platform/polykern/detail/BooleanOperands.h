@@ -80,8 +80,11 @@ struct BooleanOperands
         int operand;
         int firstEdge;
         int endEdge;
-        float area;       ///< Rounded, so that equal faces keep their order in every placement.
-        double clearance; ///< At least this far from the other operand.
+        float area; ///< Rounded, so that equal faces keep their order in every placement.
+        /// How far its box lies from the other operand's, or for a long loop of the body kept in blocks that
+        /// comes near enough to the tool for a boolean with the flush tolerance to work on it, how far the
+        /// box of one block that does so lies: all that a boolean asks of it is whether it comes so near.
+        double clearance;
         Ball ball;
         int firstLoop;
         int endLoop;
