@@ -74,6 +74,11 @@ public:
     /// The boxes are those of the loop's points as they stand, to the bit. Nothing made since the last
     /// `prepare` moves what this returns.
     const BlockedLoop* blocksOf(const Face& face);
+    /// The blocks kept of the loop of the face at `face`; null where none are.
+    const BlockedLoop* keptOf(int face) const
+    {
+        return face < std::ssize(m_byFace) && m_byFace[face].isKnown() ? &m_byFace[face] : nullptr;
+    }
     /// Makes room for every face of `faces`, so that `blocksOf` moves nothing that it gave before.
     void prepare(std::size_t faces);
 
