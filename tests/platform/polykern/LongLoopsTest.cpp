@@ -151,7 +151,9 @@ TEST(LongLoops, NotchesCutOneByOneComeOutAsGeometrySaysWithTheFarRunsAsChordsOrP
 
 bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 {
-    const auto isSame = [](const Vector3d& a, const Vector3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    const auto isSame = [](const Vector3d& a, const Vector3d& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
     return isSame(one.low, other.low) && isSame(one.high, other.high);
 }
 
