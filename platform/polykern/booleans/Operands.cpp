@@ -218,7 +218,7 @@ private:
     std::vector<char> m_isPlaced;
 };
 
-/// The box, in the frame, round the points of the half-edges `first` to `end` of the mesh and `also`.
+/// The box, in the frame, round the starts of the half-edges `first` to `end` of the mesh.
 OrientedBox boxOfEdges(const BooleanOperands& input, PlacesIn& places, int first, int end)
 {
     OrientedBox box;
