@@ -149,12 +149,14 @@ TEST(LongLoops, NotchesCutOneByOneComeOutAsGeometrySaysWithTheFarRunsAsChordsOrP
     }
 }
 
+bool IsSameCorner(const Vector3d& one, const Vector3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
 bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 {
-    const auto isSame = [](const Vector3d& a, const Vector3d& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    };
-    return isSame(one.low, other.low) && isSame(one.high, other.high);
+    return IsSameCorner(one.low, other.low) && IsSameCorner(one.high, other.high);
 }
 
 /// Whether the blocks that the index keeps of the face's loop run round it from its first half-edge, each
