@@ -94,23 +94,18 @@ LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& pla
 
 } // namespace
 
-void LongLoops::prepare(std::size_t faces)
+std::unique_ptr<BlockedLoop>& LongLoops::slotOf(int face)
 {
-    if (m_byFace.size() < faces)
-        m_byFace.resize(faces);
-}
-
-BlockedLoop* LongLoops::loopOf(int face)
-{
-    prepare(static_cast<std::size_t>(face) + 1);
-    return &m_byFace[face];
+    if (face >= std::ssize(m_byFace))
+        m_byFace.resize(face + 1);
+    return m_byFace[face];
 }
 
 const BlockedLoop* LongLoops::blocksOf(const Face& face)
 {
-    BlockedLoop& loop = *loopOf(Topology::indexOf(&face));
-    if (loop.isKnown())
-        return &loop;
+    std::unique_ptr<BlockedLoop>& slot = slotOf(Topology::indexOf(&face));
+    if (slot)
+        return slot.get();
     BlockedLoop made;
     made.plane = face.plane();
     LoopBlock block = emptyBlock();
@@ -126,8 +121,8 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
     if (made.edgeCount <= kHalfEdgesOfLongLoop)
         return nullptr;
     countStarts(made);
-    loop = std::move(made);
-    return &loop;
+    slot = std::make_unique<BlockedLoop>(std::move(made));
+    return slot.get();
 }
 
 void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places)
@@ -135,9 +130,9 @@ void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchP
     forgetKept();
     for (const Face* face : near) {
         const int index = Topology::indexOf(face);
-        if (index >= std::ssize(m_byFace) || !m_byFace[index].isKnown())
+        if (index >= std::ssize(m_byFace) || !m_byFace[index])
             continue;
-        BlockedLoop& loop = m_byFace[index];
+        const BlockedLoop& loop = *m_byFace[index];
         for (const LoopBlock& block : places.empty() ? std::span<const LoopBlock>() : loop.blocks) {
             const StretchPlace& first = places[Topology::indexOf(block.first)];
             const StretchPlace& last = places[Topology::indexOf(block.last)];
@@ -150,7 +145,7 @@ void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchP
                 m_keptAt.resize(at + 1, 0);
             m_keptAt[at] = static_cast<int>(m_kept.size());
         }
-        loop = BlockedLoop();
+        m_byFace[index].reset();
     }
 }
 
@@ -209,23 +204,23 @@ void LongLoops::blockMadeFace(const Face& face)
     if (!hasKept || made.edgeCount <= kHalfEdgesOfLongLoop)
         return;
     countStarts(made);
-    *loopOf(Topology::indexOf(&face)) = std::move(made);
+    slotOf(Topology::indexOf(&face)) = std::make_unique<BlockedLoop>(std::move(made));
 }
 
 void LongLoops::moveFace(int from, int to)
 {
-    if (from >= std::ssize(m_byFace))
+    if (from >= std::ssize(m_byFace) || !m_byFace[from])
         return;
-    BlockedLoop moved = std::move(m_byFace[from]);
-    m_byFace[from] = BlockedLoop();
-    if (moved.isKnown())
-        *loopOf(to) = std::move(moved);
+    std::unique_ptr<BlockedLoop> moved = std::move(m_byFace[from]);
+    slotOf(to) = std::move(moved);
 }
 
 void LongLoops::redirect(const std::function<Edge*(const Edge*)>& counterpart)
 {
-    for (BlockedLoop& loop : m_byFace) {
-        for (LoopBlock& block : loop.blocks) {
+    for (const std::unique_ptr<BlockedLoop>& loop : m_byFace) {
+        if (!loop)
+            continue;
+        for (LoopBlock& block : loop->blocks) {
             block.first = counterpart(block.first);
             block.last = counterpart(block.last);
         }

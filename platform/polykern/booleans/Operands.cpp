@@ -145,8 +145,6 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
                   LongLoops* longLoops)
 {
-    if (longLoops)
-        longLoops->prepare(Topology::of(body).faces().size());
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
     if (points.empty())

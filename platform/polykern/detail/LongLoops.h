@@ -7,6 +7,7 @@
 #include "detail/OrientedBox.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -48,7 +49,6 @@ struct BlockedLoop
     Plane plane;
     int edgeCount = 0;
 
-    bool isKnown() const { return !blocks.empty(); }
     /// Whether the blocks' reaches were measured from `other`.
     bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
 };
@@ -70,17 +70,33 @@ struct StretchPlace
 class LongLoops
 {
 public:
+    LongLoops() = default;
+    /// Inline, as the index that holds it is copied wherever a body is.
+    LongLoops(const LongLoops& other) : m_kept(other.m_kept), m_keptAt(other.m_keptAt)
+    {
+        m_byFace.reserve(other.m_byFace.size());
+        for (const std::unique_ptr<BlockedLoop>& loop : other.m_byFace)
+            m_byFace.push_back(loop ? std::make_unique<BlockedLoop>(*loop) : nullptr);
+    }
+    LongLoops& operator=(const LongLoops& other)
+    {
+        if (this != &other)
+            *this = LongLoops(other);
+        return *this;
+    }
+    LongLoops(LongLoops&&) noexcept = default;
+    LongLoops& operator=(LongLoops&&) noexcept = default;
+    ~LongLoops() = default;
+
     /// The blocks of a face's loop, made when first asked for; null where the loop has bridges or is short.
-    /// The boxes are those of the loop's points as they stand, to the bit. Nothing made since the last
-    /// `prepare` moves what this returns.
+    /// The boxes are those of the loop's points as they stand, to the bit. What it gives stays in place
+    /// until the face's blocks are forgotten.
     const BlockedLoop* blocksOf(const Face& face);
     /// The blocks kept of the loop of the face at `face`; null where none are.
     const BlockedLoop* keptOf(int face) const
     {
-        return face < std::ssize(m_byFace) && m_byFace[face].isKnown() ? &m_byFace[face] : nullptr;
+        return face < std::ssize(m_byFace) ? m_byFace[face].get() : nullptr;
     }
-    /// Makes room for every face of `faces`, so that `blocksOf` moves nothing that it gave before.
-    void prepare(std::size_t faces);
 
     /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
     /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest.
@@ -105,11 +121,12 @@ private:
         Plane plane;
     };
 
-    BlockedLoop* loopOf(int face);
+    /// Where the blocks of the face at `face` are kept, made room for.
+    std::unique_ptr<BlockedLoop>& slotOf(int face);
     /// The block noted that starts at `edge`, if any.
     const KeptBlock* keptAt(const Edge* edge) const;
 
-    std::vector<BlockedLoop> m_byFace;
+    std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
     /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
     std::vector<KeptBlock> m_kept;
     /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,
