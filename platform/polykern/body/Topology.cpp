@@ -90,8 +90,10 @@ Topology::Topology(const Topology& other)
         m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
         m_vertexFlagChangesAtRecord = other.m_vertexFlagChangesAtRecord;
     }
-    if (other.m_nearFaces)
+    if (other.m_nearFaces) {
         m_nearFaces = std::make_shared<NearFacesIndex>(*other.m_nearFaces);
+        m_nearFaces->longLoops.redirect([this](const Edge* edge) { return counterpartOf(edge); });
+    }
 }
 
 const NearFacesIndex* Topology::nearFacesIndex() const

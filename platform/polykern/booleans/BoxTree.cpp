@@ -66,6 +66,12 @@ double reachOfPlane(const BooleanOperands& input, int seed, const Plane& plane, 
 {
     double reach = kBallMargin * tolerance;
     const BooleanOperands::FaceInfo& info = input.faces[seed];
+    if (const BlockedLoop* blocked = input.loops[info.firstLoop].blocked;
+        blocked && info.endLoop - info.firstLoop == 1 && blocked->isMeasuredFrom(plane)) {
+        for (const LoopBlock& block : blocked->blocks)
+            reach = std::max(reach, block.reach);
+        return reach;
+    }
     for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
         const Point3d& point = input.mesh.points[input.mesh.edges[edge].from];
         reach = std::max(reach, std::abs(plane.signedDistanceTo(point)));
@@ -178,8 +184,10 @@ void BoxTree::itemsNear(const Plane& plane, double margin, std::vector<int>& fou
 }
 
 EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
-    : m_first(loop.firstEdge), m_end(loop.endEdge)
+    : m_blocked(loop.blocked), m_first(loop.firstEdge), m_end(loop.endEdge)
 {
+    if (m_blocked)
+        return;
     const std::vector<OrientedBox> boxes = boxesOfEdges(input.mesh, m_first, m_end, kEdgesInBlock);
     m_boxes.reserve(boxes.size());
     for (const OrientedBox& box : boxes)
@@ -188,21 +196,43 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
 
 int EdgeBlocks::blockOf(int edge) const
 {
-    return (edge - m_first) / kEdgesInBlock;
+    if (!m_blocked)
+        return (edge - m_first) / kEdgesInBlock;
+    const std::vector<LoopBlock>& blocks = m_blocked->blocks;
+    const auto startsAfter = [](int place, const LoopBlock& block) { return place < block.start; };
+    return static_cast<int>(std::upper_bound(blocks.begin(), blocks.end(), edge - m_first, startsAfter) -
+                            blocks.begin()) -
+           1;
 }
 
 EdgeStretch EdgeBlocks::stretchOf(int block) const
 {
+    if (m_blocked) {
+        const std::vector<LoopBlock>& blocks = m_blocked->blocks;
+        const int first = m_first + blocks[block].start;
+        return {first, first + blocks[block].count};
+    }
     const int first = m_first + block * kEdgesInBlock;
     return {first, std::min(m_end, first + kEdgesInBlock)};
+}
+
+const Edge* EdgeBlocks::bodyEdgeAt(int edge) const
+{
+    if (!m_blocked)
+        return nullptr;
+    const int block = blockOf(edge);
+    const Edge* found = m_blocked->blocks[block].first;
+    for (int step = stretchOf(block).first; step < edge; ++step)
+        found = found->next();
+    return found;
 }
 
 void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const
 {
     found.clear();
     const PlaneReach reach(plane, margin);
-    for (int block = 0; block < std::ssize(m_boxes); ++block) {
-        if (reach.isBeyond(m_boxes[block]))
+    for (int block = 0; block < blockCount(); ++block) {
+        if (reach.isBeyond(boxOf(block)))
             continue;
         const EdgeStretch stretch = stretchOf(block);
         if (!found.empty() && found.back().end == stretch.first)

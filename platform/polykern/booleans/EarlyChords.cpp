@@ -82,8 +82,7 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
     const std::vector<int>& passes = bodyPointPasses();
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
     const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
-    for (int edge = first + 1; edge <= last;) {
-        const int block = blocks.blockOf(edge);
+    for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
         const EdgeStretch stretch = blocks.stretchOf(block);
         const int end = std::min(stretch.end, last + 1);
         const bool isBlockClear = m_earlyChords->isBoxClear(blocks.boxOf(block));
@@ -97,12 +96,21 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
 }
 
 /// The body's half-edges that the half-edges `first` and `last` of `loop`, a loop of a face without bridges,
-/// copy: found by walking the face's loop from its start, as the mesh holds it. Nothing where the walk meets
-/// a bridge or the copies' marks are not the half-edges'.
-std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first,
-                                                                              int last) const
+/// copy: found by walking the face's loop from its start, as the mesh holds it, or where the body keeps its
+/// loop in blocks, from the start of theirs. Nothing where the walk meets a bridge or the copies' marks are
+/// not the half-edges'.
+std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first, int last)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
+    if (info.blocked) {
+        const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+        const Edge* firstEdge = blocks.bodyEdgeAt(first);
+        const Edge* lastEdge = blocks.bodyEdgeAt(last);
+        if (m_input.mesh.edges[first].marks != &firstEdge->marks() ||
+            m_input.mesh.edges[last].marks != &lastEdge->marks())
+            return std::nullopt;
+        return std::pair(firstEdge, lastEdge);
+    }
     const Edge* edge = m_input.faces[m_input.mesh.edges[first].face].face->edgeLoop();
     const Edge* firstEdge = nullptr;
     for (int index = info.firstEdge;; ++index) {

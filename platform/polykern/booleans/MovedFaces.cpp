@@ -45,6 +45,7 @@ void refileMovedFace(NearFacesIndex& index, const Face& face, int place)
 {
     eraseFace(index, Topology::indexOf(&face));
     fileFace(index, place, face);
+    index.longLoops.moveFace(Topology::indexOf(&face), place);
 }
 
 } // namespace Polykern

@@ -89,12 +89,12 @@ public:
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
         std::optional<BooleanOperands> candidatesOnly;
-        candidatesOnly.emplace(m_body, candidates, m_index.boxes.box(), m_tool);
+        makeOperands(candidatesOnly, candidates);
         const SectionFaces sections = sectionFaces(isAlone, candidates, candidatesOnly);
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
             withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
-                                 m_tool);
+                                 m_tool, &m_index.longLoops);
         const BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
@@ -135,14 +135,20 @@ private:
                                   [this](const OrientedBox& box) { return isCandidateBox(box); });
             if (sections) {
                 if (!sections->candidates.empty())
-                    candidatesOnly.emplace(m_body, facesAt(sections->candidates), m_index.boxes.box(),
-                                           m_tool);
+                    makeOperands(candidatesOnly, facesAt(sections->candidates));
                 return std::move(*sections);
             }
             candidates = candidateFaces();
-            candidatesOnly.emplace(m_body, candidates, m_index.boxes.box(), m_tool);
+            makeOperands(candidatesOnly, candidates);
         }
         return sectionFacesFor(m_body, m_index, *candidatesOnly, candidates);
+    }
+
+    /// The operands of `faces` of the body and of the tool, each long loop of the body with the blocks that
+    /// the index keeps of it.
+    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces) const
+    {
+        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
     }
 
     /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough

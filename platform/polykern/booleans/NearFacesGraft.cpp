@@ -23,7 +23,7 @@ public:
           m_isKeptVertex(m_topology.vertices().size()),
           m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr),
           m_splicedAt(result.spliced.empty() ? 0 : m_copies.size(), kNotSpliced),
-          m_isKeptEdge(result.spliced.empty() ? 0 : m_topology.storedEdgeCount())
+          m_stretchPlaces(result.spliced.empty() ? 0 : m_topology.storedEdgeCount())
     {}
 
     bool run()
@@ -31,6 +31,7 @@ public:
         clearVertexFlags();
         matchFrame();
         keepStretches();
+        keepBlocksOfStretches();
         releaseNearFaces();
         for (const Face* face : m_result.madeFaces)
             copyFace(*face);
@@ -38,6 +39,9 @@ public:
         // Where the loop starts depends on the partners of its bridges.
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face)
             Topology::setNamedLoop(m_madeFaces[face], copyOf(m_result.madeFaces[face]->edgeLoop()));
+        for (const Face* face : m_madeFaces)
+            m_index.longLoops.blockMadeFace(*face);
+        m_index.longLoops.forgetKept();
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
         const std::vector<OrientedBox> boxes = boxesOfMadeFaces(WorldFrame{});
         const std::vector<OrientedBox> framedBoxes =
@@ -83,13 +87,47 @@ private:
         const std::vector<SplicedRun>& spliced = m_result.spliced;
         for (std::size_t run = 0; run < spliced.size(); ++run) {
             m_splicedAt[Topology::indexOf(spliced[run].chord)] = static_cast<int>(run);
+            int rank = 0;
             for (Edge* edge = spliced[run].first;; edge = edge->next()) {
-                m_isKeptEdge[Topology::indexOf(edge)] = true;
+                m_stretchPlaces[Topology::indexOf(edge)] = {static_cast<int>(run), rank++};
                 m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
                 if (edge == spliced[run].last)
                     break;
             }
         }
+    }
+
+    /// The blocks of the near faces' long loops that lie within the stretches kept, for the faces made.
+    void keepBlocksOfStretches() { m_index.longLoops.keepWithin(m_result.near, m_stretchPlaces); }
+
+    /// The stretch kept that holds `edge`, or `StretchPlace::kNone`.
+    int stretchHolding(const Edge* edge) const
+    {
+        return m_stretchPlaces.empty() ? StretchPlace::kNone
+                                       : m_stretchPlaces[Topology::indexOf(edge)].stretch;
+    }
+
+    /// Releases the half-edges of a near face's loop that no stretch keeps, in the loop's order from its
+    /// first, passing over each stretch kept at once, and notes in `released` the vertices of those that no
+    /// other face uses.
+    void releaseLoopOf(const Face& face, std::vector<Vertex*>& released)
+    {
+        Edge* const start = face.edgeLoop();
+        const int startStretch = stretchHolding(start);
+        Edge* edge = start;
+        do {
+            if (const int stretch = stretchHolding(edge); stretch != StretchPlace::kNone) {
+                // Back at the stretch that holds the start, all the rest is kept.
+                if (edge != start && stretch == startStretch)
+                    break;
+                edge = m_result.spliced[stretch].last->next();
+                continue;
+            }
+            if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
+                released.push_back(edge->vertex());
+            m_topology.release(edge);
+            edge = edge->next();
+        } while (edge != start);
     }
 
     /// Releases the near faces, last to first, their half-edges but the stretches kept and the vertices that
@@ -103,13 +141,7 @@ private:
         std::vector<Vertex*> released;
         for (Face* face : near) {
             eraseFace(m_index, Topology::indexOf(face));
-            for (Edge* edge : face->edges()) {
-                if (!m_isKeptEdge.empty() && m_isKeptEdge[Topology::indexOf(edge)])
-                    continue;
-                if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
-                    released.push_back(edge->vertex());
-                m_topology.release(edge);
-            }
+            releaseLoopOf(*face, released);
             m_topology.release(face);
         }
         std::sort(released.begin(), released.end(), [](const Vertex* one, const Vertex* other) {
@@ -164,9 +196,12 @@ private:
         m_madeFaces.push_back(copy);
     }
 
+    /// A stretch's half-edges all lie in one near face; where the copy took its place, they name it already.
     void spliceStretch(const SplicedRun& run, Face* face)
     {
         m_copies[Topology::indexOf(run.chord)] = run.first;
+        if (run.first->face() == face)
+            return;
         for (Edge* edge = run.first;; edge = edge->next()) {
             Topology::setFace(edge, face);
             if (edge == run.last)
@@ -222,7 +257,8 @@ private:
     /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`;
     /// empty where there is none, as is the next.
     std::vector<int> m_splicedAt;
-    std::vector<char> m_isKeptEdge; ///< By the index of a half-edge of the body: whether a stretch keeps it.
+    /// By the index of a half-edge of the body: the stretch that keeps it, and where in it.
+    std::vector<StretchPlace> m_stretchPlaces;
     std::vector<Face*> m_madeFaces;
 };
 

@@ -138,6 +138,7 @@ void eraseFace(NearFacesIndex& index, int place)
 
 void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
 {
+    index.longLoops.forgetAll();
     const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
     index.boxes.refit(worldBoxOf);
     if (index.framed) {

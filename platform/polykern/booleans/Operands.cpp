@@ -1,5 +1,6 @@
 #include "detail/BooleanOperands.h"
 
+#include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
 #include "detail/OrientedBox.h"
 #include "detail/Topology.h"
@@ -15,9 +16,39 @@ BooleanOperands::Ball ballRound(const OrientedBox& box)
     return {Point3d() + (box.low + box.high) / 2.0, (box.high - box.low).length() / 2.0};
 }
 
-/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face.
-void measureLoops(BooleanOperands& input)
+/// The blocks that `longLoops` keeps of the last face's loop, where it is one long loop of the body.
+const BlockedLoop* blocksOfLastFace(BooleanOperands& input, LongLoops* longLoops)
 {
+    const BooleanOperands::FaceInfo& info = input.faces.back();
+    const int edges = info.endEdge - info.firstEdge;
+    if (!longLoops || info.operand != BooleanOperands::kBody || edges <= kHalfEdgesOfLongLoop ||
+        input.mesh.edges[info.endEdge - 1].next != info.firstEdge)
+        return nullptr;
+    const BlockedLoop* blocked = longLoops->blocksOf(*info.face);
+    return blocked && blocked->edgeCount == edges ? blocked : nullptr;
+}
+
+/// The last face's one loop, measured from its blocks.
+void measureBlockedLoop(BooleanOperands& input, const BlockedLoop& blocked)
+{
+    BooleanOperands::FaceInfo& info = input.faces.back();
+    info.firstLoop = static_cast<int>(input.loops.size());
+    OrientedBox loopBox;
+    for (const LoopBlock& block : blocked.blocks)
+        loopBox = joined(loopBox, block.box);
+    input.loops.push_back({info.firstEdge, info.endEdge, ballRound(loopBox), &blocked});
+    info.endLoop = info.firstLoop + 1;
+    info.ball = input.loops.back().ball;
+}
+
+/// The loops of the last face, each closed by its last half-edge, and the balls round them and the face. A
+/// long loop of the body is measured from the blocks that `longLoops`, where given, keeps of it.
+void measureLoops(BooleanOperands& input, LongLoops* longLoops)
+{
+    if (const BlockedLoop* blocked = blocksOfLastFace(input, longLoops)) {
+        measureBlockedLoop(input, *blocked);
+        return;
+    }
     BooleanOperands::FaceInfo& info = input.faces.back();
     info.firstLoop = static_cast<int>(input.loops.size());
     OrientedBox faceBox;
@@ -28,7 +59,7 @@ void measureLoops(BooleanOperands& input)
             loopBox.add(input.mesh.points[input.mesh.edges[end].from].asVector());
             isClosed = input.mesh.edges[end].next != end + 1;
         }
-        input.loops.push_back({first, end, ballRound(loopBox)});
+        input.loops.push_back({first, end, ballRound(loopBox), nullptr});
         faceBox.add(loopBox.low);
         faceBox.add(loopBox.high);
         first = end;
@@ -54,7 +85,7 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
 /// them; the operand's volume is measured from `apex`.
 template <class Faces, class AddFace>
 void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
-                     AddFace addFace)
+                     AddFace addFace, LongLoops* longLoops = nullptr)
 {
     BooleanOperands::Operand& operand = input.operands[index];
     for (const Face* face : faces) {
@@ -66,7 +97,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
         const double area = oriented.length();
         input.faces.push_back(
             {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
-        measureLoops(input);
+        measureLoops(input, longLoops);
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }
@@ -111,7 +142,8 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
 }
 
 /// Adds faces of the body after those it has, and the points of their vertices in the order first met.
-void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces)
+void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
+                  LongLoops* longLoops)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
@@ -129,8 +161,9 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
-    addOperandFaces(input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-                    [&](const Face& face) { input.mesh.addFace(face, points); });
+    addOperandFaces(
+        input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
+        [&](const Face& face) { input.mesh.addFace(face, points); }, longLoops);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
@@ -159,34 +192,87 @@ const Face& largestToolFace(const BooleanOperands& input)
     return *largest->face;
 }
 
-std::vector<Vector3d> placesIn(const ToolFrame& frame, const BooleanOperands& input)
+/// The places of the operands' points in a frame, each measured when first asked for.
+class PlacesIn
 {
-    std::vector<Vector3d> places;
-    places.reserve(input.mesh.points.size());
-    for (const Point3d& point : input.mesh.points)
-        places.push_back(frame.placeOf(point));
-    return places;
+public:
+    PlacesIn(const ToolFrame& frame, const BooleanOperands& input)
+        : m_frame(frame), m_points(input.mesh.points), m_places(m_points.size()), m_isPlaced(m_points.size())
+    {}
+
+    const Vector3d& operator()(int point)
+    {
+        if (!m_isPlaced[point]) {
+            m_places[point] = m_frame.placeOf(m_points[point]);
+            m_isPlaced[point] = true;
+        }
+        return m_places[point];
+    }
+
+private:
+    const ToolFrame& m_frame;
+    const std::vector<Point3d>& m_points;
+    std::vector<Vector3d> m_places;
+    std::vector<char> m_isPlaced;
+};
+
+/// The box, in the frame, round the starts of the half-edges `first` to `end` of the mesh.
+OrientedBox boxOfEdges(const BooleanOperands& input, PlacesIn& places, int first, int end)
+{
+    OrientedBox box;
+    for (int edge = first; edge < end; ++edge)
+        box.add(places(input.mesh.edges[edge].from));
+    return box;
 }
 
-/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame.
+/// How far a long loop of the body kept in blocks lies from the tool, where a block shows it near enough
+/// for a boolean with the flush tolerance to work on it: the gap of that block's box, no less than the
+/// loop's. Nothing where none does.
+std::optional<double> nearBlockGap(const BooleanOperands& input, const BooleanOperands::FaceInfo& info,
+                                   PlacesIn& places, const OrientedBox& toolBox,
+                                   const OrientedBox& worldToolBox)
+{
+    const BooleanOperands::LoopInfo& loop = input.loops[info.firstLoop];
+    if (!loop.blocked || info.endLoop - info.firstLoop != 1)
+        return std::nullopt;
+    const double reach = kReachFactor * kFlushTolerance;
+    for (const LoopBlock& block : loop.blocked->blocks) {
+        if (block.box.isApartFrom(worldToolBox, reach + roundingSlackOf(block.box)))
+            continue;
+        const int first = loop.firstEdge + block.start;
+        const double gap = boxOfEdges(input, places, first, first + block.count).gapTo(toolBox);
+        if (gap <= reach)
+            return gap;
+    }
+    return std::nullopt;
+}
+
+/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame. A long loop of
+/// the body kept in blocks is measured from a block that comes near enough to the tool, where one does.
 void measureClearances(BooleanOperands& input, const ToolFrame& frame,
                        const std::optional<OrientedBox>& bodyBox)
 {
-    const std::vector<Vector3d> places = placesIn(frame, input);
+    PlacesIn places(frame, input);
     std::array<OrientedBox, 2> boxes;
+    OrientedBox worldToolBox;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         if (index == BooleanOperands::kBody && bodyBox) {
             boxes[index] = frame.boxRound(*bodyBox);
             continue;
         }
-        for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point)
-            boxes[index].add(places[point]);
+        for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point) {
+            boxes[index].add(places(point));
+            if (index == BooleanOperands::kTool)
+                worldToolBox.add(input.mesh.points[point].asVector());
+        }
     }
     for (BooleanOperands::FaceInfo& info : input.faces) {
-        OrientedBox box;
-        for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-            box.add(places[input.mesh.edges[edge].from]);
-        info.clearance = box.gapTo(boxes[1 - info.operand]);
+        const OrientedBox& other = boxes[1 - info.operand];
+        if (const std::optional<double> gap = nearBlockGap(input, info, places, other, worldToolBox)) {
+            info.clearance = *gap;
+            continue;
+        }
+        info.clearance = boxOfEdges(input, places, info.firstEdge, info.endEdge).gapTo(other);
     }
 }
 
@@ -233,21 +319,21 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 const OrientedBox& bodyBox, const Body& tool)
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces);
+    addBodyFaces(*this, body, bodyFaces, longLoops);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
 BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
                                  std::span<Face* const> moreFaces, const OrientedBox& bodyBox,
-                                 const Body& tool)
+                                 const Body& tool, LongLoops* longLoops)
 {
     copyBodyPart(*this, some);
-    addBodyFaces(*this, body, moreFaces);
+    addBodyFaces(*this, body, moreFaces, longLoops);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

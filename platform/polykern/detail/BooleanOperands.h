@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/LongLoops.h"
 #include "detail/Mesh.h"
 #include "detail/OrientedBox.h"
 
@@ -67,6 +68,9 @@ struct BooleanOperands
         int firstEdge;
         int endEdge;
         Ball ball;
+        /// The blocks that the body keeps of the loop of its face, from the face's first half-edge on, as the
+        /// mesh holds it; null where it keeps none.
+        const BlockedLoop* blocked;
     };
 
     /// A face of the mesh, under the same index.
@@ -76,8 +80,11 @@ struct BooleanOperands
         int operand;
         int firstEdge;
         int endEdge;
-        float area;       ///< Rounded, so that equal faces keep their order in every placement.
-        double clearance; ///< At least this far from the other operand.
+        float area; ///< Rounded, so that equal faces keep their order in every placement.
+        /// How far its box lies from the other operand's, or for a long loop of the body kept in blocks that
+        /// comes near enough to the tool for a boolean with the flush tolerance to work on it, how far the
+        /// box of one block that does so lies: all that a boolean asks of it is whether it comes so near.
+        double clearance;
         Ball ball;
         int firstLoop;
         int endLoop;
@@ -102,13 +109,14 @@ struct BooleanOperands
     /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
     /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
     /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
-    /// from the first of their points, and the body is not checked.
+    /// from the first of their points, and the body is not checked. Where `longLoops` is given, the body's
+    /// long loops take the blocks that it keeps of them, made where it keeps none yet.
     BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
-                    const Body& tool);
+                    const Body& tool, LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
     /// constructor gives with all of them, without going over the first again.
     BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
-                    const OrientedBox& bodyBox, const Body& tool);
+                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.

@@ -68,7 +68,8 @@ struct EdgeStretch
 };
 
 /// The half-edges of one loop in blocks of a few, each with the box round their ends: made in one walk of
-/// the loop, which suits a loop sectioned in a few planes better than a tree.
+/// the loop, which suits a loop sectioned in a few planes better than a tree, or taken from the blocks that
+/// the body keeps of its face's loop.
 class EdgeBlocks
 {
 public:
@@ -79,16 +80,24 @@ public:
     /// lie wholly on one side of the plane, farther than `margin`. The normal is as for `itemsNear`.
     void stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const;
 
-    int blockCount() const { return static_cast<int>(m_boxes.size()); }
+    int blockCount() const { return static_cast<int>(m_blocked ? m_blocked->blocks.size() : m_boxes.size()); }
     /// The block that holds the half-edge `edge` of the loop.
     int blockOf(int edge) const;
     /// The half-edges of a block, in the loop's order.
     EdgeStretch stretchOf(int block) const;
     /// The box round the ends of a block's half-edges.
-    const CentredBox& boxOf(int block) const { return m_boxes[block]; }
+    const CentredBox& boxOf(int block) const
+    {
+        return m_blocked ? m_blocked->blocks[block].centred : m_boxes[block];
+    }
+    /// The body's half-edge that the half-edge `edge` of the loop copies, where the blocks are the body's;
+    /// else null.
+    const Edge* bodyEdgeAt(int edge) const;
 
 private:
+    /// Where the blocks are not the body's; each but the last holds the same number of half-edges.
     std::vector<CentredBox> m_boxes;
+    const BlockedLoop* m_blocked; ///< Where they are.
     int m_first;
     int m_end;
 };

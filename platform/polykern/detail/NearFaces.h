@@ -47,6 +47,8 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
+    /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
+    LongLoops longLoops;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the

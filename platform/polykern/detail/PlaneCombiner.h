@@ -16,9 +16,6 @@
 
 namespace Polykern {
 
-/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay.
-inline constexpr int kHalfEdgesOfLongLoop = 64;
-
 inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const BooleanOperands::LoopInfo& loop)
 {
     return face.operand == BooleanOperands::kBody && loop.endEdge - loop.firstEdge > kHalfEdgesOfLongLoop;
@@ -138,7 +135,7 @@ private:
     void addOutsideSpan(int loop, int first, int end, bool allowsChords);
     bool canStandAsChord(int loop, int first, int last);
     int loopHolding(int edge) const;
-    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last) const;
+    std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
     const std::vector<int>& bodyPointPasses();
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;

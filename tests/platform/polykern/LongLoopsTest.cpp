@@ -1,8 +1,12 @@
 #include "PolykernFaults.h"
 #include "SolidChecks.h"
 
+#include "detail/NearFaces.h"
+
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Solids {
@@ -143,6 +147,107 @@ TEST(LongLoops, NotchesCutOneByOneComeOutAsGeometrySaysWithTheFarRunsAsChordsOrP
         }
         EXPECT_TRUE(HasNearFacesIndex(bar));
     }
+}
+
+bool IsSameCorner(const Vector3d& one, const Vector3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
+{
+    return IsSameCorner(one.low, other.low) && IsSameCorner(one.high, other.high);
+}
+
+/// Whether the blocks that the index keeps of the face's loop run round it from its first half-edge, each
+/// with the box round the points of its half-edges and the end of its last, and the farthest that they lie
+/// from the face's plane, to the bit.
+testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Face& face)
+{
+    const Edge* edge = face.edgeLoop();
+    int start = 0;
+    for (const LoopBlock& block : blocked.blocks) {
+        if (block.first != edge || block.start != start)
+            return testing::AssertionFailure() << "a block starts elsewhere, at " << start;
+        OrientedBox box;
+        double reach = 0.0;
+        for (int step = 0; step < block.count; ++step, edge = edge->next()) {
+            box.add(edge->point().asVector());
+            reach = std::max(reach, std::abs(face.plane().signedDistanceTo(edge->point())));
+        }
+        box.add(edge->point().asVector());
+        if (block.last != edge->prev() || !IsSameBox(block.box, box))
+            return testing::AssertionFailure() << "the block at " << start << " holds other points";
+        if (block.reach != reach)
+            return testing::AssertionFailure() << "the block at " << start << " has another reach";
+        start += block.count;
+    }
+    if (edge != face.edgeLoop() || start != blocked.edgeCount)
+        return testing::AssertionFailure() << "the blocks hold " << start << " half-edges, not the loop's";
+    return testing::AssertionSuccess();
+}
+
+/// The faces of the body whose loops the index keeps in blocks, each checked.
+int FacesWithBlocksHoldingTheirLoops(const Body& body)
+{
+    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
+    if (!index)
+        return 0;
+    int faces = 0;
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (const BlockedLoop* blocked = index->longLoops.keptOf(Topology::indexOf(face))) {
+            EXPECT_TRUE(BlocksHoldTheLoop(*blocked, *face));
+            ++faces;
+        }
+    }
+    return faces;
+}
+
+/// Notches cut into the bar's plain side one after the other, 300 apart from x = 100 on.
+Body NotchOf(int cut)
+{
+    const double left = 100.0 + 300.0 * cut;
+    return Box({left, -10, -10}, {left + kNotchWidth, kNotchWidth, kHeight + 10});
+}
+
+// From one cut to the next, the top and the bottom keep their loops in blocks, those within the far runs
+// taken over; a copy keeps them for its own half-edges, and a move drops them.
+TEST(LongLoops, TheBlocksKeptOfTheTopAndTheBottomHoldTheirLoopsAsTheyStand)
+{
+    Body bar = NotchedBar();
+    for (int cut = 0; cut < 6; ++cut) {
+        bar -= NotchOf(cut);
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2) << cut;
+    }
+    const Body copy = bar;
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(copy), 2);
+    bar.transform(Placement(1));
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 0);
+    bar -= Placed(NotchOf(6), Placement(1));
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2);
+}
+
+// However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
+// made afresh, loop for loop.
+TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
+{
+    Body kept = NotchedBar();
+    for (int cut = 0; cut < 5; ++cut)
+        kept -= NotchOf(cut);
+    Body afresh = kept;
+    Topology& topology = Topology::of(std::as_const(afresh));
+    ASSERT_TRUE(topology.nearFacesIndex());
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    index->longLoops.forgetAll();
+    topology.keepNearFacesIndex(std::move(index));
+    const Body slot = Box({1450, -10, -10}, {1470, 210, kHeight + 10});
+    kept -= slot;
+    afresh -= slot;
+    const LoopsOfFaces keptLoops = LoopsOf(kept);
+    const LoopsOfFaces afreshLoops = LoopsOf(afresh);
+    ASSERT_EQ(keptLoops.size(), afreshLoops.size());
+    for (std::size_t face = 0; face < keptLoops.size(); ++face)
+        EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
 }
 
 } // namespace

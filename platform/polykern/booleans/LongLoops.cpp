@@ -1,0 +1,230 @@
+#include "detail/LongLoops.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Polykern {
+namespace {
+
+/// Half-edges to a block made afresh, as many as the blocks that a boolean makes of a loop of its operands.
+constexpr int kEdgesInBlock = 16;
+
+void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
+{
+    if (block.count == 0)
+        block.first = edge;
+    block.last = edge;
+    ++block.count;
+    block.box.add(edge->point().asVector());
+    block.reach = std::max(block.reach, std::abs(plane.signedDistanceTo(edge->point())));
+}
+
+LoopBlock emptyBlock()
+{
+    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0};
+}
+
+/// Adds a block to the loop's, joining it to the last where the two hold no more than a block made afresh,
+/// so that stretches taken over from one boolean to the next don't leave ever smaller blocks.
+void appendBlock(BlockedLoop& loop, const LoopBlock& block)
+{
+    if (loop.blocks.empty() || loop.blocks.back().count + block.count > kEdgesInBlock) {
+        loop.blocks.push_back(block);
+        return;
+    }
+    LoopBlock& last = loop.blocks.back();
+    last.last = block.last;
+    last.count += block.count;
+    last.end = block.end;
+    last.box = joined(last.box, block.box);
+    last.centred = CentredBox::of(last.box);
+    last.reach = std::max(last.reach, block.reach);
+}
+
+/// Sets the block's box round its starts and the end of its last half-edge, as it now ends.
+void closeBox(LoopBlock& block)
+{
+    block.end = block.last->endPoint();
+    block.box.add(block.end.asVector());
+    block.centred = CentredBox::of(block.box);
+}
+
+/// Closes a block made afresh.
+void closeBlock(BlockedLoop& loop, LoopBlock& block)
+{
+    if (block.count == 0)
+        return;
+    closeBox(block);
+    appendBlock(loop, block);
+    block = emptyBlock();
+}
+
+/// Numbers the blocks' first half-edges along the loop.
+void countStarts(BlockedLoop& loop)
+{
+    int start = 0;
+    for (LoopBlock& block : loop.blocks) {
+        block.start = start;
+        start += block.count;
+    }
+}
+
+bool isSamePoint(const Point3d& one, const Point3d& other)
+{
+    return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+/// A block taken over into a face whose plane is `plane`, measured again where it no longer ends at the same
+/// point, or its reach was measured from another plane.
+LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& plane)
+{
+    const bool endsElsewhere = !isSamePoint(block.last->endPoint(), block.end);
+    if (!endsElsewhere && isSamePlane(measuredFrom, plane))
+        return block;
+    LoopBlock measured = emptyBlock();
+    Edge* edge = block.first;
+    for (int step = 0; step < block.count; ++step, edge = edge->next())
+        addToBlock(measured, edge, plane);
+    closeBox(measured);
+    return measured;
+}
+
+} // namespace
+
+std::unique_ptr<BlockedLoop>& LongLoops::slotOf(int face)
+{
+    if (face >= std::ssize(m_byFace))
+        m_byFace.resize(face + 1);
+    return m_byFace[face];
+}
+
+const BlockedLoop* LongLoops::blocksOf(const Face& face)
+{
+    std::unique_ptr<BlockedLoop>& slot = slotOf(Topology::indexOf(&face));
+    if (slot)
+        return slot.get();
+    BlockedLoop made;
+    made.plane = face.plane();
+    LoopBlock block = emptyBlock();
+    for (Edge* edge : EdgeLoop(face)) {
+        if (edge->isBridge())
+            return nullptr;
+        addToBlock(block, edge, made.plane);
+        ++made.edgeCount;
+        if (block.count == kEdgesInBlock)
+            closeBlock(made, block);
+    }
+    closeBlock(made, block);
+    if (made.edgeCount <= kHalfEdgesOfLongLoop)
+        return nullptr;
+    countStarts(made);
+    slot = std::make_unique<BlockedLoop>(std::move(made));
+    return slot.get();
+}
+
+void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places)
+{
+    forgetKept();
+    for (const Face* face : near) {
+        const int index = Topology::indexOf(face);
+        if (index >= std::ssize(m_byFace) || !m_byFace[index])
+            continue;
+        const BlockedLoop& loop = *m_byFace[index];
+        for (const LoopBlock& block : places.empty() ? std::span<const LoopBlock>() : loop.blocks) {
+            const StretchPlace& first = places[Topology::indexOf(block.first)];
+            const StretchPlace& last = places[Topology::indexOf(block.last)];
+            if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
+                last.rank - first.rank != block.count - 1)
+                continue;
+            m_kept.push_back({block, loop.plane});
+            const std::size_t at = Topology::indexOf(block.first);
+            if (at >= m_keptAt.size())
+                m_keptAt.resize(at + 1, 0);
+            m_keptAt[at] = static_cast<int>(m_kept.size());
+        }
+        m_byFace[index].reset();
+    }
+}
+
+void LongLoops::forgetKept()
+{
+    for (const KeptBlock& kept : m_kept)
+        m_keptAt[Topology::indexOf(kept.block.first)] = 0;
+    m_kept.clear();
+}
+
+const LongLoops::KeptBlock* LongLoops::keptAt(const Edge* edge) const
+{
+    const std::size_t at = Topology::indexOf(edge);
+    return at < m_keptAt.size() && m_keptAt[at] != 0 ? &m_kept[m_keptAt[at] - 1] : nullptr;
+}
+
+void LongLoops::blockMadeFace(const Face& face)
+{
+    if (m_kept.empty())
+        return;
+    Edge* start = face.edgeLoop();
+    // A block that holds the loop's start after its own first half-edge can't be taken over.
+    const KeptBlock* holdingStart = nullptr;
+    const Edge* edge = start->prev();
+    for (int step = 1; step < kEdgesInBlock && edge != start && !holdingStart; ++step, edge = edge->prev()) {
+        const KeptBlock* kept = keptAt(edge);
+        if (kept && step < kept->block.count)
+            holdingStart = kept;
+    }
+    BlockedLoop made;
+    made.plane = face.plane();
+    made.blocks.reserve(m_kept.size() + 1);
+    LoopBlock block = emptyBlock();
+    Edge* at = start;
+    bool hasKept = false;
+    do {
+        if (at->isBridge())
+            return;
+        const KeptBlock* kept = keptAt(at);
+        if (!kept || kept == holdingStart) {
+            addToBlock(block, at, made.plane);
+            ++made.edgeCount;
+            if (block.count == kEdgesInBlock)
+                closeBlock(made, block);
+            at = at->next();
+            continue;
+        }
+        closeBlock(made, block);
+        const LoopBlock taken = takenOver(kept->block, kept->plane, made.plane);
+        appendBlock(made, taken);
+        made.edgeCount += taken.count;
+        hasKept = true;
+        at = taken.last->next();
+    } while (at != start);
+    closeBlock(made, block);
+    if (!hasKept || made.edgeCount <= kHalfEdgesOfLongLoop)
+        return;
+    countStarts(made);
+    slotOf(Topology::indexOf(&face)) = std::make_unique<BlockedLoop>(std::move(made));
+}
+
+void LongLoops::moveFace(int from, int to)
+{
+    if (from >= std::ssize(m_byFace) || !m_byFace[from])
+        return;
+    std::unique_ptr<BlockedLoop> moved = std::move(m_byFace[from]);
+    slotOf(to) = std::move(moved);
+}
+
+void LongLoops::redirect(const std::function<Edge*(const Edge*)>& counterpart)
+{
+    for (const std::unique_ptr<BlockedLoop>& loop : m_byFace) {
+        if (!loop)
+            continue;
+        for (LoopBlock& block : loop->blocks) {
+            block.first = counterpart(block.first);
+            block.last = counterpart(block.last);
+        }
+    }
+}
+
+} // namespace Polykern

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "PolykernEntities.h"
+#include "PolykernPlane.h"
+
+#include "detail/NearPlane.h"
+#include "detail/OrientedBox.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Polykern {
+
+class Topology;
+
+/// A loop of the body with more half-edges than this is cut to a box round the tool before the overlay, and
+/// kept in blocks by a boolean on the near faces.
+inline constexpr int kHalfEdgesOfLongLoop = 64;
+
+/// Whether the two planes are one, to the bit.
+inline bool isSamePlane(const Plane& one, const Plane& other)
+{
+    return one.normal.x == other.normal.x && one.normal.y == other.normal.y &&
+           one.normal.z == other.normal.z && one.constant == other.constant;
+}
+
+/// A run of a loop's half-edges, one after the other, with the box round their starts and the end of the
+/// last, in the world's frame.
+struct LoopBlock
+{
+    Edge* first;
+    Edge* last;
+    int count;
+    int start;   ///< Of its first half-edge, counted from the first of the loop.
+    Point3d end; ///< Of its last half-edge.
+    OrientedBox box;
+    CentredBox centred; ///< The same box.
+    /// The farthest that the starts of its half-edges lie from the plane of its loop's face.
+    double reach;
+};
+
+/// The loop of a face without bridges and with many half-edges, in blocks from the face's first half-edge on.
+struct BlockedLoop
+{
+    std::vector<LoopBlock> blocks;
+    /// The face's plane when the blocks' reaches were measured.
+    Plane plane;
+    int edgeCount = 0;
+
+    /// Whether the blocks' reaches were measured from `other`.
+    bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
+};
+
+/// Where a half-edge lies in the stretches of the near faces' loops that a boolean on the near faces leaves
+/// where they stand in the faces that it makes: the stretch, or none, and how far into it.
+struct StretchPlace
+{
+    static constexpr int kNone = -1;
+
+    int stretch = kNone;
+    int rank = 0;
+};
+
+/// The long loops of a body's faces, each in blocks kept from one boolean on the near faces to the next: a
+/// face made of far stretches of the loop it replaces takes over the blocks that lie within them, and only
+/// the rest of its loop is walked. Kept by face, as long as the faces' loops and points stand; a move drops
+/// them all, and a copy takes them over for its own half-edges.
+class LongLoops
+{
+public:
+    LongLoops() = default;
+    /// Inline, as the index that holds it is copied wherever a body is.
+    LongLoops(const LongLoops& other) : m_kept(other.m_kept), m_keptAt(other.m_keptAt)
+    {
+        m_byFace.reserve(other.m_byFace.size());
+        for (const std::unique_ptr<BlockedLoop>& loop : other.m_byFace)
+            m_byFace.push_back(loop ? std::make_unique<BlockedLoop>(*loop) : nullptr);
+    }
+    LongLoops& operator=(const LongLoops& other)
+    {
+        if (this != &other)
+            *this = LongLoops(other);
+        return *this;
+    }
+    LongLoops(LongLoops&&) noexcept = default;
+    LongLoops& operator=(LongLoops&&) noexcept = default;
+    ~LongLoops() = default;
+
+    /// The blocks of a face's loop, made when first asked for; null where the loop has bridges or is short.
+    /// The boxes are those of the loop's points as they stand, to the bit. What it gives stays in place
+    /// until the face's blocks are forgotten.
+    const BlockedLoop* blocksOf(const Face& face);
+    /// The blocks kept of the loop of the face at `face`; null where none are.
+    const BlockedLoop* keptOf(int face) const
+    {
+        return face < std::ssize(m_byFace) ? m_byFace[face].get() : nullptr;
+    }
+
+    /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
+    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest.
+    void keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places);
+    /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
+    void blockMadeFace(const Face& face);
+    /// Forgets the blocks noted and not taken over.
+    void forgetKept();
+
+    /// The face at `from` is now at `to`, where no face with blocks lies.
+    void moveFace(int from, int to);
+    /// The body's points have moved.
+    void forgetAll() { m_byFace.clear(); }
+    /// Points each block to the half-edge of a copy of the body that has the same place.
+    void redirect(const std::function<Edge*(const Edge*)>& counterpart);
+
+private:
+    /// A block of a near face that lies within a stretch kept, with the plane of that face.
+    struct KeptBlock
+    {
+        LoopBlock block;
+        Plane plane;
+    };
+
+    /// Where the blocks of the face at `face` are kept, made room for.
+    std::unique_ptr<BlockedLoop>& slotOf(int face);
+    /// The block noted that starts at `edge`, if any.
+    const KeptBlock* keptAt(const Edge* edge) const;
+
+    std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
+    /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
+    std::vector<KeptBlock> m_kept;
+    /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,
+    /// or 0.
+    std::vector<int> m_keptAt;
+};
+
+} // namespace Polykern
