@@ -741,6 +741,25 @@ void MeetingsOfRandomWalks(benchmark::State& state)
     MeasureMeetings(state, Polyline(first, false), Polyline(second, false));
 }
 
+/// The zigzags above, each edge an arc whose bulge lies between 1e-9 and 0.4 at random, bowing either way:
+/// the flatter an arc, the larger its circle.
+void MeetingsOfArcsOfManyBulges(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> exponent(-9.0, -0.4);
+    const auto bulge = [&](int index) {
+        return (index % 3 == 0 ? -1.0 : 1.0) * std::pow(10.0, exponent(random));
+    };
+    KvDbPolyline steep;
+    KvDbPolyline flat;
+    for (int index = 0; index <= SizeOf(state); ++index) {
+        const auto at = static_cast<unsigned int>(index);
+        steep.addVertexAt(at, {10.0 * index, index % 2 == 0 ? 0.0 : 10.0}, bulge(index));
+        flat.addVertexAt(at, {10.0 * index + 5.0, 4.0 + std::sin(index / 10.0)}, bulge(index));
+    }
+    MeasureMeetings(state, steep, flat);
+}
+
 void AtSizes(benchmark::internal::Benchmark* measure, std::int64_t small)
 {
     measure->Arg(small)->Arg(10 * small)->Unit(benchmark::kMicrosecond);
@@ -791,5 +810,6 @@ BENCHMARK(RegionOfRoundTippedComb)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardBesideCircle)->Apply(FromHundred);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
+BENCHMARK(MeetingsOfArcsOfManyBulges)->Apply(FromThousand);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "KvDbPolyline.h"
 
+#include "KvGeAngles.h"
 #include "detail/BoxTree.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -115,21 +117,57 @@ std::vector<Curve> CurvesOf(const KvDbPolyline& polyline)
     return curves;
 }
 
-/// The box round a curve, widened by twice the host's point tolerance: a meeting lies within it of both.
-SpaceBox BoxOf(const Curve& curve)
+/// How far beyond a curve a meeting with it may lie: twice the host's point tolerance.
+double MeetingMargin()
+{
+    return 2.0 * KvGeContext::gTol.equalPoint();
+}
+
+/// The box round a line, widened by the margin of a meeting: a meeting lies within it.
+SpaceBox BoxOf(const KvGeLineSeg3d& line)
 {
     SpaceBox box;
-    if (const auto* line = std::get_if<KvGeLineSeg3d>(&curve)) {
-        box.add(line->startPoint());
-        box.add(line->endPoint());
-    } else {
-        const KvGeCircArc3d& arc = std::get<KvGeCircArc3d>(curve);
-        const KvGeVector3d reach(arc.radius(), arc.radius(), arc.radius());
-        box.add(arc.center() - reach);
-        box.add(arc.center() + reach);
-    }
-    box.widen(2.0 * KvGeContext::gTol.equalPoint());
+    box.add(line.startPoint());
+    box.add(line.endPoint());
+    box.widen(MeetingMargin());
     return box;
+}
+
+/// Whether the arc passes through `angle`, which it passes through where that lies a whole number of turns
+/// from an angle between its start and its end.
+bool Passes(const KvGeCircArc3d& arc, double angle)
+{
+    return KvGe::normalizedAngle(angle - arc.startAng()) <= arc.endAng() - arc.startAng();
+}
+
+/// The box round an arc, widened as that of a line: its ends, and the points where it turns back along an
+/// axis. A point of the arc computed from its centre and radius may lie off it by the rounding of numbers of
+/// their size, so the box is widened by a share of that size as well.
+SpaceBox BoxOf(const KvGeCircArc3d& arc)
+{
+    SpaceBox box;
+    box.add(arc.startPoint());
+    box.add(arc.endPoint());
+    const KvGeVector3d along = arc.refVec();
+    const KvGeVector3d across = arc.normal().crossProduct(along);
+    const std::array<std::pair<double, double>, 3> axes{
+        {{along.x, across.x}, {along.y, across.y}, {along.z, across.z}}};
+    for (const auto& [alongAxis, acrossAxis] : axes) {
+        // Along this axis the arc lies farthest out at this angle, and farthest back half a turn on.
+        const double farthest = std::atan2(acrossAxis, alongAxis);
+        for (const double turn : {farthest, farthest + KvGe::kPi}) {
+            if (Passes(arc, turn))
+                box.add(arc.evalPoint(turn));
+        }
+    }
+    constexpr double kRoundingShare = 1e-12;
+    box.widen(MeetingMargin() + kRoundingShare * (arc.center().asVector().length() + arc.radius()));
+    return box;
+}
+
+SpaceBox BoxOf(const Curve& curve)
+{
+    return std::visit([](const auto& piece) { return BoxOf(piece); }, curve);
 }
 
 } // namespace

@@ -157,3 +157,23 @@ TEST(KvDbPolyline, IntersectionListsPointsSegmentBySegmentEvenWhereVerticesMeet)
         EXPECT_THAT(otherWay, testing::ElementsAreArray(crossings));
     }
 }
+
+TEST(KvDbPolyline, IntersectionFindsEachArcOfARowWhereALineTouchesItsCrownWhateverItsBulge)
+{
+    // Arcs from (i, 0) to (i + 1, 0) bow by half their bulge below the x axis, so that a line along
+    // y = -bulge / 2 touches each at its middle; the flatter the arc, the larger its circle.
+    constexpr int kArcs = 6;
+    for (const double bulge : {1.0, 0.1, 1e-4, 1e-8}) {
+        Corners arcs;
+        for (int arc = 0; arc <= kArcs; ++arc)
+            arcs.push_back({static_cast<double>(arc), 0.0, arc < kArcs ? bulge : 0.0});
+        const double crown = -bulge / 2.0;
+        KvArray<KvGePoint3d> points;
+        Polyline(arcs).intersectWith(Polyline({{-1, crown}, {kArcs + 1, crown}}), points);
+        ASSERT_EQ(points.length(), kArcs) << "bulge " << bulge;
+        for (int arc = 0; arc < kArcs; ++arc) {
+            EXPECT_NEAR(points[arc].x, arc + 0.5, 1e-9) << "bulge " << bulge << ", arc " << arc;
+            EXPECT_NEAR(points[arc].y, crown, 1e-9) << "bulge " << bulge << ", arc " << arc;
+        }
+    }
+}
