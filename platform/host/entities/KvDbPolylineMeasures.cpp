@@ -160,8 +160,8 @@ SpaceBox BoxOf(const KvGeCircArc3d& arc)
                 box.add(arc.evalPoint(turn));
         }
     }
-    constexpr double kRoundingShare = 1e-12;
-    box.widen(MeetingMargin() + kRoundingShare * (arc.center().asVector().length() + arc.radius()));
+    const double arcSize = arc.center().asVector().length() + arc.radius();
+    box.widen(MeetingMargin() + SpaceBox::kRoundingShare * arcSize);
     return box;
 }
 

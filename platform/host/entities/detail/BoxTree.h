@@ -14,6 +14,8 @@
 struct SpaceBox
 {
     static constexpr double kFar = std::numeric_limits<double>::infinity();
+    /// The share of the coordinates' size by which points computed at that size may lie off by rounding.
+    static constexpr double kRoundingShare = 1e-12;
 
     std::array<double, 3> low{kFar, kFar, kFar};
     std::array<double, 3> high{-kFar, -kFar, -kFar};
@@ -43,8 +45,6 @@ struct SpaceBox
     /// the rounding of points computed at that size.
     void widen(double margin)
     {
-        constexpr double kRoundingShare = 1e-12;
-
         double size = 0.0;
         for (std::size_t axis = 0; axis < 3; ++axis)
             size = std::max({size, std::abs(low[axis]), std::abs(high[axis])});
