@@ -26,6 +26,18 @@ public:
     /// The numbers of the boxes that meet `box`, each once, in no particular order.
     std::vector<int> meeting(const SegmentBox& box) const;
 
+    /// Calls `visit` with each of the numbers that `meeting` gives.
+    template <typename Visit>
+    void forEachMeeting(const SegmentBox& box, const Visit& visit) const
+    {
+        if (m_tree) {
+            m_tree->forEachMeeting(box, visit);
+            return;
+        }
+        for (const int number : meeting(box))
+            visit(number);
+    }
+
 private:
     struct Span
     {
