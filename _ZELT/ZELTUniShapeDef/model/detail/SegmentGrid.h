@@ -34,8 +34,31 @@ public:
             m_tree->forEachMeeting(box, visit);
             return;
         }
-        for (const int number : meeting(box))
-            visit(number);
+        ++m_search;
+        const auto consider = [&](int number) {
+            if (m_seen[number] == m_search)
+                return;
+            m_seen[number] = m_search;
+            if (m_boxes[number].meets(box))
+                visit(number);
+        };
+        for (const int number : m_aside)
+            consider(number);
+        const std::optional<Span> span = spanOf(box);
+        if (!span) {
+            for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
+                consider(number);
+            return;
+        }
+        for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+            for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
+                const auto cell = m_cells.find(keyOf(column, row));
+                if (cell == m_cells.end())
+                    continue;
+                for (const int number : cell->second)
+                    consider(number);
+            }
+        }
     }
 
 private:
