@@ -574,6 +574,7 @@ private:
         });
     }
 
+    /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.
     void remeasure(EdgeBoxes& boxes, int edge) const
     {
         boxes.lines[edge] = chordLineOf(edge);
