@@ -180,22 +180,56 @@ enum class LoopRule
 /// of each other: far less than that.
 constexpr double kReachInMargins = 2.0;
 
+/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
+class ChordLine
+{
+public:
+    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
+        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
+    {}
+
+    const KvGePoint2d& start() const { return m_start; }
+    const KvGePoint2d& end() const { return m_end; }
+
+    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
+    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
+    /// finite number, which no side lies beyond.
+    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
+    {
+        // Times the length of the chord.
+        const double firstSide = m_way.crossProduct(first - m_start);
+        const double secondSide = m_way.crossProduct(second - m_start);
+        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
+                            (firstSide < -m_beyond && secondSide < -m_beyond);
+        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
+    }
+
+private:
+    KvGePoint2d m_start;
+    KvGePoint2d m_end;
+    KvGeVector2d m_way;
+    double m_beyond;
+};
+
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
 /// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
 /// by turn often take most of the ring with them, leaving a few edges to try.
 constexpr std::int64_t kRoundsOneByOne = 8;
 
-/// The grown boxes of the chords of a ring's edges, by edge, and the grid they are filed in once it pays.
+/// The grown boxes of the chords of a ring's edges and the chords' lines, by edge, and the grid the boxes
+/// are filed in once it pays.
 struct EdgeBoxes
 {
     /// Files `boxes` in a grid at once, unless only edges that stand take part in the cut.
-    EdgeBoxes(std::vector<SegmentBox> boxes, bool onlyStanding) : of(std::move(boxes))
+    EdgeBoxes(std::vector<SegmentBox> boxes, std::vector<ChordLine> lines, bool onlyStanding)
+        : of(std::move(boxes)), lines(std::move(lines))
     {
         if (!onlyStanding)
             grid.emplace(of);
     }
 
     std::vector<SegmentBox> of;
+    std::vector<ChordLine> lines;
     std::optional<SegmentGrid> grid;
     /// How many edges were tried one by one, before there was a grid.
     std::int64_t triedOneByOne = 0;
@@ -243,37 +277,6 @@ struct ChordBoxes
     bool areCrowded;
 };
 
-/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
-class ChordLine
-{
-public:
-    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
-        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
-    {}
-
-    const KvGePoint2d& start() const { return m_start; }
-    const KvGePoint2d& end() const { return m_end; }
-
-    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
-    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
-    /// finite number, which no side lies beyond.
-    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
-    {
-        // Times the length of the chord.
-        const double firstSide = m_way.crossProduct(first - m_start);
-        const double secondSide = m_way.crossProduct(second - m_start);
-        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
-                            (firstSide < -m_beyond && secondSide < -m_beyond);
-        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
-    }
-
-private:
-    KvGePoint2d m_start;
-    KvGePoint2d m_end;
-    KvGeVector2d m_way;
-    double m_beyond;
-};
-
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
@@ -307,7 +310,8 @@ public:
         ChordBoxes chords = grownChordBoxes(room);
         if (chords.areCrowded && chordsKeepClear())
             return;
-        cutOffAtCrossings(EdgeBoxes(std::move(chords.boxes), rule == LoopRule::kTurnAtCrossing), rule);
+        cutOffAtCrossings(EdgeBoxes(std::move(chords.boxes), chordLines(), rule == LoopRule::kTurnAtCrossing),
+                          rule);
     }
 
     /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
@@ -399,6 +403,22 @@ private:
     KvGeLineSeg2d chordOf(const ZELTCyclicIndex& edge) const
     {
         return {m_vertices[edge.value()].point, m_vertices[edge + 1].point};
+    }
+
+    /// The lines of the edges' chords, with the reach of the test of the line.
+    std::vector<ChordLine> chordLines() const
+    {
+        std::vector<ChordLine> lines;
+        lines.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            lines.push_back(chordLineOf(index));
+        return lines;
+    }
+
+    ChordLine chordLineOf(int edge) const
+    {
+        return {m_vertices[edge].point, m_vertices[edge + 1 < size() ? edge + 1 : 0].point,
+                kReachInMargins * m_margin};
     }
 
     /// The boxes of the edges' chords, grown by the margin of the point tolerance for boxes of their size,
@@ -513,48 +533,51 @@ private:
     /// stand are found.
     std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
-        const auto stepsAhead = [&](int other) {
-            const int steps = other - edge.value();
-            return steps < 0 ? steps + size() : steps;
+        const int count = size();
+        const int tried = edge.value();
+        const auto stepsAhead = [count, tried](int other) {
+            const int steps = other - tried;
+            return steps < 0 ? steps + count : steps;
         };
-        const double reach = kReachInMargins * m_margin;
-        const ChordLine line(m_vertices[edge.value()].point, m_vertices[edge + 1].point, reach);
-        std::vector<int> edges = edgesMeeting(boxes, boxes.of[edge.value()]);
-        std::erase_if(edges, [&](int other) {
+        const ChordLine& line = boxes.lines[tried];
+        std::vector<int> edges;
+        forEachEdgeMeeting(boxes, boxes.of[tried], [&](int other) {
             const int steps = stepsAhead(other);
-            if (steps < 2 || steps > size() - 2)
-                return true;
-            const KvGePoint2d& start = m_vertices[other].point;
-            const KvGePoint2d& end = m_vertices[other + 1 < size() ? other + 1 : 0].point;
-            return line.keepsBeyond(start, end) ||
-                   ChordLine(start, end, reach).keepsBeyond(line.start(), line.end());
+            if (steps < 2 || steps > count - 2)
+                return;
+            const ChordLine& otherLine = boxes.lines[other];
+            if (!line.keepsBeyond(otherLine.start(), otherLine.end()) &&
+                !otherLine.keepsBeyond(line.start(), line.end()))
+                edges.push_back(other);
         });
         std::ranges::sort(edges, {}, stepsAhead);
         return edges;
     }
 
-    /// The edges whose boxes meet `box`, in no particular order: found in the grid where there is one, else
-    /// by trying the edges that stand one by one, until so many were tried that the grid is filled. Only
-    /// edges that stand take part where there is no grid at first, so that those that are cut off can go
-    /// unfound.
-    std::vector<int> edgesMeeting(EdgeBoxes& boxes, const SegmentBox& box)
+    /// Calls `visit` with the edges whose boxes meet `box`, in no particular order: found in the grid where
+    /// there is one, else by trying the edges that stand one by one, until so many were tried that the
+    /// grid is filled. Only edges that stand take part where there is no grid at first, so that those that
+    /// are cut off can go unfound.
+    template <typename Visit>
+    void forEachEdgeMeeting(EdgeBoxes& boxes, const SegmentBox& box, const Visit& visit)
     {
         if (!boxes.grid && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
             boxes.grid.emplace(boxes.of);
-        if (boxes.grid)
-            return boxes.grid->meeting(box);
-
-        std::vector<int> edges;
+        if (boxes.grid) {
+            boxes.grid->forEachMeeting(box, visit);
+            return;
+        }
         m_cutOff.forEachStanding([&](int edge) {
             ++boxes.triedOneByOne;
             if (boxes.of[edge].meets(box))
-                edges.push_back(edge);
+                visit(edge);
         });
-        return edges;
     }
 
+    /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.
     void remeasure(EdgeBoxes& boxes, int edge) const
     {
+        boxes.lines[edge] = chordLineOf(edge);
         boxes.of[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
         if (boxes.grid)
             boxes.grid->move(edge, boxes.of[edge]);

@@ -109,36 +109,8 @@ void BoxTree::move(int number, const SegmentBox& box)
 std::vector<int> BoxTree::meeting(const SegmentBox& box) const
 {
     std::vector<int> found;
-    if (box.isWild()) {
-        for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
-            found.push_back(number);
-        return found;
-    }
-    for (const int number : m_aside) {
-        if (m_boxes[number].meets(box))
-            found.push_back(number);
-    }
-    if (!m_nodes.empty())
-        collect(0, box, found);
+    forEachMeeting(box, [&](int number) { found.push_back(number); });
     return found;
-}
-
-// Neither `box` nor the box of a branch is wild, and a wild box in a leaf is found aside.
-void BoxTree::collect(int node, const SegmentBox& box, std::vector<int>& found) const
-{
-    const Node& branch = m_nodes[node];
-    if (!branch.box.overlaps(box))
-        return;
-    if (branch.firstChild >= 0) {
-        collect(branch.firstChild, box, found);
-        collect(branch.secondChild, box, found);
-        return;
-    }
-    for (int place = branch.first; place < branch.end; ++place) {
-        const int number = m_order[place];
-        if (m_boxes[number].overlaps(box))
-            found.push_back(number);
-    }
 }
 
 } // namespace ZeltShape

@@ -23,6 +23,23 @@ public:
     /// The numbers of the boxes that meet `box`, each once, in no particular order.
     std::vector<int> meeting(const SegmentBox& box) const;
 
+    /// Calls `visit` with each of the numbers that `meeting` gives.
+    template <typename Visit>
+    void forEachMeeting(const SegmentBox& box, const Visit& visit) const
+    {
+        if (box.isWild()) {
+            for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
+                visit(number);
+            return;
+        }
+        for (const int number : m_aside) {
+            if (m_boxes[number].meets(box))
+                visit(number);
+        }
+        if (!m_nodes.empty())
+            visitBranch(0, box, visit);
+    }
+
 private:
     struct Node
     {
@@ -36,7 +53,25 @@ private:
 
     int build(int parent, int first, int end);
     void measure(int node);
-    void collect(int node, const SegmentBox& box, std::vector<int>& found) const;
+
+    // Neither `box` nor the box of a branch is wild, and a wild box in a leaf is found aside.
+    template <typename Visit>
+    void visitBranch(int node, const SegmentBox& box, const Visit& visit) const
+    {
+        const Node& branch = m_nodes[node];
+        if (!branch.box.overlaps(box))
+            return;
+        if (branch.firstChild >= 0) {
+            visitBranch(branch.firstChild, box, visit);
+            visitBranch(branch.secondChild, box, visit);
+            return;
+        }
+        for (int place = branch.first; place < branch.end; ++place) {
+            const int number = m_order[place];
+            if (m_boxes[number].overlaps(box))
+                visit(number);
+        }
+    }
 
     std::vector<SegmentBox> m_boxes;
     std::vector<int> m_order;

@@ -76,35 +76,8 @@ void SegmentGrid::move(int number, const SegmentBox& box)
 
 std::vector<int> SegmentGrid::meeting(const SegmentBox& box) const
 {
-    if (m_tree)
-        return m_tree->meeting(box);
-    ++m_search;
     std::vector<int> found;
-    const auto consider = [&](int number) {
-        if (m_seen[number] == m_search)
-            return;
-        m_seen[number] = m_search;
-        if (m_boxes[number].meets(box))
-            found.push_back(number);
-    };
-
-    for (const int number : m_aside)
-        consider(number);
-    const std::optional<Span> span = spanOf(box);
-    if (!span) {
-        for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
-            consider(number);
-        return found;
-    }
-    for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
-        for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
-            const auto cell = m_cells.find(keyOf(column, row));
-            if (cell == m_cells.end())
-                continue;
-            for (const int number : cell->second)
-                consider(number);
-        }
-    }
+    forEachMeeting(box, [&](int number) { found.push_back(number); });
     return found;
 }
 

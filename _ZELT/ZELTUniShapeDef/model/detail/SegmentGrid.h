@@ -26,6 +26,41 @@ public:
     /// The numbers of the boxes that meet `box`, each once, in no particular order.
     std::vector<int> meeting(const SegmentBox& box) const;
 
+    /// Calls `visit` with each of the numbers that `meeting` gives.
+    template <typename Visit>
+    void forEachMeeting(const SegmentBox& box, const Visit& visit) const
+    {
+        if (m_tree) {
+            m_tree->forEachMeeting(box, visit);
+            return;
+        }
+        ++m_search;
+        const auto consider = [&](int number) {
+            if (m_seen[number] == m_search)
+                return;
+            m_seen[number] = m_search;
+            if (m_boxes[number].meets(box))
+                visit(number);
+        };
+        for (const int number : m_aside)
+            consider(number);
+        const std::optional<Span> span = spanOf(box);
+        if (!span) {
+            for (int number = 0; number < static_cast<int>(m_boxes.size()); ++number)
+                consider(number);
+            return;
+        }
+        for (std::int64_t column = span->firstColumn; column <= span->lastColumn; ++column) {
+            for (std::int64_t row = span->firstRow; row <= span->lastRow; ++row) {
+                const auto cell = m_cells.find(keyOf(column, row));
+                if (cell == m_cells.end())
+                    continue;
+                for (const int number : cell->second)
+                    consider(number);
+            }
+        }
+    }
+
 private:
     struct Span
     {

@@ -85,6 +85,29 @@ TEST(ContourOffset, LoopOfAVanishedEdgeIsCutOffWhereverTheContourStarts)
     }
 }
 
+TEST(ContourOffset, GapClosedByGrowingLeavesACornerWhereTheFirstEdgeToMeetATopMetIt)
+{
+    // Two teeth 1 wide and 1 high, 0.5 apart, on a back 1 high; grown by 0.5, the gap closes and the
+    // tops join at y = 1.5. The shifted sides of the gap, at x = 1 (the right tooth's) and at x = 1.5 (the
+    // left tooth's), both end on that line, and the top keeps one corner, where one of them meets the
+    // other tooth's top: which one follows from the order in which the edges are tried, and from the
+    // corners that earlier crossings moved. Started at the root of the gap, it is the left tooth's side.
+    Outline comb = {{0, -1},  {2.5, -1}, {2.5, 0}, {2.5, 1}, {1.5, 1},
+                    {1.5, 0}, {1, 0},    {1, 1},   {0, 1},   {0, 0}};
+    const auto grown = [](double corner) {
+        return Outer(
+            Closed({{-0.5, -1.5}, {3, -1.5}, {3, 0}, {3, 1.5}, {corner, 1.5}, {-0.5, 1.5}, {-0.5, 0}}));
+    };
+    for (std::size_t start = 0; start < comb.size(); ++start) {
+        const bool startsAtTheRoot = start == 5 || start == 6;
+        ZELTContour contour = Outer(Closed(comb));
+        contour.enlargeBy(0.5);
+        EXPECT_TRUE(contour.isEqualTo(grown(startsAtTheRoot ? 1.5 : 1), KvGeTol()))
+            << start << testing::PrintToString(OutlineOf(contour));
+        std::rotate(comb.begin(), comb.begin() + 1, comb.end());
+    }
+}
+
 TEST(ContourOffset, VertexWhereTheChordsDoubleBackStaysInPlace)
 {
     const ZELTContour contour = Outer(Closed({{0, 0, 0.25}, {20, 0, 0.25}, {10, 0}, {10, 10}, {0, 10}}));
