@@ -534,6 +534,40 @@ TEST(RegionOrder, AFaceWhoseBoxMeetsAnotherThatItDoesNotTouchIsToldApartFromOneT
     }
 }
 
+TEST(RegionOrder, FacesWhoseBoxesHoldTheOperandButWhoseEdgesKeepClearOfItStayAsTheyAre)
+{
+    // Islands nested in holes, a square that comes within the overlay's reach of a hole's edge without
+    // touching it, a square within the box of an L, one round a face that it swallows and one round that
+    // which takes it away, and last an intersection with a square inside a hole of an island that holds a
+    // smaller island.
+    const struct
+    {
+        KvDb::BoolOperType operation;
+        Corners square;
+        std::size_t faces;
+        double area;
+    } steps[] = {
+        {kBoolUnite, Box(0, 0, 30, 30), 1, 900},
+        {kBoolSubtract, Box(5, 5, 25, 25), 1, 500},
+        {kBoolUnite, Box(10, 10, 20, 20), 2, 600},
+        {kBoolSubtract, Box(12, 12, 18, 18), 2, 564},
+        {kBoolUnite, Box(14, 14, 16, 16), 3, 568},
+        {kBoolUnite, Box(20.5, 10, 24.9995, 20), 4, 568 + 44.995},
+        {kBoolUnite, Box(100, 0, 110, 10), 5, 712.995},
+        {kBoolUnite, Corners{{40, 0}, {60, 0}, {60, 2}, {42, 2}, {42, 20}, {40, 20}, {40, 0}}, 6, 788.995},
+        {kBoolUnite, Box(45, 5, 50, 10), 7, 813.995},
+        {kBoolUnite, Box(95, -5, 115, 15), 7, 813.995 - 100 + 400},
+        {kBoolSubtract, Box(94, -6, 116, 16), 6, 713.995},
+        {kBoolIntersect, Box(13, 13, 17, 17), 1, 4},
+    };
+    KvDbRegion region;
+    for (const auto& step : steps) {
+        ExpectAsWholeOverlay(region, step.operation, Region(step.square));
+        EXPECT_EQ(region.faces().size(), step.faces);
+        EXPECT_NEAR(AreaOf(region), step.area, 1e-9);
+    }
+}
+
 TEST(RegionOrder, SquaresAtTheCornersOfAFaceWithAHoleLeaveItAsItIs)
 {
     // A square of 10 with a hole of 4, squares that touch its corners and each other's, and islands in the
