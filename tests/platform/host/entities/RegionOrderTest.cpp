@@ -568,6 +568,36 @@ TEST(RegionOrder, FacesWhoseBoxesHoldTheOperandButWhoseEdgesKeepClearOfItStayAsT
     }
 }
 
+TEST(RegionOrder, AHoleThatComesToTouchTheOutlineAtAPointComesBeforeTheHolesThatStayed)
+{
+    // A plate with a hole far to the right and one on the left, and then a notch cut in its corner that
+    // touches the left hole at its corner: the outline runs through that point twice, and the left hole is
+    // cut off it again.
+    KvDbRegion plate;
+    ExpectAsWholeOverlay(plate, kBoolUnite, Region(Box(0, 0, 100, 30)));
+    for (const Corners& cut : {Box(80, 10, 90, 20), Box(10, 10, 20, 20), Box(0, 20, 10, 30)})
+        ExpectAsWholeOverlay(plate, kBoolSubtract, Region(cut));
+    ASSERT_EQ(plate.faces().size(), 1u);
+    ASSERT_EQ(plate.faces().front().holes.size(), 2u);
+    EXPECT_NEAR(AreaOf(plate), 3000 - 300, 1e-9);
+
+    // A ring of cells round an empty one, closed last at the corner that two of them share, in each order.
+    const Corners cells[] = {Box(0, 0, 10, 10),   Box(10, 0, 20, 10),  Box(20, 0, 30, 10),
+                             Box(20, 10, 30, 20), Box(20, 20, 30, 30), Box(10, 20, 20, 30),
+                             Box(0, 10, 10, 20)};
+    for (std::size_t last = 0; last < std::size(cells); ++last) {
+        KvDbRegion ring;
+        for (std::size_t cell = 0; cell < std::size(cells); ++cell) {
+            if (cell != last)
+                ExpectAsWholeOverlay(ring, kBoolUnite, Region(cells[cell]));
+        }
+        ExpectAsWholeOverlay(ring, kBoolUnite, Region(cells[last]));
+        ASSERT_EQ(ring.faces().size(), 1u) << last;
+        EXPECT_EQ(ring.faces().front().holes.size(), 1u) << last;
+        EXPECT_NEAR(AreaOf(ring), 700, 1e-9) << last;
+    }
+}
+
 TEST(RegionOrder, SquaresAtTheCornersOfAFaceWithAHoleLeaveItAsItIs)
 {
     // A square of 10 with a hole of 4, squares that touch its corners and each other's, and islands in the
