@@ -69,21 +69,28 @@ Clearance::Clearance(const Faces& second, const Box& reach)
     : m_second(second), m_reach(reach), m_isPlain(ArePlain(second.data(), second.size()))
 {}
 
+bool Clearance::canTell(const Face& face) const
+{
+    // Each straight loop that encloses an area has three corners at least.
+    constexpr std::size_t kMostPlainLoops = kMostPlainCorners / 3;
+    return m_isPlain && face.holes.size() < kMostPlainLoops && ArePlain(&face, 1);
+}
+
 bool Clearance::keepsClear(const Face& face) const
 {
-    if (!m_isPlain || !ArePlain(&face, 1))
+    // Where no edges come near, an area meets the other only where it holds a whole loop of it. Whether it
+    // holds one is asked first, as it costs least, and where edges come near it does not count.
+    const bool holdsOther = std::ranges::any_of(m_second, [&](const Face& other) {
+        return AnyLoop(other, [&](const Loop& loop) { return LiesWithin(&face, 1, loop.front().point); });
+    });
+    if (holdsOther)
         return false;
-    if (AnyLoop(face, [&](const Loop& loop) { return ComesNear(loop, m_second, m_reach); }))
-        return false;
-    // Where no edges come near, an area meets the other only where it holds a whole loop of it.
     if (AnyLoop(face, [&](const Loop& loop) {
             const KvGePoint2d& corner = loop.front().point;
             return Holds(m_reach, corner) && LiesWithin(m_second.data(), m_second.size(), corner);
         }))
         return false;
-    return std::ranges::none_of(m_second, [&](const Face& other) {
-        return AnyLoop(other, [&](const Loop& loop) { return LiesWithin(&face, 1, loop.front().point); });
-    });
+    return !AnyLoop(face, [&](const Loop& loop) { return ComesNear(loop, m_second, m_reach); });
 }
 
 } // namespace Near

@@ -12,10 +12,13 @@ public:
     /// The faces must outlive it; `reach` is their box, as `BoxOfAll` gives it.
     Clearance(const Faces& second, const Box& reach);
 
-    /// Whether the face keeps clear of the second operand, so that an overlay of both leaves it as an
-    /// overlay of it alone does: no edge of one comes within the overlay's reach of an edge of the other,
-    /// and neither's area holds a loop of the other. False where either has arcs or more than a plain face's
-    /// corners, which would make telling it cost much.
+    /// Whether `keepsClear` can tell of the face: neither it nor the second operand has arcs, or more corners
+    /// than a plain face, which would make telling it cost much.
+    bool canTell(const Face& face) const;
+
+    /// Whether the face, of which `canTell`, keeps clear of the second operand, so that an overlay of both
+    /// leaves it as an overlay of it alone does: no edge of one comes within the overlay's reach of an edge
+    /// of the other, and neither's area holds a loop of the other.
     bool keepsClear(const Face& face) const;
 
 private:
