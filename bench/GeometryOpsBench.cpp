@@ -705,6 +705,52 @@ void RegionOfCheckerboardBesideCircle(benchmark::State& state)
     MeasureRegion(state, section);
 }
 
+/// Squares about one centre, each 4 narrower than the one before, every other one a hole.
+void RegionOfNestedSquares(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    ZELTSection section;
+    for (int index = 0; index < count; ++index) {
+        const double half = 2.0 * (count - index);
+        section.addContour(ContourOf(Square(-half, -half, 2.0 * half), index % 2 == 1));
+    }
+    MeasureRegion(state, section);
+}
+
+/// Every cell of a square grid, squares that touch along their sides, in random order.
+void RegionOfShuffledGrid(benchmark::State& state)
+{
+    const int count = SizeOf(state);
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::vector<std::pair<int, int>> cells;
+    for (int index = 0; index < count; ++index)
+        cells.emplace_back(index % perRow, index / perRow);
+    std::mt19937 random(kSeed);
+    std::shuffle(cells.begin(), cells.end(), random);
+    ZELTSection section;
+    for (const auto& [column, row] : cells)
+        section.addContour(ContourOf(Square(10.0 * column, 10.0 * row, 10.0), false));
+    MeasureRegion(state, section);
+}
+
+/// Rows of 50 circles of random radii from 2 to 8, each touching the next, the rows apart.
+void RegionOfTouchingCircles(benchmark::State& state)
+{
+    constexpr int kPerRow = 50;
+    std::mt19937 random(kSeed);
+    std::uniform_real_distribution<double> radius(2.0, 8.0);
+    ZELTSection section;
+    double x = 0.0;
+    double lastRadius = 0.0;
+    for (int index = 0; index < SizeOf(state); ++index) {
+        const double next = radius(random);
+        x = index % kPerRow == 0 ? 0.0 : x + lastRadius + next;
+        section.addContour(CircleOf({x, 20.0 * (index / kPerRow)}, next, false));
+        lastRadius = next;
+    }
+    MeasureRegion(state, section);
+}
+
 void MeasureMeetings(benchmark::State& state, const KvDbPolyline& first, const KvDbPolyline& second)
 {
     for (auto _ : state) {
@@ -775,6 +821,16 @@ void FromHundred(benchmark::internal::Benchmark* measure)
     AtSizes(measure, 100);
 }
 
+void FromThirty(benchmark::internal::Benchmark* measure)
+{
+    AtSizes(measure, 30);
+}
+
+void FromForty(benchmark::internal::Benchmark* measure)
+{
+    AtSizes(measure, 40);
+}
+
 BENCHMARK(ValidateDoubledCorners)->Apply(FromThousand);
 BENCHMARK(ValidateRandomRepeats)->Apply(FromThousand);
 BENCHMARK(ExtendCombUpwards)->Apply(FromThousand);
@@ -808,6 +864,9 @@ BENCHMARK(RegionOfRoundedRectangles)->Apply(FromHundred);
 BENCHMARK(RegionOfSquaresBesideStar)->Apply(FromHundred);
 BENCHMARK(RegionOfRoundTippedComb)->Apply(FromHundred);
 BENCHMARK(RegionOfCheckerboardBesideCircle)->Apply(FromHundred);
+BENCHMARK(RegionOfNestedSquares)->Apply(FromThirty);
+BENCHMARK(RegionOfShuffledGrid)->Apply(FromHundred);
+BENCHMARK(RegionOfTouchingCircles)->Apply(FromForty);
 BENCHMARK(MeetingsOfZigzags)->Apply(FromThousand);
 BENCHMARK(MeetingsOfRandomWalks)->Apply(FromThousand);
 BENCHMARK(MeetingsOfArcsOfManyBulges)->Apply(FromThousand);

@@ -113,23 +113,6 @@ std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& box)
     return edges;
 }
 
-/// Whether the point lies inside the loop of straight edges, told by the edges that a ray from it along x
-/// crosses. The point must keep clear of the edges by more than the rounding of the crossings.
-bool Encloses(const Loop& loop, const KvGePoint2d& point)
-{
-    bool isInside = false;
-    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
-        const KvGePoint2d& from = loop[edge].point;
-        const KvGePoint2d& to = CornerOf(loop, edge + 1);
-        if ((from.y > point.y) == (to.y > point.y))
-            continue;
-        const double crossing = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
-        if (crossing > point.x)
-            isInside = !isInside;
-    }
-    return isInside;
-}
-
 bool IsWithin(const Box& inner, const Box& outer)
 {
     return outer[0] <= inner[0] && inner[2] <= outer[2] && outer[1] <= inner[1] && inner[3] <= outer[3];
@@ -153,6 +136,21 @@ void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
 }
 
 } // namespace
+
+bool Encloses(const Loop& loop, const KvGePoint2d& point)
+{
+    bool isInside = false;
+    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+        const KvGePoint2d& from = loop[edge].point;
+        const KvGePoint2d& to = CornerOf(loop, edge + 1);
+        if ((from.y > point.y) == (to.y > point.y))
+            continue;
+        const double crossing = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
+        if (crossing > point.x)
+            isInside = !isInside;
+    }
+    return isInside;
+}
 
 bool HasPlainOutline(const Face& face)
 {

@@ -23,6 +23,10 @@ bool HasPlainOutline(const Face& face);
 /// The same, where the face has no holes.
 bool IsPlainFace(const Face& face);
 
+/// Whether the point lies inside the loop of straight edges, told by the edges that a ray from it along x
+/// crosses. The point must keep clear of the edges by more than the rounding of the crossings.
+bool Encloses(const Loop& loop, const KvGePoint2d& point);
+
 /// How the outlines of two faces, plain and with the boxes `box` and `otherBox`, meet: nowhere (no
 /// corners), or only at corners that both have, where they lie on either side and their edges part clearly
 /// (those corners). Nothing where they meet otherwise, or where one lies within the other. Holes are not

@@ -64,12 +64,15 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 }
 
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
-/// answers whether it did.
+/// answers whether it did. A straight edge is boxed only where it meets `box`.
 template <class Visitor>
 bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
 {
     const auto anyOf = [&](const Loop& loop) {
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            if (loop[edge].bulge == 0.0 &&
+                !ChordMeets(loop[edge].point, loop[(edge + 1) % loop.size()].point, box))
+                continue;
             const Box edgeBox = BoxOfEdge(loop, edge);
             if (Overlap(edgeBox, box) && visit(edgeBox))
                 return true;
@@ -79,10 +82,24 @@ bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
     return anyOf(face.outline) || std::ranges::any_of(face.holes, anyOf);
 }
 
-/// Whether an edge of one face comes near an edge of the other.
-bool ComeNear(const Face& one, const Box& oneBox, const Face& other, const Box& otherBox)
+/// Whether an edge of the other face may come near an edge of the one, whose note is `oneNote`: where the
+/// one's edges are all straight, only an edge that meets the box of one of its loops can, as that box holds
+/// the boxes of the loop's edges. It spares boxing the one's edges where the other sprawls round it.
+bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other)
 {
-    return Overlap(oneBox, otherBox) && AnyEdgeMeeting(one, otherBox, [&](const Box& edge) {
+    if (!IsStraightAndFinite(one.outline) || !std::ranges::all_of(one.holes, IsStraightAndFinite))
+        return true;
+    return std::ranges::any_of(oneNote.loops, [&](const LoopNote& loop) {
+        return AnyEdgeMeeting(other, loop.box, [](const Box&) { return true; });
+    });
+}
+
+/// Whether an edge of one face, whose note is `oneNote`, comes near an edge of the other.
+bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const Box& otherBox)
+{
+    const Box& oneBox = oneNote.loops.front().box;
+    return Overlap(oneBox, otherBox) && MayComeNear(one, oneNote, other) &&
+           AnyEdgeMeeting(one, otherBox, [&](const Box& edge) {
                return AnyEdgeMeeting(other, edge, [](const Box&) { return true; });
            });
 }
@@ -92,7 +109,7 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 {
     if (notes[one].isCrowded && notes[other].isCrowded)
         return;
-    if (ComeNear(faces[one], notes[one].loops.front().box, faces[other], notes[other].loops.front().box))
+    if (ComeNear(faces[one], notes[one], faces[other], notes[other].loops.front().box))
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 

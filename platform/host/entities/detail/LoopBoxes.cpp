@@ -114,6 +114,13 @@ Box BoxOf(const Loop& loop)
     return Widened(box, arcReach);
 }
 
+bool IsStraightAndFinite(const Loop& loop)
+{
+    return std::ranges::all_of(loop, [](const KvDbVertex& vertex) {
+        return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
+    });
+}
+
 Box BoxOfEdge(const Loop& loop, std::size_t index)
 {
     return BoxOfEdgeStraying(loop, index, ArcReachOf(loop, index));

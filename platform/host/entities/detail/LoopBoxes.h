@@ -47,6 +47,10 @@ Box BoxOfEdge(const Loop& loop, std::size_t index, double arcReach);
 /// The same round the straight chord between two points.
 Box BoxOfChord(const KvGePoint2d& from, const KvGePoint2d& to);
 
+/// Whether every edge of the loop is straight and every corner a point of finite coordinates: then the box
+/// of each of its edges lies within the loop's box.
+bool IsStraightAndFinite(const Loop& loop);
+
 /// The boxes of the loop's edges, in their order.
 std::vector<Box> EdgeBoxesOf(const Loop& loop);
 

@@ -138,7 +138,8 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
     for (TracedFace& face : traced) {
         std::vector<Place> holePlaces;
         for (std::size_t hole = 0; hole < face.face.holes.size(); ++hole)
-            holePlaces.push_back(loops.placeOf(face.firstEdges[hole + 1]));
+            holePlaces.push_back(hole < face.outlinePieces ? kBeforeAllPlaces
+                                                           : loops.placeOf(face.firstEdges[hole + 1]));
         const Box box = face.outlineRuns.empty() ? BoxOf(face.face.outline) : BoxOfRuns(face.outlineRuns);
         faces.push_back({std::move(face.face),
                          loops.placeOf(face.firstEdges.front()),

@@ -1,5 +1,7 @@
 #include "NearFaces.h"
 
+#include "FaceClearance.h"
+
 #include <algorithm>
 
 namespace Near {
@@ -22,15 +24,30 @@ void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopI
     }
 }
 
-/// Whether the face stays out of the overlay: it keeps clear of `reach` and of all else, and comes out as it
-/// is or with the next loops of their orbits; notes in `orbiting` those of its loops whose orbits do not come
-/// round yet. It is asked of every face that a union looks at, so it is kept inline in their loops.
+/// Whether the face, whose box meets that of the second operand, keeps clear of it all the same. Told only
+/// where its loops stand as they are, none stepping along an orbit. Kept out of the loops over the faces,
+/// as only faces whose boxes meet the second operand's ask it.
+[[gnu::noinline]] bool KeepsClearWithin(const Face& face, const FaceNote& note, const Clearance& clearance)
+{
+    if (!clearance.canTell(face))
+        return false;
+    const bool isStanding =
+        std::ranges::none_of(note.loops, [](const LoopNote& loop) { return loop.orbit != nullptr; });
+    return isStanding && clearance.keepsClear(face);
+}
+
+/// Whether the face stays out of the overlay: it keeps clear of the second operand, whose box is `reach`,
+/// and of all else, and comes out as it is or with the next loops of their orbits; notes in `orbiting` those
+/// of its loops whose orbits do not come round yet. It is asked of every face that a union looks at, so it
+/// is kept inline in their loops.
 [[gnu::always_inline]] inline bool StaysOut(const Faces& first, std::vector<FaceNote>& notes,
-                                            std::size_t face, const Box& reach,
+                                            std::size_t face, const Box& reach, const Clearance& clearance,
                                             std::vector<LoopIndex>& orbiting)
 {
     FaceNote& note = notes[face];
-    if (note.isCrowded || Overlap(note.loops.front().box, reach))
+    if (note.isCrowded)
+        return false;
+    if (Overlap(note.loops.front().box, reach) && !KeepsClearWithin(first[face], note, clearance))
         return false;
     if (StaysAsItIs(first[face], note))
         return true;
@@ -109,14 +126,15 @@ std::size_t LoopCountOf(const FaceList& faces)
 
 } // namespace
 
-std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
-                                  const std::optional<std::vector<std::size_t>>& lookedAt,
+std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Faces& second,
+                                  const Box& reach, const std::optional<std::vector<std::size_t>>& lookedAt,
                                   std::vector<LoopIndex>& orbiting)
 {
     std::vector<NearFace> near;
     orbiting.clear();
+    const Clearance clearance(second, reach);
     const auto lookAt = [&](std::size_t face) {
-        if (!StaysOut(first, notes, face, reach, orbiting))
+        if (!StaysOut(first, notes, face, reach, clearance, orbiting))
             AddNearFace(first, notes, face, reach, near, orbiting);
     };
     if (lookedAt) {

@@ -15,14 +15,14 @@ struct NearFace
 };
 
 /// The faces of `first` that go through the overlay, by rising index, with their holes that do: those that
-/// come near the box `reach` of the second operand or near other loops, those that an overlay of their own
-/// changes, unless it takes the next loop of its orbit, and the holes of near faces that meet another near
-/// face, which may lie inside them. Tries, and notes, whether loops settle or have orbits where that
+/// come near the second operand, whose box is `reach`, or near other loops, those that an overlay of their
+/// own changes, unless it takes the next loop of its orbit, and the holes of near faces that meet another
+/// near face, which may lie inside them. Tries, and notes, whether loops settle or have orbits where that
 /// decides it. The loops that stay out of the overlay and take the next loop of their orbit, whose orbits
 /// do not come round yet, go to `orbiting`, by rising index. Only the faces `lookedAt`, by rising index, are
 /// looked at, or all where it holds nothing: the others must be quiet and keep clear of `reach`.
-std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Box& reach,
-                                  const std::optional<std::vector<std::size_t>>& lookedAt,
+std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Faces& second,
+                                  const Box& reach, const std::optional<std::vector<std::size_t>>& lookedAt,
                                   std::vector<LoopIndex>& orbiting);
 
 /// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs

@@ -98,7 +98,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     const Box reach = BoxOfAll(second);
     std::vector<LoopIndex> orbiting;
     const std::vector<NearFace> near =
-        NearFacesOf(first, notes, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
+        NearFacesOf(first, notes, second, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
         return CombineWhole(first, notes, filing, operation, second);
     ShowLoopsGoingThrough(first, notes, near, steps);

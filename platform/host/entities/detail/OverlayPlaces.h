@@ -33,6 +33,10 @@ struct Place
 /// The face of the places after those of all faces of the first operand.
 inline constexpr std::size_t kAfterAllFaces = std::numeric_limits<std::size_t>::max();
 
+/// A place before those of all points: that of a hole cut off an outline where it passed through a point
+/// twice, as rejoining puts those before the other holes of their face.
+inline constexpr Place kBeforeAllPlaces{0, 0, std::numeric_limits<int>::min()};
+
 /// The place of the first point of a hole.
 inline Place PlaceOfHole(std::size_t face, std::size_t hole)
 {

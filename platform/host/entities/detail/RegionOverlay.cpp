@@ -3,6 +3,8 @@
 #include "ModellerArcs.h"
 #include "PolykernOverlay.h"
 
+#include <algorithm>
+
 namespace {
 
 using Faces = std::vector<KvDbRegion::Face>;
@@ -111,14 +113,30 @@ std::pair<int, int> FirstEdgeOf(const Polykern::OverlayLoop& loop)
     return {loop.front().pointIndex, loop[1 % loop.size()].pointIndex};
 }
 
+/// Whether the loop passes through a point more than once, where rejoining cuts it.
+bool PassesAPointTwice(const Polykern::OverlayLoop& loop)
+{
+    std::vector<int> points;
+    points.reserve(loop.size());
+    for (const Polykern::OverlayEdge& edge : loop)
+        points.push_back(edge.pointIndex);
+    std::ranges::sort(points);
+    return std::ranges::adjacent_find(points) != points.end();
+}
+
 /// The face rejoined from a region that the overlay traced, and where its loops were filed; none where
-/// rejoining cut a loop in two.
+/// rejoining cut a hole in two. Holes that it cut off the outline come first among the holes.
 std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, double tolerance)
 {
     TracedFace traced{
         FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}, {}, nullptr};
-    if (traced.face.holes.size() != region.holes.size())
-        return std::nullopt;
+    if (traced.face.holes.size() != region.holes.size()) {
+        if (traced.face.holes.size() < region.holes.size() || !PassesAPointTwice(region.outline) ||
+            std::ranges::any_of(region.holes, PassesAPointTwice))
+            return std::nullopt;
+        traced.outlinePieces = traced.face.holes.size() - region.holes.size();
+        traced.firstEdges.resize(1 + traced.outlinePieces, traced.firstEdges.front());
+    }
     for (const Polykern::OverlayLoop& hole : region.holes)
         traced.firstEdges.push_back(FirstEdgeOf(hole));
     return traced;

@@ -534,6 +534,70 @@ TEST(RegionOrder, AFaceWhoseBoxMeetsAnotherThatItDoesNotTouchIsToldApartFromOneT
     }
 }
 
+TEST(RegionOrder, FacesWhoseBoxesHoldTheOperandButWhoseEdgesKeepClearOfItStayAsTheyAre)
+{
+    // Islands nested in holes, a square that comes within the overlay's reach of a hole's edge without
+    // touching it, a square within the box of an L, one round a face that it swallows and one round that
+    // which takes it away, and last an intersection with a square inside a hole of an island that holds a
+    // smaller island.
+    const struct
+    {
+        KvDb::BoolOperType operation;
+        Corners square;
+        std::size_t faces;
+        double area;
+    } steps[] = {
+        {kBoolUnite, Box(0, 0, 30, 30), 1, 900},
+        {kBoolSubtract, Box(5, 5, 25, 25), 1, 500},
+        {kBoolUnite, Box(10, 10, 20, 20), 2, 600},
+        {kBoolSubtract, Box(12, 12, 18, 18), 2, 564},
+        {kBoolUnite, Box(14, 14, 16, 16), 3, 568},
+        {kBoolUnite, Box(20.5, 10, 24.9995, 20), 4, 568 + 44.995},
+        {kBoolUnite, Box(100, 0, 110, 10), 5, 712.995},
+        {kBoolUnite, Corners{{40, 0}, {60, 0}, {60, 2}, {42, 2}, {42, 20}, {40, 20}, {40, 0}}, 6, 788.995},
+        {kBoolUnite, Box(45, 5, 50, 10), 7, 813.995},
+        {kBoolUnite, Box(95, -5, 115, 15), 7, 813.995 - 100 + 400},
+        {kBoolSubtract, Box(94, -6, 116, 16), 6, 713.995},
+        {kBoolIntersect, Box(13, 13, 17, 17), 1, 4},
+    };
+    KvDbRegion region;
+    for (const auto& step : steps) {
+        ExpectAsWholeOverlay(region, step.operation, Region(step.square));
+        EXPECT_EQ(region.faces().size(), step.faces);
+        EXPECT_NEAR(AreaOf(region), step.area, 1e-9);
+    }
+}
+
+TEST(RegionOrder, AHoleThatComesToTouchTheOutlineAtAPointComesBeforeTheHolesThatStayed)
+{
+    // A plate with a hole far to the right and one on the left, and then a notch cut in its corner that
+    // touches the left hole at its corner: the outline runs through that point twice, and the left hole is
+    // cut off it again.
+    KvDbRegion plate;
+    ExpectAsWholeOverlay(plate, kBoolUnite, Region(Box(0, 0, 100, 30)));
+    for (const Corners& cut : {Box(80, 10, 90, 20), Box(10, 10, 20, 20), Box(0, 20, 10, 30)})
+        ExpectAsWholeOverlay(plate, kBoolSubtract, Region(cut));
+    ASSERT_EQ(plate.faces().size(), 1u);
+    ASSERT_EQ(plate.faces().front().holes.size(), 2u);
+    EXPECT_NEAR(AreaOf(plate), 3000 - 300, 1e-9);
+
+    // A ring of cells round an empty one, closed last at the corner that two of them share, in each order.
+    const Corners cells[] = {Box(0, 0, 10, 10),   Box(10, 0, 20, 10),  Box(20, 0, 30, 10),
+                             Box(20, 10, 30, 20), Box(20, 20, 30, 30), Box(10, 20, 20, 30),
+                             Box(0, 10, 10, 20)};
+    for (std::size_t last = 0; last < std::size(cells); ++last) {
+        KvDbRegion ring;
+        for (std::size_t cell = 0; cell < std::size(cells); ++cell) {
+            if (cell != last)
+                ExpectAsWholeOverlay(ring, kBoolUnite, Region(cells[cell]));
+        }
+        ExpectAsWholeOverlay(ring, kBoolUnite, Region(cells[last]));
+        ASSERT_EQ(ring.faces().size(), 1u) << last;
+        EXPECT_EQ(ring.faces().front().holes.size(), 1u) << last;
+        EXPECT_NEAR(AreaOf(ring), 700, 1e-9) << last;
+    }
+}
+
 TEST(RegionOrder, SquaresAtTheCornersOfAFaceWithAHoleLeaveItAsItIs)
 {
     // A square of 10 with a hole of 4, squares that touch its corners and each other's, and islands in the
