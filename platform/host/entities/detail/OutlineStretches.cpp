@@ -191,6 +191,7 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeTo
 {
     std::vector<std::size_t> kept;
     bool hasOrbiting = false;
+    steps.reserve(toKeep.size());
     for (const auto& [edge, meets, orbiting, stepped] : toKeep) {
         if (orbiting != kNoRun) {
             hasOrbiting = true;
