@@ -137,6 +137,7 @@ void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
 std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
 {
     std::vector<EdgeToKeep> edges;
+    edges.reserve(runs.size());
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const EdgeRun& run = runs[index];
         const bool isNear = Overlap(run.box, reach);
@@ -158,8 +159,14 @@ template <class Predicate>
 std::vector<EdgeToKeep> WithArcsGiven(const std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs,
                                       Predicate isGiven)
 {
+    // Room for the arcs of every run that may be given, so that none is moved as they are appended.
+    std::size_t size = toKeep.size();
+    for (const EdgeToKeep& keep : toKeep) {
+        if (keep.orbiting != kNoRun)
+            size += runs[keep.orbiting].orbit->arcs.size() - 1;
+    }
     std::vector<EdgeToKeep> edges;
-    edges.reserve(toKeep.size());
+    edges.reserve(size);
     for (const EdgeToKeep& keep : toKeep) {
         if (keep.orbiting != kNoRun && isGiven(keep))
             AppendArcsOf(runs[keep.orbiting], edges);
@@ -191,6 +198,7 @@ std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeTo
 {
     std::vector<std::size_t> kept;
     bool hasOrbiting = false;
+    steps.reserve(toKeep.size());
     for (const auto& [edge, meets, orbiting, stepped] : toKeep) {
         if (orbiting != kNoRun) {
             hasOrbiting = true;

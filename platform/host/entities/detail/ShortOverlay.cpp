@@ -209,6 +209,23 @@ std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loo
     return joined;
 }
 
+/// Appends the runs of the edges from `first` up to `end`, as many as `AppendRuns` makes, but of sizes as
+/// even as can be: a short one left at the end would be joined to the run after it, which then loses its
+/// orbit.
+void AppendEvenRuns(const Loop& loop, std::size_t first, std::size_t end, std::vector<EdgeRun>& runs)
+{
+    if (end <= first)
+        return;
+    const std::size_t length = end - first;
+    const std::size_t pieces = (length + kRunEdges - 1) / kRunEdges;
+    std::size_t start = first;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::size_t size = length / pieces + (piece < length % pieces ? 1 : 0);
+        AppendRuns(loop, start, start + size, runs);
+        start += size;
+    }
+}
+
 /// The run `moved` of the edges of `loop` that `run` covers in the outline, where the arcs of `steps` among
 /// them stepped on to other bulges. Each of those, as an overlay cuts it, turns clearly at neither end
 /// whatever it bulges: only the run's box and the reach of its arcs change, unless one of them now stays
@@ -310,7 +327,7 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
     after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
     std::size_t next = 0;
     for (const EdgeRun& run : kept) {
-        AppendRuns(loop, next, run.first, after);
+        AppendEvenRuns(loop, next, run.first, after);
         after.push_back(run);
         next = run.first + run.count;
     }

@@ -933,6 +933,46 @@ TEST(RegionOrder, RunsOfRoundTipsStepAlongTheirOrbitsAsAnOverlayOfAllStepsThem)
     EXPECT_EQ(region.faces().size(), 1u);
 }
 
+TEST(RegionOrder, RoundTipsPutAmongRunsOfOldOnesStepAsAnOverlayOfAllStepsThem)
+{
+    // 150 teeth with half-circle tips, each put in a gap far from the one before it, so that most land in
+    // the middle of a full run of the long outline and the edges round them are made into runs anew while
+    // the old tips beside them go on stepping along the states of their own runs. Bumps on the base's lower
+    // edge then step every tip on at each union.
+    constexpr int kTeeth = 150;
+    constexpr int kSpread = 47;
+    constexpr int kBumps = 30;
+    const auto widthOf = [](int tooth) { return 1.25 + 0.125 * (tooth % 7); };
+    const auto leftOf = [](int tooth) { return 4 * tooth + 1.1234567; };
+    const auto bump = [](int index) {
+        return Region(SizedBox(4.0 * (31 * index % (kTeeth - 1)) + 2.5, -1, 1, 1.5));
+    };
+
+    KvDbRegion region;
+    ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+    double area = 10.0 * (4 * kTeeth + 2) + kBumps;
+    for (int placed = 0; placed < kTeeth; ++placed) {
+        const int tooth = kSpread * placed % kTeeth;
+        const double left = leftOf(tooth);
+        const double width = widthOf(tooth);
+        SCOPED_TRACE(testing::Message() << "tooth " << tooth);
+        ExpectAsWholeOverlay(region, kBoolUnite,
+                             Region({{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}}));
+        area += 10 * width + std::numbers::pi * width * width / 8;
+        if (HasFatalFailure())
+            return;
+    }
+    for (int index = 0; index < kBumps; ++index) {
+        SCOPED_TRACE(testing::Message() << "bump " << index);
+        ExpectAsWholeOverlay(region, kBoolUnite, bump(index));
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(region.faces().size(), 1u);
+    EXPECT_EQ(region.faces().front().outline.size(), 4u + 4 * kTeeth + 4 * kBumps);
+    EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+}
+
 TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // An overlay cuts each circle where it heads along an axis and joins the pieces again, which moves its
