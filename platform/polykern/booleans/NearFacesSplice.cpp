@@ -6,7 +6,7 @@ namespace Polykern {
 namespace {
 
 /// Twice the area vector that the segment from `from` to `to` adds to a loop, as seen from `origin`.
-Vector3d doubledAreaOf(const Point3d& origin, const Point3d& from, const Point3d& to)
+inline Vector3d doubledAreaOf(const Point3d& origin, const Point3d& from, const Point3d& to)
 {
     return (from - origin).cross(to - origin);
 }
