@@ -134,11 +134,10 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
     operand.firstFace = static_cast<int>(input.faces.size());
     operand.firstPoint = input.mesh.addPointsOf(body);
     const int firstPoint = operand.firstPoint;
-    addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index,
-                    [&](const Face& face) {
-                        input.mesh.addFace(face, firstPoint);
-                        return areaVector(face.edgeLoop());
-                    });
+    addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index, [&](const Face& face) {
+        input.mesh.addFace(face, firstPoint);
+        return areaVector(face.edgeLoop());
+    });
     if (!std::isfinite(operand.volume) || operand.volume <= 0.0)
         throw eInvalidBody;
 }

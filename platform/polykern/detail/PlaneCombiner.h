@@ -172,7 +172,7 @@ private:
     std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
     /// Of the operands' points above the plane, each set only where `m_heightPlanes` marks it measured.
     std::unique_ptr<double[]> m_heights;
-    std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
+    std::vector<int> m_heightPlanes; ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
     std::vector<int> m_loops;             ///< The index of each loop of the operands.
     std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.

@@ -10,8 +10,8 @@ namespace {
 /// `pointOf(its vertex)`, and shows each to `visit`. Appends nothing and returns false if the loop meets a
 /// bridge.
 template <class PointOf, class Visitor = void (*)(const Edge*)>
-bool addLoopWithoutBridges(Mesh& mesh, const Face& face, const PointOf& pointOf,
-                           const Visitor& visit = [](const Edge*) {})
+bool addLoopWithoutBridges(
+    Mesh& mesh, const Face& face, const PointOf& pointOf, const Visitor& visit = [](const Edge*) {})
 {
     const int first = mesh.edgeCount();
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
@@ -104,7 +104,9 @@ void Mesh::addFace(const Face& face, int firstPoint)
 
 Vector3d Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
 {
-    const auto pointOfVertex = [&pointOf](const Vertex* vertex) { return pointOf[Topology::indexOf(vertex)]; };
+    const auto pointOfVertex = [&pointOf](const Vertex* vertex) {
+        return pointOf[Topology::indexOf(vertex)];
+    };
     faces.push_back({face.plane(), face.color(), face.surface()});
     // The terms of `areaVector`, in its order.
     const Point3d& origin = face.edgeLoop()->point();
