@@ -29,6 +29,27 @@ std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int f
     return boxes;
 }
 
+/// The boxes round the points of the faces `first` to `end`, `kLeafSize` at a time. A face of one long loop
+/// kept in blocks is measured from its blocks' boxes, which are those of the loop's points to the bit.
+std::vector<OrientedBox> faceLeafBoxesOf(const BooleanOperands& input, int first, int end)
+{
+    std::vector<OrientedBox> boxes(leafCountFor(end - first));
+    for (int face = first; face < end; ++face) {
+        OrientedBox& box = boxes[(face - first) / kLeafSize];
+        const BooleanOperands::FaceInfo& info = input.faces[face];
+        const BlockedLoop* blocked =
+            info.endLoop - info.firstLoop == 1 ? input.loops[info.firstLoop].blocked : nullptr;
+        if (!blocked) {
+            for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+                box.add(input.mesh.points[input.mesh.edges[edge].from].asVector());
+            continue;
+        }
+        for (const LoopBlock& block : blocked->blocks)
+            box = joined(box, block.box);
+    }
+    return boxes;
+}
+
 /// The boxes round both ends of the half-edges `first` to `end` of one loop, `perBox` at a time. Each but
 /// the last ends where the next begins, so a box takes the starts of its own and the end of its last.
 std::vector<OrientedBox> boxesOfEdges(const Mesh& mesh, int first, int end, int perBox = kLeafSize)
@@ -83,8 +104,7 @@ BoxTree::BoxTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
     if (range.endFace > range.firstFace)
-        build(range.firstFace, range.endFace,
-              leafBoxesOf(input.mesh, input.faces, range.firstFace, range.endFace));
+        build(range.firstFace, range.endFace, faceLeafBoxesOf(input, range.firstFace, range.endFace));
 }
 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)

@@ -6,7 +6,7 @@ namespace Polykern {
 namespace {
 
 /// Twice the area vector that the segment from `from` to `to` adds to a loop, as seen from `origin`.
-Vector3d doubledAreaOf(const Point3d& origin, const Point3d& from, const Point3d& to)
+inline Vector3d doubledAreaOf(const Point3d& origin, const Point3d& from, const Point3d& to)
 {
     return (from - origin).cross(to - origin);
 }
@@ -22,13 +22,17 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFra
     Vector3d doubled;
     OrientedBox box;
     Edge* edge = first;
+    // `doubledAreaOf` of each half-edge, its start's offset from the origin taken over from the one before.
+    Vector3d fromOrigin = first->point() - origin;
     for (int step = 1;; ++step) {
         if (edge->isBridge())
             return std::nullopt;
-        doubled += doubledAreaOf(origin, edge->point(), edge->endPoint());
+        const Vector3d toOrigin = edge->endPoint() - origin;
+        doubled += fromOrigin.cross(toOrigin);
         box.add(edge->point().asVector());
         if (step == chord.length)
             break;
+        fromOrigin = toOrigin;
         edge = edge->next();
     }
     if (edge != last)

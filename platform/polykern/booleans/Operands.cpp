@@ -81,8 +81,8 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
-/// Adds `faces` of a body to the operand `index`, which is the last, their points as `addPoints` gives
-/// them; the operand's volume is measured from `apex`.
+/// Adds `faces` of a body to the operand `index`, which is the last, each as `addFace` copies it and gives
+/// its area vector; the operand's volume is measured from `apex`.
 template <class Faces, class AddFace>
 void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
                      AddFace addFace, LongLoops* longLoops = nullptr)
@@ -92,8 +92,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
         if (!face->edgeLoop()->partner())
             throw eInvalidBody;
         const int firstEdge = input.mesh.edgeCount();
-        addFace(*face);
-        const Vector3d oriented = areaVector(face->edgeLoop());
+        const Vector3d oriented = addFace(*face);
         const double area = oriented.length();
         input.faces.push_back(
             {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
@@ -135,20 +134,24 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
     operand.firstFace = static_cast<int>(input.faces.size());
     operand.firstPoint = input.mesh.addPointsOf(body);
     const int firstPoint = operand.firstPoint;
-    addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index,
-                    [&](const Face& face) { input.mesh.addFace(face, firstPoint); });
+    addOperandFaces(input, FacesOf{body}, body.vertexList()->point(), index, [&](const Face& face) {
+        input.mesh.addFace(face, firstPoint);
+        return areaVector(face.edgeLoop());
+    });
     if (!std::isfinite(operand.volume) || operand.volume <= 0.0)
         throw eInvalidBody;
 }
 
-/// Adds faces of the body after those it has, and the points of their vertices in the order first met.
+/// Adds faces of the body after those it has, and the points of their vertices in the order first met, with
+/// room for the half-edges of the tool to follow.
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
-                  LongLoops* longLoops)
+                  LongLoops* longLoops, const Body& tool)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
     if (points.empty())
         points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
+    std::size_t edgeCount = 0;
     for (const Face* face : faces) {
         for (const Edge* edge : EdgeLoop(*face)) {
             int& point = points[Topology::indexOf(edge->vertex())];
@@ -156,14 +159,16 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
                 point = static_cast<int>(input.mesh.points.size());
                 input.mesh.points.push_back(edge->point());
             }
+            ++edgeCount;
         }
     }
+    input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(
         input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-        [&](const Face& face) { input.mesh.addFace(face, points); }, longLoops);
+        [&](const Face& face) { return input.mesh.addFace(face, points); }, longLoops);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
@@ -323,7 +328,7 @@ BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFa
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops);
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
@@ -333,7 +338,7 @@ BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
                                  const Body& tool, LongLoops* longLoops)
 {
     copyBodyPart(*this, some);
-    addBodyFaces(*this, body, moreFaces, longLoops);
+    addBodyFaces(*this, body, moreFaces, longLoops, tool);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

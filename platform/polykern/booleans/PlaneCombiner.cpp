@@ -80,7 +80,8 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
                              const PlaneSections* sections, EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
       m_earlyChords(earlyChords), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint), m_heights(input.mesh.points.size()),
+      m_overlayPoints(input.mesh.points.size(), kNoPoint),
+      m_heights(std::make_unique_for_overwrite<double[]>(input.mesh.points.size())),
       m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size()),
       m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {

@@ -59,8 +59,9 @@ struct Mesh
     /// Adds a body's face without its bridges, as the face that it continues. The body's points begin at
     /// `firstPoint`.
     void addFace(const Face& face, int firstPoint);
-    /// The same for a body whose vertices have the points that `pointOf` gives.
-    void addFace(const Face& face, const PointsOfVertices& pointOf);
+    /// The same for a body whose vertices have the points that `pointOf` gives. Returns the face's
+    /// `areaVector`, measured on the way where the loop has no bridges.
+    Vector3d addFace(const Face& face, const PointsOfVertices& pointOf);
     /// Adds the faces of `source` from `firstFace` up to `endFace`, whose half-edges, all live, run from
     /// `firstEdge` up to `endEdge`, over the same points.
     void addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge);

@@ -10,6 +10,7 @@
 #include "detail/PlaneSections.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -169,8 +170,9 @@ private:
     std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
     std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
     std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
-    std::vector<double> m_heights;    ///< Of the operands' points above the plane.
-    std::vector<int> m_heightPlanes;  ///< For each of the operands' points the plane of its height.
+    /// Of the operands' points above the plane, each set only where `m_heightPlanes` marks it measured.
+    std::unique_ptr<double[]> m_heights;
+    std::vector<int> m_heightPlanes; ///< For each of the operands' points the plane of its height.
     int m_planeCount = 0;
     std::vector<int> m_loops;             ///< The index of each loop of the operands.
     std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.

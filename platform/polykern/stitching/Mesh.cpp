@@ -7,9 +7,11 @@ namespace Polykern {
 namespace {
 
 /// Appends the loop of a face without bridges as a loop of the last face, each half-edge from the point
-/// `pointOf(its vertex)`. Appends nothing and returns false if the loop meets a bridge.
-template <class PointOf>
-bool addLoopWithoutBridges(Mesh& mesh, const Face& face, const PointOf& pointOf)
+/// `pointOf(its vertex)`, and shows each to `visit`. Appends nothing and returns false if the loop meets a
+/// bridge.
+template <class PointOf, class Visitor = void (*)(const Edge*)>
+bool addLoopWithoutBridges(
+    Mesh& mesh, const Face& face, const PointOf& pointOf, const Visitor& visit = [](const Edge*) {})
 {
     const int first = mesh.edgeCount();
     const int faceIndex = static_cast<int>(mesh.faces.size()) - 1;
@@ -20,6 +22,7 @@ bool addLoopWithoutBridges(Mesh& mesh, const Face& face, const PointOf& pointOf)
         }
         const int index = mesh.edgeCount();
         mesh.edges.push_back({pointOf(edge->vertex()), index + 1, index - 1, faceIndex, &edge->marks()});
+        visit(edge);
     }
     mesh.closeLoop(first);
     return true;
@@ -99,9 +102,20 @@ void Mesh::addFace(const Face& face, int firstPoint)
                 [firstPoint](const Vertex* vertex) { return firstPoint + Topology::indexOf(vertex); });
 }
 
-void Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
+Vector3d Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
 {
-    addFaceFrom(*this, face, [&pointOf](const Vertex* vertex) { return pointOf[Topology::indexOf(vertex)]; });
+    const auto pointOfVertex = [&pointOf](const Vertex* vertex) {
+        return pointOf[Topology::indexOf(vertex)];
+    };
+    faces.push_back({face.plane(), face.color(), face.surface()});
+    // The terms of `areaVector`, in its order.
+    const Point3d& origin = face.edgeLoop()->point();
+    Vector3d doubled;
+    const auto addArea = [&](const Edge* edge) { doubled += (edge->point() - origin).cross(edge->vector()); };
+    if (addLoopWithoutBridges(*this, face, pointOfVertex, addArea))
+        return doubled / 2.0;
+    addContours(*this, face, pointOfVertex);
+    return Polykern::areaVector(face.edgeLoop());
 }
 
 void Mesh::addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge)
