@@ -81,6 +81,26 @@ bool hasFaceWithHoles(const Body& body)
     return false;
 }
 
+/// Whether the body's vertices come in the order in which its faces, each from the start of its loop, first
+/// meet them, as a body made afresh from loose faces numbers them, with none on no face.
+bool hasVerticesInTheOrderOfTheirFaces(const Body& body)
+{
+    std::vector<char> isMet(Topology::of(body).vertices().size(), false);
+    const Vertex* next = body.vertexList();
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        for (const Edge* edge : EdgeLoop(*face)) {
+            const Vertex* vertex = edge->vertex();
+            if (isMet[Topology::indexOf(vertex)])
+                continue;
+            if (vertex != next)
+                return false;
+            isMet[Topology::indexOf(vertex)] = true;
+            next = next->next();
+        }
+    }
+    return next == nullptr;
+}
+
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -208,7 +228,15 @@ private:
     /// still worked on alone where that makes what the whole body's way, to which the refusal leads, would.
     bool isRefusedAlone(const BooleanOperands& toolAlone) const
     {
-        return isRefusedByCandidatesAlone() && !makesWhatTheWholeBodyWayMakes(toolAlone);
+        const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
+        const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
+        if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
+            return true;
+        // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
+        const auto isNearInWorld = [this](const OrientedBox& box) { return isNearWorldToolBox(box); };
+        return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
+               !makesWhatTheWholeBodyWayMakes(toolAlone) &&
+               m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 
     /// Whether working on the tool alone, in `toolAlone`, makes the body that the whole body's way would,
@@ -216,14 +244,15 @@ private:
     /// every face of the body as it stands and works on the tool's faces near the body, in the same planes.
     /// It does where it finds the same faces of the tool near the body, as it measures them against a box
     /// in the tool's frame round the body's box in the world's, and that way against the body's own box in
-    /// that frame, which may be tighter. The body keeps the index, so the next boolean tries the near faces
-    /// without the far parts first: so it does only where the later ways can't keep bridges that it would
-    /// make afresh, as neither operand has a face with holes, and where a new index would be made as well,
-    /// as the tool has no vertex on fewer than three edges.
+    /// that frame, which may be tighter, and where the body's vertices come in the order in which that way
+    /// numbers them, as its faces first meet them. The body keeps the index, so the next boolean tries the
+    /// near faces without the far parts first: so it does only where the later ways can't keep bridges that
+    /// it would make afresh, as neither operand has a face with holes, and where a new index would be made as
+    /// well, as the tool has no vertex on fewer than three edges.
     bool makesWhatTheWholeBodyWayMakes(const BooleanOperands& toolAlone) const
     {
         if (!filesNoFace(m_index.framed->holed) || hasFaceWithHoles(m_tool) ||
-            hasVertexOnFewerThanThreeEdges(m_tool))
+            hasVertexOnFewerThanThreeEdges(m_tool) || !hasVerticesInTheOrderOfTheirFaces(m_body))
             return false;
         const ToolFrame frame(largestToolFace(toolAlone));
         OrientedBox bodyBox;
@@ -238,19 +267,6 @@ private:
             return (box.gapTo(bodyBox) <= kNearFacesReach) == isNearOtherOperand(info, kFlushTolerance);
         };
         return std::all_of(toolAlone.faces.begin(), toolAlone.faces.end(), isNearAsBothTell);
-    }
-
-    /// `isRefusedAlone` by the candidates that the world's frame would find alone.
-    bool isRefusedByCandidatesAlone() const
-    {
-        const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
-        const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
-        if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
-            return true;
-        // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
-        const auto isNearInWorld = [this](const OrientedBox& box) { return isNearWorldToolBox(box); };
-        return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
-               m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 
     /// Whether no face comes near the tool's box in its frame, as the boolean measures the faces that it
