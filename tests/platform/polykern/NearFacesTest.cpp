@@ -653,12 +653,19 @@ TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesI
     shifted.translate(Vector3d(-0.89505683340152675, 0.92702769744569302, -0.61838512766270015));
     Body turned = rows;
     turned.rotate(Line3d(Point3d(), Vector3d(0, 0, 1)), 0.01);
+    // A bar into the gap beside the last prism, united on the near faces, which number the vertices they
+    // make after the others: the whole body's way numbers them as the faces first meet them.
+    Body barred = rows;
+    barred += BlockAlong(line, 30.0, 3 * kPitch + 10.0, 60.0, 20.0, 0.0, kLength);
     const struct
     {
         const char* name;
         const Body& body;
         bool isWorkedOnAlone;
-    } cases[] = {{"as it stands", rows, true}, {"shifted", shifted, false}, {"turned", turned, false}};
+    } cases[] = {{"as it stands", rows, true},
+                 {"shifted", shifted, false},
+                 {"turned", turned, false},
+                 {"with a bar", barred, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body united = c.body;
