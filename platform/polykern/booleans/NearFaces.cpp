@@ -120,11 +120,12 @@ public:
         const bool isAlone = m_index.framed && comesNearNoFace();
         std::vector<Face*> candidates = isAlone ? std::vector<Face*>{} : candidateFaces();
         std::optional<BooleanOperands> candidatesOnly;
-        makeOperands(candidatesOnly, candidates);
-        if (isAlone ? isRefusedAlone(*candidatesOnly) : isRefused(candidates))
+        if (isAlone ? isRefusedAlone(candidatesOnly) : isRefused(candidates))
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
+        if (!candidatesOnly)
+            makeOperands(candidatesOnly, candidates);
         const std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
         if (!found)
             return NearFacesOutcome::refused;
@@ -226,7 +227,8 @@ private:
     /// `isRefused` for the candidates that the world's frame would find, where the tool comes near no face:
     /// counted only as far as that tells. Where most of the body's faces would be candidates, the tool is
     /// still worked on alone where that makes what the whole body's way, to which the refusal leads, would.
-    bool isRefusedAlone(const BooleanOperands& toolAlone) const
+    /// It makes the operands of the tool alone, into `toolAlone`, where it must measure them.
+    bool isRefusedAlone(std::optional<BooleanOperands>& toolAlone) const
     {
         const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
         const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
@@ -239,21 +241,24 @@ private:
                m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 
-    /// Whether working on the tool alone, in `toolAlone`, makes the body that the whole body's way would,
-    /// face for face and vertex for vertex, where no face comes near the tool: there, that way too keeps
-    /// every face of the body as it stands and works on the tool's faces near the body, in the same planes.
-    /// It does where it finds the same faces of the tool near the body, as it measures them against a box
-    /// in the tool's frame round the body's box in the world's, and that way against the body's own box in
-    /// that frame, which may be tighter, and where the body's vertices come in the order in which that way
-    /// numbers them, as its faces first meet them. The body keeps the index, so the next boolean tries the
-    /// near faces without the far parts first: so it does only where the later ways can't keep bridges that
-    /// it would make afresh, as neither operand has a face with holes, and where a new index would be made as
-    /// well, as the tool has no vertex on fewer than three edges.
-    bool makesWhatTheWholeBodyWayMakes(const BooleanOperands& toolAlone) const
+    /// Whether working on the tool alone makes the body that the whole body's way would, face for face and
+    /// vertex for vertex, where no face comes near the tool; `toolAloneMade` gets the operands of the tool
+    /// alone where it must measure them. There, that way too keeps every face of the body as it stands and
+    /// works on the tool's faces near the body, in the same planes. It does where it finds the same faces of
+    /// the tool near the body, as it measures them against a box in the tool's frame round the body's box in
+    /// the world's, and that way against the body's own box in that frame, which may be tighter, and where
+    /// the body's vertices come in the order in which that way numbers them, as its faces first meet them.
+    /// The body keeps the index, so the next boolean tries the near faces without the far parts first: so it
+    /// does only where the later ways can't keep bridges that it would make afresh, as neither operand has a
+    /// face with holes, and where a new index would be made as well, as the tool has no vertex on fewer than
+    /// three edges.
+    bool makesWhatTheWholeBodyWayMakes(std::optional<BooleanOperands>& toolAloneMade) const
     {
         if (!filesNoFace(m_index.framed->holed) || hasFaceWithHoles(m_tool) ||
             hasVertexOnFewerThanThreeEdges(m_tool) || !hasVerticesInTheOrderOfTheirFaces(m_body))
             return false;
+        makeOperands(toolAloneMade, {});
+        const BooleanOperands& toolAlone = *toolAloneMade;
         const ToolFrame frame(largestToolFace(toolAlone));
         OrientedBox bodyBox;
         for (const Vertex* vertex = m_body.vertexList(); vertex; vertex = vertex->next())
