@@ -66,6 +66,41 @@ bool hasVertexOnFewerThanThreeEdges(const Body& body)
                        [](int edges) { return edges < kFewestEdgesKept; });
 }
 
+bool filesNoFace(const FaceBoxes& boxes)
+{
+    const OrientedBox box = boxes.box();
+    return box.low.x > box.high.x;
+}
+
+bool hasFaceWithHoles(const Body& body)
+{
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (hasBridges(*face))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the body's vertices come in the order in which its faces, each from the start of its loop, first
+/// meet them, as a body made afresh from loose faces numbers them, with none on no face.
+bool hasVerticesInTheOrderOfTheirFaces(const Body& body)
+{
+    std::vector<char> isMet(Topology::of(body).vertices().size(), false);
+    const Vertex* next = body.vertexList();
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        for (const Edge* edge : EdgeLoop(*face)) {
+            const Vertex* vertex = edge->vertex();
+            if (isMet[Topology::indexOf(vertex)])
+                continue;
+            if (vertex != next)
+                return false;
+            isMet[Topology::indexOf(vertex)] = true;
+            next = next->next();
+        }
+    }
+    return next == nullptr;
+}
+
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -84,13 +119,17 @@ public:
     {
         const bool isAlone = m_index.framed && comesNearNoFace();
         std::vector<Face*> candidates = isAlone ? std::vector<Face*>{} : candidateFaces();
-        if (isAlone ? isRefusedAlone() : isRefused(candidates))
+        std::optional<BooleanOperands> candidatesOnly;
+        if (isAlone ? isRefusedAlone(candidatesOnly) : isRefused(candidates))
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
-        std::optional<BooleanOperands> candidatesOnly;
-        makeOperands(candidatesOnly, candidates);
-        const SectionFaces sections = sectionFaces(isAlone, candidates, candidatesOnly);
+        if (!candidatesOnly)
+            makeOperands(candidatesOnly, candidates);
+        const std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
+        if (!found)
+            return NearFacesOutcome::refused;
+        const SectionFaces& sections = *found;
         std::optional<BooleanOperands> withSections;
         if (!sections.faces.empty())
             withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
@@ -125,9 +164,10 @@ private:
     /// The sections that the boolean takes beyond the candidates, and the candidates, which `candidatesOnly`
     /// then holds with the tool. Where the tool is alone, they are looked for in the index's turned frame,
     /// and the candidates found there go first, as where all are found in the world's; where a ray there
-    /// does not tell, the candidates and the sections are found in the world's frame after all.
-    SectionFaces sectionFaces(bool isAlone, std::vector<Face*>& candidates,
-                              std::optional<BooleanOperands>& candidatesOnly) const
+    /// does not tell, the candidates and the sections are found in the world's frame after all, and nothing
+    /// where those candidates refuse the boolean.
+    std::optional<SectionFaces> sectionFaces(bool isAlone, std::vector<Face*>& candidates,
+                                             std::optional<BooleanOperands>& candidatesOnly) const
     {
         if (isAlone) {
             std::optional<SectionFaces> sections =
@@ -139,6 +179,8 @@ private:
                 return std::move(*sections);
             }
             candidates = candidateFaces();
+            if (isRefused(candidates))
+                return std::nullopt;
             makeOperands(candidatesOnly, candidates);
         }
         return sectionFacesFor(m_body, m_index, *candidatesOnly, candidates);
@@ -183,8 +225,10 @@ private:
     }
 
     /// `isRefused` for the candidates that the world's frame would find, where the tool comes near no face:
-    /// counted only as far as that tells.
-    bool isRefusedAlone() const
+    /// counted only as far as that tells. Where most of the body's faces would be candidates, the tool is
+    /// still worked on alone where that makes what the whole body's way, to which the refusal leads, would.
+    /// It makes the operands of the tool alone, into `toolAlone`, where it must measure them.
+    bool isRefusedAlone(std::optional<BooleanOperands>& toolAlone) const
     {
         const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
         const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
@@ -193,7 +237,41 @@ private:
         // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
         const auto isNearInWorld = [this](const OrientedBox& box) { return isNearWorldToolBox(box); };
         return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
+               !makesWhatTheWholeBodyWayMakes(toolAlone) &&
                m_index.boxes.hasMoreFacesWhere(isCandidate, most);
+    }
+
+    /// Whether working on the tool alone makes the body that the whole body's way would, face for face and
+    /// vertex for vertex, where no face comes near the tool; `toolAloneMade` gets the operands of the tool
+    /// alone where it must measure them. There, that way too keeps every face of the body as it stands and
+    /// works on the tool's faces near the body, in the same planes. It does where it finds the same faces of
+    /// the tool near the body, as it measures them against a box in the tool's frame round the body's box in
+    /// the world's, and that way against the body's own box in that frame, which may be tighter, and where
+    /// the body's vertices come in the order in which that way numbers them, as its faces first meet them.
+    /// The body keeps the index, so the next boolean tries the near faces without the far parts first: so it
+    /// does only where the later ways can't keep bridges that it would make afresh, as neither operand has a
+    /// face with holes, and where a new index would be made as well, as the tool has no vertex on fewer than
+    /// three edges.
+    bool makesWhatTheWholeBodyWayMakes(std::optional<BooleanOperands>& toolAloneMade) const
+    {
+        if (!filesNoFace(m_index.framed->holed) || hasFaceWithHoles(m_tool) ||
+            hasVertexOnFewerThanThreeEdges(m_tool) || !hasVerticesInTheOrderOfTheirFaces(m_body))
+            return false;
+        makeOperands(toolAloneMade, {});
+        const BooleanOperands& toolAlone = *toolAloneMade;
+        const ToolFrame frame(largestToolFace(toolAlone));
+        OrientedBox bodyBox;
+        for (const Vertex* vertex = m_body.vertexList(); vertex; vertex = vertex->next())
+            bodyBox.add(frame.placeOf(vertex->point()));
+        const auto isNearAsBothTell = [&](const BooleanOperands::FaceInfo& info) {
+            if (info.operand != BooleanOperands::kTool)
+                return true;
+            OrientedBox box;
+            for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+                box.add(frame.placeOf(toolAlone.mesh.points[toolAlone.mesh.edges[edge].from]));
+            return (box.gapTo(bodyBox) <= kNearFacesReach) == isNearOtherOperand(info, kFlushTolerance);
+        };
+        return std::all_of(toolAlone.faces.begin(), toolAlone.faces.end(), isNearAsBothTell);
     }
 
     /// Whether no face comes near the tool's box in its frame, as the boolean measures the faces that it

@@ -186,7 +186,8 @@ void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
     input.operands[BooleanOperands::kBody] = part;
 }
 
-/// The first of the tool's largest faces, from its last face on, as `largestFaceOf` gives it.
+} // namespace
+
 const Face& largestToolFace(const BooleanOperands& input)
 {
     const BooleanOperands::FaceInfo* largest = &input.faces.back();
@@ -196,6 +197,8 @@ const Face& largestToolFace(const BooleanOperands& input)
     }
     return *largest->face;
 }
+
+namespace {
 
 /// The places of the operands' points in a frame, each measured when first asked for.
 class PlacesIn

@@ -125,4 +125,8 @@ struct BooleanOperands
     std::array<Operand, 2> operands;
 };
 
+/// The first of the tool's largest faces in `input`, from its last face on, as `largestFaceOf` gives it: the
+/// operands measure how far each face lies from the other operand in its frame.
+const Face& largestToolFace(const BooleanOperands& input);
+
 } // namespace Polykern

@@ -61,17 +61,24 @@ Body CombWithArm()
 const Vector3d kSlantedLine(600.0, 480.0, 640.0);
 constexpr double kSlantedLength = 1000.0;
 
-/// A block along `kSlantedLine`, `length` long from `start` along it, on a rectangle `width` by `height`
-/// whose low corner lies `across` and `up` from the line in the plane square to it.
-Body SlantedBlock(double across, double up, double width, double height, double start, double length)
+/// A block along `line`, `length` long from `start` along it, on a rectangle `width` by `height` whose low
+/// corner lies `across` and `up` from the line in the plane square to it.
+Body BlockAlong(const Vector3d& line, double across, double up, double width, double height, double start,
+                double length)
 {
-    const Vector3d along = kSlantedLine.normalize();
+    const Vector3d along = line.normalize();
     const Vector3d upward = (Vector3d(0, 0, 1) - along * along.z).normalize();
     const Vector3d side = upward.cross(along);
     const auto at = [&](double x, double y) { return Point3d() + side * x + upward * y + along * start; };
     const Point3d corners[] = {at(across, up), at(across + width, up), at(across + width, up + height),
                                at(across, up + height)};
     return Body::extrusion(corners, nullptr, 4, along, along * length);
+}
+
+/// A block along `kSlantedLine`, as `BlockAlong` places it.
+Body SlantedBlock(double across, double up, double width, double height, double start, double length)
+{
+    return BlockAlong(kSlantedLine, across, up, width, height, start, length);
 }
 
 /// A prism along the whole of `kSlantedLine`, as `SlantedBlock` places it.
@@ -616,6 +623,60 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
         EXPECT_NEAR(turned.volume(), rowVolume + c.volumeChange, 1e-6 * rowVolume);
         EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
         EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
+    }
+}
+
+TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesItMovedOrNot)
+{
+    // Prisms 60 square in rows of seven along a line aslant to every axis, and the next one beside the last
+    // row, as the next contour of a section swept along the line would be. It comes near no face, but its
+    // box meets those of most faces in the world's frame, which would refuse the boolean on the near faces
+    // and leave it to the whole body's way. Worked on alone, it comes out as that way makes it, the body
+    // keeping its index. Where the body has moved off the lines the tool was drawn on, the body's own box
+    // in the tool's frame leaves some faces of the tool clear of the body, which that way keeps as they
+    // stand, first: working on the tool alone would make them in another order, so the whole body's way
+    // makes it.
+    const Vector3d line(-0.65076283528566148, -0.89352585112923821, 0.41847598233372651);
+    constexpr double kLength = 1319.5361041447411;
+    constexpr double kPitch = 145.65162441129334;
+    constexpr int kPerRow = 7;
+    constexpr int kPrisms = 22;
+    const auto prism = [&](int place) {
+        return BlockAlong(line, kPitch * (place % kPerRow), kPitch * (place / kPerRow), 60.0, 60.0, 0.0,
+                          kLength);
+    };
+    Body rows;
+    for (int place = 0; place < kPrisms; ++place)
+        rows += prism(place);
+    const Body beside = prism(kPrisms);
+    Body shifted = rows;
+    shifted.translate(Vector3d(-0.89505683340152675, 0.92702769744569302, -0.61838512766270015));
+    Body turned = rows;
+    turned.rotate(Line3d(Point3d(), Vector3d(0, 0, 1)), 0.01);
+    // A bar into the gap beside the last prism, united on the near faces, which number the vertices they
+    // make after the others: the whole body's way numbers them as the faces first meet them.
+    Body barred = rows;
+    barred += BlockAlong(line, 30.0, 3 * kPitch + 10.0, 60.0, 20.0, 0.0, kLength);
+    const struct
+    {
+        const char* name;
+        const Body& body;
+        bool isWorkedOnAlone;
+    } cases[] = {{"as it stands", rows, true},
+                 {"shifted", shifted, false},
+                 {"turned", turned, false},
+                 {"with a bar", barred, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body united = c.body;
+        united += beside;
+        Body whole = c.body;
+        faults::armFallback(Fallback::nearFaces);
+        whole += beside;
+        faults::armFallback(Fallback::none);
+        EXPECT_NEAR(united.volume(), c.body.volume() + 60.0 * 60.0 * kLength, 1e-6 * united.volume());
+        EXPECT_EQ(CornersInOrder(united), CornersInOrder(whole));
+        EXPECT_EQ(HasNearFacesIndex(united), c.isWorkedOnAlone);
     }
 }
 
