@@ -3,6 +3,7 @@
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
 #include "model/detail/OutlineEdges.h"
+#include "model/detail/OuterBoundary.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
 #include "model/detail/Vertices.h"
@@ -73,6 +74,21 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     if (bisector.isZeroLength())
         return {};
     return bisector * (2.0 / bisector.lengthSqrd());
+}
+
+/// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
+/// `distance`.
+Vertices ShiftedLeft(const Vertices& corners, double distance)
+{
+    Vertices shifted = corners;
+    const int size = static_cast<int>(corners.size());
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
+        shifted[index].point += Mitre(edgeIn, edgeOut) * distance;
+    }
+    return shifted;
 }
 
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
@@ -289,13 +305,7 @@ public:
     void shiftEdgesLeft(double distance)
     {
         m_shift = distance;
-        const Vertices before = m_vertices;
-        for (int index = 0; index < size(); ++index) {
-            const ZELTCyclicIndex corner(index, size());
-            const KvGeVector2d edgeIn = before[index].point - before[corner - 1].point;
-            const KvGeVector2d edgeOut = before[corner + 1].point - before[index].point;
-            m_vertices[index].point += Mitre(edgeIn, edgeOut) * distance;
-        }
+        m_vertices = ShiftedLeft(m_vertices, distance);
     }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
@@ -827,15 +837,88 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
     return !ring.partlyStandsClearOf(edges);
 }
 
+/// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
+/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, and each
+/// vertex of the outline lies within it and at least `growth` from each of its edges, allowing for rounding.
+bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area, double growth)
+{
+    if (grown.size() < kFewestVertices || DoubledArea(grown) * area <= 0.0)
+        return false;
+    OutlineEdges edges(grown);
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    return std::all_of(outline.begin(), outline.end() - 1, [&](const Vertex& vertex) {
+        const KvGePoint2d& point = vertex.point;
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
+        return edges.encloses(point) && !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
+    });
+}
+
+/// The chain that bounds the edges of a ring of `corners`, without the closing repeat, shifted to their left
+/// by `distance` and the strips that they swept: where the shifted edges of a corner part, they meet in the
+/// mitre; where they overlap, each is joined to the corner by the end of its strip, as a mitre there can
+/// lie far off, beyond the outline. Every stretch of it lies in the swept strips and the mitres, and runs
+/// round them the ring's way where it bounds them.
+Vertices SweptChain(const Vertices& corners, double distance)
+{
+    Vertices chain;
+    chain.reserve(3 * corners.size());
+    const Vertices shifted = ShiftedLeft(corners, distance);
+    const int size = static_cast<int>(corners.size());
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
+        if (distance * edgeIn.crossProduct(edgeOut) <= 0.0) {
+            chain.push_back(shifted[index]);
+            continue;
+        }
+        const KvGePoint2d& point = corners[index].point;
+        chain.push_back({point + edgeIn.perpVector().normal() * distance});
+        chain.push_back({point});
+        chain.push_back({point + edgeOut.perpVector().normal() * distance, corners[index].bulge});
+    }
+    return chain;
+}
+
+/// The outline round the outside of the edges of `outline`, of doubled signed area `area`, shifted
+/// outwards by `growth`, and of the strips that they swept, closed by repetition; none where it cannot be
+/// traced.
+std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double area, double growth)
+{
+    const bool runsCounterClockwise = area > 0.0;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    std::optional<Vertices> outside =
+        OuterBoundaryOf(SweptChain(corners, runsCounterClockwise ? -growth : growth), runsCounterClockwise);
+    if (outside)
+        outside->push_back({outside->front().point, outline.back().bulge});
+    return outside;
+}
+
+/// What an outline cut `grown` out of `outline`, of doubled signed area `area`, grown by `growth`, becomes:
+/// itself where it holds every point within the distance of the outline; else the outline round the
+/// outside of the shifted edges, where that one does. Where the growth exceeds the outline's features, a
+/// loop cut off between edges that cross across the outline can take the outline with it.
+Vertices Checked(Vertices grown, const Vertices& outline, double area, double growth)
+{
+    if (HoldsAllWithin(grown, outline, area, growth))
+        return grown;
+    std::optional<Vertices> outside = OutsideOfShiftedEdges(outline, area, growth);
+    if (outside && HoldsAllWithin(*outside, outline, area, growth))
+        return std::move(*outside);
+    return grown;
+}
+
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
-/// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
-/// place where it is an offset outline and encloses no less. Where the shorter way round cuts off all of
-/// a shrunk outline, the loops are cut off by their turn as well, since a loop cut off too early can take
-/// the rest with it where shifted edges meet in one point; that outline stands only where it encloses
-/// something and lies within the outline, its vertices and edges clear of the outline's by the distance.
-/// Where what is left of a shrunk outline is a flipped loop or a sliver, nothing stands. Edges are taken
-/// as their chords, as they are shifted.
+/// outline, or leaves nothing of an outline that grows, they are cut off again by their turn, from the
+/// edges that stand; that outline goes in its place where it is an offset outline and encloses no less.
+/// Where the shorter way round cuts off all of a shrunk outline, the loops are cut off by their turn as
+/// well, since a loop cut off too early can take the rest with it where shifted edges meet in one point;
+/// that outline stands only where it encloses something and lies within the outline, its vertices and
+/// edges clear of the outline's by the distance. Where what is left of a shrunk outline is a flipped loop
+/// or a sliver, nothing stands. Where what is left of a grown outline does not hold every point within
+/// the distance of the outline, the outline round the outside of the shifted edges goes in its place
+/// where that one does. Edges are taken as their chords, as they are shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -845,17 +928,22 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
-    const bool allCutOff = growth < 0.0 && ring.nothingStands();
+    const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
         outline = ring.closedOutline();
         return;
     }
 
+    const bool shrinksAway = growth < 0.0 && allCutOff;
     Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing);
-    const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, allCutOff);
+    const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);
-    if (growth < 0.0 && IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
+    if (growth > 0.0) {
+        outline = Checked(ring.closedOutline(), outline, area, growth);
+        return;
+    }
+    if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
         outline.clear();
         return;
     }

@@ -1,6 +1,8 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 using namespace Shapes;
 
@@ -504,6 +506,72 @@ TEST(ContourOffset, NotchTwiceAsWideAsTheDistanceClosesWhereItsSidesComeWithinTh
             EXPECT_TRUE(contour.isEqualTo(expected, KvGeTol()))
                 << c.name << ", from " << start << ": " << testing::PrintToString(OutlineOf(contour));
             std::ranges::rotate(notched, notched.begin() + 1);
+        }
+    }
+}
+
+namespace {
+
+/// A gear about the origin whose teeth rise from `root` to `tip` and fall back, a quarter of the pitch at
+/// a time: counter-clockwise, each tooth from its first corner at the root.
+Outline SteppedGear(int teeth, double root, double tip)
+{
+    Outline outline;
+    const double pitch = 2.0 * kPi / teeth;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        for (const auto& [quarter, radius] : {std::pair{0, root}, {1, tip}, {2, tip}, {3, root}}) {
+            const double angle = pitch * (tooth + quarter / 4.0);
+            outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        }
+    }
+    return outline;
+}
+
+/// The nearest that the chords of `outline` come to the origin, and the farthest that its vertices lie.
+std::pair<double, double> ReachFromOrigin(const Outline& outline)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    double farthest = 0.0;
+    for (std::size_t index = 0; index + 1 < outline.size(); ++index) {
+        const KvGePoint2d start(outline[index].x, outline[index].y);
+        const KvGeLineSeg2d chord(start, KvGePoint2d(outline[index + 1].x, outline[index + 1].y));
+        nearest = std::min(nearest, chord.distanceTo(KvGePoint2d(0, 0)));
+        farthest = std::max(farthest, start.asVector().length());
+    }
+    return {nearest, farthest};
+}
+
+} // namespace
+
+TEST(ContourOffset, GrowingFarBeyondTheFeaturesKeepsEveryPointWithinTheDistance)
+{
+    // Grown by more than its teeth are deep and wide, a gear must hold the circle of its root grown by
+    // the distance, and its corners may lie no farther out than the mitres of its tips reach.
+    const struct
+    {
+        const char* name;
+        Outline outline;
+        double root;
+        double tip;
+        double distance;
+    } cases[] = {
+        {"12 teeth by 40", SteppedGear(12, 20, 25), 20, 25, 40},
+        {"12 teeth by 60", SteppedGear(12, 20, 25), 20, 25, 60},
+        {"6 teeth by 40", SteppedGear(6, 20, 25), 20, 25, 40},
+    };
+    for (const auto& c : cases) {
+        for (const bool reversed : {false, true}) {
+            Outline outline = c.outline;
+            if (reversed)
+                std::ranges::reverse(outline);
+            ZELTContour contour = Outer(Closed(outline));
+            contour.enlargeBy(c.distance);
+            const Outline grown = OutlineOf(contour);
+            const auto [nearest, farthest] = ReachFromOrigin(grown);
+            const double held = c.root + c.distance;
+            EXPECT_GE(contour.getArea(), kPi * held * held) << c.name << testing::PrintToString(grown);
+            EXPECT_GE(nearest, held - kPrecision) << c.name;
+            EXPECT_LE(farthest, c.tip + std::sqrt(2.0) * c.distance) << c.name;
         }
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/detail/Vertices.h"
+
+#include <optional>
+
+namespace ZeltShape {
+
+/// The outline that runs round the outside of the closed chain of chords through `corners`, which does not
+/// repeat its first corner: counter-clockwise where `runsCounterClockwise`, else clockwise, from the chain's
+/// leftmost corner on. Where two chords cross, it goes on along the one that turns outwards; a corner that
+/// starts a chord, or the crossing where the outline turns onto it, keeps the chord's bulge. None where the
+/// chain runs the other way round at its leftmost corner, or the walk round does not come back to it, as
+/// where chords cross at a corner or lie over each other.
+std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise);
+
+} // namespace ZeltShape
