@@ -76,17 +76,33 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     return bisector * (2.0 / bisector.lengthSqrd());
 }
 
+/// The corners of a ring moved so that each of its edges is shifted to its left, and whether that turned
+/// some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
+struct ShiftedCorners
+{
+    Vertices corners;
+    bool someEdgeFlipped;
+};
+
 /// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
 /// `distance`.
-Vertices ShiftedLeft(const Vertices& corners, double distance)
+ShiftedCorners ShiftedLeft(const Vertices& corners, double distance)
 {
-    Vertices shifted = corners;
+    ShiftedCorners shifted{corners, false};
     const int size = static_cast<int>(corners.size());
     for (int index = 0; index < size; ++index) {
         const ZELTCyclicIndex corner(index, size);
         const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
         const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
-        shifted[index].point += Mitre(edgeIn, edgeOut) * distance;
+        KvGePoint2d& point = shifted.corners[index].point;
+        point += Mitre(edgeIn, edgeOut) * distance;
+        if (index > 0 && edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
+            shifted.someEdgeFlipped = true;
+    }
+    if (size > 0) {
+        const KvGeVector2d closingEdge = corners.front().point - corners.back().point;
+        if (closingEdge.dotProduct(shifted.corners.front().point - shifted.corners.back().point) < 0.0)
+            shifted.someEdgeFlipped = true;
     }
     return shifted;
 }
@@ -305,7 +321,9 @@ public:
     void shiftEdgesLeft(double distance)
     {
         m_shift = distance;
-        m_vertices = ShiftedLeft(m_vertices, distance);
+        ShiftedCorners shifted = ShiftedLeft(m_vertices, distance);
+        m_someEdgeFlipped = shifted.someEdgeFlipped;
+        m_vertices = std::move(shifted.corners);
     }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
@@ -365,6 +383,32 @@ public:
     /// Twice the area of the vertices that stand, measured the outline's way.
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
+    /// Whether an edge that starts at a vertex cut off crossed another, as where loops cut off cover each
+    /// other.
+    bool crossedCutOffEdge() const { return m_crossedCutOffEdge; }
+
+    /// Whether the shift turned some edge round, as where the mitre of a corner overshoots an edge too
+    /// short for the shift.
+    bool someEdgeFlipped() const { return m_someEdgeFlipped; }
+
+    /// Whether some edge between vertices that stand runs against the edge of `original` that starts at
+    /// the same vertex, as where the mitre of a corner overshoots an edge too short for the shift.
+    bool runsAgainstSomeEdgeOf(const Vertices& original) const
+    {
+        int first = -1;
+        int previous = -1;
+        for (int index = 0; index < size(); ++index) {
+            if (m_cutOff.isCutOff(index))
+                continue;
+            if (previous < 0)
+                first = index;
+            else if (runsAgainst(original, previous, index))
+                return true;
+            previous = index;
+        }
+        return first >= 0 && runsAgainst(original, previous, first);
+    }
+
     bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
 
     Vertices closedOutline() const
@@ -381,6 +425,13 @@ public:
 
 private:
     int size() const { return static_cast<int>(m_vertices.size()); }
+
+    /// Whether the edge from `vertex` to `next` runs against the edge of `original` from `vertex`.
+    bool runsAgainst(const Vertices& original, int vertex, int next) const
+    {
+        const KvGeVector2d way = m_vertices[next].point - m_vertices[vertex].point;
+        return way.dotProduct(original[vertex + 1].point - original[vertex].point) < 0.0;
+    }
 
     /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
     /// which they follow it, and cuts off by `rule` the loop between each two that cross. Those whose
@@ -782,6 +833,8 @@ private:
     double m_tolerance = KvGeContext::gTol.equalPoint();
     /// The vertices moved to a crossing, in the order of the crossings, some more than once.
     std::vector<int> m_moved;
+    /// Whether the shift turned some edge round.
+    bool m_someEdgeFlipped = false;
     /// Whether an edge that starts at a vertex cut off crossed another. Never where the loops are cut off by
     /// their turn, since only edges that stand take part there.
     bool m_crossedCutOffEdge = false;
@@ -862,7 +915,7 @@ Vertices SweptChain(const Vertices& corners, double distance)
 {
     Vertices chain;
     chain.reserve(3 * corners.size());
-    const Vertices shifted = ShiftedLeft(corners, distance);
+    const Vertices shifted = ShiftedLeft(corners, distance).corners;
     const int size = static_cast<int>(corners.size());
     for (int index = 0; index < size; ++index) {
         const ZELTCyclicIndex corner(index, size);
@@ -930,7 +983,9 @@ void Grow(Vertices& outline, const Box& box, double growth)
     Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
     const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
-        outline = ring.closedOutline();
+        const bool mayHaveLostSome = growth > 0.0 && (ring.crossedCutOffEdge() ||
+                                                      (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
+        outline = mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
         return;
     }
 
