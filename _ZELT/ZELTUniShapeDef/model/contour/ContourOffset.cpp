@@ -2,8 +2,8 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
-#include "model/detail/OutlineEdges.h"
 #include "model/detail/OuterBoundary.h"
+#include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
 #include "model/detail/Vertices.h"
@@ -76,8 +76,8 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     return bisector * (2.0 / bisector.lengthSqrd());
 }
 
-/// The corners of a ring moved so that each of its edges is shifted to its left, and whether that turned
-/// some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
+/// The corners of a ring moved so that each of its edges is shifted to its left, and, where asked, whether
+/// that turned some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
 struct ShiftedCorners
 {
     Vertices corners;
@@ -85,8 +85,8 @@ struct ShiftedCorners
 };
 
 /// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
-/// `distance`.
-ShiftedCorners ShiftedLeft(const Vertices& corners, double distance)
+/// `distance`; whether an edge turned round is noted only where `notesFlippedEdges`.
+ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesFlippedEdges)
 {
     ShiftedCorners shifted{corners, false};
     const int size = static_cast<int>(corners.size());
@@ -96,10 +96,11 @@ ShiftedCorners ShiftedLeft(const Vertices& corners, double distance)
         const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
         KvGePoint2d& point = shifted.corners[index].point;
         point += Mitre(edgeIn, edgeOut) * distance;
-        if (index > 0 && edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
+        if (notesFlippedEdges && index > 0 &&
+            edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
             shifted.someEdgeFlipped = true;
     }
-    if (size > 0) {
+    if (notesFlippedEdges && size > 0) {
         const KvGeVector2d closingEdge = corners.front().point - corners.back().point;
         if (closingEdge.dotProduct(shifted.corners.front().point - shifted.corners.back().point) < 0.0)
             shifted.someEdgeFlipped = true;
@@ -318,10 +319,11 @@ public:
           m_cutOff(static_cast<int>(m_vertices.size())), m_closingBulge(closedOutline.back().bulge)
     {}
 
-    void shiftEdgesLeft(double distance)
+    /// Notes whether the shift turned some edge round only where `notesFlippedEdges`.
+    void shiftEdgesLeft(double distance, bool notesFlippedEdges)
     {
         m_shift = distance;
-        ShiftedCorners shifted = ShiftedLeft(m_vertices, distance);
+        ShiftedCorners shifted = ShiftedLeft(m_vertices, distance, notesFlippedEdges);
         m_someEdgeFlipped = shifted.someEdgeFlipped;
         m_vertices = std::move(shifted.corners);
     }
@@ -388,7 +390,7 @@ public:
     bool crossedCutOffEdge() const { return m_crossedCutOffEdge; }
 
     /// Whether the shift turned some edge round, as where the mitre of a corner overshoots an edge too
-    /// short for the shift.
+    /// short for the shift; only where it was asked to note that.
     bool someEdgeFlipped() const { return m_someEdgeFlipped; }
 
     /// Whether some edge between vertices that stand runs against the edge of `original` that starts at
@@ -849,7 +851,7 @@ private:
 Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
 {
     Ring ring(outline);
-    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
+    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
     ring.cutOffLoops(area > 0.0, rule, box.shorterSide * box.longerSide);
     return ring;
 }
@@ -902,7 +904,8 @@ bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area,
     return std::all_of(outline.begin(), outline.end() - 1, [&](const Vertex& vertex) {
         const KvGePoint2d& point = vertex.point;
         const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
-        return edges.encloses(point) && !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
+        return edges.encloses(point) &&
+               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
     });
 }
 
@@ -915,7 +918,7 @@ Vertices SweptChain(const Vertices& corners, double distance)
 {
     Vertices chain;
     chain.reserve(3 * corners.size());
-    const Vertices shifted = ShiftedLeft(corners, distance).corners;
+    const Vertices shifted = ShiftedLeft(corners, distance, false).corners;
     const int size = static_cast<int>(corners.size());
     for (int index = 0; index < size; ++index) {
         const ZELTCyclicIndex corner(index, size);
@@ -983,9 +986,11 @@ void Grow(Vertices& outline, const Box& box, double growth)
     Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
     const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
-        const bool mayHaveLostSome = growth > 0.0 && (ring.crossedCutOffEdge() ||
-                                                      (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
-        outline = mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
+        const bool mayHaveLostSome =
+            growth > 0.0 &&
+            (ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
+        outline =
+            mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
         return;
     }
 

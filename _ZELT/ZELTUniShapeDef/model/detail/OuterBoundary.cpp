@@ -29,6 +29,15 @@ struct CrossingPair
     int secondPlace = 0;
 };
 
+/// The stretch of a chord from its start, or from its crossing at `place` - 1, to its next crossing or its
+/// end.
+struct Piece
+{
+    int chord;
+    int place;
+};
+
+/// A closed chain of chords, and where they cross each other.
 class Chain
 {
 public:
@@ -64,14 +73,6 @@ private:
 
     KvGeLineSeg2d chordOf(int chord) const { return {m_corners[chord].point, m_corners[next(chord)].point}; }
     KvGeVector2d wayOf(int chord) const { return m_corners[next(chord)].point - m_corners[chord].point; }
-
-    /// The stretch of a chord from its start, or from its crossing at `place` - 1, to its next crossing or
-    /// its end.
-    struct Piece
-    {
-        int chord;
-        int place;
-    };
 
     std::size_t pieceCount() const { return m_corners.size() + 2 * m_pairs.size(); }
 
@@ -113,16 +114,20 @@ private:
     /// The corner with the least x, and of those the one with the least y.
     int leftmostCorner() const
     {
-        const auto leftmost = std::ranges::min_element(m_corners, [](const Vertex& left, const Vertex& right) {
-            return left.point.x < right.point.x || (left.point.x == right.point.x && left.point.y < right.point.y);
-        });
+        const auto leftmost =
+            std::ranges::min_element(m_corners, [](const Vertex& left, const Vertex& right) {
+                return left.point.x < right.point.x ||
+                       (left.point.x == right.point.x && left.point.y < right.point.y);
+            });
         return static_cast<int>(leftmost - m_corners.begin());
     }
 
+    /// How far along `chord` its point `point` lies, as a share of its length; 0 on a chord of no length.
     double alongOf(int chord, const KvGePoint2d& point) const
     {
         const KvGeVector2d way = wayOf(chord);
-        return way.dotProduct(point - m_corners[chord].point) / way.lengthSqrd();
+        const double lengthSquared = way.lengthSqrd();
+        return lengthSquared > 0.0 ? way.dotProduct(point - m_corners[chord].point) / lengthSquared : 0.0;
     }
 
     /// Files the crossing of each two chords but neighbours whose grown boxes meet, along both, in order.
