@@ -637,22 +637,25 @@ TEST(ContourOffset, GrowingFarBeyondTheFeaturesHoldsEveryPointWithinTheDistance)
          Closed({{-18.5, -18}, {-12, -18}, {-12, -13.5}, {18.5, -13.5}, {18.5, 18.5}, {-18.5, 18.5}})},
     };
     for (const auto& c : cases) {
-        for (const bool reversed : {false, true}) {
-            Outline outline = c.outline;
-            if (reversed)
-                std::ranges::reverse(outline);
-            ZELTContour contour = Outer(Closed(outline));
-            contour.enlargeBy(c.distance);
-            const Outline grown = OutlineOf(contour);
-            const std::string name = std::string(c.name) + (reversed ? ", reversed" : "");
-            EXPECT_TRUE(HoldsAllWithin(grown, Closed(outline), c.distance))
-                << name << testing::PrintToString(grown);
-            EXPECT_GE(contour.getArea(), kPi * c.heldRadius * c.heldRadius) << name;
-            EXPECT_GE(DistanceToChords(KvGePoint2d(0, 0), grown), c.heldRadius - kPrecision) << name;
-            if (!c.expected.empty()) {
-                const ZELTContour expected = Outer(c.expected);
-                EXPECT_TRUE(contour.isEqualTo(reversed ? Reversed(expected) : expected, KvGeTol()))
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline outline = c.outline;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(Closed(outline)) : Outer(Closed(outline));
+                contour.enlargeBy(hole ? -c.distance : c.distance);
+                const Outline grown = OutlineOf(contour);
+                const std::string name =
+                    std::string(c.name) + (hole ? ", hole" : "") + (reversed ? ", reversed" : "");
+                EXPECT_TRUE(HoldsAllWithin(grown, Closed(outline), c.distance))
                     << name << testing::PrintToString(grown);
+                EXPECT_GE(contour.getArea(), kPi * c.heldRadius * c.heldRadius) << name;
+                EXPECT_GE(DistanceToChords(KvGePoint2d(0, 0), grown), c.heldRadius - kPrecision) << name;
+                if (!c.expected.empty()) {
+                    const Outline expected = reversed ? OutlineOf(Reversed(Outer(c.expected))) : c.expected;
+                    EXPECT_TRUE(contour.isEqualTo(hole ? Hole(expected) : Outer(expected), KvGeTol()))
+                        << name << testing::PrintToString(grown);
+                }
             }
         }
     }
