@@ -4,12 +4,17 @@
 #include "model/detail/SegmentGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 namespace ZeltShape {
 
 namespace {
+
+/// How many crossings for each chord the walk takes on at most: where shifted edges fan out over each other
+/// they can cross each other pair by pair, and a walk among them would cost far more than it could mend.
+constexpr std::size_t kMostCrossingsForEachChord = 64;
 
 /// Where a chord is crossed: how far along it, as a share of its length, and which place in the list of
 /// the other chord's crossings is the same point.
@@ -49,6 +54,8 @@ public:
 
     std::optional<Vertices> outside() const
     {
+        if (m_tooManyCrossings)
+            return std::nullopt;
         const std::optional<Piece> start = firstPieceOutside();
         if (!start)
             return std::nullopt;
@@ -141,14 +148,17 @@ private:
         for (SegmentBox& box : boxes)
             box = box.grownBy(margin);
         const SegmentGrid grid(boxes);
-        for (int chord = 0; chord < size(); ++chord) {
+        const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
+        for (int chord = 0; chord < size() && !m_tooManyCrossings; ++chord) {
             const KvGeLineSeg2d line = chordOf(chord);
             grid.forEachMeeting(boxes[chord], [&](int other) {
                 if (other <= chord || other == next(chord) || chord == next(other))
                     return;
                 KvGePoint2d point;
-                if (line.intersectWith(chordOf(other), point))
-                    addCrossing(chord, other, point);
+                if (m_tooManyCrossings || !line.intersectWith(chordOf(other), point))
+                    return;
+                addCrossing(chord, other, point);
+                m_tooManyCrossings = m_pairs.size() > mostCrossings;
             });
         }
         orderCrossings();
@@ -179,13 +189,17 @@ private:
     /// The crossings of each chord, in their order along it.
     std::vector<std::vector<Crossing>> m_crossings;
     std::vector<CrossingPair> m_pairs;
+    bool m_tooManyCrossings = false;
 };
 
 } // namespace
 
 std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise)
 {
-    if (corners.size() < 3)
+    const bool allFinite = std::ranges::all_of(corners, [](const Vertex& corner) {
+        return std::isfinite(corner.point.x) && std::isfinite(corner.point.y);
+    });
+    if (corners.size() < 3 || !allFinite)
         return std::nullopt;
     return Chain(corners, runsCounterClockwise).outside();
 }
