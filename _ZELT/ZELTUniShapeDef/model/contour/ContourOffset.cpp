@@ -2,6 +2,7 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
+#include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
@@ -73,6 +74,38 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     if (bisector.isZeroLength())
         return {};
     return bisector * (2.0 / bisector.lengthSqrd());
+}
+
+/// The corners of a ring moved so that each of its edges is shifted to its left, and, where asked, whether
+/// that turned some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
+struct ShiftedCorners
+{
+    Vertices corners;
+    bool someEdgeFlipped;
+};
+
+/// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
+/// `distance`; whether an edge turned round is noted only where `notesFlippedEdges`.
+ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesFlippedEdges)
+{
+    ShiftedCorners shifted{corners, false};
+    const int size = static_cast<int>(corners.size());
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
+        KvGePoint2d& point = shifted.corners[index].point;
+        point += Mitre(edgeIn, edgeOut) * distance;
+        if (notesFlippedEdges && index > 0 &&
+            edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
+            shifted.someEdgeFlipped = true;
+    }
+    if (notesFlippedEdges && size > 0) {
+        const KvGeVector2d closingEdge = corners.front().point - corners.back().point;
+        if (closingEdge.dotProduct(shifted.corners.front().point - shifted.corners.back().point) < 0.0)
+            shifted.someEdgeFlipped = true;
+    }
+    return shifted;
 }
 
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
@@ -286,16 +319,13 @@ public:
           m_cutOff(static_cast<int>(m_vertices.size())), m_closingBulge(closedOutline.back().bulge)
     {}
 
-    void shiftEdgesLeft(double distance)
+    /// Notes whether the shift turned some edge round only where `notesFlippedEdges`.
+    void shiftEdgesLeft(double distance, bool notesFlippedEdges)
     {
         m_shift = distance;
-        const Vertices before = m_vertices;
-        for (int index = 0; index < size(); ++index) {
-            const ZELTCyclicIndex corner(index, size());
-            const KvGeVector2d edgeIn = before[index].point - before[corner - 1].point;
-            const KvGeVector2d edgeOut = before[corner + 1].point - before[index].point;
-            m_vertices[index].point += Mitre(edgeIn, edgeOut) * distance;
-        }
+        ShiftedCorners shifted = ShiftedLeft(m_vertices, distance, notesFlippedEdges);
+        m_someEdgeFlipped = shifted.someEdgeFlipped;
+        m_vertices = std::move(shifted.corners);
     }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
@@ -355,6 +385,32 @@ public:
     /// Twice the area of the vertices that stand, measured the outline's way.
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
+    /// Whether an edge that starts at a vertex cut off crossed another, as where loops cut off cover each
+    /// other.
+    bool crossedCutOffEdge() const { return m_crossedCutOffEdge; }
+
+    /// Whether the shift turned some edge round, as where the mitre of a corner overshoots an edge too
+    /// short for the shift; only where it was asked to note that.
+    bool someEdgeFlipped() const { return m_someEdgeFlipped; }
+
+    /// Whether some edge between vertices that stand runs against the edge of `original` that starts at
+    /// the same vertex, as where the mitre of a corner overshoots an edge too short for the shift.
+    bool runsAgainstSomeEdgeOf(const Vertices& original) const
+    {
+        int first = -1;
+        int previous = -1;
+        for (int index = 0; index < size(); ++index) {
+            if (m_cutOff.isCutOff(index))
+                continue;
+            if (previous < 0)
+                first = index;
+            else if (runsAgainst(original, previous, index))
+                return true;
+            previous = index;
+        }
+        return first >= 0 && runsAgainst(original, previous, first);
+    }
+
     bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
 
     Vertices closedOutline() const
@@ -371,6 +427,13 @@ public:
 
 private:
     int size() const { return static_cast<int>(m_vertices.size()); }
+
+    /// Whether the edge from `vertex` to `next` runs against the edge of `original` from `vertex`.
+    bool runsAgainst(const Vertices& original, int vertex, int next) const
+    {
+        const KvGeVector2d way = m_vertices[next].point - m_vertices[vertex].point;
+        return way.dotProduct(original[vertex + 1].point - original[vertex].point) < 0.0;
+    }
 
     /// Tests each edge against the edges but its neighbours whose `boxes` meet its own, in the order in
     /// which they follow it, and cuts off by `rule` the loop between each two that cross. Those whose
@@ -772,6 +835,8 @@ private:
     double m_tolerance = KvGeContext::gTol.equalPoint();
     /// The vertices moved to a crossing, in the order of the crossings, some more than once.
     std::vector<int> m_moved;
+    /// Whether the shift turned some edge round.
+    bool m_someEdgeFlipped = false;
     /// Whether an edge that starts at a vertex cut off crossed another. Never where the loops are cut off by
     /// their turn, since only edges that stand take part there.
     bool m_crossedCutOffEdge = false;
@@ -786,7 +851,7 @@ private:
 Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
 {
     Ring ring(outline);
-    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth);
+    ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
     ring.cutOffLoops(area > 0.0, rule, box.shorterSide * box.longerSide);
     return ring;
 }
@@ -827,15 +892,89 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
     return !ring.partlyStandsClearOf(edges);
 }
 
+/// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
+/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, and each
+/// vertex of the outline lies within it and at least `growth` from each of its edges, allowing for rounding.
+bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area, double growth)
+{
+    if (grown.size() < kFewestVertices || DoubledArea(grown) * area <= 0.0)
+        return false;
+    OutlineEdges edges(grown);
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    return std::all_of(outline.begin(), outline.end() - 1, [&](const Vertex& vertex) {
+        const KvGePoint2d& point = vertex.point;
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
+        return edges.encloses(point) &&
+               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
+    });
+}
+
+/// The chain that bounds the edges of a ring of `corners`, without the closing repeat, shifted to their left
+/// by `distance` and the strips that they swept: where the shifted edges of a corner part, they meet in the
+/// mitre; where they overlap, each is joined to the corner by the end of its strip, as a mitre there can
+/// lie far off, beyond the outline. Every stretch of it lies in the swept strips and the mitres, and runs
+/// round them the ring's way where it bounds them.
+Vertices SweptChain(const Vertices& corners, double distance)
+{
+    Vertices chain;
+    chain.reserve(3 * corners.size());
+    const Vertices shifted = ShiftedLeft(corners, distance, false).corners;
+    const int size = static_cast<int>(corners.size());
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
+        if (distance * edgeIn.crossProduct(edgeOut) <= 0.0) {
+            chain.push_back(shifted[index]);
+            continue;
+        }
+        const KvGePoint2d& point = corners[index].point;
+        chain.push_back({point + edgeIn.perpVector().normal() * distance});
+        chain.push_back({point});
+        chain.push_back({point + edgeOut.perpVector().normal() * distance, corners[index].bulge});
+    }
+    return chain;
+}
+
+/// The outline round the outside of the edges of `outline`, of doubled signed area `area`, shifted
+/// outwards by `growth`, and of the strips that they swept, closed by repetition; none where it cannot be
+/// traced.
+std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double area, double growth)
+{
+    const bool runsCounterClockwise = area > 0.0;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    std::optional<Vertices> outside =
+        OuterBoundaryOf(SweptChain(corners, runsCounterClockwise ? -growth : growth), runsCounterClockwise);
+    if (outside)
+        outside->push_back({outside->front().point, outline.back().bulge});
+    return outside;
+}
+
+/// What an outline cut `grown` out of `outline`, of doubled signed area `area`, grown by `growth`, becomes:
+/// itself where it holds every point within the distance of the outline; else the outline round the
+/// outside of the shifted edges, where that one does. Where the growth exceeds the outline's features, a
+/// loop cut off between edges that cross across the outline can take the outline with it.
+Vertices Checked(Vertices grown, const Vertices& outline, double area, double growth)
+{
+    if (HoldsAllWithin(grown, outline, area, growth))
+        return grown;
+    std::optional<Vertices> outside = OutsideOfShiftedEdges(outline, area, growth);
+    if (outside && HoldsAllWithin(*outside, outline, area, growth))
+        return std::move(*outside);
+    return grown;
+}
+
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
-/// outline, they are cut off again by their turn, from the edges that stand; that outline goes in its
-/// place where it is an offset outline and encloses no less. Where the shorter way round cuts off all of
-/// a shrunk outline, the loops are cut off by their turn as well, since a loop cut off too early can take
-/// the rest with it where shifted edges meet in one point; that outline stands only where it encloses
-/// something and lies within the outline, its vertices and edges clear of the outline's by the distance.
-/// Where what is left of a shrunk outline is a flipped loop or a sliver, nothing stands. Edges are taken
-/// as their chords, as they are shifted.
+/// outline, or leaves nothing of an outline that grows, they are cut off again by their turn, from the
+/// edges that stand; that outline goes in its place where it is an offset outline and encloses no less.
+/// Where the shorter way round cuts off all of a shrunk outline, the loops are cut off by their turn as
+/// well, since a loop cut off too early can take the rest with it where shifted edges meet in one point;
+/// that outline stands only where it encloses something and lies within the outline, its vertices and
+/// edges clear of the outline's by the distance. Where what is left of a shrunk outline is a flipped loop
+/// or a sliver, nothing stands. Where what is left of a grown outline does not hold every point within
+/// the distance of the outline, the outline round the outside of the shifted edges goes in its place
+/// where that one does. Edges are taken as their chords, as they are shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -845,17 +984,26 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
-    const bool allCutOff = growth < 0.0 && ring.nothingStands();
+    const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
-        outline = ring.closedOutline();
+        const bool mayHaveLostSome =
+            growth > 0.0 &&
+            (ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
+        outline =
+            mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
         return;
     }
 
+    const bool shrinksAway = growth < 0.0 && allCutOff;
     Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing);
-    const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, allCutOff);
+    const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);
-    if (growth < 0.0 && IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
+    if (growth > 0.0) {
+        outline = Checked(ring.closedOutline(), outline, area, growth);
+        return;
+    }
+    if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
         outline.clear();
         return;
     }

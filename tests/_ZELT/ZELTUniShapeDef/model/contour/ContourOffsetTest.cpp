@@ -1,6 +1,9 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
 
 using namespace Shapes;
 
@@ -504,6 +507,156 @@ TEST(ContourOffset, NotchTwiceAsWideAsTheDistanceClosesWhereItsSidesComeWithinTh
             EXPECT_TRUE(contour.isEqualTo(expected, KvGeTol()))
                 << c.name << ", from " << start << ": " << testing::PrintToString(OutlineOf(contour));
             std::ranges::rotate(notched, notched.begin() + 1);
+        }
+    }
+}
+
+namespace {
+
+/// A gear about the origin whose teeth rise from `root` to `tip` and fall back, a quarter of the pitch at
+/// a time: counter-clockwise, each tooth from its first corner at the root.
+Outline SteppedGear(int teeth, double root, double tip)
+{
+    Outline outline;
+    const double pitch = 2.0 * kPi / teeth;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        for (const auto& [quarter, radius] : {std::pair{0, root}, {1, tip}, {2, tip}, {3, root}}) {
+            const double angle = pitch * (tooth + quarter / 4.0);
+            outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        }
+    }
+    return outline;
+}
+
+KvGePoint2d PointOf(const OutlineVertex& vertex)
+{
+    return {vertex.x, vertex.y};
+}
+
+/// The nearest that the chords of `closed`, closed by repetition, come to `point`.
+double DistanceToChords(const KvGePoint2d& point, const Outline& closed)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t index = 0; index + 1 < closed.size(); ++index)
+        nearest = std::min(
+            nearest, KvGeLineSeg2d(PointOf(closed[index]), PointOf(closed[index + 1])).distanceTo(point));
+    return nearest;
+}
+
+/// Whether `point` lies within the chords of `closed`, by how many of them a ray to its right crosses.
+bool LiesWithin(const KvGePoint2d& point, const Outline& closed)
+{
+    bool within = false;
+    for (std::size_t index = 0; index + 1 < closed.size(); ++index) {
+        const OutlineVertex& start = closed[index];
+        const OutlineVertex& end = closed[index + 1];
+        if ((start.y > point.y) != (end.y > point.y) &&
+            start.x + (point.y - start.y) * (end.x - start.x) / (end.y - start.y) > point.x)
+            within = !within;
+    }
+    return within;
+}
+
+/// Whether `grown` holds every point within `distance` of the chords of `closed`, as far as its corners
+/// and the middles of its chords tell, and keeps its own corners at least that far from them.
+bool HoldsAllWithin(const Outline& grown, const Outline& closed, double distance)
+{
+    for (std::size_t index = 0; index + 1 < closed.size(); ++index) {
+        const KvGePoint2d corner = PointOf(closed[index]);
+        const KvGePoint2d middle = corner + (PointOf(closed[index + 1]) - corner) * 0.5;
+        for (const KvGePoint2d& point : {corner, middle}) {
+            if (!LiesWithin(point, grown) || DistanceToChords(point, grown) < distance - kPrecision)
+                return false;
+        }
+    }
+    return std::ranges::all_of(grown, [&](const OutlineVertex& corner) {
+        return DistanceToChords(PointOf(corner), closed) >= distance - kPrecision;
+    });
+}
+
+} // namespace
+
+TEST(ContourOffset, GrowingFarBeyondTheFeaturesHoldsEveryPointWithinTheDistance)
+{
+    // Grown by more than its features are deep and wide, an outline must still hold every point within the
+    // distance of it. A gear must hold the circle of its root grown by the distance; where gaps close,
+    // what their sides held vanishes, and the outline follows the highest of the parts that grew over them.
+    const struct
+    {
+        const char* name;
+        Outline outline;
+        double distance;
+        double heldRadius;
+        Outline expected;
+    } cases[] = {
+        {"12 teeth by 40", SteppedGear(12, 20, 25), 40, 60, {}},
+        {"12 teeth by 60", SteppedGear(12, 20, 25), 60, 80, {}},
+        {"6 teeth by 40", SteppedGear(6, 20, 25), 40, 60, {}},
+        // Three teeth 1 wide and 2 apart, the middle one 0.3 taller, grown over the gaps between them.
+        {"comb with a taller tooth",
+         {{0, 0},
+          {10, 0},
+          {10, 3},
+          {9, 3},
+          {9, 8},
+          {8, 8},
+          {8, 3},
+          {6, 3},
+          {6, 8.3},
+          {5, 8.3},
+          {5, 3},
+          {3, 3},
+          {3, 8},
+          {2, 8},
+          {2, 3},
+          {0, 3}},
+         3,
+         0,
+         Closed({{-3, -3},
+                 {13, -3},
+                 {13, 6},
+                 {12, 6},
+                 {12, 11},
+                 {9, 11},
+                 {9, 11.3},
+                 {2, 11.3},
+                 {2, 11},
+                 {-1, 11},
+                 {-1, 6},
+                 {-3, 6}})},
+        // A band 0.5 wide wound three times round, 4.5 apart: grown by 3, the windings merge, and only the
+        // outer end of the band stands out below.
+        {"square spiral",
+         {{0, -0.5},    {5.5, -0.5},   {5.5, 5.5},     {-5.5, 5.5},   {-5.5, -5.5}, {10.5, -5.5},
+          {10.5, 10.5}, {-10.5, 10.5}, {-10.5, -10.5}, {15.5, -10.5}, {15.5, 15.5}, {-15.5, 15.5},
+          {-15.5, -15}, {-15, -15},    {-15, 15},      {15, 15},      {15, -10},    {-10, -10},
+          {-10, 10},    {10, 10},      {10, -5},       {-5, -5},      {-5, 5},      {5, 5},
+          {5, 0},       {0, 0}},
+         3,
+         0,
+         Closed({{-18.5, -18}, {-12, -18}, {-12, -13.5}, {18.5, -13.5}, {18.5, 18.5}, {-18.5, 18.5}})},
+    };
+    for (const auto& c : cases) {
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline outline = c.outline;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(Closed(outline)) : Outer(Closed(outline));
+                contour.enlargeBy(hole ? -c.distance : c.distance);
+                const Outline grown = OutlineOf(contour);
+                const std::string name =
+                    std::string(c.name) + (hole ? ", hole" : "") + (reversed ? ", reversed" : "");
+                EXPECT_TRUE(HoldsAllWithin(grown, Closed(outline), c.distance))
+                    << name << testing::PrintToString(grown);
+                EXPECT_GE(contour.getArea(), kPi * c.heldRadius * c.heldRadius) << name;
+                EXPECT_GE(DistanceToChords(KvGePoint2d(0, 0), grown), c.heldRadius - kPrecision) << name;
+                if (!c.expected.empty()) {
+                    const Outline expected = reversed ? OutlineOf(Reversed(Outer(c.expected))) : c.expected;
+                    EXPECT_TRUE(contour.isEqualTo(hole ? Hole(expected) : Outer(expected), KvGeTol()))
+                        << name << testing::PrintToString(grown);
+                }
+            }
         }
     }
 }

@@ -1,0 +1,207 @@
+#include "OuterBoundary.h"
+
+#include "model/detail/SegmentBoxes.h"
+#include "model/detail/SegmentGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace ZeltShape {
+
+namespace {
+
+/// How many crossings for each chord the walk takes on at most: where shifted edges fan out over each other
+/// they can cross each other pair by pair, and a walk among them would cost far more than it could mend.
+constexpr std::size_t kMostCrossingsForEachChord = 64;
+
+/// Where a chord is crossed: how far along it, as a share of its length, and which place in the list of
+/// the other chord's crossings is the same point.
+struct Crossing
+{
+    double along;
+    int pair;
+};
+
+/// A point where two chords cross, and its places in the lists of both chords' crossings.
+struct CrossingPair
+{
+    KvGePoint2d point;
+    int firstChord;
+    int secondChord;
+    int firstPlace = 0;
+    int secondPlace = 0;
+};
+
+/// The stretch of a chord from its start, or from its crossing at `place` - 1, to its next crossing or its
+/// end.
+struct Piece
+{
+    int chord;
+    int place;
+};
+
+/// A closed chain of chords, and where they cross each other.
+class Chain
+{
+public:
+    Chain(const Vertices& corners, bool runsCounterClockwise)
+        : m_corners(corners), m_orientation(runsCounterClockwise ? 1.0 : -1.0), m_crossings(corners.size())
+    {
+        findCrossings();
+    }
+
+    std::optional<Vertices> outside() const
+    {
+        if (m_tooManyCrossings)
+            return std::nullopt;
+        const std::optional<Piece> start = firstPieceOutside();
+        if (!start)
+            return std::nullopt;
+
+        Vertices outline{startOf(*start)};
+        Piece piece = *start;
+        for (std::size_t step = 0; step <= pieceCount(); ++step) {
+            const Piece after = nextOnOutline(piece);
+            if (after.chord == start->chord && after.place == start->place)
+                return outline;
+            if (after.chord != piece.chord)
+                outline.push_back(startOf(after));
+            piece = after;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int size() const { return static_cast<int>(m_corners.size()); }
+    int next(int chord) const { return chord + 1 < size() ? chord + 1 : 0; }
+    int previous(int chord) const { return chord > 0 ? chord - 1 : size() - 1; }
+
+    KvGeLineSeg2d chordOf(int chord) const { return {m_corners[chord].point, m_corners[next(chord)].point}; }
+    KvGeVector2d wayOf(int chord) const { return m_corners[next(chord)].point - m_corners[chord].point; }
+
+    std::size_t pieceCount() const { return m_corners.size() + 2 * m_pairs.size(); }
+
+    /// The corner or the crossing where `piece` starts, with the bulge of its chord.
+    Vertex startOf(const Piece& piece) const
+    {
+        if (piece.place == 0)
+            return m_corners[piece.chord];
+        const CrossingPair& pair = m_pairs[m_crossings[piece.chord][piece.place - 1].pair];
+        return {pair.point, m_corners[piece.chord].bulge};
+    }
+
+    /// The piece that the outline takes after `piece`: at the crossing where it ends, the piece of the other
+    /// chord where that one turns outwards, else the next piece of its own; at the end of its chord, the
+    /// first piece of the next.
+    Piece nextOnOutline(const Piece& piece) const
+    {
+        const std::vector<Crossing>& crossings = m_crossings[piece.chord];
+        if (piece.place == static_cast<int>(crossings.size()))
+            return {next(piece.chord), 0};
+        const CrossingPair& pair = m_pairs[crossings[piece.place].pair];
+        const bool isFirst = pair.firstChord == piece.chord;
+        const int other = isFirst ? pair.secondChord : pair.firstChord;
+        if (m_orientation * wayOf(piece.chord).crossProduct(wayOf(other)) < 0.0)
+            return {other, (isFirst ? pair.secondPlace : pair.firstPlace) + 1};
+        return {piece.chord, piece.place + 1};
+    }
+
+    /// The first piece from the leftmost corner, which lies outside all else, where the chain turns its way
+    /// round there.
+    std::optional<Piece> firstPieceOutside() const
+    {
+        const int first = leftmostCorner();
+        if (m_orientation * wayOf(previous(first)).crossProduct(wayOf(first)) <= 0.0)
+            return std::nullopt;
+        return Piece{first, 0};
+    }
+
+    /// The corner with the least x, and of those the one with the least y.
+    int leftmostCorner() const
+    {
+        const auto leftmost =
+            std::ranges::min_element(m_corners, [](const Vertex& left, const Vertex& right) {
+                return left.point.x < right.point.x ||
+                       (left.point.x == right.point.x && left.point.y < right.point.y);
+            });
+        return static_cast<int>(leftmost - m_corners.begin());
+    }
+
+    /// How far along `chord` its point `point` lies, as a share of its length; 0 on a chord of no length.
+    double alongOf(int chord, const KvGePoint2d& point) const
+    {
+        const KvGeVector2d way = wayOf(chord);
+        const double lengthSquared = way.lengthSqrd();
+        return lengthSquared > 0.0 ? way.dotProduct(point - m_corners[chord].point) / lengthSquared : 0.0;
+    }
+
+    /// Files the crossing of each two chords but neighbours whose grown boxes meet, along both, in order.
+    void findCrossings()
+    {
+        std::vector<SegmentBox> boxes;
+        boxes.reserve(m_corners.size());
+        for (int chord = 0; chord < size(); ++chord)
+            boxes.push_back(BoxOf(chordOf(chord)));
+        const double margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
+        for (SegmentBox& box : boxes)
+            box = box.grownBy(margin);
+        const SegmentGrid grid(boxes);
+        const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
+        for (int chord = 0; chord < size() && !m_tooManyCrossings; ++chord) {
+            const KvGeLineSeg2d line = chordOf(chord);
+            grid.forEachMeeting(boxes[chord], [&](int other) {
+                if (other <= chord || other == next(chord) || chord == next(other))
+                    return;
+                KvGePoint2d point;
+                if (m_tooManyCrossings || !line.intersectWith(chordOf(other), point))
+                    return;
+                addCrossing(chord, other, point);
+                m_tooManyCrossings = m_pairs.size() > mostCrossings;
+            });
+        }
+        orderCrossings();
+    }
+
+    void addCrossing(int chord, int other, const KvGePoint2d& point)
+    {
+        const int pair = static_cast<int>(m_pairs.size());
+        m_pairs.push_back({point, chord, other});
+        m_crossings[chord].push_back({alongOf(chord, point), pair});
+        m_crossings[other].push_back({alongOf(other, point), pair});
+    }
+
+    void orderCrossings()
+    {
+        for (int chord = 0; chord < size(); ++chord) {
+            std::vector<Crossing>& crossings = m_crossings[chord];
+            std::ranges::stable_sort(crossings, {}, &Crossing::along);
+            for (int place = 0; place < static_cast<int>(crossings.size()); ++place) {
+                CrossingPair& pair = m_pairs[crossings[place].pair];
+                (pair.firstChord == chord ? pair.firstPlace : pair.secondPlace) = place;
+            }
+        }
+    }
+
+    const Vertices& m_corners;
+    double m_orientation;
+    /// The crossings of each chord, in their order along it.
+    std::vector<std::vector<Crossing>> m_crossings;
+    std::vector<CrossingPair> m_pairs;
+    bool m_tooManyCrossings = false;
+};
+
+} // namespace
+
+std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise)
+{
+    const bool allFinite = std::ranges::all_of(corners, [](const Vertex& corner) {
+        return std::isfinite(corner.point.x) && std::isfinite(corner.point.y);
+    });
+    if (corners.size() < 3 || !allFinite)
+        return std::nullopt;
+    return Chain(corners, runsCounterClockwise).outside();
+}
+
+} // namespace ZeltShape
