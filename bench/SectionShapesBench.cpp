@@ -217,8 +217,8 @@ std::vector<Vertex> RoundedPolygon(int cornerCount)
 /// differ by turns over four orders of magnitude, each arc bowing outwards by a random share of the
 /// circle's own bow over that gap, from a millionth to nine tenths: the arcs keep within the circle and
 /// clear of each other, though their lengths and radii differ widely. The first of every
-/// `segmentCount / hugeCount` gaps is made as wide as a quarter of all the others together, so that a few
-/// huge arcs lie among many small ones.
+/// `segmentCount / hugeCount` gaps is made as wide as a quarter of all the others together, its arc bowing
+/// by nine tenths of the circle's bow, so that a few huge round arcs lie among many small ones.
 std::vector<Vertex> ArcsOfManySizes(int segmentCount, int hugeCount = 0, unsigned seed = kSeed)
 {
     std::mt19937 random(seed);
@@ -232,14 +232,16 @@ std::vector<Vertex> ArcsOfManySizes(int segmentCount, int hugeCount = 0, unsigne
     }
     const double hugeGap = total / 4.0;
     for (int index = 0; index < hugeCount; ++index) {
-        gaps[index * segmentCount / hugeCount] = hugeGap;
-        total += hugeGap;
+        double& gap = gaps[index * segmentCount / hugeCount];
+        total += hugeGap - gap;
+        gap = hugeGap;
     }
     std::vector<Vertex> vertices;
     double angle = 0.0;
     for (const double gap : gaps) {
         const double sweep = 2.0 * kPi * gap / total;
-        const double share = 0.9 * std::pow(10.0, -flatness(random));
+        const double flatShare = 0.9 * std::pow(10.0, -flatness(random));
+        const double share = gap == hugeGap ? 0.9 : flatShare;
         vertices.push_back(
             {1000.0 * std::cos(angle), 1000.0 * std::sin(angle), share * std::tan(sweep / 4.0)});
         angle += sweep;
@@ -749,7 +751,8 @@ void AddOutlinesWithHoles(benchmark::State& state)
     std::vector<ZELTContour> contours;
     for (int index = 0; index < Size(state) / 2; ++index) {
         const double left = 10.0 * (index % columns);
-        const double bottom = 10.0 * (index / columns);
+        const int row = index / columns;
+        const double bottom = 10.0 * row;
         const double outerSide = side(random);
         contours.push_back(Square(left, bottom, outerSide));
         contours.push_back(Square(left + 1.0, bottom + 1.0, outerSide - 2.0, true));
@@ -788,7 +791,8 @@ void AddEqualOutlinesWithHoles(benchmark::State& state)
     std::vector<ZELTContour> contours;
     for (int index = 0; index < outlineCount; ++index) {
         const double left = 10.0 * (index % columns);
-        const double bottom = 10.0 * (index / columns);
+        const int row = index / columns;
+        const double bottom = 10.0 * row;
         contours.push_back(Square(left, bottom, 9.0));
         for (int hole = 0; hole < 9; ++hole)
             contours.push_back(
