@@ -213,6 +213,73 @@ std::vector<Vertex> RoundedPolygon(int cornerCount)
     return Closed(vertices);
 }
 
+/// A closed outline of `segmentCount` arcs whose corners lie on a circle of radius 1,000 at gaps that
+/// differ by turns over four orders of magnitude, each arc bowing outwards by a random share of the
+/// circle's own bow over that gap, from a millionth to nine tenths: the arcs keep within the circle and
+/// clear of each other, though their lengths and radii differ widely. The first of every
+/// `segmentCount / hugeCount` gaps is made as wide as a quarter of all the others together, its arc bowing
+/// by nine tenths of the circle's bow, so that a few huge round arcs lie among many small ones.
+std::vector<Vertex> ArcsOfManySizes(int segmentCount, int hugeCount = 0, unsigned seed = kSeed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> magnitude(0.0, 4.0);
+    std::uniform_real_distribution<double> flatness(0.0, 6.0);
+    std::vector<double> gaps;
+    double total = 0.0;
+    for (int index = 0; index < segmentCount; ++index) {
+        gaps.push_back(std::pow(10.0, magnitude(random)));
+        total += gaps.back();
+    }
+    const double hugeGap = total / 4.0;
+    for (int index = 0; index < hugeCount; ++index) {
+        double& gap = gaps[index * segmentCount / hugeCount];
+        total += hugeGap - gap;
+        gap = hugeGap;
+    }
+    std::vector<Vertex> vertices;
+    double angle = 0.0;
+    for (const double gap : gaps) {
+        const double sweep = 2.0 * kPi * gap / total;
+        const double flatShare = 0.9 * std::pow(10.0, -flatness(random));
+        const double share = gap == hugeGap ? 0.9 : flatShare;
+        vertices.push_back(
+            {1000.0 * std::cos(angle), 1000.0 * std::sin(angle), share * std::tan(sweep / 4.0)});
+        angle += sweep;
+    }
+    return Closed(vertices);
+}
+
+/// The sunburst with each of its sides bowed by turns to either side by a bulge of 0.0000001, so flat that
+/// the centres of its arcs lie a billion or so away.
+std::vector<Vertex> FlatArcSunburst(int segmentCount, unsigned seed = kSeed)
+{
+    std::vector<Vertex> vertices = Sunburst(segmentCount, seed);
+    for (std::size_t index = 0; index + 1 < vertices.size(); ++index)
+        vertices[index].bulge = index % 2 == 0 ? 1e-7 : -1e-7;
+    return vertices;
+}
+
+/// The round-tipped sunburst with each of its straight sides bowed by a bulge of 0.0000001: the rounding of
+/// the far centres of its sides is wider than the gap between the two sides at a tip.
+std::vector<Vertex> FlatFlankedRoundTippedSunburst(int cornerCount, unsigned seed = kSeed)
+{
+    std::vector<Vertex> vertices = RoundTippedSunburst(cornerCount, seed);
+    for (std::size_t index = 0; index + 1 < vertices.size(); ++index) {
+        if (vertices[index].bulge == 0.0)
+            vertices[index].bulge = 1e-7;
+    }
+    return vertices;
+}
+
+/// The star with each of its segments bowed by a bulge of 0.0000001.
+std::vector<Vertex> FlatArcStar(int segmentCount, unsigned seed = kSeed)
+{
+    std::vector<Vertex> vertices = Star(segmentCount, seed);
+    for (std::size_t index = 0; index + 1 < vertices.size(); ++index)
+        vertices[index].bulge = 1e-7;
+    return vertices;
+}
+
 ZELTContour ContourOf(const std::vector<Vertex>& vertices, bool isHole = false)
 {
     const KvDbPolyline polyline = PolylineOf(vertices);
@@ -333,6 +400,56 @@ void CheckOpenSunburst(benchmark::State& state)
     for (auto _ : state) {
         if (!ZELTBaseContour::checkPolyline(polyline))
             state.SkipWithError("The sunburst was found to cross itself.");
+    }
+}
+
+void SetArcsOfManySizesValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(ArcsOfManySizes(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The outline was refused.");
+    }
+}
+
+void SetHugeArcsAmongSmallValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(ArcsOfManySizes(Size(state), 4));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The outline was refused.");
+    }
+}
+
+void SetFlatFlankedRoundTippedSunburstValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(FlatFlankedRoundTippedSunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The sunburst was refused.");
+    }
+}
+
+void SetFlatArcStarValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(FlatArcStar(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The star was refused.");
+    }
+}
+
+void SetFlatArcSunburstValidated(benchmark::State& state)
+{
+    const KvDbPolyline polyline = PolylineOf(FlatArcSunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour(true);
+        if (contour.setPolyline(&polyline) != ZELTContour::kPolylineTaken)
+            state.SkipWithError("The sunburst was refused.");
     }
 }
 
@@ -634,7 +751,8 @@ void AddOutlinesWithHoles(benchmark::State& state)
     std::vector<ZELTContour> contours;
     for (int index = 0; index < Size(state) / 2; ++index) {
         const double left = 10.0 * (index % columns);
-        const double bottom = 10.0 * (index / columns);
+        const int row = index / columns;
+        const double bottom = 10.0 * row;
         const double outerSide = side(random);
         contours.push_back(Square(left, bottom, outerSide));
         contours.push_back(Square(left + 1.0, bottom + 1.0, outerSide - 2.0, true));
@@ -673,7 +791,8 @@ void AddEqualOutlinesWithHoles(benchmark::State& state)
     std::vector<ZELTContour> contours;
     for (int index = 0; index < outlineCount; ++index) {
         const double left = 10.0 * (index % columns);
-        const double bottom = 10.0 * (index / columns);
+        const int row = index / columns;
+        const double bottom = 10.0 * row;
         contours.push_back(Square(left, bottom, 9.0));
         for (int hole = 0; hole < 9; ++hole)
             contours.push_back(
@@ -804,6 +923,11 @@ BENCHMARK(SetSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrose
 BENCHMARK(SetRegularSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetRoundTippedSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckOpenSunburst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetArcsOfManySizesValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetHugeArcsAmongSmallValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetFlatFlankedRoundTippedSunburstValidated)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetFlatArcStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetFlatArcSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
