@@ -65,13 +65,13 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 }
 
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
-/// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose hollow the
-/// box lies is passed over.
+/// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose kept
+/// hollow the box lies is passed over.
 template <class Visitor>
-bool AnyEdgeMeeting(const Face& face, FaceNote& note, const Box& box, Visitor visit)
+bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit)
 {
-    const auto anyOf = [&](const Loop& loop, LoopNote& loopNote) {
-        if (LiesInHollow(loop, loopNote, box))
+    const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
+        if (LiesInKeptHollow(loopNote, box))
             return false;
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             if (loop[edge].bulge == 0.0 &&
@@ -93,7 +93,7 @@ bool AnyEdgeMeeting(const Face& face, FaceNote& note, const Box& box, Visitor vi
 }
 
 /// Whether the face has straight edges only, and corners of finite coordinates.
-bool HasOnlyStraightEdges(const Face& face, FaceNote& note)
+bool HasOnlyStraightEdges(const Face& face, const FaceNote& note)
 {
     if (!IsStraightAndFinite(face.outline, note.loops.front()))
         return false;
@@ -107,7 +107,7 @@ bool HasOnlyStraightEdges(const Face& face, FaceNote& note)
 /// Whether an edge of the other face may come near an edge of the one: where the one's edges are all
 /// straight, only an edge that meets the box of one of its loops can, as that box holds the boxes of the
 /// loop's edges. It spares boxing the one's edges where the other sprawls round it.
-bool MayComeNear(const Face& one, FaceNote& oneNote, const Face& other, FaceNote& otherNote)
+bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
 {
     if (!HasOnlyStraightEdges(one, oneNote))
         return true;
@@ -121,13 +121,21 @@ bool MayComeNear(const Face& one, FaceNote& oneNote, const Face& other, FaceNote
 }
 
 /// Whether an edge of one face comes near an edge of the other.
-bool ComeNear(const Face& one, FaceNote& oneNote, const Face& other, FaceNote& otherNote)
+bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
 {
     const Box& otherBox = otherNote.loops.front().box;
     return Overlap(oneNote.loops.front().box, otherBox) && MayComeNear(one, oneNote, other, otherNote) &&
            AnyEdgeMeeting(one, oneNote, otherBox, [&](const Box& edge) {
                return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
            });
+}
+
+/// Makes the hollows of the face's loops, where it is to be asked of often.
+void MakeHollows(const Face& face, FaceNote& note)
+{
+    HollowOf(face.outline, note.loops.front());
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole)
+        HollowOf(face.holes[hole], note.loops[hole + 1]);
 }
 
 /// Marks both faces when they come near each other, unless both are marked already.
@@ -312,18 +320,20 @@ void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fre
     const Box& box = notes[fresh].loops.front().box;
     const std::size_t* const listed = others ? others->data() : nullptr;
     const std::size_t count = others ? others->size() : notes.size();
-    // Showing the fresh face's loops once does all that showing them again would.
-    bool isShown = false;
+    // Showing the fresh face's loops once does all that showing them again would. Its hollows repay making
+    // them where it is looked at beside many others, as a face nested in many is.
+    constexpr std::size_t kLookedBeforeHollows = 8;
+    std::size_t looked = 0;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t other = listed ? listed[index] : index;
         if (other == fresh || !Overlap(box, notes[other].loops.front().box))
             continue;
         if (notes[fresh].isCrowded && notes[other].isCrowded)
             continue;
-        if (!isShown) {
+        if (looked == 0)
             ShowLoops(faces[fresh], notes[fresh], steps);
-            isShown = true;
-        }
+        if (++looked == kLookedBeforeHollows)
+            MakeHollows(faces[fresh], notes[fresh]);
         ShowLoopsIfBehind(faces[other], notes[other], steps);
         MarkIfNear(faces, notes, fresh, other);
     }

@@ -27,27 +27,34 @@ inline const LoopHollow* HollowOf(const Loop& loop, LoopNote& note)
 }
 
 /// Whether the loop has straight edges only, and corners of finite coordinates, as `IsStraightAndFinite`
-/// tells, kept in its hollow where it has one.
-inline bool IsStraightAndFinite(const Loop& loop, LoopNote& note)
+/// tells: as a loop with a hollow has.
+inline bool IsStraightAndFinite(const Loop& loop, const LoopNote& note)
 {
-    if (loop.size() > kMostPlainCorners)
-        return IsStraightAndFinite(loop);
-    return HollowOf(loop, note) != nullptr;
+    return note.hollow || IsStraightAndFinite(loop);
 }
 
 /// Whether `box` lies within the loop's hollow, so that no edge of the loop meets it as `ChordMeets` tells.
+/// The hollow is made where the loop's box holds `box`, as it may then repay making it: the box of a loop
+/// that a contour nests in.
 inline bool LiesInHollow(const Loop& loop, LoopNote& note, const Box& box)
 {
-    const LoopHollow* hollow = HollowOf(loop, note);
+    const LoopHollow* hollow = Holds(note.box, box) ? HollowOf(loop, note) : nullptr;
     return hollow && Holds(hollow->box, box);
 }
 
-/// Whether the loop encloses the point, as `Encloses` tells, told from its hollow where the point lies in it.
-inline bool Encloses(const Loop& loop, LoopNote& note, const KvGePoint2d& point)
+/// The same where the loop's note keeps a hollow already: for loops whose notes are new, as making a hollow
+/// costs more than looking at the loop's edges once.
+inline bool LiesInKeptHollow(const LoopNote& note, const Box& box)
 {
-    const LoopHollow* hollow = HollowOf(loop, note);
-    if (hollow && Holds(hollow->box, point))
-        return hollow->isInside;
+    return note.hollow && Holds(note.hollow->box, box);
+}
+
+/// Whether the loop encloses the point, as `Encloses` tells, told from its hollow where it keeps one and the
+/// point lies in it.
+inline bool Encloses(const Loop& loop, const LoopNote& note, const KvGePoint2d& point)
+{
+    if (note.hollow && Holds(note.hollow->box, point))
+        return note.hollow->isInside;
     return Encloses(loop, point);
 }
 
