@@ -111,6 +111,16 @@ public:
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.
     struct LoopOrbit;
 
+    /// A box within a plain loop, straight edges only and few corners, that none of its edges comes within
+    /// the overlay's reach of: whatever lies in it keeps clear of the loop, and lies inside it or outside it
+    /// all alike.
+    struct LoopHollow
+    {
+        /// Holds no point where the loop leaves no room.
+        Box box{};
+        bool isInside = false;
+    };
+
     /// What the boolean operations know of one loop, to tell whether it can stay out of an overlay.
     struct LoopNote
     {
@@ -136,6 +146,8 @@ public:
         /// Of a long outline, the bulges that those of its arcs that an overlay cuts and joins again came
         /// out with; null where none is known.
         std::shared_ptr<const ArcBulges> arcBulges;
+        /// Of a plain loop, made where first needed; forgotten where the loop steps along its orbit.
+        std::optional<LoopHollow> hollow;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.

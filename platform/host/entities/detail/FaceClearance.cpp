@@ -2,6 +2,7 @@
 
 #include "CornerContacts.h"
 #include "EdgeDistances.h"
+#include "LoopHollows.h"
 
 #include <algorithm>
 
@@ -46,6 +47,15 @@ bool LiesWithin(const Face* faces, std::size_t count, const KvGePoint2d& point)
     return isWithin;
 }
 
+/// `LiesWithin` of one face, whose note is `note`.
+inline bool LiesWithin(const Face& face, FaceNote& note, const KvGePoint2d& point)
+{
+    bool isWithin = Encloses(face.outline, note.loops.front(), point);
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole)
+        isWithin = isWithin != Encloses(face.holes[hole], note.loops[hole + 1], point);
+    return isWithin;
+}
+
 /// Whether an edge of the loop of straight edges whose box meets `reach` comes near an edge of a loop of
 /// `others`.
 bool ComesNear(const Loop& loop, const Faces& others, const Box& reach)
@@ -63,34 +73,60 @@ bool ComesNear(const Loop& loop, const Faces& others, const Box& reach)
     return false;
 }
 
+/// Calls `visit` with each loop of the face and its note, the outline first, until it answers true; answers
+/// whether it did.
+template <class Visitor>
+bool AnyNotedLoop(const Face& face, FaceNote& note, Visitor visit)
+{
+    if (visit(face.outline, note.loops.front()))
+        return true;
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole) {
+        if (visit(face.holes[hole], note.loops[hole + 1]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Clearance::Clearance(const Faces& second, const Box& reach)
     : m_second(second), m_reach(reach), m_isPlain(ArePlain(second.data(), second.size()))
 {}
 
-bool Clearance::canTell(const Face& face) const
+bool Clearance::canTell(const Face& face, FaceNote& note) const
 {
     // Each straight loop that encloses an area has three corners at least.
     constexpr std::size_t kMostPlainLoops = kMostPlainCorners / 3;
-    return m_isPlain && face.holes.size() < kMostPlainLoops && ArePlain(&face, 1);
+    if (!m_isPlain || face.holes.size() >= kMostPlainLoops)
+        return false;
+    std::size_t corners = 0;
+    return !AnyNotedLoop(face, note, [&](const Loop& loop, LoopNote& loopNote) {
+        corners += loop.size();
+        return corners > kMostPlainCorners || !IsStraightAndFinite(loop, loopNote);
+    });
 }
 
-bool Clearance::keepsClear(const Face& face) const
+bool Clearance::keepsClear(const Face& face, FaceNote& note) const
 {
     // Where no edges come near, an area meets the other only where it holds a whole loop of it. Whether it
-    // holds one is asked first, as it costs least, and where edges come near it does not count.
-    const bool holdsOther = std::ranges::any_of(m_second, [&](const Face& other) {
-        return AnyLoop(other, [&](const Loop& loop) { return LiesWithin(&face, 1, loop.front().point); });
+    // holds one is asked first, as it costs least, and where edges come near it does not count. Where the
+    // reach lies in the hollow of each loop, no edge comes near it, nor does a corner lie in it.
+    const bool liesInHollows = !AnyNotedLoop(face, note, [&](const Loop& loop, LoopNote& loopNote) {
+        return !LiesInHollow(loop, loopNote, m_reach);
     });
-    if (holdsOther)
-        return false;
+    const bool holdsOther = std::ranges::any_of(m_second, [&](const Face& other) {
+        return AnyLoop(other, [&](const Loop& loop) { return LiesWithin(face, note, loop.front().point); });
+    });
+    if (holdsOther || liesInHollows)
+        return !holdsOther;
     if (AnyLoop(face, [&](const Loop& loop) {
             const KvGePoint2d& corner = loop.front().point;
             return Holds(m_reach, corner) && LiesWithin(m_second.data(), m_second.size(), corner);
         }))
         return false;
-    return !AnyLoop(face, [&](const Loop& loop) { return ComesNear(loop, m_second, m_reach); });
+    return !AnyNotedLoop(face, note, [&](const Loop& loop, LoopNote& loopNote) {
+        return !LiesInHollow(loop, loopNote, m_reach) && ComesNear(loop, m_second, m_reach);
+    });
 }
 
 } // namespace Near

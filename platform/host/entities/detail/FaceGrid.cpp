@@ -66,6 +66,28 @@ void ForEachCell(const CellSpan& span, Visit visit)
     }
 }
 
+/// The numbers, each once, by rising number. Where they are many and none is much larger than their count,
+/// as where most faces meet the box, they are ticked off rather than sorted.
+std::vector<std::size_t> RisingOnce(std::vector<std::size_t> ids)
+{
+    constexpr std::size_t kLeastTicked = 64;
+    const std::size_t largest = ids.empty() ? 0 : *std::ranges::max_element(ids);
+    if (ids.size() < kLeastTicked || largest / 4 >= ids.size()) {
+        std::ranges::sort(ids);
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
+    }
+    std::vector<bool> isAmong(largest + 1);
+    for (const std::size_t id : ids)
+        isAmong[id] = true;
+    ids.clear();
+    for (std::size_t id = 0; id <= largest; ++id) {
+        if (isAmong[id])
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 } // namespace
 
 void StartGrid(FaceCells& grid, const std::vector<Box>& boxes)
@@ -102,9 +124,7 @@ std::optional<std::vector<std::size_t>> FacesInCellsOf(const FaceCells& grid, co
         if (cell != grid.cells.end())
             ids.insert(ids.end(), cell->second.begin(), cell->second.end());
     });
-    std::ranges::sort(ids);
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
+    return RisingOnce(std::move(ids));
 }
 
 } // namespace Near

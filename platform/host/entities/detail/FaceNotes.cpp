@@ -1,6 +1,7 @@
 #include "FaceNotes.h"
 
 #include "EdgeDistances.h"
+#include "LoopHollows.h"
 #include "RegionOverlay.h"
 #include "SameBits.h"
 
@@ -64,11 +65,14 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 }
 
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
-/// answers whether it did. A straight edge is boxed only where it meets `box`.
+/// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose kept
+/// hollow the box lies is passed over.
 template <class Visitor>
-bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
+bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit)
 {
-    const auto anyOf = [&](const Loop& loop) {
+    const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
+        if (LiesInKeptHollow(loopNote, box))
+            return false;
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             if (loop[edge].bulge == 0.0 &&
                 !ChordMeets(loop[edge].point, loop[(edge + 1) % loop.size()].point, box))
@@ -79,29 +83,59 @@ bool AnyEdgeMeeting(const Face& face, const Box& box, Visitor visit)
         }
         return false;
     };
-    return anyOf(face.outline) || std::ranges::any_of(face.holes, anyOf);
+    if (anyOf(face.outline, note.loops.front()))
+        return true;
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole) {
+        if (anyOf(face.holes[hole], note.loops[hole + 1]))
+            return true;
+    }
+    return false;
 }
 
-/// Whether an edge of the other face may come near an edge of the one, whose note is `oneNote`: where the
-/// one's edges are all straight, only an edge that meets the box of one of its loops can, as that box holds
-/// the boxes of the loop's edges. It spares boxing the one's edges where the other sprawls round it.
-bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other)
+/// Whether the face has straight edges only, and corners of finite coordinates.
+bool HasOnlyStraightEdges(const Face& face, const FaceNote& note)
 {
-    if (!IsStraightAndFinite(one.outline) || !std::ranges::all_of(one.holes, IsStraightAndFinite))
+    if (!IsStraightAndFinite(face.outline, note.loops.front()))
+        return false;
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole) {
+        if (!IsStraightAndFinite(face.holes[hole], note.loops[hole + 1]))
+            return false;
+    }
+    return true;
+}
+
+/// Whether an edge of the other face may come near an edge of the one: where the one's edges are all
+/// straight, only an edge that meets the box of one of its loops can, as that box holds the boxes of the
+/// loop's edges. It spares boxing the one's edges where the other sprawls round it.
+bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
+{
+    if (!HasOnlyStraightEdges(one, oneNote))
         return true;
+    // An edge that meets the box of a hole meets every box round it, as that of the outline mostly is.
+    const Box& outlineBox = oneNote.loops.front().box;
     return std::ranges::any_of(oneNote.loops, [&](const LoopNote& loop) {
-        return AnyEdgeMeeting(other, loop.box, [](const Box&) { return true; });
+        const bool isWithinOutline = &loop != &oneNote.loops.front() && Holds(outlineBox, loop.box);
+        return !isWithinOutline &&
+               AnyEdgeMeeting(other, otherNote, loop.box, [](const Box&) { return true; });
     });
 }
 
-/// Whether an edge of one face, whose note is `oneNote`, comes near an edge of the other.
-bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const Box& otherBox)
+/// Whether an edge of one face comes near an edge of the other.
+bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
 {
-    const Box& oneBox = oneNote.loops.front().box;
-    return Overlap(oneBox, otherBox) && MayComeNear(one, oneNote, other) &&
-           AnyEdgeMeeting(one, otherBox, [&](const Box& edge) {
-               return AnyEdgeMeeting(other, edge, [](const Box&) { return true; });
+    const Box& otherBox = otherNote.loops.front().box;
+    return Overlap(oneNote.loops.front().box, otherBox) && MayComeNear(one, oneNote, other, otherNote) &&
+           AnyEdgeMeeting(one, oneNote, otherBox, [&](const Box& edge) {
+               return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
            });
+}
+
+/// Makes the hollows of the face's loops, where it is to be asked of often.
+void MakeHollows(const Face& face, FaceNote& note)
+{
+    HollowOf(face.outline, note.loops.front());
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole)
+        HollowOf(face.holes[hole], note.loops[hole + 1]);
 }
 
 /// Marks both faces when they come near each other, unless both are marked already.
@@ -109,7 +143,7 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 {
     if (notes[one].isCrowded && notes[other].isCrowded)
         return;
-    if (ComeNear(faces[one], notes[one], faces[other], notes[other].loops.front().box))
+    if (ComeNear(faces[one], notes[one], faces[other], notes[other]))
         notes[one].isCrowded = notes[other].isCrowded = true;
 }
 
@@ -156,7 +190,7 @@ bool IsFiledByItsCorners(const TracedFace& traced, bool isHole, std::size_t fram
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr};
+    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces)
@@ -179,6 +213,7 @@ bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps)
     if (note.isBehind) {
         loop = note.orbit->loops[note.orbitStep];
         note.isBehind = false;
+        ForgetHollow(note);
     }
     if (settles) {
         note.settles = true;
@@ -190,8 +225,11 @@ bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps)
 void ShowLoops(Face& face, FaceNote& note, std::uint64_t steps)
 {
     bool settled = false;
-    for (std::size_t loop = 0; loop < note.loops.size(); ++loop)
-        settled = ShowLoop(LoopAt(face, loop), note.loops[loop], steps) || settled;
+    for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
+        // A loop without an orbit is shown as it stands.
+        if (note.loops[loop].orbit || note.loops[loop].isBehind)
+            settled = ShowLoop(LoopAt(face, loop), note.loops[loop], steps) || settled;
+    }
     if (settled)
         ForgetHowItComesOut(note);
 }
@@ -282,14 +320,21 @@ void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fre
     const Box& box = notes[fresh].loops.front().box;
     const std::size_t* const listed = others ? others->data() : nullptr;
     const std::size_t count = others ? others->size() : notes.size();
+    // Showing the fresh face's loops once does all that showing them again would. Its hollows repay making
+    // them where it is looked at beside many others, as a face nested in many is.
+    constexpr std::size_t kLookedBeforeHollows = 8;
+    std::size_t looked = 0;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t other = listed ? listed[index] : index;
         if (other == fresh || !Overlap(box, notes[other].loops.front().box))
             continue;
         if (notes[fresh].isCrowded && notes[other].isCrowded)
             continue;
-        ShowLoops(faces[fresh], notes[fresh], steps);
-        ShowLoops(faces[other], notes[other], steps);
+        if (looked == 0)
+            ShowLoops(faces[fresh], notes[fresh], steps);
+        if (++looked == kLookedBeforeHollows)
+            MakeHollows(faces[fresh], notes[fresh]);
+        ShowLoopsIfBehind(faces[other], notes[other], steps);
         MarkIfNear(faces, notes, fresh, other);
     }
 }

@@ -84,6 +84,12 @@ inline bool Holds(const Box& box, const KvGePoint2d& point)
     return box[0] <= point.x && point.x <= box[2] && box[1] <= point.y && point.y <= box[3];
 }
 
+/// Whether `other` lies in the box or on its sides, whole.
+inline bool Holds(const Box& box, const Box& other)
+{
+    return box[0] <= other[0] && other[2] <= box[2] && box[1] <= other[1] && other[3] <= box[3];
+}
+
 /// Calls `meet` with each pair of the boxes `indices` of `boxOf` that meet, the lower index first. A sweep
 /// along x pairs only boxes whose spans in x meet.
 template <class BoxOf, class Meet>

@@ -27,13 +27,13 @@ void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopI
 /// Whether the face, whose box meets that of the second operand, keeps clear of it all the same. Told only
 /// where its loops stand as they are, none stepping along an orbit. Kept out of the loops over the faces,
 /// as only faces whose boxes meet the second operand's ask it.
-[[gnu::noinline]] bool KeepsClearWithin(const Face& face, const FaceNote& note, const Clearance& clearance)
+[[gnu::noinline]] bool KeepsClearWithin(const Face& face, FaceNote& note, const Clearance& clearance)
 {
-    if (!clearance.canTell(face))
+    if (!clearance.canTell(face, note))
         return false;
     const bool isStanding =
         std::ranges::none_of(note.loops, [](const LoopNote& loop) { return loop.orbit != nullptr; });
-    return isStanding && clearance.keepsClear(face);
+    return isStanding && clearance.keepsClear(face, note);
 }
 
 /// Whether the face stays out of the overlay: it keeps clear of the second operand, whose box is `reach`,

@@ -568,6 +568,42 @@ TEST(RegionOrder, FacesWhoseBoxesHoldTheOperandButWhoseEdgesKeepClearOfItStayAsT
     }
 }
 
+TEST(RegionOrder, ASquareInTheNotchOfAFaceOrOfAHoleIsToldInsideOrOutsideIt)
+{
+    // A U whose notch, a box that none of its edges comes near, lies outside it: a square in the notch
+    // stays a face of its own, one within reach of the notch's side goes through the overlay with the U,
+    // and one in an arm is swallowed. Then a plate with a U for a hole, whose notch is the plate's: a
+    // square there is swallowed, and one in an arm of the hole is an island.
+    const Corners u = {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}, {0, 0}};
+    Corners plateHole = u;
+    for (Corner& corner : plateHole) {
+        corner.x -= 90;
+        corner.y -= 90;
+    }
+    const struct
+    {
+        KvDb::BoolOperType operation;
+        Corners shape;
+        std::size_t faces;
+        double area;
+    } steps[] = {
+        {kBoolUnite, u, 1, 700},
+        {kBoolUnite, Box(13, 15, 17, 25), 2, 740},
+        {kBoolUnite, Box(10.0005, 12, 12, 14), 3, 740 + 1.9995 * 2},
+        {kBoolUnite, Box(2, 12, 8, 28), 3, 740 + 1.9995 * 2},
+        {kBoolUnite, Box(-100, -100, -50, -50), 4, 3240 + 1.9995 * 2},
+        {kBoolSubtract, plateHole, 4, 2540 + 1.9995 * 2},
+        {kBoolUnite, Box(-77, -75, -73, -65), 4, 2540 + 1.9995 * 2},
+        {kBoolUnite, Box(-88, -85, -82, -65), 5, 2660 + 1.9995 * 2},
+    };
+    KvDbRegion region;
+    for (const auto& step : steps) {
+        ExpectAsWholeOverlay(region, step.operation, Region(step.shape));
+        EXPECT_EQ(region.faces().size(), step.faces);
+        EXPECT_NEAR(AreaOf(region), step.area, 1e-9);
+    }
+}
+
 TEST(RegionOrder, AHoleThatComesToTouchTheOutlineAtAPointComesBeforeTheHolesThatStayed)
 {
     // A plate with a hole far to the right and one on the left, and then a notch cut in its corner that
