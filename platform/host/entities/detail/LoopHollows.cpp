@@ -30,18 +30,6 @@ Box CornersBoxOf(const Loop& loop)
     return box;
 }
 
-/// The box of the chord between two points of finite coordinates, widened as `ChordMeets` widens it.
-Box ReachOfChord(const KvGePoint2d& from, const KvGePoint2d& to)
-{
-    const double left = std::min(from.x, to.x);
-    const double right = std::max(from.x, to.x);
-    const double bottom = std::min(from.y, to.y);
-    const double top = std::max(from.y, to.y);
-    const double size = std::max({-left, right, -bottom, top});
-    const double margin = kOverlayReach + 0.0 + kRoundingShare * size;
-    return {left - margin, bottom - margin, right + margin, top + margin};
-}
-
 /// The largest of the parts of `box` on the four sides of `reach`, which it must meet.
 Box LargestBeside(const Box& box, const Box& reach)
 {
@@ -79,7 +67,7 @@ LoopHollow HollowOfStraight(const Loop& loop)
 {
     Box hollow = CornersBoxOf(loop);
     for (std::size_t edge = 0; edge < loop.size() && AreaOf(hollow) >= 0.0; ++edge) {
-        const Box reach = ReachOfChord(loop[edge].point, loop[(edge + 1) % loop.size()].point);
+        const Box reach = BoxOfChord(loop[edge].point, loop[(edge + 1) % loop.size()].point);
         if (Overlap(hollow, reach))
             hollow = LargestBeside(hollow, reach);
     }
