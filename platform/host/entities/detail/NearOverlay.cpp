@@ -2,6 +2,7 @@
 
 #include "NearOverlay.h"
 
+#include "ApartBatches.h"
 #include "CornerFiling.h"
 #include "FaceFiling.h"
 #include "NearAssembly.h"
@@ -15,7 +16,9 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
                   KvDb::BoolOperType operation, const Faces& second)
 {
     ShowAllLoops(first, notes, filing.steps);
-    std::optional<Faces> whole = Combined(first, operation, second);
+    std::optional<Faces> whole = CombinedInBatches(first, notes, operation, second);
+    if (!whole)
+        whole = Combined(first, operation, second);
     if (!whole)
         return false;
     first = std::move(*whole);

@@ -1033,6 +1033,40 @@ TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
     }
 }
 
+TEST(RegionOrder, RowsOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesThem)
+{
+    // Rows of circles, each touching the next, come in the order of their radii, so that the faces of each
+    // row lie among those of the others, and a row's faces change wherever an overlay of all changes them.
+    // Every fourth circle is a ring. The rows lie far apart, just beyond the overlay's reach, within it,
+    // and touching; a strip across the rows cuts them at last.
+    for (const double gap : {10.0, 1.5e-3, 1e-4, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "gap " << gap);
+        constexpr int kRows = 3;
+        constexpr int kPerRow = 8;
+        std::vector<std::pair<double, KvGePoint2d>> circles;
+        for (int row = 0; row < kRows; ++row) {
+            double x = 0.0;
+            for (int circle = 0; circle < kPerRow; ++circle) {
+                const double radius = 2.0 + (circle * 5 + row * 3) % 7 * 0.5;
+                x += circle == 0 ? 0.0 : circles.back().first + radius;
+                circles.push_back({radius, {x, row * (2 * 5.0 + gap)}});
+            }
+        }
+        std::ranges::stable_sort(circles, std::ranges::greater(), &std::pair<double, KvGePoint2d>::first);
+        KvDbRegion region;
+        for (std::size_t circle = 0; circle < circles.size(); ++circle) {
+            const auto& [radius, centre] = circles[circle];
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(centre.x, centre.y, radius, circle % 3)));
+            if (circle % 4 == 3)
+                ExpectAsWholeOverlay(region, kBoolSubtract, Region(Circle(centre.x, centre.y, radius / 2)));
+            if (HasFatalFailure())
+                return;
+        }
+        ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(10, -10, 12, 40)));
+        ExpectAsWholeOverlay(region, kBoolIntersect, Region(Box(-10, -10, 60, 12)));
+    }
+}
+
 TEST(RegionOrder, RoundHolesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // A plate with round holes of many sizes, some of which a later square or circle covers again, and a

@@ -1,0 +1,183 @@
+// Why the batches' overlays are filed as an overlay of all would file them: see OverlayPlaces.h. Loops
+// whose boxes, widened by the overlay's reach, do not meet are never paired, cut or joined by the overlay,
+// so each batch comes out of an overlay of its own as it does among all.
+
+#include "ApartBatches.h"
+
+#include "NearAssembly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace Near {
+namespace {
+
+bool IsBoundless(const Box& box)
+{
+    return std::ranges::any_of(box, [](double side) { return std::isnan(side); });
+}
+
+bool IsEmpty(const Box& box)
+{
+    return box[0] > box[2] || box[1] > box[3];
+}
+
+/// Whether the spans along the axis of the boxes that hold something have a point in common, as those of
+/// one row have, so that they make one batch.
+bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes)
+{
+    double highestLow = -std::numeric_limits<double>::infinity();
+    double lowestHigh = std::numeric_limits<double>::infinity();
+    for (const Box& box : boxes) {
+        if (IsEmpty(box))
+            continue;
+        highestLow = std::max(highestLow, box[axis]);
+        lowestHigh = std::min(lowestHigh, box[axis + 2]);
+    }
+    return highestLow <= lowestHigh;
+}
+
+/// The batch of each box where the boxes whose spans along the axis overlap, chained, make one; a box that
+/// holds nothing joins the first. Answers how many there are.
+std::size_t BatchesAlong(std::size_t axis, const std::vector<Box>& boxes, std::vector<std::size_t>& batchOf)
+{
+    if (ShareASpan(axis, boxes))
+        return 1;
+    std::vector<std::size_t> order;
+    order.reserve(boxes.size());
+    for (std::size_t member = 0; member < boxes.size(); ++member) {
+        if (!IsEmpty(boxes[member]))
+            order.push_back(member);
+    }
+    std::ranges::sort(order, {}, [&](std::size_t member) { return boxes[member][axis]; });
+    batchOf.assign(boxes.size(), 0);
+    std::size_t count = 0;
+    double reached = 0.0;
+    for (const std::size_t member : order) {
+        const Box& box = boxes[member];
+        if (count == 0 || box[axis] > reached) {
+            ++count;
+            reached = box[axis + 2];
+        } else {
+            reached = std::max(reached, box[axis + 2]);
+        }
+        batchOf[member] = count - 1;
+    }
+    return count;
+}
+
+/// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
+/// that the second operand joins.
+struct Batches
+{
+    std::vector<std::vector<NearFace>> faces;
+    std::size_t secondsBatch = 0;
+};
+
+/// The faces in batches that lie apart along y, as rows do, so that no box of one meets a box of another;
+/// nothing where they make one batch, or a box reaches everywhere.
+std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>& notes, const Faces& second)
+{
+    std::vector<Box> boxes;
+    boxes.reserve(first.size() + 1);
+    for (std::size_t face = 0; face < first.size(); ++face)
+        boxes.push_back(notes.size() == first.size() ? notes[face].loops.front().box
+                                                     : BoxOf(first[face].outline));
+    boxes.push_back(BoxOfAll(second));
+    if (std::ranges::any_of(boxes, IsBoundless))
+        return std::nullopt;
+
+    std::vector<std::size_t> batchOf;
+    if (BatchesAlong(1, boxes, batchOf) < 2)
+        return std::nullopt;
+
+    Batches batches;
+    std::vector<std::optional<std::size_t>> indexOfBatch(boxes.size());
+    for (std::size_t member = 0; member < boxes.size(); ++member) {
+        std::optional<std::size_t>& batch = indexOfBatch[batchOf[member]];
+        if (!batch) {
+            batch = batches.faces.size();
+            batches.faces.emplace_back();
+        }
+        if (member == first.size()) {
+            batches.secondsBatch = *batch;
+            continue;
+        }
+        std::vector<std::size_t> holes(first[member].holes.size());
+        std::iota(holes.begin(), holes.end(), std::size_t{0});
+        batches.faces[*batch].push_back({member, std::move(holes)});
+    }
+    return batches;
+}
+
+std::size_t CornerCountOf(const Faces& faces)
+{
+    std::size_t count = 0;
+    for (const Face& face : faces) {
+        count += face.outline.size();
+        for (const Loop& hole : face.holes)
+            count += hole.size();
+    }
+    return count;
+}
+
+/// Whether the overlay filed each loop of the face by a point of its input: the points that it made are
+/// numbered after those, in an order that only an overlay of all would tell.
+bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
+{
+    return std::ranges::all_of(face.firstEdges, [&](const std::pair<int, int>& edge) {
+        return static_cast<std::size_t>(std::min(edge.first, edge.second)) < inputPoints;
+    });
+}
+
+/// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
+/// where they cannot be filed among the other batches' faces.
+std::optional<std::vector<NewFace>> NewFacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
+                                                    KvDb::BoolOperType operation, const Faces& second)
+{
+    const NearLoops loops(first, batch);
+    std::optional<std::vector<TracedFace>> traced =
+        CombinedAtFirstTolerance(loops.faces(), operation, second);
+    if (!traced)
+        return std::nullopt;
+    const std::size_t inputPoints = CornerCountOf(loops.faces()) + CornerCountOf(second);
+    if (!std::ranges::all_of(*traced,
+                             [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
+        return std::nullopt;
+    std::vector<NewFace> faces = NewFacesOf(*traced, loops);
+    if (!std::ranges::is_sorted(faces, {}, &NewFace::place))
+        return std::nullopt;
+    return faces;
+}
+
+} // namespace
+
+std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
+                                       KvDb::BoolOperType operation, const Faces& second)
+{
+    const std::optional<Batches> batches = BatchesOf(first, notes, second);
+    if (!batches)
+        return std::nullopt;
+
+    std::vector<NewFace> all;
+    const Faces none;
+    for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
+        const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
+        std::optional<std::vector<NewFace>> made =
+            NewFacesOfBatch(first, batches->faces[batch], operation, secondOfBatch);
+        if (!made)
+            return std::nullopt;
+        std::ranges::move(*made, std::back_inserter(all));
+    }
+    std::ranges::stable_sort(all, {}, &NewFace::place);
+
+    Faces faces;
+    faces.reserve(all.size());
+    for (NewFace& face : all)
+        faces.push_back(std::move(face.face));
+    return faces;
+}
+
+} // namespace Near
