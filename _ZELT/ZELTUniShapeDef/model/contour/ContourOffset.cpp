@@ -892,21 +892,33 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
     return !ring.partlyStandsClearOf(edges);
 }
 
+/// Whether each vertex of `vertices`, closed by repetition, lies within the outline of `edges` where
+/// `liesWithin`, else outside it, and at least `growth` from each of its edges, allowing for rounding.
+bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithin, double growth)
+{
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    return std::all_of(vertices.begin(), vertices.end() - 1, [&](const Vertex& vertex) {
+        const KvGePoint2d& point = vertex.point;
+        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
+        return edges.encloses(point) == liesWithin &&
+               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
+    });
+}
+
 /// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
-/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, and each
-/// vertex of the outline lies within it and at least `growth` from each of its edges, allowing for rounding.
+/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, each
+/// vertex of the outline lies within it and at least `growth` from each of its edges, and each of its
+/// vertices lies outside the outline and at least `growth` from each of the outline's edges, allowing for
+/// rounding. Measuring both ways finds an edge that comes too near the outline only between vertices.
 bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area, double growth)
 {
     if (grown.size() < kFewestVertices || DoubledArea(grown) * area <= 0.0)
         return false;
-    OutlineEdges edges(grown);
-    const double tolerance = KvGeContext::gTol.equalPoint();
-    return std::all_of(outline.begin(), outline.end() - 1, [&](const Vertex& vertex) {
-        const KvGePoint2d& point = vertex.point;
-        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
-        return edges.encloses(point) &&
-               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
-    });
+    OutlineEdges grownEdges(grown);
+    if (!AllLieClearOf(grownEdges, outline, true, growth))
+        return false;
+    OutlineEdges outlineEdges(outline);
+    return AllLieClearOf(outlineEdges, grown, false, growth);
 }
 
 /// The chain that bounds the edges of a ring of `corners`, without the closing repeat, shifted to their left

@@ -12,9 +12,11 @@ namespace ZeltShape {
 
 namespace {
 
-/// How many crossings for each chord the walk takes on at most: where shifted edges fan out over each other
-/// they can cross each other pair by pair, and a walk among them would cost far more than it could mend.
-constexpr std::size_t kMostCrossingsForEachChord = 64;
+/// How many crossings for each chord, on average, the walk takes on at most. The edges of a fine gear
+/// grown far beyond its teeth cross a hundred and more others each; where shifted edges fan out over each
+/// other all round, they can cross each other pair by pair, and a walk among them would cost far more than
+/// it could mend.
+constexpr std::size_t kMostCrossingsForEachChord = 256;
 
 /// Where a chord is crossed: how far along it, as a share of its length, and which place in the list of
 /// the other chord's crossings is the same point.

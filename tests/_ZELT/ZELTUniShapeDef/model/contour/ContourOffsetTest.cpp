@@ -635,6 +635,24 @@ TEST(ContourOffset, GrowingFarBeyondTheFeaturesHoldsEveryPointWithinTheDistance)
          3,
          0,
          Closed({{-18.5, -18}, {-12, -18}, {-12, -13.5}, {18.5, -13.5}, {18.5, 18.5}, {-18.5, 18.5}})},
+        // A short edge between two inward corners, beside a sharp spike: grown by more than the edge is long,
+        // the edge turns round, and what is left of it must not come within the distance of the spike's
+        // side, which it passes nearest between the side's ends.
+        {"notch beside a spike",
+         {{-4.5, -7.8},
+          {-2.1, -7},
+          {-0.35, -6.1},
+          {0.9, -4.95},
+          {3.7, -8.6},
+          {4, -5.4},
+          {6.1, -5.1},
+          {6.1, 5},
+          {-4.5, 5}},
+         2.45,
+         0,
+         {}},
+        // Teeth far finer than the growth: each shifted edge crosses a hundred and more others.
+        {"500 teeth by 400", SteppedGear(500, 400, 405), 400, 800, {}},
     };
     for (const auto& c : cases) {
         for (const bool hole : {false, true}) {
