@@ -744,8 +744,10 @@ double ExtentOf(const ChainPiece& piece, const KvGePoint2d& end)
     const double radius = arc.radius();
     const double rounding = kArcRounding * (arc.center().asVector().length() + radius);
     const double endOff = end.distanceTo(arc.endPoint());
-    const double alongArc = radius * arc.interval().length() * (1.0 + kArcRounding);
-    return std::max(corners, alongArc + 2.0 * rounding + endOff);
+    // A point of an arc that turns by an angle from its end lies as far from it as the chord of that angle.
+    const double widestTurn = std::min(arc.interval().length(), std::numbers::pi);
+    const double widestChord = 2.0 * radius * std::sin(widestTurn / 2.0) * (1.0 + kArcRounding);
+    return std::max(corners, widestChord + 2.0 * rounding + endOff);
 }
 
 /// A chain with its smallest pieces left out, each one's neighbour before it carried on to the corner
