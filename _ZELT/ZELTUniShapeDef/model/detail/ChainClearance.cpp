@@ -54,6 +54,19 @@
 // farthest from the chord where that part is more than half a circle; its ends may lie off the corners by
 // the host's rounding, which is measured, and its points as the host works them out off its circle by
 // the rounding of its centre and radius.
+//
+// Where a piece is no larger than the reach, its neighbours come within the reach of each other across it,
+// and the sweep must suspect them though they may well keep clear. So it tries again on the chain with such
+// pieces left out, never two side by side, the neighbour before each carried on to the corner K where it
+// ended. Let E be the farthest that a point of a piece left out lies from its K. A line carried on moves by
+// no more than the distance between the corners of the piece left out, which is within E, and the stray of
+// an arc is measured from its new corners; so every point of a kept piece lies within the larger of E and
+// the stray of its stand-in, and the sweep widens the reach by twice that. Two kept pieces are then clear
+// as before. K is a corner of both neighbours, and on an open chain, or a closed one of four or more
+// pieces as the new one must be, no segment shares a corner with both; so K keeps beyond the widened reach of
+// the stand-in of every other piece, and of the K of any other piece left out, and each piece left out is
+// clear of every piece but its neighbours. The only pairs that the verdict does not cover are then those
+// that share a corner and the two neighbours of each piece left out, which the caller tries.
 
 namespace ZeltShape {
 
@@ -164,7 +177,7 @@ public:
             if (std::optional<ChainClearance> found = visit(corner))
                 return std::move(*found);
         }
-        return {Verdict::kClear, {}};
+        return {Verdict::kClear, {}, {}};
     }
 
     /// Whether the sweep left out pairs of corners at one x farther apart than the reach, which a clear
@@ -255,7 +268,7 @@ private:
     /// The pairs of `segment` with each segment at `corner`.
     ChainClearance suspectsNear(int corner, int segment) const
     {
-        ChainClearance found{Verdict::kSuspect, {}};
+        ChainClearance found{Verdict::kSuspect, {}, {}};
         for (const int atCorner : segmentsAt(corner)) {
             if (atCorner != kNone && atCorner != segment)
                 found.suspects.push_back(std::minmax(atCorner, segment));
@@ -320,7 +333,7 @@ private:
     /// share a corner; undecided where all do.
     ChainClearance suspectsAtOnePoint(int corner, int other) const
     {
-        ChainClearance found{Verdict::kSuspect, {}};
+        ChainClearance found{Verdict::kSuspect, {}, {}};
         for (const int segment : segmentsAt(corner)) {
             for (const int otherSegment : segmentsAt(other)) {
                 if (segment != kNone && otherSegment != kNone && segment != otherSegment &&
@@ -387,7 +400,7 @@ private:
             return std::nullopt;
         if (liesToOneSide(lower, upper) || liesToOneSide(upper, lower))
             return std::nullopt;
-        return ChainClearance{Verdict::kSuspect, {std::minmax(lower, upper)}};
+        return ChainClearance{Verdict::kSuspect, {std::minmax(lower, upper)}, {}};
     }
 
     bool liesToOneSide(int segment, int other) const
@@ -688,6 +701,105 @@ ChainClearance InPieces(ChainClearance found, const StandIn& standIn)
     return found;
 }
 
+/// What a sweep of the stand-in found, and the reach it swept with.
+struct StandInSweep
+{
+    ChainClearance found;
+    double reach = 0.0;
+};
+
+/// Sweeps the stand-in of `pieces` with the reach widened by twice the farther of the stray of its arcs and
+/// `moved`, how far any point of a piece may lie from its stand-in besides; tries closer chords where they
+/// may clear what the stray suspected.
+StandInSweep SweepStandIn(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end, double reach,
+                          double moved)
+{
+    double allowed = FirstAllowedStray(pieces, end);
+    StandInSweep swept;
+    for (int tried = 0; tried < kTries; ++tried, allowed *= kCloserStray) {
+        const std::optional<StandIn> standIn = StandInFor(pieces, end, allowed);
+        if (!standIn)
+            return swept;
+        const double stray = std::max(standIn->stray, moved);
+        swept.reach = reach + 2.0 * stray;
+        ChainClearance found = SweepChain(standIn->chords, swept.reach);
+        const bool closerMayClear = found.verdict == Verdict::kSuspect &&
+                                    standIn->stray > std::max(reach, moved) &&
+                                    SuspectsAnArc(found, *standIn, pieces);
+        swept.found = InPieces(std::move(found), *standIn);
+        if (!closerMayClear)
+            break;
+    }
+    return swept;
+}
+
+/// The farthest that a point of `piece`, which ends at `end`, lies from that corner, the points of an arc
+/// as the host works them out; no less than how far its corners lie apart.
+double ExtentOf(const ChainPiece& piece, const KvGePoint2d& end)
+{
+    const double corners = piece.start.distanceTo(end);
+    if (!piece.arc)
+        return corners;
+    const KvGeCircArc2d& arc = *piece.arc;
+    const double radius = arc.radius();
+    const double rounding = kArcRounding * (arc.center().asVector().length() + radius);
+    const double endOff = end.distanceTo(arc.endPoint());
+    // A point of an arc that turns by an angle from its end lies as far from it as the chord of that angle.
+    const double widestTurn = std::min(arc.interval().length(), std::numbers::pi);
+    const double widestChord = 2.0 * radius * std::sin(widestTurn / 2.0) * (1.0 + kArcRounding);
+    return std::max(corners, widestChord + 2.0 * rounding + endOff);
+}
+
+/// A chain with its smallest pieces left out, each one's neighbour before it carried on to the corner
+/// where it ended.
+struct WithoutSmallPieces
+{
+    std::vector<ChainPiece> pieces;
+    KvGePoint2d end;
+    /// The largest extent of a piece left out.
+    double extent = 0.0;
+    /// The neighbours (earlier, later) of each piece left out, in the given chain.
+    std::vector<std::pair<int, int>> around;
+};
+
+/// The fewest pieces a closed chain keeps once small ones are left out: with three, a piece would share a
+/// corner with both neighbours of a corner where one was left out.
+constexpr std::size_t kFewestKeptInClosed = 4;
+
+/// `pieces`, ending at `end`, without those whose extent is no more than `small`, but for the two ends of
+/// an open chain and a piece beside one left out; nothing where none is left out or too few stay.
+std::optional<WithoutSmallPieces> LeaveOutSmallPieces(const std::vector<ChainPiece>& pieces,
+                                                      const KvGePoint2d& end, double small)
+{
+    const int count = static_cast<int>(pieces.size());
+    const bool closes = SamePoint(end, pieces.front().start);
+    const int first = closes ? 0 : 1;
+    const int last = closes ? count - 1 : count - 2;
+    std::vector<bool> leftOut(pieces.size(), false);
+    for (int piece = first; piece <= last; ++piece) {
+        const bool besideLeftOut = (piece > 0 && leftOut[piece - 1]) || (piece == count - 1 && leftOut[0]);
+        leftOut[piece] = !besideLeftOut && ExtentOf(pieces[piece], EndOf(pieces, piece, end)) <= small;
+    }
+
+    WithoutSmallPieces kept;
+    kept.end = end;
+    for (int piece = 0; piece < count; ++piece) {
+        if (!leftOut[piece]) {
+            kept.pieces.push_back(pieces[piece]);
+            continue;
+        }
+        kept.extent = std::max(kept.extent, ExtentOf(pieces[piece], EndOf(pieces, piece, end)));
+        const int before = piece > 0 ? piece - 1 : count - 1;
+        kept.around.push_back(std::minmax(before, (piece + 1) % count));
+    }
+    const bool fewLeft = closes ? kept.pieces.size() < kFewestKeptInClosed : kept.pieces.size() < 3;
+    if (kept.around.empty() || fewLeft)
+        return std::nullopt;
+    if (closes && leftOut[0])
+        kept.end = kept.pieces.front().start;
+    return kept;
+}
+
 } // namespace
 
 ChainClearance SweepChain(const std::vector<KvGeLineSeg2d>& chain, double reach)
@@ -712,20 +824,15 @@ ChainClearance SweepChain(const std::vector<ChainPiece>& pieces, const KvGePoint
 {
     if (!(reach <= kLargestCoordinate))
         return {};
-    double allowed = FirstAllowedStray(pieces, end);
-    ChainClearance found;
-    for (int tried = 0; tried < kTries; ++tried, allowed *= kCloserStray) {
-        const std::optional<StandIn> standIn = StandInFor(pieces, end, allowed);
-        if (!standIn)
-            return found;
-        found = SweepChain(standIn->chords, reach + 2.0 * standIn->stray);
-        const bool closerMayClear = found.verdict == Verdict::kSuspect && standIn->stray > reach &&
-                                    SuspectsAnArc(found, *standIn, pieces);
-        found = InPieces(std::move(found), *standIn);
-        if (!closerMayClear)
-            break;
-    }
-    return found;
+    StandInSweep swept = SweepStandIn(pieces, end, reach, 0.0);
+    if (swept.found.verdict != Verdict::kSuspect)
+        return std::move(swept.found);
+    const std::optional<WithoutSmallPieces> kept = LeaveOutSmallPieces(pieces, end, swept.reach);
+    if (!kept)
+        return std::move(swept.found);
+    if (SweepStandIn(kept->pieces, kept->end, reach, kept->extent).found.verdict != Verdict::kClear)
+        return std::move(swept.found);
+    return {Verdict::kClear, {}, kept->around};
 }
 
 } // namespace ZeltShape

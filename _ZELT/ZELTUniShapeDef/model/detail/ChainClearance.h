@@ -18,7 +18,8 @@ struct ChainClearance
 {
     enum class Verdict
     {
-        /// No two segments that do not share a corner come within the reach of each other.
+        /// No two segments that do not share a corner come within the reach of each other, but for the
+        /// pairs in `beside`.
         kClear,
         /// Some may: `suspects` holds pairs (earlier, later) of segments among which such a pair is the
         /// likelier, to be tried first.
@@ -29,6 +30,10 @@ struct ChainClearance
 
     Verdict verdict = Verdict::kUndecided;
     std::vector<std::pair<int, int>> suspects;
+    /// Where the verdict is clear, pairs (earlier, later) of pieces on either side of a piece so small
+    /// that the sweep passed over it, which the verdict does not cover: they are to be tried as those
+    /// that share a corner are.
+    std::vector<std::pair<int, int>> beside;
 };
 
 /// Sweeps across `chain`, whose segment i + 1 starts exactly where segment i ends; the last one and the
@@ -50,8 +55,11 @@ struct ChainPiece
 /// Sweeps across the chain of `pieces` that ends at `end` as across straight segments, each arc stood
 /// in for by a few chords of it and the reach widened by twice the farthest that an arc strays from
 /// them; the verdict and the suspects speak of the pieces. The points of an arc are those of the host's
-/// arc, whose ends may lie off the corners by its rounding. Also undecided where the arcs would take
-/// many chords, or where a piece is too large to sweep.
+/// arc, whose ends may lie off the corners by its rounding. Where the sweep suspects some, it tries
+/// again without the pieces no larger than its reach, but for the ends of an open chain and pieces next
+/// to one left out; if that is clear, the verdict is clear, and the neighbours of each piece left out
+/// are left to the caller in `beside`. Also undecided where the arcs would take many chords, or where a
+/// piece is too large to sweep.
 ChainClearance SweepChain(const std::vector<ChainPiece>& pieces, const KvGePoint2d& end, double reach);
 
 } // namespace ZeltShape

@@ -170,8 +170,8 @@ ChainClearance SweepSegments(const KvDbPolyline& polyline, const std::vector<Seg
 
 /// The answer of `passes` for every pair of meeting boxes among the first `segments.size()` of `polyline`,
 /// found by a sweep. Where the sweep finds the segments clear of each other but at their shared corners,
-/// only those that share a corner, and the last with the first, can have a point in common; where it
-/// suspects a pair, that pair is tried. Nothing where it cannot tell.
+/// only those that share a corner, the last with the first, and the pairs it leaves to the caller, can
+/// have a point in common; where it suspects a pair, that pair is tried. Nothing where it cannot tell.
 template <class Passes>
 std::optional<bool> AnswerBySweep(const KvDbPolyline& polyline, const std::vector<Segment>& segments,
                                   const std::vector<SegmentBox>& boxes, Passes passes)
@@ -187,7 +187,9 @@ std::optional<bool> AnswerBySweep(const KvDbPolyline& polyline, const std::vecto
         bool allPass = pairPasses(0, last);
         for (int segment = 0; allPass && segment < last; ++segment)
             allPass = pairPasses(segment, segment + 1);
-        return allPass;
+        return allPass && std::ranges::all_of(clearance.beside, [&](const std::pair<int, int>& pair) {
+                   return pairPasses(pair.first, pair.second);
+               });
     }
     case ChainClearance::Verdict::kSuspect:
         for (const auto& [earlier, later] : clearance.suspects) {

@@ -200,6 +200,42 @@ TEST(ChainClearance, ArcsClearOnlyWhereNoPointOfThemComesNearAnotherPiece)
     }
 }
 
+TEST(ChainClearance, NeighboursOfAPieceSmallerThanTheReachAreLeftToTheCaller)
+{
+    // A narrow wedge whose sides end `gap` apart at its tip, joined there by a half circle, the upper
+    // side coming back to `upperEnd`; the chain is led in from the lower left and out to `leadEnd`.
+    const auto wedge = [](double gap, Bend leadEnd, Bend upperEnd = {0, 1}) {
+        return std::vector<Bend>{{-5, -3}, {0, -1}, {10, 0, 1}, {10, gap}, upperEnd, leadEnd};
+    };
+    const Bend upperLeft{-5, 3};
+    const struct
+    {
+        const char* name;
+        std::vector<Bend> bends;
+        Verdict verdict;
+        std::vector<std::pair<int, int>> beside;
+    } cases[] = {
+        {"sides apart", wedge(1e-3, upperLeft), Verdict::kClear, {}},
+        {"sides within the reach across the tip", wedge(0.5 * kReach, upperLeft), Verdict::kClear, {{1, 3}}},
+        // The upper side comes back below the lower one, crossing it; carried on to the end of the tip,
+        // the lower one keeps clear of it: the pair is the caller's to try.
+        {"sides crossing beside the tip", wedge(0.5 * kReach, {-5, -6}, {0, -2}), Verdict::kClear, {{1, 3}}},
+        {"the chain led out onto a side",
+         wedge(0.5 * kReach, {5, -0.5 + 0.5 * kReach}),
+         Verdict::kSuspect,
+         {}},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : {0.0, 0.3}) {
+            const std::vector<Bend> bends = Turned(c.bends, turn);
+            const KvGePoint2d end(bends.back().x, bends.back().y);
+            const ChainClearance clearance = SweepChain(Pieces(bends), end, kReach);
+            EXPECT_EQ(clearance.verdict, c.verdict) << c.name << " turned by " << turn;
+            EXPECT_EQ(clearance.beside, c.beside) << c.name << " turned by " << turn;
+        }
+    }
+}
+
 TEST(ChainClearance, ArcAfterLinesThatUsedUpTheChordsLeavesItUndecided)
 {
     // Ten lines of length 1 along the x axis between two half circles bulging down, each arc cut into

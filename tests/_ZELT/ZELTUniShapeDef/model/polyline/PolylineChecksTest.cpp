@@ -323,6 +323,63 @@ TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
     }
 }
 
+TEST(PolylineChecks, FlatFlankedRoundTipsWhoseFlanksEndNearerThanTheReach)
+{
+    // The sunburst with each outer corner rounded by an arc of radius `tipRadius` that touches both its
+    // sides, and each side bowed by a bulge of 1e-7, so flat that its centre lies some 2.5e9 away: the
+    // rounding of such a centre is wider than the 2e-4 between the two flanks where a tip of radius 1e-4
+    // starts and ends. The start of the tip after `pushedTip` tips is then moved by `push` times the way
+    // from it to the end of that tip, carrying the flank before it along.
+    const auto flatFlanked = [](double tipRadius, int pushedTip = 0, double push = 0.0) {
+        const Corners sunburst = Sunburst();
+        const int count = static_cast<int>(sunburst.size()) - 1;
+        const auto at = [&](int index) {
+            const Corner& corner = sunburst[(index + count) % count];
+            return KvGePoint2d(corner.x, corner.y);
+        };
+        Corners corners;
+        for (int index = 0; index < count; ++index) {
+            if (index % 2 == 1) {
+                corners.push_back({at(index).x, at(index).y, 1e-7});
+                continue;
+            }
+            const KvGeVector2d back = (at(index - 1) - at(index)).normal();
+            const KvGeVector2d ahead = (at(index + 1) - at(index)).normal();
+            const double halfAngle = back.angleTo(ahead) / 2.0;
+            const KvGePoint2d tipStart = at(index) + back * (tipRadius / std::tan(halfAngle));
+            const KvGePoint2d tipEnd = at(index) + ahead * (tipRadius / std::tan(halfAngle));
+            const KvGePoint2d start = tipStart + (tipEnd - tipStart) * (index / 2 == pushedTip ? push : 0.0);
+            corners.push_back({start.x, start.y, std::tan((std::numbers::pi - 2.0 * halfAngle) / 4.0)});
+            corners.push_back({tipEnd.x, tipEnd.y, 1e-7});
+        }
+        corners.push_back(corners.front());
+        return corners;
+    };
+    const struct
+    {
+        const char* name;
+        Corners corners;
+        int code;
+    } cases[] = {
+        {"flanks 2e-4 apart at the tips", flatFlanked(1e-4), kPolyValid},
+        {"flanks 2e-6 apart at the tips", flatFlanked(1e-6), kPolyValid},
+        // The flank comes to an end twice the gap beyond the other, crossing it some 6 from the tip.
+        {"a flank pushed across the other", flatFlanked(1e-4, 30, 3.0), kPolySelfIntersecting},
+        {"a flank pushed onto the end of the other", flatFlanked(1e-4, 30, 1.0 - 1e-7),
+         kPolySelfIntersecting},
+    };
+    for (const auto& c : cases) {
+        for (const double turn : kTurns) {
+            const Corners corners = Turned(c.corners, turn);
+            const KvDbPolyline polyline = Polyline(corners);
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
+                      c.code == kPolyValid)
+                << c.name << " turned by " << turn;
+        }
+    }
+}
+
 TEST(PolylineChecks, TheEndsOfAnOpenOutlineAreNotJoined)
 {
     // The sunburst without its closing corner, its last corner moved to `gap` below a point of its first
