@@ -684,31 +684,37 @@ TEST(RegionOrder, FacesUnitedWithoutBeingReadComeInTheOrderOfAnOverlayOfAll)
     EXPECT_NEAR(AreaOf(region), 31 * 100 + 75 - 36, 1e-9);
 }
 
-TEST(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives)
+/// Seeded series of unions, subtractions and intersections on one layout, each step against an overlay of
+/// the whole region.
+class CombiningGivesWhatOverlayingTheWholeRegionGives : public testing::TestWithParam<Layout>
+{};
+
+TEST_P(CombiningGivesWhatOverlayingTheWholeRegionGives, AtEveryStep)
 {
     constexpr unsigned int kSeeds = 60;
     constexpr int kSteps = 40;
-    for (const Layout layout : {Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
-                                Layout::kRounded, Layout::kTurned, Layout::kNested, Layout::kComb,
-                                Layout::kSnake, Layout::kCorners, Layout::kArches, Layout::kRing}) {
-        for (unsigned int seed = 0; seed < kSeeds; ++seed) {
-            Tools tools(seed, layout);
-            KvDbRegion region;
-            for (int step = 0; step < kSteps; ++step) {
-                SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << ", seed " << seed
-                                                << ", step " << step);
-                const auto [corners, operation] = tools.next(step);
-                // Moving a region makes it measure its loops again.
-                if (step % 7 == 6) {
-                    ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
-                }
-                ExpectAsWholeOverlay(region, operation, corners.empty() ? KvDbRegion() : Region(corners));
-                if (HasFatalFailure())
-                    return;
+    const Layout layout = GetParam();
+    for (unsigned int seed = 0; seed < kSeeds; ++seed) {
+        Tools tools(seed, layout);
+        KvDbRegion region;
+        for (int step = 0; step < kSteps; ++step) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
+            const auto [corners, operation] = tools.next(step);
+            // Moving a region makes it measure its loops again.
+            if (step % 7 == 6) {
+                ASSERT_EQ(region.transformBy(KvGeMatrix3d::kIdentity), Kvad::eOk);
             }
+            ExpectAsWholeOverlay(region, operation, corners.empty() ? KvDbRegion() : Region(corners));
+            if (HasFatalFailure())
+                return;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RegionOrder, CombiningGivesWhatOverlayingTheWholeRegionGives,
+                         testing::Values(Layout::kGrid, Layout::kScattered, Layout::kNearMiss, Layout::kPlate,
+                                         Layout::kRounded, Layout::kTurned, Layout::kNested, Layout::kComb,
+                                         Layout::kSnake, Layout::kCorners, Layout::kArches, Layout::kRing));
 
 namespace {
 
