@@ -88,7 +88,8 @@ void BodyBoxInFrame::measureAll()
 void BodyBoxInFrame::add(int vertex, const Vector3d& place)
 {
     const double sides[6] = {-place.x, -place.y, -place.z, place.x, place.y, place.z};
-    const double bounds[6] = {-m_box.low.x, -m_box.low.y, -m_box.low.z, m_box.high.x, m_box.high.y, m_box.high.z};
+    const double bounds[6] = {-m_box.low.x, -m_box.low.y, -m_box.low.z,
+                              m_box.high.x, m_box.high.y, m_box.high.z};
     for (int side = 0; side < 6; ++side) {
         if (sides[side] > bounds[side])
             m_bounding[side] = vertex;
