@@ -31,7 +31,7 @@ struct AloneChecks
 /// Whether the body's vertices come in the order in which its faces, each from the start of its loop, first
 /// meet them, as a body made afresh from loose faces numbers them, with none on no face. Walks only the faces
 /// after those that `checks` holds in order, and notes the body in order where it is.
-bool hasVerticesInTheOrderOfTheirFaces(const Body& body, AloneChecks& checks);
+POLYKERNLIB_EXPORT bool hasVerticesInTheOrderOfTheirFaces(const Body& body, AloneChecks& checks);
 
 /// The box round the body's vertices in a tool's frame, measured only as far as a question needs: first round
 /// the vertices that bounded it last and those added since, which lie within it.
