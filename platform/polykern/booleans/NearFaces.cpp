@@ -81,26 +81,6 @@ bool hasFaceWithHoles(const Body& body)
     return false;
 }
 
-/// Whether the body's vertices come in the order in which its faces, each from the start of its loop, first
-/// meet them, as a body made afresh from loose faces numbers them, with none on no face.
-bool hasVerticesInTheOrderOfTheirFaces(const Body& body)
-{
-    std::vector<char> isMet(Topology::of(body).vertices().size(), false);
-    const Vertex* next = body.vertexList();
-    for (const Face* face = body.faceList(); face; face = face->next()) {
-        for (const Edge* edge : EdgeLoop(*face)) {
-            const Vertex* vertex = edge->vertex();
-            if (isMet[Topology::indexOf(vertex)])
-                continue;
-            if (vertex != next)
-                return false;
-            isMet[Topology::indexOf(vertex)] = true;
-            next = next->next();
-        }
-    }
-    return next == nullptr;
-}
-
 /// The union or subtraction itself, on a body with an index of its faces.
 class NearFacesBoolean
 {
@@ -153,6 +133,8 @@ public:
         if (!spliced || !isPlausible(input, madeFaces, *spliced, areasBeyond(framed, madeFaces, *spliced),
                                      Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;
+        if (!m_near.empty())
+            m_index.aloneChecks.forgetOrder();
         m_keepsIndex = graftNearFaces(m_body, m_index, {m_near, frame.edges, framed, madeFaces, *spliced});
         return NearFacesOutcome::done;
     }
@@ -255,21 +237,20 @@ private:
     bool makesWhatTheWholeBodyWayMakes(std::optional<BooleanOperands>& toolAloneMade) const
     {
         if (!filesNoFace(m_index.framed->holed) || hasFaceWithHoles(m_tool) ||
-            hasVertexOnFewerThanThreeEdges(m_tool) || !hasVerticesInTheOrderOfTheirFaces(m_body))
+            hasVertexOnFewerThanThreeEdges(m_tool) ||
+            !hasVerticesInTheOrderOfTheirFaces(m_body, m_index.aloneChecks))
             return false;
         makeOperands(toolAloneMade, {});
         const BooleanOperands& toolAlone = *toolAloneMade;
         const ToolFrame frame(largestToolFace(toolAlone));
-        OrientedBox bodyBox;
-        for (const Vertex* vertex = m_body.vertexList(); vertex; vertex = vertex->next())
-            bodyBox.add(frame.placeOf(vertex->point()));
+        BodyBoxInFrame bodyBox(m_body, frame, m_index.aloneChecks);
         const auto isNearAsBothTell = [&](const BooleanOperands::FaceInfo& info) {
             if (info.operand != BooleanOperands::kTool)
                 return true;
             OrientedBox box;
             for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
                 box.add(frame.placeOf(toolAlone.mesh.points[toolAlone.mesh.edges[edge].from]));
-            return (box.gapTo(bodyBox) <= kNearFacesReach) == isNearOtherOperand(info, kFlushTolerance);
+            return bodyBox.isNear(box, kNearFacesReach) == isNearOtherOperand(info, kFlushTolerance);
         };
         return std::all_of(toolAlone.faces.begin(), toolAlone.faces.end(), isNearAsBothTell);
     }

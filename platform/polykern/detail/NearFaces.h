@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "detail/AloneChecks.h"
 #include "detail/BooleanAttempt.h"
 #include "detail/BooleanOperands.h"
 #include "detail/BoxFrame.h"
@@ -49,6 +50,8 @@ struct NearFacesIndex
     std::optional<std::uint64_t> vertexFlagChanges;
     /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
     LongLoops longLoops;
+    /// What the checks on tools worked on alone learnt of the body.
+    AloneChecks aloneChecks;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
