@@ -49,6 +49,9 @@ struct NearFacesIndex
     std::optional<std::uint64_t> vertexFlagChanges;
     /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
     LongLoops longLoops;
+    /// While a boolean on the near faces puts the faces made in their place: where each half-edge of the
+    /// body lies in the stretches kept. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<StretchPlace> stretchPlaces;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
