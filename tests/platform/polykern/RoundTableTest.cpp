@@ -3,39 +3,46 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Polykern {
 namespace {
 
-/// The stretch noted at `index`, or `StretchPlace::kNone`.
-int StretchAt(const RoundTable<StretchPlace>& table, int index)
+/// The stretch noted at each index below `size`, `StretchPlace::kNone` where none is, and the rank after it.
+std::vector<int> PlacesIn(const RoundTable<StretchPlace>& table, int size)
 {
-    return table[index].stretch;
+    std::vector<int> places;
+    for (int index = 0; index < size; ++index) {
+        places.push_back(table[index].stretch);
+        places.push_back(table[index].rank);
+    }
+    return places;
 }
 
-TEST(RoundTable, EachRoundForgetsWhatTheLastOneSetAndACopyStartsEmpty)
+constexpr int kNone = StretchPlace::kNone;
+
+TEST(RoundTable, EachRoundForgetsWhatTheLastOneSet)
 {
     RoundTable<StretchPlace> table;
     table.startRound(4);
     table.set(1, {0, 2});
     table.set(3, {1, 0});
-    EXPECT_EQ(StretchAt(table, 0), StretchPlace::kNone);
-    EXPECT_EQ(StretchAt(table, 1), 0);
-    EXPECT_EQ(table[1].rank, 2);
-    EXPECT_EQ(StretchAt(table, 3), 1);
+    EXPECT_EQ(PlacesIn(table, 4), (std::vector<int>{kNone, 0, 0, 2, kNone, 0, 1, 0}));
+    table.startRound(6);
+    table.set(5, {2, 5});
+    EXPECT_EQ(PlacesIn(table, 6), (std::vector<int>{kNone, 0, kNone, 0, kNone, 0, kNone, 0, kNone, 0, 2, 5}));
+}
 
+TEST(RoundTable, ACopyStartsEmptyAndLeavesTheOriginalAsItIs)
+{
+    RoundTable<StretchPlace> table;
+    table.startRound(2);
+    table.set(0, {4, 1});
     RoundTable<StretchPlace> copy = table;
-    table.startRound(8);
-    for (int index = 0; index < 8; ++index)
-        EXPECT_EQ(StretchAt(table, index), StretchPlace::kNone) << index;
-    table.set(6, {2, 5});
-    EXPECT_EQ(StretchAt(table, 6), 2);
-
-    copy.startRound(4);
+    copy.startRound(2);
+    EXPECT_EQ(PlacesIn(copy, 2), (std::vector<int>{kNone, 0, kNone, 0}));
     copy.set(1, {3, 0});
-    EXPECT_EQ(StretchAt(copy, 1), 3);
-    EXPECT_EQ(StretchAt(copy, 3), StretchPlace::kNone);
-    EXPECT_EQ(StretchAt(table, 1), StretchPlace::kNone);
-    EXPECT_EQ(StretchAt(table, 6), 2);
+    EXPECT_EQ(PlacesIn(table, 2), (std::vector<int>{4, 1, kNone, 0}));
 }
 
 } // namespace
