@@ -183,11 +183,10 @@ void takePointsInUse(Mesh& mesh, std::span<const Point3d> source)
         }
     }
     std::sort(inUse.begin(), inUse.end());
-    mesh.points.clear();
-    mesh.points.reserve(inUse.size());
-    for (const int point : inUse) {
-        placeOf[point] = static_cast<int>(mesh.points.size());
-        mesh.points.push_back(source[point]);
+    mesh.points.resize(inUse.size());
+    for (std::size_t place = 0; place < inUse.size(); ++place) {
+        placeOf[inUse[place]] = static_cast<int>(place);
+        mesh.points[place] = source[inUse[place]];
     }
     for (Mesh::HalfEdge& edge : mesh.edges)
         edge.from = placeOf[edge.from];
