@@ -125,7 +125,7 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
     return slot.get();
 }
 
-void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places)
+void LongLoops::keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places)
 {
     forgetKept();
     for (const Face* face : near) {
@@ -133,9 +133,10 @@ void LongLoops::keepWithin(std::span<Face* const> near, std::span<const StretchP
         if (index >= std::ssize(m_byFace) || !m_byFace[index])
             continue;
         const BlockedLoop& loop = *m_byFace[index];
-        for (const LoopBlock& block : places.empty() ? std::span<const LoopBlock>() : loop.blocks) {
-            const StretchPlace& first = places[Topology::indexOf(block.first)];
-            const StretchPlace& last = places[Topology::indexOf(block.last)];
+        for (const LoopBlock& block :
+             places ? std::span<const LoopBlock>(loop.blocks) : std::span<const LoopBlock>()) {
+            const StretchPlace first = (*places)[Topology::indexOf(block.first)];
+            const StretchPlace last = (*places)[Topology::indexOf(block.last)];
             if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
                 last.rank - first.rank != block.count - 1)
                 continue;

@@ -23,8 +23,11 @@ public:
           m_isKeptVertex(m_topology.vertices().size()),
           m_copies(Topology::of(result.made.body).storedEdgeCount(), nullptr),
           m_splicedAt(result.spliced.empty() ? 0 : m_copies.size(), kNotSpliced),
-          m_stretchPlaces(result.spliced.empty() ? 0 : m_topology.storedEdgeCount())
-    {}
+          m_stretchPlaces(result.spliced.empty() ? nullptr : &index.stretchPlaces)
+    {
+        if (m_stretchPlaces)
+            m_stretchPlaces->startRound(m_topology.storedEdgeCount());
+    }
 
     bool run()
     {
@@ -89,7 +92,7 @@ private:
             m_splicedAt[Topology::indexOf(spliced[run].chord)] = static_cast<int>(run);
             int rank = 0;
             for (Edge* edge = spliced[run].first;; edge = edge->next()) {
-                m_stretchPlaces[Topology::indexOf(edge)] = {static_cast<int>(run), rank++};
+                m_stretchPlaces->set(Topology::indexOf(edge), {static_cast<int>(run), rank++});
                 m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
                 if (edge == spliced[run].last)
                     break;
@@ -103,8 +106,7 @@ private:
     /// The stretch kept that holds `edge`, or `StretchPlace::kNone`.
     int stretchHolding(const Edge* edge) const
     {
-        return m_stretchPlaces.empty() ? StretchPlace::kNone
-                                       : m_stretchPlaces[Topology::indexOf(edge)].stretch;
+        return m_stretchPlaces ? (*m_stretchPlaces)[Topology::indexOf(edge)].stretch : StretchPlace::kNone;
     }
 
     /// Releases the half-edges of a near face's loop that no stretch keeps, in the loop's order from its
@@ -255,10 +257,11 @@ private:
     std::vector<char> m_isKeptVertex; ///< By the index of a vertex of the body.
     std::vector<Edge*> m_copies;      ///< By the index of a half-edge made.
     /// By the index of a half-edge made: the stretch that it stands for, as a chord, in `m_result.spliced`;
-    /// empty where there is none, as is the next.
+    /// empty where there is none.
     std::vector<int> m_splicedAt;
-    /// By the index of a half-edge of the body: the stretch that keeps it, and where in it.
-    std::vector<StretchPlace> m_stretchPlaces;
+    /// By the index of a half-edge of the body: the stretch that keeps it, and where in it; null where no
+    /// stretch is kept.
+    RoundTable<StretchPlace>* m_stretchPlaces;
     std::vector<Face*> m_madeFaces;
 };
 

@@ -47,7 +47,8 @@ public:
     /// left out.
     bool holds(std::span<const StandingEdge> standing) const;
     /// The mesh with each run, on the face and on the frame, cut short to its first half-edge, which runs
-    /// on to the run's end; the other half-edges keep their order.
+    /// on to the run's end; the other half-edges keep their order, and the points that they start from
+    /// theirs.
     Mesh pinched() const;
     /// The half-edge of the body made from `pinched()` for each of the mesh's, where `made` holds the one
     /// made for each of its own: none for those that the chords stand for. Nothing where a chord came out

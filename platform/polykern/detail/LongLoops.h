@@ -5,6 +5,7 @@
 
 #include "detail/NearPlane.h"
 #include "detail/OrientedBox.h"
+#include "detail/RoundTable.h"
 
 #include <functional>
 #include <memory>
@@ -99,8 +100,9 @@ public:
     }
 
     /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
-    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest.
-    void keepWithin(std::span<Face* const> near, std::span<const StretchPlace> places);
+    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest; null
+    /// `places` where no stretch is kept.
+    void keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places);
     /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
     void blockMadeFace(const Face& face);
     /// Forgets the blocks noted and not taken over.

@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include <span>
 #include <vector>
 
 namespace Polykern {
@@ -76,5 +77,11 @@ struct Mesh
     /// Takes `edge` out of its loop; the half-edge before it runs on to its end.
     void remove(int edge);
 };
+
+/// Gives `mesh`, whose half-edges start from points of `source` (not its own), those points alone, in their
+/// order there, and renumbers the starts to match: a mesh of a few half-edges over the points of a big body
+/// then costs the stitching as little as its half-edges do. What the stitching makes of it stays the same,
+/// as it only ever compares the numbers of points.
+POLYKERNLIB_EXPORT void takePointsInUse(Mesh& mesh, std::span<const Point3d> source);
 
 } // namespace Polykern

@@ -52,6 +52,9 @@ struct NearFacesIndex
     LongLoops longLoops;
     /// What the checks on tools worked on alone learnt of the body.
     AloneChecks aloneChecks;
+    /// While a boolean on the near faces puts the faces made in their place: where each half-edge of the
+    /// body lies in the stretches kept. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<StretchPlace> stretchPlaces;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the

@@ -265,14 +265,17 @@ std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance
     // An armed fallback is left for `stitchFramed` to take once the chords' half-edges are back.
     if (faults::isArmed(faults::Fallback::framedRuns))
         return std::nullopt;
-    const FramedRuns runs(mesh, isClear, chords);
+    // Most points of the mesh may be those of the stretches that the chords stand for.
+    Mesh inUse{{}, mesh.edges, mesh.faces};
+    takePointsInUse(inUse, mesh.points);
+    const FramedRuns runs(inUse, isClear, chords);
     if (runs.isEmpty() || !runs.holds(chords))
         return std::nullopt;
     std::vector<Edge*> edges;
     std::optional<Body> body = stitchPinched(runs, tolerance, edges);
     if (!body)
         return std::nullopt;
-    return framedBodyOf(std::move(*body), mesh, frameEdgesOf(mesh), edges, &runs);
+    return framedBodyOf(std::move(*body), inUse, frameEdgesOf(inUse), edges, &runs);
 }
 
 } // namespace Polykern

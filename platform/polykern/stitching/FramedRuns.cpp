@@ -250,7 +250,6 @@ bool FramedRuns::holds(std::span<const StandingEdge> standing) const
 Mesh FramedRuns::pinched() const
 {
     Mesh pinched;
-    pinched.points = m_mesh.points;
     pinched.faces = m_mesh.faces;
     pinched.edges.reserve(m_mesh.edges.size());
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
@@ -260,6 +259,7 @@ Mesh FramedRuns::pinched() const
         pinched.edges.push_back(
             {half.from, m_places[nextKept(edge)], m_places[prevKept(edge)], half.face, half.marks});
     }
+    takePointsInUse(pinched, m_mesh.points);
     return pinched;
 }
 

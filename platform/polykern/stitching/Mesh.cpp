@@ -3,6 +3,8 @@
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
+
 namespace Polykern {
 namespace {
 
@@ -167,6 +169,27 @@ void Mesh::remove(int edge)
     edges[removed.prev].next = removed.next;
     edges[removed.next].prev = removed.prev;
     removed.face = kRemoved;
+}
+
+void takePointsInUse(Mesh& mesh, std::span<const Point3d> source)
+{
+    // By point of `source`: its place among those in use, once they are in order.
+    std::vector<int> placeOf(source.size(), Mesh::kNoPoint);
+    std::vector<int> inUse;
+    for (const Mesh::HalfEdge& edge : mesh.edges) {
+        if (placeOf[edge.from] == Mesh::kNoPoint) {
+            placeOf[edge.from] = 0;
+            inUse.push_back(edge.from);
+        }
+    }
+    std::sort(inUse.begin(), inUse.end());
+    mesh.points.resize(inUse.size());
+    for (std::size_t place = 0; place < inUse.size(); ++place) {
+        placeOf[inUse[place]] = static_cast<int>(place);
+        mesh.points[place] = source[inUse[place]];
+    }
+    for (Mesh::HalfEdge& edge : mesh.edges)
+        edge.from = placeOf[edge.from];
 }
 
 } // namespace Polykern

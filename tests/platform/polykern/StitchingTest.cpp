@@ -145,5 +145,74 @@ TEST(Stitching, RunsAlongAFrameAreKeptAsChordsUnlessTheWeldMustReachFarther)
     }
 }
 
+TEST(Stitching, AMeshKeepsOnlyThePointsThatItsHalfEdgesStartFromInTheirOrder)
+{
+    const std::vector<Point3d> source = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+    const struct
+    {
+        const char* name;
+        std::vector<int> starts;
+        std::vector<int> keptStarts;
+        std::vector<double> keptX;
+    } cases[] = {
+        {"every point, in order", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+        {"some, met out of order and again", {4, 1, 4, 3}, {2, 0, 2, 1}, {1, 3, 4}},
+        {"one", {2}, {0}, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        for (const int start : c.starts)
+            mesh.edges.push_back({start, 0, 0, 0, nullptr});
+        takePointsInUse(mesh, source);
+        std::vector<int> starts;
+        for (const Mesh::HalfEdge& edge : mesh.edges)
+            starts.push_back(edge.from);
+        std::vector<double> xs;
+        for (const Point3d& point : mesh.points)
+            xs.push_back(point.x);
+        EXPECT_EQ(starts, c.keptStarts);
+        EXPECT_EQ(xs, c.keptX);
+    }
+}
+
+TEST(Stitching, PointsThatNoHalfEdgeStartsFromChangeNothingThatIsStitched)
+{
+    // The cube with runs along the front kept as chords, and the same with a point that no half-edge
+    // starts from before each of its own: one on a corner, one within the weld's reach of another, the
+    // rest far off. Neither joins a corner, and the bodies come out alike, vertex for vertex.
+    const std::vector<bool> bottom = {true, false, false, false, false, false};
+    Mesh plain = FramedCube(bottom, {{{2.5, 0, 0}, {5, 0, 0}, {7.5, 0, 0}}, true});
+    Mesh padded = plain;
+    padded.points.clear();
+    for (std::size_t point = 0; point < plain.points.size(); ++point) {
+        const Point3d unused = point == 0   ? plain.points[0]
+                               : point == 5 ? plain.points[5] + Vector3d(0, 0, kFlushTolerance / 2.0)
+                                            : Point3d(100.0 + static_cast<double>(point), 0, 0);
+        padded.points.push_back(unused);
+        padded.points.push_back(plain.points[point]);
+    }
+    for (Mesh::HalfEdge& edge : padded.edges)
+        edge.from = 2 * edge.from + 1;
+    const IsClearOfChanges isClear = [](const Point3d&) { return true; };
+    const FramedBody fromPlain = stitchFramed(plain, kFlushTolerance, isClear);
+    const FramedBody fromPadded = stitchFramed(padded, kFlushTolerance, isClear);
+    EXPECT_FALSE(fromPlain.chords.empty());
+    EXPECT_EQ(fromPadded.chords.size(), fromPlain.chords.size());
+    std::vector<Point3d> plainVertices;
+    for (const Vertex* vertex = fromPlain.body.vertexList(); vertex; vertex = vertex->next())
+        plainVertices.push_back(vertex->point());
+    std::vector<Point3d> paddedVertices;
+    for (const Vertex* vertex = fromPadded.body.vertexList(); vertex; vertex = vertex->next())
+        paddedVertices.push_back(vertex->point());
+    ASSERT_EQ(paddedVertices.size(), plainVertices.size());
+    for (std::size_t vertex = 0; vertex < plainVertices.size(); ++vertex) {
+        EXPECT_EQ(paddedVertices[vertex].x, plainVertices[vertex].x) << vertex;
+        EXPECT_EQ(paddedVertices[vertex].y, plainVertices[vertex].y) << vertex;
+        EXPECT_EQ(paddedVertices[vertex].z, plainVertices[vertex].z) << vertex;
+    }
+    EXPECT_EQ(fromPadded.body.volume(), fromPlain.body.volume());
+}
+
 } // namespace
 } // namespace Solids
