@@ -271,6 +271,43 @@ TEST(PolylineChecks, SpikesThatMeetOnlyTheirNeighboursOrCross)
     }
 }
 
+namespace {
+
+/// The corner `index` of an outline closed by repeating its first corner, counted round it either way.
+KvGePoint2d CornerOfClosed(const Corners& closed, int index)
+{
+    const int count = static_cast<int>(closed.size()) - 1;
+    const Corner& corner = closed[((index % count) + count) % count];
+    return {corner.x, corner.y};
+}
+
+/// An outline closed by points and the validity code that it has.
+struct ClosedCase
+{
+    const char* name;
+    Corners corners;
+    int code;
+};
+
+/// Expects each outline, at each of the turns, to have its code, and open to pass the check where it is
+/// valid.
+template <std::size_t kCount>
+void ExpectEachTurned(const ClosedCase (&cases)[kCount])
+{
+    for (const ClosedCase& c : cases) {
+        for (const double turn : kTurns) {
+            const Corners corners = Turned(c.corners, turn);
+            const KvDbPolyline polyline = Polyline(corners);
+            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
+            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
+                      c.code == kPolyValid)
+                << c.name << " turned by " << turn;
+        }
+    }
+}
+
+} // namespace
+
 TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
 {
     // The sunburst with each outer corner cut back a hundredth along both its sides and rounded there by a
@@ -279,10 +316,7 @@ TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
     const auto roundTipped = [](double tipBulge, int bowedFlank = 0, double flankBulge = 0.0) {
         const Corners sunburst = Sunburst();
         const int count = static_cast<int>(sunburst.size()) - 1;
-        const auto at = [&](int index) {
-            const Corner& corner = sunburst[(index + count) % count];
-            return KvGePoint2d(corner.x, corner.y);
-        };
+        const auto at = [&](int index) { return CornerOfClosed(sunburst, index); };
         Corners corners;
         for (int index = 0; index < count; ++index) {
             if (index % 2 == 1) {
@@ -298,12 +332,7 @@ TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
         corners.push_back(corners.front());
         return corners;
     };
-    const struct
-    {
-        const char* name;
-        Corners corners;
-        int code;
-    } cases[] = {
+    const ClosedCase cases[] = {
         {"apart", roundTipped(1.0), kPolyValid},
         // A tip turned inwards so round that it makes most of a circle of radius about 160, across the
         // spikes beside it, 63 apart at the tips.
@@ -311,16 +340,7 @@ TEST(PolylineChecks, RoundTippedSpikesThatMeetOnlyTheirNeighboursOrCross)
         {"a flank bowed a little", roundTipped(1.0, 4, 1e-6), kPolyValid},
         {"a flank bowed across its neighbours", roundTipped(1.0, 4, 0.5), kPolySelfIntersecting},
     };
-    for (const auto& c : cases) {
-        for (const double turn : kTurns) {
-            const Corners corners = Turned(c.corners, turn);
-            const KvDbPolyline polyline = Polyline(corners);
-            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
-            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
-                      c.code == kPolyValid)
-                << c.name << " turned by " << turn;
-        }
-    }
+    ExpectEachTurned(cases);
 }
 
 TEST(PolylineChecks, FlatFlankedRoundTipsWhoseFlanksEndNearerThanTheReach)
@@ -333,10 +353,7 @@ TEST(PolylineChecks, FlatFlankedRoundTipsWhoseFlanksEndNearerThanTheReach)
     const auto flatFlanked = [](double tipRadius, int pushedTip = 0, double push = 0.0) {
         const Corners sunburst = Sunburst();
         const int count = static_cast<int>(sunburst.size()) - 1;
-        const auto at = [&](int index) {
-            const Corner& corner = sunburst[(index + count) % count];
-            return KvGePoint2d(corner.x, corner.y);
-        };
+        const auto at = [&](int index) { return CornerOfClosed(sunburst, index); };
         Corners corners;
         for (int index = 0; index < count; ++index) {
             if (index % 2 == 1) {
@@ -355,12 +372,7 @@ TEST(PolylineChecks, FlatFlankedRoundTipsWhoseFlanksEndNearerThanTheReach)
         corners.push_back(corners.front());
         return corners;
     };
-    const struct
-    {
-        const char* name;
-        Corners corners;
-        int code;
-    } cases[] = {
+    const ClosedCase cases[] = {
         {"flanks 2e-4 apart at the tips", flatFlanked(1e-4), kPolyValid},
         {"flanks 2e-6 apart at the tips", flatFlanked(1e-6), kPolyValid},
         // The flank comes to an end twice the gap beyond the other, crossing it some 6 from the tip.
@@ -368,16 +380,7 @@ TEST(PolylineChecks, FlatFlankedRoundTipsWhoseFlanksEndNearerThanTheReach)
         {"a flank pushed onto the end of the other", flatFlanked(1e-4, 30, 1.0 - 1e-7),
          kPolySelfIntersecting},
     };
-    for (const auto& c : cases) {
-        for (const double turn : kTurns) {
-            const Corners corners = Turned(c.corners, turn);
-            const KvDbPolyline polyline = Polyline(corners);
-            EXPECT_EQ(ContourProbe::isPolyValid(&polyline), c.code) << c.name << " turned by " << turn;
-            EXPECT_EQ(ZELTBaseContour::checkPolyline(Polyline(WithoutClosingCorner(corners))),
-                      c.code == kPolyValid)
-                << c.name << " turned by " << turn;
-        }
-    }
+    ExpectEachTurned(cases);
 }
 
 TEST(PolylineChecks, TheEndsOfAnOpenOutlineAreNotJoined)
