@@ -217,25 +217,34 @@ void ExtendEdgeShuffled(benchmark::State& state)
 
 // List attributes.
 
-void InsertSegments(benchmark::State& state, bool atFront)
+/// Grows a contour of one segment, one `InsertAttr` at a time, to the benchmark's size. `place` gives the
+/// index before which a segment goes into a contour of `count` segments.
+template <class Place>
+void InsertSegments(benchmark::State& state, Place place)
 {
     for (auto _ : state) {
         ZelxContour contour = ContourShapes::Polygon({{0.0, 0.0}});
         for (int count = 1; count < SizeOf(state); ++count) {
-            if (!contour.InsertAttr(ZelxAtt::kSegments, atFront ? 0 : count - 1, 1))
+            if (!contour.InsertAttr(ZelxAtt::kSegments, place(count), 1))
                 state.SkipWithError("a segment was not inserted");
         }
     }
 }
 
+/// Before the last segment, as nothing can be inserted after it.
 void InsertSegmentsAtEnd(benchmark::State& state)
 {
-    InsertSegments(state, false);
+    InsertSegments(state, [](int count) { return count - 1; });
 }
 
 void InsertSegmentsAtFront(benchmark::State& state)
 {
-    InsertSegments(state, true);
+    InsertSegments(state, [](int /*count*/) { return 0; });
+}
+
+void InsertSegmentsInMiddle(benchmark::State& state)
+{
+    InsertSegments(state, [](int count) { return count / 2; });
 }
 
 // The host's regions and polylines.
@@ -843,6 +852,7 @@ BENCHMARK(ExtendEdgeRising)->Apply(FromThousand);
 BENCHMARK(ExtendEdgeShuffled)->Apply(FromThousand);
 BENCHMARK(InsertSegmentsAtEnd)->Apply(FromThousand);
 BENCHMARK(InsertSegmentsAtFront)->Apply(FromThousand);
+BENCHMARK(InsertSegmentsInMiddle)->Apply(FromThousand);
 BENCHMARK(RegionOfSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfScatteredSquares)->Apply(FromHundred);
 BENCHMARK(RegionOfPerforatedSquare)->Apply(FromHundred);

@@ -78,7 +78,8 @@ bool Resize(std::vector<Element>& list, int count)
 }
 
 /// The room is made first, with some to spare for later insertions: the insertion then only moves
-/// elements and copies an empty one, and cannot fail halfway.
+/// elements and copies an empty one, and cannot fail halfway. Every element from `index` on moves, so a
+/// list grown at its front costs the square of its length.
 template <class FiledCount, class Element>
 bool Insert(std::vector<Element>& list, int index, int count)
 {
