@@ -6,6 +6,7 @@
 #include "CornerFiling.h"
 #include "FaceFiling.h"
 #include "NearAssembly.h"
+#include "SettledLoops.h"
 #include "ShortOverlay.h"
 
 namespace {
@@ -21,8 +22,10 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
         whole = Combined(first, operation, second);
     if (!whole)
         return false;
+    std::vector<FaceNote> fresh = NotesOf(*whole);
+    SettledLoops(first, notes).markIn(*whole, fresh);
     first = std::move(*whole);
-    notes.clear();
+    notes = std::move(fresh);
     DropFiling(filing);
     return true;
 }

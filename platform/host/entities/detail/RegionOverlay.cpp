@@ -20,9 +20,11 @@ enum Operand
 /// Edges that don't settle at the tolerance are tried again at these multiples of it.
 constexpr double kToleranceFactors[] = {1.0, 0.1, 10.0, 0.01};
 
-void AddLoop(Polykern::OverlayInput& input, const KvDbRegion::Loop& loop, Operand operand)
+/// `corners` is room for the loop's corners, kept from one loop to the next.
+void AddLoop(Polykern::OverlayInput& input, const KvDbRegion::Loop& loop, Operand operand,
+             std::vector<Polykern::Point2d>& corners)
 {
-    std::vector<Polykern::Point2d> corners;
+    corners.clear();
     for (const KvDbVertex& vertex : loop)
         corners.push_back(ToModeller(vertex.point));
     OverlayWeights weights{};
@@ -36,16 +38,18 @@ void AddLoop(Polykern::OverlayInput& input, const KvDbRegion::Loop& loop, Operan
 
 void AddFaces(Polykern::OverlayInput& input, const Faces& faces, Operand operand)
 {
+    std::vector<Polykern::Point2d> corners;
     for (const KvDbRegion::Face& face : faces) {
-        AddLoop(input, face.outline, operand);
+        AddLoop(input, face.outline, operand, corners);
         for (const KvDbRegion::Loop& hole : face.holes)
-            AddLoop(input, hole, operand);
+            AddLoop(input, hole, operand, corners);
     }
 }
 
 KvDbRegion::Loop LoopOf(const Polykern::OverlayLoop& edges)
 {
     KvDbRegion::Loop loop;
+    loop.reserve(edges.size());
     for (const Polykern::OverlayEdge& edge : edges)
         loop.push_back({FromModeller(edge.point), edge.bulge});
     return loop;
@@ -147,7 +151,8 @@ std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, do
 Faces FacesWithin(const KvDbRegion::Loop& loop)
 {
     Polykern::OverlayInput input;
-    AddLoop(input, loop, kFirst);
+    std::vector<Polykern::Point2d> corners;
+    AddLoop(input, loop, kFirst, corners);
     return SelectFaces(input, RegionsOfSimpleLoop).value_or(Faces());
 }
 

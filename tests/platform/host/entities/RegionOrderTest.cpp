@@ -1387,3 +1387,39 @@ TEST(RegionOrder, ASliverThatAnOverlayOfItsOwnMovesIsFiledAsAnOverlayOfAllFilesI
     const double ring = std::numbers::pi * (64 - (8 - KvDbRegion::kTolerance) * (8 - KvDbRegion::kTolerance));
     EXPECT_NEAR(AreaOf(region), area, ring + 1e-9 * area);
 }
+
+TEST(RegionOrder, AGridOfTouchingSquaresWithHolesInAnyOrderGivesWhatAnOverlayOfAllGives)
+{
+    // Squares that touch along their sides, in random order, make a region that most unions overlay whole.
+    // Each square is given a hole, square or round, as it comes: an overlay of all gives the square ones
+    // back as they are, and steps the round ones on, union after union.
+    constexpr int kSide = 8;
+    constexpr double kCell = 10.0;
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::vector<std::pair<int, int>> cells;
+        for (int index = 0; index < kSide * kSide; ++index)
+            cells.emplace_back(index % kSide, index / kSide);
+        std::mt19937 random(seed);
+        std::ranges::shuffle(cells, random);
+        KvDbRegion region;
+        double holes = 0.0;
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const double left = kCell * cells[index].first;
+            const double bottom = kCell * cells[index].second;
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(left, bottom, kCell, kCell)));
+            if (index % 3 == 0) {
+                ExpectAsWholeOverlay(region, kBoolSubtract, Region(SizedBox(left + 3, bottom + 3, 4, 4)));
+                holes += 16.0;
+            } else if (index % 3 == 1) {
+                ExpectAsWholeOverlay(region, kBoolSubtract, Region(Circle(left + 5, bottom + 5, 2)));
+                holes += 4.0 * std::numbers::pi;
+            }
+            if (HasFatalFailure())
+                return;
+        }
+        ASSERT_EQ(region.faces().size(), 1u);
+        EXPECT_EQ(region.faces().front().holes.size(), 43u);
+        EXPECT_NEAR(AreaOf(region), kCell * kCell * kSide * kSide - holes, 1e-3);
+    }
+}
