@@ -2,10 +2,11 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
-#include "model/detail/OuterBoundary.h"
+#include "model/detail/GrownOutline.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
+#include "model/detail/ShiftedCorners.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -64,48 +65,6 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
     scaling.setToScaling((box.longerSide + 2.0 * growth) / box.longerSide, box.centre);
     for (Vertex& vertex : vertices)
         vertex.point.transformBy(scaling);
-}
-
-/// The move of a corner that shifts both its edges to their left by one unit. None where the outline
-/// doubles back on itself, since no move does that.
-KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
-{
-    const KvGeVector2d bisector = edgeIn.perpVector().normal() + edgeOut.perpVector().normal();
-    if (bisector.isZeroLength())
-        return {};
-    return bisector * (2.0 / bisector.lengthSqrd());
-}
-
-/// The corners of a ring moved so that each of its edges is shifted to its left, and, where asked, whether
-/// that turned some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
-struct ShiftedCorners
-{
-    Vertices corners;
-    bool someEdgeFlipped;
-};
-
-/// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
-/// `distance`; whether an edge turned round is noted only where `notesFlippedEdges`.
-ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesFlippedEdges)
-{
-    ShiftedCorners shifted{corners, false};
-    const int size = static_cast<int>(corners.size());
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
-        KvGePoint2d& point = shifted.corners[index].point;
-        point += Mitre(edgeIn, edgeOut) * distance;
-        if (notesFlippedEdges && index > 0 &&
-            edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
-            shifted.someEdgeFlipped = true;
-    }
-    if (notesFlippedEdges && size > 0) {
-        const KvGeVector2d closingEdge = corners.front().point - corners.back().point;
-        if (closingEdge.dotProduct(shifted.corners.front().point - shifted.corners.back().point) < 0.0)
-            shifted.someEdgeFlipped = true;
-    }
-    return shifted;
 }
 
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
@@ -892,90 +851,6 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
     return !ring.partlyStandsClearOf(edges);
 }
 
-/// Whether each vertex of `vertices`, closed by repetition, lies within the outline of `edges` where
-/// `liesWithin`, else outside it, and at least `growth` from each of its edges, allowing for rounding.
-bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithin, double growth)
-{
-    const double tolerance = KvGeContext::gTol.equalPoint();
-    return std::all_of(vertices.begin(), vertices.end() - 1, [&](const Vertex& vertex) {
-        const KvGePoint2d& point = vertex.point;
-        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
-        return edges.encloses(point) == liesWithin &&
-               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
-    });
-}
-
-/// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
-/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, each
-/// vertex of the outline lies within it and at least `growth` from each of its edges, and each of its
-/// vertices lies outside the outline and at least `growth` from each of the outline's edges, allowing for
-/// rounding. Measuring both ways finds an edge that comes too near the outline only between vertices.
-bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area, double growth)
-{
-    if (grown.size() < kFewestVertices || DoubledArea(grown) * area <= 0.0)
-        return false;
-    OutlineEdges grownEdges(grown);
-    if (!AllLieClearOf(grownEdges, outline, true, growth))
-        return false;
-    OutlineEdges outlineEdges(outline);
-    return AllLieClearOf(outlineEdges, grown, false, growth);
-}
-
-/// The chain that bounds the edges of a ring of `corners`, without the closing repeat, shifted to their left
-/// by `distance` and the strips that they swept: where the shifted edges of a corner part, they meet in the
-/// mitre; where they overlap, each is joined to the corner by the end of its strip, as a mitre there can
-/// lie far off, beyond the outline. Every stretch of it lies in the swept strips and the mitres, and runs
-/// round them the ring's way where it bounds them.
-Vertices SweptChain(const Vertices& corners, double distance)
-{
-    Vertices chain;
-    chain.reserve(3 * corners.size());
-    const Vertices shifted = ShiftedLeft(corners, distance, false).corners;
-    const int size = static_cast<int>(corners.size());
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
-        if (distance * edgeIn.crossProduct(edgeOut) <= 0.0) {
-            chain.push_back(shifted[index]);
-            continue;
-        }
-        const KvGePoint2d& point = corners[index].point;
-        chain.push_back({point + edgeIn.perpVector().normal() * distance});
-        chain.push_back({point});
-        chain.push_back({point + edgeOut.perpVector().normal() * distance, corners[index].bulge});
-    }
-    return chain;
-}
-
-/// The outline round the outside of the edges of `outline`, of doubled signed area `area`, shifted
-/// outwards by `growth`, and of the strips that they swept, closed by repetition; none where it cannot be
-/// traced.
-std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double area, double growth)
-{
-    const bool runsCounterClockwise = area > 0.0;
-    const Vertices corners(outline.begin(), outline.end() - 1);
-    std::optional<Vertices> outside =
-        OuterBoundaryOf(SweptChain(corners, runsCounterClockwise ? -growth : growth), runsCounterClockwise);
-    if (outside)
-        outside->push_back({outside->front().point, outline.back().bulge});
-    return outside;
-}
-
-/// What an outline cut `grown` out of `outline`, of doubled signed area `area`, grown by `growth`, becomes:
-/// itself where it holds every point within the distance of the outline; else the outline round the
-/// outside of the shifted edges, where that one does. Where the growth exceeds the outline's features, a
-/// loop cut off between edges that cross across the outline can take the outline with it.
-Vertices Checked(Vertices grown, const Vertices& outline, double area, double growth)
-{
-    if (HoldsAllWithin(grown, outline, area, growth))
-        return grown;
-    std::optional<Vertices> outside = OutsideOfShiftedEdges(outline, area, growth);
-    if (outside && HoldsAllWithin(*outside, outline, area, growth))
-        return std::move(*outside);
-    return grown;
-}
-
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
 /// outline, or leaves nothing of an outline that grows, they are cut off again by their turn, from the
@@ -1001,8 +876,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
         const bool mayHaveLostSome =
             growth > 0.0 &&
             (ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
-        outline =
-            mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
+        outline = mayHaveLostSome ? CheckedGrowth(ring.closedOutline(), outline, area, growth)
+                                  : ring.closedOutline();
         return;
     }
 
@@ -1012,7 +887,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     if (takesCutByTurn)
         ring = std::move(byTurn);
     if (growth > 0.0) {
-        outline = Checked(ring.closedOutline(), outline, area, growth);
+        outline = CheckedGrowth(ring.closedOutline(), outline, area, growth);
         return;
     }
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
