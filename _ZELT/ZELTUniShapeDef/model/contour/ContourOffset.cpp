@@ -2,7 +2,7 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
-#include "model/detail/GrownOutline.h"
+#include "model/detail/CheckedOffset.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
@@ -252,9 +252,15 @@ public:
     /// numbers.
     bool isCrowdedIn(std::size_t count, double room) const
     {
-        const double edges = static_cast<double>(count);
-        return edges >= kFewestEdgesToCrowd && room > 0.0 &&
-               m_widths * m_heights / room > kCrowdedMeetingsForEach * edges;
+        return static_cast<double>(count) >= kFewestEdgesToCrowd &&
+               meetMoreThan(kCrowdedMeetingsForEach, count, room);
+    }
+
+    /// Whether each of the `count` boxes added is expected to meet more than `others` others, were they
+    /// strewn at random over `room`. Not where there is no room, or their sizes are not numbers.
+    bool meetMoreThan(double others, std::size_t count, double room) const
+    {
+        return room > 0.0 && m_widths * m_heights / room > others * static_cast<double>(count);
     }
 
 private:
@@ -815,6 +821,33 @@ Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double gr
     return ring;
 }
 
+/// Where the boxes of the edges are expected to meet more than this many others each, as along long spikes
+/// that fan out from one place, finding where the shifted edges cross costs far more than cutting off their
+/// loops, and what is left of a shrink that cut all away is not traced.
+constexpr double kMostMeetingsForEachToTrace = 16.0;
+
+/// Whether the boxes of the chords of the edges of `outline`, closed by repetition, meet so many others
+/// each, strewn over the area of `box`, the outline's, that tracing round its shifted edges costs too much.
+bool MeetTooManyToTrace(const Vertices& outline, const Box& box)
+{
+    BoxCrowding crowding;
+    for (std::size_t index = 0; index + 1 < outline.size(); ++index)
+        crowding.add(ZeltShape::BoxOf(KvGeLineSeg2d(outline[index].point, outline[index + 1].point)));
+    return crowding.meetMoreThan(kMostMeetingsForEachToTrace, outline.size() - 1,
+                                 box.shorterSide * box.longerSide);
+}
+
+/// What is left of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where the
+/// cut of its loops may have taken its body with it: the outline round the inside of its shifted edges
+/// where that is every point at least the distance inside the outline, else nothing. Nothing either where
+/// its edges are too crowded to trace that.
+Vertices TracedWithin(const Vertices& outline, double area, const Box& box, double shrink)
+{
+    if (MeetTooManyToTrace(outline, box))
+        return {};
+    return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
+}
+
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
 /// signed area `area`, its vertices and edges clear of the outline's by the distance.
 bool StandsClearWithin(Ring& byTurn, const Vertices& outline, double area)
@@ -859,9 +892,13 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
 /// well, since a loop cut off too early can take the rest with it where shifted edges meet in one point;
 /// that outline stands only where it encloses something and lies within the outline, its vertices and
 /// edges clear of the outline's by the distance. Where what is left of a shrunk outline is a flipped loop
-/// or a sliver, nothing stands. Where what is left of a grown outline does not hold every point within
-/// the distance of the outline, the outline round the outside of the shifted edges goes in its place
-/// where that one does. Edges are taken as their chords, as they are shifted.
+/// or a sliver, nothing stands; but where the shorter way round cut off all or left an outline that runs
+/// the outline's way though no offset outline, and the cut by turn was refused, the loops may have taken
+/// the body with it, as where the teeth of a gear vanish: then the outline round the inside of the shifted
+/// edges stands where it is every point at least the distance inside the outline. Where what is left of a
+/// grown outline does not hold every point within the distance of the outline, the outline round the outside
+/// of the shifted edges goes in its place where that one does. Edges are taken as their chords, as they are
+/// shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -891,7 +928,9 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
-        outline.clear();
+        const bool mayHaveCutAwayTheBody =
+            !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
+        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, box, -growth) : Vertices();
         return;
     }
     outline = ring.closedOutline();
