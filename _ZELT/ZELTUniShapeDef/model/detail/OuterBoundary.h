@@ -18,12 +18,13 @@ std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounte
 
 /// The outline that runs round the inside of the closed chain of chords through `corners`, which does not
 /// repeat its first corner, the chain running counter-clockwise where `runsCounterClockwise`, else
-/// clockwise: from the first piece of a chord between its corners and crossings whose chord and middle
-/// `startsOn` accepts, along the chords' way. Where two chords cross, it goes on along the one that turns
-/// inwards, so that it bounds what lies on the inner side of every chord it passes; a corner or crossing
-/// where it turns onto a chord keeps the chord's bulge. None where no piece is accepted, the walk does not
-/// come back to its start, a corner is not a finite point, or the chords cross so many times over that the
-/// walk would cost far more than the chain's length.
+/// clockwise: the walk along the chords' way from the first piece of a chord between its corners and
+/// crossings whose chord and middle `startsOn` accepts, or the loop that the walk comes round to where it
+/// does not come back to that piece. Where two chords cross, it goes on along the one that turns inwards,
+/// so that it bounds what lies on the inner side of the chords it passes; a corner or crossing where it
+/// turns onto a chord keeps the chord's bulge, and one that it passes straight through is none of its own.
+/// None where no piece is accepted, a corner is not a finite point, or the chords cross so many times over
+/// that the walk would cost far more than the chain's length.
 std::optional<Vertices> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
                                         const std::function<bool(int, const KvGePoint2d&)>& startsOn);
 
