@@ -2,10 +2,11 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
-#include "model/detail/OuterBoundary.h"
+#include "model/detail/CheckedOffset.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
+#include "model/detail/ShiftedCorners.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -64,48 +65,6 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
     scaling.setToScaling((box.longerSide + 2.0 * growth) / box.longerSide, box.centre);
     for (Vertex& vertex : vertices)
         vertex.point.transformBy(scaling);
-}
-
-/// The move of a corner that shifts both its edges to their left by one unit. None where the outline
-/// doubles back on itself, since no move does that.
-KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
-{
-    const KvGeVector2d bisector = edgeIn.perpVector().normal() + edgeOut.perpVector().normal();
-    if (bisector.isZeroLength())
-        return {};
-    return bisector * (2.0 / bisector.lengthSqrd());
-}
-
-/// The corners of a ring moved so that each of its edges is shifted to its left, and, where asked, whether
-/// that turned some edge round, as where the mitre of a corner overshoots an edge too short for the shift.
-struct ShiftedCorners
-{
-    Vertices corners;
-    bool someEdgeFlipped;
-};
-
-/// The corners of a ring, without the closing repeat, moved so that each edge is shifted to its left by
-/// `distance`; whether an edge turned round is noted only where `notesFlippedEdges`.
-ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesFlippedEdges)
-{
-    ShiftedCorners shifted{corners, false};
-    const int size = static_cast<int>(corners.size());
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
-        KvGePoint2d& point = shifted.corners[index].point;
-        point += Mitre(edgeIn, edgeOut) * distance;
-        if (notesFlippedEdges && index > 0 &&
-            edgeIn.dotProduct(point - shifted.corners[index - 1].point) < 0.0)
-            shifted.someEdgeFlipped = true;
-    }
-    if (notesFlippedEdges && size > 0) {
-        const KvGeVector2d closingEdge = corners.front().point - corners.back().point;
-        if (closingEdge.dotProduct(shifted.corners.front().point - shifted.corners.back().point) < 0.0)
-            shifted.someEdgeFlipped = true;
-    }
-    return shifted;
 }
 
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
@@ -293,9 +252,15 @@ public:
     /// numbers.
     bool isCrowdedIn(std::size_t count, double room) const
     {
-        const double edges = static_cast<double>(count);
-        return edges >= kFewestEdgesToCrowd && room > 0.0 &&
-               m_widths * m_heights / room > kCrowdedMeetingsForEach * edges;
+        return static_cast<double>(count) >= kFewestEdgesToCrowd &&
+               meetMoreThan(kCrowdedMeetingsForEach, count, room);
+    }
+
+    /// Whether each of the `count` boxes added is expected to meet more than `others` others, were they
+    /// strewn at random over `room`. Not where there is no room, or their sizes are not numbers.
+    bool meetMoreThan(double others, std::size_t count, double room) const
+    {
+        return room > 0.0 && m_widths * m_heights / room > others * static_cast<double>(count);
     }
 
 private:
@@ -856,6 +821,33 @@ Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double gr
     return ring;
 }
 
+/// Where the boxes of the edges are expected to meet more than this many others each, as along long spikes
+/// that fan out from one place, finding where the shifted edges cross costs far more than cutting off their
+/// loops, and what is left of a shrink that cut all away is not traced.
+constexpr double kMostMeetingsForEachToTrace = 16.0;
+
+/// Whether the boxes of the chords of the edges of `outline`, closed by repetition, meet so many others
+/// each, strewn over the area of `box`, the outline's, that tracing round its shifted edges costs too much.
+bool MeetTooManyToTrace(const Vertices& outline, const Box& box)
+{
+    BoxCrowding crowding;
+    for (std::size_t index = 0; index + 1 < outline.size(); ++index)
+        crowding.add(ZeltShape::BoxOf(KvGeLineSeg2d(outline[index].point, outline[index + 1].point)));
+    return crowding.meetMoreThan(kMostMeetingsForEachToTrace, outline.size() - 1,
+                                 box.shorterSide * box.longerSide);
+}
+
+/// What is left of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where the
+/// cut of its loops may have taken its body with it: the outline round the inside of its shifted edges
+/// where that is every point at least the distance inside the outline, else nothing. Nothing either where
+/// its edges are too crowded to trace that.
+Vertices TracedWithin(const Vertices& outline, double area, const Box& box, double shrink)
+{
+    if (MeetTooManyToTrace(outline, box))
+        return {};
+    return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
+}
+
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
 /// signed area `area`, its vertices and edges clear of the outline's by the distance.
 bool StandsClearWithin(Ring& byTurn, const Vertices& outline, double area)
@@ -892,90 +884,6 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
     return !ring.partlyStandsClearOf(edges);
 }
 
-/// Whether each vertex of `vertices`, closed by repetition, lies within the outline of `edges` where
-/// `liesWithin`, else outside it, and at least `growth` from each of its edges, allowing for rounding.
-bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithin, double growth)
-{
-    const double tolerance = KvGeContext::gTol.equalPoint();
-    return std::all_of(vertices.begin(), vertices.end() - 1, [&](const Vertex& vertex) {
-        const KvGePoint2d& point = vertex.point;
-        const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + growth;
-        return edges.encloses(point) == liesWithin &&
-               !edges.anyNearerThan(point, std::max(growth - tolerance * scale, 0.0));
-    });
-}
-
-/// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
-/// signed area `area`, as an outline grown by that much does: it runs round the outline's way, each
-/// vertex of the outline lies within it and at least `growth` from each of its edges, and each of its
-/// vertices lies outside the outline and at least `growth` from each of the outline's edges, allowing for
-/// rounding. Measuring both ways finds an edge that comes too near the outline only between vertices.
-bool HoldsAllWithin(const Vertices& grown, const Vertices& outline, double area, double growth)
-{
-    if (grown.size() < kFewestVertices || DoubledArea(grown) * area <= 0.0)
-        return false;
-    OutlineEdges grownEdges(grown);
-    if (!AllLieClearOf(grownEdges, outline, true, growth))
-        return false;
-    OutlineEdges outlineEdges(outline);
-    return AllLieClearOf(outlineEdges, grown, false, growth);
-}
-
-/// The chain that bounds the edges of a ring of `corners`, without the closing repeat, shifted to their left
-/// by `distance` and the strips that they swept: where the shifted edges of a corner part, they meet in the
-/// mitre; where they overlap, each is joined to the corner by the end of its strip, as a mitre there can
-/// lie far off, beyond the outline. Every stretch of it lies in the swept strips and the mitres, and runs
-/// round them the ring's way where it bounds them.
-Vertices SweptChain(const Vertices& corners, double distance)
-{
-    Vertices chain;
-    chain.reserve(3 * corners.size());
-    const Vertices shifted = ShiftedLeft(corners, distance, false).corners;
-    const int size = static_cast<int>(corners.size());
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGeVector2d edgeIn = corners[index].point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - corners[index].point;
-        if (distance * edgeIn.crossProduct(edgeOut) <= 0.0) {
-            chain.push_back(shifted[index]);
-            continue;
-        }
-        const KvGePoint2d& point = corners[index].point;
-        chain.push_back({point + edgeIn.perpVector().normal() * distance});
-        chain.push_back({point});
-        chain.push_back({point + edgeOut.perpVector().normal() * distance, corners[index].bulge});
-    }
-    return chain;
-}
-
-/// The outline round the outside of the edges of `outline`, of doubled signed area `area`, shifted
-/// outwards by `growth`, and of the strips that they swept, closed by repetition; none where it cannot be
-/// traced.
-std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double area, double growth)
-{
-    const bool runsCounterClockwise = area > 0.0;
-    const Vertices corners(outline.begin(), outline.end() - 1);
-    std::optional<Vertices> outside =
-        OuterBoundaryOf(SweptChain(corners, runsCounterClockwise ? -growth : growth), runsCounterClockwise);
-    if (outside)
-        outside->push_back({outside->front().point, outline.back().bulge});
-    return outside;
-}
-
-/// What an outline cut `grown` out of `outline`, of doubled signed area `area`, grown by `growth`, becomes:
-/// itself where it holds every point within the distance of the outline; else the outline round the
-/// outside of the shifted edges, where that one does. Where the growth exceeds the outline's features, a
-/// loop cut off between edges that cross across the outline can take the outline with it.
-Vertices Checked(Vertices grown, const Vertices& outline, double area, double growth)
-{
-    if (HoldsAllWithin(grown, outline, area, growth))
-        return grown;
-    std::optional<Vertices> outside = OutsideOfShiftedEdges(outline, area, growth);
-    if (outside && HoldsAllWithin(*outside, outline, area, growth))
-        return std::move(*outside);
-    return grown;
-}
-
 /// Moves the outline outwards by `growth`. One whose vertices enclose no area, such as a circle, has no
 /// edges to shift and is scaled. Where cutting off the loops the shorter way round leaves no offset
 /// outline, or leaves nothing of an outline that grows, they are cut off again by their turn, from the
@@ -984,9 +892,13 @@ Vertices Checked(Vertices grown, const Vertices& outline, double area, double gr
 /// well, since a loop cut off too early can take the rest with it where shifted edges meet in one point;
 /// that outline stands only where it encloses something and lies within the outline, its vertices and
 /// edges clear of the outline's by the distance. Where what is left of a shrunk outline is a flipped loop
-/// or a sliver, nothing stands. Where what is left of a grown outline does not hold every point within
-/// the distance of the outline, the outline round the outside of the shifted edges goes in its place
-/// where that one does. Edges are taken as their chords, as they are shifted.
+/// or a sliver, nothing stands; but where the shorter way round cut off all or left an outline that runs
+/// the outline's way though no offset outline, and the cut by turn was refused, the loops may have taken
+/// the body with it, as where the teeth of a gear vanish: then the outline round the inside of the shifted
+/// edges stands where it is every point at least the distance inside the outline. Where what is left of a
+/// grown outline does not hold every point within the distance of the outline, the outline round the outside
+/// of the shifted edges goes in its place where that one does. Edges are taken as their chords, as they are
+/// shifted.
 void Grow(Vertices& outline, const Box& box, double growth)
 {
     const double area = DoubledArea(outline);
@@ -1001,8 +913,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
         const bool mayHaveLostSome =
             growth > 0.0 &&
             (ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
-        outline =
-            mayHaveLostSome ? Checked(ring.closedOutline(), outline, area, growth) : ring.closedOutline();
+        outline = mayHaveLostSome ? CheckedGrowth(ring.closedOutline(), outline, area, growth)
+                                  : ring.closedOutline();
         return;
     }
 
@@ -1012,11 +924,13 @@ void Grow(Vertices& outline, const Box& box, double growth)
     if (takesCutByTurn)
         ring = std::move(byTurn);
     if (growth > 0.0) {
-        outline = Checked(ring.closedOutline(), outline, area, growth);
+        outline = CheckedGrowth(ring.closedOutline(), outline, area, growth);
         return;
     }
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
-        outline.clear();
+        const bool mayHaveCutAwayTheBody =
+            !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
+        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, box, -growth) : Vertices();
         return;
     }
     outline = ring.closedOutline();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace ZeltShape {
@@ -54,6 +56,7 @@ public:
         findCrossings();
     }
 
+    /// The walk round the outside from the leftmost corner.
     std::optional<Vertices> outside() const
     {
         if (m_tooManyCrossings)
@@ -61,18 +64,19 @@ public:
         const std::optional<Piece> start = firstPieceOutside();
         if (!start)
             return std::nullopt;
+        return walkFrom(*start, -m_orientation, true);
+    }
 
-        Vertices outline{startOf(*start)};
-        Piece piece = *start;
-        for (std::size_t step = 0; step <= pieceCount(); ++step) {
-            const Piece after = nextOnOutline(piece);
-            if (after.chord == start->chord && after.place == start->place)
-                return outline;
-            if (after.chord != piece.chord)
-                outline.push_back(startOf(after));
-            piece = after;
-        }
-        return std::nullopt;
+    /// The walk round the inside from the first piece whose chord and middle `startsOn` accepts.
+    template <typename StartsOn>
+    std::optional<Vertices> inside(const StartsOn& startsOn) const
+    {
+        if (m_tooManyCrossings)
+            return std::nullopt;
+        const std::optional<Piece> start = firstPieceAccepted(startsOn);
+        if (!start)
+            return std::nullopt;
+        return walkFrom(*start, m_orientation, false);
     }
 
 private:
@@ -85,6 +89,45 @@ private:
 
     std::size_t pieceCount() const { return m_corners.size() + 2 * m_pairs.size(); }
 
+    /// The loop that the walk from `start` comes round to, turning at each crossing onto the other chord
+    /// where that one turns the way of `turn` from its own: outwards where `turn` is the opposite of the
+    /// chain's orientation, inwards where it is the same. Its corners are those where it turns onto a chord;
+    /// a crossing that it passes straight through is none. None where the loop does not pass `start` and
+    /// `mustPassStart`.
+    std::optional<Vertices> walkFrom(const Piece& start, double turn, bool mustPassStart) const
+    {
+        std::vector<int> firstStep(pieceCount(), -1);
+        std::vector<Piece> walked;
+        Piece piece = start;
+        while (firstStep[indexOf(piece)] < 0) {
+            firstStep[indexOf(piece)] = static_cast<int>(walked.size());
+            walked.push_back(piece);
+            piece = nextOnWalk(piece, turn);
+        }
+        const int loopStart = firstStep[indexOf(piece)];
+        if (mustPassStart && loopStart != 0)
+            return std::nullopt;
+        return cornersOf(std::span<const Piece>(walked).subspan(loopStart));
+    }
+
+    /// The corners of a loop of pieces: the start of each piece that follows one of another chord.
+    Vertices cornersOf(std::span<const Piece> loop) const
+    {
+        Vertices corners;
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            const Piece& before = loop[index > 0 ? index - 1 : loop.size() - 1];
+            if (before.chord != loop[index].chord)
+                corners.push_back(startOf(loop[index]));
+        }
+        return corners;
+    }
+
+    /// The place of `piece` among all pieces, chord by chord and along each.
+    std::size_t indexOf(const Piece& piece) const
+    {
+        return m_firstPieceOf[piece.chord] + static_cast<std::size_t>(piece.place);
+    }
+
     /// The corner or the crossing where `piece` starts, with the bulge of its chord.
     Vertex startOf(const Piece& piece) const
     {
@@ -94,10 +137,19 @@ private:
         return {pair.point, m_corners[piece.chord].bulge};
     }
 
-    /// The piece that the outline takes after `piece`: at the crossing where it ends, the piece of the other
-    /// chord where that one turns outwards, else the next piece of its own; at the end of its chord, the
-    /// first piece of the next.
-    Piece nextOnOutline(const Piece& piece) const
+    /// The corner or the crossing where `piece` ends.
+    KvGePoint2d endOf(const Piece& piece) const
+    {
+        const std::vector<Crossing>& crossings = m_crossings[piece.chord];
+        if (piece.place == static_cast<int>(crossings.size()))
+            return m_corners[next(piece.chord)].point;
+        return m_pairs[crossings[piece.place].pair].point;
+    }
+
+    /// The piece that the walk takes after `piece`: at the crossing where it ends, the piece of the other
+    /// chord where that one turns the way of `turn` from its own, else the next piece of its own; at the end
+    /// of its chord, the first piece of the next.
+    Piece nextOnWalk(const Piece& piece, double turn) const
     {
         const std::vector<Crossing>& crossings = m_crossings[piece.chord];
         if (piece.place == static_cast<int>(crossings.size()))
@@ -105,9 +157,26 @@ private:
         const CrossingPair& pair = m_pairs[crossings[piece.place].pair];
         const bool isFirst = pair.firstChord == piece.chord;
         const int other = isFirst ? pair.secondChord : pair.firstChord;
-        if (m_orientation * wayOf(piece.chord).crossProduct(wayOf(other)) < 0.0)
+        if (turn * wayOf(piece.chord).crossProduct(wayOf(other)) > 0.0)
             return {other, (isFirst ? pair.secondPlace : pair.firstPlace) + 1};
         return {piece.chord, piece.place + 1};
+    }
+
+    /// The first piece, in the order of the chords and along each, whose chord and middle `startsOn`
+    /// accepts.
+    template <typename StartsOn>
+    std::optional<Piece> firstPieceAccepted(const StartsOn& startsOn) const
+    {
+        for (int chord = 0; chord < size(); ++chord) {
+            const int pieces = static_cast<int>(m_crossings[chord].size()) + 1;
+            for (int place = 0; place < pieces; ++place) {
+                const Piece piece{chord, place};
+                const KvGePoint2d start = startOf(piece).point;
+                if (startsOn(chord, start + (endOf(piece) - start) * 0.5))
+                    return piece;
+            }
+        }
+        return std::nullopt;
     }
 
     /// The first piece from the leftmost corner, which lies outside all else, where the chain turns its way
@@ -176,7 +245,11 @@ private:
 
     void orderCrossings()
     {
+        m_firstPieceOf.reserve(m_corners.size());
+        std::size_t pieces = 0;
         for (int chord = 0; chord < size(); ++chord) {
+            m_firstPieceOf.push_back(pieces);
+            pieces += m_crossings[chord].size() + 1;
             std::vector<Crossing>& crossings = m_crossings[chord];
             std::ranges::stable_sort(crossings, {}, &Crossing::along);
             for (int place = 0; place < static_cast<int>(crossings.size()); ++place) {
@@ -191,19 +264,34 @@ private:
     /// The crossings of each chord, in their order along it.
     std::vector<std::vector<Crossing>> m_crossings;
     std::vector<CrossingPair> m_pairs;
+    /// The place of the first piece of each chord among all pieces.
+    std::vector<std::size_t> m_firstPieceOf;
     bool m_tooManyCrossings = false;
 };
+
+/// Whether `corners` are enough to enclose something, and all finite points.
+bool CanBeWalkedRound(const Vertices& corners)
+{
+    return corners.size() >= 3 && std::ranges::all_of(corners, [](const Vertex& corner) {
+               return std::isfinite(corner.point.x) && std::isfinite(corner.point.y);
+           });
+}
 
 } // namespace
 
 std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise)
 {
-    const bool allFinite = std::ranges::all_of(corners, [](const Vertex& corner) {
-        return std::isfinite(corner.point.x) && std::isfinite(corner.point.y);
-    });
-    if (corners.size() < 3 || !allFinite)
+    if (!CanBeWalkedRound(corners))
         return std::nullopt;
     return Chain(corners, runsCounterClockwise).outside();
+}
+
+std::optional<Vertices> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
+                                        const std::function<bool(int, const KvGePoint2d&)>& startsOn)
+{
+    if (!CanBeWalkedRound(corners))
+        return std::nullopt;
+    return Chain(corners, runsCounterClockwise).inside(startsOn);
 }
 
 } // namespace ZeltShape

@@ -2,6 +2,7 @@
 
 #include "model/detail/Vertices.h"
 
+#include <functional>
 #include <optional>
 
 namespace ZeltShape {
@@ -14,5 +15,17 @@ namespace ZeltShape {
 /// chords cross at a corner or lie over each other, a corner is not a finite point, or the chords cross so
 /// many times over that the walk would cost far more than the chain's length.
 std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise);
+
+/// The outline that runs round the inside of the closed chain of chords through `corners`, which does not
+/// repeat its first corner, the chain running counter-clockwise where `runsCounterClockwise`, else
+/// clockwise: the walk along the chords' way from the first piece of a chord between its corners and
+/// crossings whose chord and middle `startsOn` accepts, or the loop that the walk comes round to where it
+/// does not come back to that piece. Where two chords cross, it goes on along the one that turns inwards,
+/// so that it bounds what lies on the inner side of the chords it passes; a corner or crossing where it
+/// turns onto a chord keeps the chord's bulge, and one that it passes straight through is none of its own.
+/// None where no piece is accepted, a corner is not a finite point, or the chords cross so many times over
+/// that the walk would cost far more than the chain's length.
+std::optional<Vertices> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
+                                        const std::function<bool(int, const KvGePoint2d&)>& startsOn);
 
 } // namespace ZeltShape

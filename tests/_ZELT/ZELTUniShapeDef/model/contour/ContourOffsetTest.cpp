@@ -1,9 +1,11 @@
 #include "support/SectionShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Shapes;
 
@@ -673,6 +675,70 @@ TEST(ContourOffset, GrowingFarBeyondTheFeaturesHoldsEveryPointWithinTheDistance)
                     const Outline expected = reversed ? OutlineOf(Reversed(Outer(c.expected))) : c.expected;
                     EXPECT_TRUE(contour.isEqualTo(hole ? Hole(expected) : Outer(expected), KvGeTol()))
                         << name << testing::PrintToString(grown);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+/// The regular polygon about the origin of `corners` corners, each `radius` from the middle,
+/// counter-clockwise from the one at `firstAngle`.
+Outline RegularPolygon(int corners, double radius, double firstAngle)
+{
+    Outline outline;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = firstAngle + 2.0 * kPi * corner / corners;
+        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return Closed(outline);
+}
+
+} // namespace
+
+TEST(ContourOffset, ShrinkingPastTheTeethLeavesTheBodyShrunk)
+{
+    // Shrunk by more than its teeth are high, a stepped gear keeps its body. The chords of the root between
+    // the teeth, each a quarter of the pitch wide, lie nearest the middle, root * cos(pitch / 8) from it;
+    // what stands is the regular polygon of their lines moved in by the distance, one corner beneath the
+    // middle of each tooth, where the lines of two neighbouring roots meet. Shrunk by more than the chords
+    // lie from the middle, nothing stands.
+    const struct
+    {
+        int teeth;
+        double root;
+        double tip;
+        double distance;
+        std::vector<int> starts;
+    } cases[] = {
+        {24, 20, 25, 6, {0, 1, 2, 3}},    {24, 20, 25, 8, {0, 1, 2, 3}}, {24, 20, 25, 10, {0, 1, 2, 3}},
+        {24, 20, 25, 20.5, {0, 1, 2, 3}}, {500, 400, 405, 50, {0}},      {500, 400, 405, 200, {0}},
+    };
+    for (const auto& c : cases) {
+        const double pitch = 2.0 * kPi / c.teeth;
+        const double rootChordsFromTheMiddle = c.root * std::cos(pitch / 8.0);
+        const Outline body =
+            c.distance < rootChordsFromTheMiddle
+                ? RegularPolygon(c.teeth, (rootChordsFromTheMiddle - c.distance) / std::cos(pitch / 2.0),
+                                 3.0 * pitch / 8.0)
+                : Outline();
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline gear = SteppedGear(c.teeth, c.root, c.tip);
+                if (reversed)
+                    std::ranges::reverse(gear);
+                for (const int start : c.starts) {
+                    Outline turned = gear;
+                    std::ranges::rotate(turned, turned.begin() + start);
+                    ZELTContour contour = hole ? Hole(Closed(turned)) : Outer(Closed(turned));
+                    contour.enlargeBy(hole ? c.distance : -c.distance);
+                    const bool isExpected =
+                        body.empty() ? OutlineOf(contour).empty()
+                                     : contour.isEqualTo(hole ? Hole(body) : Outer(body), KvGeTol());
+                    EXPECT_TRUE(isExpected) << c.teeth << " teeth by " << c.distance << (hole ? ", hole" : "")
+                                            << (reversed ? ", reversed" : "") << ", from " << start << ": "
+                                            << testing::PrintToString(OutlineOf(contour));
                 }
             }
         }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/detail/Vertices.h"
+
+#include <optional>
+
+namespace ZeltShape {
+
+/// What an outline `grown`, closed by repetition and cut out of `outline`, closed by repetition, of doubled
+/// signed area `area`, grown by `growth`, becomes: itself where it holds every point within the distance of
+/// the outline; else the outline round the outside of the outline's edges shifted outwards by the distance,
+/// where that one does; else itself all the same. Where the growth exceeds the outline's features, a loop
+/// cut off between edges that cross across the outline can take the outline with it; this mends that.
+/// Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
+Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, double growth);
+
+/// What is left of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
+/// positive distance, where cutting off the loops of its shifted edges left nothing: the outline round the
+/// inside of those edges, closed by repetition, from the first stretch of them that runs the way of its
+/// edge and lies within the outline at least the distance from its edges; where that one runs round the
+/// outline's way, lies within the outline with each of its vertices at least the distance from the
+/// outline's edges, and keeps the distance from each vertex of the outline. None otherwise, as where the
+/// outline is nowhere wide enough. Where the shrink splits the outline, only the part traced first stands.
+/// Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
+std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
+
+} // namespace ZeltShape

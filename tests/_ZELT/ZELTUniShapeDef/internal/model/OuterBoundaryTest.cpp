@@ -1,0 +1,138 @@
+#include "model/detail/OuterBoundary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using ZeltShape::InnerBoundaryOf;
+using ZeltShape::OuterBoundaryOf;
+using ZeltShape::Vertex;
+using ZeltShape::Vertices;
+
+constexpr double kPrecision = 1e-9;
+
+Vertices Reversed(Vertices corners)
+{
+    std::ranges::reverse(corners);
+    return corners;
+}
+
+bool IsNear(const Vertex& left, const Vertex& right)
+{
+    return left.point.distanceTo(right.point) <= kPrecision && left.bulge == right.bulge;
+}
+
+testing::AssertionResult IsOutline(const std::optional<Vertices>& traced, const Vertices& expected)
+{
+    if (!traced)
+        return testing::AssertionFailure() << "none traced";
+    if (!std::ranges::equal(*traced, expected, IsNear)) {
+        testing::AssertionResult failure = testing::AssertionFailure();
+        for (const Vertex& corner : *traced)
+            failure << "(" << corner.point.x << ", " << corner.point.y << ", " << corner.bulge << ") ";
+        return failure;
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Two teeth on a back from (0, -1) to (2.5, -1), counter-clockwise: the left one 1 wide and 1 high, the
+/// right one 1 wide and 1.25 high, 0.5 apart; each corner moved along its mitre so that every edge lies
+/// 0.5 further out. The shifted sides of the gap have passed each other, and the left tooth's top, whose
+/// chord is bulged, crosses the right tooth's side at (1, 1.5).
+const Vertices kCombGrownOverItsGap = {{{-0.5, -1.5}}, {{3, -1.5}}, {{3, 0}},     {{3, 1.75}},
+                                       {{1, 1.75}},    {{1, 0.5}},  {{1.5, 0.5}}, {{1.5, 1.5}, 0.25},
+                                       {{-0.5, 1.5}},  {{-0.5, 0}}};
+
+TEST(OuterBoundary, RunsRoundTheOutsideOfTheChainFromItsLeftmostCorner)
+{
+    const Vertices square = {{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}};
+    const Vertices squareFromItsTop = {{{10, 10}}, {{0, 10}}, {{0, 0}}, {{10, 0}}};
+    const Vertices ell = {{{0, 0}}, {{6, 0}}, {{6, 2}, 0.5}, {{2, 2}}, {{2, 6}}, {{0, 6}}};
+    const Vertices combOutside = {{{-0.5, -1.5}}, {{3, -1.5}},      {{3, 0}},      {{3, 1.75}},
+                                  {{1, 1.75}},    {{1, 1.5}, 0.25}, {{-0.5, 1.5}}, {{-0.5, 0}}};
+    const struct
+    {
+        const char* name;
+        Vertices corners;
+        bool runsCounterClockwise;
+        Vertices expected;
+    } cases[] = {
+        {"square", square, true, square},
+        {"square from its top", squareFromItsTop, true, square},
+        {"square clockwise", Reversed(square), false, {{{0, 0}}, {{0, 10}}, {{10, 10}}, {{10, 0}}}},
+        {"L, its bulge kept", ell, true, ell},
+        {"comb grown over its gap", kCombGrownOverItsGap, true, combOutside},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(IsOutline(OuterBoundaryOf(c.corners, c.runsCounterClockwise), c.expected)) << c.name;
+}
+
+TEST(OuterBoundary, GivesUpOnAChainItCannotWalkRound)
+{
+    const Vertices square = {{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}};
+    Vertices farOff = square;
+    farOff[2].point.x = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* name;
+        Vertices corners;
+        bool runsCounterClockwise;
+    } cases[] = {
+        {"runs the other way round", square, false},
+        {"comb runs the other way round", kCombGrownOverItsGap, false},
+        {"a corner at infinity", farOff, true},
+        {"two corners", {{{0, 0}}, {{10, 0}}}, true},
+        // Crossing through the corner (5, 5) that starts a chord, the walk misses its way back.
+        {"chords crossing at a corner",
+         {{{0, 0}}, {{10, 0}}, {{5, 5}}, {{10, 10}}, {{0, 10}}, {{5, 5}}},
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(OuterBoundaryOf(c.corners, c.runsCounterClockwise).has_value()) << c.name;
+}
+
+/// A body 10 wide, its shoulders 4 and 5 high, with a tooth 1 wide and 2 high between them,
+/// counter-clockwise; each corner moved along its mitre so that every edge lies 1 further in. The tooth's
+/// sides have passed each other, and the shifted left side of the tooth, whose chord is bulged, crosses the
+/// higher shoulder's at (6, 4); the tooth's shifted top closes a loop above.
+const Vertices kBodyShrunkPastItsTooth = {{{1, 1}}, {{9, 1}},       {{9, 4}}, {{5, 4}},
+                                          {{5, 6}}, {{6, 6}, 0.25}, {{6, 3}}, {{1, 3}}};
+
+TEST(InnerBoundary, RunsRoundTheInsideOfTheChainFromAPieceThatBoundsIt)
+{
+    const Vertices body = {{{1, 1}}, {{9, 1}}, {{9, 4}}, {{6, 4}, 0.25}, {{6, 3}}, {{1, 3}}};
+    const Vertices bodyFromTheCrossing = {{{6, 4}, 0.25}, {{6, 3}}, {{1, 3}}, {{1, 1}}, {{9, 1}}, {{9, 4}}};
+    const auto onChord = [](int wanted) {
+        return [wanted](int chord, const KvGePoint2d&) { return chord == wanted; };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<bool(int, const KvGePoint2d&)> startsOn;
+        Vertices expected;
+    } cases[] = {
+        {"from the bottom", onChord(0), body},
+        // The walk from the tooth's top passes straight through the crossing into the body, and runs round
+        // that from the crossing where it turns onto the tooth's side.
+        {"from the loop", onChord(4), bodyFromTheCrossing},
+        {"by the middle of its piece",
+         [](int, const KvGePoint2d& middle) { return middle.y == 2.0; },
+         {{{1, 3}}, {{1, 1}}, {{9, 1}}, {{9, 4}}, {{6, 4}, 0.25}, {{6, 3}}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(IsOutline(InnerBoundaryOf(kBodyShrunkPastItsTooth, true, c.startsOn), c.expected))
+            << c.name;
+
+    // Reversed, the chain runs clockwise; each corner keeps its bulge, which now belongs to the chord before.
+    EXPECT_TRUE(IsOutline(InnerBoundaryOf(Reversed(kBodyShrunkPastItsTooth), false, onChord(7)),
+                          {{{1, 1}}, {{1, 3}}, {{6, 3}}, {{6, 4}}, {{9, 4}}, {{9, 1}}}));
+    const auto nowhere = [](int, const KvGePoint2d&) { return false; };
+    EXPECT_FALSE(InnerBoundaryOf(kBodyShrunkPastItsTooth, true, nowhere).has_value());
+}
+
+} // namespace
