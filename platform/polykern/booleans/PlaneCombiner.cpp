@@ -157,6 +157,7 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
     std::vector<std::pair<OverlayRegion, bool>> faces;
     std::vector<int> exitUses(m_exits.size(), 0);
     int loopRoundUses = 0;
+    std::size_t roundFace = 0;
     for (const int facing : {1, -1}) {
         const auto isFace = [&](const OverlayWeights& cell) {
             return facingOfResult(m_kind, cell) == facing;
@@ -173,9 +174,15 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
             if ((!isRound && !isSpliced(region.outline)) ||
                 !std::all_of(region.holes.begin(), region.holes.end(), isSpliced))
                 return std::nullopt;
+            if (isRound)
+                roundFace = faces.size();
             faces.emplace_back(std::move(region), facing > 0);
         }
     }
+    // Overlaid whole, the loop of the plane's first member would give the first face that it bounds.
+    if (m_loopRound && m_loopRound->face == m_members.front() && roundFace < faces.size())
+        std::rotate(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(roundFace),
+                    faces.begin() + static_cast<std::ptrdiff_t>(roundFace) + 1);
     if (std::any_of(exitUses.begin(), exitUses.end(), [](int uses) { return uses != 1; }) ||
         (m_loopRound && loopRoundUses != 1))
         return std::nullopt;

@@ -116,6 +116,10 @@ std::vector<CombCase> CombCases()
          kDrilledVolume - blockVolume, kDrilledFaces + 5, 1 + kHoles + 1},
         {"a boss on the top", '+', Box({1100, 3400, kThickness}, {1200, 3600, kThickness + 100}),
          kDrilledVolume + blockVolume, kDrilledFaces + 5, 1 + kHoles + 1},
+        // Standing free in the hole at 1,500, 3,000, with its top and bottom in those of the comb: the top
+        // plane makes two faces, the comb's and the pin's.
+        {"a pin standing free in a hole", '+', Box({1450, 2950, 0}, {1550, 3050, kThickness}),
+         kDrilledVolume + 100.0 * 100.0 * kThickness, kDrilledFaces + 6, 1 + kHoles},
         // The tooth between the notches from 2,875 to 3,000 and from 3,125 to 3,250 on the side at x = 0:
         // its tip is cut in two, and the cut has two sides and an end.
         {"a cut into a tooth", '-', Box({-50, 3030, -kOverreach}, {150, 3090, kThickness + kOverreach}),
@@ -126,7 +130,8 @@ std::vector<CombCase> CombCases()
 // Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
 // it stay, and each face with holes is bridged with a clear view. The outlines of the top and the bottom
 // are overlaid only near the tool; overlaid whole, as where a section can't be cut to the box round the
-// tool, they make the same solid, and where the outline runs round the tool, the same faces to the bit.
+// tool, they make the same solid, and where the outline runs round the tool, the same faces to the bit, in
+// the same order.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
     Body drilled = Comb();
@@ -149,7 +154,7 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
                                       [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {
-                EXPECT_TRUE(HaveTheSameContours(result, whole));
+                EXPECT_EQ(ContoursOfFaces(result), ContoursOfFaces(whole));
             }
         }
     }
