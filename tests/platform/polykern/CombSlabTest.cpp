@@ -99,7 +99,7 @@ struct CombCase
 /// Tools near a few holes of the drilled comb, or cutting into a tooth, each apart from the others.
 std::vector<CombCase> CombCases()
 {
-    const double slotVolume = 40.0 * 200.0 * (kThickness);
+    const double slotVolume = 40.0 * 200.0 * kThickness;
     const double blockVolume = 100.0 * 200.0 * 100.0;
     return {
         {"a hole among the others", '-', RoundHole(1150, 2500), kDrilledVolume - kHoleVolume,
