@@ -156,7 +156,7 @@ void LoopClipper::addSpan(int edge, SegmentClip& clipped)
 
 std::optional<ClippedLoop> LoopClipper::finish()
 {
-    if (m_loop.cuts.empty())
+    if (m_loop.cuts.empty() && m_loop.windingAtCorner == 0)
         return std::nullopt;
     return std::move(m_loop);
 }

@@ -156,6 +156,8 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
 {
     std::vector<std::pair<OverlayRegion, bool>> faces;
     std::vector<int> exitUses(m_exits.size(), 0);
+    int loopRoundUses = 0;
+    std::size_t roundFace = 0;
     for (const int facing : {1, -1}) {
         const auto isFace = [&](const OverlayWeights& cell) {
             return facingOfResult(m_kind, cell) == facing;
@@ -163,18 +165,26 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
         if (!overlay.hasCell(isFace))
             continue;
         for (OverlayRegion& region : overlay.regions(isFace)) {
-            if (m_exits.empty()) {
+            if (m_exits.empty() && !m_loopRound) {
                 addFace(region, facing > 0);
                 continue;
             }
             const auto isSpliced = [&](const OverlayLoop& loop) { return isSpliceable(loop, exitUses); };
-            if (!isSpliced(region.outline) ||
+            const bool isRound = m_loopRound && takesLoopRound(region, facing > 0, loopRoundUses);
+            if ((!isRound && !isSpliced(region.outline)) ||
                 !std::all_of(region.holes.begin(), region.holes.end(), isSpliced))
                 return std::nullopt;
+            if (isRound)
+                roundFace = faces.size();
             faces.emplace_back(std::move(region), facing > 0);
         }
     }
-    if (std::any_of(exitUses.begin(), exitUses.end(), [](int uses) { return uses != 1; }))
+    // Overlaid whole, the loop of the plane's first member would give the first face that it bounds.
+    if (m_loopRound && m_loopRound->face == m_members.front() && roundFace < faces.size())
+        std::rotate(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(roundFace),
+                    faces.begin() + static_cast<std::ptrdiff_t>(roundFace) + 1);
+    if (std::any_of(exitUses.begin(), exitUses.end(), [](int uses) { return uses != 1; }) ||
+        (m_loopRound && loopRoundUses != 1))
         return std::nullopt;
     for (const auto& [region, looksUp] : faces)
         addFace(region, looksUp);
@@ -219,6 +229,7 @@ void PlaneCombiner::forgetPoints()
 {
     m_longLoops.clear();
     m_exits.clear();
+    m_loopRound.reset();
     m_clip.reset();
     for (const int point : m_resultPoints) {
         if (point != kNoPoint && point < std::ssize(m_overlayPoints))
@@ -454,6 +465,8 @@ int PlaneCombiner::sourceOf(const OverlayRegion& region) const
 void PlaneCombiner::addLoop(const OverlayLoop& loop, bool allowsChords)
 {
     const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
+    if (m_loopRound && std::all_of(loop.begin(), loop.end(), isBorder))
+        return addLoopRound();
     if (!m_exits.empty() && std::any_of(loop.begin(), loop.end(), isBorder))
         return addSplicedLoop(loop, allowsChords);
     const int first = m_result.edgeCount();

@@ -183,6 +183,15 @@ bool PlaneCombiner::addClippedLoops()
             return false;
         clipped.push_back(std::move(*cut));
     }
+    // A loop round the box is taken whole by the face that the border bounds. Only one loop of a face
+    // that looks along the plane is so taken: the box lies within that face, and the face's loop runs as
+    // the border does.
+    const auto isRound = [](const ClippedLoop& loop) { return loop.cuts.empty(); };
+    if (std::any_of(clipped.begin(), clipped.end(), isRound)) {
+        if (clipped.size() != 1 || !isAlong)
+            return false;
+        m_loopRound = m_longLoops.front();
+    }
     startClip(box);
     for (std::size_t loop = 0; loop < clipped.size(); ++loop) {
         addTimes(m_clip->windings, m_longLoops[loop].weights, clipped[loop].windingAtCorner);
@@ -347,7 +356,7 @@ int PlaneCombiner::exitAt(int point) const
 /// box at its start and goes on to the span by which the loop comes back; counts the exits so used.
 bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const
 {
-    if (m_exits.empty())
+    if (m_exits.empty() && !m_loopRound)
         return true;
     const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     const int count = static_cast<int>(loop.size());
@@ -394,6 +403,27 @@ void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop, bool allowsChords)
             continue;
         addOutsideRun(m_exits[exitAt(next.pointIndex)], allowsChords);
     }
+    m_result.closeLoop(first);
+}
+
+/// Whether the region is the face that takes the long loop round the box: its outline runs all along the
+/// border, and it looks as the loop's face does. Counts the uses of that loop.
+bool PlaneCombiner::takesLoopRound(const OverlayRegion& region, bool looksUp, int& uses) const
+{
+    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
+    if (region.outline.empty() || !std::all_of(region.outline.begin(), region.outline.end(), isBorder))
+        return false;
+    ++uses;
+    return looksUp;
+}
+
+/// Adds the long loop round the box, as it stands, in place of the border, half-edge by half-edge: a chord
+/// made early stands for a run between two exits.
+void PlaneCombiner::addLoopRound()
+{
+    const BooleanOperands::LoopInfo& info = m_input.loops[m_loopRound->loop];
+    const int first = m_result.edgeCount();
+    addOutsideSpan(m_loopRound->loop, info.firstEdge, info.endEdge, false);
     m_result.closeLoop(first);
 }
 

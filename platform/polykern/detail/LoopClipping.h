@@ -80,8 +80,8 @@ public:
             addSpan(edge, *clipped);
         return true;
     }
-    /// The loop as cut, once every edge that changes it is added; nothing where it does not cross the box's
-    /// border.
+    /// The loop as cut, once every edge that changes it is added; nothing where it neither crosses the box's
+    /// border nor winds about the box, lying clear of it. A loop round the box has no cuts.
     std::optional<ClippedLoop> finish();
 
 private:

@@ -131,6 +131,8 @@ private:
     void addBorder(std::vector<BorderStop> stops, OverlayWeights windings);
     static OverlayWeights bodySectionWeights(int winding);
     bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
+    bool takesLoopRound(const OverlayRegion& region, bool looksUp, int& uses) const;
+    void addLoopRound();
     void addSplicedLoop(const OverlayLoop& loop, bool allowsChords);
     void addOutsideRun(const LoopExit& exit, bool allowsChords);
     void addOutsideSpan(int loop, int first, int end, bool allowsChords);
@@ -186,6 +188,9 @@ private:
     std::vector<Crossing> m_rising;
     std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
     std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.
+    /// The long loop that runs round the box without crossing its border, where one does: the face that
+    /// the border bounds takes it whole.
+    std::optional<LongLoop> m_loopRound;
     std::optional<Clip> m_clip;
     /// By point of the operands: how often the body's loops pass it, once asked for.
     std::vector<int> m_bodyPointPasses;

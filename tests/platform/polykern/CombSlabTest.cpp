@@ -1,0 +1,207 @@
+#include "BridgeChecks.h"
+
+#include "PolykernFaults.h"
+
+#include <algorithm>
+#include <vector>
+
+// Booleans on a comb: a slab whose long sides are notched all along, so that its top and bottom have long
+// outlines, with round holes well inside it.
+namespace Solids {
+namespace {
+
+constexpr double kWidth = 3000.0;
+constexpr double kLength = 6000.0;
+constexpr double kThickness = 200.0;
+constexpr double kToothPitch = 250.0;
+constexpr double kNotchWidth = 125.0;
+constexpr double kNotchDepth = 300.0;
+/// Along each long side, from 250 to 5,625.
+constexpr int kNotchesOnASide = 22;
+constexpr int kOutlineCorners = 4 + 2 * 4 * kNotchesOnASide;
+constexpr double kCombVolume =
+    (kWidth * kLength - 2 * kNotchesOnASide * kNotchWidth * kNotchDepth) * kThickness;
+
+/// How far a tool that goes through the comb reaches past its faces.
+constexpr double kOverreach = 10.0;
+constexpr double kHoleRadius = 100.0;
+constexpr int kHoleFacets = 8;
+
+/// The rectangle of the comb, its sides along y cut by a notch 300 deep and 125 wide every 250.
+std::vector<Point3d> CombOutline()
+{
+    std::vector<Point3d> corners{{0, 0, 0}, {kWidth, 0, 0}};
+    for (double low = kToothPitch; low + kNotchWidth < kLength - kToothPitch; low += kToothPitch) {
+        corners.push_back({kWidth, low, 0});
+        corners.push_back({kWidth - kNotchDepth, low, 0});
+        corners.push_back({kWidth - kNotchDepth, low + kNotchWidth, 0});
+        corners.push_back({kWidth, low + kNotchWidth, 0});
+    }
+    corners.push_back({kWidth, kLength, 0});
+    corners.push_back({0, kLength, 0});
+    for (double high = kLength - kToothPitch; high - kNotchWidth > kToothPitch; high -= kToothPitch) {
+        corners.push_back({0, high, 0});
+        corners.push_back({kNotchDepth, high, 0});
+        corners.push_back({kNotchDepth, high - kNotchWidth, 0});
+        corners.push_back({0, high - kNotchWidth, 0});
+    }
+    return corners;
+}
+
+Body Comb()
+{
+    return Prism(CombOutline(), {0, 0, kThickness});
+}
+
+Body RoundHole(double x, double y)
+{
+    return RoundTool({x, y, 0}, kHoleRadius, kHoleFacets, -kOverreach, kThickness + kOverreach);
+}
+
+/// Three columns of five holes, 700 apart across and 1,000 along, clear of the teeth.
+std::vector<Body> HolesOfTheComb()
+{
+    std::vector<Body> holes;
+    for (const double x : {800.0, 1500.0, 2200.0}) {
+        for (double y = 1000.0; y <= 5000.0; y += 1000.0)
+            holes.push_back(RoundHole(x, y));
+    }
+    return holes;
+}
+
+constexpr int kHoles = 15;
+const double kHoleVolume = kThickness * FacetedArea(kHoleRadius, kHoleFacets);
+constexpr int kDrilledFaces = 2 + kOutlineCorners + kHoles * kHoleFacets;
+const double kDrilledVolume = kCombVolume - kHoles * kHoleVolume;
+
+/// The most contours that a face of the body has.
+std::size_t MostContours(const Body& body)
+{
+    std::size_t most = 0;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        most = std::max(most, face->contours().size());
+    return most;
+}
+
+struct CombCase
+{
+    const char* name;
+    char operation;
+    Body tool;
+    double volume;
+    int faceCount;
+    /// The contours of the top or the bottom, the outline among them.
+    std::size_t contours;
+    /// Whether the tool lies within the outline, which then runs round it.
+    bool isWithinTheOutline = true;
+};
+
+/// Tools near a few holes of the drilled comb, or cutting into a tooth, each apart from the others.
+std::vector<CombCase> CombCases()
+{
+    const double slotVolume = 40.0 * 200.0 * kThickness;
+    const double blockVolume = 100.0 * 200.0 * 100.0;
+    return {
+        {"a hole among the others", '-', RoundHole(1150, 2500), kDrilledVolume - kHoleVolume,
+         kDrilledFaces + kHoleFacets, 1 + kHoles + 1},
+        // The holes at y = 1,000 lie 700 apart: the slot stands across the straight way between them.
+        {"a slot across the way between two holes", '-',
+         Box({1130, 900, -kOverreach}, {1170, 1100, kThickness + kOverreach}), kDrilledVolume - slotVolume,
+         kDrilledFaces + 4, 1 + kHoles + 1},
+        // Beside that way, so that a bridge along it runs past the tool.
+        {"a square beside the way between two holes", '-',
+         Box({1100, 1150, -kOverreach}, {1200, 1250, kThickness + kOverreach}),
+         kDrilledVolume - 100.0 * 100.0 * kThickness, kDrilledFaces + 4, 1 + kHoles + 1},
+        {"a recess from the top", '-', Box({1100, 3400, 100}, {1200, 3600, kThickness + kOverreach}),
+         kDrilledVolume - blockVolume, kDrilledFaces + 5, 1 + kHoles + 1},
+        {"a boss on the top", '+', Box({1100, 3400, kThickness}, {1200, 3600, kThickness + 100}),
+         kDrilledVolume + blockVolume, kDrilledFaces + 5, 1 + kHoles + 1},
+        // Standing free in the hole at 1,500, 3,000, with its top and bottom in those of the comb: the top
+        // plane makes two faces, the comb's and the pin's.
+        {"a pin standing free in a hole", '+', Box({1450, 2950, 0}, {1550, 3050, kThickness}),
+         kDrilledVolume + 100.0 * 100.0 * kThickness, kDrilledFaces + 6, 1 + kHoles},
+        // The tooth between the notches from 2,875 to 3,000 and from 3,125 to 3,250 on the side at x = 0:
+        // its tip is cut in two, and the cut has two sides and an end.
+        {"a cut into a tooth", '-', Box({-50, 3030, -kOverreach}, {150, 3090, kThickness + kOverreach}),
+         kDrilledVolume - 150.0 * 60.0 * kThickness, kDrilledFaces + 4, 1 + kHoles, false},
+    };
+}
+
+// Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
+// it stay, and each face with holes is bridged with a clear view. The outlines of the top and the bottom
+// are overlaid only near the tool; overlaid whole, as where a section can't be cut to the box round the
+// tool, they make the same solid, and where the outline runs round the tool, the same faces to the bit, in
+// the same order.
+TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    ASSERT_TRUE(IsSolid(drilled, kDrilledVolume, kDrilledFaces));
+    for (const CombCase& row : CombCases()) {
+        for (unsigned seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << row.name << ", seed " << seed);
+            const Transf3d placement = Placement(seed);
+            const Body tool = Placed(row.tool, placement);
+            const Body slab = Placed(drilled, placement);
+            const Body result = Combined(slab, row.operation, tool);
+
+            EXPECT_TRUE(IsSolid(result, row.volume, row.faceCount));
+            EXPECT_EQ(MostContours(result), row.contours);
+            EXPECT_TRUE(HasClearBridges(result));
+            Body whole = slab;
+            EXPECT_TRUE(TakesFallback(faults::Fallback::clippedSections,
+                                      [&] { Combine(whole, row.operation, tool); }));
+            EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
+            if (row.isWithinTheOutline) {
+                EXPECT_EQ(ContoursOfFaces(result), ContoursOfFaces(whole));
+            }
+        }
+    }
+}
+
+// A comb without holes, whose top and bottom are each one long loop round the tool: the face that the
+// overlay makes there takes the loop as it stands, and only the tool's contour is new. The boolean on the
+// whole body, where the one on the near faces is given up, makes the same faces.
+TEST(CombSlab, AToolWithinTheOutlineLeavesItToTheBit)
+{
+    const struct
+    {
+        const char* name;
+        char operation;
+        Body tool;
+        double volume;
+        int faceCount;
+    } cases[] = {
+        {"a hole", '-', RoundHole(1500, 3000), kCombVolume - kHoleVolume, 2 + kOutlineCorners + kHoleFacets},
+        {"a boss", '+', Box({1400, 2900, kThickness}, {1600, 3100, kThickness + 50}),
+         kCombVolume + 200.0 * 200.0 * 50.0, 2 + kOutlineCorners + 5},
+        {"a recess from below", '-', Box({1400, 2900, -kOverreach}, {1600, 3100, 50}),
+         kCombVolume - 200.0 * 200.0 * 50.0, 2 + kOutlineCorners + 5},
+    };
+    const Body comb = Comb();
+    std::vector<ContourPoints> outlines;
+    for (const std::vector<ContourPoints>& face : ContoursOfFaces(comb)) {
+        if (face.front().size() == kOutlineCorners)
+            outlines.push_back(face.front());
+    }
+    ASSERT_EQ(outlines.size(), 2U);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Body result = Combined(comb, c.operation, c.tool);
+        EXPECT_TRUE(IsSolid(result, c.volume, c.faceCount));
+        const std::vector<std::vector<ContourPoints>> faces = ContoursOfFaces(result);
+        for (const ContourPoints& outline : outlines) {
+            EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const std::vector<ContourPoints>& face) {
+                return std::find(face.begin(), face.end(), outline) != face.end();
+            })) << "an outline of the top or the bottom is gone or changed";
+        }
+        Body whole = comb;
+        EXPECT_TRUE(
+            TakesFallback(faults::Fallback::cutSections, [&] { Combine(whole, c.operation, c.tool); }));
+        EXPECT_TRUE(HaveTheSameContours(result, whole));
+    }
+}
+
+} // namespace
+} // namespace Solids
