@@ -20,11 +20,13 @@ void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
     ++block.count;
     block.box.add(edge->point().asVector());
     block.reach = std::max(block.reach, std::abs(plane.signedDistanceTo(edge->point())));
+    const Point3d& origin = block.first->point();
+    block.doubledArea += (edge->point() - origin).cross(edge->endPoint() - origin);
 }
 
 LoopBlock emptyBlock()
 {
-    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0};
+    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0, {}};
 }
 
 /// Adds a block to the loop's, joining it to the last where the two hold no more than a block made afresh,
@@ -36,6 +38,7 @@ void appendBlock(BlockedLoop& loop, const LoopBlock& block)
         return;
     }
     LoopBlock& last = loop.blocks.back();
+    last.doubledArea += doubledAreaFrom(block, last.first->point());
     last.last = block.last;
     last.count += block.count;
     last.end = block.end;
@@ -93,6 +96,23 @@ LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& pla
 }
 
 } // namespace
+
+Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin)
+{
+    const Point3d& start = block.first->point();
+    return block.doubledArea + (start - origin).cross(block.end - start);
+}
+
+void BlocksByStart::note(const BlockedLoop& loop)
+{
+    for (const LoopBlock& block : loop.blocks)
+        m_at.set(Topology::indexOf(block.first), &block);
+}
+
+const LoopBlock* BlocksByStart::startingAt(const Edge* edge) const
+{
+    return m_at[Topology::indexOf(edge)];
+}
 
 std::unique_ptr<BlockedLoop>& LongLoops::slotOf(int face)
 {

@@ -40,7 +40,13 @@ struct LoopBlock
     CentredBox centred; ///< The same box.
     /// The farthest that the starts of its half-edges lie from the plane of its loop's face.
     double reach;
+    /// Twice the area vector that its half-edges add to the loop, as seen from the start of the first.
+    Vector3d doubledArea;
 };
+
+/// Twice the area vector that the block's half-edges add to a loop, as seen from `origin`: summed otherwise
+/// than half-edge by half-edge, so it may differ from that sum in the last places.
+POLYKERNLIB_EXPORT Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin);
 
 /// The loop of a face without bridges and with many half-edges, in blocks from the face's first half-edge on.
 struct BlockedLoop
@@ -52,6 +58,22 @@ struct BlockedLoop
 
     /// Whether the blocks' reaches were measured from `other`.
     bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
+};
+
+/// The blocks of some long loops, found by their first half-edges, for walks that pass stretches of those
+/// loops block by block. A copy starts empty.
+class BlocksByStart
+{
+public:
+    /// Forgets every loop noted, with room for the half-edges of a body that stores `edgeCount`.
+    void startRound(std::size_t edgeCount) { m_at.startRound(edgeCount); }
+    /// Notes the blocks of `loop`, whose half-edges lie in that body.
+    void note(const BlockedLoop& loop);
+    /// The block noted that starts at `edge`; null where none does.
+    const LoopBlock* startingAt(const Edge* edge) const;
+
+private:
+    RoundTable<const LoopBlock*> m_at; ///< By the index of a half-edge.
 };
 
 /// Where a half-edge lies in the stretches of the near faces' loops that a boolean on the near faces leaves

@@ -4,6 +4,7 @@
 #include "detail/NearFaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -161,10 +162,15 @@ bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 
 /// Whether the blocks that the index keeps of the face's loop run round it from its first half-edge, each
 /// with the box round the points of its half-edges and the end of its last, and the farthest that they lie
-/// from the face's plane, to the bit.
-testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Face& face)
+/// from the face's plane, to the bit, and whether their areas add up to the face's.
+testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Face& face, double area)
 {
     const Edge* edge = face.edgeLoop();
+    Vector3d doubled;
+    for (const LoopBlock& block : blocked.blocks)
+        doubled += doubledAreaFrom(block, edge->point());
+    if (std::abs(doubled % face.plane().normal / 2.0 - area) > 1e-6 * area)
+        return testing::AssertionFailure() << "the blocks hold an area of " << doubled.length() / 2.0;
     int start = 0;
     for (const LoopBlock& block : blocked.blocks) {
         if (block.first != edge || block.start != start)
@@ -187,16 +193,18 @@ testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Fac
     return testing::AssertionSuccess();
 }
 
-/// The faces of the body whose loops the index keeps in blocks, each checked.
-int FacesWithBlocksHoldingTheirLoops(const Body& body)
+/// The faces of the body whose loops the index keeps in blocks, each checked, the top and the bottom of
+/// the bar with its first `cuts` notches of `NotchOf` having the area that those leave.
+int FacesWithBlocksHoldingTheirLoops(const Body& body, int cuts)
 {
+    const double area = kBarVolume / kHeight - cuts * kNotchArea;
     const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
     if (!index)
         return 0;
     int faces = 0;
     for (const Face* face = body.faceList(); face; face = face->next()) {
         if (const BlockedLoop* blocked = index->longLoops.keptOf(Topology::indexOf(face))) {
-            EXPECT_TRUE(BlocksHoldTheLoop(*blocked, *face));
+            EXPECT_TRUE(BlocksHoldTheLoop(*blocked, *face, area));
             ++faces;
         }
     }
@@ -217,14 +225,14 @@ TEST(LongLoops, TheBlocksKeptOfTheTopAndTheBottomHoldTheirLoopsAsTheyStand)
     Body bar = NotchedBar();
     for (int cut = 0; cut < 6; ++cut) {
         bar -= NotchOf(cut);
-        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2) << cut;
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, cut + 1), 2) << cut;
     }
     const Body copy = bar;
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(copy), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(copy, 6), 2);
     bar.transform(Placement(1));
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 0);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, 6), 0);
     bar -= Placed(NotchOf(6), Placement(1));
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, 7), 2);
 }
 
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
