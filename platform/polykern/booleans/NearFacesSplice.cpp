@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -20,6 +21,7 @@ struct StretchSums
     Point3d origin;
     Vector3d doubled;
     OrientedBox box;
+    std::vector<const LoopBlock*> wholeBlocks;
 
     void addEdge(const Edge& edge)
     {
@@ -30,6 +32,7 @@ struct StretchSums
     {
         doubled += doubledAreaFrom(block, origin);
         box = joined(box, block.box);
+        wholeBlocks.push_back(&block);
     }
 };
 
@@ -42,7 +45,7 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFra
 {
     Edge* first = frame.lastAt(chord.frameLast)->partner();
     Edge* last = frame.edges[chord.frameFirst]->partner();
-    StretchSums sums{first->point(), {}, {}};
+    StretchSums sums{first->point(), {}, {}, {}};
     Edge* edge = first;
     for (int left = chord.length;;) {
         if (const LoopBlock* block = blocks.startingAt(edge); block && block->count <= left) {
@@ -66,7 +69,7 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFra
         return std::nullopt;
     sums.doubled = sums.doubled - doubledAreaOf(sums.origin, first->point(), last->endPoint());
     sums.box.add(last->endPoint().asVector());
-    return SplicedRun{chord.chord, first, last, sums.doubled / 2.0, sums.box};
+    return SplicedRun{chord.chord, first, last, sums.doubled / 2.0, sums.box, std::move(sums.wholeBlocks)};
 }
 
 /// Notes the blocks of the loops of the faces that hold the stretches of `made`'s chords, where `index`

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Polykern {
 
@@ -112,6 +113,9 @@ struct SplicedRun
     /// The area vector of the stretch closed by the chord run back: what the chord's face leaves out.
     Vector3d areaBeyond;
     OrientedBox box; ///< Round the stretch's points, in the world's frame.
+    /// The blocks of its loop that it holds whole, in its order, where the index keeps the loop in blocks:
+    /// they stand until the graft forgets the near faces' blocks.
+    std::vector<const LoopBlock*> wholeBlocks;
 };
 
 /// The stretches of `spliced` that lie in `face`'s loop.
