@@ -120,8 +120,9 @@ private:
         m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
     }
 
-    /// Keeps the vertices of the half-edges within the blocks that the stretches hold whole, where a half-edge
-    /// that the release walk lets go starts from one: only the blocks whose boxes hold such a start are walked.
+    /// Keeps the vertices of the half-edges within the blocks that the stretches hold whole, where a
+    /// half-edge that the release walk lets go starts from one: only the blocks whose boxes hold such a start
+    /// are walked.
     void keepVerticesWithinBlocks()
     {
         OrientedBox box;

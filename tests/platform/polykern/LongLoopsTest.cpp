@@ -261,7 +261,8 @@ TEST(LongLoops, CutsAtEveryPlaceAlongTheBlocksComeOutAsGeometrySays)
     for (int gap = 10; gap < 18; ++gap) {
         SCOPED_TRACE(gap);
         // A gap's side falls in two, and the cut's three sides are new.
-        const double left = gap * kNotchPitch + 15 + kNotchWidth + (kNotchPitch - kNotchWidth - kCutWidth) / 2;
+        const double left =
+            gap * kNotchPitch + 15 + kNotchWidth + (kNotchPitch - kNotchWidth - kCutWidth) / 2;
         cut(Box({left, 200 - kCutDepth, -10}, {left + kCutWidth, 210, kHeight + 10}), kCutArea, 4);
     }
     SCOPED_TRACE("by the first corner");
