@@ -160,21 +160,22 @@ void LongLoops::keepWithin(std::span<Face* const> near, const RoundTable<Stretch
             if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
                 last.rank - first.rank != block.count - 1)
                 continue;
-            m_kept.push_back({block, loop.plane});
+            m_kept.push_back({&block, &loop.plane});
             const std::size_t at = Topology::indexOf(block.first);
             if (at >= m_keptAt.size())
                 m_keptAt.resize(at + 1, 0);
             m_keptAt[at] = static_cast<int>(m_kept.size());
         }
-        m_byFace[index].reset();
+        m_forgotten.push_back(std::move(m_byFace[index]));
     }
 }
 
 void LongLoops::forgetKept()
 {
     for (const KeptBlock& kept : m_kept)
-        m_keptAt[Topology::indexOf(kept.block.first)] = 0;
+        m_keptAt[Topology::indexOf(kept.block->first)] = 0;
     m_kept.clear();
+    m_forgotten.clear();
 }
 
 const LongLoops::KeptBlock* LongLoops::keptAt(const Edge* edge) const
@@ -193,7 +194,7 @@ void LongLoops::blockMadeFace(const Face& face)
     const Edge* edge = start->prev();
     for (int step = 1; step < kEdgesInBlock && edge != start && !holdingStart; ++step, edge = edge->prev()) {
         const KeptBlock* kept = keptAt(edge);
-        if (kept && step < kept->block.count)
+        if (kept && step < kept->block->count)
             holdingStart = kept;
     }
     BlockedLoop made;
@@ -215,7 +216,7 @@ void LongLoops::blockMadeFace(const Face& face)
             continue;
         }
         closeBlock(made, block);
-        const LoopBlock taken = takenOver(kept->block, kept->plane, made.plane);
+        const LoopBlock taken = takenOver(*kept->block, *kept->plane, made.plane);
         appendBlock(made, taken);
         made.edgeCount += taken.count;
         hasKept = true;

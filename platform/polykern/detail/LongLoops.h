@@ -94,8 +94,9 @@ class LongLoops
 {
 public:
     LongLoops() = default;
-    /// Inline, as the index that holds it is copied wherever a body is.
-    LongLoops(const LongLoops& other) : m_kept(other.m_kept), m_keptAt(other.m_keptAt)
+    /// Inline, as the index that holds it is copied wherever a body is. The copy holds no blocks noted
+    /// within stretches, which only a boolean that makes its faces holds.
+    LongLoops(const LongLoops& other)
     {
         m_byFace.reserve(other.m_byFace.size());
         for (const std::unique_ptr<BlockedLoop>& loop : other.m_byFace)
@@ -138,11 +139,12 @@ public:
     void redirect(const std::function<Edge*(const Edge*)>& counterpart);
 
 private:
-    /// A block of a near face that lies within a stretch kept, with the plane of that face.
+    /// A block of a near face that lies within a stretch kept, with the plane of that face, as the blocks
+    /// of the near faces forgotten hold them.
     struct KeptBlock
     {
-        LoopBlock block;
-        Plane plane;
+        const LoopBlock* block;
+        const Plane* plane;
     };
 
     /// Where the blocks of the face at `face` are kept, made room for.
@@ -153,6 +155,8 @@ private:
     std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
     /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
     std::vector<KeptBlock> m_kept;
+    /// The blocks of the near faces, forgotten, while a boolean makes its faces.
+    std::vector<std::unique_ptr<BlockedLoop>> m_forgotten;
     /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,
     /// or 0.
     std::vector<int> m_keptAt;
