@@ -20,11 +20,13 @@ void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
     ++block.count;
     block.box.add(edge->point().asVector());
     block.reach = std::max(block.reach, std::abs(plane.signedDistanceTo(edge->point())));
+    const Point3d& origin = block.first->point();
+    block.doubledArea += (edge->point() - origin).cross(edge->endPoint() - origin);
 }
 
 LoopBlock emptyBlock()
 {
-    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0};
+    return {nullptr, nullptr, 0, 0, {}, {}, {}, 0.0, {}};
 }
 
 /// Adds a block to the loop's, joining it to the last where the two hold no more than a block made afresh,
@@ -36,6 +38,7 @@ void appendBlock(BlockedLoop& loop, const LoopBlock& block)
         return;
     }
     LoopBlock& last = loop.blocks.back();
+    last.doubledArea += doubledAreaFrom(block, last.first->point());
     last.last = block.last;
     last.count += block.count;
     last.end = block.end;
@@ -94,6 +97,23 @@ LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& pla
 
 } // namespace
 
+Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin)
+{
+    const Point3d& start = block.first->point();
+    return block.doubledArea + (start - origin).cross(block.end - start);
+}
+
+void BlocksByStart::note(const BlockedLoop& loop)
+{
+    for (const LoopBlock& block : loop.blocks)
+        m_at.set(Topology::indexOf(block.first), &block);
+}
+
+const LoopBlock* BlocksByStart::startingAt(const Edge* edge) const
+{
+    return m_at[Topology::indexOf(edge)];
+}
+
 std::unique_ptr<BlockedLoop>& LongLoops::slotOf(int face)
 {
     if (face >= std::ssize(m_byFace))
@@ -140,21 +160,22 @@ void LongLoops::keepWithin(std::span<Face* const> near, const RoundTable<Stretch
             if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
                 last.rank - first.rank != block.count - 1)
                 continue;
-            m_kept.push_back({block, loop.plane});
+            m_kept.push_back({&block, &loop.plane});
             const std::size_t at = Topology::indexOf(block.first);
             if (at >= m_keptAt.size())
                 m_keptAt.resize(at + 1, 0);
             m_keptAt[at] = static_cast<int>(m_kept.size());
         }
-        m_byFace[index].reset();
+        m_forgotten.push_back(std::move(m_byFace[index]));
     }
 }
 
 void LongLoops::forgetKept()
 {
     for (const KeptBlock& kept : m_kept)
-        m_keptAt[Topology::indexOf(kept.block.first)] = 0;
+        m_keptAt[Topology::indexOf(kept.block->first)] = 0;
     m_kept.clear();
+    m_forgotten.clear();
 }
 
 const LongLoops::KeptBlock* LongLoops::keptAt(const Edge* edge) const
@@ -173,7 +194,7 @@ void LongLoops::blockMadeFace(const Face& face)
     const Edge* edge = start->prev();
     for (int step = 1; step < kEdgesInBlock && edge != start && !holdingStart; ++step, edge = edge->prev()) {
         const KeptBlock* kept = keptAt(edge);
-        if (kept && step < kept->block.count)
+        if (kept && step < kept->block->count)
             holdingStart = kept;
     }
     BlockedLoop made;
@@ -195,7 +216,7 @@ void LongLoops::blockMadeFace(const Face& face)
             continue;
         }
         closeBlock(made, block);
-        const LoopBlock taken = takenOver(kept->block, kept->plane, made.plane);
+        const LoopBlock taken = takenOver(*kept->block, *kept->plane, made.plane);
         appendBlock(made, taken);
         made.edgeCount += taken.count;
         hasKept = true;

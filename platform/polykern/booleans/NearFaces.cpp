@@ -129,7 +129,7 @@ public:
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
         const std::vector<const Face*> madeFaces = facesWithinFrame(framed);
-        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, frame);
+        const std::optional<std::vector<SplicedRun>> spliced = splicedRunsOf(framed, frame, m_body, m_index);
         if (!spliced || !isPlausible(input, madeFaces, *spliced, areasBeyond(framed, madeFaces, *spliced),
                                      Topology::of(framed.body).tolerance()))
             return NearFacesOutcome::failed;

@@ -34,6 +34,7 @@ public:
         clearVertexFlags();
         matchFrame();
         keepStretches();
+        keepVerticesWithinBlocks();
         keepBlocksOfStretches();
         releaseNearFaces();
         for (const Face* face : m_result.madeFaces)
@@ -84,19 +85,67 @@ private:
         }
     }
 
-    /// The near faces' stretches that chords stand for stay, and so do their vertices.
+    /// The near faces' stretches that chords stand for stay, and so do their vertices. Of a block that a
+    /// stretch holds whole, only the first and the last half-edge note where they lie, as the release walk
+    /// and the blocks kept read no other, and only their vertices are kept here: those within go only
+    /// where a half-edge released starts at one (`keepVerticesWithinBlocks`).
     void keepStretches()
     {
         const std::vector<SplicedRun>& spliced = m_result.spliced;
         for (std::size_t run = 0; run < spliced.size(); ++run) {
             m_splicedAt[Topology::indexOf(spliced[run].chord)] = static_cast<int>(run);
+            const SplicedRun& stretch = spliced[run];
+            auto whole = stretch.wholeBlocks.begin();
             int rank = 0;
-            for (Edge* edge = spliced[run].first;; edge = edge->next()) {
-                m_stretchPlaces->set(Topology::indexOf(edge), {static_cast<int>(run), rank++});
-                m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
-                if (edge == spliced[run].last)
+            for (Edge* edge = stretch.first;;) {
+                if (whole != stretch.wholeBlocks.end() && (*whole)->first == edge) {
+                    const LoopBlock& block = **whole++;
+                    keepInStretch(block.first, static_cast<int>(run), rank);
+                    keepInStretch(block.last, static_cast<int>(run), rank + block.count - 1);
+                    rank += block.count;
+                    edge = block.last;
+                } else {
+                    keepInStretch(edge, static_cast<int>(run), rank++);
+                }
+                if (edge == stretch.last)
                     break;
+                edge = edge->next();
             }
+        }
+    }
+
+    void keepInStretch(const Edge* edge, int stretch, int rank)
+    {
+        m_stretchPlaces->set(Topology::indexOf(edge), {stretch, rank});
+        m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
+    }
+
+    /// Keeps the vertices of the half-edges within the blocks that the stretches hold whole, where a
+    /// half-edge that the release walk lets go starts from one: only the blocks whose boxes hold such a start
+    /// are walked.
+    void keepVerticesWithinBlocks()
+    {
+        OrientedBox box;
+        for (const Face* face : m_result.near) {
+            forEachEdgeReleased(*face, [&](const Edge* edge) {
+                if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
+                    box.add(edge->point().asVector());
+            });
+        }
+        for (const SplicedRun& stretch : m_result.spliced) {
+            for (const LoopBlock* block : stretch.wholeBlocks) {
+                if (!box.isApartFrom(block->box, 0.0))
+                    keepVerticesOf(*block);
+            }
+        }
+    }
+
+    void keepVerticesOf(const LoopBlock& block)
+    {
+        for (const Edge* edge = block.first;; edge = edge->next()) {
+            m_isKeptVertex[Topology::indexOf(edge->vertex())] = true;
+            if (edge == block.last)
+                break;
         }
     }
 
@@ -109,10 +158,10 @@ private:
         return m_stretchPlaces ? (*m_stretchPlaces)[Topology::indexOf(edge)].stretch : StretchPlace::kNone;
     }
 
-    /// Releases the half-edges of a near face's loop that no stretch keeps, in the loop's order from its
-    /// first, passing over each stretch kept at once, and notes in `released` the vertices of those that no
-    /// other face uses.
-    void releaseLoopOf(const Face& face, std::vector<Vertex*>& released)
+    /// Shows `visit` the half-edges of a near face's loop that no stretch keeps, in the loop's order from its
+    /// first, passing over each stretch kept at once; each may release the half-edge it is shown.
+    template <class Visit>
+    void forEachEdgeReleased(const Face& face, Visit visit) const
     {
         Edge* const start = face.edgeLoop();
         const int startStretch = stretchHolding(start);
@@ -125,11 +174,20 @@ private:
                 edge = m_result.spliced[stretch].last->next();
                 continue;
             }
+            visit(edge);
+            edge = edge->next();
+        } while (edge != start);
+    }
+
+    /// Releases the half-edges of a near face's loop that no stretch keeps, and notes in `released` the
+    /// vertices of those that no other face uses.
+    void releaseLoopOf(const Face& face, std::vector<Vertex*>& released)
+    {
+        forEachEdgeReleased(face, [&](Edge* edge) {
             if (!m_isKeptVertex[Topology::indexOf(edge->vertex())])
                 released.push_back(edge->vertex());
             m_topology.release(edge);
-            edge = edge->next();
-        } while (edge != start);
+        });
     }
 
     /// Releases the near faces, last to first, their half-edges but the stretches kept and the vertices that

@@ -40,7 +40,13 @@ struct LoopBlock
     CentredBox centred; ///< The same box.
     /// The farthest that the starts of its half-edges lie from the plane of its loop's face.
     double reach;
+    /// Twice the area vector that its half-edges add to the loop, as seen from the start of the first.
+    Vector3d doubledArea;
 };
+
+/// Twice the area vector that the block's half-edges add to a loop, as seen from `origin`: summed otherwise
+/// than half-edge by half-edge, so it may differ from that sum in the last places.
+POLYKERNLIB_EXPORT Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin);
 
 /// The loop of a face without bridges and with many half-edges, in blocks from the face's first half-edge on.
 struct BlockedLoop
@@ -52,6 +58,22 @@ struct BlockedLoop
 
     /// Whether the blocks' reaches were measured from `other`.
     bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
+};
+
+/// The blocks of some long loops, found by their first half-edges, for walks that pass stretches of those
+/// loops block by block. A copy starts empty.
+class BlocksByStart
+{
+public:
+    /// Forgets every loop noted, with room for the half-edges of a body that stores `edgeCount`.
+    void startRound(std::size_t edgeCount) { m_at.startRound(edgeCount); }
+    /// Notes the blocks of `loop`, whose half-edges lie in that body.
+    void note(const BlockedLoop& loop);
+    /// The block noted that starts at `edge`; null where none does.
+    const LoopBlock* startingAt(const Edge* edge) const;
+
+private:
+    RoundTable<const LoopBlock*> m_at; ///< By the index of a half-edge.
 };
 
 /// Where a half-edge lies in the stretches of the near faces' loops that a boolean on the near faces leaves
@@ -72,8 +94,9 @@ class LongLoops
 {
 public:
     LongLoops() = default;
-    /// Inline, as the index that holds it is copied wherever a body is.
-    LongLoops(const LongLoops& other) : m_kept(other.m_kept), m_keptAt(other.m_keptAt)
+    /// Inline, as the index that holds it is copied wherever a body is. The copy holds no blocks noted
+    /// within stretches, which only a boolean that makes its faces holds.
+    LongLoops(const LongLoops& other)
     {
         m_byFace.reserve(other.m_byFace.size());
         for (const std::unique_ptr<BlockedLoop>& loop : other.m_byFace)
@@ -116,11 +139,12 @@ public:
     void redirect(const std::function<Edge*(const Edge*)>& counterpart);
 
 private:
-    /// A block of a near face that lies within a stretch kept, with the plane of that face.
+    /// A block of a near face that lies within a stretch kept, with the plane of that face, as the blocks
+    /// of the near faces forgotten hold them.
     struct KeptBlock
     {
-        LoopBlock block;
-        Plane plane;
+        const LoopBlock* block;
+        const Plane* plane;
     };
 
     /// Where the blocks of the face at `face` are kept, made room for.
@@ -131,6 +155,8 @@ private:
     std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
     /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
     std::vector<KeptBlock> m_kept;
+    /// The blocks of the near faces, forgotten, while a boolean makes its faces.
+    std::vector<std::unique_ptr<BlockedLoop>> m_forgotten;
     /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,
     /// or 0.
     std::vector<int> m_keptAt;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Polykern {
 
@@ -55,6 +56,9 @@ struct NearFacesIndex
     /// While a boolean on the near faces puts the faces made in their place: where each half-edge of the
     /// body lies in the stretches kept. Kept from one boolean to the next only to spare making it afresh.
     RoundTable<StretchPlace> stretchPlaces;
+    /// While a boolean on the near faces measures the stretches kept: the blocks of the loops that hold
+    /// them. Kept from one boolean to the next only to spare making it afresh.
+    BlocksByStart blockStarts;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
@@ -109,6 +113,9 @@ struct SplicedRun
     /// The area vector of the stretch closed by the chord run back: what the chord's face leaves out.
     Vector3d areaBeyond;
     OrientedBox box; ///< Round the stretch's points, in the world's frame.
+    /// The blocks of its loop that it holds whole, in its order, where the index keeps the loop in blocks:
+    /// they stand until the graft forgets the near faces' blocks.
+    std::vector<const LoopBlock*> wholeBlocks;
 };
 
 /// The stretches of `spliced` that lie in `face`'s loop.
@@ -168,8 +175,11 @@ void expandEarlyChords(Mesh& result, NearFacesFrame& frame, const BooleanOperand
                        std::vector<EarlyChord>& chords);
 
 /// The stretches of the near faces for the chords of `made`, whose frame stands for the half-edges of
-/// `frame`. Nothing where a chord's stretch is not a run of its face's loop without bridges.
-std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const NearFacesFrame& frame);
+/// `frame`, in `body`. Nothing where a chord's stretch is not a run of its face's loop without bridges. A
+/// stretch of a loop kept in blocks by `index` is measured block by block where it holds whole blocks, so
+/// its area may differ from the sum half-edge by half-edge in the last places.
+std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const NearFacesFrame& frame,
+                                                     const Body& body, NearFacesIndex& index);
 
 /// What a boolean on the faces near its tool made, for `graftNearFaces`.
 struct NearFacesResult

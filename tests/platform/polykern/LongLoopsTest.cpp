@@ -4,6 +4,7 @@
 #include "detail/NearFaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -161,10 +162,15 @@ bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 
 /// Whether the blocks that the index keeps of the face's loop run round it from its first half-edge, each
 /// with the box round the points of its half-edges and the end of its last, and the farthest that they lie
-/// from the face's plane, to the bit.
-testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Face& face)
+/// from the face's plane, to the bit, and whether their areas add up to the face's.
+testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Face& face, double area)
 {
     const Edge* edge = face.edgeLoop();
+    Vector3d doubled;
+    for (const LoopBlock& block : blocked.blocks)
+        doubled += doubledAreaFrom(block, edge->point());
+    if (std::abs(doubled % face.plane().normal / 2.0 - area) > 1e-6 * area)
+        return testing::AssertionFailure() << "the blocks hold an area of " << doubled.length() / 2.0;
     int start = 0;
     for (const LoopBlock& block : blocked.blocks) {
         if (block.first != edge || block.start != start)
@@ -187,8 +193,8 @@ testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Fac
     return testing::AssertionSuccess();
 }
 
-/// The faces of the body whose loops the index keeps in blocks, each checked.
-int FacesWithBlocksHoldingTheirLoops(const Body& body)
+/// The faces of the body whose loops the index keeps in blocks, each checked, and each of `area`.
+int FacesWithBlocksHoldingTheirLoops(const Body& body, double area)
 {
     const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
     if (!index)
@@ -196,7 +202,7 @@ int FacesWithBlocksHoldingTheirLoops(const Body& body)
     int faces = 0;
     for (const Face* face = body.faceList(); face; face = face->next()) {
         if (const BlockedLoop* blocked = index->longLoops.keptOf(Topology::indexOf(face))) {
-            EXPECT_TRUE(BlocksHoldTheLoop(*blocked, *face));
+            EXPECT_TRUE(BlocksHoldTheLoop(*blocked, *face, area));
             ++faces;
         }
     }
@@ -210,6 +216,12 @@ Body NotchOf(int cut)
     return Box({left, -10, -10}, {left + kNotchWidth, kNotchWidth, kHeight + 10});
 }
 
+/// The area of the bar's top with its first `cuts` notches of `NotchOf`.
+double TopAreaAfter(int cuts)
+{
+    return kBarVolume / kHeight - cuts * kNotchArea;
+}
+
 // From one cut to the next, the top and the bottom keep their loops in blocks, those within the far runs
 // taken over; a copy keeps them for its own half-edges, and a move drops them.
 TEST(LongLoops, TheBlocksKeptOfTheTopAndTheBottomHoldTheirLoopsAsTheyStand)
@@ -217,14 +229,49 @@ TEST(LongLoops, TheBlocksKeptOfTheTopAndTheBottomHoldTheirLoopsAsTheyStand)
     Body bar = NotchedBar();
     for (int cut = 0; cut < 6; ++cut) {
         bar -= NotchOf(cut);
-        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2) << cut;
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, TopAreaAfter(cut + 1)), 2) << cut;
     }
     const Body copy = bar;
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(copy), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(copy, TopAreaAfter(6)), 2);
     bar.transform(Placement(1));
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 0);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, TopAreaAfter(6)), 0);
     bar -= Placed(NotchOf(6), Placement(1));
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, TopAreaAfter(7)), 2);
+}
+
+// Cuts into the gaps between the notches, one after the other, end the far runs of the top's and the
+// bottom's loops at every place within a block, and a cut by the bar's first corner leaves a far run that
+// holds the start of the loops; a slot across the bar leaves two far runs in each. Each cut takes out what
+// geometry says, and the blocks kept add up to the area left.
+TEST(LongLoops, CutsAtEveryPlaceAlongTheBlocksComeOutAsGeometrySays)
+{
+    constexpr double kCutWidth = 16.0;
+    constexpr double kCutDepth = 10.0;
+    constexpr double kCutArea = kCutWidth * kCutDepth;
+    Body bar = NotchedBar();
+    double area = kBarVolume / kHeight;
+    int faces = kBarFaces;
+    const auto cut = [&](const Body& tool, double cutArea, int facesAdded) {
+        bar -= tool;
+        area -= cutArea;
+        faces += facesAdded;
+        EXPECT_TRUE(IsSolid(bar, area * kHeight, faces));
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, area), 2);
+    };
+    for (int gap = 10; gap < 18; ++gap) {
+        SCOPED_TRACE(gap);
+        // A gap's side falls in two, and the cut's three sides are new.
+        const double left =
+            gap * kNotchPitch + 15 + kNotchWidth + (kNotchPitch - kNotchWidth - kCutWidth) / 2;
+        cut(Box({left, 200 - kCutDepth, -10}, {left + kCutWidth, 210, kHeight + 10}), kCutArea, 4);
+    }
+    SCOPED_TRACE("by the first corner");
+    cut(Box({5, -10, -10}, {5 + kCutWidth, kCutDepth, kHeight + 10}), kCutArea, 4);
+    SCOPED_TRACE("across");
+    // The top and the bottom fall in two, with the blocks of each part's own loop; the plain side and a gap's
+    // side fall in two, and the slot's two sides are new.
+    bar -= Box({1240, -10, -10}, {1250, 210, kHeight + 10});
+    EXPECT_TRUE(IsSolid(bar, (area - 10 * 200) * kHeight, faces + 6));
 }
 
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
