@@ -1,5 +1,7 @@
 #include "SolidChecks.h"
 
+#include "support/Slabs.h"
+
 #include <limits>
 #include <set>
 #include <string>
@@ -10,33 +12,33 @@ namespace Solids {
 namespace {
 
 /// A slab with a square hole near one corner and a round one.
-Body PiercedSlab(const Transf3d& placement = {})
+SlabLayout PiercedSlab()
 {
-    return Drilled(Slab(100, 100, 10),
-                   {SquareTool({8, 9, 0}, 10, 0, 10), RoundTool({50, 14, 0}, 7, 8, 0, 10)}, placement);
+    return {100, 100, 10, {ThroughHole::square({8, 9, 0}, 10), ThroughHole::round({50, 14, 0}, 7, 8)}};
 }
 
 const double kPiercedArea = 9900.0 - FacetedArea(7, 8);
 
 /// A slab pierced by 70 square holes of 10 in a line along y, 5 apart and 30 from the sides; `isAcross`
 /// lays the line along x instead.
-Body SlabWithLineOfHoles(bool isAcross)
+SlabLayout SlabWithLineOfHoles(bool isAcross)
 {
-    const auto place = [&](double along, double aside, double height) {
-        return isAcross ? Point3d(along, aside, height) : Point3d(aside, along, height);
+    const auto place = [&](double along, double aside) {
+        return isAcross ? Point3d(along, aside, 0) : Point3d(aside, along, 0);
     };
     constexpr int kHoles = 70;
-    std::vector<Body> holes;
+    const Point3d farCorner = place(30 + 15 * kHoles - 5 + 30, 100);
+    SlabLayout slab{farCorner.x, farCorner.y, 10, {}};
     for (int hole = 0; hole < kHoles; ++hole)
-        holes.push_back(SquareTool(place(35 + 15 * hole, 50, 0), 10, 0, 10));
-    return Drilled(Box(place(0, 0, 0), place(30 + 15 * kHoles - 5 + 30, 100, 10)), holes, Placement(2));
+        slab.holes.push_back(ThroughHole::square(place(35 + 15 * hole, 50), 10));
+    return slab;
 }
 
 TEST(Booleans, AFaceOfManyHolesKeepsThoseOnTheSideKeptAndIsNotchedWhereTheCutMeetsOne)
 {
     // The cut runs through the middle of the 36th hole, across the top and the bottom, each of 71 loops:
     // the slab is placed, and so is the tool.
-    Body slab = SlabWithLineOfHoles(true);
+    Body slab = Drilled(SlabWithLineOfHoles(true), Placement(2));
     slab *= Placed(Box({-1, -1, -1}, {560, 101, 11}), Placement(2));
     EXPECT_TRUE(IsSolid(slab, 560.0 * 100.0 * 10.0 - 35 * 1000.0 - 500.0, 150));
 }
@@ -74,18 +76,19 @@ TEST(Body, HolesHangOnTheShortestBridges)
     // 54.1 away.
     std::vector<BridgeCase> cases;
     for (unsigned seed = 0; seed < 5; ++seed)
-        cases.push_back({"pierced slab, seed " + std::to_string(seed), PiercedSlab(Placement(seed)),
-                         Lengths({{5, 4}, {30, 4}})});
+        cases.push_back({"pierced slab, seed " + std::to_string(seed),
+                         Drilled(PiercedSlab(), Placement(seed)), Lengths({{5, 4}, {30, 4}})});
     for (const bool isAcross : {false, true})
         cases.push_back({isAcross ? "holes in a line along x" : "holes in a line along y",
-                         SlabWithLineOfHoles(isAcross), Lengths({{5, 4 * 69}, {54, 4}})});
+                         Drilled(SlabWithLineOfHoles(isAcross), Placement(2)),
+                         Lengths({{5, 4 * 69}, {54, 4}})});
     for (const BridgeCase& row : cases)
         EXPECT_EQ(BridgeLengths(row.slab), row.lengths) << row.name;
 }
 
 TEST(Body, AFaceKnowsItsContours)
 {
-    const Body slab = PiercedSlab();
+    const Body slab = Drilled(PiercedSlab(), {});
     const Face& top = *FaceAtHeight(slab, 10);
     std::vector<std::size_t> sizes;
     for (const std::vector<Edge*>& contour : top.contours())
@@ -111,7 +114,7 @@ TEST(Body, AnglesBetweenFacesAreMeasuredThroughTheMaterial)
 
 TEST(Body, AMirroredCopyIsASolidOfItsOwn)
 {
-    Body slab = PiercedSlab();
+    Body slab = Drilled(PiercedSlab(), {});
     FaceAtHeight(slab, 10)->setColor(4, true);
     const Body mirrored = Placed(slab, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, -2}});
     slab.init();
@@ -127,7 +130,7 @@ TEST(Body, AMirroredCopyIsASolidOfItsOwn)
 
 TEST(Body, AShearDropsCirclesAndAFlatteningIsRefused)
 {
-    Body slab = Placed(PiercedSlab(), {{0, 0, 0}, {1, 0, 1}, {0, 3, 0}, {0, 0, 1}});
+    Body slab = Placed(Drilled(PiercedSlab(), {}), {{0, 0, 0}, {1, 0, 1}, {0, 3, 0}, {0, 0, 1}});
     ExpectCurvedEdges(slab, 8, 0);
     EXPECT_THROW(slab.transform({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}), ErrorCode);
     EXPECT_TRUE(IsSolid(slab, 30.0 * kPiercedArea, 18));

@@ -1,6 +1,7 @@
 #include "SolidChecks.h"
 
 #include "PolykernFaults.h"
+#include "support/Slabs.h"
 
 #include <array>
 #include <cmath>
@@ -164,28 +165,9 @@ TEST(Booleans, RandomBoxesAgreeWithAVoxelGrid)
     }
 }
 
-/// A bar of 20000 by 1000 by 200 with 71 through holes and a pocket: a row of 52 holes that no plane below
-/// meets, one at the middle, two near it that reach just into and just short of the tools, 16 far away that
-/// reach past both of its long sides, and the pocket beside it, within the bar, between the far ones.
-Body PerforatedBar()
-{
-    Body bar = Box({0, 0, 0}, {20000, 1000, 200});
-    const auto drill = [&](double x, double lowY, double highY) {
-        bar -= Box({x - 25, lowY, -10}, {x + 25, highY, 210});
-    };
-    for (int hole = 0; hole < 52; ++hole)
-        drill(300.0 + 300.0 * hole, 125, 175);
-    drill(10000, 475, 525);
-    drill(10115, 445, 495);
-    drill(9874, 445, 495);
-    for (int hole = 0; hole < 8; ++hole) {
-        drill(1000.0 + 1000.0 * hole, 460, 640);
-        drill(12000.0 + 1000.0 * hole, 460, 640);
-    }
-    bar -= Box({9975, 575, 50}, {10025, 625, 150});
-    return bar;
-}
-
+// Of the perforated bar's holes, the row of 52 is met by no plane below, one lies at the middle, two near it
+// reach just into and just short of the tools, the 16 far away reach past both of its long sides, and the
+// pocket lies beside it, within the bar, between the far ones.
 constexpr double kPerforatedBarVolume = 4e9 - (55 * 50 * 50 + 16 * 50 * 180) * 200.0 - 50 * 50 * 100;
 
 struct BarCase

@@ -2,6 +2,7 @@
 
 #include "PolykernPoint2d.h"
 #include "detail/Topology.h"
+#include "support/Slabs.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,7 @@ Body GridOfHoles(int side, unsigned seed, bool isBridgedAfresh = false)
     std::mt19937 random(seed);
     if (seed > 0)
         std::shuffle(holes.begin(), holes.end(), random);
-    Body slab = Box({0, 0, 0}, {kPitch * side, kPitch * side, kThickness});
+    Body slab = Slab(kPitch * side, kPitch * side, kThickness);
     for (const int hole : holes) {
         slab -= SquareTool(hole / side, hole % side, seed > 0 ? static_cast<int>(random() % 4) : 0);
         if (isBridgedAfresh)
@@ -124,8 +125,7 @@ class DrilledSlab
 {
 public:
     DrilledSlab(double width, double depth)
-        : m_width(width), m_depth(depth), m_body(Box({0, 0, 0}, {width, depth, kThickness})),
-          m_fresh(m_body.copy())
+        : m_width(width), m_depth(depth), m_body(Slab(width, depth, kThickness)), m_fresh(m_body.copy())
     {}
 
     void drill(const Body& tool)
@@ -186,11 +186,9 @@ private:
 /// Drills round holes on a grid of `side` by `side` from `corner` on, checking the bridges on the way.
 void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
 {
-    for (int hole = 0; hole < side * side; ++hole) {
-        const int row = hole / side;
-        const int column = hole % side;
-        const Vector3d offset(kGridPitch * column, kGridPitch * row, 0);
-        slab.drill(RoundTool(corner + offset, 100.0, 8));
+    const std::vector<Point3d> centers = GridPoints(corner, kGridPitch, side, side);
+    for (std::size_t hole = 0; hole < centers.size(); ++hole) {
+        slab.drill(RoundTool(centers[hole], 100.0, 8));
         ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "hole " << hole;
     }
 }
@@ -307,12 +305,8 @@ double LengthOf(const Bridge& bridge)
 /// Drills 8 by 8 square holes, 200 wide at a pitch of 1000, from `corner` on.
 void DrillSquares(DrilledSlab& slab, const Point3d& corner)
 {
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const Point3d low = corner + Vector3d(kGridPitch * column, kGridPitch * row, 0);
-            slab.drill(Box(low, low + Vector3d(200, 200, kThickness)));
-        }
-    }
+    for (const Point3d& low : GridPoints(corner, kGridPitch, 8, 8))
+        slab.drill(Box(low, low + Vector3d(200, 200, kThickness)));
 }
 
 constexpr double kWideSlab = 40 * kGridPitch;

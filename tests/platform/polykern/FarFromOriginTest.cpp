@@ -83,6 +83,23 @@ TEST(FarFromOrigin, ASubtractionGivesTheRightHoleUpToTenBillion)
     }
 }
 
+/// Whether the boolean `operation` of `body` with `tool` refuses for inconsistent geometry, leaving the body
+/// as solid as it was, with the same faces and contours.
+testing::AssertionResult RefusesAndLeavesItAsItWas(const Body& body, char operation, const Body& tool)
+{
+    Body combined = body;
+    try {
+        Combine(combined, operation, tool);
+        return testing::AssertionFailure() << "no refusal";
+    } catch (ErrorCode code) {
+        if (code != eInconsistentGeometry)
+            return testing::AssertionFailure() << "refused with " << code;
+    }
+    if (const testing::AssertionResult solid = IsSolid(combined, body.volume(), body.faceCount()); !solid)
+        return solid;
+    return HaveTheSameContours(combined, body);
+}
+
 TEST(FarFromOrigin, ABooleanRefusesWhereCoordinatesCantBeHeldToTheFlushTolerance)
 {
     for (const double distance : {1e11, 1e12}) {
@@ -90,17 +107,8 @@ TEST(FarFromOrigin, ABooleanRefusesWhereCoordinatesCantBeHeldToTheFlushTolerance
             for (const Drill& drill : Drills()) {
                 for (const char operation : {'-', '+', '*'}) {
                     SCOPED_TRACE(testing::Message() << drill.name << " at " << distance << ", " << operation);
-                    const Body before = Placed(Slab(kLength, kWidth, kThickness), placement);
-                    Body slab = before;
-
-                    try {
-                        Combine(slab, operation, Placed(drill.tool, placement));
-                        ADD_FAILURE() << "no refusal";
-                    } catch (ErrorCode code) {
-                        EXPECT_EQ(code, eInconsistentGeometry);
-                    }
-                    EXPECT_TRUE(IsSolid(slab, before.volume(), 6));
-                    EXPECT_TRUE(HaveTheSameContours(slab, before));
+                    const Body slab = Placed(Slab(kLength, kWidth, kThickness), placement);
+                    EXPECT_TRUE(RefusesAndLeavesItAsItWas(slab, operation, Placed(drill.tool, placement)));
                 }
             }
         }
@@ -137,15 +145,7 @@ TEST(FarFromOrigin, ABooleanRefusesWhereTheBodyNearTheToolReachesTooFarFromTheOr
         for (const FarReachingBar& c : BarsReaching(reach)) {
             for (const char operation : {'-', '+', '*'}) {
                 SCOPED_TRACE(testing::Message() << c.name << " to " << reach << ", " << operation);
-                Body bar = c.bar;
-                try {
-                    Combine(bar, operation, c.tool);
-                    ADD_FAILURE() << "no refusal";
-                } catch (ErrorCode code) {
-                    EXPECT_EQ(code, eInconsistentGeometry);
-                }
-                EXPECT_EQ(bar.faceCount(), 6);
-                EXPECT_TRUE(HaveTheSameContours(bar, c.bar));
+                EXPECT_TRUE(RefusesAndLeavesItAsItWas(c.bar, operation, c.tool));
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "support/Slabs.h"
 
 #include <algorithm>
 #include <array>
@@ -35,19 +36,18 @@ constexpr double kRoundRadius = 100.0;
 constexpr int kRoundFacets = 8;
 constexpr int kHolesOfEachKind = 10;
 
-double AreaOf(const Hole& hole)
+/// `hole` as a hole of a slab's layout.
+ThroughHole Through(const Hole& hole)
 {
-    return hole.isSquare ? kSquareSide * kSquareSide : FacetedArea(kRoundRadius, kRoundFacets);
+    const Point3d center(hole.x, hole.y, 0);
+    return hole.isSquare ? ThroughHole::square(center, kSquareSide)
+                         : ThroughHole::round(center, kRoundRadius, kRoundFacets);
 }
 
 /// The prism that makes `hole`, reaching from `bottom` up to `top`.
 Body ToolFor(const Hole& hole, double bottom = -kOverreach, double top = kThickness + kOverreach)
 {
-    if (hole.isSquare) {
-        const double half = kSquareSide / 2.0;
-        return Box({hole.x - half, hole.y - half, bottom}, {hole.x + half, hole.y + half, top});
-    }
-    return Body::cylinder({{hole.x, hole.y, bottom}, {0, 0, top - bottom}}, kRoundRadius, kRoundFacets);
+    return HoleTool(Through(hole), bottom, top);
 }
 
 /// Ten columns a metre apart from x = 500: square holes at y = 750, eight-sided ones at y = 2250.
@@ -61,23 +61,19 @@ std::vector<Hole> GridOfHoles()
     return holes;
 }
 
-Body Slab()
+/// The slab with the holes of the grid, drilled by tools that reach past its faces.
+SlabLayout ManyHoledSlab()
 {
-    return Box({0, 0, 0}, {kLength, kWidth, kThickness});
-}
-
-Body DrilledSlab()
-{
-    Body slab = Slab();
+    SlabLayout slab{kLength, kWidth, kThickness, {}, kOverreach};
     for (const Hole& hole : GridOfHoles())
-        slab -= ToolFor(hole);
+        slab.holes.push_back(Through(hole));
     return slab;
 }
 
 double DrilledVolume()
 {
     double volume = kSlabVolume;
-    for (const Hole& hole : GridOfHoles())
+    for (const ThroughHole& hole : ManyHoledSlab().holes)
         volume -= kThickness * AreaOf(hole);
     return volume;
 }
@@ -350,7 +346,7 @@ void ExpectUntouchedPartsKept(const Body& slab, const Body& result, const Transf
 
 TEST(FarFromTool, BooleansNearSomeHolesLeaveTheOthersToTheBit)
 {
-    const Body drilled = DrilledSlab();
+    const Body drilled = Drilled(ManyHoledSlab());
     ASSERT_TRUE(IsSolid(drilled, DrilledVolume(), kDrilledFaces));
     ASSERT_EQ(drilled.vertexCount(), kDrilledVertices);
     for (const FarCase& row : FarCases()) {
@@ -370,23 +366,10 @@ TEST(FarFromTool, BooleansNearSomeHolesLeaveTheOthersToTheBit)
     }
 }
 
-/// The holes' places with a recess of 100 cut into the top at each square one and a boss of 100
-/// standing on the top at each eight-sided one.
-Body RecessedSlab()
-{
-    Body slab = Slab();
-    for (const Hole& hole : GridOfHoles()) {
-        if (hole.isSquare)
-            slab -= ToolFor(hole, 100, kThickness + kOverreach);
-        else
-            slab += ToolFor(hole, kThickness, 300);
-    }
-    return slab;
-}
-
 TEST(FarFromTool, RecessesAndBossesFarFromAHoleStay)
 {
-    const Body recessed = RecessedSlab();
+    // A recess 100 deep at each square hole, a boss 100 high at each eight-sided one.
+    const Body recessed = Recessed(ManyHoledSlab(), 100, 100);
     // A recess has four sides and a floor, a boss its facets and a top.
     constexpr int kRecessedFaces = 6 + kHolesOfEachKind * (5 + kRoundFacets + 1);
     const double recessedVolume = kSlabVolume - kHolesOfEachKind * 100 * kSquareSide * kSquareSide +
@@ -451,7 +434,7 @@ TEST(FarFromTool, StraightVerticesFarFromTheToolGoUnlessTheirMarksDiffer)
         {"a hole's side, one half coloured", SideEdge, true, 1},
         {"the slab's outline", OutlineEdge, false, 0},
     };
-    const Body drilled = DrilledSlab();
+    const Body drilled = Drilled(ManyHoledSlab());
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Body slab = drilled;
@@ -515,7 +498,7 @@ TEST(FarFromTool, AFailedBooleanLeavesAManyHoledSlabAsItWas)
          WithLevelMovedDown(Combined(cube, '+', Box({20000, 0, 0}, {21000, 1000, 1000})), 110),
          eInconsistentGeometry},
     };
-    const Body drilled = DrilledSlab();
+    const Body drilled = Drilled(ManyHoledSlab());
     for (const auto& row : cases) {
         for (const char operation : {'-', '+', '*'}) {
             SCOPED_TRACE(testing::Message() << row.name << " " << operation);
@@ -538,7 +521,7 @@ TEST(FarFromTool, SixtyHolesOneAfterAnotherMakeTheirContours)
 {
     constexpr int kRows = 6;
     constexpr int kHoles = kRows * 10;
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < 10; ++column)
             slab -= ToolFor({500.0 + 1000.0 * column, 250.0 + 500.0 * row, false});
@@ -560,7 +543,7 @@ TEST(FarFromTool, ASeamFlagWhereNoSeamIsGoesHoweverFarTheTool)
     const auto isRim = [](const Edge* edge) {
         return edge->face()->surface() && edge->partner() && !edge->partner()->face()->surface();
     };
-    Body slab = DrilledSlab();
+    Body slab = Drilled(ManyHoledSlab());
     const std::vector<Edge*> rims = EdgesWhere(slab, isRim);
     ASSERT_FALSE(rims.empty());
     rims.front()->setApproxFlag(true);
@@ -576,7 +559,7 @@ TEST(FarFromTool, FarHolesKeepTheirColours)
     constexpr Color kToolColour = 3;
     constexpr Color kHoleColour = 4;
     constexpr Color kEdgeColour = 7;
-    Body slab = DrilledSlab();
+    Body slab = Drilled(ManyHoledSlab());
     slab.setColor(kSlabColour);
     // The facets of the eight-sided hole at x = 1500, and one edge between two of them.
     const auto isOfTheHole = [](const Face& face) {
@@ -633,11 +616,11 @@ void ExpectSoundlyLinked(const Body& body)
 }
 
 /// A slab of 1000 x 100 x 10 with square holes of 10 at `starts` along x, from y 45 to 55.
-Body SmallSlabWithSquareHoles(const std::vector<double>& starts)
+SlabLayout SmallSlabWithSquareHoles(const std::vector<double>& starts)
 {
-    Body slab = Box({0, 0, 0}, {1000, 100, 10});
+    SlabLayout slab{1000, 100, 10, {}};
     for (const double start : starts)
-        slab -= Box({start, 45, 0}, {start + 10, 55, 10});
+        slab.holes.push_back(ThroughHole::square({start + 5, 50, 0}, 10));
     return slab;
 }
 
@@ -646,11 +629,11 @@ TEST(FarFromTool, ABooleanThatLeavesFewerPartsNearTheToolClosesTheGapsInTheStore
     // The tool takes two holes into one larger opening; the three holes far from it stay. Fewer faces and
     // vertices come back than were taken away, so the parts at the end of the stores fill the gaps; the
     // faces are walked for the half-edges of a vertex moved where the walk round it gives up.
-    Body walked = SmallSlabWithSquareHoles({100, 200, 700, 800, 900});
+    Body walked = Drilled(SmallSlabWithSquareHoles({100, 200, 700, 800, 900}));
     EXPECT_TRUE(TakesFallback(faults::Fallback::stepsRoundVertex, [&] {
         walked -= Box({50, 20, 0}, {300, 80, 10});
     }));
-    Body slab = SmallSlabWithSquareHoles({100, 200, 700, 800, 900});
+    Body slab = Drilled(SmallSlabWithSquareHoles({100, 200, 700, 800, 900}));
     slab -= Box({50, 20, 0}, {300, 80, 10});
     EXPECT_EQ(LoopsOf(walked).size(), LoopsOf(slab).size());
     for (std::size_t face = 0; face < LoopsOf(slab).size(); ++face)
@@ -676,7 +659,7 @@ TEST(FarFromTool, ABodyWhoseLastPartsWentWithTheToolCanBeCopiedAndCutAgain)
 {
     // The holes that the tool takes were made last, so their parts lay at the ends of the stores, which
     // shrink; the half-edges left over from them must not point there.
-    Body slab = SmallSlabWithSquareHoles({700, 800, 900, 100, 200});
+    Body slab = Drilled(SmallSlabWithSquareHoles({700, 800, 900, 100, 200}));
     slab -= Box({50, 20, 0}, {300, 80, 10});
     const Body copy = slab;
     Body cut = copy;
@@ -692,7 +675,7 @@ TEST(FarFromTool, AMirroredSlabClosesTheGapsOfCutsThatJoinHoles)
     // A mirror turns every loop, so that the vertices no longer know the half-edges that leave them: those
     // of the parts that move into the gaps at the second cut are found by walking the faces.
     const Transf3d mirror({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-    Body slab = SmallSlabWithSquareHoles({100, 200, 700, 800, 400, 900});
+    Body slab = Drilled(SmallSlabWithSquareHoles({100, 200, 700, 800, 400, 900}));
     slab -= Box({50, 20, 0}, {300, 80, 10});
     slab.transform(mirror);
     slab -= Placed(Box({650, 20, 0}, {850, 80, 10}), mirror);
@@ -708,7 +691,7 @@ TEST(FarFromTool, AMirroredSlabClosesTheGapsOfCutsThatJoinHoles)
 TEST(FarFromTool, APinStandingFreeInAHoleKeepsItsPlaceWhenAHoleIsCutFarAway)
 {
     // The pin is a lump of its own, as high as the slab, in a hole that it does not touch.
-    Body slab = SmallSlabWithSquareHoles({});
+    Body slab = Drilled(SmallSlabWithSquareHoles({}));
     slab -= Box({100, 30, 0}, {140, 70, 10});
     slab += Box({110, 40, 0}, {130, 60, 10});
     slab -= Box({700, 45, 0}, {710, 55, 10});
@@ -737,7 +720,7 @@ TEST(FarFromTool, APinThroughAHoleIsCutWhereTheToolReachesIt)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Body slab = SmallSlabWithSquareHoles({});
+        Body slab = Drilled(SmallSlabWithSquareHoles({}));
         slab -= Box({100, 30, 0}, {140, 70, 10});
         slab += Box({110, 40, -50}, {130, 60, 60});
         ASSERT_EQ(slab.lumps().size(), 2U);
@@ -757,11 +740,11 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
     // come out the same, a bridge joins each hole, and the stores hold no more half-edges.
     using faults::Fallback;
     const Body tool = ToolFor({5000, 1500, true});
-    const Body quick = Combined(DrilledSlab(), '-', tool);
+    const Body quick = Combined(Drilled(ManyHoledSlab()), '-', tool);
     for (const Fallback fallback : {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced,
                                     Fallback::clearView, Fallback::mendedLoop}) {
         SCOPED_TRACE(static_cast<int>(fallback));
-        Body slab = DrilledSlab();
+        Body slab = Drilled(ManyHoledSlab());
         EXPECT_TRUE(TakesFallback(fallback, [&] { slab -= tool; }));
         EXPECT_TRUE(
             IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
@@ -783,7 +766,7 @@ TEST(FarFromTool, FarHolesBridgedWithoutAClearViewComeBackWhole)
     // as the holes come back. Bridging with a clear view is given up there, and bridging without one joins
     // every hole all the same: the slab comes out whole, with the contours that a clear view gives.
     const Body block = Box({kLength, 1000, 0}, {kLength + 500, 2000, kThickness});
-    Body slab = DrilledSlab();
+    Body slab = Drilled(ManyHoledSlab());
     Topology::forgetFarGroups(slab);
     const Body quick = Combined(slab, '+', block);
     EXPECT_TRUE(TakesFallback(faults::Fallback::clearView, [&] { slab += block; }));

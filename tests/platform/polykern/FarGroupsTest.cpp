@@ -23,11 +23,6 @@ constexpr double kLength = 2000.0;
 constexpr double kWidth = 600.0;
 constexpr double kThickness = 20.0;
 
-Body Slab()
-{
-    return Box({0, 0, 0}, {kLength, kWidth, kThickness});
-}
-
 /// A hole by the lowest index of its half-edges, which stands whichever of them the hole starts at.
 int KeyOf(const FarParts::Hole& hole)
 {
@@ -220,7 +215,7 @@ testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& prob
 TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
 {
     std::mt19937 random(20);
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     int keptSteps = 0;
     constexpr int kSteps = 160;
     for (int step = 0; step < kSteps; ++step) {
@@ -280,7 +275,7 @@ TEST(FarGroups, ABooleanThatLeavesFewerPartsKeepsThemAsAFreshWalkFindsThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Body slab = Slab();
+        Body slab = Slab(kLength, kWidth, kThickness);
         for (const auto& [operation, feature] : c.near)
             Combine(slab, operation, feature);
         slab -= hole(100);
@@ -304,7 +299,7 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
     // middle one.
     constexpr int kHoles = 25;
     constexpr double kSide = 10.0;
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     const auto xOf = [](int hole) { return 400.0 + 40.0 * hole; };
     for (int hole = 0; hole < kHoles; ++hole)
         slab -= Box({xOf(hole) - kSide / 2, 295, -5}, {xOf(hole) + kSide / 2, 305, kThickness + 5});
@@ -340,7 +335,7 @@ TEST(FarGroups, AHoleBesideAHoleNearTheToolStaysFar)
     constexpr double kSide = 40.0;
     constexpr double kGap = 1.0;
     const auto lowOf = [](int hole) { return 300.0 + (kSide + kGap) * hole; };
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     for (int hole = 0; hole < kHoles; ++hole)
         slab -= Box({lowOf(hole), 280, -5}, {lowOf(hole) + kSide, 280 + kSide, kThickness + 5});
     const Body tool = Box({lowOf(kHoles), 280, -5}, {lowOf(kHoles) + kSide, 280 + kSide, kThickness + 5});
@@ -397,7 +392,8 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
              const Point3d moved = vertex->point() + Vector3d(0, 0, 0.5);
              body.moveVertices({&vertex, 1}, {&moved, 1});
          }},
-        {"a seam flag of any edge", [&](Body&) { Slab().faceList()->edgeLoop()->setApproxFlag(true); }},
+        {"a seam flag of any edge",
+         [&](Body&) { Slab(kLength, kWidth, kThickness).faceList()->edgeLoop()->setApproxFlag(true); }},
         {"a seam flag of its own", [&](Body& body) { rimEdge(body)->setApproxFlag(false); }},
         {"an intersection",
          [](Body& body) {
@@ -410,7 +406,7 @@ TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
-        Body slab = Slab();
+        Body slab = Slab(kLength, kWidth, kThickness);
         slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
         slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
         slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
@@ -444,7 +440,7 @@ TEST(FarGroups, AMoveThatKeepsLengthsTakesThemAlong)
     const double boss = FacetedArea(12, 6) * 10;
     for (const auto& [name, move] : moves) {
         SCOPED_TRACE(name);
-        Body slab = Slab();
+        Body slab = Slab(kLength, kWidth, kThickness);
         slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
         slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
         for (int inRow = 0; inRow < kInRow; ++inRow)
@@ -499,7 +495,7 @@ TEST(FarGroups, AMoveTakesTheSurfaceOfACurvedFaceThatTookFarHolesBackAlong)
 TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
 {
     // Two readers of one body may find its far groups at once: neither may write into what the body keeps.
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
@@ -558,7 +554,7 @@ TEST(FarGroups, AHoleFiledByPlaceIsFoundNearWhereverTheBodyHasMoved)
 
 TEST(FarGroups, ColoursOfPartsAndFlagsOfVerticesKeepThem)
 {
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     ASSERT_TRUE(HasFarGroups(slab));
@@ -584,7 +580,7 @@ TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
             count += vertex->flags() != 0 ? 1 : 0;
         return count;
     };
-    Body slab = Slab();
+    Body slab = Slab(kLength, kWidth, kThickness);
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     for (Vertex* vertex = slab.vertexList(); vertex; vertex = vertex->next())
@@ -635,8 +631,8 @@ TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
 {
     // A seam flag set on another body first, so that the count of such changes is not zero: a copy that
     // did not take over when its record was made would drop it.
-    Slab().faceList()->edgeLoop()->setApproxFlag(true);
-    Body slab = Slab();
+    Slab(kLength, kWidth, kThickness).faceList()->edgeLoop()->setApproxFlag(true);
+    Body slab = Slab(kLength, kWidth, kThickness);
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
     ASSERT_TRUE(HasFarGroups(slab));
@@ -668,7 +664,7 @@ TEST(FarGroups, ACopyAndItsOriginalGoOnApart)
     const auto holeAt = [](const Point3d& centre) {
         return Body::cylinder({{centre.x, centre.y, -5}, {0, 0, kThickness + 10}}, 20, 8);
     };
-    Body original = Slab();
+    Body original = Slab(kLength, kWidth, kThickness);
     original -= holeAt({1000, 300, 0});
     original -= holeAt(left);
     original -= holeAt(right);

@@ -3,6 +3,7 @@
 #include "bridging/Bridges.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
+#include "support/Slabs.h"
 
 #include <algorithm>
 #include <array>
@@ -25,14 +26,10 @@ Body Pin(double x, double y, double radius)
 /// A slab with 8 by 8 round holes, whose big faces have enough contours to keep how they were bridged.
 /// The band above the top row of holes is clear of bridges, and so is the rest of a slab wider than
 /// `side`.
-Body SlabWithAGridOfHoles(double side = kSlabSide)
+SlabLayout SlabWithAGridOfHoles(double side = kSlabSide)
 {
-    Body slab = Box({0, 0, 0}, {side, side, kThickness});
-    for (int row = 0; row < kGridSide; ++row) {
-        for (int column = 0; column < kGridSide; ++column)
-            slab -= Pin(500 + kPitch * column, 500 + kPitch * row, 100);
-    }
-    return slab;
+    const std::vector<Point3d> centers = GridPoints({500, 500, 0}, kPitch, kGridSide, kGridSide);
+    return {side, side, kThickness, RoundHoles(centers, 100, 8)};
 }
 
 /// The middle of the first bridge of the top face that joins two holes.
@@ -77,7 +74,7 @@ TEST(KeptBridges, AToolKeepsTheBridgesThatItDoesNotComeNear)
     // Each big face has 65 contours. Whatever the tool, in a slab turned after its holes were made too,
     // the bridges between holes away from it stay, and those it comes near are made again with a clear
     // view.
-    const Body slab = SlabWithAGridOfHoles();
+    const Body slab = Drilled(SlabWithAGridOfHoles());
     const Transf3d turn =
         Transf3d::rotation({{kSlabSide / 2, kSlabSide / 2, 0}, Vector3d(1, 2, 3).normalize()}, 0.7);
     const Point3d onABridge = MiddleOfABridgeBetweenHoles(slab);
@@ -113,7 +110,7 @@ TEST(KeptBridges, AWalkDueOnlyToGapsInTheFarGroupsKeepsTheBridgesAwayFromTheTool
     // Each tool swallows the hole that the last one cut, whose far group goes and leaves gaps among the
     // numbers of the holes. Once most of them are gaps, the next boolean finds the far groups with a walk,
     // while the bridges are still those that the last boolean made, each with a clear view.
-    Body slab = SlabWithAGridOfHoles();
+    Body slab = Drilled(SlabWithAGridOfHoles());
     bool hasWalked = false;
     for (int cut = 0; cut < 1000 && !hasWalked; ++cut) {
         hasWalked = !farGroupsOf(slab)->isContinued;
@@ -131,7 +128,7 @@ TEST(KeptBridges, AHoleFartherFromEveryContourThanTheBridgesIsJoinedToTheNearest
     // hole and farther from the outline's corners, where the longest bridge is 800 mm: the search about it
     // widens until it finds a contour to see.
     const double side = 4.0 * kSlabSide;
-    Body slab = SlabWithAGridOfHoles(side);
+    Body slab = Drilled(SlabWithAGridOfHoles(side));
     Body fresh = Forgetful(slab);
     const Body before = slab;
     const Body hole = Pin(side / 2, side / 2, 50);
@@ -158,7 +155,7 @@ TEST(KeptBridges, ANewHoleIsNotBridgedAcrossWhatKeepsItsPlace)
 {
     // Something far enough from a new hole to keep its place lies between the hole and the contour
     // nearest to it: the hole's shortest way crosses it, so only it turns that way down.
-    const Body grid = SlabWithAGridOfHoles();
+    const Body grid = Drilled(SlabWithAGridOfHoles());
     const Point3d middle = MiddleOfABridgeBetweenHoles(grid);
     const BridgeEnds bridge = BridgeThrough(grid, middle);
     const Vector3d aside = Vector3d::kZDir.cross(bridge[1] - bridge[0]).normalize() * 20.0;
@@ -193,7 +190,7 @@ TEST(KeptBridges, ABridgeBesideANewHoleIsKept)
 {
     // A small hole beside the middle of a bridge between holes is nearer to both its holes than they are
     // to each other, but does not block the bridge: the bridge stays, and the hole gets one of its own.
-    Body slab = SlabWithAGridOfHoles();
+    Body slab = Drilled(SlabWithAGridOfHoles());
     const Point3d middle = MiddleOfABridgeBetweenHoles(slab);
     const BridgeEnds beside = BridgeThrough(slab, middle);
     const Vector3d aside = Vector3d::kZDir.cross(beside[1] - beside[0]).normalize() * 150.0;
@@ -215,7 +212,7 @@ TEST(KeptBridges, SmallHolesAnywhereInATurnedSlabKeepTheBridgesTheyDoNotComeNear
     // wherever they are joined.
     for (const unsigned seed : {2u, 4u, 6u}) {
         const Transf3d placement = Placement(seed);
-        Body slab = Placed(SlabWithAGridOfHoles(), placement);
+        Body slab = Placed(Drilled(SlabWithAGridOfHoles()), placement);
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> place(200.0, kSlabSide - 200.0);
         std::uniform_real_distribution<double> radius(5.0, 120.0);
@@ -255,7 +252,7 @@ TEST(KeptBridges, AMovedSlabThenCutIsTheSlabCutThenMoved)
 {
     // A move takes the bridges along, a mirror too, which turns every loop the other way round: the next
     // hole gives what it gives in the slab cut before the move.
-    const Body slab = SlabWithAGridOfHoles();
+    const Body slab = Drilled(SlabWithAGridOfHoles());
     const Body pin = Pin(8600, 8600, 50);
     const struct
     {

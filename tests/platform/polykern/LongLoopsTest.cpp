@@ -2,6 +2,7 @@
 #include "SolidChecks.h"
 
 #include "detail/NearFaces.h"
+#include "support/Slabs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,22 +20,6 @@ constexpr double kHeight = 100.0;
 constexpr double kNotchWidth = 20.0;
 constexpr double kNotchPitch = 50.0;
 constexpr double kNotchArea = kNotchWidth * kNotchWidth;
-
-/// A bar 2,000 long along x and 200 wide, its side at y = 200 notched 40 times from x = 15 on: its top and
-/// bottom are each one loop of 164 half-edges, and it has 166 faces (41 of its notched side between the
-/// notches, 3 for each notch).
-Body NotchedBar()
-{
-    std::vector<Point3d> base{{0, 0, 0}, {2000, 0, 0}, {2000, 200, 0}};
-    for (int notch = 39; notch >= 0; --notch) {
-        const double right = notch * kNotchPitch + 15 + kNotchWidth;
-        base.insert(
-            base.end(),
-            {{right, 200, 0}, {right, 180, 0}, {right - kNotchWidth, 180, 0}, {right - kNotchWidth, 200, 0}});
-    }
-    base.push_back({0, 200, 0});
-    return Prism(base, {0, 0, kHeight});
-}
 
 constexpr double kBarVolume = (2000.0 * 200.0 - 40 * kNotchArea) * kHeight;
 constexpr int kBarFaces = 166;

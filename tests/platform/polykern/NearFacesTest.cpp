@@ -5,6 +5,7 @@
 #include "detail/NearFaces.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
+#include "support/Slabs.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,26 +28,10 @@ constexpr double kCombVolume = kCombLength * kSide * kSide + kTeeth * 50.0 * kSi
 constexpr int kCombFaces = 6 + 4 * kTeeth;
 constexpr int kCombVertices = 2 * (4 + 4 * kTeeth);
 
-/// The tooth of a comb `tooth` places along it.
-Body Tooth(int tooth)
-{
-    return Box({tooth * kSide + 25, 0, kSide}, {tooth * kSide + 75, kSide, 150});
-}
-
 /// A box about the tooth `tooth` places along a comb, wider than the tooth but not the comb's pitch.
 Body AroundTooth(int tooth)
 {
     return Box({tooth * kSide + 10, -10, kSide}, {tooth * kSide + 90, kSide + 10, 200});
-}
-
-/// A bar along x, 1,600 long and 100 square, with teeth 50 wide and 50 high across its top every 100,
-/// each united in turn: once the comb has many faces, each tooth is united on the faces near it.
-Body Comb()
-{
-    Body comb = Box({0, 0, 0}, {kCombLength, kSide, kSide});
-    for (int tooth = 0; tooth < kTeeth; ++tooth)
-        comb += Tooth(tooth);
-    return comb;
 }
 
 /// A comb with an arm 500 long along y from its far end.
@@ -271,7 +256,7 @@ TEST(NearFaces, VerticesMovedIntoFreedPlacesFindTheirHalfEdgesByAWalkWhereTheFil
         EXPECT_TRUE(TakesFallback(Fallback::leavingEdges, [&] { comb -= AroundTooth(tooth); }));
         EXPECT_TRUE(IsSolid(comb, kCombVolume - 50.0 * kSide * 50.0, kCombFaces - 4));
         EXPECT_EQ(comb.vertexCount(), kCombVertices - 8);
-        comb += Tooth(tooth);
+        comb += CombTooth(tooth);
         EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
     }
 }
