@@ -205,9 +205,11 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
     const PartStore<Face>& faces = Topology::of(body).faces();
     int winding = 0;
     for (const int face : found) {
-        if (!isLeftOut(face))
-            continue;
+        // A face whose section adds nothing leaves the count as it is, left out or not; whether it is left
+        // out costs more to tell than its section along the ray, so that is asked only where it matters.
         const std::optional<int> faceWinding = count.windingOf(faces[face]);
+        if (faceWinding == 0 || !isLeftOut(face))
+            continue;
         if (!faceWinding)
             return std::nullopt;
         winding += *faceWinding;
