@@ -123,18 +123,21 @@ private:
         m_falling.clear();
         m_rising.clear();
         const Vector3d line = m_plane.normal.cross(face.plane().normal);
+        // Each half-edge ends where the next starts, so each point's height is measured once.
+        std::optional<double> fromHeight = heightOf(face.edgeLoop()->point());
         for (const Edge* edge : EdgeLoop(face)) {
-            const std::optional<double> fromHeight = heightOf(edge->point());
             const std::optional<double> toHeight = heightOf(edge->endPoint());
             if (!fromHeight || !toHeight)
                 return false;
             const bool endsAbove = *toHeight > 0.0;
-            if ((*fromHeight > 0.0) == endsAbove)
-                continue;
-            const Crossing crossing =
-                endsAbove ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
-                          : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
-            (endsAbove ? m_rising : m_falling).push_back(crossing);
+            const bool startsAbove = *fromHeight > 0.0;
+            if (startsAbove != endsAbove) {
+                const Crossing crossing =
+                    endsAbove ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
+                              : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
+                (endsAbove ? m_rising : m_falling).push_back(crossing);
+            }
+            fromHeight = toHeight;
         }
         std::sort(m_falling.begin(), m_falling.end());
         std::sort(m_rising.begin(), m_rising.end());
@@ -199,8 +202,8 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
                                 const std::function<bool(int face)>& isLeftOut, double clearance)
 {
     std::vector<int> found;
+    // The count is a sum, and any face that can't be told gives the ray up: the order of the faces is free.
     facesAlong(boxes, nullptr, from, direction * length, clearance, found);
-    std::sort(found.begin(), found.end());
     RayCount count(from, direction, plane, reach, clearance);
     const PartStore<Face>& faces = Topology::of(body).faces();
     int winding = 0;
