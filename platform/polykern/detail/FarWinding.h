@@ -34,7 +34,8 @@ POLYKERNLIB_EXPORT void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame
 /// too near the end of a section, runs along one, or meets a face with holes or with a point that may count
 /// either way. The direction of the ray that told comes with the count, for sections not all of whose
 /// loops lie clear of `from`: those of other faces counted along the same ray add up to the winding of all.
-/// `isLeftOut` is asked only of faces whose sections along a ray would change the count or keep it from telling.
+/// `isLeftOut` is asked only of the faces whose sections along a ray change the count or keep it from
+/// telling.
 POLYKERNLIB_EXPORT std::optional<RayWinding>
 farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
                 const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut, double clearance);

@@ -167,16 +167,16 @@ TEST(NearFacesSections, OnlyTheFacesLeftOutCountOrKeepARayFromTelling)
         bool isLeftSideLeftOut;
         std::optional<int> winding;
     } cases[] = {
-        {{30, 50, 50}, true, 1},             // inside, as the ray crosses the left side
-        {{30, 50, 50}, false, 0},            // the left side alone would have counted
-        {{0, 50, 50}, true, std::nullopt},   // on the left side, which every ray tried meets at its start
-        {{0, 50, 50}, false, 0},             // only the faces taken meet the ray there
-        {{-20, 50, 50}, true, 0},            // outside
+        {{30, 50, 50}, true, 1},           // inside, as the ray crosses the left side
+        {{30, 50, 50}, false, 0},          // the left side alone would have counted
+        {{0, 50, 50}, true, std::nullopt}, // on the left side, which every ray tried meets at its start
+        {{0, 50, 50}, false, 0},           // only the faces taken meet the ray there
+        {{-20, 50, 50}, true, 0},          // outside
     };
     for (const auto& c : cases) {
         const auto isLeftOut = [&](int face) { return face != leftSide || c.isLeftSideLeftOut; };
-        const std::optional<RayWinding> found = farWindingAbout(
-            c.from, halfway, 2 * kFlushTolerance, block, boxes, isLeftOut, 4 * kFlushTolerance);
+        const std::optional<RayWinding> found = farWindingAbout(c.from, halfway, 2 * kFlushTolerance, block,
+                                                                boxes, isLeftOut, 4 * kFlushTolerance);
         EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
             << c.from.x << (c.isLeftSideLeftOut ? " left out" : " taken");
     }
