@@ -197,9 +197,22 @@ private:
     std::vector<Crossing> m_rising;
 };
 
+/// How many times the section of `face`, the body's face at `index`, winds about the ray's start where the
+/// face is left out, 0 where it is not, and nothing where it is left out and the ray can't tell; `first` is
+/// asked first, and the other only where that leaves it open.
+std::optional<int> shareOf(const Face& face, int index, RayCount& count,
+                           const std::function<bool(int face)>& isLeftOut, FirstAsked first)
+{
+    if (first == FirstAsked::whetherLeftOut)
+        return isLeftOut(index) ? count.windingOf(face) : 0;
+    const std::optional<int> winding = count.windingOf(face);
+    return winding == 0 || !isLeftOut(index) ? 0 : winding;
+}
+
 std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, double length,
                                 const Plane& plane, double reach, const Body& body, const FaceBoxes& boxes,
-                                const std::function<bool(int face)>& isLeftOut, double clearance)
+                                const std::function<bool(int face)>& isLeftOut, double clearance,
+                                FirstAsked first)
 {
     std::vector<int> found;
     // The count is a sum, and any face that can't be told gives the ray up: the order of the faces is free.
@@ -208,14 +221,10 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
     const PartStore<Face>& faces = Topology::of(body).faces();
     int winding = 0;
     for (const int face : found) {
-        // A face whose section adds nothing leaves the count as it is, left out or not; whether it is left
-        // out costs more to tell than its section along the ray, so that is asked only where it matters.
-        const std::optional<int> faceWinding = count.windingOf(faces[face]);
-        if (faceWinding == 0 || !isLeftOut(face))
-            continue;
-        if (!faceWinding)
+        const std::optional<int> share = shareOf(faces[face], face, count, isLeftOut, first);
+        if (!share)
             return std::nullopt;
-        winding += *faceWinding;
+        winding += *share;
     }
     return winding;
 }
@@ -236,13 +245,14 @@ void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& fr
 
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
                                           const Body& body, const FaceBoxes& boxes,
-                                          const std::function<bool(int face)>& isLeftOut, double clearance)
+                                          const std::function<bool(int face)>& isLeftOut, double clearance,
+                                          FirstAsked first)
 {
     const std::vector<std::pair<double, Vector3d>> rays = raysFrom(from, plane, boxes.box());
     for (std::size_t ray = 0; ray < rays.size() && ray < kMostRays; ++ray) {
         const auto& [length, direction] = rays[ray];
         if (const std::optional<int> winding =
-                windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance))
+                windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance, first))
             return RayWinding{*winding, direction, length};
     }
     return std::nullopt;
