@@ -147,10 +147,10 @@ TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
 
 TEST(NearFacesSections, OnlyTheFacesLeftOutCountOrKeepARayFromTelling)
 {
-    // The block 200 by 100 alone, 100 high, in the plane halfway up. The rays go left first, the shortest
-    // way out. Its left side, at x = 0, is taken or left out: taken, its section neither counts nor stops a
-    // ray that starts on it, and the other sections, which the ray to the left does not cross, wind 0 times
-    // about any point on or left of it.
+    // The block 200 by 100 alone, 100 high, in the plane halfway up, whichever a ray asks of a face first.
+    // The rays go left first, the shortest way out. Its left side, at x = 0, is taken or left out: taken, its
+    // section neither counts nor stops a ray that starts on it, and the other sections, which the ray to the
+    // left does not cross, wind 0 times about any point on or left of it.
     const Body block = Box({0, 0, 0}, {200, 100, 100});
     FaceBoxes boxes;
     int leftSide = -1;
@@ -173,12 +173,15 @@ TEST(NearFacesSections, OnlyTheFacesLeftOutCountOrKeepARayFromTelling)
         {{0, 50, 50}, false, 0},           // only the faces taken meet the ray there
         {{-20, 50, 50}, true, 0},          // outside
     };
-    for (const auto& c : cases) {
-        const auto isLeftOut = [&](int face) { return face != leftSide || c.isLeftSideLeftOut; };
-        const std::optional<RayWinding> found = farWindingAbout(c.from, halfway, 2 * kFlushTolerance, block,
-                                                                boxes, isLeftOut, 4 * kFlushTolerance);
-        EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
-            << c.from.x << (c.isLeftSideLeftOut ? " left out" : " taken");
+    for (const FirstAsked first : {FirstAsked::whetherLeftOut, FirstAsked::section}) {
+        for (const auto& c : cases) {
+            const auto isLeftOut = [&](int face) { return face != leftSide || c.isLeftSideLeftOut; };
+            const std::optional<RayWinding> found = farWindingAbout(
+                c.from, halfway, 2 * kFlushTolerance, block, boxes, isLeftOut, 4 * kFlushTolerance, first);
+            EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
+                << c.from.x << (c.isLeftSideLeftOut ? " left out" : " taken")
+                << (first == FirstAsked::section ? ", section first" : "");
+        }
     }
 }
 
