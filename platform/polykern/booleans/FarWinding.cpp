@@ -123,18 +123,21 @@ private:
         m_falling.clear();
         m_rising.clear();
         const Vector3d line = m_plane.normal.cross(face.plane().normal);
+        // Each half-edge ends where the next starts, so each point's height is measured once.
+        std::optional<double> fromHeight = heightOf(face.edgeLoop()->point());
         for (const Edge* edge : EdgeLoop(face)) {
-            const std::optional<double> fromHeight = heightOf(edge->point());
             const std::optional<double> toHeight = heightOf(edge->endPoint());
             if (!fromHeight || !toHeight)
                 return false;
             const bool endsAbove = *toHeight > 0.0;
-            if ((*fromHeight > 0.0) == endsAbove)
-                continue;
-            const Crossing crossing =
-                endsAbove ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
-                          : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
-            (endsAbove ? m_rising : m_falling).push_back(crossing);
+            const bool startsAbove = *fromHeight > 0.0;
+            if (startsAbove != endsAbove) {
+                const Crossing crossing =
+                    endsAbove ? crossingOf(edge->point(), *fromHeight, edge->endPoint(), *toHeight, line)
+                              : crossingOf(edge->endPoint(), *toHeight, edge->point(), *fromHeight, line);
+                (endsAbove ? m_rising : m_falling).push_back(crossing);
+            }
+            fromHeight = toHeight;
         }
         std::sort(m_falling.begin(), m_falling.end());
         std::sort(m_rising.begin(), m_rising.end());
@@ -194,23 +197,34 @@ private:
     std::vector<Crossing> m_rising;
 };
 
+/// How many times the section of `face`, the body's face at `index`, winds about the ray's start where the
+/// face is left out, 0 where it is not, and nothing where it is left out and the ray can't tell; `first` is
+/// asked first, and the other only where that leaves it open.
+std::optional<int> shareOf(const Face& face, int index, RayCount& count,
+                           const std::function<bool(int face)>& isLeftOut, FirstAsked first)
+{
+    if (first == FirstAsked::whetherLeftOut)
+        return isLeftOut(index) ? count.windingOf(face) : 0;
+    const std::optional<int> winding = count.windingOf(face);
+    return winding == 0 || !isLeftOut(index) ? 0 : winding;
+}
+
 std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, double length,
                                 const Plane& plane, double reach, const Body& body, const FaceBoxes& boxes,
-                                const std::function<bool(int face)>& isLeftOut, double clearance)
+                                const std::function<bool(int face)>& isLeftOut, double clearance,
+                                FirstAsked first)
 {
     std::vector<int> found;
+    // The count is a sum, and any face that can't be told gives the ray up: the order of the faces is free.
     facesAlong(boxes, nullptr, from, direction * length, clearance, found);
-    std::sort(found.begin(), found.end());
     RayCount count(from, direction, plane, reach, clearance);
     const PartStore<Face>& faces = Topology::of(body).faces();
     int winding = 0;
     for (const int face : found) {
-        if (!isLeftOut(face))
-            continue;
-        const std::optional<int> faceWinding = count.windingOf(faces[face]);
-        if (!faceWinding)
+        const std::optional<int> share = shareOf(faces[face], face, count, isLeftOut, first);
+        if (!share)
             return std::nullopt;
-        winding += *faceWinding;
+        winding += *share;
     }
     return winding;
 }
@@ -231,13 +245,14 @@ void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& fr
 
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
                                           const Body& body, const FaceBoxes& boxes,
-                                          const std::function<bool(int face)>& isLeftOut, double clearance)
+                                          const std::function<bool(int face)>& isLeftOut, double clearance,
+                                          FirstAsked first)
 {
     const std::vector<std::pair<double, Vector3d>> rays = raysFrom(from, plane, boxes.box());
     for (std::size_t ray = 0; ray < rays.size() && ray < kMostRays; ++ray) {
         const auto& [length, direction] = rays[ray];
         if (const std::optional<int> winding =
-                windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance))
+                windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance, first))
             return RayWinding{*winding, direction, length};
     }
     return std::nullopt;

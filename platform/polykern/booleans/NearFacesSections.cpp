@@ -61,13 +61,14 @@ public:
     }
 
     /// How many times the sections of the faces that are neither candidates nor taken, as `isTaken` tells,
-    /// wind about the low corner of the box, and along which ray that was counted.
+    /// wind about the low corner of the box, and along which ray that was counted; `first` says whether the
+    /// ray asks that of a face before it counts its section.
     template <class IsTaken>
-    std::optional<RayWinding> windingOfOthers(IsTaken isTaken) const
+    std::optional<RayWinding> windingOfOthers(IsTaken isTaken, FirstAsked first) const
     {
         const auto isLeftOut = [&](int face) { return !isTaken(face) && !isCandidate(face); };
         return farWindingAbout(m_frame.lift(m_box.low), m_plane, m_reach, m_body, m_index.boxes, isLeftOut,
-                               kNearFacesReach);
+                               kNearFacesReach, first);
     }
 
     /// Whether `addFacesInto` takes the face, where it is no candidate.
@@ -176,14 +177,18 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
     std::optional<RayWinding> winding;
     if (inTurnedFrame) {
         if (!faults::takesFallback(faults::Fallback::farWinding))
-            winding = ofTool.windingOfOthers([&](int face) { return ofTool.isTakenInto(face); });
+            // Along a member aslant to the axes a ray meets the boxes of most faces in the world's frame,
+            // and telling whether one is taken or a candidate costs more than its section.
+            winding = ofTool.windingOfOthers([&](int face) { return ofTool.isTakenInto(face); },
+                                             FirstAsked::section);
         if (!winding)
             return false;
         ofTool.addFacesNear(*winding, clipClearanceOf(kFlushTolerance), candidates, taken.faces);
     } else {
         ofTool.addFacesInto(taken.faces);
         if (!faults::takesFallback(faults::Fallback::farWinding))
-            winding = ofTool.windingOfOthers([&](int face) { return taken.faces.contains(face); });
+            winding = ofTool.windingOfOthers([&](int face) { return taken.faces.contains(face); },
+                                             FirstAsked::whetherLeftOut);
         if (!winding) {
             ofTool.addAllFaces(taken.faces);
             return true;

@@ -18,6 +18,14 @@ struct RayWinding
     double length = 0.0; ///< How far the ray runs within the box round the body's faces.
 };
 
+/// What a ray that counts the sections of the faces left out asks first of each face that it meets: whether
+/// the face is left out, or how its section winds about the ray's start. The count is the same either way.
+enum class FirstAsked
+{
+    whetherLeftOut,
+    section,
+};
+
 /// Appends to `found` every face whose box in `boxes`, in `frame` or in the world's frame where that is null,
 /// the segment from `from` by `step`, in the world's frame, passes within `margin` of, widened by the box's
 /// rounding slack; in no set order.
@@ -34,8 +42,11 @@ POLYKERNLIB_EXPORT void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame
 /// too near the end of a section, runs along one, or meets a face with holes or with a point that may count
 /// either way. The direction of the ray that told comes with the count, for sections not all of whose
 /// loops lie clear of `from`: those of other faces counted along the same ray add up to the winding of all.
+/// `first` says which a ray asks first of each face that it meets, the cheaper: the other is asked only where
+/// the first leaves the face's share open.
 POLYKERNLIB_EXPORT std::optional<RayWinding>
 farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
-                const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut, double clearance);
+                const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut, double clearance,
+                FirstAsked first = FirstAsked::whetherLeftOut);
 
 } // namespace Polykern

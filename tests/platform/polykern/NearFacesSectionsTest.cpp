@@ -145,5 +145,45 @@ TEST(NearFacesSections, ARayThatMeetsTheEndOfASectionGivesWayToTheNext)
     EXPECT_EQ(windingAbout({0, 50, 50}), std::nullopt);
 }
 
+TEST(NearFacesSections, OnlyTheFacesLeftOutCountOrKeepARayFromTelling)
+{
+    // The block 200 by 100 alone, 100 high, in the plane halfway up, whichever a ray asks of a face first.
+    // The rays go left first, the shortest way out. Its left side, at x = 0, is taken or left out: taken, its
+    // section neither counts nor stops a ray that starts on it, and the other sections, which the ray to the
+    // left does not cross, wind 0 times about any point on or left of it.
+    const Body block = Box({0, 0, 0}, {200, 100, 100});
+    FaceBoxes boxes;
+    int leftSide = -1;
+    for (const Face* face = block.faceList(); face; face = face->next()) {
+        boxes.insert(Topology::indexOf(face), boxOf(*face));
+        if (face->plane().normal.x < -0.5)
+            leftSide = Topology::indexOf(face);
+    }
+    ASSERT_GE(leftSide, 0);
+    const Plane halfway(Point3d(0, 0, 50), Vector3d(0, 0, 1));
+    const struct
+    {
+        Point3d from;
+        bool isLeftSideLeftOut;
+        std::optional<int> winding;
+    } cases[] = {
+        {{30, 50, 50}, true, 1},           // inside, as the ray crosses the left side
+        {{30, 50, 50}, false, 0},          // the left side alone would have counted
+        {{0, 50, 50}, true, std::nullopt}, // on the left side, which every ray tried meets at its start
+        {{0, 50, 50}, false, 0},           // only the faces taken meet the ray there
+        {{-20, 50, 50}, true, 0},          // outside
+    };
+    for (const FirstAsked first : {FirstAsked::whetherLeftOut, FirstAsked::section}) {
+        for (const auto& c : cases) {
+            const auto isLeftOut = [&](int face) { return face != leftSide || c.isLeftSideLeftOut; };
+            const std::optional<RayWinding> found = farWindingAbout(
+                c.from, halfway, 2 * kFlushTolerance, block, boxes, isLeftOut, 4 * kFlushTolerance, first);
+            EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
+                << c.from.x << (c.isLeftSideLeftOut ? " left out" : " taken")
+                << (first == FirstAsked::section ? ", section first" : "");
+        }
+    }
+}
+
 } // namespace
 } // namespace Solids
