@@ -346,16 +346,16 @@ public:
             return;
         m_isStepping.resize(count);
         for (const ArcStep& step : steps)
-            m_isStepping[step.edge] = true;
+            m_isStepping[step.edge] = 1;
         for (const std::size_t index : orbiting) {
             const EdgeRun& run = runs[index];
             m_orbitingFirsts.push_back(run.first);
             for (const std::uint32_t arc : run.orbit->arcs)
-                m_isStepping[run.first + arc] = true;
+                m_isStepping[run.first + arc] = 1;
         }
     }
 
-    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
+    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge] != 0; }
 
     /// Whether every edge of the run that does not stay whole is an arc of the steps, or of its orbit.
     bool allUnsteadyStep(const EdgeRun& run) const
@@ -370,7 +370,8 @@ public:
 
 private:
     const std::vector<ArcStep>& m_steps;
-    std::vector<bool> m_isStepping;
+    // Bytes rather than bits: a union sets one for each arc that steps.
+    std::vector<char> m_isStepping;
     /// Where the runs that step along their orbits begin, rising.
     std::vector<std::size_t> m_orbitingFirsts;
 };
