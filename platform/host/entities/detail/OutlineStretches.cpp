@@ -88,8 +88,9 @@ void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, st
         kept.insert(kept.end(), fresh.begin(), fresh.end());
         std::ranges::inplace_merge(kept, kept.end() - static_cast<std::ptrdiff_t>(fresh.size()));
     }
-    std::size_t staying = 0;
-    for (std::size_t step = 0; step < steps.size(); ++step) {
+    // Those before the first kept one stay where they are.
+    auto staying = static_cast<std::size_t>(std::ranges::find(isKeptStep, char{1}) - isKeptStep.begin());
+    for (std::size_t step = staying; step < steps.size(); ++step) {
         if (!isKeptStep[step])
             steps[staying++] = steps[step];
     }
