@@ -137,8 +137,13 @@ void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
 /// one edge for all.
 std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
 {
+    // Room for one edge of each run and for each edge that does not stay whole, which most unions keep or
+    // step, so that the edges are not moved as they come.
+    std::size_t room = runs.size();
+    for (const EdgeRun& run : runs)
+        room += run.unsteady;
     std::vector<EdgeToKeep> edges;
-    edges.reserve(runs.size());
+    edges.reserve(room);
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const EdgeRun& run = runs[index];
         const bool isNear = Overlap(run.box, reach);
@@ -345,7 +350,7 @@ public:
     {
         if (steps.empty() && orbiting.empty())
             return;
-        m_isStepping.resize(count);
+        m_isStepping.assign(count, 0);
         for (const ArcStep& step : steps)
             m_isStepping[step.edge] = 1;
         for (const std::size_t index : orbiting) {
