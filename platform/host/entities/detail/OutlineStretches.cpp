@@ -88,8 +88,9 @@ void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, st
         kept.insert(kept.end(), fresh.begin(), fresh.end());
         std::ranges::inplace_merge(kept, kept.end() - static_cast<std::ptrdiff_t>(fresh.size()));
     }
-    std::size_t staying = 0;
-    for (std::size_t step = 0; step < steps.size(); ++step) {
+    // Those before the first kept one stay where they are.
+    auto staying = static_cast<std::size_t>(std::ranges::find(isKeptStep, char{1}) - isKeptStep.begin());
+    for (std::size_t step = staying; step < steps.size(); ++step) {
         if (!isKeptStep[step])
             steps[staying++] = steps[step];
     }
@@ -136,8 +137,13 @@ void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
 /// one edge for all.
 std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
 {
+    // Room for one edge of each run and for each edge that does not stay whole, which most unions keep or
+    // step, so that the edges are not moved as they come.
+    std::size_t room = runs.size();
+    for (const EdgeRun& run : runs)
+        room += run.unsteady;
     std::vector<EdgeToKeep> edges;
-    edges.reserve(runs.size());
+    edges.reserve(room);
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const EdgeRun& run = runs[index];
         const bool isNear = Overlap(run.box, reach);
@@ -344,18 +350,18 @@ public:
     {
         if (steps.empty() && orbiting.empty())
             return;
-        m_isStepping.resize(count);
+        m_isStepping.assign(count, 0);
         for (const ArcStep& step : steps)
-            m_isStepping[step.edge] = true;
+            m_isStepping[step.edge] = 1;
         for (const std::size_t index : orbiting) {
             const EdgeRun& run = runs[index];
             m_orbitingFirsts.push_back(run.first);
             for (const std::uint32_t arc : run.orbit->arcs)
-                m_isStepping[run.first + arc] = true;
+                m_isStepping[run.first + arc] = 1;
         }
     }
 
-    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge]; }
+    bool operator()(std::size_t edge) const { return !m_isStepping.empty() && m_isStepping[edge] != 0; }
 
     /// Whether every edge of the run that does not stay whole is an arc of the steps, or of its orbit.
     bool allUnsteadyStep(const EdgeRun& run) const
@@ -370,7 +376,8 @@ public:
 
 private:
     const std::vector<ArcStep>& m_steps;
-    std::vector<bool> m_isStepping;
+    // Bytes rather than bits: a union sets one for each arc that steps.
+    std::vector<char> m_isStepping;
     /// Where the runs that step along their orbits begin, rising.
     std::vector<std::size_t> m_orbitingFirsts;
 };

@@ -287,6 +287,23 @@ void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found
     }
 }
 
+/// Sorts the runs, which begin at corners of their own, by the corner where each begins; those of one
+/// stretch come rising but for one turn round the loop's end, which a rotation puts right without sorting.
+void PutInOrderOfFirst(std::vector<EdgeRun>& runs)
+{
+    const auto isAfter = [](const EdgeRun& one, const EdgeRun& other) { return other.first < one.first; };
+    const auto turn = std::ranges::adjacent_find(runs, isAfter);
+    if (turn == runs.end())
+        return;
+    const auto rest = turn + 1;
+    if (std::ranges::adjacent_find(rest, runs.end(), isAfter) == runs.end() &&
+        runs.back().first < runs.front().first) {
+        std::rotate(runs.begin(), rest, runs.end());
+        return;
+    }
+    std::ranges::sort(runs, {}, &EdgeRun::first);
+}
+
 /// The runs of the loop into which the stretches `found` were put back: those of `runs`, of the whole
 /// outline, that lie inside a stretch stay as they were, and the rest are made anew. The arcs of `steps`
 /// stepped them, and the runs `orbiting` step along their orbits; the runs that stay take their orbits, each
@@ -322,7 +339,7 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         ForEachPiece(runs, stretch.first, (stretch.last + count - stretch.first) % count, keep,
                      [](std::size_t) {});
     }
-    std::ranges::sort(kept, {}, &EdgeRun::first);
+    PutInOrderOfFirst(kept);
     std::vector<EdgeRun> after;
     after.reserve(kept.size() + loop.size() / kRunEdges + 2 * found.size() + 1);
     std::size_t next = 0;

@@ -889,6 +889,56 @@ TEST(RegionOrder, ACombOfManyRoundTipsInAnyOrderGivesWhatAnOverlayOfAllGives)
     EXPECT_NEAR(AreaOf(region), area - 1 + (117.5 - 41.5 - covered), 1e-9 * area);
 }
 
+TEST(RegionOrder, RoundTipsAddedFromEitherEndGiveWhatAnOverlayOfAllGives)
+{
+    // 48 round-tipped teeth on a base, 196 corners in runs of edges that hold many tips each. Where a new
+    // tooth comes near the outline's first corner, the stretch left out runs round the outline's end and
+    // its runs come back in two rising parts; where it comes near the last, or in the middle, otherwise.
+    constexpr int kTeeth = 48;
+    const auto widthOf = [](int tooth) { return 1.25 + 0.25 * (tooth % 4); };
+    const auto toothArea = [](double width) { return 10 * width + std::numbers::pi * width * width / 8; };
+    std::vector<int> rising(kTeeth);
+    for (int tooth = 0; tooth < kTeeth; ++tooth)
+        rising[static_cast<std::size_t>(tooth)] = tooth;
+    std::vector<int> falling(rising.rbegin(), rising.rend());
+    std::vector<int> outwards;
+    for (int step = 0; step < kTeeth; ++step)
+        outwards.push_back(kTeeth / 2 + (step % 2 == 0 ? step / 2 : -(step + 1) / 2));
+    const struct
+    {
+        const char* name;
+        const std::vector<int>& order;
+    } cases[] = {{"rising", rising}, {"falling", falling}, {"from the middle outwards", outwards}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KvDbRegion region;
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(0, 0, 4 * kTeeth + 2, 10)));
+        double area = 10 * (4 * kTeeth + 2);
+        for (const int tooth : c.order) {
+            const double left = 4 * tooth + 1;
+            const double width = widthOf(tooth);
+            ExpectAsWholeOverlay(
+                region, kBoolUnite,
+                Region(Corners{{left, 5}, {left + width, 5}, {left + width, 20, 1.0}, {left, 20}}));
+            if (HasFatalFailure())
+                return;
+            area += toothArea(width);
+        }
+        ASSERT_EQ(region.faces().size(), 1u);
+        EXPECT_EQ(region.faces().front().outline.size(), 4u + 4 * kTeeth);
+        EXPECT_NEAR(AreaOf(region), area, 1e-9 * area);
+        // A bar 1 high, 5 above the base, from the middle of the 6th tooth to that of the 42nd meets the
+        // outline at many places apart, and closes the 36 gaps between them.
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Box(4 * 5 + 1.5, 15, 4 * 41 + 1.5, 16)));
+        double covered = (widthOf(5) - 0.5) + 0.5;
+        for (int tooth = 6; tooth < 41; ++tooth)
+            covered += widthOf(tooth);
+        ASSERT_EQ(region.faces().size(), 1u);
+        EXPECT_EQ(region.faces().front().holes.size(), 36u);
+        EXPECT_NEAR(AreaOf(region), area + (4 * 36 - covered), 1e-9 * area);
+    }
+}
+
 TEST(RegionOrder, AWiderTipFromTheSameCornerStepsAsItsOwnArc)
 {
     // A comb of round tips, each of whose bulges has stepped at many unions; then each of a few tips is
