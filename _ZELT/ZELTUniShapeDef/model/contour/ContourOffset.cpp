@@ -859,10 +859,9 @@ Vertices TracedWithin(const Vertices& outline, double area, const Box& box, doub
 }
 
 /// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area` and box `box`,
-/// shrunk by `shrink`, becomes where an edge of it may run against the edge it was shifted from, as where
-/// the mitres of all corners overshoot so far that the outline comes out turned inside out beyond itself:
-/// itself where it is every point at least the distance inside the outline; else what is traced round the
-/// inside of the shifted edges, or nothing.
+/// shrunk by `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
+/// valleys overshoot through the middle: itself where it is every point at least the distance inside the
+/// outline; else what is traced round the inside of the shifted edges, or nothing.
 Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, const Box& box, double shrink)
 {
     if (LiesAllWithin(shrunk, outline, area, shrink))
