@@ -747,20 +747,8 @@ TEST(ContourOffset, ShrinkingPastTheTeethLeavesTheBodyShrunk)
 
 namespace {
 
-/// A regular star about the origin of `spikes` spikes, their tips `tip` and the valleys between them
-/// `valley` from the middle, counter-clockwise from the tip on the y axis.
-Outline RegularStar(int spikes, double valley, double tip)
-{
-    Outline outline;
-    for (int corner = 0; corner < 2 * spikes; ++corner) {
-        const double angle = kPi / 2.0 + kPi * corner / spikes;
-        const double radius = corner % 2 == 0 ? tip : valley;
-        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-    }
-    return Closed(outline);
-}
-
-/// A star about the origin like the regular one, but whose valleys lie by turns `valleys` from the middle.
+/// A star about the origin of `spikes` spikes at even turns, their tips `tip` from the middle and the
+/// valleys between them by turns `valleys` from it, counter-clockwise from the tip on the y axis.
 Outline StarOfValleys(int spikes, const std::vector<double>& valleys, double tip)
 {
     Outline outline;
@@ -770,6 +758,12 @@ Outline StarOfValleys(int spikes, const std::vector<double>& valleys, double tip
         outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
     return Closed(outline);
+}
+
+/// The star whose valleys all lie `valley` from the middle.
+Outline RegularStar(int spikes, double valley, double tip)
+{
+    return StarOfValleys(spikes, {valley}, tip);
 }
 
 /// How far the middle of that star lies from the lines of its edges.
