@@ -25,6 +25,8 @@ constexpr std::size_t kFewestVertices = 3;
 
 struct Box
 {
+    KvGePoint2d minCorner;
+    KvGePoint2d maxCorner;
     KvGePoint2d centre;
     double shorterSide;
     double longerSide;
@@ -39,7 +41,7 @@ Box BoxOf(const KvDbPolyline& polyline)
     GetCorners(extents, maxCorner, minCorner);
 
     const KvGeVector2d size = maxCorner - minCorner;
-    return {minCorner + size * 0.5, std::min(size.x, size.y), std::max(size.x, size.y)};
+    return {minCorner, maxCorner, minCorner + size * 0.5, std::min(size.x, size.y), std::max(size.x, size.y)};
 }
 
 /// The vertices, closed by repetition if the polyline is closed by its flag, and with only the last of
@@ -350,6 +352,9 @@ public:
     /// Twice the area of the vertices that stand, measured the outline's way.
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
+    /// Whether no two edges crossed, so that no vertex was moved to a crossing or cut off.
+    bool crossedNone() const { return m_moved.empty(); }
+
     /// Whether an edge that starts at a vertex cut off crossed another, as where loops cut off cover each
     /// other.
     bool crossedCutOffEdge() const { return m_crossedCutOffEdge; }
@@ -375,6 +380,11 @@ public:
         }
         return first >= 0 && runsAgainst(original, previous, first);
     }
+
+    /// Whether the first edge runs against the first edge of `original`; only where no edges crossed, so
+    /// that every vertex stands. A shrink by more than the outline is wide can turn it inside out without
+    /// any crossing, and so turn every edge round.
+    bool firstEdgeRunsAgainst(const Vertices& original) const { return runsAgainst(original, 0, 1); }
 
     bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
 
@@ -848,6 +858,46 @@ Vertices TracedWithin(const Vertices& outline, double area, const Box& box, doub
     return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
 }
 
+/// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area` and box `box`,
+/// shrunk by `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
+/// valleys overshoot through the middle: itself where it is every point at least the distance inside the
+/// outline; else what is traced round the inside of the shifted edges, or nothing.
+Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, const Box& box, double shrink)
+{
+    if (LiesAllWithin(shrunk, outline, area, shrink))
+        return shrunk;
+    return TracedWithin(outline, area, box, shrink);
+}
+
+/// Whether each corner of `shrunk`, closed by repetition, lies at least `shrink` within `box`, as every
+/// point of an outline of that box shrunk by that much does, allowing for rounding. A mitre that overshoots
+/// far, as at a sharp valley shrunk by much, leaves a corner beyond it.
+bool KeepsWithinShrunkBox(const Vertices& shrunk, const Box& box, double shrink)
+{
+    const double size = std::max({std::abs(box.minCorner.x), std::abs(box.minCorner.y),
+                                  std::abs(box.maxCorner.x), std::abs(box.maxCorner.y)});
+    const double within = shrink - KvGeContext::gTol.equalPoint() * (1.0 + size + shrink);
+    const KvGeVector2d inwards(within, within);
+    const KvGePoint2d low = box.minCorner + inwards;
+    const KvGePoint2d high = box.maxCorner - inwards;
+    return std::ranges::all_of(shrunk, [&](const Vertex& corner) {
+        const KvGePoint2d& point = corner.point;
+        return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+    });
+}
+
+/// What stands of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where `ring`
+/// is what its cut of loops left: that, unless a corner of it lies beyond the outline's box shrunk by the
+/// distance, and so outside the outline, or no edges crossed and the first runs against the edge it was
+/// shifted from, as where the outline comes out turned inside out; then it is checked.
+Vertices SettledShrink(const Ring& ring, const Vertices& outline, double area, const Box& box, double shrink)
+{
+    Vertices shrunk = ring.closedOutline();
+    const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
+                               (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline));
+    return mayLieOutside ? CheckedShrink(std::move(shrunk), outline, area, box, shrink) : shrunk;
+}
+
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
 /// signed area `area`, its vertices and edges clear of the outline's by the distance.
 bool StandsClearWithin(Ring& byTurn, const Vertices& outline, double area)
@@ -910,9 +960,12 @@ void Grow(Vertices& outline, const Box& box, double growth)
     Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
     const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
+        if (growth < 0.0) {
+            outline = SettledShrink(ring, outline, area, box, -growth);
+            return;
+        }
         const bool mayHaveLostSome =
-            growth > 0.0 &&
-            (ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline)));
+            ring.crossedCutOffEdge() || (ring.someEdgeFlipped() && ring.runsAgainstSomeEdgeOf(outline));
         outline = mayHaveLostSome ? CheckedGrowth(ring.closedOutline(), outline, area, growth)
                                   : ring.closedOutline();
         return;
@@ -933,7 +986,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
         outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, box, -growth) : Vertices();
         return;
     }
-    outline = ring.closedOutline();
+    outline = SettledShrink(ring, outline, area, box, -growth);
 }
 
 } // namespace

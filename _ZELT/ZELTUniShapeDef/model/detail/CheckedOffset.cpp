@@ -112,14 +112,6 @@ std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double ar
     return outside;
 }
 
-/// Whether `shrunk`, closed by repetition, is every point at least `shrink` inside `outline`, of doubled
-/// signed area `area`, as far as their vertices tell: it runs round the outline's way and lies at least
-/// the distance inside it.
-bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink)
-{
-    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink);
-}
-
 /// The outline round the inside of the edges of `outline`, of doubled signed area `area`, shifted inwards
 /// by `shrink`, closed by repetition: from the first stretch of a shifted edge that runs the way of the
 /// edge and lies within the outline at least the distance from its edges, as those that bound what is
@@ -144,6 +136,11 @@ std::optional<Vertices> InsideOfShiftedEdges(const Vertices& outline, double are
 }
 
 } // namespace
+
+bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink)
+{
+    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink);
+}
 
 Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, double growth)
 {

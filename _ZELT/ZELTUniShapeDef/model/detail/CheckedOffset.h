@@ -24,4 +24,10 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
+/// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside
+/// `outline`, closed by repetition, of doubled signed area `area`, as far as their vertices tell: it runs
+/// round the outline's way, each of its vertices lies within the outline at least the distance from the
+/// outline's edges, and each vertex of the outline keeps the distance from its edges.
+bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink);
+
 } // namespace ZeltShape

@@ -744,3 +744,123 @@ TEST(ContourOffset, ShrinkingPastTheTeethLeavesTheBodyShrunk)
         }
     }
 }
+
+namespace {
+
+/// A star about the origin of `spikes` spikes at even turns, their tips `tip` from the middle and the
+/// valleys between them by turns `valleys` from it, counter-clockwise from the tip on the y axis.
+Outline StarOfValleys(int spikes, const std::vector<double>& valleys, double tip)
+{
+    Outline outline;
+    for (int corner = 0; corner < 2 * spikes; ++corner) {
+        const double angle = kPi / 2.0 + kPi * corner / spikes;
+        const double radius = corner % 2 == 0 ? tip : valleys[(corner / 2) % valleys.size()];
+        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return Closed(outline);
+}
+
+/// The star whose valleys all lie `valley` from the middle.
+Outline RegularStar(int spikes, double valley, double tip)
+{
+    return StarOfValleys(spikes, {valley}, tip);
+}
+
+/// How far the middle of that star lies from the lines of its edges.
+double MiddleClearanceOfStar(int spikes, double valley, double tip)
+{
+    const KvGeVector2d toTip(0.0, tip);
+    const double angle = kPi / 2.0 + kPi / spikes;
+    const KvGeVector2d toValley(valley * std::cos(angle), valley * std::sin(angle));
+    return std::abs(toTip.crossProduct(toValley)) / (toValley - toTip).length();
+}
+
+/// Whether `shrunk` lies at least `distance` inside `closed`, both closed by repetition, as far as their
+/// corners tell: its corners lie within `closed` and that far from its chords, and the corners of `closed`
+/// that far from its own chords.
+bool LiesAllInside(const Outline& shrunk, const Outline& closed, double distance)
+{
+    const auto clearOf = [&](const Outline& corners, const Outline& chords) {
+        return std::all_of(corners.begin(), corners.end() - 1, [&](const OutlineVertex& corner) {
+            return DistanceToChords(PointOf(corner), chords) >= distance - kPrecision;
+        });
+    };
+    const bool cornersWithin =
+        std::all_of(shrunk.begin(), shrunk.end() - 1,
+                    [&](const OutlineVertex& corner) { return LiesWithin(PointOf(corner), closed); });
+    return cornersWithin && clearOf(shrunk, closed) && clearOf(closed, shrunk);
+}
+
+} // namespace
+
+TEST(ContourOffset, ShrunkStarLiesTheDistanceInsideOrVanishes)
+{
+    // A star of sharp spikes whose valleys lie near its middle holds no point farther from its edges than
+    // its middle lies from their lines, since its spikes are narrower than that. Shrunk by more, nothing
+    // stands: the mitres of the valleys overshoot through the middle, and the shifted edges, crossing no
+    // other, would make the star turned inside out, far beyond itself. Shrunk by less, what stands holds the
+    // middle and lies the distance inside the star.
+    const struct
+    {
+        int spikes;
+        double valley;
+        double tip;
+        double distance;
+    } cases[] = {
+        {3, 1, 60, 1}, {3, 1, 60, 8}, {3, 2, 30, 3}, {4, 1, 30, 2},  {4, 2, 60, 5},
+        {3, 5, 30, 5}, {3, 5, 60, 2}, {4, 5, 60, 3}, {5, 10, 60, 4},
+    };
+    for (const auto& c : cases) {
+        const double middleClearance = MiddleClearanceOfStar(c.spikes, c.valley, c.tip);
+        const bool vanishes = c.distance > middleClearance;
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline star = RegularStar(c.spikes, c.valley, c.tip);
+                if (reversed)
+                    std::ranges::reverse(star);
+                ZELTContour contour = hole ? Hole(star) : Outer(star);
+                contour.enlargeBy(hole ? c.distance : -c.distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = std::to_string(c.spikes) + " spikes, valleys " +
+                                         std::to_string(c.valley) + ", by " + std::to_string(c.distance) +
+                                         (hole ? ", hole" : "") + (reversed ? ", reversed" : "");
+                if (vanishes) {
+                    EXPECT_EQ(shrunk, Outline()) << name;
+                    continue;
+                }
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, star, c.distance))
+                    << name << testing::PrintToString(shrunk);
+                EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+                EXPECT_GE(DistanceToChords(KvGePoint2d(0, 0), shrunk),
+                          middleClearance - c.distance - kPrecision)
+                    << name;
+            }
+        }
+    }
+}
+
+TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
+{
+    // Four spikes 60 long, three valleys 2 from the middle and one 12 from it: shrunk by more than the
+    // narrow valleys lie from the middle, their mitres overshoot through it, and what the cut of loops
+    // leaves has a corner beyond the star. What stands is the room before the wide valley, the distance
+    // inside the star.
+    const Outline star = StarOfValleys(4, {2, 2, 2, 12}, 60);
+    for (const double distance : {3.0, 5.0}) {
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline outline = star;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
+                contour.enlargeBy(hole ? distance : -distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = "by " + std::to_string(distance) + (hole ? ", hole" : "") +
+                                         (reversed ? ", reversed" : "");
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, star, distance)) << name << testing::PrintToString(shrunk);
+            }
+        }
+    }
+}
