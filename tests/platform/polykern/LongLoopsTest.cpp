@@ -110,6 +110,35 @@ TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
     EXPECT_TRUE(HasNearFacesIndex(body));
 }
 
+// Two bars side by side, the second a bar's width up and along: the first's top and the second's bottom are
+// long loops in one plane that look opposite ways. A block bridging the gap between them, standing on the
+// first and pushed into the second from below, joins them: that plane can't be cut to the box round the
+// block, and is overlaid whole. The block's bottom in the gap joins the second bar's bottom; its two sides,
+// its top and its end standing on the first bar are new.
+TEST(LongLoops, LongLoopsLookingOppositeWaysInOnePlaneAreOverlaidWhole)
+{
+    Body bars = NotchedBar();
+    bars += Placed(NotchedBar(), Transf3d::translation({0, 300, kHeight}));
+    ASSERT_TRUE(IsSolid(bars, 2 * kBarVolume, 2 * kBarFaces));
+    bars += Box({990, 150, kHeight}, {1010, 350, 1.5 * kHeight});
+    EXPECT_TRUE(IsSolid(bars, 2 * kBarVolume + 20.0 * 150 * (kHeight / 2), 2 * kBarFaces + 4));
+    EXPECT_EQ(static_cast<int>(bars.lumps().size()), 1);
+    EXPECT_EQ(EulerCharacteristic(bars), 2);
+}
+
+// A block standing on the bar over a hole near its plain side, and reaching out past that side, caps the
+// hole: the top, a long loop with the hole's contour beside it, keeps its far runs half-edge by half-edge,
+// as a face with more than one loop in the mesh gives them no chords. The top loses its hole and takes a
+// notch, the block's bottom falls in two (the cap and the part past the side), and its other five are new.
+TEST(LongLoops, AFaceWithAHoleBesideItsLongLoopTakesItsFarRunsWithoutChords)
+{
+    Body bar = Combined(NotchedBar(), '-', Box({500, 20, -10}, {540, 60, kHeight + 10}));
+    bar += Box({480, -50, kHeight}, {560, 80, 1.5 * kHeight});
+    const double hole = 40.0 * 40 * kHeight;
+    EXPECT_TRUE(IsSolid(bar, kBarVolume - hole + 80.0 * 130 * (kHeight / 2), kBarFaces + 4 + 7));
+    EXPECT_EQ(EulerCharacteristic(bar), 2);
+}
+
 // Each notch cut into the bar's plain side is worked on the faces near it: the runs of the top's and the
 // bottom's loops far from it go into the result as chords from the start. Where the stitching of what they
 // leave gives up, they are put back and every half-edge is stitched; the bar comes out the same.
