@@ -311,5 +311,61 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
         EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
 }
 
+// A slab laid over all of a notched bar covers its top, and the slab's bottom is a face round the bar's
+// outline, which it holds as a hole. A notch cut through the bar and into the slab then makes that face
+// again, with a bridge on its loop: it keeps no blocks, while the bar's bottom, made again too, keeps them.
+TEST(LongLoops, AFaceMadeWithAHoleKeepsNoBlocks)
+{
+    Body bar = NotchedBar();
+    bar -= Box({1500, -10, -10}, {1520, kNotchWidth, kHeight + 10});
+    bar += Box({-100, -100, kHeight}, {2100, 300, 2 * kHeight});
+    ASSERT_TRUE(
+        IsSolid(bar, kBarVolume - kNotchArea * kHeight + 2200.0 * 400 * kHeight, kBarFaces + 4 - 1 + 6));
+    bar -= Box({1200, -10, -10}, {1220, kNotchWidth, kHeight + 10});
+    // The notch splits the bar's plain side; its two sides, its back, and the side and the top of the
+    // pocket it leaves in the slab are new.
+    const double cut = kNotchArea * kHeight + 20.0 * 30 * 10;
+    EXPECT_TRUE(IsSolid(bar, kBarVolume - kNotchArea * kHeight + 2200.0 * 400 * kHeight - cut,
+                        kBarFaces + 4 - 1 + 6 + 6));
+    EXPECT_EQ(EulerCharacteristic(bar), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 1);
+}
+
+// Two bars, the second 1,000 along y. A slot splits the second's top and bottom, whose halves keep blocks
+// and go last among the faces; filling all the first bar's notches at once then frees more places than it
+// makes faces, and closing the gaps moves those halves down, their blocks with them. A cut into one half
+// then makes the same faces as with blocks made afresh.
+TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
+{
+    const Vector3d second{0, 1000, 0};
+    Body bars = NotchedBar();
+    bars += Placed(NotchedBar(), Transf3d::translation(second));
+    bars -= NotchOf(0);
+    bars -= Placed(Box({990, -10, -10}, {1010, 210, kHeight + 10}), Transf3d::translation(second));
+    ASSERT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 6);
+    bars += Box({0, 200 - kNotchWidth, 0}, {2000, 200, kHeight});
+    // The first bar is a box with one notch: its plain side in two and three for the notch.
+    const double first = (2000.0 * 200 - kNotchArea) * kHeight;
+    const double slotted = kBarVolume - 20.0 * 200 * kHeight;
+    EXPECT_TRUE(IsSolid(bars, first + slotted, 10 + kBarFaces + 6));
+    EXPECT_EQ(static_cast<int>(bars.lumps().size()), 3);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
+
+    Body afresh = bars;
+    Topology& topology = Topology::of(std::as_const(afresh));
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    index->longLoops.forgetAll();
+    topology.keepNearFacesIndex(std::move(index));
+    const Body notch = Placed(NotchOf(5), Transf3d::translation(second));
+    bars -= notch;
+    afresh -= notch;
+    const LoopsOfFaces keptLoops = LoopsOf(bars);
+    const LoopsOfFaces afreshLoops = LoopsOf(afresh);
+    ASSERT_EQ(keptLoops.size(), afreshLoops.size());
+    for (std::size_t face = 0; face < keptLoops.size(); ++face)
+        EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
+}
+
 } // namespace
 } // namespace Solids
