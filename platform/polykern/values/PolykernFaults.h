@@ -72,6 +72,12 @@ enum class Fallback
     /// of a body walks the faces to find the vertex's half-edges, and the boolean on the faces near the tool
     /// works on the whole body.
     stepsRoundVertex,
+    /// The blocks of a long loop don't tell which of its half-edges a chord that the boolean on the faces
+    /// near the tool makes from the start begins and ends at, and they are found by walking the face's loop.
+    chordEndsInBlocks,
+    /// A block of a long loop that a face made by the boolean on the faces near the tool takes over is taken
+    /// for one that no longer holds, and is measured again.
+    blockTakenOver,
 };
 
 /// The fallback armed, until it is taken.

@@ -288,27 +288,56 @@ TEST(LongLoops, CutsAtEveryPlaceAlongTheBlocksComeOutAsGeometrySays)
     EXPECT_TRUE(IsSolid(bar, (area - 10 * 200) * kHeight, faces + 6));
 }
 
+/// A copy of `body` whose index keeps no blocks, so that its next boolean makes them afresh.
+Body WithBlocksForgotten(const Body& body)
+{
+    Body copy = body;
+    Topology& topology = Topology::of(std::as_const(copy));
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    index->longLoops.forgetAll();
+    topology.keepNearFacesIndex(std::move(index));
+    return copy;
+}
+
+/// Whether the faces of `body` have the loops of those of `other`, face for face.
+testing::AssertionResult HasTheLoopsOf(const Body& body, const Body& other)
+{
+    const LoopsOfFaces loops = LoopsOf(body);
+    const LoopsOfFaces otherLoops = LoopsOf(other);
+    if (loops.size() != otherLoops.size())
+        return testing::AssertionFailure() << loops.size() << " faces for " << otherLoops.size();
+    for (std::size_t face = 0; face < loops.size(); ++face) {
+        if (loops[face].second != otherLoops[face].second)
+            return testing::AssertionFailure() << "face " << face << " has another loop";
+    }
+    return testing::AssertionSuccess();
+}
+
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
-// made afresh, loop for loop.
+// made afresh, loop for loop. So it does where the blocks don't tell where a chord made from the start
+// begins and ends, which the face's loop is walked for, or where a block taken over is measured again.
 TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
 {
     Body kept = NotchedBar();
     for (int cut = 0; cut < 5; ++cut)
         kept -= NotchOf(cut);
-    Body afresh = kept;
-    Topology& topology = Topology::of(std::as_const(afresh));
-    ASSERT_TRUE(topology.nearFacesIndex());
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
-    index->longLoops.forgetAll();
-    topology.keepNearFacesIndex(std::move(index));
+    ASSERT_TRUE(HasNearFacesIndex(kept));
+    Body afresh = WithBlocksForgotten(kept);
     const Body slot = Box({1450, -10, -10}, {1470, 210, kHeight + 10});
-    kept -= slot;
     afresh -= slot;
-    const LoopsOfFaces keptLoops = LoopsOf(kept);
-    const LoopsOfFaces afreshLoops = LoopsOf(afresh);
-    ASSERT_EQ(keptLoops.size(), afreshLoops.size());
-    for (std::size_t face = 0; face < keptLoops.size(); ++face)
-        EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
+    for (const faults::Fallback fallback :
+         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::blockTakenOver}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body cut = kept;
+        if (fallback == faults::Fallback::none)
+            cut -= slot;
+        else
+            EXPECT_TRUE(TakesFallback(fallback, [&] { cut -= slot; }));
+        EXPECT_TRUE(HasTheLoopsOf(cut, afresh));
+        // The halves of the top and the bottom left of the slot have long loops; those right of it, with
+        // ten notches, have not.
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(cut), 2);
+    }
 }
 
 // A slab laid over all of a notched bar covers its top, and the slab's bottom is a face round the bar's
@@ -351,19 +380,11 @@ TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
     EXPECT_EQ(static_cast<int>(bars.lumps().size()), 3);
     EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
 
-    Body afresh = bars;
-    Topology& topology = Topology::of(std::as_const(afresh));
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
-    index->longLoops.forgetAll();
-    topology.keepNearFacesIndex(std::move(index));
+    Body afresh = WithBlocksForgotten(bars);
     const Body notch = Placed(NotchOf(5), Transf3d::translation(second));
     bars -= notch;
     afresh -= notch;
-    const LoopsOfFaces keptLoops = LoopsOf(bars);
-    const LoopsOfFaces afreshLoops = LoopsOf(afresh);
-    ASSERT_EQ(keptLoops.size(), afreshLoops.size());
-    for (std::size_t face = 0; face < keptLoops.size(); ++face)
-        EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
+    EXPECT_TRUE(HasTheLoopsOf(bars, afresh));
     EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
 }
 
