@@ -78,6 +78,9 @@ enum class Fallback
     /// A block of a long loop that a face made by the boolean on the faces near the tool takes over is taken
     /// for one that no longer holds, and is measured again.
     blockTakenOver,
+    /// The far holes of a piece, placed hole by hole, are taken for going into two faces, and neither face is
+    /// mended: both are bridged afresh.
+    pieceInOneFace,
 };
 
 /// The fallback armed, until it is taken.
