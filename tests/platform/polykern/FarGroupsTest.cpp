@@ -355,7 +355,8 @@ TEST(FarGroups, AHolderSplitInTwoLetsTheNextBooleanWalkTheBody)
 {
     const auto hole = [](double x, double y) { return Body::cylinder({{x, y, -5}, {0, 0, 30}}, 20, 8); };
     const double holeVolume = FacetedArea(20, 8) * kThickness;
-    Body slab = Drilled(Slab(), {hole(100, 100), hole(500, 300), hole(1500, 300), hole(1900, 500)});
+    Body slab = Drilled(Slab(kLength, kWidth, kThickness),
+                        {hole(100, 100), hole(500, 300), hole(1500, 300), hole(1900, 500)});
     slab -= Box({990, -10, -5}, {1010, kWidth + 10, 30});
     // Two boxes, each with two holes of eight sides.
     ASSERT_TRUE(IsSolid(slab, (kLength - 20) * kWidth * kThickness - 4 * holeVolume, 2 * 6 + 4 * 8));

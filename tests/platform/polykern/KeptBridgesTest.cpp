@@ -128,7 +128,7 @@ TEST(KeptBridges, FacesSplitByASlotTakeTheirHolesBackMendedOrBridgedAfresh)
     // hole by hole. Each half takes its holes back, mended from the bridges kept; where a piece is taken for
     // going into two faces, both are bridged afresh. Either way the slab is what geometry says, bridged as
     // soundly as a slab bridged afresh.
-    const Body slab = SlabWithAGridOfHoles();
+    const Body slab = Drilled(SlabWithAGridOfHoles());
     const Body slot = Box({4900, -10, -1}, {5100, kSlabSide + 10, kThickness + 1});
     Body fresh = Forgetful(slab);
     fresh -= slot;

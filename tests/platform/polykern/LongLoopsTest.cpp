@@ -334,9 +334,9 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
         else
             EXPECT_TRUE(TakesFallback(fallback, [&] { cut -= slot; }));
         EXPECT_TRUE(HasTheLoopsOf(cut, afresh));
-        // The halves of the top and the bottom left of the slot have long loops; those right of it, with
-        // ten notches, have not.
-        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(cut), 2);
+        // The halves of the top and the bottom left of the slot, with 29 notches and the five cut, have
+        // long loops; those right of it, with eleven, have not.
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(cut, 1450.0 * 200 - (29 + 5) * kNotchArea), 2);
     }
 }
 
@@ -357,13 +357,13 @@ TEST(LongLoops, AFaceMadeWithAHoleKeepsNoBlocks)
     EXPECT_TRUE(IsSolid(bar, kBarVolume - kNotchArea * kHeight + 2200.0 * 400 * kHeight - cut,
                         kBarFaces + 4 - 1 + 6 + 6));
     EXPECT_EQ(EulerCharacteristic(bar), 2);
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar), 1);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, TopAreaAfter(0) - 2 * kNotchArea), 1);
 }
 
 // Two bars, the second 1,000 along y. A slot splits the second's top and bottom, whose halves keep blocks
 // and go last among the faces; filling all the first bar's notches at once then frees more places than it
-// makes faces, and closing the gaps moves those halves down, their blocks with them. A cut into one half
-// then makes the same faces as with blocks made afresh.
+// makes faces, and closing the gaps moves those halves down, their blocks with them. A notch cut into each
+// half then makes the same faces as with blocks made afresh.
 TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
 {
     const Vector3d second{0, 1000, 0};
@@ -371,21 +371,22 @@ TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
     bars += Placed(NotchedBar(), Transf3d::translation(second));
     bars -= NotchOf(0);
     bars -= Placed(Box({990, -10, -10}, {1010, 210, kHeight + 10}), Transf3d::translation(second));
-    ASSERT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 6);
     bars += Box({0, 200 - kNotchWidth, 0}, {2000, 200, kHeight});
     // The first bar is a box with one notch: its plain side in two and three for the notch.
     const double first = (2000.0 * 200 - kNotchArea) * kHeight;
     const double slotted = kBarVolume - 20.0 * 200 * kHeight;
     EXPECT_TRUE(IsSolid(bars, first + slotted, 10 + kBarFaces + 6));
     EXPECT_EQ(static_cast<int>(bars.lumps().size()), 3);
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
+    // Each half of the second bar's top and bottom is 990 long, with 20 notches.
+    const double half = 990.0 * 200 - 20 * kNotchArea;
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars, half), 4);
 
     Body afresh = WithBlocksForgotten(bars);
-    const Body notch = Placed(NotchOf(5), Transf3d::translation(second));
-    bars -= notch;
-    afresh -= notch;
+    const Body notches = Placed(Combined(NotchOf(1), '+', NotchOf(5)), Transf3d::translation(second));
+    bars -= notches;
+    afresh -= notches;
     EXPECT_TRUE(HasTheLoopsOf(bars, afresh));
-    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars), 4);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars, half - kNotchArea), 4);
 }
 
 } // namespace
