@@ -102,7 +102,7 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
 std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first, int last)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
-    if (info.blocked) {
+    if (info.blocked && !faults::takesFallback(faults::Fallback::chordEndsInBlocks)) {
         const EdgeBlocks& blocks = m_trees.blocksOf(loop);
         const Edge* firstEdge = blocks.bodyEdgeAt(first);
         const Edge* lastEdge = blocks.bodyEdgeAt(last);

@@ -507,7 +507,7 @@ private:
         m_far.forEachHole([&](int number) {
             const int target = m_targetOfHole[number];
             const FarHoleLoops::Piece& piece = m_pieces->pieceOf(number);
-            if (piece.face != target)
+            if (piece.face != target || faults::takesFallback(faults::Fallback::pieceInOneFace))
                 m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
         });
     }

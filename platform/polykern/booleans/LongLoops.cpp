@@ -85,7 +85,8 @@ bool isSamePoint(const Point3d& one, const Point3d& other)
 LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& plane)
 {
     const bool endsElsewhere = !isSamePoint(block.last->endPoint(), block.end);
-    if (!endsElsewhere && isSamePlane(measuredFrom, plane))
+    if (!endsElsewhere && isSamePlane(measuredFrom, plane) &&
+        !faults::takesFallback(faults::Fallback::blockTakenOver))
         return block;
     LoopBlock measured = emptyBlock();
     Edge* edge = block.first;

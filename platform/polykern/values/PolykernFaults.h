@@ -72,6 +72,15 @@ enum class Fallback
     /// of a body walks the faces to find the vertex's half-edges, and the boolean on the faces near the tool
     /// works on the whole body.
     stepsRoundVertex,
+    /// The blocks of a long loop don't tell which of its half-edges a chord that the boolean on the faces
+    /// near the tool makes from the start begins and ends at, and they are found by walking the face's loop.
+    chordEndsInBlocks,
+    /// A block of a long loop that a face made by the boolean on the faces near the tool takes over is taken
+    /// for one that no longer holds, and is measured again.
+    blockTakenOver,
+    /// The far holes of a piece, placed hole by hole, are taken for going into two faces, and neither face is
+    /// mended: both are bridged afresh.
+    pieceInOneFace,
 };
 
 /// The fallback armed, until it is taken.

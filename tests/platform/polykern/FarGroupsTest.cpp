@@ -348,6 +348,26 @@ TEST(FarGroups, AHoleBesideAHoleNearTheToolStaysFar)
                         6 + 4 * (kHoles + 1)));
 }
 
+// A slot across the slab splits its top and its bottom in two, so the holes that each held go into two
+// faces. The record then can't tell the faces that hold them now, and the next boolean finds the far groups
+// with a walk.
+TEST(FarGroups, AHolderSplitInTwoLetsTheNextBooleanWalkTheBody)
+{
+    const auto hole = [](double x, double y) { return Body::cylinder({{x, y, -5}, {0, 0, 30}}, 20, 8); };
+    const double holeVolume = FacetedArea(20, 8) * kThickness;
+    Body slab = Drilled(Slab(kLength, kWidth, kThickness),
+                        {hole(100, 100), hole(500, 300), hole(1500, 300), hole(1900, 500)});
+    slab -= Box({990, -10, -5}, {1010, kWidth + 10, 30});
+    // Two boxes, each with two holes of eight sides.
+    ASSERT_TRUE(IsSolid(slab, (kLength - 20) * kWidth * kThickness - 4 * holeVolume, 2 * 6 + 4 * 8));
+    ASSERT_TRUE(HasFarGroups(slab));
+    EXPECT_FALSE(farGroupsOf(slab)->isContinued);
+    EXPECT_TRUE(AreThoseOfAFreshWalk(slab, hole(300, 500)));
+    slab -= hole(300, 500);
+    EXPECT_TRUE(IsSolid(slab, (kLength - 20) * kWidth * kThickness - 5 * holeVolume, 2 * 6 + 5 * 8));
+    EXPECT_TRUE(farGroupsOf(slab)->isContinued);
+}
+
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
 {
     const auto rimEdge = [](Body& body) {

@@ -110,6 +110,35 @@ TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
     EXPECT_TRUE(HasNearFacesIndex(body));
 }
 
+// Two bars side by side, the second a bar's width up and along: the first's top and the second's bottom are
+// long loops in one plane that look opposite ways. A block bridging the gap between them, standing on the
+// first and pushed into the second from below, joins them: that plane can't be cut to the box round the
+// block, and is overlaid whole. The block's bottom in the gap joins the second bar's bottom; its two sides,
+// its top and its end standing on the first bar are new.
+TEST(LongLoops, LongLoopsLookingOppositeWaysInOnePlaneAreOverlaidWhole)
+{
+    Body bars = NotchedBar();
+    bars += Placed(NotchedBar(), Transf3d::translation({0, 300, kHeight}));
+    ASSERT_TRUE(IsSolid(bars, 2 * kBarVolume, 2 * kBarFaces));
+    bars += Box({990, 150, kHeight}, {1010, 350, 1.5 * kHeight});
+    EXPECT_TRUE(IsSolid(bars, 2 * kBarVolume + 20.0 * 150 * (kHeight / 2), 2 * kBarFaces + 4));
+    EXPECT_EQ(static_cast<int>(bars.lumps().size()), 1);
+    EXPECT_EQ(EulerCharacteristic(bars), 2);
+}
+
+// A block standing on the bar over a hole near its plain side, and reaching out past that side, caps the
+// hole: the top, a long loop with the hole's contour beside it, keeps its far runs half-edge by half-edge,
+// as a face with more than one loop in the mesh gives them no chords. The top loses its hole and takes a
+// notch, the block's bottom falls in two (the cap and the part past the side), and its other five are new.
+TEST(LongLoops, AFaceWithAHoleBesideItsLongLoopTakesItsFarRunsWithoutChords)
+{
+    Body bar = Combined(NotchedBar(), '-', Box({500, 20, -10}, {540, 60, kHeight + 10}));
+    bar += Box({480, -50, kHeight}, {560, 80, 1.5 * kHeight});
+    const double hole = 40.0 * 40 * kHeight;
+    EXPECT_TRUE(IsSolid(bar, kBarVolume - hole + 80.0 * 130 * (kHeight / 2), kBarFaces + 4 + 7));
+    EXPECT_EQ(EulerCharacteristic(bar), 2);
+}
+
 // Each notch cut into the bar's plain side is worked on the faces near it: the runs of the top's and the
 // bottom's loops far from it go into the result as chords from the start. Where the stitching of what they
 // leave gives up, they are put back and every half-edge is stitched; the bar comes out the same.
@@ -259,27 +288,105 @@ TEST(LongLoops, CutsAtEveryPlaceAlongTheBlocksComeOutAsGeometrySays)
     EXPECT_TRUE(IsSolid(bar, (area - 10 * 200) * kHeight, faces + 6));
 }
 
+/// A copy of `body` whose index keeps no blocks, so that its next boolean makes them afresh.
+Body WithBlocksForgotten(const Body& body)
+{
+    Body copy = body;
+    Topology& topology = Topology::of(std::as_const(copy));
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    index->longLoops.forgetAll();
+    topology.keepNearFacesIndex(std::move(index));
+    return copy;
+}
+
+/// Whether the faces of `body` have the loops of those of `other`, face for face.
+testing::AssertionResult HasTheLoopsOf(const Body& body, const Body& other)
+{
+    const LoopsOfFaces loops = LoopsOf(body);
+    const LoopsOfFaces otherLoops = LoopsOf(other);
+    if (loops.size() != otherLoops.size())
+        return testing::AssertionFailure() << loops.size() << " faces for " << otherLoops.size();
+    for (std::size_t face = 0; face < loops.size(); ++face) {
+        if (loops[face].second != otherLoops[face].second)
+            return testing::AssertionFailure() << "face " << face << " has another loop";
+    }
+    return testing::AssertionSuccess();
+}
+
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
-// made afresh, loop for loop.
+// made afresh, loop for loop. So it does where the blocks don't tell where a chord made from the start
+// begins and ends, which the face's loop is walked for, or where a block taken over is measured again.
 TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
 {
     Body kept = NotchedBar();
     for (int cut = 0; cut < 5; ++cut)
         kept -= NotchOf(cut);
-    Body afresh = kept;
-    Topology& topology = Topology::of(std::as_const(afresh));
-    ASSERT_TRUE(topology.nearFacesIndex());
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
-    index->longLoops.forgetAll();
-    topology.keepNearFacesIndex(std::move(index));
+    ASSERT_TRUE(HasNearFacesIndex(kept));
+    Body afresh = WithBlocksForgotten(kept);
     const Body slot = Box({1450, -10, -10}, {1470, 210, kHeight + 10});
-    kept -= slot;
     afresh -= slot;
-    const LoopsOfFaces keptLoops = LoopsOf(kept);
-    const LoopsOfFaces afreshLoops = LoopsOf(afresh);
-    ASSERT_EQ(keptLoops.size(), afreshLoops.size());
-    for (std::size_t face = 0; face < keptLoops.size(); ++face)
-        EXPECT_EQ(keptLoops[face].second, afreshLoops[face].second) << face;
+    for (const faults::Fallback fallback :
+         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::blockTakenOver}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body cut = kept;
+        if (fallback == faults::Fallback::none)
+            cut -= slot;
+        else
+            EXPECT_TRUE(TakesFallback(fallback, [&] { cut -= slot; }));
+        EXPECT_TRUE(HasTheLoopsOf(cut, afresh));
+        // The halves of the top and the bottom left of the slot, with 29 notches and the five cut, have
+        // long loops; those right of it, with eleven, have not.
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(cut, 1450.0 * 200 - (29 + 5) * kNotchArea), 2);
+    }
+}
+
+// A slab laid over all of a notched bar covers its top, and the slab's bottom is a face round the bar's
+// outline, which it holds as a hole. A notch cut through the bar and into the slab then makes that face
+// again, with a bridge on its loop: it keeps no blocks, while the bar's bottom, made again too, keeps them.
+TEST(LongLoops, AFaceMadeWithAHoleKeepsNoBlocks)
+{
+    Body bar = NotchedBar();
+    bar -= Box({1500, -10, -10}, {1520, kNotchWidth, kHeight + 10});
+    bar += Box({-100, -100, kHeight}, {2100, 300, 2 * kHeight});
+    ASSERT_TRUE(
+        IsSolid(bar, kBarVolume - kNotchArea * kHeight + 2200.0 * 400 * kHeight, kBarFaces + 4 - 1 + 6));
+    bar -= Box({1200, -10, -10}, {1220, kNotchWidth, kHeight + 10});
+    // The notch splits the bar's plain side; its two sides, its back, and the side and the top of the
+    // pocket it leaves in the slab are new.
+    const double cut = kNotchArea * kHeight + 20.0 * 30 * 10;
+    EXPECT_TRUE(IsSolid(bar, kBarVolume - kNotchArea * kHeight + 2200.0 * 400 * kHeight - cut,
+                        kBarFaces + 4 - 1 + 6 + 6));
+    EXPECT_EQ(EulerCharacteristic(bar), 2);
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bar, TopAreaAfter(0) - 2 * kNotchArea), 1);
+}
+
+// Two bars, the second 1,000 along y. A slot splits the second's top and bottom, whose halves keep blocks
+// and go last among the faces; filling all the first bar's notches at once then frees more places than it
+// makes faces, and closing the gaps moves those halves down, their blocks with them. A notch cut into each
+// half then makes the same faces as with blocks made afresh.
+TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
+{
+    const Vector3d second{0, 1000, 0};
+    Body bars = NotchedBar();
+    bars += Placed(NotchedBar(), Transf3d::translation(second));
+    bars -= NotchOf(0);
+    bars -= Placed(Box({990, -10, -10}, {1010, 210, kHeight + 10}), Transf3d::translation(second));
+    bars += Box({0, 200 - kNotchWidth, 0}, {2000, 200, kHeight});
+    // The first bar is a box with one notch: its plain side in two and three for the notch.
+    const double first = (2000.0 * 200 - kNotchArea) * kHeight;
+    const double slotted = kBarVolume - 20.0 * 200 * kHeight;
+    EXPECT_TRUE(IsSolid(bars, first + slotted, 10 + kBarFaces + 6));
+    EXPECT_EQ(static_cast<int>(bars.lumps().size()), 3);
+    // Each half of the second bar's top and bottom is 990 long, with 20 notches.
+    const double half = 990.0 * 200 - 20 * kNotchArea;
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars, half), 4);
+
+    Body afresh = WithBlocksForgotten(bars);
+    const Body notches = Placed(Combined(NotchOf(1), '+', NotchOf(5)), Transf3d::translation(second));
+    bars -= notches;
+    afresh -= notches;
+    EXPECT_TRUE(HasTheLoopsOf(bars, afresh));
+    EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars, half - kNotchArea), 4);
 }
 
 } // namespace

@@ -642,19 +642,27 @@ TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesI
     // make after the others: the whole body's way numbers them as the faces first meet them.
     Body barred = rows;
     barred += BlockAlong(line, 30.0, 3 * kPitch + 10.0, 60.0, 20.0, 0.0, kLength);
+    // Where no ray tells in the turned frame how the body winds about the tool's planes, the candidates are
+    // found in the world's frame after all: most faces, which refuse the boolean on the near faces. The try
+    // with holes allowed then finds the tool alone, as the rays there tell.
     const struct
     {
         const char* name;
         const Body& body;
         bool isWorkedOnAlone;
-    } cases[] = {{"as it stands", rows, true},
-                 {"shifted", shifted, false},
-                 {"turned", turned, false},
-                 {"with a bar", barred, false}};
+        Fallback fallback;
+    } cases[] = {{"as it stands", rows, true, Fallback::none},
+                 {"shifted", shifted, false, Fallback::none},
+                 {"turned", turned, false, Fallback::none},
+                 {"with a bar", barred, false, Fallback::none},
+                 {"where no ray tells at first", rows, true, Fallback::farWinding}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body united = c.body;
-        united += beside;
+        if (c.fallback == Fallback::none)
+            united += beside;
+        else
+            EXPECT_TRUE(TakesFallback(c.fallback, [&] { united += beside; }));
         Body whole = c.body;
         faults::armFallback(Fallback::nearFaces);
         whole += beside;
@@ -663,6 +671,26 @@ TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesI
         EXPECT_EQ(CornersInOrder(united), CornersInOrder(whole));
         EXPECT_EQ(HasNearFacesIndex(united), c.isWorkedOnAlone);
     }
+}
+
+TEST(NearFaces, AToolNearNoFaceButInTheBoxOfAFaceWithHolesIsWorkedOnWithHoles)
+{
+    // Forty prisms 60 square along a slanted line, the first pierced across its width: its two sides, whose
+    // boxes in the world's frame are as large as the body's, have holes. A block in the gap beside it comes
+    // near no face, but its box meets those sides' in the world's frame, so the try without holes refuses it,
+    // and the boolean is made with them.
+    constexpr int kPrisms = 40;
+    constexpr int kPerRow = 8;
+    Body row;
+    for (int prism = 0; prism < kPrisms; ++prism)
+        row += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    row -= SlantedBlock(-10.0, 20.0, 80.0, 20.0, 500.0, 20.0);
+    const double volume = kPrisms * 60.0 * 60.0 * kSlantedLength - 60.0 * 20 * 20;
+    ASSERT_TRUE(IsSolid(row, volume, 6 * kPrisms + 4));
+    ASSERT_TRUE(HasNearFacesIndex(row));
+    row += SlantedBlock(65.0, 10.0, 30.0, 40.0, 100.0, 200.0);
+    EXPECT_TRUE(IsSolid(row, volume + 30.0 * 40 * 200, 6 * kPrisms + 4 + 6));
+    EXPECT_EQ(static_cast<int>(row.lumps().size()), kPrisms + 1);
 }
 
 TEST(NearFaces, ARayPastFacesWithHolesLyingInItsPlaneTellsAsTheWholeSectionsDo)
