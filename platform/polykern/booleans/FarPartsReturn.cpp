@@ -552,7 +552,7 @@ private:
     const Body& m_result;
     const Topology& m_resultTopology;
     std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
-    const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
+    const ContourOfEdge* m_holeOfEdge;             ///< The far groups' `holeOfEdge`.
     const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
     IndexMap<int, kNoHolder> m_holderOf;  ///< By the index of a face of the body, before any is released.
