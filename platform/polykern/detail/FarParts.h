@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Polykern {
@@ -22,8 +23,9 @@ struct FarGroups;
 class ContourOfEdge
 {
 public:
-    /// Hole number 0, as a table of them starts out.
-    constexpr ContourOfEdge() = default;
+    /// Hole number 0 where value-initialized, as in a table of them made or grown; unset otherwise. It is
+    /// trivial, so that such tables copy as plain memory.
+    ContourOfEdge() = default;
 
     static constexpr ContourOfEdge outline() { return ContourOfEdge(kOutline); }
     static constexpr ContourOfEdge hole(int number) { return ContourOfEdge(number); }
@@ -40,8 +42,9 @@ private:
 
     constexpr explicit ContourOfEdge(int number) : m_number(number) {}
 
-    int m_number = 0;
+    int m_number;
 };
+static_assert(std::is_trivial_v<ContourOfEdge> && sizeof(ContourOfEdge) == sizeof(int));
 
 /// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
 /// reads itself, so that a loop over many half-edges need not look it up for each.
