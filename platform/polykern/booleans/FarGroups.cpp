@@ -9,17 +9,19 @@
 namespace Polykern {
 namespace {
 
-constexpr int kOnOutline = FarGroups::kOnOutline;
-
 using FaceGroup = FarGroups::FaceGroup;
 using Source = FarGroups::Source;
 
-/// The group of a hole not yet reached.
-constexpr int kNoGroup = -1;
-
-/// The group of a hole that far groups continued from others took over, in a group taken over or gone
-/// with its group: a group grown afresh reaches neither.
-constexpr int kTakenOver = -2;
+/// How far the finder has come with a hole.
+enum class HoleReach : char
+{
+    notReached,
+    /// A group grown here reached it.
+    grown,
+    /// Far groups continued from others took it over, in a group taken over or gone with its group: a
+    /// group grown afresh reaches neither.
+    takenOver,
+};
 
 /// What far groups continued from others hold grows by a few at each boolean: their tables are copied
 /// with room for an eighth more and a few besides.
@@ -54,7 +56,7 @@ public:
     /// Finds all far groups with a walk of the whole body.
     FarGroups run()
     {
-        m_holeOfEdge = std::make_shared<std::vector<int>>(m_topology.storedEdgeCount());
+        m_holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(m_topology.storedEdgeCount());
         m_found.groupOfFace.assign(m_topology.faces().size(), FaceGroup());
         for (Face& face : m_topology.faces()) {
             if (hasBridges(face))
@@ -126,7 +128,7 @@ private:
     void growGroupsFrom(int first)
     {
         for (int hole = first; hole < std::ssize(m_found.holes); ++hole) {
-            if (m_groupOfHole[hole] == kNoGroup)
+            if (m_reachOfHole[hole] == HoleReach::notReached)
                 growGroup(hole);
         }
     }
@@ -141,36 +143,45 @@ private:
     /// hole they belong to, if any.
     void fileHolesOf(Face& face)
     {
-        constexpr int kNotFiled = -3;
         m_found.groupOfFace[Topology::indexOf(&face)].kind = FaceGroup::Kind::hasHoles;
         const int holder = holderNumberOf(face, false);
-        std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         // What the half-edges of a contour get is found once for each run of them in the loop.
         const auto visitRun = [&](Edge* first, int contour) {
-            if (m_numbers[contour] == kNotFiled)
-                m_numbers[contour] = fileHole(face, first, holder);
-            return [&holeOfEdge, number = m_numbers[contour]](const Edge* edge) {
-                holeOfEdge[Topology::indexOf(edge)] = number;
+            if (!m_filedAs[contour])
+                m_filedAs[contour] = ContourOfEdge::hole(fileHole(face, first, holder));
+            return [&holeOfEdge, filed = *m_filedAs[contour]](const Edge* edge) {
+                holeOfEdge[Topology::indexOf(edge)] = filed;
             };
         };
-        walkContoursOf(face, visitRun, kNotFiled);
+        walkContoursOf(face, visitRun);
     }
 
     /// Walks the contours of a face as `forEachContourRun` does, noting where the loop first enters each:
-    /// each contour's number in `m_numbers` starts as `unnumbered`, the outline's as `kOnOutline`, and
-    /// `visitRun` may number it. Then gives each hole numbered the bridge into it and what that leaves.
+    /// the outline is filed as such in `m_filedAs`, each other contour as nothing, and `visitRun` may file
+    /// it. Then gives each hole filed the bridge into it and what that leaves.
     template <class RunVisitor>
-    void walkContoursOf(const Face& face, RunVisitor visitRun, int unnumbered)
+    void walkContoursOf(const Face& face, RunVisitor visitRun)
     {
-        m_numbers.assign(1, kOnOutline);
+        m_filedAs.assign(1, ContourOfEdge::outline());
         m_entries.assign(1, {});
         const auto enters = [&](const Edge* bridge, int /*contour*/, int from) {
-            m_numbers.push_back(unnumbered);
+            m_filedAs.emplace_back();
             m_entries.push_back({bridge, from});
             return true;
         };
         forEachContourRun(face, visitRun, enters);
         noteEntries();
+    }
+
+    /// The number of the hole that the contour `contour` of the face just walked is filed as, if any: a
+    /// contour without half-edges, a lone vertex, is filed as nothing.
+    std::optional<int> holeFiledAs(std::size_t contour) const
+    {
+        const std::optional<ContourOfEdge>& filed = m_filedAs[contour];
+        if (!filed || !filed->isHole())
+            return std::nullopt;
+        return filed->holeNumber();
     }
 
     /// Where the loop of a face first leads into one of its contours: by which bridge, from which contour.
@@ -183,19 +194,20 @@ private:
     /// Gives each hole of the face just filed the bridge into it and the hole that the bridge leaves.
     void noteEntries()
     {
-        const std::vector<int>& numbers = m_numbers;
-        for (std::size_t contour = 1; contour < numbers.size(); ++contour) {
-            if (numbers[contour] < 0)
+        for (std::size_t contour = 1; contour < m_filedAs.size(); ++contour) {
+            const std::optional<int> number = holeFiledAs(contour);
+            if (!number)
                 continue;
-            FarGroups::Hole& hole = m_found.holes[numbers[contour]];
+            FarGroups::Hole& hole = m_found.holes[*number];
             const Entry& entry = m_entries[contour];
             hole.entry = entry.bridge;
+            const std::optional<int> from = holeFiledAs(entry.from);
             if (entry.from == 0)
                 hole.from = {Source::Kind::outline, 0};
-            else if (numbers[entry.from] < 0)
+            else if (!from)
                 hole.from = {Source::Kind::loneVertex, 0};
             else
-                hole.from = {Source::Kind::hole, numbers[entry.from]};
+                hole.from = {Source::Kind::hole, *from};
         }
     }
 
@@ -216,9 +228,9 @@ private:
     /// number.
     int fileHole(Face& face, Edge* first, int holder)
     {
-        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder, -1, {}});
+        m_found.holes.push_back({{&face, first}, {}, nullptr, {}, holder, std::nullopt, {}});
         ++m_found.holeCountOfHolder[holder];
-        m_groupOfHole.push_back(kNoGroup);
+        m_reachOfHole.push_back(HoleReach::notReached);
         return static_cast<int>(m_found.holes.size()) - 1;
     }
 
@@ -234,7 +246,7 @@ private:
         m_found.groupOfFace.resize(m_topology.faces().size());
         m_found.goneHoleCount = record.earlier->goneHoleCount;
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
-        m_groupOfHole.assign(m_found.holes.size(), kTakenOver);
+        m_reachOfHole.assign(m_found.holes.size(), HoleReach::takenOver);
         for (const int group : record.far.nearGroups)
             dropGroup(group);
         std::erase_if(m_found.groupsNotLeft, [&](int group) { return m_found.groups[group].isGone; });
@@ -280,7 +292,7 @@ private:
         m_found.isHoleLeft = withRoom(earlier.isHoleLeft);
         m_found.groupsNotLeft = earlier.groupsNotLeft;
         takeScalars(earlier);
-        m_holeOfEdge = std::make_shared<std::vector<int>>(*earlier.holeOfEdge);
+        m_holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*earlier.holeOfEdge);
     }
 
     /// Makes the group of number `number` and its holes gone.
@@ -319,7 +331,7 @@ private:
     /// as a new hole, with its half-edges.
     void fileNewContours(const std::vector<Edge*>& contours)
     {
-        std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         for (Edge* first : contours) {
             Face& face = *first->face();
             if (!isWithHoles(face))
@@ -327,9 +339,11 @@ private:
             bool isOutline = false;
             forEachEdgeOfContour(first,
                                  [&](const Edge* edge) { isOutline = isOutline || edge == face.edgeLoop(); });
-            const int number = isOutline ? kOnOutline : fileHole(face, first, holderNumberOf(face, true));
+            const ContourOfEdge filed =
+                isOutline ? ContourOfEdge::outline()
+                          : ContourOfEdge::hole(fileHole(face, first, holderNumberOf(face, true)));
             forEachEdgeOfContour(first,
-                                 [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = number; });
+                                 [&](const Edge* edge) { holeOfEdge[Topology::indexOf(edge)] = filed; });
         }
     }
 
@@ -340,18 +354,19 @@ private:
     bool enterBy(const bridging::MadeBridge& bridge, const std::vector<char>& beginsPiece,
                  int earlierHoleCount)
     {
-        const std::vector<int>& holeOfEdge = *m_holeOfEdge;
-        const int reached = holeOfEdge[Topology::indexOf(bridge.reaching)];
-        if (reached < 0)
+        const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
+        const ContourOfEdge reachedContour = holeOfEdge[Topology::indexOf(bridge.reaching)];
+        if (reachedContour.isOutline())
             return false;
+        const int reached = reachedContour.holeNumber();
         if (reached < earlierHoleCount)
             turnPieceTowards(reached, beginsPiece);
-        const int left = holeOfEdge[Topology::indexOf(bridge.leaving)];
-        if (reached < earlierHoleCount && left < earlierHoleCount)
+        const ContourOfEdge left = holeOfEdge[Topology::indexOf(bridge.leaving)];
+        if (reached < earlierHoleCount && (left.isOutline() || left.holeNumber() < earlierHoleCount))
             m_found.fileBridgeByPlace(*bridge.bridge, reached, left);
         m_found.holes[reached].entry = bridge.bridge;
-        m_found.holes[reached].from =
-            left == kOnOutline ? Source{Source::Kind::outline, 0} : Source{Source::Kind::hole, left};
+        m_found.holes[reached].from = left.isOutline() ? Source{Source::Kind::outline, 0}
+                                                       : Source{Source::Kind::hole, left.holeNumber()};
         return true;
     }
 
@@ -379,19 +394,18 @@ private:
     /// the loop does not begin on the outline.
     bool noteEntriesOf(const Face& face)
     {
-        constexpr int kNoRun = -3; // a lone vertex
-        const std::vector<int>& holeOfEdge = *m_holeOfEdge;
+        const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         const Edge* first = face.edgeLoop();
-        if (first->isBridge() || holeOfEdge[Topology::indexOf(first)] != kOnOutline)
+        if (first->isBridge() || !holeOfEdge[Topology::indexOf(first)].isOutline())
             return false;
         const auto visitRun = [&](const Edge* run, int contour) {
-            m_numbers[contour] = holeOfEdge[Topology::indexOf(run)];
+            m_filedAs[contour] = holeOfEdge[Topology::indexOf(run)];
             return [](const Edge* /*edge*/) {};
         };
-        walkContoursOf(face, visitRun, kNoRun);
-        for (const int number : m_numbers) {
-            if (number >= 0)
-                m_found.fileByPlace(number);
+        walkContoursOf(face, visitRun);
+        for (std::size_t contour = 0; contour < m_filedAs.size(); ++contour) {
+            if (const std::optional<int> number = holeFiledAs(contour))
+                m_found.fileByPlace(*number);
         }
         return true;
     }
@@ -417,7 +431,7 @@ private:
         FarGroups::Group& grown = m_found.groups.emplace_back();
         grown.firstFace = static_cast<int>(m_found.groupFaces.size());
         grown.firstHole = static_cast<int>(m_found.groupHoles.size());
-        m_groupOfHole[seed] = group;
+        m_reachOfHole[seed] = HoleReach::grown;
         m_holesToVisit.assign(1, seed);
         m_facesToVisit.clear();
         while (!m_holesToVisit.empty() || !m_facesToVisit.empty()) {
@@ -485,24 +499,23 @@ private:
             }
             return;
         }
-        const int hole = (*m_holeOfEdge)[Topology::indexOf(partner)];
-        if (hole == kOnOutline) {
+        const ContourOfEdge contour = (*m_holeOfEdge)[Topology::indexOf(partner)];
+        if (contour.isOutline()) {
             m_found.groups[group].isLeftAsItStands = false;
-        } else if (m_groupOfHole[hole] == kNoGroup) {
-            m_groupOfHole[hole] = group;
-            m_holesToVisit.push_back(hole);
+        } else if (m_reachOfHole[contour.holeNumber()] == HoleReach::notReached) {
+            m_reachOfHole[contour.holeNumber()] = HoleReach::grown;
+            m_holesToVisit.push_back(contour.holeNumber());
         }
     }
 
     Topology& m_topology;
     FarGroups m_found;
-    /// By the index of a half-edge of a face with holes, the number of its hole or `kOnOutline`; unset for
-    /// the others.
-    std::shared_ptr<std::vector<int>> m_holeOfEdge;
-    std::vector<int> m_groupOfHole; ///< By the number of a hole: its group, `kNoGroup` or `kTakenOver`.
-    /// By the number of a contour of the face being filed: its hole, the outline or not yet filed, and
+    /// By the index of a half-edge of a face with holes, the contour it lies on; unset for the others.
+    std::shared_ptr<std::vector<ContourOfEdge>> m_holeOfEdge;
+    std::vector<HoleReach> m_reachOfHole; ///< By the number of a hole.
+    /// By the number of a contour of the face being filed: what it is filed as, if anything yet, and
     /// where the loop entered it.
-    std::vector<int> m_numbers;
+    std::vector<std::optional<ContourOfEdge>> m_filedAs;
     std::vector<Entry> m_entries;
     std::vector<int> m_holesToVisit;
     std::vector<Face*> m_facesToVisit;

@@ -43,14 +43,14 @@ void FarGroups::fileByPlace(int number)
         for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
             box.add(bridge->partner()->point().asVector());
     });
-    if (hole.group >= 0 && groupHoles[groups[hole.group].firstHole] == number)
-        box = joined(box, groups[hole.group].box);
+    if (hole.group && groupHoles[groups[*hole.group].firstHole] == number)
+        box = joined(box, groups[*hole.group].box);
     hole.place = placeOf(box);
     holesByPlace.erase(number);
     holesByPlace.insert(number, hole.place);
 }
 
-void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
+void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, ContourOfEdge left)
 {
     OrientedBox box;
     box.add(bridge.point().asVector());
@@ -60,10 +60,11 @@ void FarGroups::fileBridgeByPlace(const Edge& bridge, int reached, int left)
         const OrientedBox& place = holes[hole].place;
         return breadthOf(joined(place, box)) - breadthOf(place);
     };
-    const bool isLeftAHole = left >= 0;
-    if (holes[reached].place.holds(box) || (isLeftAHole && holes[left].place.holds(box)))
+    const bool isLeftAHole = left.isHole();
+    if (holes[reached].place.holds(box) || (isLeftAHole && holes[left.holeNumber()].place.holds(box)))
         return;
-    const int number = isLeftAHole && widening(left) < widening(reached) ? left : reached;
+    const int number =
+        isLeftAHole && widening(left.holeNumber()) < widening(reached) ? left.holeNumber() : reached;
     holes[number].place = joined(holes[number].place, box);
     holesByPlace.erase(number);
     holesByPlace.insert(number, holes[number].place);

@@ -32,7 +32,7 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
     };
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     // The copy files what it makes into a table of its own.
-    earlier->holeOfEdge = std::make_shared<std::vector<int>>(*record.earlier->holeOfEdge);
+    earlier->holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*record.earlier->holeOfEdge);
     for (FarGroups::Hole& hole : earlier->holes) {
         if (hole.isGone())
             continue;

@@ -5,16 +5,15 @@ namespace Polykern {
 FarHoleLoops::FarHoleLoops(const FarParts& far, std::vector<bridging::Mending>& mendings,
                            const std::vector<int>& targets, bool isPlacedByHolder)
     : m_far(far), m_groups(*far.pickedFrom), m_mendings(mendings), m_targets(targets),
-      m_isPlacedByHolder(isPlacedByHolder),
-      m_keptParent(m_groups.holes.size(), isPlacedByHolder ? kUndecided : kNoHole),
-      m_pieceOfHole(m_groups.holes.size(), kNoPiece), m_beginsPiece(m_groups.holes.size(), false)
+      m_isPlacedByHolder(isPlacedByHolder), m_keptParent(m_groups.holes.size(), kNoHole),
+      m_isDecided(m_groups.holes.size(), !isPlacedByHolder), m_pieceOfHole(m_groups.holes.size(), kNoPiece),
+      m_beginsPiece(m_groups.holes.size(), false)
 {}
 
 int FarHoleLoops::keptParentOf(int hole) const
 {
-    const int parent = m_keptParent[hole];
-    if (parent != kUndecided)
-        return parent;
+    if (m_isDecided[hole])
+        return m_keptParent[hole];
     const FarGroups::Source& from = m_groups.holes[hole].from;
     return from.kind == FarGroups::Source::Kind::hole ? from.hole : kNoHole;
 }

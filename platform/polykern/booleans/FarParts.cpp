@@ -98,9 +98,9 @@ private:
     void forEachFarGroupNear(const OrientedBox& box, double gap, Visitor visit)
     {
         m_groups.forEachHoleNear(box, gap * (1.0 + kSearchRoomShare), m_found, [&](int hole) {
-            const int group = m_groups.holes[hole].group;
-            if (group >= 0 && m_far.isFarGroup[group])
-                visit(group);
+            const std::optional<int> group = m_groups.holes[hole].group;
+            if (group && m_far.isFarGroup[*group])
+                visit(*group);
         });
     }
 
@@ -421,7 +421,7 @@ private:
         if (m_far.hasHoles(&face))
             m_far.forEachNearHoleOf(Topology::indexOf(&face),
                                     [&](int hole) { contours.push_back(copyContour(firstOf(hole), copy)); });
-        bridgeContours(m_copy, copy, contours);
+        bridging::bridgeContours(m_copy, copy, contours);
     }
 
     /// Copies the contour of `first` into `copy`, and returns the copy of `first`.

@@ -461,7 +461,7 @@ private:
         for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
             bridging::Mending& mending = m_mendings[face];
             if (!m_takesHoles[face]) {
-                bridgeContours(m_topology, m_copied.faces[face], m_copied.contours[face]);
+                bridging::bridgeContours(m_topology, m_copied.faces[face], m_copied.contours[face]);
                 loops.facesBridgedAfresh.push_back(m_copied.faces[face]);
                 continue;
             }
@@ -493,11 +493,11 @@ private:
                 contours.push_back(m_groupHoles[number].hole.first);
         });
         bridging::takeBridgesOut(m_topology, contours);
-        bridgeContours(m_topology, m_copied.faces[face], contours);
+        bridging::bridgeContours(m_topology, m_copied.faces[face], contours);
     }
 
     /// The number of the far hole that a half-edge of it lies on.
-    int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)]; }
+    int holeNumberOf(const Edge* edge) const { return m_holeOfEdge[Topology::indexOf(edge)].holeNumber(); }
 
     /// Finds the piece of every far hole, where they were placed one by one. Where a piece's holes go into
     /// two faces, neither is mended. Placed by holder, each piece lies in one face, and is found where a
@@ -552,7 +552,7 @@ private:
     const Body& m_result;
     const Topology& m_resultTopology;
     std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
-    const int* m_holeOfEdge;                       ///< The far groups' `holeOfEdge`.
+    const ContourOfEdge* m_holeOfEdge;             ///< The far groups' `holeOfEdge`.
     const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
     const double m_clearance;
     IndexMap<int, kNoHolder> m_holderOf;  ///< By the index of a face of the body, before any is released.

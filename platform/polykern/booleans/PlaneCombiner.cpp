@@ -464,7 +464,6 @@ int PlaneCombiner::sourceOf(const OverlayRegion& region) const
 /// Where `allowsChords`, the far stretches spliced back in may go in as chords.
 void PlaneCombiner::addLoop(const OverlayLoop& loop, bool allowsChords)
 {
-    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     if (m_loopRound && std::all_of(loop.begin(), loop.end(), isBorder))
         return addLoopRound();
     if (!m_exits.empty() && std::any_of(loop.begin(), loop.end(), isBorder))

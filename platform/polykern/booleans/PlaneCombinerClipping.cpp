@@ -358,7 +358,6 @@ bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exit
 {
     if (m_exits.empty() && !m_loopRound)
         return true;
-    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     const int count = static_cast<int>(loop.size());
     if (count > 0 && std::all_of(loop.begin(), loop.end(), isBorder))
         return false;
@@ -384,7 +383,6 @@ bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exit
 /// overlay was not given in place of those stretches: the loop as it stands outside the box.
 void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop, bool allowsChords)
 {
-    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     const int count = static_cast<int>(loop.size());
     int start = 0;
     while (isBorder(loop[start]) || !isBorder(loop[(start + count - 1) % count]))
@@ -410,7 +408,6 @@ void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop, bool allowsChords)
 /// border, and it looks as the loop's face does. Counts the uses of that loop.
 bool PlaneCombiner::takesLoopRound(const OverlayRegion& region, bool looksUp, int& uses) const
 {
-    const auto isBorder = [](const OverlayEdge& edge) { return edge.tag == kBorderTag; };
     if (region.outline.empty() || !std::all_of(region.outline.begin(), region.outline.end(), isBorder))
         return false;
     ++uses;

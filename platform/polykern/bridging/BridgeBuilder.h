@@ -1,12 +1,12 @@
 #pragma once
 
 #include "bridging/Bridges.h"
+#include "bridging/PairsAcrossGroups.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/CellGrid.h"
 #include "detail/DisjointSets.h"
 #include "detail/FlatBox.h"
-#include "detail/PairsAcrossGroups.h"
 #include "detail/PlaneFrame.h"
 #include "detail/UnsetRow.h"
 

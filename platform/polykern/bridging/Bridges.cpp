@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-namespace Polykern {
+namespace Polykern::bridging {
 std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& normal)
 {
     std::vector<double> areas;
@@ -17,8 +17,8 @@ std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& n
 
 Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge)
 {
-    const bool isFromLone = bridging::isLone(from);
-    const bool isToLone = bridging::isLone(to);
+    const bool isFromLone = isLone(from);
+    const bool isToLone = isLone(to);
     Edge* forth = topology.connect(from, to, isBridge);
     const auto skip = [](Edge*& lone) {
         Topology::link(lone->prev(), lone->next());
@@ -36,7 +36,7 @@ void bridgeContours(Topology& topology, Face* face, const std::vector<Edge*>& co
     Edge* outline = contours.front();
     if (contours.size() > 1) {
         outline = contours[largestContour(contours, face->plane().normal)];
-        bridging::BridgeBuilder(topology, *face, contours).run();
+        BridgeBuilder(topology, *face, contours).run();
     }
     Topology::setLoop(face, outline);
 }
@@ -61,4 +61,4 @@ std::vector<Edge*> unbridge(Topology& topology, const Face* face)
     return loops;
 }
 
-} // namespace Polykern
+} // namespace Polykern::bridging

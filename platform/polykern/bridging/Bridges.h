@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Polykern {
+namespace Polykern::bridging {
 
 /// Makes the loop of `face` from its contours, each given by one half-edge: the one with the largest area
 /// is the outline, and the others are joined to it by the shortest bridges. Of equally short bridges,
@@ -27,4 +27,4 @@ std::size_t largestContour(const std::vector<Edge*>& contours, const Vector3d& n
 /// such a vertex is replaced, in the loop and in the argument.
 Edge* connectCorners(Topology& topology, Edge*& from, Edge*& to, bool isBridge);
 
-} // namespace Polykern
+} // namespace Polykern::bridging

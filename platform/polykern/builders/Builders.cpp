@@ -99,7 +99,7 @@ Body Body::axisRevolution(const Point3d* points, VertexDataArray vertexData, int
 
     std::vector<SweepLeg> legs(1);
     SweepLeg& leg = legs.front();
-    leg.motion = SweepLeg::kTurn;
+    leg.motion = SweepLeg::Motion::turn;
     leg.axis = track.axis;
     for (int step = 0; step <= arc.chordCount; ++step)
         leg.addStation(profile, Transf3d::rotation(track.axis, arc.angle * step / arc.chordCount));

@@ -120,9 +120,9 @@ SweepLeg legAlong(const Stretch& stretch, const Profile& profile, const Transf3d
 {
     SweepLeg leg;
     leg.axis = stretch.arc ? stretch.arc->circle.axis : Line3d(stretch.start, stretch.end - stretch.start);
-    leg.motion = stretch.arc ? SweepLeg::kTurn : SweepLeg::kStraight;
+    leg.motion = stretch.arc ? SweepLeg::Motion::turn : SweepLeg::Motion::straight;
     if (!morph.isRigid())
-        leg.motion = SweepLeg::kTwisted;
+        leg.motion = SweepLeg::Motion::twisted;
     if (stretch.arc)
         requireClearOfAxis(profile, placement * morph.at(startFraction), leg.axis);
 

@@ -69,7 +69,7 @@ private:
 
     const EdgeMarks* marksOfRail(int corner, const SweepLeg& leg)
     {
-        if (leg.motion != SweepLeg::kTurn)
+        if (leg.motion != SweepLeg::Motion::turn)
             return nullptr;
         const Point3d point = leg.startPlacement * m_profile.corners[corner].point;
         return marksFor({{leg.axis.project(point), leg.axis.direction}, leg.axis.distanceTo(point)});
@@ -170,7 +170,7 @@ Body buildSweep(const Profile& profile, const std::vector<SweepLeg>& legs, bool 
         skin.addCaps();
 
     Body body = skin.toBody();
-    if (legs.size() > 1 || legs.front().motion != SweepLeg::kStraight)
+    if (legs.size() > 1 || legs.front().motion != SweepLeg::Motion::straight)
         body.mergeCoplanarEntities();
     if (!body.isValid())
         throw eDegenerateGeometry;

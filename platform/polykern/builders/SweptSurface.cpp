@@ -29,9 +29,9 @@ Surface sweptSurface(const Profile& profile, std::size_t corner, const SweepLeg&
     const Point3d anchor = leg.startPlacement * (isArc ? circle.center() : profile.corners[corner].point);
     const Line3d axis(leg.axis.point, leg.axis.direction.normalize());
 
-    if (leg.motion == SweepLeg::kTwisted)
+    if (leg.motion == SweepLeg::Motion::twisted)
         return {Surface::kTwisted, {anchor, axis.direction}, circle.radius};
-    if (leg.motion == SweepLeg::kStraight)
+    if (leg.motion == SweepLeg::Motion::straight)
         return isArc ? Surface{Surface::kCylinder, {anchor, axis.direction}, circle.radius} : Surface();
     if (isArc)
         return {

@@ -43,25 +43,29 @@ public:
     void forEachUndecidedNear(const OrientedBox& box, double gap, Visitor visit)
     {
         const auto visitOnce = [&](int hole) {
-            if (hole >= 0 && m_far.isFarHole[hole] && m_keptParent[hole] == kUndecided)
+            if (m_far.isFarHole[hole] && !m_isDecided[hole])
                 visit(hole);
         };
-        const std::vector<int>& holeOfEdge = *m_groups.holeOfEdge;
+        const std::vector<ContourOfEdge>& holeOfEdge = *m_groups.holeOfEdge;
         m_groups.forEachHoleNear(box, gap, m_found, [&](int hole) {
             if (!m_far.isFarHole[hole])
                 return;
             visitOnce(hole);
             forEachEdgeOfContour(m_groups.holes[hole].hole.first, [&](const Edge* edge) {
                 for (const Edge* bridge = edge->next(); bridge->isBridge();
-                     bridge = bridge->partner()->next())
-                    visitOnce(holeOfEdge[Topology::indexOf(contourEdgeLeaving(bridge->partner()))]);
+                     bridge = bridge->partner()->next()) {
+                    const ContourOfEdge across =
+                        holeOfEdge[Topology::indexOf(contourEdgeLeaving(bridge->partner()))];
+                    if (across.isHole())
+                        visitOnce(across.holeNumber());
+                }
             });
         });
     }
     /// The bridge into the far hole `hole`, from the far hole `parent`, stays.
-    void keep(int hole, int parent) { m_keptParent[hole] = parent; }
+    void keep(int hole, int parent) { decide(hole, parent); }
     /// The bridge into the far hole `hole` goes.
-    void takeOut(int hole) { m_keptParent[hole] = kNoHole; }
+    void takeOut(int hole) { decide(hole, kNoHole); }
 
     /// The piece of the far hole `hole`, noted for it and the holes up the bridges kept from it: a new one
     /// of the face that takes it, noted with a half-edge of it, where none up there has one. Only once every
@@ -90,7 +94,12 @@ public:
 
 private:
     static constexpr int kNoPiece = -1;
-    static constexpr int kUndecided = -2;
+
+    void decide(int hole, int keptParent)
+    {
+        m_keptParent[hole] = keptParent;
+        m_isDecided[hole] = true;
+    }
 
     /// The far hole that the bridge kept into `hole` leaves, or `kNoHole`.
     int keptParentOf(int hole) const;
@@ -100,7 +109,8 @@ private:
     std::vector<bridging::Mending>& m_mendings;
     const std::vector<int>& m_targets;
     bool m_isPlacedByHolder;
-    std::vector<int> m_keptParent;   ///< By the number of a far hole, or `kUndecided`.
+    std::vector<int> m_keptParent;   ///< By the number of a far hole, once decided on.
+    std::vector<char> m_isDecided;   ///< By the number of a far hole.
     std::vector<int> m_pieceOfHole;  ///< By the number of a far hole, once found.
     std::vector<char> m_beginsPiece; ///< By the number of a far hole.
     std::vector<Piece> m_pieces;

@@ -11,23 +11,52 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Polykern {
 
 struct FarGroups;
 
+/// The contour of a face with holes that a half-edge lies on: the face's outline, or a hole by its number.
+/// It takes no more room than the number, as one is kept for every half-edge of such faces.
+class ContourOfEdge
+{
+public:
+    /// Hole number 0 where value-initialized, as in a table of them made or grown; unset otherwise. It is
+    /// trivial, so that such tables copy as plain memory.
+    ContourOfEdge() = default;
+
+    static constexpr ContourOfEdge outline() { return ContourOfEdge(kOutline); }
+    static constexpr ContourOfEdge hole(int number) { return ContourOfEdge(number); }
+
+    constexpr bool isOutline() const { return m_number == kOutline; }
+    constexpr bool isHole() const { return m_number != kOutline; }
+    /// Only where it is a hole.
+    constexpr int holeNumber() const { return m_number; }
+
+    constexpr bool operator==(const ContourOfEdge&) const = default;
+
+private:
+    static constexpr int kOutline = -1;
+
+    constexpr explicit ContourOfEdge(int number) : m_number(number) {}
+
+    int m_number;
+};
+static_assert(std::is_trivial_v<ContourOfEdge> && sizeof(ContourOfEdge) == sizeof(int));
+
 /// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
 /// reads itself, so that a loop over many half-edges need not look it up for each.
 struct FarHoleTest
 {
-    const int* holeOfEdge; ///< The far groups' `holeOfEdge`.
-    const char* isFarHole; ///< By the number of a hole.
+    const ContourOfEdge* holeOfEdge; ///< The far groups' `holeOfEdge`.
+    const char* isFarHole;           ///< By the number of a hole.
 
     bool operator()(const Edge* edge) const
     {
-        const int hole = holeOfEdge[Topology::indexOf(edge)];
-        return hole >= 0 && isFarHole[hole];
+        const ContourOfEdge contour = holeOfEdge[Topology::indexOf(edge)];
+        return contour.isHole() && isFarHole[contour.holeNumber()];
     }
 };
 
@@ -107,9 +136,6 @@ struct FarGroups
         bool operator==(const FaceGroup&) const = default;
     };
 
-    /// What `holeOfEdge` gives for a half-edge of a face's outline: no hole's number.
-    static constexpr int kOnOutline = -1;
-
     /// What the bridge into a hole leaves.
     struct Source
     {
@@ -133,9 +159,9 @@ struct FarGroups
         /// The bridge by which the face's loop first leads into the hole: the loop reaches every hole
         /// bridged from it between that bridge and its partner.
         const Edge* entry = nullptr;
-        Source from;    ///< What that bridge leaves.
-        int holder = 0; ///< The number in `holders` of its face.
-        int group = -1; ///< The number of its group, once it is in one.
+        Source from;              ///< What that bridge leaves.
+        int holder = 0;           ///< The number in `holders` of its face.
+        std::optional<int> group; ///< The number of its group, once it is in one.
         /// What it is filed under in `holesByPlace`: a box round it and some of the bridges that leave its
         /// corners, and round its group's faces where it is the group's first hole.
         OrientedBox place;
@@ -176,11 +202,11 @@ struct FarGroups
     /// The faces with holes, by the number that their holes hold of them: each names the face of every hole
     /// of that number. Numbers that no hole holds may name any face or none.
     std::vector<const Face*> holders;
-    /// By the index of a half-edge of a face with holes that is no bridge: the number of the hole it lies
-    /// on, or `kOnOutline`. Unset for all other half-edges. Only while the body stands as the groups were
+    /// By the index of a half-edge of a face with holes that is no bridge: the contour it lies on. Unset
+    /// for all other half-edges. Only while the body stands as the groups were
     /// found: the far groups continued from them file what the boolean between made into it where they take
     /// the tables over, else into a copy. Copies of the groups share it.
-    std::shared_ptr<std::vector<int>> holeOfEdge;
+    std::shared_ptr<std::vector<ContourOfEdge>> holeOfEdge;
     int goneHoleCount = 0;       ///< Of `holes`.
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// By the number of a holder: how many holes that are not gone it holds.
@@ -217,10 +243,10 @@ struct FarGroups
     /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
     /// leave its corners, and round its group where it is the group's first hole.
     void fileByPlace(int number);
-    /// Files a bridge by place with a hole kept at one of its ends, `reached` or `left` (which may be no
-    /// hole's number): with neither where either's place holds it already, else with the one whose place it
+    /// Files a bridge by place with a hole kept at one of its ends, `reached` or `left` (which may be the
+    /// outline): with neither where either's place holds it already, else with the one whose place it
     /// widens least.
-    void fileBridgeByPlace(const Edge& bridge, int reached, int left);
+    void fileBridgeByPlace(const Edge& bridge, int reached, ContourOfEdge left);
     /// Takes in that the body has moved by `map`, which keeps lengths and may mirror: the places stay where
     /// they are measured, and the map back to them follows the body.
     POLYKERNLIB_EXPORT void followMove(const Transf3d& map);

@@ -16,8 +16,15 @@ struct Mesh
         int from;
         int next;
         int prev;
-        int face;               ///< `kRemoved` once it has left its loop.
+        int face;               ///< `kNoFace` once it has left its loop.
         const EdgeMarks* marks; ///< Null on an edge that is new.
+
+        /// The face of a half-edge that belongs to none.
+        static constexpr int kNoFace = -1;
+
+        bool isRemoved() const { return face == kNoFace; }
+        /// Takes it out of its face; unlinking it from its loop, where it is to be, is the caller's.
+        void markRemoved() { face = kNoFace; }
     };
 
     struct Facet
@@ -34,7 +41,6 @@ struct Mesh
     /// others.
     using PointsOfVertices = std::vector<int>;
 
-    static constexpr int kRemoved = -1;
     static constexpr int kNoPoint = -1;
 
     std::vector<Point3d> points;
@@ -42,7 +48,7 @@ struct Mesh
     std::vector<Facet> faces;
 
     int edgeCount() const { return static_cast<int>(edges.size()); }
-    bool isLive(int edge) const { return edges[edge].face != kRemoved; }
+    bool isLive(int edge) const { return !edges[edge].isRemoved(); }
     int endOf(int edge) const { return edges[edges[edge].next].from; }
 
     int addPoint(const Point3d& point);

@@ -66,8 +66,12 @@ private:
         }
     };
 
-    /// The tag of the segments along the border of the box that long loops are cut to.
+    /// The tag of the segments along the border of the box that long loops are cut to. The other tags are
+    /// half-edges of the mesh, and the lowest tag of the segments along an edge is the edge's: an edge that
+    /// runs along the border is the border's.
     static constexpr int kBorderTag = -1;
+
+    static bool isBorder(const OverlayEdge& edge) { return edge.tag == kBorderTag; }
 
     /// A loop of a member with many half-edges, which goes into the overlay after all else.
     struct LongLoop

@@ -10,14 +10,14 @@ using Ring = std::vector<Point3d>;
 /// A stretch over which a profile moves in one manner.
 struct SweepLeg
 {
-    enum Motion
+    enum class Motion
     {
-        kStraight, ///< Along the direction of the axis.
-        kTurn,     ///< About the axis.
-        kTwisted,
+        straight, ///< Along the direction of the axis.
+        turn,     ///< About the axis.
+        twisted,
     };
 
-    Motion motion = kStraight;
+    Motion motion = Motion::straight;
     Line3d axis;
     Transf3d startPlacement;
     Transf3d endPlacement;

@@ -110,7 +110,7 @@ void splitOffSecondOutline(Topology& topology, const Face& face, std::vector<Edg
     const auto moved = std::stable_partition(contours.begin() + 1, contours.end(), [&](const Edge* contour) {
         return contour->face() != part && !isHoleOf(*part, *contour);
     });
-    bridgeContours(topology, part, {moved, contours.end()});
+    bridging::bridgeContours(topology, part, {moved, contours.end()});
     contours.erase(moved, contours.end());
 }
 
@@ -150,9 +150,9 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
     if (!place.isFinite() || !face->contains(place))
         throw eBadArgument;
 
-    std::vector<Edge*> contours = unbridge(*m_topology, face);
+    std::vector<Edge*> contours = bridging::unbridge(*m_topology, face);
     contours.push_back(m_topology->addEdge(m_topology->addVertex(place), face));
-    bridgeContours(*m_topology, face, contours);
+    bridging::bridgeContours(*m_topology, face, contours);
     return cornerNear(*face, place, 0.0);
 }
 
@@ -167,17 +167,17 @@ Edge* Body::addEdge(Edge* from, Edge* to)
     if (!runsInside(*face, from->point(), to->point()))
         throw eBadArgument;
 
-    std::vector<Edge*> contours = unbridge(*m_topology, face);
+    std::vector<Edge*> contours = bridging::unbridge(*m_topology, face);
     Edge* fromSlot = slotAt(contours, from->vertex(), to->point());
     Edge* toSlot = slotAt(contours, to->vertex(), from->point());
     std::erase(contours, fromSlot);
     std::erase(contours, toSlot);
-    Edge* added = connectCorners(*m_topology, fromSlot, toSlot, false);
+    Edge* added = bridging::connectCorners(*m_topology, fromSlot, toSlot, false);
     contours.insert(contours.end(), {added, added->partner()});
 
     contours = distinctLoops(contours);
     splitOffSecondOutline(*m_topology, *face, contours);
-    bridgeContours(*m_topology, face, contours);
+    bridging::bridgeContours(*m_topology, face, contours);
     return added;
 }
 

@@ -80,7 +80,7 @@ private:
             contours.clear();
             for (; loop != loops.end() && m_mesh.edges[*loop].face == index; ++loop)
                 contours.push_back(addLoop(*loop, face));
-            bridgeContours(m_topology, face, contours);
+            bridging::bridgeContours(m_topology, face, contours);
         }
     }
 

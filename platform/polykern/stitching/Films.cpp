@@ -131,8 +131,8 @@ void dropFilms(Mesh& mesh, const std::vector<int>& partners, double tolerance, d
     if (!hasFilms)
         return;
     for (Mesh::HalfEdge& edge : mesh.edges) {
-        if (edge.face != Mesh::kRemoved && isOnFilm(edge.face))
-            edge.face = Mesh::kRemoved;
+        if (!edge.isRemoved() && isOnFilm(edge.face))
+            edge.markRemoved();
     }
 }
 

@@ -168,7 +168,7 @@ void Mesh::remove(int edge)
     HalfEdge& removed = edges[edge];
     edges[removed.prev].next = removed.next;
     edges[removed.next].prev = removed.prev;
-    removed.face = kRemoved;
+    removed.markRemoved();
 }
 
 void takePointsInUse(Mesh& mesh, std::span<const Point3d> source)

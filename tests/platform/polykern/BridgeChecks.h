@@ -135,7 +135,7 @@ inline void BridgeAfresh(Body& body)
     Topology& topology = Topology::of(std::as_const(body));
     for (Face& face : topology.faces()) {
         if (face.contours().size() > 1)
-            bridgeContours(topology, &face, unbridge(topology, &face));
+            bridging::bridgeContours(topology, &face, bridging::unbridge(topology, &face));
     }
     Topology::forgetFarGroups(body);
 }

@@ -521,7 +521,7 @@ TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
     const std::shared_ptr<const FarGroupsRecord> record = Topology::of(std::as_const(slab)).farGroupsRecord();
     ASSERT_TRUE(record);
-    const std::vector<int> holeOfEdge = *record->earlier->holeOfEdge;
+    const std::vector<ContourOfEdge> holeOfEdge = *record->earlier->holeOfEdge;
     ASSERT_TRUE(farGroupsOf(slab)->isContinued);
     EXPECT_EQ(*record->earlier->holeOfEdge, holeOfEdge);
     EXPECT_TRUE(AreThoseOfAFreshWalk(slab, Body::cylinder({{500, 300, -5}, {0, 0, 30}}, 20, 8)));

@@ -1,4 +1,4 @@
-#include "detail/PairsAcrossGroups.h"
+#include "bridging/PairsAcrossGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <utility>
 
-namespace Polykern {
+namespace Polykern::bridging {
 namespace {
 
 /// Points in clusters, some beside each other and some far apart, each cluster split into a few groups,
@@ -84,4 +84,4 @@ TEST(PairsAcrossGroups, PairsOnlyTheItemsGivenAndThoseAsFarApartAsTheWindow)
 }
 
 } // namespace
-} // namespace Polykern
+} // namespace Polykern::bridging

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace Polykern {
+namespace Polykern::bridging {
 
 /// Items with a point each, parted into groups, among which the pairs of items near each other but in
 /// different groups are found without looking at the pairs within a group: each group is boxed, and only
@@ -101,4 +101,4 @@ private:
     std::vector<GroupBox> m_boxes;
 };
 
-} // namespace Polykern
+} // namespace Polykern::bridging
