@@ -291,12 +291,7 @@ TEST(LongLoops, CutsAtEveryPlaceAlongTheBlocksComeOutAsGeometrySays)
 /// A copy of `body` whose index keeps no blocks, so that its next boolean makes them afresh.
 Body WithBlocksForgotten(const Body& body)
 {
-    Body copy = body;
-    Topology& topology = Topology::of(std::as_const(copy));
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
-    index->longLoops.forgetAll();
-    topology.keepNearFacesIndex(std::move(index));
-    return copy;
+    return WithNearFacesIndexChanged(body, [](NearFacesIndex& index) { index.longLoops.forgetAll(); });
 }
 
 /// Whether the faces of `body` have the loops of those of `other`, face for face.

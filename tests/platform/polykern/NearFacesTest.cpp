@@ -75,12 +75,20 @@ Body SlantedPrism(double across, double up, double width, double height)
 /// A copy of `body` whose index has no turned frame, as that of a body along the world's axes.
 Body WithIndexInTheWorldsFrame(const Body& body)
 {
-    Body copy = body;
-    Topology& topology = Topology::of(std::as_const(copy));
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
-    index->framed.reset();
-    topology.keepNearFacesIndex(std::move(index));
-    return copy;
+    return WithNearFacesIndexChanged(body, [](NearFacesIndex& index) { index.framed.reset(); });
+}
+
+/// How many prisms `SlantedRowOfPrisms` unites.
+constexpr int kSlantedPrisms = 40;
+
+/// Prisms 60 square along the slanted line, on a grid of 100 with eight to a row, united one by one.
+Body SlantedRowOfPrisms()
+{
+    constexpr int kPerRow = 8;
+    Body row;
+    for (int prism = 0; prism < kSlantedPrisms; ++prism)
+        row += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    return row;
 }
 
 /// The points of the body's vertices, in order, and then those of each face's loop.
@@ -516,12 +524,9 @@ TEST(NearFaces, ASeriesOfCutsAlongAnEdgeKeepsTheIndexAndTakesTheirVolume)
 
 TEST(NearFaces, PrismsAlongASlantedLineComeOutAsGeometrySaysApartMeetingAndPierced)
 {
-    constexpr int kPrisms = 40;
-    constexpr int kPerRow = 8;
+    constexpr int kPrisms = kSlantedPrisms;
     constexpr double kPrismVolume = 60.0 * 60.0 * kSlantedLength;
-    Body body;
-    for (int prism = 0; prism < kPrisms; ++prism)
-        body += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    Body body = SlantedRowOfPrisms();
     double volume = kPrisms * kPrismVolume;
     EXPECT_TRUE(IsSolid(body, volume, 6 * kPrisms));
     EXPECT_TRUE(HasNearFacesIndex(body));
@@ -568,11 +573,8 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     // alone would: in a gap, a hair beside a prism, so that the prism's sections reach into the box round
     // the tool, within the material, and as a void. So it does where no ray tells in the turned frame: the
     // candidates and the sections are then found in the world's frame after all.
-    constexpr int kPrisms = 40;
-    constexpr int kPerRow = 8;
-    Body row;
-    for (int prism = 0; prism < kPrisms; ++prism)
-        row += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    constexpr int kPrisms = kSlantedPrisms;
+    Body row = SlantedRowOfPrisms();
     ASSERT_TRUE(HasNearFacesIndex(row));
     ASSERT_TRUE(Topology::of(std::as_const(row)).nearFacesIndex()->framed.has_value());
     const double rowVolume = kPrisms * 60.0 * 60.0 * kSlantedLength;
@@ -679,11 +681,8 @@ TEST(NearFaces, AToolNearNoFaceButInTheBoxOfAFaceWithHolesIsWorkedOnWithHoles)
     // boxes in the world's frame are as large as the body's, have holes. A block in the gap beside it comes
     // near no face, but its box meets those sides' in the world's frame, so the try without holes refuses it,
     // and the boolean is made with them.
-    constexpr int kPrisms = 40;
-    constexpr int kPerRow = 8;
-    Body row;
-    for (int prism = 0; prism < kPrisms; ++prism)
-        row += SlantedPrism(100.0 * (prism % kPerRow), 100.0 * (prism / kPerRow), 60.0, 60.0);
+    constexpr int kPrisms = kSlantedPrisms;
+    Body row = SlantedRowOfPrisms();
     row -= SlantedBlock(-10.0, 20.0, 80.0, 20.0, 500.0, 20.0);
     const double volume = kPrisms * 60.0 * 60.0 * kSlantedLength - 60.0 * 20 * 20;
     ASSERT_TRUE(IsSolid(row, volume, 6 * kPrisms + 4));

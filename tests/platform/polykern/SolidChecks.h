@@ -3,11 +3,13 @@
 #include "support/Solids.h"
 
 #include "PolykernFaults.h"
+#include "detail/NearFaces.h"
 #include "detail/Topology.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,6 +66,19 @@ inline LoopsOfFaces LoopsOf(const Body& body)
 inline bool HasNearFacesIndex(const Body& body)
 {
     return Topology::of(body).nearFacesIndex() != nullptr;
+}
+
+/// A copy of `body`, which keeps its index of near faces, whose index is a copy of that one as `change`
+/// leaves it; `body` keeps its own.
+template <class Change>
+Body WithNearFacesIndexChanged(const Body& body, Change change)
+{
+    Body copy = body;
+    Topology& topology = Topology::of(std::as_const(copy));
+    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    change(*index);
+    topology.keepNearFacesIndex(std::move(index));
+    return copy;
 }
 
 /// Whether `operation` takes `fallback`, armed for it; the fallback is disarmed after, taken or not.
