@@ -7,6 +7,7 @@
 // with the rest of its neighbourhood: it stays in its stretch, which takes the bulge that it steps on to.
 
 #include "EdgeRuns.h"
+#include "SameBits.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +29,9 @@ struct KvDbRegion::ArcBulges
         /// Mixes each word in by the multiplier of a 64-bit Fibonacci hash.
         std::size_t operator()(const Key& key) const
         {
-            constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
             std::uint64_t hash = 0;
             for (const std::uint64_t word : key)
-                hash = (std::rotl(hash, 23) ^ word) * kMultiplier;
+                hash = Near::MixedIn(hash, word);
             return static_cast<std::size_t>(hash ^ (hash >> 29));
         }
     };

@@ -20,4 +20,12 @@ inline bool IsSamePoint(const KvGePoint2d& one, const KvGePoint2d& other)
     return IsSameBits(one.x, other.x) && IsSameBits(one.y, other.y);
 }
 
+/// `hash` with `word` mixed in by the multiplier of a 64-bit Fibonacci hash, for keys made of the bits of
+/// numbers.
+inline std::uint64_t MixedIn(std::uint64_t hash, std::uint64_t word)
+{
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+    return (std::rotl(hash, 23) ^ word) * kMultiplier;
+}
+
 } // namespace Near

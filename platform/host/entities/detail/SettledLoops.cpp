@@ -8,10 +8,9 @@
 namespace Near {
 namespace {
 
-std::uint64_t Mixed(std::uint64_t seed, double value)
+std::uint64_t Mixed(std::uint64_t hash, double value)
 {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    return (seed ^ std::bit_cast<std::uint64_t>(value)) * kMultiplier;
+    return MixedIn(hash, std::bit_cast<std::uint64_t>(value));
 }
 
 /// Equal for loops that are the same to the bit and in the same part of their faces.
