@@ -2,6 +2,7 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
+#include "model/detail/ChordLine.h"
 #include "model/detail/CheckedOffset.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
@@ -167,42 +168,6 @@ enum class LoopRule
     /// turns against the outline where the edges cross: what stands must turn the outline's way there,
     /// since it lies on the inner side of both edges.
     kTurnAtCrossing,
-};
-
-/// How far apart, in margins of the boxes, two chords may lie and still be found to cross. The host finds
-/// them to cross only where they come within its tolerance, widened by the rounding of their coordinates,
-/// of each other: far less than that.
-constexpr double kReachInMargins = 2.0;
-
-/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
-class ChordLine
-{
-public:
-    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
-        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
-    {}
-
-    const KvGePoint2d& start() const { return m_start; }
-    const KvGePoint2d& end() const { return m_end; }
-
-    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
-    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
-    /// finite number, which no side lies beyond.
-    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
-    {
-        // Times the length of the chord.
-        const double firstSide = m_way.crossProduct(first - m_start);
-        const double secondSide = m_way.crossProduct(second - m_start);
-        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
-                            (firstSide < -m_beyond && secondSide < -m_beyond);
-        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
-    }
-
-private:
-    KvGePoint2d m_start;
-    KvGePoint2d m_end;
-    KvGeVector2d m_way;
-    double m_beyond;
 };
 
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
@@ -831,42 +796,23 @@ Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double gr
     return ring;
 }
 
-/// Where the boxes of the edges are expected to meet more than this many others each, as along long spikes
-/// that fan out from one place, finding where the shifted edges cross costs far more than cutting off their
-/// loops, and what is left of a shrink that cut all away is not traced.
-constexpr double kMostMeetingsForEachToTrace = 16.0;
-
-/// Whether the boxes of the chords of the edges of `outline`, closed by repetition, meet so many others
-/// each, strewn over the area of `box`, the outline's, that tracing round its shifted edges costs too much.
-bool MeetTooManyToTrace(const Vertices& outline, const Box& box)
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
+/// loops may have taken its body with it: the outline round the inside of its shifted edges
+/// where that is every point at least the distance inside the outline, else nothing.
+Vertices TracedWithin(const Vertices& outline, double area, double shrink)
 {
-    BoxCrowding crowding;
-    for (std::size_t index = 0; index + 1 < outline.size(); ++index)
-        crowding.add(ZeltShape::BoxOf(KvGeLineSeg2d(outline[index].point, outline[index + 1].point)));
-    return crowding.meetMoreThan(kMostMeetingsForEachToTrace, outline.size() - 1,
-                                 box.shorterSide * box.longerSide);
-}
-
-/// What is left of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where the
-/// cut of its loops may have taken its body with it: the outline round the inside of its shifted edges
-/// where that is every point at least the distance inside the outline, else nothing. Nothing either where
-/// its edges are too crowded to trace that.
-Vertices TracedWithin(const Vertices& outline, double area, const Box& box, double shrink)
-{
-    if (MeetTooManyToTrace(outline, box))
-        return {};
     return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
 }
 
-/// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area` and box `box`,
-/// shrunk by `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
+/// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area`, shrunk by
+/// `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
 /// valleys overshoot through the middle: itself where it is every point at least the distance inside the
 /// outline; else what is traced round the inside of the shifted edges, or nothing.
-Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, const Box& box, double shrink)
+Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, double shrink)
 {
     if (LiesAllWithin(shrunk, outline, area, shrink))
         return shrunk;
-    return TracedWithin(outline, area, box, shrink);
+    return TracedWithin(outline, area, shrink);
 }
 
 /// Whether each corner of `shrunk`, closed by repetition, lies at least `shrink` within `box`, as every
@@ -895,7 +841,7 @@ Vertices SettledShrink(const Ring& ring, const Vertices& outline, double area, c
     Vertices shrunk = ring.closedOutline();
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
                                (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline));
-    return mayLieOutside ? CheckedShrink(std::move(shrunk), outline, area, box, shrink) : shrunk;
+    return mayLieOutside ? CheckedShrink(std::move(shrunk), outline, area, shrink) : shrunk;
 }
 
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
@@ -983,7 +929,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
         const bool mayHaveCutAwayTheBody =
             !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
-        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, box, -growth) : Vertices();
+        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, -growth) : Vertices();
         return;
     }
     outline = SettledShrink(ring, outline, area, box, -growth);
