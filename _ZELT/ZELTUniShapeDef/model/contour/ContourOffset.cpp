@@ -245,6 +245,13 @@ struct ChordBoxes
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
+    struct Crossing
+    {
+        int moved;
+        int edge;
+        int other;
+    };
+
 public:
     explicit Ring(const Vertices& closedOutline)
         : m_vertices(closedOutline.begin(), closedOutline.end() - 1),
@@ -291,7 +298,8 @@ public:
             return true;
         if (doubledAreaStandingOutlinesWay() <= 0.0)
             return false;
-        return !m_crossedCutOffEdge || std::ranges::all_of(m_moved, [&](int vertex) {
+        return !m_crossedCutOffEdge || std::ranges::all_of(m_crossings, [&](const Crossing& crossing) {
+            const int vertex = crossing.moved;
             return m_cutOff.isCutOff(vertex) ||
                    (liesOnShiftedLine(original, previousStandingBefore(vertex), m_vertices[vertex].point) &&
                     liesOnShiftedLine(original, vertex, m_vertices[vertex].point));
@@ -318,7 +326,7 @@ public:
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
     /// Whether no two edges crossed, so that no vertex was moved to a crossing or cut off.
-    bool crossedNone() const { return m_moved.empty(); }
+    bool crossedNone() const { return m_crossings.empty(); }
 
     /// Whether an edge that starts at a vertex cut off crossed another, as where loops cut off cover each
     /// other.
@@ -352,6 +360,29 @@ public:
     bool firstEdgeRunsAgainst(const Vertices& original) const { return runsAgainst(original, 0, 1); }
 
     bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
+
+    /// How far rounding may have moved each vertex of `closedOutline`, where the ring was shifted from
+    /// `original`, closed by repetition: a corner that stayed where the shift moved it, as far as the
+    /// rounding of its mitre; one moved to a crossing, as far as either corner of the two edges that cross
+    /// there, at the time.
+    std::vector<double> closedOutlineRounding(const Vertices& original) const
+    {
+        const Vertices corners(original.begin(), original.end() - 1);
+        std::vector<double> rounding =
+            MitreRounding(corners, ShiftedLeft(corners, m_shift, false).corners, m_shift);
+        const auto next = [this](int vertex) { return vertex + 1 < size() ? vertex + 1 : 0; };
+        for (const Crossing& crossing : m_crossings)
+            rounding[crossing.moved] = std::max({rounding[crossing.edge], rounding[next(crossing.edge)],
+                                                 rounding[crossing.other], rounding[next(crossing.other)]});
+        std::vector<double> standing;
+        for (int index = 0; index < size(); ++index) {
+            if (!m_cutOff.isCutOff(index))
+                standing.push_back(rounding[index]);
+        }
+        if (!standing.empty())
+            standing.push_back(standing.front());
+        return standing;
+    }
 
     Vertices closedOutline() const
     {
@@ -467,8 +498,7 @@ private:
         const ZELTCyclicIndex moved = rule == LoopRule::kShorterWay
                                           ? cutOffLoopBetween(earlier, later, crossing)
                                           : cutOffLoopTurningAgainst(earlier, later, crossing);
-        if (m_moved.empty() || m_moved.back() != moved.value())
-            m_moved.push_back(moved.value());
+        m_crossings.push_back({moved.value(), edge.value(), other.value()});
         return moved;
     }
 
@@ -773,8 +803,9 @@ private:
     double m_shift = 0.0;
     /// How far from its line, for each unit of the size of its coordinates, a point still lies on it.
     double m_tolerance = KvGeContext::gTol.equalPoint();
-    /// The vertices moved to a crossing, in the order of the crossings, some more than once.
-    std::vector<int> m_moved;
+    /// The vertex moved at each crossing, in the order of the crossings, some more than once, and the two
+    /// edges that crossed there.
+    std::vector<Crossing> m_crossings;
     /// Whether the shift turned some edge round.
     bool m_someEdgeFlipped = false;
     /// Whether an edge that starts at a vertex cut off crossed another. Never where the loops are cut off by
@@ -804,13 +835,14 @@ Vertices TracedWithin(const Vertices& outline, double area, double shrink)
     return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
 }
 
-/// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area`, shrunk by
-/// `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
-/// valleys overshoot through the middle: itself where it is every point at least the distance inside the
-/// outline; else what is traced round the inside of the shifted edges, or nothing.
-Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, double shrink)
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `ring`, what its cut
+/// of loops left, may lie partly outside the outline, as where the mitres of sharp valleys overshoot
+/// through the middle: that where it is every point at least the distance inside the outline, allowing
+/// for the rounding of its corners; else what is traced round the inside of the shifted edges, or nothing.
+Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, double shrink)
 {
-    if (LiesAllWithin(shrunk, outline, area, shrink))
+    Vertices shrunk = ring.closedOutline();
+    if (LiesAllWithin(shrunk, outline, area, shrink, ring.closedOutlineRounding(outline)))
         return shrunk;
     return TracedWithin(outline, area, shrink);
 }
@@ -841,7 +873,7 @@ Vertices SettledShrink(const Ring& ring, const Vertices& outline, double area, c
     Vertices shrunk = ring.closedOutline();
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
                                (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline));
-    return mayLieOutside ? CheckedShrink(std::move(shrunk), outline, area, shrink) : shrunk;
+    return mayLieOutside ? CheckedShrink(ring, outline, area, shrink) : shrunk;
 }
 
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
@@ -891,7 +923,10 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
 /// or a sliver, nothing stands; but where the shorter way round cut off all or left an outline that runs
 /// the outline's way though no offset outline, and the cut by turn was refused, the loops may have taken
 /// the body with it, as where the teeth of a gear vanish: then the outline round the inside of the shifted
-/// edges stands where it is every point at least the distance inside the outline. Where what is left of a
+/// edges stands where it is every point at least the distance inside the outline. A shrunk outline cut by
+/// turn is always checked so: where edges of parts narrower than twice the distance have passed each other,
+/// as along the band of a thin spiral, three of their lines can make a sliver that runs the outline's way
+/// and keeps to the lines, though it lies outside the outline. Where what is left of a
 /// grown outline does not hold every point within the distance of the outline, the outline round the outside
 /// of the shifted edges goes in its place where that one does. Edges are taken as their chords, as they are
 /// shifted.
@@ -932,7 +967,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
         outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, -growth) : Vertices();
         return;
     }
-    outline = SettledShrink(ring, outline, area, box, -growth);
+    outline = takesCutByTurn ? CheckedShrink(ring, outline, area, -growth)
+                             : SettledShrink(ring, outline, area, box, -growth);
 }
 
 } // namespace

@@ -164,9 +164,10 @@ std::optional<TracedOutline> InsideOfShiftedEdges(const Vertices& outline, doubl
 
 } // namespace
 
-bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink)
+bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink,
+                   std::span<const double> rounding)
 {
-    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink);
+    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink, rounding);
 }
 
 Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, double growth)
@@ -182,8 +183,7 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
 {
     std::optional<TracedOutline> inside = InsideOfShiftedEdges(outline, area, shrink);
-    if (inside && RunsRoundTheWayOf(inside->corners, area) &&
-        LiesInsideBy(inside->corners, outline, shrink, inside->rounding))
+    if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
         return std::move(inside->corners);
     return std::nullopt;
 }
