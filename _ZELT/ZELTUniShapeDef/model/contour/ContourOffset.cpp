@@ -2,8 +2,8 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
-#include "model/detail/ChordLine.h"
 #include "model/detail/CheckedOffset.h"
+#include "model/detail/ChordLine.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"

@@ -153,8 +153,8 @@ std::optional<TracedOutline> InsideOfShiftedEdges(const Vertices& outline, doubl
         const KvGeVector2d shiftedWay = shifted[next].point - shifted[edge].point;
         return way.dotProduct(shiftedWay) > 0.0 && LiesClearWithin(edges, middle, shrink);
     };
-    std::optional<TracedOutline> inside =
-        InnerBoundaryOf(shifted, runsCounterClockwise, boundsWhatIsLeft, MitreRounding(corners, shifted, shift));
+    std::optional<TracedOutline> inside = InnerBoundaryOf(shifted, runsCounterClockwise, boundsWhatIsLeft,
+                                                          MitreRounding(corners, shifted, shift));
     if (inside && !inside->corners.empty()) {
         inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
         inside->rounding.push_back(inside->rounding.front());

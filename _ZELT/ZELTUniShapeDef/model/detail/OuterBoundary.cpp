@@ -86,7 +86,8 @@ public:
         const std::optional<Piece> start = firstPieceAccepted(startsOn);
         if (!start)
             return std::nullopt;
-        const std::vector<Piece> turns = walkFrom(*start, m_orientation, false).value_or(std::vector<Piece>());
+        const std::vector<Piece> turns =
+            walkFrom(*start, m_orientation, false).value_or(std::vector<Piece>());
         TracedOutline traced;
         for (const Piece& piece : turns) {
             traced.corners.push_back(startOf(piece));
@@ -148,8 +149,8 @@ private:
         if (piece.place == 0)
             return rounding[piece.chord];
         const CrossingPair& pair = m_pairs[m_crossings[piece.chord][piece.place - 1].pair];
-        return std::max({rounding[pair.firstChord], rounding[next(pair.firstChord)], rounding[pair.secondChord],
-                         rounding[next(pair.secondChord)]});
+        return std::max({rounding[pair.firstChord], rounding[next(pair.firstChord)],
+                         rounding[pair.secondChord], rounding[next(pair.secondChord)]});
     }
 
     /// The place of `piece` among all pieces, chord by chord and along each.
@@ -253,7 +254,8 @@ private:
         std::vector<ChordLine> lines;
         lines.reserve(m_corners.size());
         for (int chord = 0; chord < size(); ++chord)
-            lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point, kReachInMargins * margin);
+            lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
+                               kReachInMargins * margin);
         std::vector<std::pair<int, int>> pairs = MeetingPairs(boxes);
         std::erase_if(pairs, [&](const std::pair<int, int>& pair) {
             const auto [chord, other] = pair;

@@ -35,7 +35,8 @@ double DirectionRounding(const KvGePoint2d& start, const KvGePoint2d& end)
 
 } // namespace
 
-std::vector<double> MitreRounding(std::span<const Vertex> corners, std::span<const Vertex> shifted, double distance)
+std::vector<double> MitreRounding(std::span<const Vertex> corners, std::span<const Vertex> shifted,
+                                  double distance)
 {
     std::vector<double> rounding(corners.size(), 0.0);
     const int size = static_cast<int>(corners.size());

@@ -26,6 +26,7 @@ ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesF
 /// two unit normals that nearly cancel, so that a corner moved a length L along it is off by up to some
 /// L² / distance times the rounding of the normals, which is the larger where an edge is short beside the
 /// size of its coordinates.
-std::vector<double> MitreRounding(std::span<const Vertex> corners, std::span<const Vertex> shifted, double distance);
+std::vector<double> MitreRounding(std::span<const Vertex> corners, std::span<const Vertex> shifted,
+                                  double distance);
 
 } // namespace ZeltShape

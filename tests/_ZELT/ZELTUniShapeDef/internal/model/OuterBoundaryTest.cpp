@@ -40,7 +40,8 @@ testing::AssertionResult IsOutline(const std::optional<Vertices>& traced, const 
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult IsOutline(const std::optional<ZeltShape::TracedOutline>& traced, const Vertices& expected)
+testing::AssertionResult IsOutline(const std::optional<ZeltShape::TracedOutline>& traced,
+                                   const Vertices& expected)
 {
     return IsOutline(traced ? std::optional<Vertices>(traced->corners) : std::nullopt, expected);
 }
