@@ -867,6 +867,9 @@ TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
 
 namespace {
 
+/// How far rounding may move a corner at the end of a mitre a thousand long, shifted by a few thousandths.
+constexpr double kAllowedRounding = 1e-6;
+
 /// A sunburst of `corners` corners about the origin, its tips 900 to 1,000 from the middle and its valleys
 /// 1 to 2 from it by turns, spread as by a fixed scatter: the spikes are so thin that each tip's mitre is
 /// hundreds of times as long as the distance of a small shrink.
@@ -908,20 +911,31 @@ TEST(ContourOffset, SunburstShrunkPastItsTipsKeepsTheRoomAtItsMiddle)
     // Shrunk so far that many tips are drawn in past the middle, the shifted sides of the spikes cross
     // those of others all round, and cutting off their loops takes everything with it. The room about the
     // middle, between the valleys, stands the distance inside the sunburst, though the mitres its corners
-    // come from are hundreds of times as long as the distance.
-    const Outline sunburst = ScatteredSunburst(300);
-    const double distance = 0.0286;
-    for (const bool hole : {false, true}) {
-        for (const bool reversed : {false, true}) {
-            Outline outline = sunburst;
-            if (reversed)
-                std::ranges::reverse(outline);
-            ZELTContour contour = hole ? Hole(outline) : Outer(outline);
-            contour.enlargeBy(hole ? distance : -distance);
-            const Outline shrunk = OutlineOf(contour);
-            const std::string name = std::string(hole ? "hole" : "outer") + (reversed ? ", reversed" : "");
-            ASSERT_FALSE(shrunk.empty()) << name;
-            EXPECT_TRUE(LiesAllInside(shrunk, sunburst, distance)) << name << testing::PrintToString(shrunk);
+    // come from are hundreds of times as long as the distance, so that rounding moves them by more than
+    // the tolerance of the coordinates.
+    const struct
+    {
+        int corners;
+        double distance;
+        std::vector<bool> holes;
+        std::vector<bool> reversals;
+    } cases[] = {{300, 0.0286, {false, true}, {false, true}}, {4000, 0.002145, {true}, {false}}};
+    for (const auto& c : cases) {
+        const Outline sunburst = ScatteredSunburst(c.corners);
+        for (const bool hole : c.holes) {
+            for (const bool reversed : c.reversals) {
+                Outline outline = sunburst;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
+                contour.enlargeBy(hole ? c.distance : -c.distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = std::to_string(c.corners) + " corners" + (hole ? ", hole" : "") +
+                                         (reversed ? ", reversed" : "");
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding))
+                    << name << testing::PrintToString(shrunk);
+            }
         }
     }
 }
