@@ -3,6 +3,7 @@
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ChainClearance.h"
 #include "model/detail/CheckedOffset.h"
+#include "model/detail/ChordLine.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
 #include "model/detail/SegmentGrid.h"
@@ -169,42 +170,6 @@ enum class LoopRule
     kTurnAtCrossing,
 };
 
-/// How far apart, in margins of the boxes, two chords may lie and still be found to cross. The host finds
-/// them to cross only where they come within its tolerance, widened by the rounding of their coordinates,
-/// of each other: far less than that.
-constexpr double kReachInMargins = 2.0;
-
-/// The line of a chord, to tell whether another chord keeps farther than a reach from it on one side.
-class ChordLine
-{
-public:
-    ChordLine(const KvGePoint2d& start, const KvGePoint2d& end, double reach)
-        : m_start(start), m_end(end), m_way(end - start), m_beyond(reach * m_way.length())
-    {}
-
-    const KvGePoint2d& start() const { return m_start; }
-    const KvGePoint2d& end() const { return m_end; }
-
-    /// Whether `first` and `second` both lie farther than the reach from the line, on one side of it: then
-    /// no point between them comes within the reach of the chord. Not where a side or the reach is not a
-    /// finite number, which no side lies beyond.
-    bool keepsBeyond(const KvGePoint2d& first, const KvGePoint2d& second) const
-    {
-        // Times the length of the chord.
-        const double firstSide = m_way.crossProduct(first - m_start);
-        const double secondSide = m_way.crossProduct(second - m_start);
-        const bool beyond = (firstSide > m_beyond && secondSide > m_beyond) ||
-                            (firstSide < -m_beyond && secondSide < -m_beyond);
-        return beyond && std::isfinite(firstSide) && std::isfinite(secondSide);
-    }
-
-private:
-    KvGePoint2d m_start;
-    KvGePoint2d m_end;
-    KvGeVector2d m_way;
-    double m_beyond;
-};
-
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
 /// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
 /// by turn often take most of the ring with them, leaving a few edges to try.
@@ -280,6 +245,13 @@ struct ChordBoxes
 /// The vertices of a closed outline without the closing repeat, on their way to their new places.
 class Ring
 {
+    struct Crossing
+    {
+        int moved;
+        int edge;
+        int other;
+    };
+
 public:
     explicit Ring(const Vertices& closedOutline)
         : m_vertices(closedOutline.begin(), closedOutline.end() - 1),
@@ -326,7 +298,8 @@ public:
             return true;
         if (doubledAreaStandingOutlinesWay() <= 0.0)
             return false;
-        return !m_crossedCutOffEdge || std::ranges::all_of(m_moved, [&](int vertex) {
+        return !m_crossedCutOffEdge || std::ranges::all_of(m_crossings, [&](const Crossing& crossing) {
+            const int vertex = crossing.moved;
             return m_cutOff.isCutOff(vertex) ||
                    (liesOnShiftedLine(original, previousStandingBefore(vertex), m_vertices[vertex].point) &&
                     liesOnShiftedLine(original, vertex, m_vertices[vertex].point));
@@ -353,7 +326,7 @@ public:
     double doubledAreaStandingOutlinesWay() const { return m_orientation * doubledAreaStanding(); }
 
     /// Whether no two edges crossed, so that no vertex was moved to a crossing or cut off.
-    bool crossedNone() const { return m_moved.empty(); }
+    bool crossedNone() const { return m_crossings.empty(); }
 
     /// Whether an edge that starts at a vertex cut off crossed another, as where loops cut off cover each
     /// other.
@@ -387,6 +360,29 @@ public:
     bool firstEdgeRunsAgainst(const Vertices& original) const { return runsAgainst(original, 0, 1); }
 
     bool nothingStands() { return m_cutOff.isCutOff(m_cutOff.nextStandingRound(0)); }
+
+    /// How far rounding may have moved each vertex of `closedOutline`, where the ring was shifted from
+    /// `original`, closed by repetition: a corner that stayed where the shift moved it, as far as the
+    /// rounding of its mitre; one moved to a crossing, as far as either corner of the two edges that cross
+    /// there, at the time.
+    std::vector<double> closedOutlineRounding(const Vertices& original) const
+    {
+        const Vertices corners(original.begin(), original.end() - 1);
+        std::vector<double> rounding =
+            MitreRounding(corners, ShiftedLeft(corners, m_shift, false).corners, m_shift);
+        const auto next = [this](int vertex) { return vertex + 1 < size() ? vertex + 1 : 0; };
+        for (const Crossing& crossing : m_crossings)
+            rounding[crossing.moved] = std::max({rounding[crossing.edge], rounding[next(crossing.edge)],
+                                                 rounding[crossing.other], rounding[next(crossing.other)]});
+        std::vector<double> standing;
+        for (int index = 0; index < size(); ++index) {
+            if (!m_cutOff.isCutOff(index))
+                standing.push_back(rounding[index]);
+        }
+        if (!standing.empty())
+            standing.push_back(standing.front());
+        return standing;
+    }
 
     Vertices closedOutline() const
     {
@@ -502,8 +498,7 @@ private:
         const ZELTCyclicIndex moved = rule == LoopRule::kShorterWay
                                           ? cutOffLoopBetween(earlier, later, crossing)
                                           : cutOffLoopTurningAgainst(earlier, later, crossing);
-        if (m_moved.empty() || m_moved.back() != moved.value())
-            m_moved.push_back(moved.value());
+        m_crossings.push_back({moved.value(), edge.value(), other.value()});
         return moved;
     }
 
@@ -808,8 +803,9 @@ private:
     double m_shift = 0.0;
     /// How far from its line, for each unit of the size of its coordinates, a point still lies on it.
     double m_tolerance = KvGeContext::gTol.equalPoint();
-    /// The vertices moved to a crossing, in the order of the crossings, some more than once.
-    std::vector<int> m_moved;
+    /// The vertex moved at each crossing, in the order of the crossings, some more than once, and the two
+    /// edges that crossed there.
+    std::vector<Crossing> m_crossings;
     /// Whether the shift turned some edge round.
     bool m_someEdgeFlipped = false;
     /// Whether an edge that starts at a vertex cut off crossed another. Never where the loops are cut off by
@@ -831,42 +827,24 @@ Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double gr
     return ring;
 }
 
-/// Where the boxes of the edges are expected to meet more than this many others each, as along long spikes
-/// that fan out from one place, finding where the shifted edges cross costs far more than cutting off their
-/// loops, and what is left of a shrink that cut all away is not traced.
-constexpr double kMostMeetingsForEachToTrace = 16.0;
-
-/// Whether the boxes of the chords of the edges of `outline`, closed by repetition, meet so many others
-/// each, strewn over the area of `box`, the outline's, that tracing round its shifted edges costs too much.
-bool MeetTooManyToTrace(const Vertices& outline, const Box& box)
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
+/// loops may have taken its body with it: the outline round the inside of its shifted edges
+/// where that is every point at least the distance inside the outline, else nothing.
+Vertices TracedWithin(const Vertices& outline, double area, double shrink)
 {
-    BoxCrowding crowding;
-    for (std::size_t index = 0; index + 1 < outline.size(); ++index)
-        crowding.add(ZeltShape::BoxOf(KvGeLineSeg2d(outline[index].point, outline[index + 1].point)));
-    return crowding.meetMoreThan(kMostMeetingsForEachToTrace, outline.size() - 1,
-                                 box.shorterSide * box.longerSide);
-}
-
-/// What is left of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where the
-/// cut of its loops may have taken its body with it: the outline round the inside of its shifted edges
-/// where that is every point at least the distance inside the outline, else nothing. Nothing either where
-/// its edges are too crowded to trace that.
-Vertices TracedWithin(const Vertices& outline, double area, const Box& box, double shrink)
-{
-    if (MeetTooManyToTrace(outline, box))
-        return {};
     return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
 }
 
-/// What `shrunk`, closed by repetition, cut out of `outline`, of doubled signed area `area` and box `box`,
-/// shrunk by `shrink`, becomes where it may lie partly outside the outline, as where the mitres of sharp
-/// valleys overshoot through the middle: itself where it is every point at least the distance inside the
-/// outline; else what is traced round the inside of the shifted edges, or nothing.
-Vertices CheckedShrink(Vertices shrunk, const Vertices& outline, double area, const Box& box, double shrink)
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `ring`, what its cut
+/// of loops left, may lie partly outside the outline, as where the mitres of sharp valleys overshoot
+/// through the middle: that where it is every point at least the distance inside the outline, allowing
+/// for the rounding of its corners; else what is traced round the inside of the shifted edges, or nothing.
+Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, double shrink)
 {
-    if (LiesAllWithin(shrunk, outline, area, shrink))
+    Vertices shrunk = ring.closedOutline();
+    if (LiesAllWithin(shrunk, outline, area, shrink, ring.closedOutlineRounding(outline)))
         return shrunk;
-    return TracedWithin(outline, area, box, shrink);
+    return TracedWithin(outline, area, shrink);
 }
 
 /// Whether each corner of `shrunk`, closed by repetition, lies at least `shrink` within `box`, as every
@@ -895,7 +873,7 @@ Vertices SettledShrink(const Ring& ring, const Vertices& outline, double area, c
     Vertices shrunk = ring.closedOutline();
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
                                (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline));
-    return mayLieOutside ? CheckedShrink(std::move(shrunk), outline, area, box, shrink) : shrunk;
+    return mayLieOutside ? CheckedShrink(ring, outline, area, shrink) : shrunk;
 }
 
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
@@ -945,7 +923,10 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
 /// or a sliver, nothing stands; but where the shorter way round cut off all or left an outline that runs
 /// the outline's way though no offset outline, and the cut by turn was refused, the loops may have taken
 /// the body with it, as where the teeth of a gear vanish: then the outline round the inside of the shifted
-/// edges stands where it is every point at least the distance inside the outline. Where what is left of a
+/// edges stands where it is every point at least the distance inside the outline. A shrunk outline cut by
+/// turn is always checked so: where edges of parts narrower than twice the distance have passed each other,
+/// as along the band of a thin spiral, three of their lines can make a sliver that runs the outline's way
+/// and keeps to the lines, though it lies outside the outline. Where what is left of a
 /// grown outline does not hold every point within the distance of the outline, the outline round the outside
 /// of the shifted edges goes in its place where that one does. Edges are taken as their chords, as they are
 /// shifted.
@@ -983,10 +964,11 @@ void Grow(Vertices& outline, const Box& box, double growth)
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
         const bool mayHaveCutAwayTheBody =
             !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
-        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, box, -growth) : Vertices();
+        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, -growth) : Vertices();
         return;
     }
-    outline = SettledShrink(ring, outline, area, box, -growth);
+    outline = takesCutByTurn ? CheckedShrink(ring, outline, area, -growth)
+                             : SettledShrink(ring, outline, area, box, -growth);
 }
 
 } // namespace

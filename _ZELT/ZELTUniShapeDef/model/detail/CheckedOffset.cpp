@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace ZeltShape {
 
@@ -18,21 +21,39 @@ namespace {
 /// The fewest vertices, the closing one included, that enclose something: two arcs, or an arc and a line.
 constexpr std::size_t kFewestVertices = 3;
 
-/// `distance` less the rounding of coordinates the size of those of `point`.
-double ClearanceAt(const KvGePoint2d& point, double distance)
+/// `distance` less the rounding of coordinates the size of those of `point`, and less `rounding`, how far
+/// the point may lie off where it lies exactly.
+double ClearanceAt(const KvGePoint2d& point, double distance, double rounding = 0.0)
 {
     const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + distance;
-    return std::max(distance - KvGeContext::gTol.equalPoint() * scale, 0.0);
+    return std::max(distance - KvGeContext::gTol.equalPoint() * scale - rounding, 0.0);
 }
 
 /// Whether each vertex of `vertices`, closed by repetition, lies within the outline of `edges` where
-/// `liesWithin`, else outside it, and at least `distance` from each of its edges, allowing for rounding.
-bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithin, double distance)
+/// `liesWithin`, else outside it, and at least `distance` from each of its edges, allowing for rounding,
+/// and for `rounding` of each vertex, by vertex, where there is one.
+bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithin, double distance,
+                   std::span<const double> rounding = {})
 {
-    return std::all_of(vertices.begin(), vertices.end() - 1, [&](const Vertex& vertex) {
-        return edges.encloses(vertex.point) == liesWithin &&
-               !edges.anyNearerThan(vertex.point, ClearanceAt(vertex.point, distance));
-    });
+    for (std::size_t index = 0; index + 1 < vertices.size(); ++index) {
+        const KvGePoint2d& point = vertices[index].point;
+        const double clearance =
+            rounding.empty() ? ClearanceAt(point, distance) : ClearanceAt(point, distance, rounding[index]);
+        if (edges.encloses(point) != liesWithin || edges.anyNearerThan(point, clearance))
+            return false;
+    }
+    return true;
+}
+
+/// How far rounding may have moved each edge of an outline closed by repetition, where it may have moved
+/// each of its vertices by `rounding`, by vertex: as far as either of its ends.
+std::vector<double> EdgeRounding(std::span<const double> rounding)
+{
+    std::vector<double> edges;
+    edges.reserve(rounding.size());
+    for (std::size_t index = 0; index + 1 < rounding.size(); ++index)
+        edges.push_back(std::max(rounding[index], rounding[index + 1]));
+    return edges;
 }
 
 /// Whether `point` lies within the outline of `edges` and at least `distance` from each of its edges,
@@ -52,14 +73,15 @@ bool RunsRoundTheWayOf(const Vertices& candidate, double area)
 /// Whether `inner` lies at least `distance` inside `outer`, both closed by repetition, as far as their
 /// vertices tell: each vertex of `inner` lies within `outer` and at least the distance from each of its
 /// edges, and each vertex of `outer` lies outside `inner` and at least the distance from each of its edges,
-/// allowing for rounding. Measuring both ways finds an edge that comes too near the other outline only
-/// between vertices.
-bool LiesInsideBy(const Vertices& inner, const Vertices& outer, double distance)
+/// allowing for rounding, and for `innerRounding` of each vertex of `inner`, by vertex, where there is one.
+/// Measuring both ways finds an edge that comes too near the other outline only between vertices.
+bool LiesInsideBy(const Vertices& inner, const Vertices& outer, double distance,
+                  std::span<const double> innerRounding = {})
 {
     OutlineEdges outerEdges(outer);
-    if (!AllLieClearOf(outerEdges, inner, true, distance))
+    if (!AllLieClearOf(outerEdges, inner, true, distance, innerRounding))
         return false;
-    OutlineEdges innerEdges(inner);
+    OutlineEdges innerEdges(inner, EdgeRounding(innerRounding));
     return AllLieClearOf(innerEdges, outer, false, distance);
 }
 
@@ -113,14 +135,16 @@ std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double ar
 }
 
 /// The outline round the inside of the edges of `outline`, of doubled signed area `area`, shifted inwards
-/// by `shrink`, closed by repetition: from the first stretch of a shifted edge that runs the way of the
-/// edge and lies within the outline at least the distance from its edges, as those that bound what is
-/// left do. None where no stretch does or it cannot be traced.
-std::optional<Vertices> InsideOfShiftedEdges(const Vertices& outline, double area, double shrink)
+/// by `shrink`, closed by repetition, and how far rounding may have moved each of its vertices: from the
+/// first stretch of a shifted edge that runs the way of the edge and lies within the outline at least the
+/// distance from its edges, as those that bound what is left do. None where no stretch does or it cannot
+/// be traced.
+std::optional<TracedOutline> InsideOfShiftedEdges(const Vertices& outline, double area, double shrink)
 {
     const bool runsCounterClockwise = area > 0.0;
     const Vertices corners(outline.begin(), outline.end() - 1);
-    const Vertices shifted = ShiftedLeft(corners, runsCounterClockwise ? shrink : -shrink, false).corners;
+    const double shift = runsCounterClockwise ? shrink : -shrink;
+    const Vertices shifted = ShiftedLeft(corners, shift, false).corners;
     const int size = static_cast<int>(corners.size());
     OutlineEdges edges(outline);
     const auto boundsWhatIsLeft = [&](int edge, const KvGePoint2d& middle) {
@@ -129,17 +153,21 @@ std::optional<Vertices> InsideOfShiftedEdges(const Vertices& outline, double are
         const KvGeVector2d shiftedWay = shifted[next].point - shifted[edge].point;
         return way.dotProduct(shiftedWay) > 0.0 && LiesClearWithin(edges, middle, shrink);
     };
-    std::optional<Vertices> inside = InnerBoundaryOf(shifted, runsCounterClockwise, boundsWhatIsLeft);
-    if (inside && !inside->empty())
-        inside->push_back({inside->front().point, outline.back().bulge});
+    std::optional<TracedOutline> inside = InnerBoundaryOf(shifted, runsCounterClockwise, boundsWhatIsLeft,
+                                                          MitreRounding(corners, shifted, shift));
+    if (inside && !inside->corners.empty()) {
+        inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
+        inside->rounding.push_back(inside->rounding.front());
+    }
     return inside;
 }
 
 } // namespace
 
-bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink)
+bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink,
+                   std::span<const double> rounding)
 {
-    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink);
+    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, shrink, rounding);
 }
 
 Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, double growth)
@@ -154,9 +182,9 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
 {
-    std::optional<Vertices> inside = InsideOfShiftedEdges(outline, area, shrink);
-    if (inside && LiesAllWithin(*inside, outline, area, shrink))
-        return inside;
+    std::optional<TracedOutline> inside = InsideOfShiftedEdges(outline, area, shrink);
+    if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
+        return std::move(inside->corners);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "model/detail/Vertices.h"
 
 #include <optional>
+#include <span>
 
 namespace ZeltShape {
 
@@ -27,7 +28,9 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside
 /// `outline`, closed by repetition, of doubled signed area `area`, as far as their vertices tell: it runs
 /// round the outline's way, each of its vertices lies within the outline at least the distance from the
-/// outline's edges, and each vertex of the outline keeps the distance from its edges.
-bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink);
+/// outline's edges, and each vertex of the outline keeps the distance from its edges. Where rounding may
+/// have moved each vertex of `shrunk` by `rounding`, by vertex, each is allowed that much nearer.
+bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink,
+                   std::span<const double> rounding = {});
 
 } // namespace ZeltShape

@@ -1,13 +1,14 @@
 #include "OuterBoundary.h"
 
+#include "model/detail/ChordLine.h"
 #include "model/detail/SegmentBoxes.h"
-#include "model/detail/SegmentGrid.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ZeltShape {
@@ -64,19 +65,35 @@ public:
         const std::optional<Piece> start = firstPieceOutside();
         if (!start)
             return std::nullopt;
-        return walkFrom(*start, -m_orientation, true);
+        const std::optional<std::vector<Piece>> turns = walkFrom(*start, -m_orientation, true);
+        if (!turns)
+            return std::nullopt;
+        Vertices corners;
+        corners.reserve(turns->size());
+        for (const Piece& piece : *turns)
+            corners.push_back(startOf(piece));
+        return corners;
     }
 
-    /// The walk round the inside from the first piece whose chord and middle `startsOn` accepts.
+    /// The walk round the inside from the first piece whose chord and middle `startsOn` accepts, with how
+    /// far rounding may have moved each of its corners, where it may have moved each corner of the chain
+    /// by `rounding`.
     template <typename StartsOn>
-    std::optional<Vertices> inside(const StartsOn& startsOn) const
+    std::optional<TracedOutline> inside(const StartsOn& startsOn, std::span<const double> rounding) const
     {
         if (m_tooManyCrossings)
             return std::nullopt;
         const std::optional<Piece> start = firstPieceAccepted(startsOn);
         if (!start)
             return std::nullopt;
-        return walkFrom(*start, m_orientation, false);
+        const std::vector<Piece> turns =
+            walkFrom(*start, m_orientation, false).value_or(std::vector<Piece>());
+        TracedOutline traced;
+        for (const Piece& piece : turns) {
+            traced.corners.push_back(startOf(piece));
+            traced.rounding.push_back(roundingAt(piece, rounding));
+        }
+        return traced;
     }
 
 private:
@@ -92,9 +109,9 @@ private:
     /// The loop that the walk from `start` comes round to, turning at each crossing onto the other chord
     /// where that one turns the way of `turn` from its own: outwards where `turn` is the opposite of the
     /// chain's orientation, inwards where it is the same. Its corners are those where it turns onto a chord;
-    /// a crossing that it passes straight through is none. None where the loop does not pass `start` and
-    /// `mustPassStart`.
-    std::optional<Vertices> walkFrom(const Piece& start, double turn, bool mustPassStart) const
+    /// a crossing that it passes straight through is none: it answers the pieces that start at them. None
+    /// where the loop does not pass `start` and `mustPassStart`.
+    std::optional<std::vector<Piece>> walkFrom(const Piece& start, double turn, bool mustPassStart) const
     {
         std::vector<int> firstStep(pieceCount(), -1);
         std::vector<Piece> walked;
@@ -107,19 +124,33 @@ private:
         const int loopStart = firstStep[indexOf(piece)];
         if (mustPassStart && loopStart != 0)
             return std::nullopt;
-        return cornersOf(std::span<const Piece>(walked).subspan(loopStart));
+        return turnsOf(std::span<const Piece>(walked).subspan(loopStart));
     }
 
-    /// The corners of a loop of pieces: the start of each piece that follows one of another chord.
-    Vertices cornersOf(std::span<const Piece> loop) const
+    /// The pieces of a loop of pieces that start at its corners: each that follows one of another chord.
+    static std::vector<Piece> turnsOf(std::span<const Piece> loop)
     {
-        Vertices corners;
+        std::vector<Piece> turns;
         for (std::size_t index = 0; index < loop.size(); ++index) {
             const Piece& before = loop[index > 0 ? index - 1 : loop.size() - 1];
             if (before.chord != loop[index].chord)
-                corners.push_back(startOf(loop[index]));
+                turns.push_back(loop[index]);
         }
-        return corners;
+        return turns;
+    }
+
+    /// How far rounding may have moved the corner or the crossing where `piece` starts, where it may have
+    /// moved each corner of the chain by `rounding`: a crossing lies on both chords, each of which may lie
+    /// off its line by as much as either of its corners.
+    double roundingAt(const Piece& piece, std::span<const double> rounding) const
+    {
+        if (rounding.empty())
+            return 0.0;
+        if (piece.place == 0)
+            return rounding[piece.chord];
+        const CrossingPair& pair = m_pairs[m_crossings[piece.chord][piece.place - 1].pair];
+        return std::max({rounding[pair.firstChord], rounding[next(pair.firstChord)],
+                         rounding[pair.secondChord], rounding[next(pair.secondChord)]});
     }
 
     /// The place of `piece` among all pieces, chord by chord and along each.
@@ -209,6 +240,8 @@ private:
     }
 
     /// Files the crossing of each two chords but neighbours whose grown boxes meet, along both, in order.
+    /// Those of which one keeps out of reach of the other's line, on one side of it, cannot cross, and are
+    /// passed over.
     void findCrossings()
     {
         std::vector<SegmentBox> boxes;
@@ -218,21 +251,40 @@ private:
         const double margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
         for (SegmentBox& box : boxes)
             box = box.grownBy(margin);
-        const SegmentGrid grid(boxes);
+        std::vector<ChordLine> lines;
+        lines.reserve(m_corners.size());
+        for (int chord = 0; chord < size(); ++chord)
+            lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
+                               kReachInMargins * margin);
+        std::vector<std::pair<int, int>> pairs = MeetingPairs(boxes);
+        std::erase_if(pairs, [&](const std::pair<int, int>& pair) {
+            const auto [chord, other] = pair;
+            return other == next(chord) || chord == next(other) || mayNotCross(lines[chord], lines[other]);
+        });
+        std::ranges::sort(pairs);
         const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
-        for (int chord = 0; chord < size() && !m_tooManyCrossings; ++chord) {
-            const KvGeLineSeg2d line = chordOf(chord);
-            grid.forEachMeeting(boxes[chord], [&](int other) {
-                if (other <= chord || other == next(chord) || chord == next(other))
-                    return;
-                KvGePoint2d point;
-                if (m_tooManyCrossings || !line.intersectWith(chordOf(other), point))
-                    return;
-                addCrossing(chord, other, point);
-                m_tooManyCrossings = m_pairs.size() > mostCrossings;
-            });
+        for (const auto& [chord, other] : pairs) {
+            if (m_tooManyCrossings)
+                break;
+            tryCrossing(chord, other, mostCrossings);
         }
         orderCrossings();
+    }
+
+    /// Whether the chords of two lines cannot cross, as one keeps out of reach of the other's line.
+    static bool mayNotCross(const ChordLine& line, const ChordLine& other)
+    {
+        return line.keepsBeyond(other.start(), other.end()) || other.keepsBeyond(line.start(), line.end());
+    }
+
+    /// Files the crossing of `chord` and `other`, where they cross, unless there are too many already.
+    void tryCrossing(int chord, int other, std::size_t mostCrossings)
+    {
+        KvGePoint2d point;
+        if (m_tooManyCrossings || !chordOf(chord).intersectWith(chordOf(other), point))
+            return;
+        addCrossing(chord, other, point);
+        m_tooManyCrossings = m_pairs.size() > mostCrossings;
     }
 
     void addCrossing(int chord, int other, const KvGePoint2d& point)
@@ -286,12 +338,13 @@ std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounte
     return Chain(corners, runsCounterClockwise).outside();
 }
 
-std::optional<Vertices> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
-                                        const std::function<bool(int, const KvGePoint2d&)>& startsOn)
+std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
+                                             const std::function<bool(int, const KvGePoint2d&)>& startsOn,
+                                             std::span<const double> rounding)
 {
     if (!CanBeWalkedRound(corners))
         return std::nullopt;
-    return Chain(corners, runsCounterClockwise).inside(startsOn);
+    return Chain(corners, runsCounterClockwise).inside(startsOn, rounding);
 }
 
 } // namespace ZeltShape

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace ZeltShape {
 
@@ -16,6 +18,14 @@ namespace ZeltShape {
 /// many times over that the walk would cost far more than the chain's length.
 std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise);
 
+/// An outline traced round a closed chain of chords, and how far rounding may have moved each of its
+/// corners from where it lies exactly, by corner.
+struct TracedOutline
+{
+    Vertices corners;
+    std::vector<double> rounding;
+};
+
 /// The outline that runs round the inside of the closed chain of chords through `corners`, which does not
 /// repeat its first corner, the chain running counter-clockwise where `runsCounterClockwise`, else
 /// clockwise: the walk along the chords' way from the first piece of a chord between its corners and
@@ -24,8 +34,12 @@ std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounte
 /// so that it bounds what lies on the inner side of the chords it passes; a corner or crossing where it
 /// turns onto a chord keeps the chord's bulge, and one that it passes straight through is none of its own.
 /// None where no piece is accepted, a corner is not a finite point, or the chords cross so many times over
-/// that the walk would cost far more than the chain's length.
-std::optional<Vertices> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
-                                        const std::function<bool(int, const KvGePoint2d&)>& startsOn);
+/// that the walk would cost far more than the chain's length. Where rounding may have moved each corner of
+/// the chain by `rounding`, by corner, a corner of the outline that is one of them keeps its figure, and a
+/// crossing takes the largest of those of the corners of the two chords that cross there; with none, every
+/// corner's is 0.
+std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
+                                             const std::function<bool(int, const KvGePoint2d&)>& startsOn,
+                                             std::span<const double> rounding = {});
 
 } // namespace ZeltShape

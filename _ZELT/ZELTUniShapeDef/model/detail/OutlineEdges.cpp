@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ZeltShape {
 
@@ -30,7 +31,9 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
     return (point - (start + along * share)).lengthSqrd();
 }
 
-OutlineEdges::OutlineEdges(const Vertices& outline) : m_outline(outline) {}
+OutlineEdges::OutlineEdges(const Vertices& outline, std::vector<double> slack)
+    : m_outline(outline), m_slack(std::move(slack))
+{}
 
 bool OutlineEdges::encloses(const KvGePoint2d& point)
 {
@@ -53,8 +56,9 @@ bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
 {
     const SegmentBox around = WithRounding({point.x, point.y, point.x, point.y}, distance);
     return anyEdgeAbout(around, [&](int index) {
+        const double reach = m_slack.empty() ? distance : std::max(distance - m_slack[index], 0.0);
         return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
-               distance * distance;
+               reach * reach;
     });
 }
 

@@ -19,13 +19,15 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
 class OutlineEdges
 {
 public:
-    /// Borrows `outline`, closed by repetition, which must outlive this.
-    explicit OutlineEdges(const Vertices& outline);
+    /// Borrows `outline`, closed by repetition, which must outlive this. Where there is a `slack` for each
+    /// edge, an edge comes nearer to a point than a distance only where it comes nearer than the distance
+    /// less its slack.
+    explicit OutlineEdges(const Vertices& outline, std::vector<double> slack = {});
 
     /// Whether `point` lies within the outline, by how many of its edges a ray to its right crosses.
     bool encloses(const KvGePoint2d& point);
 
-    /// Whether some edge lies less than `distance` from `point`.
+    /// Whether some edge lies less than `distance`, less its slack, from `point`.
     bool anyNearerThan(const KvGePoint2d& point, double distance);
 
     /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
@@ -40,6 +42,7 @@ private:
     bool anyEdgeAbout(const SegmentBox& box, const Test& test);
 
     const Vertices& m_outline;
+    std::vector<double> m_slack;
     std::optional<BoxTree> m_tree;
     /// How many edges were tried one by one, before there was a tree.
     std::int64_t m_triedOneByOne = 0;

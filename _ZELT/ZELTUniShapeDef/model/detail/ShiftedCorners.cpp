@@ -2,6 +2,10 @@
 
 #include "ZELTCyclicIndex.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 namespace ZeltShape {
 
 namespace {
@@ -16,7 +20,37 @@ KvGeVector2d Mitre(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut)
     return bisector * (2.0 / bisector.lengthSqrd());
 }
 
+/// How many units of rounding a unit normal worked out from an edge, and the sum of two of them, may be off
+/// by, for each unit of the rounding of the edge's direction.
+constexpr double kNormalRoundings = 4.0;
+
+/// The rounding of the direction of an edge from `start` to `end`: that of their coordinates, over its
+/// length. Where the edge has no length, none can be told.
+double DirectionRounding(const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    const double size = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+    const double length = (end - start).length();
+    return DBL_EPSILON * (1.0 + (length > 0.0 ? size / length : 0.0));
+}
+
 } // namespace
+
+std::vector<double> MitreRounding(std::span<const Vertex> corners, std::span<const Vertex> shifted,
+                                  double distance)
+{
+    std::vector<double> rounding(corners.size(), 0.0);
+    const int size = static_cast<int>(corners.size());
+    const double shift = std::abs(distance);
+    for (int index = 0; index < size && shift > 0.0; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGePoint2d& point = corners[index].point;
+        const double normals = DirectionRounding(corners[corner - 1].point, point) +
+                               DirectionRounding(point, corners[corner + 1].point);
+        const double mitre = (shifted[index].point - point).length();
+        rounding[index] = kNormalRoundings * normals * mitre * mitre / shift;
+    }
+    return rounding;
+}
 
 ShiftedCorners ShiftedLeft(const Vertices& corners, double distance, bool notesFlippedEdges)
 {

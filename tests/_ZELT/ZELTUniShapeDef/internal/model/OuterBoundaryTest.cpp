@@ -40,6 +40,12 @@ testing::AssertionResult IsOutline(const std::optional<Vertices>& traced, const 
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult IsOutline(const std::optional<ZeltShape::TracedOutline>& traced,
+                                   const Vertices& expected)
+{
+    return IsOutline(traced ? std::optional<Vertices>(traced->corners) : std::nullopt, expected);
+}
+
 /// Two teeth on a back from (0, -1) to (2.5, -1), counter-clockwise: the left one 1 wide and 1 high, the
 /// right one 1 wide and 1.25 high, 0.5 apart; each corner moved along its mitre so that every edge lies
 /// 0.5 further out. The shifted sides of the gap have passed each other, and the left tooth's top, whose

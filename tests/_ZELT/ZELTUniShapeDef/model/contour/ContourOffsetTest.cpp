@@ -864,3 +864,103 @@ TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
         }
     }
 }
+
+namespace {
+
+/// How far rounding may move a corner at the end of a mitre a thousand long, shifted by a few thousandths.
+constexpr double kAllowedRounding = 1e-6;
+
+/// A sunburst of `corners` corners about the origin, its tips 900 to 1,000 from the middle and its valleys
+/// 1 to 2 from it by turns, spread as by a fixed scatter: the spikes are so thin that each tip's mitre is
+/// hundreds of times as long as the distance of a small shrink.
+Outline ScatteredSunburst(int corners)
+{
+    Outline outline;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 2.0 * kPi * corner / corners;
+        const double scatter = std::sin(corner * 12.9898) * 43758.5453;
+        const double share = scatter - std::floor(scatter);
+        const double radius = corner % 2 == 0 ? 900.0 + 100.0 * share : 1.0 + share;
+        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return Closed(outline);
+}
+
+/// A spiral band `width` wide about the origin, its sides `width` * 3 apart from one turn to the next, of
+/// `turns` turns from 5 off the middle.
+Outline SpiralBand(double width, double turns)
+{
+    constexpr int kSteps = 100;
+    Outline inner;
+    Outline outer;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double angle = 2.0 * kPi * turns * step / kSteps;
+        const double radius = 5.0 + 3.0 * width * angle / (2.0 * kPi);
+        inner.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        outer.push_back({(radius + width) * std::cos(angle), (radius + width) * std::sin(angle)});
+    }
+    Outline band = outer;
+    band.insert(band.end(), inner.rbegin(), inner.rend());
+    return Closed(band);
+}
+
+} // namespace
+
+TEST(ContourOffset, SunburstShrunkPastItsTipsKeepsTheRoomAtItsMiddle)
+{
+    // Shrunk so far that many tips are drawn in past the middle, the shifted sides of the spikes cross
+    // those of others all round, and cutting off their loops takes everything with it. The room about the
+    // middle, between the valleys, stands the distance inside the sunburst, though the mitres its corners
+    // come from are hundreds of times as long as the distance, so that rounding moves them by more than
+    // the tolerance of the coordinates.
+    const struct
+    {
+        int corners;
+        double distance;
+        std::vector<bool> holes;
+        std::vector<bool> reversals;
+    } cases[] = {{300, 0.0286, {false, true}, {false, true}}, {4000, 0.002145, {true}, {false}}};
+    for (const auto& c : cases) {
+        const Outline sunburst = ScatteredSunburst(c.corners);
+        for (const bool hole : c.holes) {
+            for (const bool reversed : c.reversals) {
+                Outline outline = sunburst;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
+                contour.enlargeBy(hole ? c.distance : -c.distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = std::to_string(c.corners) + " corners" + (hole ? ", hole" : "") +
+                                         (reversed ? ", reversed" : "");
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding))
+                    << name << testing::PrintToString(shrunk);
+            }
+        }
+    }
+}
+
+TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
+{
+    // Every point of the band lies within half its width of a side, so that nothing stands. The shifted
+    // sides pass each other all along, and three of their lines can make a sliver that runs the band's
+    // way, though it lies outside the band.
+    for (const double width : {1.0, 2.0}) {
+        for (const double turns : {2.0, 3.0}) {
+            for (const double share : {0.55, 0.7, 0.9}) {
+                for (const bool hole : {false, true}) {
+                    for (const bool reversed : {false, true}) {
+                        Outline band = SpiralBand(width, turns);
+                        if (reversed)
+                            std::ranges::reverse(band);
+                        ZELTContour contour = hole ? Hole(band) : Outer(band);
+                        contour.enlargeBy(hole ? share * width : -share * width);
+                        EXPECT_EQ(OutlineOf(contour), Outline())
+                            << "width " << width << ", " << turns << " turns, by " << share << " of the width"
+                            << (hole ? ", hole" : "") << (reversed ? ", reversed" : "");
+                    }
+                }
+            }
+        }
+    }
+}
