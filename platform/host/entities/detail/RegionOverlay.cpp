@@ -137,10 +137,13 @@ std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, do
 {
     TracedFace traced{
         FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}, {}, nullptr};
-    traced.outlinePieces = PiecesOf(region.outline) - 1;
+    // Rejoining only ever cuts loops, so where it gave as many as were traced, it cut none.
+    const bool isCut = traced.face.holes.size() != region.holes.size();
+    const auto piecesOf = [isCut](const Polykern::OverlayLoop& loop) { return isCut ? PiecesOf(loop) : 1; };
+    traced.outlinePieces = piecesOf(region.outline) - 1;
     traced.firstEdges.resize(1 + traced.outlinePieces, traced.firstEdges.front());
     for (const Polykern::OverlayLoop& hole : region.holes)
-        traced.firstEdges.insert(traced.firstEdges.end(), PiecesOf(hole), FirstEdgeOf(hole));
+        traced.firstEdges.insert(traced.firstEdges.end(), piecesOf(hole), FirstEdgeOf(hole));
     if (traced.firstEdges.size() != 1 + traced.face.holes.size())
         return std::nullopt;
     return traced;
