@@ -125,8 +125,8 @@ std::size_t PiecesOf(const Polykern::OverlayLoop& loop)
     for (const Polykern::OverlayEdge& edge : loop)
         points.push_back(edge.pointIndex);
     std::ranges::sort(points);
-    const auto repeats = std::ranges::unique(points);
-    return 1 + repeats.size();
+    const auto repeats = points.end() - std::unique(points.begin(), points.end());
+    return 1 + static_cast<std::size_t>(repeats);
 }
 
 /// The face rejoined from a region that the overlay traced, and where its loops were filed. Holes that
