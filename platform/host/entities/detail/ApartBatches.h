@@ -10,9 +10,9 @@ namespace Near {
 /// rows do, beyond the overlay's reach of each other: what an overlay of all gives, in its order, to the
 /// bit, at the cost of overlays that never pair edges of one row with those of another, as an overlay of
 /// rows side by side pairs them. Nothing where the faces make one batch, or where the batches' overlays
-/// cannot be filed as an overlay of all files them: one fails at its first tolerance, rejoins a hole into
-/// two, or files a loop by a point that it made. Then the overlay of all is the one to try. The faces'
-/// boxes are those of their `notes`, where these are theirs.
+/// cannot be filed as an overlay of all files them: one fails at its first tolerance or files a loop by a
+/// point that it made. Then the overlay of all is the one to try. The faces' boxes are those of their
+/// `notes`, where these are theirs.
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second);
 

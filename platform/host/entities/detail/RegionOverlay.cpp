@@ -117,32 +117,35 @@ std::pair<int, int> FirstEdgeOf(const Polykern::OverlayLoop& loop)
     return {loop.front().pointIndex, loop[1 % loop.size()].pointIndex};
 }
 
-/// Whether the loop passes through a point more than once, where rejoining cuts it.
-bool PassesAPointTwice(const Polykern::OverlayLoop& loop)
+/// How many loops rejoining cuts the loop into: one, and one more each time it comes back to a point.
+std::size_t PiecesOf(const Polykern::OverlayLoop& loop)
 {
     std::vector<int> points;
     points.reserve(loop.size());
     for (const Polykern::OverlayEdge& edge : loop)
         points.push_back(edge.pointIndex);
     std::ranges::sort(points);
-    return std::ranges::adjacent_find(points) != points.end();
+    const auto repeats = points.end() - std::unique(points.begin(), points.end());
+    return 1 + static_cast<std::size_t>(repeats);
 }
 
-/// The face rejoined from a region that the overlay traced, and where its loops were filed; none where
-/// rejoining cut a hole in two. Holes that it cut off the outline come first among the holes.
+/// The face rejoined from a region that the overlay traced, and where its loops were filed. Holes that
+/// rejoining cut off the outline come first among the holes, filed by the outline's first edge; the pieces
+/// of a hole that passes through a point twice follow each other where that hole was, filed by its first
+/// edge. None where rejoining gave other loops than those.
 std::optional<TracedFace> TracedFaceOf(const Polykern::OverlayRegion& region, double tolerance)
 {
     TracedFace traced{
         FaceOf(Polykern::rejoined(region, tolerance)), {FirstEdgeOf(region.outline)}, {}, nullptr};
-    if (traced.face.holes.size() != region.holes.size()) {
-        if (traced.face.holes.size() < region.holes.size() || !PassesAPointTwice(region.outline) ||
-            std::ranges::any_of(region.holes, PassesAPointTwice))
-            return std::nullopt;
-        traced.outlinePieces = traced.face.holes.size() - region.holes.size();
-        traced.firstEdges.resize(1 + traced.outlinePieces, traced.firstEdges.front());
-    }
+    // Rejoining only ever cuts loops, so where it gave as many as were traced, it cut none.
+    const bool isCut = traced.face.holes.size() != region.holes.size();
+    const auto piecesOf = [isCut](const Polykern::OverlayLoop& loop) { return isCut ? PiecesOf(loop) : 1; };
+    traced.outlinePieces = piecesOf(region.outline) - 1;
+    traced.firstEdges.resize(1 + traced.outlinePieces, traced.firstEdges.front());
     for (const Polykern::OverlayLoop& hole : region.holes)
-        traced.firstEdges.push_back(FirstEdgeOf(hole));
+        traced.firstEdges.insert(traced.firstEdges.end(), piecesOf(hole), FirstEdgeOf(hole));
+    if (traced.firstEdges.size() != 1 + traced.face.holes.size())
+        return std::nullopt;
     return traced;
 }
 

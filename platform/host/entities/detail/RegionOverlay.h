@@ -27,12 +27,13 @@ struct TracedFace
     /// The bulges that arcs of the outline came out of overlays with, where they are known.
     std::shared_ptr<const KvDbRegion::ArcBulges> arcBulges;
     /// How many holes were cut off the outline where it passed through a point twice, as rejoining does;
-    /// they come first among the holes, and their first edges are the outline's.
+    /// they come first among the holes, and their first edges are the outline's. A hole that passed through
+    /// a point twice is cut there too, its pieces one after another, each with the first edge of that hole.
     std::size_t outlinePieces = 0;
 };
 
 /// `Combined` at the tolerance that it tries first. Nothing when the modeller fails there, or when
-/// rejoining the loops of a face gave others than the overlay traced, but for holes cut off the outline.
+/// rejoining the loops of a face gave others than the pieces of those that the overlay traced.
 std::optional<std::vector<TracedFace>> CombinedAtFirstTolerance(const std::vector<KvDbRegion::Face>& first,
                                                                 KvDb::BoolOperType operation,
                                                                 const std::vector<KvDbRegion::Face>& second);

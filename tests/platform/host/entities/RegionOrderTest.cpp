@@ -1473,3 +1473,60 @@ TEST(RegionOrder, AGridOfTouchingSquaresWithHolesInAnyOrderGivesWhatAnOverlayOfA
         EXPECT_NEAR(AreaOf(region), kCell * kCell * kSide * kSide - holes, 1e-3);
     }
 }
+
+TEST(RegionOrder, HolesClosedAtAPinchInAnyOrderGiveWhatAnOverlayOfAllGives)
+{
+    // Cells of 10 on a grid, some left empty, and cells beside the grid, united in random orders. Empty
+    // cells that touch at a corner make one hole that passes through that corner twice, which is cut there
+    // into a hole for each cell; an empty cell on the border that touches an inner one at a corner cuts
+    // that one off the outline. A cell beside the grid that touches it at a corner is a face of its own.
+    // Where a layout names a last cell, that one joins a face with a hole to one with a hole cut at a pinch.
+    struct Layout
+    {
+        int columns;
+        int rows;
+        std::vector<std::pair<int, int>> empty;
+        std::vector<std::pair<int, int>> beside;
+        std::size_t faces;
+        std::size_t holes;
+        std::optional<std::pair<int, int>> last;
+    };
+    const Layout layouts[] = {
+        {4, 4, {{1, 1}, {2, 2}}, {}, 1, 2, std::nullopt},
+        {6, 4, {{1, 1}, {2, 2}, {4, 1}}, {}, 1, 3, std::nullopt},
+        {5, 5, {{1, 1}, {2, 2}, {3, 3}}, {}, 1, 3, std::nullopt},
+        {6, 4, {{4, 1}, {1, 1}, {2, 2}, {3, 1}}, {}, 1, 3, std::nullopt},
+        {4, 3, {{1, 1}, {2, 0}}, {}, 1, 1, std::nullopt},
+        {4, 4, {{1, 1}, {2, 2}, {3, 3}}, {}, 1, 2, std::nullopt},
+        {4, 4, {{1, 1}, {2, 2}}, {{4, 4}, {-1, -1}, {5, 5}}, 4, 2, std::nullopt},
+        {8, 4, {{1, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 0}, {3, 2}, {3, 3}, {5, 1}, {6, 2}}, {}, 1, 3, {{3, 1}}},
+    };
+    for (const Layout& layout : layouts) {
+        std::vector<std::pair<int, int>> cells = layout.beside;
+        for (int row = 0; row < layout.rows; ++row) {
+            for (int column = 0; column < layout.columns; ++column) {
+                if (std::ranges::find(layout.empty, std::pair{column, row}) == layout.empty.end())
+                    cells.emplace_back(column, row);
+            }
+        }
+        for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+            SCOPED_TRACE(testing::Message() << layout.columns << " by " << layout.rows << ", seed " << seed);
+            std::mt19937 random(seed);
+            std::ranges::shuffle(cells, random);
+            if (layout.last)
+                std::ranges::partition(cells, [&](const auto& cell) { return cell != *layout.last; });
+            KvDbRegion region;
+            for (const auto& [column, row] : cells) {
+                ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(10 * column, 10 * row, 10, 10)));
+                if (HasFatalFailure())
+                    return;
+            }
+            ASSERT_EQ(region.faces().size(), layout.faces);
+            const auto holed =
+                std::ranges::find_if(region.faces(), [](const auto& face) { return !face.holes.empty(); });
+            ASSERT_NE(holed, region.faces().end());
+            EXPECT_EQ(holed->holes.size(), layout.holes);
+            EXPECT_NEAR(AreaOf(region), 100.0 * static_cast<double>(cells.size()), 1e-9);
+        }
+    }
+}
