@@ -134,8 +134,9 @@ void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
 
 /// The edges, by rising index, near `reach` and those that an overlay does not give back as they are, told
 /// by its orbit for a run clear of `reach` that stands on it; the arcs of one that steps along its orbit by
-/// one edge for all.
-std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+/// one edge for all. The places of the runs that stand so go to `standing`.
+std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
+                                    std::vector<std::size_t>& standing)
 {
     // Room for one edge of each run and for each edge that does not stay whole, which most unions keep or
     // step, so that the edges are not moved as they come.
@@ -149,9 +150,12 @@ std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeR
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
-        if (isNear || !StandsOnItsOrbit(outline, run))
+        if (isNear || !StandsOnItsOrbit(outline, run)) {
             AppendEdgesToKeep(outline, run, isNear, reach, edges);
-        else if (run.orbit->comesRoundTo)
+            continue;
+        }
+        standing.push_back(index);
+        if (run.orbit->comesRoundTo)
             edges.push_back({run.first + run.orbit->arcs.front(), false, index, std::nullopt});
         else
             AppendArcsOf(run, edges);
@@ -296,9 +300,10 @@ std::vector<std::size_t> OrbitingRuns(const std::vector<EdgeToKeep>& toKeep)
 /// What `Keep` keeps at least of the edges to keep may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
-                                        std::vector<ArcStep>& steps, std::vector<std::size_t>& orbiting)
+                                        std::vector<ArcStep>& steps, std::vector<std::size_t>& orbiting,
+                                        std::vector<std::size_t>& standing)
 {
-    std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
+    std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach, standing);
     if (!AreTooMany(LeastKept(toKeep, runs), outline.size())) {
         const std::vector<EdgeToKeep> each =
             WithArcsGiven(toKeep, runs, [](const EdgeToKeep&) { return true; });
@@ -535,7 +540,7 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
     std::ranges::sort(corners);
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
 
-    ShortOutline shortened{{}, {}, std::move(stretches), {}, {}};
+    ShortOutline shortened{{}, {}, std::move(stretches), {}, {}, {}};
     shortened.loop.reserve(corners.size());
     for (const std::size_t corner : corners) {
         const bool leavesByEdge = std::ranges::binary_search(kept, corner);
@@ -555,7 +560,9 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
     std::vector<ArcStep> steps;
     std::vector<std::size_t> orbiting;
-    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps, orbiting);
+    std::vector<std::size_t> standing;
+    const std::vector<std::size_t> kept =
+        KeptOrStepping(outline, runs, reach, known, steps, orbiting, standing);
     if (kept.empty() || AreTooMany(kept.size(), outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
@@ -580,6 +587,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
     ShortOutline shortened = Shortened(outline, kept, std::move(stretches));
     shortened.steps = std::move(steps);
     shortened.orbiting = std::move(orbiting);
+    shortened.standing = std::move(standing);
     return shortened;
 }
 

@@ -26,6 +26,8 @@ struct KvDbRegion::RunOrbit
         /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from
         /// there.
         std::vector<std::optional<double>> next;
+        /// Mixed from the bits of `bulges`, so that states whose hashes differ are told apart at once.
+        std::uint64_t hash = 0;
     };
 
     /// The places of the arcs in the run, each between two straight edges.
@@ -69,8 +71,10 @@ EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first);
 /// in `outline`, stepped it on to `moved`. Starts an orbit where the run has none, or is not where its note
 /// says; leaves `moved` without one where the run's edges that do not stay whole are not all arcs that
 /// step, each between two straight edges. The orbits are those that `table`, the outline's, keeps.
+/// `isKnownToStand` tells that the run was found to `StandsOnItsOrbit` in `outline`, which is then not
+/// asked again.
 void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
-                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table);
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table, bool isKnownToStand);
 
 /// Lets `table` keep only the orbits that `runs` point to.
 void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs);

@@ -49,8 +49,10 @@ bool HoldsChords(const Loop& loop, std::size_t start, const Loop& outline, const
 /// Where the stretch's chords begin in the loop, if they run there as they went in.
 std::optional<std::size_t> ChordsIn(const Loop& loop, const Loop& outline, const Stretch& stretch)
 {
+    // They begin at the stretch's first corner, which few corners of the loop share, if any.
+    const KvGePoint2d& first = outline[stretch.corners.front()].point;
     for (std::size_t start = 0; start < loop.size(); ++start) {
-        if (HoldsChords(loop, start, outline, stretch))
+        if (IsSamePoint(loop[start].point, first) && HoldsChords(loop, start, outline, stretch))
             return start;
     }
     return std::nullopt;
@@ -234,30 +236,25 @@ void AppendEvenRuns(const Loop& loop, std::size_t first, std::size_t end, std::v
 EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
                         const std::vector<ArcStep>& steps)
 {
-    const std::size_t end = moved.first + moved.count;
-    bool changes = false;
-    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
-         step != steps.end() && step->edge < run.first + run.count; ++step) {
-        if (!ChangesBulge(*step))
-            continue;
-        changes = true;
-        if (StaysWhole(loop, moved.first + (step->edge - run.first))) {
+    const auto first = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+    const auto end = std::ranges::lower_bound(first, steps.end(), run.first + run.count, {}, &ArcStep::edge);
+    if (std::none_of(first, end, ChangesBulge))
+        return moved;
+    Box box = moved.wholeEdges;
+    double arcReach = moved.wholeReach;
+    for (auto step = first; step != end; ++step) {
+        const std::size_t edge = moved.first + (step->edge - run.first);
+        const double reach = ArcReachOf(loop, edge);
+        if (ChangesBulge(*step) && StaysWhole(loop, edge, reach)) {
             std::vector<EdgeRun> made;
-            AppendRuns(loop, moved.first, end, made);
+            AppendRuns(loop, moved.first, moved.first + moved.count, made);
             return made.front();
         }
+        Add(box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, reach) : EdgeBox(loop, edge));
+        arcReach = std::max(arcReach, reach);
     }
-    if (!changes)
-        return moved;
-    moved.box = moved.wholeEdges;
-    moved.arcReach = moved.wholeReach;
-    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
-         step != steps.end() && step->edge < run.first + run.count; ++step) {
-        const std::size_t edge = moved.first + (step->edge - run.first);
-        const double arcReach = ArcReachOf(loop, edge);
-        Add(moved.box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, arcReach) : EdgeBox(loop, edge));
-        moved.arcReach = std::max(moved.arcReach, arcReach);
-    }
+    moved.box = box;
+    moved.arcReach = arcReach;
     return moved;
 }
 
@@ -332,7 +329,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
             moved.first = first;
             if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
-                NoteStepAlongOrbit(before, run, moved, steps, table);
+                NoteStepAlongOrbit(before, run, moved, steps, table,
+                                   std::ranges::binary_search(shortOutline.standing, index));
             }
             kept.push_back(moved);
         };
