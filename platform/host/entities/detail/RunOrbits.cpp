@@ -19,8 +19,8 @@ constexpr std::size_t kLookedBack = 8;
 
 bool IsSameBox(const Box& one, const Box& other)
 {
-    return std::bit_cast<std::array<std::uint64_t, 4>>(one) ==
-           std::bit_cast<std::array<std::uint64_t, 4>>(other);
+    return IsSameBits(one[0], other[0]) && IsSameBits(one[1], other[1]) && IsSameBits(one[2], other[2]) &&
+           IsSameBits(one[3], other[3]);
 }
 
 /// Whether the runs are the same to the bit, but for where they begin and their orbits.
@@ -200,8 +200,10 @@ std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::St
             return next;
         return std::nullopt;
     }
-    const auto known = std::ranges::find_if(
-        orbit.states, [&](const RunOrbit::State& state) { return IsSameState(state, after); });
+    // Most states are told apart by their hashes alone.
+    const auto known = std::ranges::find_if(orbit.states, [&](const RunOrbit::State& state) {
+        return state.hash == after.hash && IsSameState(state, after);
+    });
     if (known != orbit.states.end()) {
         orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
         return orbit.comesRoundTo;
@@ -225,12 +227,13 @@ bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
     return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
 }
 
-std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc)
+NextBulges::NextBulges(const EdgeRun& run)
 {
     const RunOrbit& orbit = *run.orbit;
     if (const std::optional<std::size_t> next = Successor(orbit, run.orbitStep))
-        return orbit.states[*next].bulges[arc];
-    return orbit.states[run.orbitStep].next[arc];
+        m_ofNextState = &orbit.states[*next].bulges;
+    else
+        m_seenBefore = &orbit.states[run.orbitStep].next;
 }
 
 std::size_t NextStep(const EdgeRun& run)

@@ -53,9 +53,26 @@ bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
 /// steps it on to the next state.
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run);
 
-/// The bulge that the arc `arc` of the run, which `StandsOnItsOrbit`, steps on to where it steps as it did
-/// before; nothing where that is not known.
-std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc);
+/// The bulges that the arcs of a run, which `StandsOnItsOrbit`, step on to where they step as they did
+/// before, by the arcs' places in the orbit; nothing for an arc where that is not known.
+class NextBulges
+{
+public:
+    explicit NextBulges(const EdgeRun& run);
+
+    std::optional<double> operator[](std::size_t arc) const
+    {
+        if (m_ofNextState)
+            return (*m_ofNextState)[arc];
+        return (*m_seenBefore)[arc];
+    }
+
+private:
+    /// Those of the state that the run steps on to, where the orbit knows it, or else those that each arc
+    /// stepped on to from its bulge before.
+    const std::vector<double>* m_ofNextState = nullptr;
+    const std::vector<std::optional<double>>* m_seenBefore = nullptr;
+};
 
 /// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.
 std::size_t NextStep(const EdgeRun& run);

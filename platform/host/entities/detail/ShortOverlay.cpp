@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 namespace Near {
 namespace {
@@ -195,20 +196,21 @@ std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const st
     return found;
 }
 
-/// The runs with each short one joined to the one before where both together are not too long, so that
-/// splicing again and again leaves no more runs than building them anew would.
-std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
+/// Joins each short run to the one before where both together are not too long, so that splicing again
+/// and again leaves no more runs than building them anew would.
+void Coalesce(std::vector<EdgeRun>& runs, const Loop& loop)
 {
-    std::vector<EdgeRun> joined;
-    joined.reserve(runs.size());
-    for (const EdgeRun& run : runs) {
-        if (joined.empty() || joined.back().count + run.count > kRunEdges) {
-            joined.push_back(run);
+    std::size_t joined = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (joined > 0 && runs[joined - 1].count + runs[run].count <= kRunEdges) {
+            Join(runs[joined - 1], runs[run], loop);
             continue;
         }
-        Join(joined.back(), run, loop);
+        if (joined != run)
+            runs[joined] = runs[run];
+        ++joined;
     }
-    return joined;
+    runs.resize(joined);
 }
 
 /// Appends the runs of the edges from `first` up to `end`, as many as `AppendRuns` makes, but of sizes as
@@ -258,6 +260,22 @@ EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
     return moved;
 }
 
+/// Calls `take` with each of `items`, which rise by `edgeOf`, whose edge lies among the `length` edges of
+/// the `count` from `first` on, round the end.
+template <class Item, class EdgeOf, class Take>
+void ForEachWithin(const std::vector<Item>& items, std::size_t first, std::size_t length, std::size_t count,
+                   EdgeOf edgeOf, Take take)
+{
+    const auto takeFrom = [&](std::size_t from, std::size_t to) {
+        for (auto item = std::ranges::lower_bound(items, from, {}, edgeOf);
+             item != items.end() && std::invoke(edgeOf, *item) < to; ++item)
+            take(*item);
+    };
+    takeFrom(first, std::min(first + length, count));
+    if (first + length > count)
+        takeFrom(0, first + length - count);
+}
+
 /// Gives the arcs of the stretches `found` in the loop, which were put back from an outline of `count`
 /// corners, the bulges that they step on to: those of the short outline's steps, and of the runs that step
 /// along their orbits.
@@ -267,20 +285,14 @@ void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const std::size_t length = (stretch.last + count - stretch.first) % count;
-        const auto isWithin = [&](std::size_t edge) {
-            return (edge + count - stretch.first) % count < length;
-        };
         const auto placeOf = [&](std::size_t edge) {
             return (chords.putAt + (edge + count - stretch.first) % count) % loop.size();
         };
-        for (const ArcStep& step : shortOutline.steps) {
-            if (isWithin(step.edge))
-                loop[placeOf(step.edge)].bulge = step.stepped;
-        }
-        for (const std::size_t run : shortOutline.orbiting) {
-            if (isWithin(runs[run].first))
-                StepArcsOf(runs[run], loop, placeOf(runs[run].first));
-        }
+        ForEachWithin(shortOutline.steps, stretch.first, length, count, &ArcStep::edge,
+                      [&](const ArcStep& step) { loop[placeOf(step.edge)].bulge = step.stepped; });
+        ForEachWithin(
+            shortOutline.orbiting, stretch.first, length, count, [&](std::size_t run) { return runs[run].first; },
+            [&](std::size_t run) { StepArcsOf(runs[run], loop, placeOf(runs[run].first)); });
     }
 }
 
@@ -347,7 +359,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         next = run.first + run.count;
     }
     AppendRuns(loop, next, loop.size(), after);
-    return Coalesced(after, loop);
+    Coalesce(after, loop);
+    return after;
 }
 
 const KvDbRegion::ArcBulges kNoBulges;
