@@ -11,9 +11,6 @@
 namespace Near {
 namespace {
 
-/// An orbit that has not come round after this many states is given up: its arcs don't settle.
-constexpr std::size_t kMostStates = 64;
-
 /// How many states back an arc's bulge is looked for, to tell what it steps on to: most come round sooner.
 constexpr std::size_t kLookedBack = 8;
 
@@ -208,7 +205,7 @@ std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::St
         orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
         return orbit.comesRoundTo;
     }
-    if (orbit.states.size() >= kMostStates)
+    if (orbit.states.size() >= kMostOrbitStates)
         return std::nullopt;
     orbit.states.push_back(std::move(after));
     NoteNextBulges(orbit);

@@ -90,8 +90,13 @@ EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first);
 /// step, each between two straight edges. The orbits are those that `table`, the outline's, keeps.
 /// `isKnownToStand` tells that the run was found to `StandsOnItsOrbit` in `outline`, which is then not
 /// asked again.
-void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
-                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table, bool isKnownToStand);
+KVDBENT_EXPORT void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                                       const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table,
+                                       bool isKnownToStand);
+
+/// How many states an orbit keeps at most: one that has not come round by then is given up, as its arcs
+/// don't settle.
+inline constexpr std::size_t kMostOrbitStates = 64;
 
 /// Lets `table` keep only the orbits that `runs` point to.
 void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs);
