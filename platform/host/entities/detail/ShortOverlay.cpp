@@ -291,7 +291,8 @@ void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found
         ForEachWithin(shortOutline.steps, stretch.first, length, count, &ArcStep::edge,
                       [&](const ArcStep& step) { loop[placeOf(step.edge)].bulge = step.stepped; });
         ForEachWithin(
-            shortOutline.orbiting, stretch.first, length, count, [&](std::size_t run) { return runs[run].first; },
+            shortOutline.orbiting, stretch.first, length, count,
+            [&](std::size_t run) { return runs[run].first; },
             [&](std::size_t run) { StepArcsOf(runs[run], loop, placeOf(runs[run].first)); });
     }
 }

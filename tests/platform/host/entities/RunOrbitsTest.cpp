@@ -1,8 +1,8 @@
 // The orbit of a run of edges notes the states that the run's arcs step through, and tells where the run
 // comes back to one of them. These tests note steps by hand, for a run of one arc between straight edges.
 
-#include "detail/ArcSteps.h"
 #include "detail/RunOrbits.h"
+#include "detail/ArcSteps.h"
 
 #include <gtest/gtest.h>
 
