@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,27 +63,53 @@ double BulgeNumber(int index)
     return 1.0 + 1e-12 * index;
 }
 
+/// Steps the run on to the bulges numbered from 1 to `last`.
+void StepOnToEach(SteppingRun& stepping, int last)
+{
+    for (int step = 1; step <= last; ++step)
+        stepping.stepTo(BulgeNumber(step));
+}
+
+/// The state of its orbit that the run is at; nothing where it has no orbit.
+std::optional<std::size_t> StepOf(const EdgeRun& run)
+{
+    if (!run.orbit)
+        return std::nullopt;
+    return run.orbitStep;
+}
+
+/// How many states the run's orbit holds.
+std::size_t StatesOf(const EdgeRun& run)
+{
+    return run.orbit ? run.orbit->states.size() : 0;
+}
+
+/// The state that the run's orbit comes round to; nothing where it has no orbit or it does not.
+std::optional<std::size_t> ComesRoundTo(const EdgeRun& run)
+{
+    if (!run.orbit)
+        return std::nullopt;
+    return run.orbit->comesRoundTo;
+}
+
 } // namespace
 
 TEST(RunOrbits, AStateOfTheSameBulgesButAnotherBoxIsNotComeRoundTo)
 {
     SteppingRun stepping(BulgeNumber(0));
-    ASSERT_EQ(RunOf(ToothWithBulge(BulgeNumber(0))).unsteady, 1u);
+    ASSERT_EQ(stepping.run().unsteady, 1u);
     stepping.stepTo(BulgeNumber(1));
-    ASSERT_NE(stepping.run().orbit, nullptr);
-    EXPECT_EQ(stepping.run().orbitStep, 1u);
+    EXPECT_EQ(StepOf(stepping.run()), 1u);
 
     // Back at the first bulge, but with a box other than the first state's: a state of its own.
     stepping.stepTo(BulgeNumber(0), 1.0);
-    ASSERT_NE(stepping.run().orbit, nullptr);
-    EXPECT_EQ(stepping.run().orbitStep, 2u);
-    EXPECT_FALSE(stepping.run().orbit->comesRoundTo);
+    EXPECT_EQ(StepOf(stepping.run()), 2u);
+    EXPECT_EQ(ComesRoundTo(stepping.run()), std::nullopt);
 
     // On to the second bulge as before: the orbit comes round to it.
     stepping.stepTo(BulgeNumber(1));
-    ASSERT_NE(stepping.run().orbit, nullptr);
-    EXPECT_EQ(stepping.run().orbitStep, 1u);
-    EXPECT_EQ(stepping.run().orbit->comesRoundTo, 1u);
+    EXPECT_EQ(StepOf(stepping.run()), 1u);
+    EXPECT_EQ(ComesRoundTo(stepping.run()), 1u);
 }
 
 TEST(RunOrbits, AnOrbitComesRoundAtItsLastStateButNoLater)
@@ -92,27 +118,20 @@ TEST(RunOrbits, AnOrbitComesRoundAtItsLastStateButNoLater)
     {
         const char* name;
         double last;
-        bool comesRound;
+        std::optional<std::size_t> step;
     } cases[] = {
-        {"back to the first state", BulgeNumber(0), true},
-        {"on to a state not seen", BulgeNumber(Near::kMostOrbitStates), false},
+        {"back to the first state", BulgeNumber(0), 0},
+        {"on to a state not seen", BulgeNumber(Near::kMostOrbitStates), std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SteppingRun stepping(BulgeNumber(0));
-        for (int step = 1; step < static_cast<int>(Near::kMostOrbitStates); ++step)
-            stepping.stepTo(BulgeNumber(step));
-        ASSERT_NE(stepping.run().orbit, nullptr);
-        EXPECT_EQ(stepping.run().orbitStep, Near::kMostOrbitStates - 1);
-        EXPECT_EQ(stepping.run().orbit->states.size(), Near::kMostOrbitStates);
+        StepOnToEach(stepping, static_cast<int>(Near::kMostOrbitStates) - 1);
+        EXPECT_EQ(StepOf(stepping.run()), Near::kMostOrbitStates - 1);
+        EXPECT_EQ(StatesOf(stepping.run()), Near::kMostOrbitStates);
 
         stepping.stepTo(c.last);
-        if (!c.comesRound) {
-            EXPECT_EQ(stepping.run().orbit, nullptr);
-            continue;
-        }
-        ASSERT_NE(stepping.run().orbit, nullptr);
-        EXPECT_EQ(stepping.run().orbitStep, 0u);
-        EXPECT_EQ(stepping.run().orbit->comesRoundTo, 0u);
+        EXPECT_EQ(StepOf(stepping.run()), c.step);
+        EXPECT_EQ(ComesRoundTo(stepping.run()), c.step);
     }
 }
