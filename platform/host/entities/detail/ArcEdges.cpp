@@ -69,7 +69,11 @@ bool IsSurelyCut(double bulge, double reach)
 
 bool ArcStaysWhole(const Loop& loop, std::size_t edge)
 {
-    const double reach = ArcReachOf(loop, edge);
+    return ArcStaysWhole(loop, edge, ArcReachOf(loop, edge));
+}
+
+bool ArcStaysWhole(const Loop& loop, std::size_t edge, double reach)
+{
     if (!(reach > KvDbRegion::kTolerance) || IsSurelyCut(loop[edge].bulge, reach))
         return false;
     const KvGeVector2d atStart = DirectionAtStart(loop, edge);

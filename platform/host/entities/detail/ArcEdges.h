@@ -40,6 +40,9 @@ inline KvGeVector2d DirectionAtStart(const Loop& loop, std::size_t edge)
 /// `StaysWhole` of an arc.
 bool ArcStaysWhole(const Loop& loop, std::size_t edge);
 
+/// The same, given how far the arc strays from its chord (`ArcReachOf`).
+bool ArcStaysWhole(const Loop& loop, std::size_t edge, double reach);
+
 /// Whether an overlay gives the edge that leaves the corner `edge` back as it is where nothing comes near
 /// it: a straight edge whose bulge is 0.0, not -0.0, or an arc higher than the tolerance that turns back
 /// in x or y nowhere but so near its ends that the overlay does not cut it there. An arc that the overlay
@@ -50,6 +53,15 @@ inline bool StaysWhole(const Loop& loop, std::size_t edge)
     if (IsPlainLine(bulge))
         return true;
     return bulge != 0.0 && ArcStaysWhole(loop, edge);
+}
+
+/// The same, given how far the edge strays from its chord (`ArcReachOf`).
+inline bool StaysWhole(const Loop& loop, std::size_t edge, double reach)
+{
+    const double bulge = loop[edge].bulge;
+    if (IsPlainLine(bulge))
+        return true;
+    return bulge != 0.0 && ArcStaysWhole(loop, edge, reach);
 }
 
 /// Whether edges that meet in the directions `in` and `out`, each as long as its chord, turn by some 30

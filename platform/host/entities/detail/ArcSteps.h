@@ -36,8 +36,8 @@ struct KvDbRegion::ArcBulges
         }
     };
     std::unordered_map<Key, double, KeyHash> steps;
-    /// The orbits of the outline's runs, which the runs' notes point to; shared with copies of the region
-    /// until one of them notes a step in an orbit.
+    /// The orbits of the outline's runs, which the runs' notes point to, by rising address; shared with
+    /// copies of the region until one of them notes a step in an orbit.
     std::vector<std::shared_ptr<RunOrbit>> runOrbits;
 };
 

@@ -29,7 +29,8 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop);
 Box BoxOfRuns(const std::vector<EdgeRun>& runs);
 
 /// Appends the runs of the edges from `first` up to `end`, `kRunEdges` to each but the last.
-void AppendRuns(const Loop& loop, std::size_t first, std::size_t end, std::vector<EdgeRun>& runs);
+KVDBENT_EXPORT void AppendRuns(const Loop& loop, std::size_t first, std::size_t end,
+                               std::vector<EdgeRun>& runs);
 
 /// Whether the runs follow each other from corner 0 round all `edgeCount` edges.
 bool CoverAll(const std::vector<EdgeRun>& runs, std::size_t edgeCount);

@@ -60,11 +60,12 @@ void SortAndKeepOnce(std::vector<std::size_t>& kept)
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
 }
 
-/// Keeps, as `Keep` does, the arcs of `steps` that are kept or that a kept edge leads to or from, and leaves
-/// them out of `steps`. Where an arc goes through the overlay, so do the edges beside it, as for any arc
-/// that the overlay cuts; where only the edge beside it went through, the overlay may cut that edge, and
-/// what an overlay of the arc alone joins there need not hold.
-void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps)
+/// Keeps, as `Keep` does, the arcs of `steps` that are kept or that a kept edge leads to or from, and moves
+/// them from `steps` to `setAside`, by rising edge. Where an arc goes through the overlay, so do the edges
+/// beside it, as for any arc that the overlay cuts; where only the edge beside it went through, the overlay
+/// may cut that edge, and what an overlay of the arc alone joins there need not hold.
+void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, std::vector<ArcStep>& steps,
+                         std::vector<ArcStep>& setAside)
 {
     const std::size_t count = outline.size();
     std::vector<char> isKeptStep(steps.size());
@@ -93,6 +94,8 @@ void KeepStepsBesideKept(const Loop& outline, std::vector<std::size_t>& kept, st
     for (std::size_t step = staying; step < steps.size(); ++step) {
         if (!isKeptStep[step])
             steps[staying++] = steps[step];
+        else
+            setAside.push_back(steps[step]);
     }
     steps.resize(staying);
 }
@@ -128,14 +131,16 @@ void AppendEdgesToKeep(const Loop& outline, const EdgeRun& run, bool isNear, con
 void AppendArcsOf(const EdgeRun& run, std::vector<EdgeToKeep>& edges)
 {
     const std::vector<std::uint32_t>& arcs = run.orbit->arcs;
+    const NextBulges next(run);
     for (std::size_t arc = 0; arc < arcs.size(); ++arc)
-        edges.push_back({run.first + arcs[arc], false, kNoRun, NextBulgeOf(run, arc)});
+        edges.push_back({run.first + arcs[arc], false, kNoRun, next[arc]});
 }
 
 /// The edges, by rising index, near `reach` and those that an overlay does not give back as they are, told
 /// by its orbit for a run clear of `reach` that stands on it; the arcs of one that steps along its orbit by
-/// one edge for all.
-std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach)
+/// one edge for all. The places of the runs that stand so go to `standing`.
+std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeRun>& runs, const Box& reach,
+                                    std::vector<std::size_t>& standing)
 {
     // Room for one edge of each run and for each edge that does not stay whole, which most unions keep or
     // step, so that the edges are not moved as they come.
@@ -144,14 +149,18 @@ std::vector<EdgeToKeep> EdgesToKeep(const Loop& outline, const std::vector<EdgeR
         room += run.unsteady;
     std::vector<EdgeToKeep> edges;
     edges.reserve(room);
+    standing.reserve(runs.size());
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const EdgeRun& run = runs[index];
         const bool isNear = Overlap(run.box, reach);
         if (!isNear && run.staysWhole)
             continue;
-        if (isNear || !StandsOnItsOrbit(outline, run))
+        if (isNear || !StandsOnItsOrbit(outline, run)) {
             AppendEdgesToKeep(outline, run, isNear, reach, edges);
-        else if (run.orbit->comesRoundTo)
+            continue;
+        }
+        standing.push_back(index);
+        if (run.orbit->comesRoundTo)
             edges.push_back({run.first + run.orbit->arcs.front(), false, index, std::nullopt});
         else
             AppendArcsOf(run, edges);
@@ -196,35 +205,32 @@ std::optional<KnownOrFound> SteppedBulgeOrEarlier(const Loop& outline, std::size
 
 /// The edges that the overlay keeps whole, by rising index: `toKeep`, with what `Keep` keeps round them,
 /// but, where `known` is given, for the arcs clear of the operand whose bulge `SteppedBulge` tells, which go
-/// to `steps` where nothing keeps them. `lookedUp` holds the bulges told by an earlier pass over the same
-/// outline, and is given those of this one where `toKeep` has runs whose arcs step along their orbits.
+/// to `steps` where nothing keeps them, and to `setAside` where something does. `lookedUp` holds the
+/// bulges told by an earlier pass over the same outline.
 std::vector<std::size_t> KeptEdges(const Loop& outline, const std::vector<EdgeToKeep>& toKeep,
                                    const KvDbRegion::ArcBulges* known, std::vector<ArcStep>& steps,
-                                   std::vector<ArcStep>& lookedUp)
+                                   const std::vector<ArcStep>& lookedUp, std::vector<ArcStep>& setAside)
 {
     std::vector<std::size_t> kept;
-    bool hasOrbiting = false;
     steps.reserve(toKeep.size());
     for (const auto& [edge, meets, orbiting, stepped] : toKeep) {
-        if (orbiting != kNoRun) {
-            hasOrbiting = true;
+        if (orbiting != kNoRun)
+            continue;
+        if (known && !meets && stepped) {
+            steps.push_back({edge, KeyOfArc(outline, edge), *stepped, false});
             continue;
         }
         std::optional<KnownOrFound> bulge;
-        if (known && !meets && stepped)
-            bulge = KnownOrFound{*stepped, false, KeyOfArc(outline, edge)};
-        else if (known && !meets)
+        if (known && !meets)
             bulge = SteppedBulgeOrEarlier(outline, edge, *known, lookedUp);
         if (bulge)
             steps.push_back({edge, bulge->key, bulge->bulge, bulge->isFound});
         else
             Keep(outline, edge, kept);
     }
-    if (hasOrbiting)
-        lookedUp = steps;
     SortAndKeepOnce(kept);
     if (!steps.empty())
-        KeepStepsBesideKept(outline, kept, steps);
+        KeepStepsBesideKept(outline, kept, steps, setAside);
     return kept;
 }
 
@@ -296,27 +302,32 @@ std::vector<std::size_t> OrbitingRuns(const std::vector<EdgeToKeep>& toKeep)
 /// What `Keep` keeps at least of the edges to keep may tell that they are too many.
 std::vector<std::size_t> KeptOrStepping(const Loop& outline, const std::vector<EdgeRun>& runs,
                                         const Box& reach, const KvDbRegion::ArcBulges& known,
-                                        std::vector<ArcStep>& steps, std::vector<std::size_t>& orbiting)
+                                        std::vector<ArcStep>& steps, std::vector<std::size_t>& orbiting,
+                                        std::vector<std::size_t>& standing)
 {
-    std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach);
+    std::vector<EdgeToKeep> toKeep = EdgesToKeep(outline, runs, reach, standing);
     if (!AreTooMany(LeastKept(toKeep, runs), outline.size())) {
         const std::vector<EdgeToKeep> each =
             WithArcsGiven(toKeep, runs, [](const EdgeToKeep&) { return true; });
-        std::vector<ArcStep> none;
-        std::vector<std::size_t> kept = KeptEdges(outline, each, nullptr, steps, none);
+        std::vector<ArcStep> setAside;
+        std::vector<std::size_t> kept = KeptEdges(outline, each, nullptr, steps, {}, setAside);
         if (!AreTooMany(kept.size(), outline.size()))
             return kept;
     }
     // An arc that a kept edge comes next to is kept, and so may keep more: the runs whose arcs step along
     // their orbits stand for their arcs only where no kept edge comes next to them.
+    // Each pass looks up again only the bulges that the passes before it did not tell.
     std::vector<ArcStep> lookedUp;
     for (;;) {
         steps.clear();
-        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, &known, steps, lookedUp);
+        std::vector<ArcStep> setAside;
+        std::vector<std::size_t> kept = KeptEdges(outline, toKeep, &known, steps, lookedUp, setAside);
         if (!GiveKeptRunsAsArcs(toKeep, runs, kept, outline.size())) {
             orbiting = OrbitingRuns(toKeep);
             return kept;
         }
+        lookedUp.clear();
+        std::ranges::merge(steps, setAside, std::back_inserter(lookedUp), {}, &ArcStep::edge, &ArcStep::edge);
     }
 }
 
@@ -351,6 +362,7 @@ public:
         if (steps.empty() && orbiting.empty())
             return;
         m_isStepping.assign(count, 0);
+        m_orbitingFirsts.reserve(orbiting.size());
         for (const ArcStep& step : steps)
             m_isStepping[step.edge] = 1;
         for (const std::size_t index : orbiting) {
@@ -535,7 +547,7 @@ ShortOutline Shortened(const Loop& outline, const std::vector<std::size_t>& kept
     std::ranges::sort(corners);
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
 
-    ShortOutline shortened{{}, {}, std::move(stretches), {}, {}};
+    ShortOutline shortened{{}, {}, std::move(stretches), {}, {}, {}};
     shortened.loop.reserve(corners.size());
     for (const std::size_t corner : corners) {
         const bool leavesByEdge = std::ranges::binary_search(kept, corner);
@@ -555,7 +567,9 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
         return std::nullopt;
     std::vector<ArcStep> steps;
     std::vector<std::size_t> orbiting;
-    const std::vector<std::size_t> kept = KeptOrStepping(outline, runs, reach, known, steps, orbiting);
+    std::vector<std::size_t> standing;
+    const std::vector<std::size_t> kept =
+        KeptOrStepping(outline, runs, reach, known, steps, orbiting, standing);
     if (kept.empty() || AreTooMany(kept.size(), outline.size()))
         return std::nullopt;
     std::vector<Stretch> stretches = StretchesOf(kept, outline.size());
@@ -580,6 +594,7 @@ std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vecto
     ShortOutline shortened = Shortened(outline, kept, std::move(stretches));
     shortened.steps = std::move(steps);
     shortened.orbiting = std::move(orbiting);
+    shortened.standing = std::move(standing);
     return shortened;
 }
 

@@ -38,6 +38,9 @@ struct ShortOutline
     /// The runs of the stretches, by their places among all runs, rising, each of whose edges that an overlay
     /// does not give back as it is is an arc that steps along the run's orbit (`StepsAlongItsOrbit`).
     std::vector<std::size_t> orbiting;
+    /// The runs, by their places, rising, that lie clear of the operand's box and were found to
+    /// `StandsOnItsOrbit`.
+    std::vector<std::size_t> standing;
 };
 
 /// The outline, whose edges `runs` cover, with each stretch far from `reach`, of edges that an overlay

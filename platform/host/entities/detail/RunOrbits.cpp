@@ -11,16 +11,13 @@
 namespace Near {
 namespace {
 
-/// An orbit that has not come round after this many states is given up: its arcs don't settle.
-constexpr std::size_t kMostStates = 64;
-
 /// How many states back an arc's bulge is looked for, to tell what it steps on to: most come round sooner.
 constexpr std::size_t kLookedBack = 8;
 
 bool IsSameBox(const Box& one, const Box& other)
 {
-    return std::bit_cast<std::array<std::uint64_t, 4>>(one) ==
-           std::bit_cast<std::array<std::uint64_t, 4>>(other);
+    return IsSameBits(one[0], other[0]) && IsSameBits(one[1], other[1]) && IsSameBits(one[2], other[2]) &&
+           IsSameBits(one[3], other[3]);
 }
 
 /// Whether the runs are the same to the bit, but for where they begin and their orbits.
@@ -33,9 +30,19 @@ bool IsSameRun(const EdgeRun& one, const EdgeRun& other)
            one.unsteady == other.unsteady && one.turnsClearlyBesideWhole == other.turnsClearlyBesideWhole;
 }
 
+/// The hash of a state whose arcs stand at `bulges`.
+std::uint64_t HashOf(const std::vector<double>& bulges)
+{
+    std::uint64_t hash = bulges.size();
+    for (const double bulge : bulges)
+        hash = MixedIn(hash, std::bit_cast<std::uint64_t>(bulge));
+    return hash;
+}
+
 bool IsSameState(const RunOrbit::State& one, const RunOrbit::State& other)
 {
-    return std::ranges::equal(one.bulges, other.bulges, IsSameBits) && IsSameRun(one.run, other.run);
+    return one.hash == other.hash && std::ranges::equal(one.bulges, other.bulges, IsSameBits) &&
+           IsSameRun(one.run, other.run);
 }
 
 /// The corners beside the run that the overlays of its first and last arcs alone read; see `RunOrbit`.
@@ -116,6 +123,20 @@ std::size_t LeastKeptAfterFirst(const std::vector<std::uint32_t>& arcs)
     return least;
 }
 
+/// Where `table` keeps the orbit, or would keep it.
+auto PlaceOf(const RunOrbit* orbit, KvDbRegion::ArcBulges& table)
+{
+    return std::ranges::lower_bound(table.runOrbits, orbit, {}, &std::shared_ptr<RunOrbit>::get);
+}
+
+/// Puts the orbit in `table`, in its place by address.
+RunOrbit* Kept(std::shared_ptr<RunOrbit> orbit, KvDbRegion::ArcBulges& table)
+{
+    RunOrbit* kept = orbit.get();
+    table.runOrbits.insert(PlaceOf(kept, table), std::move(orbit));
+    return kept;
+}
+
 /// An orbit that starts at the run as it stands, whose arcs are `steps`, kept in `table`.
 RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const ArcStep> steps,
                     KvDbRegion::ArcBulges& table)
@@ -131,9 +152,9 @@ RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const Arc
     orbit->beside = BesideOf(outline, run);
     orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
     state.next.assign(orbit->arcs.size(), std::nullopt);
+    state.hash = HashOf(state.bulges);
     orbit->states.push_back(std::move(state));
-    table.runOrbits.push_back(orbit);
-    return orbit.get();
+    return Kept(std::move(orbit), table);
 }
 
 /// The orbit, which `table` keeps, to note a step in: itself where no copy of the region shares it, or else
@@ -141,13 +162,12 @@ RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const Arc
 /// keep it.
 RunOrbit* Writable(RunOrbit* orbit, KvDbRegion::ArcBulges& table)
 {
-    const auto kept = std::ranges::find(table.runOrbits, orbit, &std::shared_ptr<RunOrbit>::get);
-    if (kept == table.runOrbits.end())
+    const auto kept = PlaceOf(orbit, table);
+    if (kept == table.runOrbits.end() || kept->get() != orbit)
         return nullptr;
     if (kept->use_count() == 1)
         return orbit;
-    table.runOrbits.push_back(std::make_shared<RunOrbit>(*orbit));
-    return table.runOrbits.back().get();
+    return Kept(std::make_shared<RunOrbit>(*orbit), table);
 }
 
 /// Notes in the orbit's last state the bulge that each arc steps on to, where it stood at its bulge before:
@@ -177,13 +197,15 @@ std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::St
             return next;
         return std::nullopt;
     }
-    const auto known = std::ranges::find_if(
-        orbit.states, [&](const RunOrbit::State& state) { return IsSameState(state, after); });
+    // Most states are told apart by their hashes alone.
+    const auto known = std::ranges::find_if(orbit.states, [&](const RunOrbit::State& state) {
+        return state.hash == after.hash && IsSameState(state, after);
+    });
     if (known != orbit.states.end()) {
         orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
         return orbit.comesRoundTo;
     }
-    if (orbit.states.size() >= kMostStates)
+    if (orbit.states.size() >= kMostOrbitStates)
         return std::nullopt;
     orbit.states.push_back(std::move(after));
     NoteNextBulges(orbit);
@@ -202,12 +224,13 @@ bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
     return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
 }
 
-std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc)
+NextBulges::NextBulges(const EdgeRun& run)
 {
     const RunOrbit& orbit = *run.orbit;
     if (const std::optional<std::size_t> next = Successor(orbit, run.orbitStep))
-        return orbit.states[*next].bulges[arc];
-    return orbit.states[run.orbitStep].next[arc];
+        m_ofNextState = &orbit.states[*next].bulges;
+    else
+        m_seenBefore = &orbit.states[run.orbitStep].next;
 }
 
 std::size_t NextStep(const EdgeRun& run)
@@ -234,7 +257,7 @@ EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first)
 }
 
 void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
-                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table)
+                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table, bool isKnownToStand)
 {
     const auto from = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
     const auto to = std::ranges::lower_bound(from, steps.end(), run.first + run.count, {}, &ArcStep::edge);
@@ -245,7 +268,7 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
     RunOrbit* orbit = run.orbit;
     std::size_t step = run.orbitStep;
     const auto isOrbitOf = [&](const RunOrbit& kept) {
-        return IsAt(outline, run, kept, step) &&
+        return (isKnownToStand || IsAt(outline, run, kept, step)) &&
                std::ranges::equal(kept.arcs, inRun, {}, {},
                                   [&](const ArcStep& arcStep) { return arcStep.edge - run.first; });
     };
@@ -261,6 +284,7 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
     after.bulges.reserve(inRun.size());
     for (const ArcStep& arcStep : inRun)
         after.bulges.push_back(arcStep.stepped);
+    after.hash = HashOf(after.bulges);
     if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
         moved.orbit = orbit;
         moved.orbitStep = static_cast<std::uint32_t>(*next);
@@ -270,13 +294,17 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
 void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs)
 {
     std::vector<const RunOrbit*> pointedTo;
+    pointedTo.reserve(runs.size());
     for (const EdgeRun& run : runs) {
         if (run.orbit)
             pointedTo.push_back(run.orbit);
     }
     std::ranges::sort(pointedTo);
+    // Both rise by address: each orbit kept is found where the last was left off.
+    auto next = pointedTo.begin();
     std::erase_if(table.runOrbits, [&](const std::shared_ptr<RunOrbit>& orbit) {
-        return !std::ranges::binary_search(pointedTo, orbit.get());
+        next = std::ranges::lower_bound(next, pointedTo.end(), orbit.get());
+        return next == pointedTo.end() || *next != orbit.get();
     });
 }
 

@@ -26,6 +26,8 @@ struct KvDbRegion::RunOrbit
         /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from
         /// there.
         std::vector<std::optional<double>> next;
+        /// Mixed from the bits of `bulges`, so that states whose hashes differ are told apart at once.
+        std::uint64_t hash = 0;
     };
 
     /// The places of the arcs in the run, each between two straight edges.
@@ -51,9 +53,26 @@ bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
 /// steps it on to the next state.
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run);
 
-/// The bulge that the arc `arc` of the run, which `StandsOnItsOrbit`, steps on to where it steps as it did
-/// before; nothing where that is not known.
-std::optional<double> NextBulgeOf(const EdgeRun& run, std::size_t arc);
+/// The bulges that the arcs of a run, which `StandsOnItsOrbit`, step on to where they step as they did
+/// before, by the arcs' places in the orbit; nothing for an arc where that is not known.
+class NextBulges
+{
+public:
+    explicit NextBulges(const EdgeRun& run);
+
+    std::optional<double> operator[](std::size_t arc) const
+    {
+        if (m_ofNextState)
+            return (*m_ofNextState)[arc];
+        return (*m_seenBefore)[arc];
+    }
+
+private:
+    /// Those of the state that the run steps on to, where the orbit knows it, or else those that each arc
+    /// stepped on to from its bulge before.
+    const std::vector<double>* m_ofNextState = nullptr;
+    const std::vector<std::optional<double>>* m_seenBefore = nullptr;
+};
 
 /// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.
 std::size_t NextStep(const EdgeRun& run);
@@ -69,8 +88,15 @@ EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first);
 /// in `outline`, stepped it on to `moved`. Starts an orbit where the run has none, or is not where its note
 /// says; leaves `moved` without one where the run's edges that do not stay whole are not all arcs that
 /// step, each between two straight edges. The orbits are those that `table`, the outline's, keeps.
-void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
-                        const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table);
+/// `isKnownToStand` tells that the run was found to `StandsOnItsOrbit` in `outline`, which is then not
+/// asked again.
+KVDBENT_EXPORT void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
+                                       const std::vector<ArcStep>& steps, KvDbRegion::ArcBulges& table,
+                                       bool isKnownToStand);
+
+/// How many states an orbit keeps at most: one that has not come round by then is given up, as its arcs
+/// don't settle.
+inline constexpr std::size_t kMostOrbitStates = 64;
 
 /// Lets `table` keep only the orbits that `runs` point to.
 void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs);

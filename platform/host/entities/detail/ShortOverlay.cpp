@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 namespace Near {
 namespace {
@@ -49,8 +50,10 @@ bool HoldsChords(const Loop& loop, std::size_t start, const Loop& outline, const
 /// Where the stretch's chords begin in the loop, if they run there as they went in.
 std::optional<std::size_t> ChordsIn(const Loop& loop, const Loop& outline, const Stretch& stretch)
 {
+    // They begin at the stretch's first corner, which few corners of the loop share, if any.
+    const KvGePoint2d& first = outline[stretch.corners.front()].point;
     for (std::size_t start = 0; start < loop.size(); ++start) {
-        if (HoldsChords(loop, start, outline, stretch))
+        if (IsSamePoint(loop[start].point, first) && HoldsChords(loop, start, outline, stretch))
             return start;
     }
     return std::nullopt;
@@ -193,20 +196,21 @@ std::vector<ChordsAt> PutBackStretches(Loop& loop, const Loop& outline, const st
     return found;
 }
 
-/// The runs with each short one joined to the one before where both together are not too long, so that
-/// splicing again and again leaves no more runs than building them anew would.
-std::vector<EdgeRun> Coalesced(const std::vector<EdgeRun>& runs, const Loop& loop)
+/// Joins each short run to the one before where both together are not too long, so that splicing again
+/// and again leaves no more runs than building them anew would.
+void Coalesce(std::vector<EdgeRun>& runs, const Loop& loop)
 {
-    std::vector<EdgeRun> joined;
-    joined.reserve(runs.size());
-    for (const EdgeRun& run : runs) {
-        if (joined.empty() || joined.back().count + run.count > kRunEdges) {
-            joined.push_back(run);
+    std::size_t joined = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (joined > 0 && runs[joined - 1].count + runs[run].count <= kRunEdges) {
+            Join(runs[joined - 1], runs[run], loop);
             continue;
         }
-        Join(joined.back(), run, loop);
+        if (joined != run)
+            runs[joined] = runs[run];
+        ++joined;
     }
-    return joined;
+    runs.resize(joined);
 }
 
 /// Appends the runs of the edges from `first` up to `end`, as many as `AppendRuns` makes, but of sizes as
@@ -234,31 +238,42 @@ void AppendEvenRuns(const Loop& loop, std::size_t first, std::size_t end, std::v
 EdgeRun WithArcsStepped(const Loop& loop, EdgeRun moved, const EdgeRun& run,
                         const std::vector<ArcStep>& steps)
 {
-    const std::size_t end = moved.first + moved.count;
-    bool changes = false;
-    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
-         step != steps.end() && step->edge < run.first + run.count; ++step) {
-        if (!ChangesBulge(*step))
-            continue;
-        changes = true;
-        if (StaysWhole(loop, moved.first + (step->edge - run.first))) {
+    const auto first = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
+    const auto end = std::ranges::lower_bound(first, steps.end(), run.first + run.count, {}, &ArcStep::edge);
+    if (std::none_of(first, end, ChangesBulge))
+        return moved;
+    Box box = moved.wholeEdges;
+    double arcReach = moved.wholeReach;
+    for (auto step = first; step != end; ++step) {
+        const std::size_t edge = moved.first + (step->edge - run.first);
+        const double reach = ArcReachOf(loop, edge);
+        if (ChangesBulge(*step) && StaysWhole(loop, edge, reach)) {
             std::vector<EdgeRun> made;
-            AppendRuns(loop, moved.first, end, made);
+            AppendRuns(loop, moved.first, moved.first + moved.count, made);
             return made.front();
         }
+        Add(box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, reach) : EdgeBox(loop, edge));
+        arcReach = std::max(arcReach, reach);
     }
-    if (!changes)
-        return moved;
-    moved.box = moved.wholeEdges;
-    moved.arcReach = moved.wholeReach;
-    for (auto step = std::ranges::lower_bound(steps, run.first, {}, &ArcStep::edge);
-         step != steps.end() && step->edge < run.first + run.count; ++step) {
-        const std::size_t edge = moved.first + (step->edge - run.first);
-        const double arcReach = ArcReachOf(loop, edge);
-        Add(moved.box, loop[edge].bulge != 0.0 ? BoxOfEdge(loop, edge, arcReach) : EdgeBox(loop, edge));
-        moved.arcReach = std::max(moved.arcReach, arcReach);
-    }
+    moved.box = box;
+    moved.arcReach = arcReach;
     return moved;
+}
+
+/// Calls `take` with each of `items`, which rise by `edgeOf`, whose edge lies among the `length` edges of
+/// the `count` from `first` on, round the end.
+template <class Item, class EdgeOf, class Take>
+void ForEachWithin(const std::vector<Item>& items, std::size_t first, std::size_t length, std::size_t count,
+                   EdgeOf edgeOf, Take take)
+{
+    const auto takeFrom = [&](std::size_t from, std::size_t to) {
+        for (auto item = std::ranges::lower_bound(items, from, {}, edgeOf);
+             item != items.end() && std::invoke(edgeOf, *item) < to; ++item)
+            take(*item);
+    };
+    takeFrom(first, std::min(first + length, count));
+    if (first + length > count)
+        takeFrom(0, first + length - count);
 }
 
 /// Gives the arcs of the stretches `found` in the loop, which were put back from an outline of `count`
@@ -270,20 +285,15 @@ void TakeSteps(Loop& loop, std::size_t count, const std::vector<ChordsAt>& found
     for (const ChordsAt& chords : found) {
         const Stretch& stretch = *chords.stretch;
         const std::size_t length = (stretch.last + count - stretch.first) % count;
-        const auto isWithin = [&](std::size_t edge) {
-            return (edge + count - stretch.first) % count < length;
-        };
         const auto placeOf = [&](std::size_t edge) {
             return (chords.putAt + (edge + count - stretch.first) % count) % loop.size();
         };
-        for (const ArcStep& step : shortOutline.steps) {
-            if (isWithin(step.edge))
-                loop[placeOf(step.edge)].bulge = step.stepped;
-        }
-        for (const std::size_t run : shortOutline.orbiting) {
-            if (isWithin(runs[run].first))
-                StepArcsOf(runs[run], loop, placeOf(runs[run].first));
-        }
+        ForEachWithin(shortOutline.steps, stretch.first, length, count, &ArcStep::edge,
+                      [&](const ArcStep& step) { loop[placeOf(step.edge)].bulge = step.stepped; });
+        ForEachWithin(
+            shortOutline.orbiting, stretch.first, length, count,
+            [&](std::size_t run) { return runs[run].first; },
+            [&](std::size_t run) { StepArcsOf(runs[run], loop, placeOf(runs[run].first)); });
     }
 }
 
@@ -332,7 +342,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
             moved.first = first;
             if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
-                NoteStepAlongOrbit(before, run, moved, steps, table);
+                NoteStepAlongOrbit(before, run, moved, steps, table,
+                                   std::ranges::binary_search(shortOutline.standing, index));
             }
             kept.push_back(moved);
         };
@@ -349,7 +360,8 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
         next = run.first + run.count;
     }
     AppendRuns(loop, next, loop.size(), after);
-    return Coalesced(after, loop);
+    Coalesce(after, loop);
+    return after;
 }
 
 const KvDbRegion::ArcBulges kNoBulges;
