@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace Polykern {
@@ -148,8 +149,9 @@ const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
     std::vector<int> firstFrom(m_input.mesh.points.size(), kNotPassed);
     std::vector<int>& shared = m_edgesFromSharedPoints.emplace();
     const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
+    const std::span<const Mesh::HalfEdge> edges(m_input.mesh.edges);
     for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
-        int& passed = firstFrom[m_input.mesh.edges[edge].from];
+        int& passed = firstFrom[edges[edge].from];
         if (passed == kNotPassed) {
             passed = edge;
             continue;
