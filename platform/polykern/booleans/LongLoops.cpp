@@ -80,8 +80,8 @@ bool isSamePoint(const Point3d& one, const Point3d& other)
     return one.x == other.x && one.y == other.y && one.z == other.z;
 }
 
-/// Takes a block over into `loop`, of a face whose plane is `plane`: measured again where it no longer ends at
-/// the same point, or its reach was measured from another plane.
+/// Takes a block over into `loop`, of a face whose plane is `plane`: measured again where it no longer ends
+/// at the same point, or its reach was measured from another plane.
 void takeOver(BlockedLoop& loop, const LoopBlock& block, const Plane& measuredFrom, const Plane& plane)
 {
     const bool endsElsewhere = !isSamePoint(block.last->endPoint(), block.end);
