@@ -5,6 +5,8 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -79,16 +81,19 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
     const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[first].face];
     if (face.endLoop - face.firstLoop != 1)
         return false;
-    const std::vector<int>& passes = bodyPointPasses();
+    if (hasEdgeFromSharedPoint(first + 1, last))
+        return false;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
     const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
     for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
         const EdgeStretch stretch = blocks.stretchOf(block);
         const int end = std::min(stretch.end, last + 1);
-        const bool isBlockClear = m_earlyChords->isBoxClear(blocks.boxOf(block));
+        if (m_earlyChords->isBoxClear(blocks.boxOf(block))) {
+            edge = end;
+            continue;
+        }
         for (; edge < end; ++edge) {
-            const int point = edges[edge].from;
-            if (passes[point] != 1 || (!isBlockClear && !m_earlyChords->isClear(m_input.mesh.points[point])))
+            if (!m_earlyChords->isClear(m_input.mesh.points[edges[edge].from]))
                 return false;
         }
     }
@@ -124,16 +129,39 @@ std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(in
     }
 }
 
-/// By point of the operands: how often the loops of the body's faces in the mesh pass it.
-const std::vector<int>& PlaneCombiner::bodyPointPasses()
+/// Whether one of the half-edges `first` to `last` of the mesh starts from a point that the loops of the
+/// body's faces in the mesh pass more than once.
+bool PlaneCombiner::hasEdgeFromSharedPoint(int first, int last)
 {
-    if (m_bodyPointPasses.empty()) {
-        m_bodyPointPasses.assign(m_input.mesh.points.size(), 0);
-        const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
-        for (int edge = body.firstEdge; edge < body.endEdge; ++edge)
-            ++m_bodyPointPasses[m_input.mesh.edges[edge].from];
+    const std::vector<int>& shared = edgesFromSharedPoints();
+    const auto after = std::lower_bound(shared.begin(), shared.end(), first);
+    return after != shared.end() && *after <= last;
+}
+
+/// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
+const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
+{
+    if (m_edgesFromSharedPoints)
+        return *m_edgesFromSharedPoints;
+    // By point: the half-edge that first starts from it, or whether none or more than one do.
+    constexpr int kNotPassed = -1;
+    constexpr int kPassedAgain = -2;
+    std::vector<int> firstFrom(m_input.mesh.points.size(), kNotPassed);
+    std::vector<int>& shared = m_edgesFromSharedPoints.emplace();
+    const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
+    const std::span<const Mesh::HalfEdge> edges(m_input.mesh.edges);
+    for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
+        int& passed = firstFrom[edges[edge].from];
+        if (passed == kNotPassed) {
+            passed = edge;
+            continue;
+        }
+        if (passed != kPassedAgain)
+            shared.push_back(std::exchange(passed, kPassedAgain));
+        shared.push_back(edge);
     }
-    return m_bodyPointPasses;
+    std::sort(shared.begin(), shared.end());
+    return shared;
 }
 
 } // namespace Polykern

@@ -80,20 +80,22 @@ bool isSamePoint(const Point3d& one, const Point3d& other)
     return one.x == other.x && one.y == other.y && one.z == other.z;
 }
 
-/// A block taken over into a face whose plane is `plane`, measured again where it no longer ends at the same
-/// point, or its reach was measured from another plane.
-LoopBlock takenOver(LoopBlock block, const Plane& measuredFrom, const Plane& plane)
+/// Takes a block over into `loop`, of a face whose plane is `plane`: measured again where it no longer ends
+/// at the same point, or its reach was measured from another plane.
+void takeOver(BlockedLoop& loop, const LoopBlock& block, const Plane& measuredFrom, const Plane& plane)
 {
     const bool endsElsewhere = !isSamePoint(block.last->endPoint(), block.end);
     if (!endsElsewhere && isSamePlane(measuredFrom, plane) &&
-        !faults::takesFallback(faults::Fallback::blockTakenOver))
-        return block;
+        !faults::takesFallback(faults::Fallback::blockTakenOver)) {
+        appendBlock(loop, block);
+        return;
+    }
     LoopBlock measured = emptyBlock();
     Edge* edge = block.first;
     for (int step = 0; step < block.count; ++step, edge = edge->next())
         addToBlock(measured, edge, plane);
     closeBox(measured);
-    return measured;
+    appendBlock(loop, measured);
 }
 
 } // namespace
@@ -217,11 +219,10 @@ void LongLoops::blockMadeFace(const Face& face)
             continue;
         }
         closeBlock(made, block);
-        const LoopBlock taken = takenOver(*kept->block, *kept->plane, made.plane);
-        appendBlock(made, taken);
-        made.edgeCount += taken.count;
+        takeOver(made, *kept->block, *kept->plane, made.plane);
+        made.edgeCount += kept->block->count;
         hasKept = true;
-        at = taken.last->next();
+        at = made.blocks.back().last->next();
     } while (at != start);
     closeBlock(made, block);
     if (!hasKept || made.edgeCount <= kHalfEdgesOfLongLoop)

@@ -142,6 +142,17 @@ void addOperand(BooleanOperands& input, const Body& body, int index)
         throw eInvalidBody;
 }
 
+/// How many half-edges the loop of `face` has: for a long loop that `longLoops` keeps in blocks, as they
+/// tell it, without a walk. It only makes room.
+std::size_t edgeCountOf(const Face& face, const LongLoops* longLoops)
+{
+    if (const BlockedLoop* kept = longLoops ? longLoops->keptOf(Topology::indexOf(&face)) : nullptr)
+        return kept->edgeCount;
+    std::size_t count = 0;
+    forEachEdgeOfLoop(face.edgeLoop(), [&count](const Edge*) { ++count; });
+    return count;
+}
+
 /// Adds faces of the body after those it has, and the points of their vertices in the order first met, with
 /// room for the half-edges of the tool to follow.
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
@@ -152,17 +163,20 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     if (points.empty())
         points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     std::size_t edgeCount = 0;
+    for (const Face* face : faces)
+        edgeCount += edgeCountOf(*face, longLoops);
+    // A point for each half-edge at most, as each starts from one.
+    input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
+    input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
     for (const Face* face : faces) {
-        for (const Edge* edge : EdgeLoop(*face)) {
+        forEachEdgeOfLoop(face->edgeLoop(), [&](const Edge* edge) {
             int& point = points[Topology::indexOf(edge->vertex())];
             if (point == Mesh::kNoPoint) {
                 point = static_cast<int>(input.mesh.points.size());
                 input.mesh.points.push_back(edge->point());
             }
-            ++edgeCount;
-        }
+        });
     }
-    input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;

@@ -143,7 +143,8 @@ private:
     bool canStandAsChord(int loop, int first, int last);
     int loopHolding(int edge) const;
     std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
-    const std::vector<int>& bodyPointPasses();
+    const std::vector<int>& edgesFromSharedPoints();
+    bool hasEdgeFromSharedPoint(int first, int last);
     int exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
@@ -196,8 +197,9 @@ private:
     /// the border bounds takes it whole.
     std::optional<LongLoop> m_loopRound;
     std::optional<Clip> m_clip;
-    /// By point of the operands: how often the body's loops pass it, once asked for.
-    std::vector<int> m_bodyPointPasses;
+    /// The half-edges of the body's loops, in order, that start from a point that those loops pass more than
+    /// once; found when first asked for.
+    std::optional<std::vector<int>> m_edgesFromSharedPoints;
 };
 
 } // namespace Polykern
