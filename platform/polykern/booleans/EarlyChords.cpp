@@ -143,21 +143,25 @@ const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
 {
     if (m_edgesFromSharedPoints)
         return *m_edgesFromSharedPoints;
-    // By point: the half-edge that first starts from it, or whether none or more than one do.
-    constexpr int kNotPassed = -1;
-    constexpr int kPassedAgain = -2;
-    std::vector<int> firstFrom(m_input.mesh.points.size(), kNotPassed);
+    // By point: how many of the body's half-edges start from it, and the first of them.
+    struct Starts
+    {
+        int count = 0;
+        int firstEdge = 0;
+    };
+    std::vector<Starts> startsAt(m_input.mesh.points.size());
     std::vector<int>& shared = m_edgesFromSharedPoints.emplace();
     const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
     const std::span<const Mesh::HalfEdge> edges(m_input.mesh.edges);
     for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
-        int& passed = firstFrom[edges[edge].from];
-        if (passed == kNotPassed) {
-            passed = edge;
+        Starts& starts = startsAt[edges[edge].from];
+        ++starts.count;
+        if (starts.count == 1) {
+            starts.firstEdge = edge;
             continue;
         }
-        if (passed != kPassedAgain)
-            shared.push_back(std::exchange(passed, kPassedAgain));
+        if (starts.count == 2)
+            shared.push_back(starts.firstEdge);
         shared.push_back(edge);
     }
     std::sort(shared.begin(), shared.end());
