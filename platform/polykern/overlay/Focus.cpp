@@ -6,6 +6,7 @@
 #include "detail/OverlayNoding.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace Polykern {
@@ -83,14 +84,24 @@ std::vector<FlatBox> boxesOfFocus(const OverlayInput& graph, const OverlayRun& f
     return loops;
 }
 
-/// Marks the segments that reach into a box of the focus's loops, widened by `margin`, and then, until no
-/// more come, those that reach into the box of one that is marked: as `markNearOfBox`, but the segments in
-/// the gaps between loops of the focus, and between the segments marked, may stay unmarked. The others lie
-/// farther than the margin from each marked one and from the loops' boxes, and so form loops of their own
-/// clear of every cell that the caller will pick. Which are marked does not depend on the order. Answers how
-/// many are marked.
-int markNearOfLoops(const OverlayInput& graph, const OverlayRun& focus, double margin,
-                    std::vector<char>& isNear)
+/// Whether one of the boxes holds all the others.
+bool holdsAll(std::span<const FlatBox> boxes)
+{
+    FlatBox all;
+    for (const FlatBox& box : boxes)
+        all.add(box);
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const FlatBox& box) { return box.holds(all.low) && box.holds(all.high); });
+}
+
+/// Marks the segments that reach into one of `loops`, the boxes of the focus's loops widened by `margin`, and
+/// then, until no more come, those that reach into the box of one that is marked: as `markNearOfBox`, but the
+/// segments in the gaps between loops of the focus, and between the segments marked, may stay unmarked. The
+/// others lie farther than the margin from each marked one and from the loops' boxes, and so form loops of
+/// their own clear of every cell that the caller will pick. Which are marked does not depend on the order.
+/// Answers how many are marked.
+int markNearOfLoops(const OverlayInput& graph, const OverlayRun& focus, std::span<const FlatBox> loops,
+                    double margin, std::vector<char>& isNear)
 {
     std::vector<FlatBox> boxes;
     boxes.reserve(graph.segments.size());
@@ -108,7 +119,7 @@ int markNearOfLoops(const OverlayInput& graph, const OverlayRun& focus, double m
     };
     for (int segment = focus.first; segment < focus.end; ++segment)
         mark(segment);
-    for (const FlatBox& box : boxesOfFocus(graph, focus, margin))
+    for (const FlatBox& box : loops)
         grid.anyIn(box, mark);
     int count = 0;
     while (!toSpread.empty()) {
@@ -151,8 +162,12 @@ void PlanarOverlay::setFarSegmentsAside(double tolerance)
     std::vector<char> isNear;
     const double margin = kApartMargin * tolerance;
     int nearCount = isAllInFocus(m_graph, focus) ? count : markNearOfBox(m_graph, focus, margin, isNear);
-    if (nearCount == count && count >= kLeastSegmentsToFocusOnLoops)
-        nearCount = markNearOfLoops(m_graph, focus, margin, isNear);
+    if (nearCount == count && count >= kLeastSegmentsToFocusOnLoops) {
+        const std::vector<FlatBox> loops = boxesOfFocus(m_graph, focus, margin);
+        // Where one loop's box holds the others, as a face's outline its holes, they tell no more than it.
+        if (!holdsAll(loops))
+            nearCount = markNearOfLoops(m_graph, focus, loops, margin, isNear);
+    }
     if (nearCount == count)
         return;
 
