@@ -210,13 +210,13 @@ std::optional<int> shareOf(const Face& face, int index, RayCount& count,
 }
 
 std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, double length,
-                                const Plane& plane, double reach, const Body& body, const FaceBoxes& boxes,
+                                const Plane& plane, double reach, const Body& body, BoxesAlongRays along,
                                 const std::function<bool(int face)>& isLeftOut, double clearance,
                                 FirstAsked first)
 {
     std::vector<int> found;
     // The count is a sum, and any face that can't be told gives the ray up: the order of the faces is free.
-    facesAlong(boxes, nullptr, from, direction * length, clearance, found);
+    facesAlong(*along.boxes, along.frame, from, direction * length, clearance, found);
     RayCount count(from, direction, plane, reach, clearance);
     const PartStore<Face>& faces = Topology::of(body).faces();
     int winding = 0;
@@ -246,13 +246,14 @@ void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& fr
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,
                                           const Body& body, const FaceBoxes& boxes,
                                           const std::function<bool(int face)>& isLeftOut, double clearance,
-                                          FirstAsked first)
+                                          FirstAsked first, std::optional<BoxesAlongRays> along)
 {
     const std::vector<std::pair<double, Vector3d>> rays = raysFrom(from, plane, boxes.box());
     for (std::size_t ray = 0; ray < rays.size() && ray < kMostRays; ++ray) {
         const auto& [length, direction] = rays[ray];
         if (const std::optional<int> winding =
-                windingAlong(from, direction, length, plane, reach, body, boxes, isLeftOut, clearance, first))
+                windingAlong(from, direction, length, plane, reach, body,
+                             along.value_or(BoxesAlongRays{&boxes}), isLeftOut, clearance, first))
             return RayWinding{*winding, direction, length};
     }
     return std::nullopt;

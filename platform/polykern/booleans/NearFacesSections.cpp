@@ -67,8 +67,11 @@ public:
     std::optional<RayWinding> windingOfOthers(IsTaken isTaken, FirstAsked first) const
     {
         const auto isLeftOut = [&](int face) { return !isTaken(face) && !isCandidate(face); };
+        std::optional<BoxesAlongRays> along;
+        if (first == FirstAsked::section && m_index.framed)
+            along = BoxesAlongRays{&m_index.framed->boxes, &m_index.framed->frame};
         return farWindingAbout(m_frame.lift(m_box.low), m_plane, m_reach, m_body, m_index.boxes, isLeftOut,
-                               kNearFacesReach, first);
+                               kNearFacesReach, first, along);
     }
 
     /// Whether `addFacesInto` takes the face, where it is no candidate.

@@ -26,6 +26,14 @@ enum class FirstAsked
     section,
 };
 
+/// Where a ray looks for the faces that it meets: their boxes in `boxes`, in `frame`, or in the world's frame
+/// where that is null.
+struct BoxesAlongRays
+{
+    const FaceBoxes* boxes;
+    const BoxFrame* frame = nullptr;
+};
+
 /// Appends to `found` every face whose box in `boxes`, in `frame` or in the world's frame where that is null,
 /// the segment from `from` by `step`, in the world's frame, passes within `margin` of, widened by the box's
 /// rounding slack; in no set order.
@@ -43,10 +51,11 @@ POLYKERNLIB_EXPORT void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame
 /// either way. The direction of the ray that told comes with the count, for sections not all of whose
 /// loops lie clear of `from`: those of other faces counted along the same ray add up to the winding of all.
 /// `first` says which a ray asks first of each face that it meets, the cheaper: the other is asked only where
-/// the first leaves the face's share open.
+/// the first leaves the face's share open. Where `along` is given, the faces that a ray meets are looked for
+/// there instead, as in a frame where the boxes are tighter; the rays are those of the world's boxes still.
 POLYKERNLIB_EXPORT std::optional<RayWinding>
 farWindingAbout(const Point3d& from, const Plane& plane, double reach, const Body& body,
                 const FaceBoxes& boxes, const std::function<bool(int face)>& isLeftOut, double clearance,
-                FirstAsked first = FirstAsked::whetherLeftOut);
+                FirstAsked first = FirstAsked::whetherLeftOut, std::optional<BoxesAlongRays> along = {});
 
 } // namespace Polykern

@@ -46,35 +46,14 @@ void OverlayInput::addLoop(std::span<const Point2d> corners, const OverlayWeight
     }
 }
 
-/// Which crossings are found first depends on all segments, those set aside too. So where the others cross,
-/// the overlay is worked out again from all.
 PlanarOverlay::PlanarOverlay(OverlayInput input, double tolerance) : m_graph(std::move(input))
 {
     requireSound(m_graph, tolerance);
-    std::optional<WholeGraph> whole = setFarSegmentsAside(tolerance);
+    setFarSegmentsAside(tolerance);
     setApartLoops(tolerance);
-    if (node(tolerance) && whole) {
-        restore(std::move(*whole));
-        setApartLoops(tolerance);
-        node(tolerance);
-    }
+    node(tolerance);
     findWindings(linkHalfEdges());
     windApartLoops();
-}
-
-/// Puts back all that was set aside or apart, and drops the points that noding added.
-void PlanarOverlay::restore(WholeGraph whole)
-{
-    m_graph.points.resize(whole.pointCount);
-    m_graph.segments.clear();
-    auto near = whole.near.begin();
-    auto far = m_farSegments.begin();
-    for (const char isNear : whole.isNear)
-        m_graph.segments.push_back(isNear ? *near++ : *far++);
-    m_graph.apartLoops = std::move(whole.apartLoops);
-    m_apartSegments.clear();
-    m_apartLoops.clear();
-    m_farSegments.clear();
 }
 
 bool PlanarOverlay::hasCell(const CellFilter& isPicked) const

@@ -47,10 +47,12 @@ struct POLYKERNLIB_EXPORT OverlayInput
     /// straight and meets itself nowhere but at its corners, is passed over by the work on the others.
     /// Cells and borders come out the same whatever the runs.
     std::vector<OverlayRun> apartLoops;
-    /// Segments in whose box lies every cell that the caller will pick, such as the faces that lie in a
-    /// plane among the sections of others; none if empty. Segments that lie clear of all that reaches into
-    /// that box, farther than the noding reaches, may then be left out of the work but for the windings,
-    /// and cells outside the box may come out whole where those would cut them.
+    /// Segments round which lies every cell that the caller will pick, such as the faces that lie in a
+    /// plane among the sections of others; none if empty. Where they form loops, each a run whose segments
+    /// start where the last ended, the cells lie in the boxes of the loops, else in the box of them all.
+    /// Segments that lie clear of all that reaches into those boxes, farther than the noding reaches, may
+    /// then be left out of the work but for the windings, and cells outside the boxes may come out whole
+    /// where those would cut them.
     OverlayRun focus;
 
     int addPoint(const Point2d& point);
@@ -145,18 +147,7 @@ private:
         OverlayWeights inside{};
     };
 
-    /// What it takes to put the graph back as it came, but for the focus, once segments are set aside.
-    /// The points are only ever added to, and the segments set aside are kept as they came.
-    struct WholeGraph
-    {
-        std::size_t pointCount = 0;
-        std::vector<char> isNear;           ///< For each segment, whether it was kept.
-        std::vector<OverlaySegment> near;   ///< The segments kept, before noding.
-        std::vector<OverlayRun> apartLoops; ///< As they came.
-    };
-
-    std::optional<WholeGraph> setFarSegmentsAside(double tolerance);
-    void restore(WholeGraph whole);
+    void setFarSegmentsAside(double tolerance);
     void setApartLoops(double tolerance);
     bool node(double tolerance);
     void windApartLoops();

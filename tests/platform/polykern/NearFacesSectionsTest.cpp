@@ -1,6 +1,7 @@
 #include "SolidChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/BoxFrame.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarWinding.h"
 #include "detail/Topology.h"
@@ -181,6 +182,56 @@ TEST(NearFacesSections, OnlyTheFacesLeftOutCountOrKeepARayFromTelling)
             EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
                 << c.from.x << (c.isLeftSideLeftOut ? " left out" : " taken")
                 << (first == FirstAsked::section ? ", section first" : "");
+        }
+    }
+}
+
+TEST(NearFacesSections, ARayMeetsTheFacesOfBarsAslantAsWellThroughTheirBoxesInATurnedFrame)
+{
+    // Two bars of 10 square, 1,000 long along (0.6, 0.48, 0.64) from the origin and 30 beside it: in the
+    // plane z = 320 each is cut halfway along, round (300, 240, 320) and 30 on. The world's boxes of such
+    // faces all meet; in the frame of the bars' axes only those of one bar do.
+    const Vector3d along = Vector3d(0.6, 0.48, 0.64).normalize();
+    const Vector3d side = Vector3d(0, 0, 1).cross(along).normalize();
+    const Vector3d up = along.cross(side);
+    const BoxFrame frame{{along, side, up}};
+    Body bars;
+    for (const double offset : {0.0, 30.0}) {
+        const Point3d corner = Point3d() + side * (offset - 5) - up * 5;
+        const Point3d square[] = {corner, corner + side * 10, corner + side * 10 + up * 10, corner + up * 10};
+        bars += Body::extrusion(square, nullptr, 4, along, along * 1000);
+    }
+    FaceBoxes worldBoxes;
+    FaceBoxes turnedBoxes;
+    for (const Face* face = bars.faceList(); face; face = face->next()) {
+        OrientedBox turned;
+        for (const Edge* edge : EdgeLoop(*face))
+            turned.add(frame.placeOf(edge->point()));
+        worldBoxes.insert(Topology::indexOf(face), boxOf(*face));
+        turnedBoxes.insert(Topology::indexOf(face), turned);
+    }
+    const Plane cut(Point3d(0, 0, 320), Vector3d(0, 0, 1));
+    const Point3d middle(300, 240, 320);
+    const struct
+    {
+        const char* name;
+        Point3d from;
+        int winding;
+    } cases[] = {
+        {"in the first bar", middle, 1},
+        {"in the second bar", middle + side * 30, 1},
+        {"between the bars", middle + side * 15, 0},
+        {"beyond both", middle + side * 60, 0},
+    };
+    const auto isLeftOut = [](int /*face*/) { return true; };
+    for (const auto& c : cases) {
+        for (const std::optional<BoxesAlongRays> boxes :
+             {std::optional<BoxesAlongRays>{}, std::optional(BoxesAlongRays{&turnedBoxes, &frame})}) {
+            const std::optional<RayWinding> found =
+                farWindingAbout(c.from, cut, 2 * kFlushTolerance, bars, worldBoxes, isLeftOut,
+                                4 * kFlushTolerance, FirstAsked::section, boxes);
+            EXPECT_EQ(found ? std::optional(found->winding) : std::nullopt, c.winding)
+                << c.name << (boxes ? ", turned" : ", world");
         }
     }
 }
