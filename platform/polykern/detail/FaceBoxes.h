@@ -109,6 +109,8 @@ private:
     int newNode();
     void freeNode(int node);
     int siblingPlaceFor(const OrientedBox& box) const;
+    void replaceChild(int parent, int child, int replacement);
+    void joinChildren(int node, int first, int second);
     void refitFrom(int node);
     void joinBoxesUp();
     int balance(int node);
