@@ -99,8 +99,9 @@ void FaceBoxes::refitFrom(int node)
 {
     while (node != kNoNode) {
         node = balance(node);
-        joinChildren(node, m_nodes[node].children[0], m_nodes[node].children[1]);
-        node = m_nodes[node].parent;
+        Node& current = m_nodes[node];
+        joinChildren(current, m_nodes[current.children[0]], m_nodes[current.children[1]]);
+        node = current.parent;
     }
 }
 
@@ -163,30 +164,9 @@ int FaceBoxes::rotate(int node, int side)
     m_nodes[node].children[side] = moves;
     m_nodes[moves].parent = node;
 
-    joinChildren(node, kept, moves);
-    joinChildren(lifted, node, stays);
+    joinChildren(m_nodes[node], m_nodes[kept], m_nodes[moves]);
+    joinChildren(m_nodes[lifted], m_nodes[node], m_nodes[stays]);
     return lifted;
-}
-
-/// Puts `replacement` in the place of `child` under `parent`, or at the root where there is no parent.
-void FaceBoxes::replaceChild(int parent, int child, int replacement)
-{
-    if (parent == kNoNode) {
-        m_root = replacement;
-        return;
-    }
-    int* children = m_nodes[parent].children;
-    children[children[0] == child ? 0 : 1] = replacement;
-}
-
-/// Sets the box, the height and the count of leaves of `node` from those of its children `first` and
-/// `second`, joining their boxes in that order.
-void FaceBoxes::joinChildren(int node, int first, int second)
-{
-    Node& joint = m_nodes[node];
-    joint.box = joined(m_nodes[first].box, m_nodes[second].box);
-    joint.height = 1 + std::max(m_nodes[first].height, m_nodes[second].height);
-    joint.leaves = m_nodes[first].leaves + m_nodes[second].leaves;
 }
 
 void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& found) const
