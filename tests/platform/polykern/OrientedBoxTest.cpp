@@ -20,7 +20,7 @@ TEST(OrientedBoxSegment, ApartOnlyWhereBothEndsLieBeyondOneSideByMoreThanTheGap)
         {{1.0, 0.5, 0.5}, {2.0, 0.5, 0.5}, 0.0, false}, // touches a side
         {{1.0, 1.0, 1.0}, {2.0, 2.0, 2.0}, 0.0, false}, // touches a corner
         {{1.5, 0.5, 0.5}, {2.0, 0.5, 0.5}, 0.0, true},
-        {{1.5, 0.5, 0.5}, {2.0, 0.5, 0.5}, 0.5, false}, // within the gap
+        {{1.5, 0.5, 0.5}, {2.0, 0.5, 0.5}, 0.5, false},  // within the gap
         {{-1.0, 0.5, 0.5}, {2.0, 0.5, 0.5}, 0.0, false}, // passes through
         {{-1.0, 2.0, 0.5}, {2.0, 3.0, 0.5}, 0.0, true},  // spans x, but lies above in y
         // Its box meets the cube, though the segment itself passes by the corner.
