@@ -47,12 +47,7 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     joint.leaves = m_nodes[sibling].leaves + 1;
     joint.children[0] = sibling;
     joint.children[1] = leaf;
-    if (oldParent == kNoNode) {
-        m_root = parent;
-    } else {
-        int* children = m_nodes[oldParent].children;
-        children[children[0] == sibling ? 0 : 1] = parent;
-    }
+    replaceChild(oldParent, sibling, parent);
     m_nodes[sibling].parent = parent;
     m_nodes[leaf].parent = parent;
     refitFrom(m_nodes[leaf].parent);
@@ -95,12 +90,7 @@ void FaceBoxes::erase(int face)
     const int sibling = m_nodes[parent].children[m_nodes[parent].children[0] == leaf ? 1 : 0];
     freeNode(parent);
     m_nodes[sibling].parent = grandParent;
-    if (grandParent == kNoNode) {
-        m_root = sibling;
-        return;
-    }
-    int* children = m_nodes[grandParent].children;
-    children[children[0] == parent ? 0 : 1] = sibling;
+    replaceChild(grandParent, parent, sibling);
     refitFrom(grandParent);
 }
 
@@ -110,11 +100,7 @@ void FaceBoxes::refitFrom(int node)
     while (node != kNoNode) {
         node = balance(node);
         Node& current = m_nodes[node];
-        const Node& first = m_nodes[current.children[0]];
-        const Node& second = m_nodes[current.children[1]];
-        current.box = joined(first.box, second.box);
-        current.height = 1 + std::max(first.height, second.height);
-        current.leaves = first.leaves + second.leaves;
+        joinChildren(current, m_nodes[current.children[0]], m_nodes[current.children[1]]);
         node = current.parent;
     }
 }
@@ -171,26 +157,15 @@ int FaceBoxes::rotate(int node, int side)
 
     const int parent = m_nodes[node].parent;
     m_nodes[lifted].parent = parent;
-    if (parent == kNoNode) {
-        m_root = lifted;
-    } else {
-        int* children = m_nodes[parent].children;
-        children[children[0] == node ? 0 : 1] = lifted;
-    }
+    replaceChild(parent, node, lifted);
     m_nodes[lifted].children[0] = node;
     m_nodes[lifted].children[1] = stays;
     m_nodes[node].parent = lifted;
     m_nodes[node].children[side] = moves;
     m_nodes[moves].parent = node;
 
-    Node& lowered = m_nodes[node];
-    lowered.box = joined(m_nodes[kept].box, m_nodes[moves].box);
-    lowered.height = 1 + std::max(m_nodes[kept].height, m_nodes[moves].height);
-    lowered.leaves = m_nodes[kept].leaves + m_nodes[moves].leaves;
-    Node& top = m_nodes[lifted];
-    top.box = joined(lowered.box, m_nodes[stays].box);
-    top.height = 1 + std::max(lowered.height, m_nodes[stays].height);
-    top.leaves = lowered.leaves + m_nodes[stays].leaves;
+    joinChildren(m_nodes[node], m_nodes[kept], m_nodes[moves]);
+    joinChildren(m_nodes[lifted], m_nodes[node], m_nodes[stays]);
     return lifted;
 }
 

@@ -60,18 +60,6 @@ OrientedBox boxOf(const Point3d& point)
     return {point.asVector(), point.asVector()};
 }
 
-/// Whether the box of the segment meets `box`, touching counting: it does unless both ends lie beyond the
-/// same side of it along some axis.
-bool meet(const std::array<Point3d, 2>& ends, const OrientedBox& box)
-{
-    const auto isApartAlong = [](double one, double other, double low, double high) {
-        return (one < low && other < low) || (one > high && other > high);
-    };
-    return !isApartAlong(ends[0].x, ends[1].x, box.low.x, box.high.x) &&
-           !isApartAlong(ends[0].y, ends[1].y, box.low.y, box.high.y) &&
-           !isApartAlong(ends[0].z, ends[1].z, box.low.z, box.high.z);
-}
-
 /// Joins the parts of a face's loop: its own contours and the pieces that it takes back.
 class LoopMender
 {
@@ -445,7 +433,7 @@ private:
     void gatherBridgesMade(const OrientedBox& reach)
     {
         for (const std::array<Point3d, 2>& ends : m_bridges) {
-            if (meet(ends, reach))
+            if (!reach.isApartFromSegment(ends[0].asVector(), ends[1].asVector(), 0.0))
                 m_obstacles.push_back({flat(ends[0]), flat(ends[1])});
         }
     }

@@ -4,6 +4,7 @@
 
 #include "detail/OrientedBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Polykern {
@@ -109,6 +110,30 @@ private:
     int newNode();
     void freeNode(int node);
     int siblingPlaceFor(const OrientedBox& box) const;
+
+    // The two steps below are defined here so that the tree's walks inline them: a member of an exported
+    // class that is defined in the source may be interposed, and so is called.
+
+    /// Puts `replacement` in the place of `child` under `parent`, or at the root where there is no parent.
+    void replaceChild(int parent, int child, int replacement)
+    {
+        if (parent == kNoNode) {
+            m_root = replacement;
+            return;
+        }
+        int* children = m_nodes[parent].children;
+        children[children[0] == child ? 0 : 1] = replacement;
+    }
+
+    /// Sets the box, the height and the count of leaves of `joint` from those of its children `first` and
+    /// `second`, joining their boxes in that order.
+    static void joinChildren(Node& joint, const Node& first, const Node& second)
+    {
+        joint.box = joined(first.box, second.box);
+        joint.height = 1 + std::max(first.height, second.height);
+        joint.leaves = first.leaves + second.leaves;
+    }
+
     void refitFrom(int node);
     void joinBoxesUp();
     int balance(int node);

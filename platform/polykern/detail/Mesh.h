@@ -49,6 +49,7 @@ struct Mesh
 
     int edgeCount() const { return static_cast<int>(edges.size()); }
     bool isLive(int edge) const { return !edges[edge].isRemoved(); }
+    bool isOnFrame(int edge) const { return faces[edges[edge].face].isFrame; }
     int endOf(int edge) const { return edges[edges[edge].next].from; }
 
     int addPoint(const Point3d& point);

@@ -127,7 +127,7 @@ std::vector<FrameEdge> frameEdgesOf(const Mesh& mesh)
 {
     std::vector<FrameEdge> frame;
     for (int edge = 0; edge < mesh.edgeCount(); ++edge) {
-        if (mesh.isLive(edge) && mesh.faces[mesh.edges[edge].face].isFrame)
+        if (mesh.isLive(edge) && mesh.isOnFrame(edge))
             frame.push_back({edge, mesh.edges[edge].from, mesh.edges[edge].next});
     }
     return frame;
@@ -143,9 +143,7 @@ void checkFrame(const Mesh& mesh, const std::vector<FrameEdge>& frame, std::span
             mesh.edges[edge.next].from != mesh.edges[kept.next].from)
             throw eInconsistentGeometry;
     }
-    const auto isOnFrame = [&](const KeyedEdge& side) {
-        return mesh.faces[mesh.edges[side.edge].face].isFrame;
-    };
+    const auto isOnFrame = [&](const KeyedEdge& side) { return mesh.isOnFrame(side.edge); };
     forEachGroup(groups, [&](std::span<const KeyedEdge> group) {
         const auto framed = std::count_if(group.begin(), group.end(), isOnFrame);
         if (framed > 0 && (framed > 1 || !isOppositePair(group)))

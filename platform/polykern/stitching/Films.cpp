@@ -39,7 +39,7 @@ struct Shells
 /// A loop back to back with a frame is a face that meets the body only along its border, not a sheet.
 bool isOnFrame(const Mesh& mesh, const std::vector<int>& partners, int edge)
 {
-    return mesh.faces[mesh.edges[edge].face].isFrame || mesh.faces[mesh.edges[partners[edge]].face].isFrame;
+    return mesh.isOnFrame(edge) || mesh.isOnFrame(partners[edge]);
 }
 
 Shells findShells(const Mesh& mesh, const std::vector<int>& partners)

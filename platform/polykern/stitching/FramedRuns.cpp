@@ -44,7 +44,7 @@ std::vector<int> FramedRuns::frameEdgeLeaving() const
     std::vector<int> leaving(m_mesh.points.size(), kNoLoneFrameEdge);
     std::vector<char> isTaken(m_mesh.points.size());
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
-        if (!m_mesh.isLive(edge) || !m_mesh.faces[m_mesh.edges[edge].face].isFrame)
+        if (!m_mesh.isLive(edge) || !m_mesh.isOnFrame(edge))
             continue;
         const int from = m_mesh.edges[edge].from;
         leaving[from] = isTaken[from] ? kNoLoneFrameEdge : edge;

@@ -54,7 +54,7 @@ std::optional<std::size_t> findHost(const Mesh& mesh, const Gap& gap, double tol
     std::optional<std::size_t> host;
     double largestArea = 0.0;
     for (std::size_t index = 0; index < gap.size(); ++index) {
-        if (mesh.faces[mesh.edges[gap[index]].face].isFrame)
+        if (mesh.isOnFrame(gap[index]))
             continue;
         const Plane& plane = mesh.faces[mesh.edges[gap[index]].face].plane;
         const bool holdsGap = std::all_of(gap.begin(), gap.end(), [&](int edge) {

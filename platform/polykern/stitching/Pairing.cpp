@@ -85,11 +85,6 @@ bool isOnTriangle(const Mesh& mesh, int edge)
     return mesh.edges[mesh.edges[edge].next].next == mesh.edges[edge].prev;
 }
 
-bool isOnFrame(const Mesh& mesh, int edge)
-{
-    return mesh.faces[mesh.edges[edge].face].isFrame;
-}
-
 /// A frame's half-edges may follow each other on different faces of the body that it stands for.
 bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, int edge, double tolerance)
 {
@@ -99,7 +94,7 @@ bool startsAtStraightVertex(const Mesh& mesh, const std::vector<int>& partners, 
            haveEqualMarks(mesh.edges[partners[before]], mesh.edges[partners[edge]]) &&
            fractionOnSegment(mesh.points[mesh.edges[before].from], mesh.points[mesh.endOf(edge)],
                              mesh.points[mesh.edges[edge].from], tolerance) &&
-           !isOnFrame(mesh, edge) && !isOnFrame(mesh, partners[edge]);
+           !mesh.isOnFrame(edge) && !mesh.isOnFrame(partners[edge]);
 }
 
 /// Longer runs than this are left to `std::sort`.
