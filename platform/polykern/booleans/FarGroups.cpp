@@ -550,7 +550,7 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
     if (!groups)
         groups = std::make_shared<FarGroups>(FarGroupFinder(body).run());
     groups->areBridgesAsMade = record != nullptr;
-    groups->hasNoVertexFlags = record && topology.hasNoVertexFlags();
+    groups->hasNoVertexFlags = record && topology.caches().hasNoVertexFlags();
     return groups;
 }
 
@@ -558,12 +558,12 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
 
 std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {
-    return farGroupsFrom(body, Topology::of(body).farGroupsRecord().get(), false);
+    return farGroupsFrom(body, Topology::of(body).caches().farGroupsRecord().get(), false);
 }
 
 std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
 {
-    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).takeFarGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).caches().takeFarGroupsRecord();
     // The far parts of the record hold its far groups too.
     const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
     return farGroupsFrom(body, record.get(), isOnlyHolder);

@@ -162,7 +162,7 @@ FarByIndex ByIndex(const FarParts& far)
 
 bool HasFarGroups(const Body& body)
 {
-    return !body.isEmpty() && Topology::of(body).farGroupsRecord() != nullptr;
+    return !body.isEmpty() && Topology::of(body).caches().farGroupsRecord() != nullptr;
 }
 
 /// One step of a series: a tool and what to do with it.
@@ -202,7 +202,7 @@ Step RandomStep(std::mt19937& random)
 testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& probe)
 {
     Body copy = body.copy();
-    Topology::forgetFarGroups(copy);
+    Topology::of(std::as_const(copy)).caches().farGroupsChanged();
     const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
     const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
     if (!(ByIndex(*kept) == ByIndex(*fresh)))
@@ -310,7 +310,7 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         SCOPED_TRACE(isFresh ? "found afresh" : "kept");
         Body body = slab.copy();
         if (isFresh)
-            Topology::forgetFarGroups(body);
+            Topology::of(std::as_const(body)).caches().farGroupsChanged();
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
         ASSERT_EQ(far.nearHoles.size(), 2U);
@@ -519,7 +519,8 @@ TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
-    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(std::as_const(slab)).farGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record =
+        Topology::of(std::as_const(slab)).caches().farGroupsRecord();
     ASSERT_TRUE(record);
     const std::vector<ContourOfEdge> holeOfEdge = *record->earlier->holeOfEdge;
     ASSERT_TRUE(farGroupsOf(slab)->isContinued);
@@ -624,7 +625,7 @@ TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
 testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
 {
     Topology& topology = Topology::of(body);
-    const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record = topology.caches().farGroupsRecord();
     const auto isOwn = [&](const FarParts::Hole& hole) {
         return topology.counterpartOf(hole.face) == hole.face &&
                topology.counterpartOf(hole.first) == hole.first;

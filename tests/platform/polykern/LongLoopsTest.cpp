@@ -210,7 +210,7 @@ testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Fac
 /// The faces of the body whose loops the index keeps in blocks, each checked, and each of `area`.
 int FacesWithBlocksHoldingTheirLoops(const Body& body, double area)
 {
-    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
+    const NearFacesIndex* index = Topology::of(body).caches().nearFacesIndex();
     if (!index)
         return 0;
     int faces = 0;
