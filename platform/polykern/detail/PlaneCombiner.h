@@ -144,7 +144,7 @@ private:
     int loopHolding(int edge) const;
     std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
     const std::vector<int>& bodyPointPasses();
-    int exitAt(int point) const;
+    std::optional<int> exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
     void addCrossingEdgesNear(int loop);
