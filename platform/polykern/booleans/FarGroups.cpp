@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
@@ -356,7 +357,7 @@ private:
     {
         const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         const ContourOfEdge reachedContour = holeOfEdge[Topology::indexOf(bridge.reaching)];
-        if (reachedContour.isOutline())
+        if (reachedContour.isOutline() || faults::takesFallback(faults::Fallback::mendedBridgeIntoOutline))
             return false;
         const int reached = reachedContour.holeNumber();
         if (reached < earlierHoleCount)
@@ -396,7 +397,8 @@ private:
     {
         const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         const Edge* first = face.edgeLoop();
-        if (first->isBridge() || !holeOfEdge[Topology::indexOf(first)].isOutline())
+        if (first->isBridge() || !holeOfEdge[Topology::indexOf(first)].isOutline() ||
+            faults::takesFallback(faults::Fallback::afreshLoopOffOutline))
             return false;
         const auto visitRun = [&](const Edge* run, int contour) {
             m_filedAs[contour] = holeOfEdge[Topology::indexOf(run)];

@@ -81,6 +81,13 @@ enum class Fallback
     /// The far holes of a piece, placed hole by hole, are taken for going into two faces, and neither face is
     /// mended: both are bridged afresh.
     pieceInOneFace,
+    /// A bridge that mending made in the last union or subtraction is taken for one that leads into an
+    /// outline, and the far groups are found by a walk of the whole body instead of being continued.
+    mendedBridgeIntoOutline,
+    /// The loop of a face that the last union or subtraction bridged afresh is taken for one that does not
+    /// begin on its outline, and the far groups are found by a walk of the whole body instead of being
+    /// continued.
+    afreshLoopOffOutline,
 };
 
 /// The fallback armed, until it is taken.

@@ -368,6 +368,39 @@ TEST(FarGroups, AHolderSplitInTwoLetsTheNextBooleanWalkTheBody)
     EXPECT_TRUE(farGroupsOf(slab)->isContinued);
 }
 
+TEST(FarGroups, ABridgeOrALoopThatCannotBeContinuedLetsTheNextBooleanWalkTheBody)
+{
+    // The third hole comes back among the other two in the top and the bottom face, which mending bridges to
+    // them, or which are bridged afresh where mending gives up. Where the record is then taken for one that
+    // cannot be continued, the far groups are those of a walk, and the next hole comes out as geometry says.
+    const struct
+    {
+        const char* name;
+        faults::Fallback givesUp;
+        faults::Fallback before;
+    } rows[] = {
+        {"a bridge that mending made", faults::Fallback::mendedBridgeIntoOutline, faults::Fallback::none},
+        {"a face bridged afresh", faults::Fallback::afreshLoopOffOutline, faults::Fallback::mendedLoop},
+    };
+    const auto hole = [](double x, double y) { return Body::cylinder({{x, y, -5}, {0, 0, 30}}, 20, 8); };
+    const double holeVolume = FacetedArea(20, 8) * kThickness;
+    for (const auto& [name, givesUp, before] : rows) {
+        SCOPED_TRACE(name);
+        Body slab = Drilled(Slab(kLength, kWidth, kThickness), {hole(100, 100), hole(1900, 500)});
+        faults::armFallback(before);
+        slab -= hole(1000, 300);
+        faults::armFallback(faults::Fallback::none);
+        ASSERT_TRUE(HasFarGroups(slab));
+        std::shared_ptr<FarGroups> groups;
+        EXPECT_TRUE(TakesFallback(givesUp, [&] { groups = farGroupsOf(slab); }));
+        EXPECT_FALSE(groups->isContinued);
+        EXPECT_TRUE(TakesFallback(givesUp, [&] { slab -= hole(500, 300); }));
+        EXPECT_TRUE(IsSolid(slab, kLength * kWidth * kThickness - 4 * holeVolume, 6 + 4 * 8));
+        EXPECT_TRUE(HasFarGroups(slab));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, hole(1500, 300)));
+    }
+}
+
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
 {
     const auto rimEdge = [](Body& body) {
