@@ -88,6 +88,14 @@ enum class Fallback
     /// begin on its outline, and the far groups are found by a walk of the whole body instead of being
     /// continued.
     afreshLoopOffOutline,
+    /// A face that took far holes back is taken for one that differs from the face that held them, in the
+    /// normal of its plane or in its surface, and the far groups are found by a walk of the whole body
+    /// instead of being continued.
+    holderUnlike,
+    /// A block that a face made by the boolean on the faces near the tool would take over near the start of
+    /// its loop is taken for one that holds the start after its first half-edge, and the half-edges of that
+    /// block are blocked afresh.
+    blockHoldingStart,
 };
 
 /// The fallback armed, until it is taken.

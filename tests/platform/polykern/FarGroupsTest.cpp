@@ -372,7 +372,8 @@ TEST(FarGroups, ABridgeOrALoopThatCannotBeContinuedLetsTheNextBooleanWalkTheBody
 {
     // The third hole comes back among the other two in the top and the bottom face, which mending bridges to
     // them, or which are bridged afresh where mending gives up. Where the record is then taken for one that
-    // cannot be continued, the far groups are those of a walk, and the next hole comes out as geometry says.
+    // cannot be continued, by a bridge, a loop or a face that took the holes back, the far groups are those
+    // of a walk, and the next hole comes out as geometry says.
     const struct
     {
         const char* name;
@@ -381,6 +382,7 @@ TEST(FarGroups, ABridgeOrALoopThatCannotBeContinuedLetsTheNextBooleanWalkTheBody
     } rows[] = {
         {"a bridge that mending made", faults::Fallback::mendedBridgeIntoOutline, faults::Fallback::none},
         {"a face bridged afresh", faults::Fallback::afreshLoopOffOutline, faults::Fallback::mendedLoop},
+        {"a face unlike the one that held the holes", faults::Fallback::holderUnlike, faults::Fallback::none},
     };
     const auto hole = [](double x, double y) { return Body::cylinder({{x, y, -5}, {0, 0, 30}}, 20, 8); };
     const double holeVolume = FacetedArea(20, 8) * kThickness;
