@@ -4,14 +4,14 @@
 #include "detail/NearFaces.h"
 #include "detail/Topology.h"
 
+#include <array>
 #include <atomic>
 
 namespace Polykern {
 namespace {
 
-std::atomic<std::uint64_t> seamFlagChanges{0};
-std::atomic<std::uint64_t> vertexFlagChanges{0};
-std::atomic<std::uint64_t> edgeColourChanges{0};
+/// By `BodyCaches::Mark`.
+std::array<std::atomic<std::uint64_t>, 3> changes{};
 
 } // namespace
 
@@ -61,52 +61,37 @@ void BodyCaches::keepNearFacesIndex(std::shared_ptr<NearFacesIndex> index, bool 
 {
     index->edgeMarkChanges = edgeMarkChangeCount();
     if (clearedVertexFlags)
-        index->vertexFlagChanges = vertexFlagChangeCount();
+        index->vertexFlagChanges = changesOf(Mark::vertexFlags);
     m_nearFaces = std::move(index);
 }
 
 bool BodyCaches::hasNoVertexFlags(const NearFacesIndex& index)
 {
-    return index.vertexFlagChanges == vertexFlagChangeCount();
+    return index.vertexFlagChanges == changesOf(Mark::vertexFlags);
 }
 
 void BodyCaches::keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces)
 {
     m_farGroupsRecord = std::move(record);
     m_mayCopyFarGroupsRecord = !namesGoneFaces;
-    m_seamFlagChangesAtRecord = seamFlagChangeCount();
-    m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
+    m_seamFlagChangesAtRecord = changesOf(Mark::seamFlag);
+    m_vertexFlagChangesAtRecord = changesOf(Mark::vertexFlags);
     m_nearFaces.reset();
 }
 
-void BodyCaches::countSeamFlagChange()
+void BodyCaches::countChange(Mark mark)
 {
-    seamFlagChanges.fetch_add(1, std::memory_order_relaxed);
+    changes[static_cast<std::size_t>(mark)].fetch_add(1, std::memory_order_relaxed);
 }
 
-void BodyCaches::countVertexFlagChange()
+std::uint64_t BodyCaches::changesOf(Mark mark)
 {
-    vertexFlagChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
-void BodyCaches::countEdgeColourChange()
-{
-    edgeColourChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::uint64_t BodyCaches::seamFlagChangeCount()
-{
-    return seamFlagChanges.load(std::memory_order_relaxed);
-}
-
-std::uint64_t BodyCaches::vertexFlagChangeCount()
-{
-    return vertexFlagChanges.load(std::memory_order_relaxed);
+    return changes[static_cast<std::size_t>(mark)].load(std::memory_order_relaxed);
 }
 
 std::uint64_t BodyCaches::edgeMarkChangeCount()
 {
-    return seamFlagChangeCount() + edgeColourChanges.load(std::memory_order_relaxed);
+    return changesOf(Mark::seamFlag) + changesOf(Mark::edgeColour);
 }
 
 } // namespace Polykern

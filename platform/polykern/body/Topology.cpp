@@ -2,8 +2,6 @@
 
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
-#include "detail/FarParts.h"
-#include "detail/NearFaces.h"
 
 #include <algorithm>
 

@@ -41,11 +41,11 @@ public:
     /// The record, where it still holds.
     std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
     {
-        return m_seamFlagChangesAtRecord == seamFlagChangeCount() ? m_farGroupsRecord : nullptr;
+        return m_seamFlagChangesAtRecord == changesOf(Mark::seamFlag) ? m_farGroupsRecord : nullptr;
     }
     /// Whether no vertex has flags: the boolean that made the record cleared them, and no client has set
     /// any on any body since. Only while the record holds, or since a boolean took it.
-    bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
+    bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == changesOf(Mark::vertexFlags); }
     /// The index, where it still holds.
     POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
 
@@ -90,19 +90,20 @@ public:
     /// does not take it over.
     void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces);
 
-    /// Counts a client's change to the seam flag of an edge, which `Edge::setApproxFlag` makes. Safe from
-    /// any thread, as are the others.
-    static void countSeamFlagChange();
-    /// Counts a change to the flags of a vertex, which `Vertex::setFlags` makes.
-    static void countVertexFlagChange();
-    /// Counts a change to the colour of an edge, which `Edge::setColor` makes where the colour differs at an
-    /// edge with an end on fewer than three edges. It may let a boolean on the whole body join two edges in
-    /// one line that it kept apart before.
-    static void countEdgeColourChange();
+    /// A mark that a client sets on a part of a body.
+    enum class Mark
+    {
+        seamFlag,    ///< By `Edge::setApproxFlag`.
+        vertexFlags, ///< By `Vertex::setFlags`.
+        /// By `Edge::setColor`, where the colour differs at an edge with an end on fewer than three edges: a
+        /// boolean on the whole body may then join two edges in one line that it kept apart before.
+        edgeColour,
+    };
+    /// Counts a change of `mark` on a part of any body. Safe from any thread.
+    static void countChange(Mark mark);
 
 private:
-    POLYKERNLIB_EXPORT static std::uint64_t seamFlagChangeCount();
-    static std::uint64_t vertexFlagChangeCount();
+    POLYKERNLIB_EXPORT static std::uint64_t changesOf(Mark mark);
     /// The count of changes to the seam flags and the colours of edges.
     static std::uint64_t edgeMarkChangeCount();
 
