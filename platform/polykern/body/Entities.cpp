@@ -18,13 +18,13 @@ double Edge::angleBetweenFaces() const
 
 void Vertex::setFlags(std::uint32_t flags)
 {
-    Topology::countVertexFlagChange();
+    BodyCaches::countChange(BodyCaches::Mark::vertexFlags);
     m_flags = flags;
 }
 
 void Edge::setApproxFlag(bool isApprox)
 {
-    Topology::countApproxFlagChange();
+    BodyCaches::countChange(BodyCaches::Mark::seamFlag);
     for (Edge* side : {this, m_partner}) {
         if (!side)
             continue;
@@ -61,7 +61,7 @@ void Edge::setColor(Color color, bool partnerToo)
     const bool isChanged =
         m_marks.color != color || (partnerToo && m_partner && m_partner->m_marks.color != color);
     if (isChanged && (isKeptByColours(*this) || isKeptByColours(*m_next)))
-        Topology::countEdgeColourChange();
+        BodyCaches::countChange(BodyCaches::Mark::edgeColour);
     m_marks.color = color;
     if (partnerToo && m_partner)
         m_partner->m_marks.color = color;

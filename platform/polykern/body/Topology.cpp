@@ -2,18 +2,11 @@
 
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
-#include "detail/FarParts.h"
-#include "detail/NearFaces.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace Polykern {
 namespace {
-
-std::atomic<std::uint64_t> approxFlagChanges{0};
-std::atomic<std::uint64_t> vertexFlagChanges{0};
-std::atomic<std::uint64_t> edgeColourChanges{0};
 
 /// Turns a pointer into another topology into the one to its copy in `store`.
 template <class Part>
@@ -84,59 +77,7 @@ Topology::Topology(const Topology& other)
         redirect(face, m_faces);
     for (Edge*& edge : m_releasedEdges)
         redirect(edge, m_edges);
-    const std::shared_ptr<const FarGroupsRecord> record = other.farGroupsRecord();
-    if (record && other.m_mayCopyFarGroupsRecord) {
-        m_farGroupsRecord = copyFarGroupsRecord(*record, *this);
-        m_approxFlagChangesAtRecord = other.m_approxFlagChangesAtRecord;
-        m_vertexFlagChangesAtRecord = other.m_vertexFlagChangesAtRecord;
-    }
-    if (other.m_nearFaces) {
-        m_nearFaces = std::make_shared<NearFacesIndex>(*other.m_nearFaces);
-        m_nearFaces->longLoops.redirect([this](const Edge* edge) { return counterpartOf(edge); });
-    }
-}
-
-const NearFacesIndex* Topology::nearFacesIndex() const
-{
-    return m_nearFaces && m_nearFaces->edgeMarkChanges == edgeMarkChangeCount() ? m_nearFaces.get() : nullptr;
-}
-
-std::shared_ptr<NearFacesIndex> Topology::takeNearFacesIndex()
-{
-    std::shared_ptr<NearFacesIndex> index = std::move(m_nearFaces);
-    if (index && index->edgeMarkChanges != edgeMarkChangeCount())
-        index.reset();
-    return index;
-}
-
-std::uint64_t Topology::approxFlagChangeCount()
-{
-    return approxFlagChanges.load(std::memory_order_relaxed);
-}
-
-void Topology::countApproxFlagChange()
-{
-    approxFlagChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
-void Topology::countEdgeColourChange()
-{
-    edgeColourChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::uint64_t Topology::edgeMarkChangeCount()
-{
-    return approxFlagChangeCount() + edgeColourChanges.load(std::memory_order_relaxed);
-}
-
-std::uint64_t Topology::vertexFlagChangeCount()
-{
-    return vertexFlagChanges.load(std::memory_order_relaxed);
-}
-
-void Topology::countVertexFlagChange()
-{
-    vertexFlagChanges.fetch_add(1, std::memory_order_relaxed);
+    m_caches.copyFor(other.m_caches, *this);
 }
 
 /// The moves that fill the places of `released` below the store's new end with the last parts in use, in

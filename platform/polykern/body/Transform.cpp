@@ -2,7 +2,6 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
-#include "detail/NearFaces.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 
@@ -84,33 +83,6 @@ void transformFace(Topology& topology, Face& face, const Mapper& mapper)
         topology.reverseLoop(&face);
 }
 
-/// Takes the far-groups record of a topology just moved by `map`, which keeps lengths, along, with the faces
-/// that held the far holes moved as the faces that hold them now were.
-void carryFarGroupsRecord(Topology& topology, const Mapper& mapper, const Transf3d& map)
-{
-    const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
-    if (!record)
-        return;
-    HoleHolders holders = record->holders;
-    for (HoleHolder& holder : holders.faces) {
-        holder.normal = mapper.mappedNormal(holder.normal);
-        if (!isSameBits(holder.surface, Surface()))
-            holder.surface = mapper.mapped(holder.surface);
-    }
-    topology.replaceFarGroupsRecord(movedFarGroupsRecord(*record, std::move(holders), map));
-}
-
-/// Takes the index of the faces of a topology just moved along, each face filed under its box where it now
-/// lies. An index that no longer holds is dropped.
-void carryNearFacesIndex(Topology& topology)
-{
-    std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
-    if (!index)
-        return;
-    refitFaces(*index, topology.faces());
-    topology.keepNearFacesIndex(std::move(index));
-}
-
 } // namespace
 
 Body& Body::transform(const Transf3d& map)
@@ -132,8 +104,12 @@ Body& Body::transform(const Transf3d& map)
         Topology::setPoint(&vertex, map * vertex.point());
     m_topology->widenTolerance(m_topology->tolerance() * mapper.scale());
     if (isMove) {
-        carryFarGroupsRecord(*m_topology, mapper, map);
-        carryNearFacesIndex(*m_topology);
+        const auto mapHolder = [&mapper](HoleHolder& holder) {
+            holder.normal = mapper.mappedNormal(holder.normal);
+            if (!isSameBits(holder.surface, Surface()))
+                holder.surface = mapper.mapped(holder.surface);
+        };
+        m_topology->caches().moved(map, mapHolder, m_topology->faces());
     }
     return *this;
 }

@@ -97,15 +97,15 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
-    Topology::forgetFarGroups(body);
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)
         return false;
     followMovedFaces(*groups, report->movedFaces, Topology::of(body).faces());
-    Topology::of(body).keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(FarGroupsRecord{
-                                               std::move(groups), std::move(far), std::move(report->holders),
-                                               std::move(report->madeFaces), std::move(report->loops)}),
-                                           report->hasDroppedFaces);
+    Topology::of(body).caches().keepFarGroupsRecord(
+        std::make_shared<const FarGroupsRecord>(
+            FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
+                            std::move(report->madeFaces), std::move(report->loops)}),
+        report->hasDroppedFaces);
     return true;
 }
 
@@ -127,13 +127,11 @@ Body& combine(Body& body, const Body& tool, BooleanKind kind)
     const NearFacesOutcome withoutHoles = combineNearFaces(body, tool, kind, NearFacesTry::withoutHoles);
     if (withoutHoles == NearFacesOutcome::done)
         return body;
-    if (combineNearTool(body, tool, kind)) {
-        Topology::forgetNearFaces(body);
+    if (combineNearTool(body, tool, kind))
         return body;
-    }
     if (withoutHoles == NearFacesOutcome::failed ||
         combineNearFaces(body, tool, kind, NearFacesTry::any) != NearFacesOutcome::done) {
-        Topology::forgetRecords(body);
+        Topology::of(body).caches().edited();
         combineWhole(body, tool, kind);
     }
     return body;

@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
@@ -356,7 +357,7 @@ private:
     {
         const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         const ContourOfEdge reachedContour = holeOfEdge[Topology::indexOf(bridge.reaching)];
-        if (reachedContour.isOutline())
+        if (reachedContour.isOutline() || faults::takesFallback(faults::Fallback::mendedBridgeIntoOutline))
             return false;
         const int reached = reachedContour.holeNumber();
         if (reached < earlierHoleCount)
@@ -396,7 +397,8 @@ private:
     {
         const std::vector<ContourOfEdge>& holeOfEdge = *m_holeOfEdge;
         const Edge* first = face.edgeLoop();
-        if (first->isBridge() || !holeOfEdge[Topology::indexOf(first)].isOutline())
+        if (first->isBridge() || !holeOfEdge[Topology::indexOf(first)].isOutline() ||
+            faults::takesFallback(faults::Fallback::afreshLoopOffOutline))
             return false;
         const auto visitRun = [&](const Edge* run, int contour) {
             m_filedAs[contour] = holeOfEdge[Topology::indexOf(run)];
@@ -550,7 +552,7 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
     if (!groups)
         groups = std::make_shared<FarGroups>(FarGroupFinder(body).run());
     groups->areBridgesAsMade = record != nullptr;
-    groups->hasNoVertexFlags = record && topology.hasNoVertexFlags();
+    groups->hasNoVertexFlags = record && topology.caches().hasNoVertexFlags();
     return groups;
 }
 
@@ -558,12 +560,12 @@ std::shared_ptr<FarGroups> farGroupsFrom(const Body& body, const FarGroupsRecord
 
 std::shared_ptr<FarGroups> farGroupsOf(const Body& body)
 {
-    return farGroupsFrom(body, Topology::of(body).farGroupsRecord().get(), false);
+    return farGroupsFrom(body, Topology::of(body).caches().farGroupsRecord().get(), false);
 }
 
 std::shared_ptr<FarGroups> takeFarGroupsOf(Body& body)
 {
-    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).takeFarGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).caches().takeFarGroupsRecord();
     // The far parts of the record hold its far groups too.
     const bool isOnlyHolder = record && record.use_count() == 1 && record->earlier.use_count() <= 2;
     return farGroupsFrom(body, record.get(), isOnlyHolder);

@@ -1,3 +1,4 @@
+#include "PolykernFaults.h"
 #include "detail/FarParts.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
@@ -72,7 +73,8 @@ bool areHeldAlike(const Body& body, const HoleHolders& holders)
         const HoleHolder& old = holders.faces[holder];
         const Face& face = faces[holders.takenBy[holder]];
         if (!isSameBits(face.plane().normal, old.normal) ||
-            !isSameBits(face.surface() ? *face.surface() : Surface(), old.surface))
+            !isSameBits(face.surface() ? *face.surface() : Surface(), old.surface) ||
+            faults::takesFallback(faults::Fallback::holderUnlike))
             return false;
     }
     return true;

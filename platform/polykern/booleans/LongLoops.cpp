@@ -1,5 +1,6 @@
 #include "detail/LongLoops.h"
 
+#include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
 
@@ -197,7 +198,7 @@ void LongLoops::blockMadeFace(const Face& face)
     const Edge* edge = start->prev();
     for (int step = 1; step < kEdgesInBlock && edge != start && !holdingStart; ++step, edge = edge->prev()) {
         const KeptBlock* kept = keptAt(edge);
-        if (kept && step < kept->block->count)
+        if (kept && (step < kept->block->count || faults::takesFallback(faults::Fallback::blockHoldingStart)))
             holdingStart = kept;
     }
     BlockedLoop made;

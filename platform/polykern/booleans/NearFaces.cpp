@@ -447,7 +447,7 @@ NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind
         tool.faceCount() > kLargestShareWorkedOn * body.faceCount())
         return NearFacesOutcome::refused;
     Topology& topology = Topology::of(body);
-    std::shared_ptr<NearFacesIndex> index = topology.takeNearFacesIndex();
+    std::shared_ptr<NearFacesIndex> index = topology.caches().takeNearFacesIndex();
     if (!index && which == NearFacesTry::withoutHoles)
         return NearFacesOutcome::refused;
     // An edit drops the index, and a boolean on the near faces leaves such a vertex only where the whole
@@ -462,12 +462,8 @@ NearFacesOutcome combineNearFaces(Body& body, const Body& tool, BooleanKind kind
         outcome = boolean.run();
     } catch (ErrorCode) {
     }
-    if (outcome != NearFacesOutcome::done || boolean.keepsIndex()) {
-        index->edgeMarkChanges = Topology::edgeMarkChangeCount();
-        if (outcome == NearFacesOutcome::done)
-            index->vertexFlagChanges = Topology::vertexFlagChangeCount();
-        topology.keepNearFacesIndex(std::move(index));
-    }
+    if (outcome != NearFacesOutcome::done || boolean.keepsIndex())
+        topology.caches().keepNearFacesIndex(std::move(index), outcome == NearFacesOutcome::done);
     return outcome;
 }
 

@@ -64,7 +64,7 @@ private:
     /// are cleared.
     void clearVertexFlags()
     {
-        if (m_index.vertexFlagChanges == Topology::vertexFlagChangeCount())
+        if (BodyCaches::hasNoVertexFlags(m_index))
             return;
         for (Vertex& vertex : m_topology.vertices())
             Topology::clearFlags(&vertex);
@@ -327,7 +327,7 @@ private:
 
 bool graftNearFaces(Body& body, NearFacesIndex& index, const NearFacesResult& result)
 {
-    Topology::forgetFarGroups(body);
+    Topology::of(body).caches().farGroupsChanged();
     return Graft(body, index, result).run();
 }
 

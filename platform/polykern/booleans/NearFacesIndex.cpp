@@ -107,7 +107,6 @@ NearFacesIndex indexFacesOf(const Body& body)
         index.boxes.insert(Topology::indexOf(face), boxOf(*face));
     if (body.faceList())
         fileInTurnedFrame(index, body);
-    index.edgeMarkChanges = Topology::edgeMarkChangeCount();
     return index;
 }
 

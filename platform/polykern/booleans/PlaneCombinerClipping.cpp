@@ -343,13 +343,15 @@ void PlaneCombiner::addBorder(std::vector<BorderStop> stops, OverlayWeights wind
     }
 }
 
-/// The loop's exit whose cut lies at `point` of the overlay; -1 where none does.
-int PlaneCombiner::exitAt(int point) const
+/// The loop's exit whose cut lies at `point` of the overlay; nothing where none does.
+std::optional<int> PlaneCombiner::exitAt(int point) const
 {
     const auto exit = std::find_if(m_exits.begin(), m_exits.end(), [point](const LoopExit& candidate) {
         return candidate.exitPoint == point;
     });
-    return exit == m_exits.end() ? -1 : static_cast<int>(exit - m_exits.begin());
+    if (exit == m_exits.end())
+        return std::nullopt;
+    return static_cast<int>(exit - m_exits.begin());
 }
 
 /// Whether each run of a border along the box comes, as the cut loop left it, from a span that leaves the
@@ -365,16 +367,16 @@ bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exit
         const OverlayEdge& before = loop[(edge + count - 1) % count];
         if (!isBorder(loop[edge]) || isBorder(before))
             continue;
-        const int exit = exitAt(loop[edge].pointIndex);
-        if (exit < 0 || before.tag != m_exits[exit].exitEdge)
+        const std::optional<int> exit = exitAt(loop[edge].pointIndex);
+        if (!exit || before.tag != m_exits[*exit].exitEdge)
             return false;
         int after = edge;
         while (isBorder(loop[after % count]))
             ++after;
         const OverlayEdge& back = loop[after % count];
-        if (back.pointIndex != m_exits[exit].entryPoint || back.tag != m_exits[exit].entryEdge)
+        if (back.pointIndex != m_exits[*exit].entryPoint || back.tag != m_exits[*exit].entryEdge)
             return false;
-        ++exitUses[exit];
+        ++exitUses[*exit];
     }
     return true;
 }
@@ -397,9 +399,9 @@ void PlaneCombiner::addSplicedLoop(const OverlayLoop& loop, bool allowsChords)
         const EdgeMarks* marks = edge.tag == kNoOverlayTag ? nullptr : edges[edge.tag].marks;
         m_result.addEdge(comesBack ? edges[edge.tag].from : resultPointOf(edge), marks);
         const OverlayEdge& next = loop[(start + step + 1) % count];
-        if (!isBorder(next))
-            continue;
-        addOutsideRun(m_exits[exitAt(next.pointIndex)], allowsChords);
+        // `isSpliceable` found an exit where each run of the border begins.
+        if (const std::optional<int> exit = isBorder(next) ? exitAt(next.pointIndex) : std::nullopt)
+            addOutsideRun(m_exits[*exit], allowsChords);
     }
     m_result.closeLoop(first);
 }

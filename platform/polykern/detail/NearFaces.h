@@ -44,7 +44,7 @@ struct NearFacesIndex
     /// member, the boxes in a frame turned to them as well, in which the faces near a box, a plane or a ray
     /// are looked for where the tool comes near no face: there the boxes of long faces don't all meet.
     std::optional<FramedFaceBoxes> framed;
-    /// The count of changes to the marks of edges when it was made or kept.
+    /// The count of changes to the marks of edges when a body kept it (`BodyCaches`).
     std::uint64_t edgeMarkChanges = 0;
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.

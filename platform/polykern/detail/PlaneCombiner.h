@@ -145,7 +145,7 @@ private:
     std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
     const std::vector<int>& edgesFromSharedPoints();
     bool hasEdgeFromSharedPoint(int first, int last);
-    int exitAt(int point) const;
+    std::optional<int> exitAt(int point) const;
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
     void addCrossingEdgesNear(int loop);

@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 #include "PolykernFaults.h"
 
+#include "detail/BodyCaches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
 
@@ -14,9 +15,6 @@
 #include <type_traits>
 
 namespace Polykern {
-
-struct FarGroupsRecord;
-struct NearFacesIndex;
 
 /// Faces this close count as flush, and a vertex this close to a plane lies in it.
 inline constexpr double kFlushTolerance = 10.0 * gEpsAbs;
@@ -127,91 +125,25 @@ public:
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
-    /// What the last union or subtraction left for the next to find the far groups of the body from, or
-    /// null where the body has changed since, or a client has set the seam flag of some edge of any body.
-    std::shared_ptr<const FarGroupsRecord> farGroupsRecord() const
-    {
-        return m_approxFlagChangesAtRecord == approxFlagChangeCount() ? m_farGroupsRecord : nullptr;
-    }
-    /// Keeps `record`, made for the body as it stands, until the body next changes. The boolean that
-    /// made it left every vertex without flags. Where `namesGoneFaces`, the faces that it names as they
-    /// were before that boolean may be gone from the store, and a copy of the body does not take it over.
-    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces)
-    {
-        m_farGroupsRecord = std::move(record);
-        m_mayCopyFarGroupsRecord = !namesGoneFaces;
-        m_approxFlagChangesAtRecord = approxFlagChangeCount();
-        m_vertexFlagChangesAtRecord = vertexFlagChangeCount();
-    }
-    /// `farGroupsRecord`, which the body then no longer keeps.
-    std::shared_ptr<const FarGroupsRecord> takeFarGroupsRecord()
-    {
-        std::shared_ptr<const FarGroupsRecord> record = farGroupsRecord();
-        m_farGroupsRecord.reset();
-        return record;
-    }
-    /// Puts `record` in place of the one that `farGroupsRecord` gives, for the body moved since.
-    void replaceFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
-    {
-        m_farGroupsRecord = std::move(record);
-    }
-    /// Whether no vertex has flags, as where a client has set the flags of no vertex of any body since
-    /// the record that `farGroupsRecord` gives was kept. Only while it gives one, or since
-    /// `takeFarGroupsRecord` took it.
-    bool hasNoVertexFlags() const { return m_vertexFlagChangesAtRecord == vertexFlagChangeCount(); }
+    /// What the body keeps for its next boolean.
+    BodyCaches& caches() { return m_caches; }
+    const BodyCaches& caches() const { return m_caches; }
     /// Clears the flags of a vertex, as a boolean does, without counting a change.
     static void clearFlags(Vertex* vertex) { vertex->m_flags = 0; }
-    /// The boxes of the faces that the last union or subtraction on the faces near its tool left, carried
-    /// along by the moves since, which the body then no longer keeps; null where the body has changed
-    /// otherwise since, or a client has set the seam flag or the colour of some edge of any body.
-    std::shared_ptr<NearFacesIndex> takeNearFacesIndex();
-    /// The same, which the body goes on keeping.
-    POLYKERNLIB_EXPORT const NearFacesIndex* nearFacesIndex() const;
-    /// Keeps `index`, made for the body as it stands, until the body next changes.
-    void keepNearFacesIndex(std::shared_ptr<NearFacesIndex> index) { m_nearFaces = std::move(index); }
     /// What every edit of a body that may change its parts, their order, points or marks does first: it
     /// counts the call for the fault points, which may throw before anything changes, and drops what the
-    /// body keeps for the next boolean. A union or a subtraction keeps its own records instead. Colours and
-    /// the flags of vertices do not enter what is kept, so setting them is no such edit.
+    /// body keeps for the next boolean. Colours and the flags of vertices do not enter what is kept, so
+    /// setting them is no such edit.
     static void beginEdit(Body& body)
     {
         faults::countCall();
-        forgetRecords(body);
+        if (body.m_topology)
+            body.m_topology->m_caches.edited();
     }
     /// What a move of a body, a transform that keeps lengths, mirrors among them, does first: it counts the
     /// call as every edit does, but leaves what the body keeps for the next boolean, which the move carries
-    /// along.
+    /// along (`BodyCaches::moved`).
     static void beginMove() { faults::countCall(); }
-    /// Drops what the last union or subtraction left for the next.
-    static void forgetRecords(Body& body)
-    {
-        forgetFarGroups(body);
-        forgetNearFaces(body);
-    }
-    static void forgetFarGroups(Body& body)
-    {
-        if (body.m_topology)
-            body.m_topology->m_farGroupsRecord.reset();
-    }
-    static void forgetNearFaces(Body& body)
-    {
-        if (body.m_topology)
-            body.m_topology->m_nearFaces.reset();
-    }
-    /// How many times a client has set the seam flag of an edge of any body. An edge does not know its
-    /// body, so such a change drops the records of all of them.
-    POLYKERNLIB_EXPORT static std::uint64_t approxFlagChangeCount();
-    /// Counts one such change; `Edge::setApproxFlag` calls it. Safe from any thread.
-    static void countApproxFlagChange();
-    /// The same for the flags of vertices, which `Vertex::setFlags` counts.
-    POLYKERNLIB_EXPORT static std::uint64_t vertexFlagChangeCount();
-    static void countVertexFlagChange();
-    /// Counts a change to the colour of an edge, which `Edge::setColor` calls where the colour differs at an
-    /// edge with an end on fewer than three edges. It may let a boolean on the whole body join two edges in
-    /// one line that it kept apart before.
-    static void countEdgeColourChange();
-    /// The count of changes to the seam flags and the colours of edges of any body.
-    static std::uint64_t edgeMarkChangeCount();
 
     static Surface& surfaceOf(Face* face) { return face->m_surface; }
     static EdgeMarks& marksOf(Edge* edge) { return edge->m_marks; }
@@ -258,14 +190,8 @@ private:
     std::vector<Edge*> m_releasedEdges;
     /// How many of them, from the first, have been left without a vertex and a face.
     std::size_t m_unlinkedReleasedEdges = 0;
-    /// A copy takes it over for its own parts, which lie at the same places, where it may.
-    std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
-    bool m_mayCopyFarGroupsRecord = true;
-    std::uint64_t m_approxFlagChangesAtRecord = 0;
-    std::uint64_t m_vertexFlagChangesAtRecord = 0;
-    /// A copy takes a copy of it, as its faces have the same indices; a move files each face again where it
-    /// now lies.
-    std::shared_ptr<NearFacesIndex> m_nearFaces;
+    /// After the parts, as a copy's caches name the copy's parts by their places.
+    BodyCaches m_caches;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

@@ -81,6 +81,21 @@ enum class Fallback
     /// The far holes of a piece, placed hole by hole, are taken for going into two faces, and neither face is
     /// mended: both are bridged afresh.
     pieceInOneFace,
+    /// A bridge that mending made in the last union or subtraction is taken for one that leads into an
+    /// outline, and the far groups are found by a walk of the whole body instead of being continued.
+    mendedBridgeIntoOutline,
+    /// The loop of a face that the last union or subtraction bridged afresh is taken for one that does not
+    /// begin on its outline, and the far groups are found by a walk of the whole body instead of being
+    /// continued.
+    afreshLoopOffOutline,
+    /// A face that took far holes back is taken for one that differs from the face that held them, in the
+    /// normal of its plane or in its surface, and the far groups are found by a walk of the whole body
+    /// instead of being continued.
+    holderUnlike,
+    /// A block that a face made by the boolean on the faces near the tool would take over near the start of
+    /// its loop is taken for one that holds the start after its first half-edge, and the half-edges of that
+    /// block are blocked afresh.
+    blockHoldingStart,
 };
 
 /// The fallback armed, until it is taken.

@@ -137,7 +137,7 @@ inline void BridgeAfresh(Body& body)
         if (face.contours().size() > 1)
             bridging::bridgeContours(topology, &face, bridging::unbridge(topology, &face));
     }
-    Topology::forgetFarGroups(body);
+    Topology::of(std::as_const(body)).caches().farGroupsChanged();
 }
 
 /// A bridge by the points that it joins.

@@ -767,7 +767,7 @@ TEST(FarFromTool, FarHolesBridgedWithoutAClearViewComeBackWhole)
     // every hole all the same: the slab comes out whole, with the contours that a clear view gives.
     const Body block = Box({kLength, 1000, 0}, {kLength + 500, 2000, kThickness});
     Body slab = Drilled(ManyHoledSlab());
-    Topology::forgetFarGroups(slab);
+    Topology::of(std::as_const(slab)).caches().farGroupsChanged();
     const Body quick = Combined(slab, '+', block);
     EXPECT_TRUE(TakesFallback(faults::Fallback::clearView, [&] { slab += block; }));
     EXPECT_TRUE(IsSolid(slab, DrilledVolume() + 500.0 * 1000 * kThickness, kDrilledFaces + 4));

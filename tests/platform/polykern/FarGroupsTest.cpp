@@ -162,7 +162,7 @@ FarByIndex ByIndex(const FarParts& far)
 
 bool HasFarGroups(const Body& body)
 {
-    return !body.isEmpty() && Topology::of(body).farGroupsRecord() != nullptr;
+    return !body.isEmpty() && Topology::of(body).caches().farGroupsRecord() != nullptr;
 }
 
 /// One step of a series: a tool and what to do with it.
@@ -202,7 +202,7 @@ Step RandomStep(std::mt19937& random)
 testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& probe)
 {
     Body copy = body.copy();
-    Topology::forgetFarGroups(copy);
+    Topology::of(std::as_const(copy)).caches().farGroupsChanged();
     const std::shared_ptr<const FarGroups> kept = farGroupsOf(body);
     const std::shared_ptr<const FarGroups> fresh = farGroupsOf(copy);
     if (!(ByIndex(*kept) == ByIndex(*fresh)))
@@ -310,7 +310,7 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         SCOPED_TRACE(isFresh ? "found afresh" : "kept");
         Body body = slab.copy();
         if (isFresh)
-            Topology::forgetFarGroups(body);
+            Topology::of(std::as_const(body)).caches().farGroupsChanged();
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
         ASSERT_EQ(far.nearHoles.size(), 2U);
@@ -366,6 +366,41 @@ TEST(FarGroups, AHolderSplitInTwoLetsTheNextBooleanWalkTheBody)
     slab -= hole(300, 500);
     EXPECT_TRUE(IsSolid(slab, (kLength - 20) * kWidth * kThickness - 5 * holeVolume, 2 * 6 + 5 * 8));
     EXPECT_TRUE(farGroupsOf(slab)->isContinued);
+}
+
+TEST(FarGroups, ABridgeOrALoopThatCannotBeContinuedLetsTheNextBooleanWalkTheBody)
+{
+    // The third hole comes back among the other two in the top and the bottom face, which mending bridges to
+    // them, or which are bridged afresh where mending gives up. Where the record is then taken for one that
+    // cannot be continued, by a bridge, a loop or a face that took the holes back, the far groups are those
+    // of a walk, and the next hole comes out as geometry says.
+    const struct
+    {
+        const char* name;
+        faults::Fallback givesUp;
+        faults::Fallback before;
+    } rows[] = {
+        {"a bridge that mending made", faults::Fallback::mendedBridgeIntoOutline, faults::Fallback::none},
+        {"a face bridged afresh", faults::Fallback::afreshLoopOffOutline, faults::Fallback::mendedLoop},
+        {"a face unlike the one that held the holes", faults::Fallback::holderUnlike, faults::Fallback::none},
+    };
+    const auto hole = [](double x, double y) { return Body::cylinder({{x, y, -5}, {0, 0, 30}}, 20, 8); };
+    const double holeVolume = FacetedArea(20, 8) * kThickness;
+    for (const auto& [name, givesUp, before] : rows) {
+        SCOPED_TRACE(name);
+        Body slab = Drilled(Slab(kLength, kWidth, kThickness), {hole(100, 100), hole(1900, 500)});
+        faults::armFallback(before);
+        slab -= hole(1000, 300);
+        faults::armFallback(faults::Fallback::none);
+        ASSERT_TRUE(HasFarGroups(slab));
+        std::shared_ptr<FarGroups> groups;
+        EXPECT_TRUE(TakesFallback(givesUp, [&] { groups = farGroupsOf(slab); }));
+        EXPECT_FALSE(groups->isContinued);
+        EXPECT_TRUE(TakesFallback(givesUp, [&] { slab -= hole(500, 300); }));
+        EXPECT_TRUE(IsSolid(slab, kLength * kWidth * kThickness - 4 * holeVolume, 6 + 4 * 8));
+        EXPECT_TRUE(HasFarGroups(slab));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(slab, hole(1500, 300)));
+    }
 }
 
 TEST(FarGroups, EveryOtherChangeOfTheBodyDropsThem)
@@ -519,7 +554,8 @@ TEST(FarGroups, ReadingThemLeavesTheRecordAsItIs)
     slab -= Body::cylinder({{100, 100, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1900, 500, -5}, {0, 0, 30}}, 20, 8);
     slab -= Body::cylinder({{1000, 300, -5}, {0, 0, 30}}, 20, 8);
-    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(std::as_const(slab)).farGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record =
+        Topology::of(std::as_const(slab)).caches().farGroupsRecord();
     ASSERT_TRUE(record);
     const std::vector<ContourOfEdge> holeOfEdge = *record->earlier->holeOfEdge;
     ASSERT_TRUE(farGroupsOf(slab)->isContinued);
@@ -624,7 +660,7 @@ TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
 testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
 {
     Topology& topology = Topology::of(body);
-    const std::shared_ptr<const FarGroupsRecord> record = topology.farGroupsRecord();
+    const std::shared_ptr<const FarGroupsRecord> record = topology.caches().farGroupsRecord();
     const auto isOwn = [&](const FarParts::Hole& hole) {
         return topology.counterpartOf(hole.face) == hole.face &&
                topology.counterpartOf(hole.first) == hole.first;

@@ -210,7 +210,7 @@ testing::AssertionResult BlocksHoldTheLoop(const BlockedLoop& blocked, const Fac
 /// The faces of the body whose loops the index keeps in blocks, each checked, and each of `area`.
 int FacesWithBlocksHoldingTheirLoops(const Body& body, double area)
 {
-    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
+    const NearFacesIndex* index = Topology::of(body).caches().nearFacesIndex();
     if (!index)
         return 0;
     int faces = 0;
@@ -310,7 +310,8 @@ testing::AssertionResult HasTheLoopsOf(const Body& body, const Body& other)
 
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
 // made afresh, loop for loop. So it does where the blocks don't tell where a chord made from the start
-// begins and ends, which the face's loop is walked for, or where a block taken over is measured again.
+// begins and ends, which the face's loop is walked for, where a block taken over is measured again, or
+// where one near the start of a face's loop is blocked afresh.
 TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
 {
     Body kept = NotchedBar();
@@ -321,7 +322,8 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
     const Body slot = Box({1450, -10, -10}, {1470, 210, kHeight + 10});
     afresh -= slot;
     for (const faults::Fallback fallback :
-         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::blockTakenOver}) {
+         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::blockTakenOver,
+          faults::Fallback::blockHoldingStart}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body cut = kept;
         if (fallback == faults::Fallback::none)

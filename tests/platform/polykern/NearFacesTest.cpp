@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
 #include "detail/NearFaces.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
@@ -112,7 +113,7 @@ bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 /// Every face filed under the box round its points where it lies, as an index made afresh files it.
 void ExpectFiledWhereTheFacesLie(const Body& body)
 {
-    const NearFacesIndex* index = Topology::of(body).nearFacesIndex();
+    const NearFacesIndex* index = Topology::of(body).caches().nearFacesIndex();
     ASSERT_NE(index, nullptr);
     OrientedBox all;
     for (const Face* face = body.faceList(); face; face = face->next()) {
@@ -341,6 +342,39 @@ TEST(NearFaces, ABodyMovedOrEditedBetweenBooleansComesOutRight)
     EXPECT_TRUE(IsSolid(copy, boss.volume, boss.faces));
     EXPECT_TRUE(IsSolid(comb, kCombVolume, kCombFaces));
     EXPECT_EQ(comb.vertexCount(), kCombVertices);
+}
+
+TEST(NearFaces, ABooleanThatPutsFarHolesBackKeepsItsRecordInPlaceOfTheIndex)
+{
+    // Square holes 20 by 40 through the bar, from side to side, between the teeth. The first is cut on the
+    // near faces, which keep the index; by the second, the first lies far from the tool, and the boolean
+    // that sets it aside and puts it back keeps the far groups, for which the index no longer holds: the
+    // sides now hold the holes that it put back. The next cut continues the far groups without a walk.
+    const auto throughHole = [](int between) {
+        const double x = kSide * between;
+        return Box({x - 10, -10, 30}, {x + 10, kSide + 10, 70});
+    };
+    constexpr double kHoleVolume = 20.0 * kSide * 40.0;
+    const auto hasFarGroups = [](const Body& body) {
+        return Topology::of(body).caches().farGroupsRecord() != nullptr;
+    };
+    Body comb = Comb();
+    comb -= throughHole(2);
+    ASSERT_TRUE(IsSolid(comb, kCombVolume - kHoleVolume, kCombFaces + 4));
+    ASSERT_TRUE(HasNearFacesIndex(comb));
+    EXPECT_FALSE(hasFarGroups(comb));
+
+    comb -= throughHole(12);
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - 2 * kHoleVolume, kCombFaces + 8));
+    EXPECT_TRUE(hasFarGroups(comb));
+    EXPECT_FALSE(HasNearFacesIndex(comb));
+    EXPECT_TRUE(farGroupsOf(comb)->isContinued);
+
+    comb -= throughHole(7);
+    EXPECT_TRUE(IsSolid(comb, kCombVolume - 3 * kHoleVolume, kCombFaces + 12));
+    EXPECT_EQ(comb.vertexCount(), kCombVertices + 3 * 8);
+    EXPECT_TRUE(hasFarGroups(comb));
+    EXPECT_FALSE(HasNearFacesIndex(comb));
 }
 
 TEST(NearFaces, ACutAfterAMoveATurnOrAMirrorFindsTheFacesWhereTheyNowLie)
@@ -576,7 +610,7 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     constexpr int kPrisms = kSlantedPrisms;
     Body row = SlantedRowOfPrisms();
     ASSERT_TRUE(HasNearFacesIndex(row));
-    ASSERT_TRUE(Topology::of(std::as_const(row)).nearFacesIndex()->framed.has_value());
+    ASSERT_TRUE(Topology::of(std::as_const(row)).caches().nearFacesIndex()->framed.has_value());
     const double rowVolume = kPrisms * 60.0 * 60.0 * kSlantedLength;
     const struct
     {

@@ -65,7 +65,7 @@ inline LoopsOfFaces LoopsOf(const Body& body)
 /// Whether the body keeps the index by which a boolean finds the faces near its tool.
 inline bool HasNearFacesIndex(const Body& body)
 {
-    return Topology::of(body).nearFacesIndex() != nullptr;
+    return Topology::of(body).caches().nearFacesIndex() != nullptr;
 }
 
 /// A copy of `body`, which keeps its index of near faces, whose index is a copy of that one as `change`
@@ -75,9 +75,9 @@ Body WithNearFacesIndexChanged(const Body& body, Change change)
 {
     Body copy = body;
     Topology& topology = Topology::of(std::as_const(copy));
-    auto index = std::make_shared<NearFacesIndex>(*topology.nearFacesIndex());
+    auto index = std::make_shared<NearFacesIndex>(*topology.caches().nearFacesIndex());
     change(*index);
-    topology.keepNearFacesIndex(std::move(index));
+    topology.caches().keepNearFacesIndex(std::move(index), false);
     return copy;
 }
 
