@@ -45,12 +45,13 @@ double DistanceFromMiddle(const KvGeVector2d& start, const KvGeVector2d& end)
 {
     const KvGeVector2d way = end - start;
     const double lengthSquared = way.lengthSqrd();
-    const double along = lengthSquared > 0.0 ? std::clamp(-start.dotProduct(way) / lengthSquared, 0.0, 1.0) : 0.0;
+    const double along =
+        lengthSquared > 0.0 ? std::clamp(-start.dotProduct(way) / lengthSquared, 0.0, 1.0) : 0.0;
     return (start + way * along).length();
 }
 
-/// The chords and the arcs at which they are seen from a middle: those seen at every angle apart, the others' arcs split where they pass the
-/// half turn.
+/// The chords and the arcs at which they are seen from a middle: those seen at every angle apart, the others'
+/// arcs split where they pass the half turn.
 class Fan
 {
 public:

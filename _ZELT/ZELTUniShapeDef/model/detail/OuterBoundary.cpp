@@ -281,7 +281,7 @@ private:
     /// perhaps only those of them that may come within `reach` of each other: where long chords fan out
     /// from one place, their boxes meet pair by pair, though few of them come near each other.
     std::vector<std::pair<int, int>> pairsWhoseBoxesMeet(const std::vector<SegmentBox>& boxes,
-                                                          double reach) const
+                                                         double reach) const
     {
         const std::optional<std::size_t> most = mostPairsByAngle(boxes);
         if (!most)

@@ -30,7 +30,8 @@ KvGeLineSeg2d Spoke(double angle, double inner, double outer)
 
 Pairs PairsOf(const std::vector<KvGeLineSeg2d>& chords)
 {
-    Pairs pairs = ChordPairsByAngle(chords, KvGePoint2d(0.0, 0.0), kReach, kNoLimit).value_or(Pairs{{-1, -1}});
+    Pairs pairs =
+        ChordPairsByAngle(chords, KvGePoint2d(0.0, 0.0), kReach, kNoLimit).value_or(Pairs{{-1, -1}});
     std::ranges::sort(pairs);
     return pairs;
 }
@@ -72,8 +73,9 @@ TEST(ChordPairsByAngle, PairsChordsThatMeetOrComeWithinReach)
 
 TEST(ChordPairsByAngle, ChordsThroughTheMiddleArePairedWithEvery)
 {
-    const std::vector<KvGeLineSeg2d> chords{Chord(-1.0, 0.0, 1.0, 0.0), Spoke(1.0, 2.0, 3.0), Spoke(2.0, 2.0, 3.0),
-                                            Spoke(-2.0, 2.0, 3.0), Chord(0.0, 0.0, 0.0, -3.0)};
+    const std::vector<KvGeLineSeg2d> chords{Chord(-1.0, 0.0, 1.0, 0.0), Spoke(1.0, 2.0, 3.0),
+                                            Spoke(2.0, 2.0, 3.0), Spoke(-2.0, 2.0, 3.0),
+                                            Chord(0.0, 0.0, 0.0, -3.0)};
     EXPECT_EQ(PairsOf(chords), (Pairs{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}));
 }
 
