@@ -31,8 +31,8 @@ struct Arc
 
     bool isWrapped() const { return turnLow <= std::numbers::pi; }
 
-    /// Whether `other` meets this arc also in another piece, where the pair is found: the pieces up to the
-    /// half turn come first.
+    /// Whether `other` meets this arc, one of them wrapped, also in a piece that ends at the half turn, so
+    /// that the pair is found there instead: as two arcs that both pass the half turn meet there.
     bool meetsElsewhere(const Arc& other) const
     {
         return (isWrapped() && other.isWrapped()) || (isWrapped() && other.high >= turnLow) ||

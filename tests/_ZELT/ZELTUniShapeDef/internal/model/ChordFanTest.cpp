@@ -38,9 +38,11 @@ Pairs PairsOf(const std::vector<KvGeLineSeg2d>& chords)
 
 TEST(ChordPairsByAngle, SpokesApartAreNotPaired)
 {
+    constexpr int kSpokes = 64;
     std::vector<KvGeLineSeg2d> spokes;
-    for (int spoke = 0; spoke < 64; ++spoke)
-        spokes.push_back(Spoke(2.0 * std::numbers::pi * spoke / 64, 1.0, 1000.0));
+    spokes.reserve(kSpokes);
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        spokes.push_back(Spoke(2.0 * std::numbers::pi * spoke / kSpokes, 1.0, 1000.0));
     EXPECT_EQ(PairsOf(spokes), Pairs());
 }
 
