@@ -1,6 +1,7 @@
 #include "ZELTBaseContour.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/BoxCrowding.h"
 #include "model/detail/ChainClearance.h"
 #include "model/detail/CheckedOffset.h"
 #include "model/detail/ChordLine.h"
@@ -192,47 +193,6 @@ struct EdgeBoxes
     std::optional<SegmentGrid> grid;
     /// How many edges were tried one by one, before there was a grid.
     std::int64_t triedOneByOne = 0;
-};
-
-/// Where the boxes of the chords are expected to meet more than this many others each, a sweep across the
-/// chords costs less than trying the pairs whose boxes meet.
-constexpr double kCrowdedMeetingsForEach = 2.0;
-
-/// Below this many edges, trying the pairs whose boxes meet costs little in any case.
-constexpr double kFewestEdgesToCrowd = 32.0;
-
-/// How many boxes are expected to meet, were they strewn at random over a given room: at least as many as
-/// the sum of their widths times the sum of their heights, over the room, since two meet where the centre
-/// of one lies within their widths and heights added of the other's.
-class BoxCrowding
-{
-public:
-    void add(const SegmentBox& box)
-    {
-        m_widths += box.maxX - box.minX;
-        m_heights += box.maxY - box.minY;
-    }
-
-    /// Whether each of the `count` boxes added is expected to meet so many others, were they strewn at
-    /// random over `room`, that they are crowded: as long edges that fan out from one place are, though
-    /// few of them come near each other. Not where they are few, there is no room, or their sizes are not
-    /// numbers.
-    bool isCrowdedIn(std::size_t count, double room) const
-    {
-        return static_cast<double>(count) >= kFewestEdgesToCrowd &&
-               meetMoreThan(kCrowdedMeetingsForEach, count, room);
-    }
-
-    /// Whether each of the `count` boxes added is expected to meet more than `others` others, were they
-    /// strewn at random over `room`. Not where there is no room, or their sizes are not numbers.
-    bool meetMoreThan(double others, std::size_t count, double room) const
-    {
-        return room > 0.0 && m_widths * m_heights / room > others * static_cast<double>(count);
-    }
-
-private:
-    double m_widths = 0.0;
-    double m_heights = 0.0;
 };
 
 /// The grown boxes of the chords of a ring's edges, by edge, and whether they are crowded.

@@ -1,5 +1,7 @@
 #include "OuterBoundary.h"
 
+#include "model/detail/BoxCrowding.h"
+#include "model/detail/ChordFan.h"
 #include "model/detail/ChordLine.h"
 #include "model/detail/SegmentBoxes.h"
 
@@ -20,6 +22,10 @@ namespace {
 /// other all round, they can cross each other pair by pair, and a walk among them would cost far more than
 /// it could mend.
 constexpr std::size_t kMostCrossingsForEachChord = 256;
+
+/// How many times as many pairs as their boxes are expected to meet, were they strewn at random, crowded
+/// chords may be paired in by the angles at which they are seen before their boxes are swept instead.
+constexpr double kPairsByAngleInExpected = 2.0;
 
 /// Where a chord is crossed: how far along it, as a share of its length, and which place in the list of
 /// the other chord's crossings is the same point.
@@ -256,7 +262,7 @@ private:
         for (int chord = 0; chord < size(); ++chord)
             lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
                                kReachInMargins * margin);
-        std::vector<std::pair<int, int>> pairs = MeetingPairs(boxes);
+        std::vector<std::pair<int, int>> pairs = pairsWhoseBoxesMeet(boxes, kReachInMargins * margin);
         std::erase_if(pairs, [&](const std::pair<int, int>& pair) {
             const auto [chord, other] = pair;
             return other == next(chord) || chord == next(other) || mayNotCross(lines[chord], lines[other]);
@@ -269,6 +275,48 @@ private:
             tryCrossing(chord, other, mostCrossings);
         }
         orderCrossings();
+    }
+
+    /// The pairs (earlier, later) of chords whose `boxes` meet, each once, but where the boxes are crowded
+    /// perhaps only those of them that may come within `reach` of each other: where long chords fan out
+    /// from one place, their boxes meet pair by pair, though few of them come near each other.
+    std::vector<std::pair<int, int>> pairsWhoseBoxesMeet(const std::vector<SegmentBox>& boxes,
+                                                         double reach) const
+    {
+        const std::optional<std::size_t> most = mostPairsByAngle(boxes);
+        if (!most)
+            return MeetingPairs(boxes);
+        std::vector<KvGeLineSeg2d> chords;
+        chords.reserve(m_corners.size());
+        for (int chord = 0; chord < size(); ++chord)
+            chords.push_back(chordOf(chord));
+        std::optional<std::vector<std::pair<int, int>>> pairs =
+            ChordPairsByAngle(chords, MedianStartOf(chords), reach, *most);
+        if (!pairs)
+            return MeetingPairs(boxes);
+        std::erase_if(*pairs, [&](const std::pair<int, int>& pair) {
+            return !boxes[pair.first].meets(boxes[pair.second]);
+        });
+        return std::move(*pairs);
+    }
+
+    /// Where `boxes` are expected to meet so many others each, were they strewn over the box round them
+    /// all, that they are crowded, how many pairs the chords may be paired in by angle: as many as twice
+    /// the pairs they are expected to meet, since boxes that fan out from one place all reach in to it, and
+    /// so meet more than that. None where they are not crowded.
+    static std::optional<std::size_t> mostPairsByAngle(const std::vector<SegmentBox>& boxes)
+    {
+        BoxCrowding crowding;
+        SegmentBox round = boxes.front();
+        for (const SegmentBox& box : boxes) {
+            crowding.add(box);
+            round = {std::min(round.minX, box.minX), std::min(round.minY, box.minY),
+                     std::max(round.maxX, box.maxX), std::max(round.maxY, box.maxY)};
+        }
+        const double room = (round.maxX - round.minX) * (round.maxY - round.minY);
+        if (!crowding.isCrowdedIn(boxes.size(), room))
+            return std::nullopt;
+        return static_cast<std::size_t>(kPairsByAngleInExpected * crowding.expectedPairsIn(room));
     }
 
     /// Whether the chords of two lines cannot cross, as one keeps out of reach of the other's line.

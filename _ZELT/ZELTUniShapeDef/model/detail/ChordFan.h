@@ -1,0 +1,26 @@
+#pragma once
+
+#include "KvGeLines.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ZeltShape {
+
+/// The point with the medians of the coordinates of the chords' starts: where chords fan out from one
+/// place, that place.
+KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords);
+
+/// The pairs (earlier, later) of chords that may come within `reach` of each other, earlier < later, each
+/// once and in no particular order, found by the angles at which the chords are seen from `middle`. Chords
+/// that fan out from there are seen at angles apart, so that only those that come near each other, and
+/// those that pass close by it, are paired: where long chords fan out, far fewer than those whose boxes
+/// meet. Every pair that comes within `reach` is among them. None where more than `most` pairs would be
+/// found, or a chord's end is not a finite point: a caller may then find its answer in another way.
+std::optional<std::vector<std::pair<int, int>>> ChordPairsByAngle(const std::vector<KvGeLineSeg2d>& chords,
+                                                                  const KvGePoint2d& middle, double reach,
+                                                                  std::size_t most);
+
+} // namespace ZeltShape
