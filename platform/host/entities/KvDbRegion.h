@@ -106,6 +106,9 @@ public:
         /// the one it is in; null until known.
         RunOrbit* orbit = nullptr;
         std::uint32_t orbitStep = 0;
+        /// Whether the union that made the run left it standing at that state, its arcs at the state's
+        /// bulges and the corners beside it as the orbit saw them, so that it need not be looked at again.
+        bool isOnOrbit = false;
     };
 
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.

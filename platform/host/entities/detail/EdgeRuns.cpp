@@ -67,7 +67,8 @@ EdgeRun RunOfEdge(const Loop& loop, std::size_t edge)
             staysWhole ? 0U : 1U,
             !staysWhole || IsPlainLine(loop[edge].bulge),
             nullptr,
-            0};
+            0,
+            false};
 }
 
 /// The box round the edges of the run that stay whole, and how far their arcs stray from their chords.
@@ -106,6 +107,7 @@ void Join(EdgeRun& run, const EdgeRun& next, const Loop& loop)
     run.staysWhole = run.staysWhole && next.staysWhole;
     run.orbit = nullptr;
     run.orbitStep = 0;
+    run.isOnOrbit = false;
 }
 
 Box BoxOfRuns(const std::vector<EdgeRun>& runs)

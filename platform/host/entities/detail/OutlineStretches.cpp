@@ -265,10 +265,14 @@ std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep, const std::vector<E
 /// Whether an edge of `kept`, by rising index, lies in the run or next to it, round the outline's end.
 bool IsKeptAround(const std::vector<std::size_t>& kept, const EdgeRun& run, std::size_t count)
 {
-    const auto isKept = [&](std::size_t edge) { return std::ranges::binary_search(kept, edge); };
-    const auto within = std::ranges::lower_bound(kept, run.first);
-    return (within != kept.end() && *within < run.first + run.count) ||
-           isKept((run.first + count - 1) % count) || isKept((run.first + run.count) % count);
+    if (kept.empty())
+        return false;
+    // The edges from the one before the run to the one after it, but for those beyond the outline's ends.
+    const std::size_t from = run.first > 0 ? run.first - 1 : 0;
+    const std::size_t to = std::min(run.first + run.count, count - 1);
+    const auto around = std::ranges::lower_bound(kept, from);
+    return (around != kept.end() && *around <= to) || (run.first == 0 && kept.back() == count - 1) ||
+           (run.first + run.count == count && kept.front() == 0);
 }
 
 /// Gives as their arcs the runs of `toKeep` that step along their orbits but lie in or next to kept edges,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -77,6 +78,7 @@ EdgeRun Bare(const EdgeRun& run)
     bare.first = 0;
     bare.orbit = nullptr;
     bare.orbitStep = 0;
+    bare.isOnOrbit = false;
     return bare;
 }
 
@@ -94,6 +96,14 @@ bool IsAt(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit, std::s
             return false;
     }
     return true;
+}
+
+/// Whether the run, put in the outline at a state of the orbit with its arcs at that state's bulges and the
+/// corners beside it as they were, stands there: where its edges that do not stay whole are the orbit's
+/// arcs, as a run of an arc that now stays whole is not.
+bool IsWholeState(const EdgeRun& run, const RunOrbit& orbit)
+{
+    return run.unsteady == orbit.arcs.size();
 }
 
 /// The state after `step`, where it is known.
@@ -216,12 +226,12 @@ std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::St
 
 bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run)
 {
-    return run.orbit && IsAt(outline, run, *run.orbit, run.orbitStep);
+    return run.orbit && (run.isOnOrbit || IsAt(outline, run, *run.orbit, run.orbitStep));
 }
 
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run)
 {
-    return run.orbit && run.orbit->comesRoundTo && IsAt(outline, run, *run.orbit, run.orbitStep);
+    return run.orbit && run.orbit->comesRoundTo && StandsOnItsOrbit(outline, run);
 }
 
 NextBulges::NextBulges(const EdgeRun& run)
@@ -253,6 +263,7 @@ EdgeRun SteppedAlongItsOrbit(const EdgeRun& run, std::size_t first)
     moved.first = first;
     moved.orbit = run.orbit;
     moved.orbitStep = static_cast<std::uint32_t>(next);
+    moved.isOnOrbit = IsWholeState(moved, *run.orbit);
     return moved;
 }
 
@@ -263,6 +274,7 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
     const auto to = std::ranges::lower_bound(from, steps.end(), run.first + run.count, {}, &ArcStep::edge);
     const std::span<const ArcStep> inRun(from, to);
     moved.orbit = nullptr;
+    moved.isOnOrbit = false;
     if (inRun.size() != run.unsteady || !AreArcsBetweenLines(outline, inRun))
         return;
     RunOrbit* orbit = run.orbit;
@@ -288,6 +300,7 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
     if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
         moved.orbit = orbit;
         moved.orbitStep = static_cast<std::uint32_t>(*next);
+        moved.isOnOrbit = IsWholeState(moved, *orbit);
     }
 }
 
@@ -300,10 +313,12 @@ void KeepOrbitsOf(KvDbRegion::ArcBulges& table, const std::vector<EdgeRun>& runs
             pointedTo.push_back(run.orbit);
     }
     std::ranges::sort(pointedTo);
-    // Both rise by address: each orbit kept is found where the last was left off.
+    // Both rise by address: each orbit is looked for from where the last was left off, one by one, as the
+    // table keeps few that no run points to.
     auto next = pointedTo.begin();
     std::erase_if(table.runOrbits, [&](const std::shared_ptr<RunOrbit>& orbit) {
-        next = std::ranges::lower_bound(next, pointedTo.end(), orbit.get());
+        while (next != pointedTo.end() && std::ranges::less{}(*next, orbit.get()))
+            ++next;
         return next == pointedTo.end() || *next != orbit.get();
     });
 }

@@ -46,8 +46,8 @@ namespace Near {
 using RunOrbit = KvDbRegion::RunOrbit;
 
 /// Whether the run stands at the state of its orbit that its note says: each edge of it that does not stay
-/// whole is then one of the orbit's arcs.
-bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
+/// whole is then one of the orbit's arcs. Told at once where the union that made the run left it there.
+KVDBENT_EXPORT bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
 
 /// Whether the run `StandsOnItsOrbit`, and its orbit comes round: an overlay that nothing comes near then
 /// steps it on to the next state.

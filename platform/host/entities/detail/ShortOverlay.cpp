@@ -100,6 +100,8 @@ struct Piece
 std::vector<Piece> PiecesOf(const Loop& loop, const Loop& outline, const std::vector<ChordsAt>& found)
 {
     std::vector<Piece> pieces;
+    // No more than one for each corner of the loop.
+    pieces.reserve(loop.size());
     std::size_t at = 0;
     auto next = found.begin();
     for (std::size_t corner = 0; corner < loop.size();) {
@@ -338,8 +340,12 @@ std::vector<EdgeRun> RunsAfter(const Loop& loop, const std::vector<EdgeRun>& run
                 kept.push_back(SteppedAlongItsOrbit(run, first));
                 return;
             }
+            // A run that stays lies within its stretch, whose corners, and the ends of the kept edges on
+            // either side, the overlay gave back as they were: a run that its step leaves on its orbit stands
+            // there.
             EdgeRun moved = run;
             moved.first = first;
+            moved.isOnOrbit = false;
             if (StepsWithin(steps, run.first, run.first + run.count)) {
                 moved = WithArcsStepped(loop, moved, run, steps);
                 NoteStepAlongOrbit(before, run, moved, steps, table,

@@ -49,6 +49,7 @@ public:
         m_run = moved;
     }
 
+    const KvDbRegion::Loop& loop() const { return m_loop; }
     const EdgeRun& run() const { return m_run; }
 
 private:
@@ -133,5 +134,25 @@ TEST(RunOrbits, AnOrbitComesRoundAtItsLastStateButNoLater)
         stepping.stepTo(c.last);
         EXPECT_EQ(StepOf(stepping.run()), c.step);
         EXPECT_EQ(ComesRoundTo(stepping.run()), c.step);
+    }
+}
+
+TEST(RunOrbits, ARunNotedOnItsOrbitStandsThereUnlessItsArcNowStaysWhole)
+{
+    const struct
+    {
+        const char* name;
+        double bulge;
+        bool stands;
+    } cases[] = {
+        {"the arc steps on to another half circle", BulgeNumber(1), true},
+        {"the arc comes out straight, and so stays whole", 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SteppingRun stepping(BulgeNumber(0));
+        stepping.stepTo(c.bulge);
+        ASSERT_EQ(StepOf(stepping.run()), 1u);
+        EXPECT_EQ(Near::StandsOnItsOrbit(stepping.loop(), stepping.run()), c.stands);
     }
 }
