@@ -101,6 +101,10 @@ enum class Fallback
     /// A far hole, placed hole by hole, is taken for one that finds no face of the result to go into, and
     /// the boolean works on the whole body.
     holePlaced,
+    /// The half-edges of the body that the blocks of a long loop tell a chord made from the start begins and
+    /// ends at are taken for others than those that the mesh copies, and its stretch goes in half-edge by
+    /// half-edge.
+    chordCopies,
 };
 
 /// The fallback armed, until it is taken.
