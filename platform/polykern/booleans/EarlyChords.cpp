@@ -112,7 +112,8 @@ std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(in
         const Edge* firstEdge = blocks.bodyEdgeAt(first);
         const Edge* lastEdge = blocks.bodyEdgeAt(last);
         if (m_input.mesh.edges[first].marks != &firstEdge->marks() ||
-            m_input.mesh.edges[last].marks != &lastEdge->marks())
+            m_input.mesh.edges[last].marks != &lastEdge->marks() ||
+            faults::takesFallback(faults::Fallback::chordCopies))
             return std::nullopt;
         return std::pair(firstEdge, lastEdge);
     }

@@ -166,7 +166,7 @@ private:
             const FarGroups::Hole& hole = m_groupHoles[number];
             Holder& holder = holderOf(hole.holder, hole.hole.face);
             const Face* target = isEachPlaced ? targetOf(holder, hole.hole) : nullptr;
-            if (!target) {
+            if (!target || faults::takesFallback(faults::Fallback::holePlaced)) {
                 isEachPlaced = false;
                 return;
             }

@@ -65,7 +65,7 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFra
             break;
         edge = edge->next();
     }
-    if (edge != last)
+    if (edge != last || faults::takesFallback(faults::Fallback::chordStretches))
         return std::nullopt;
     sums.doubled = sums.doubled - doubledAreaOf(sums.origin, first->point(), last->endPoint());
     sums.box.add(last->endPoint().asVector());
@@ -94,8 +94,6 @@ void noteBlocksOfStretches(const FramedBody& made, const NearFacesFrame& frame, 
 std::optional<std::vector<SplicedRun>> splicedRunsOf(const FramedBody& made, const NearFacesFrame& frame,
                                                      const Body& body, NearFacesIndex& index)
 {
-    if (!made.chords.empty() && faults::takesFallback(faults::Fallback::chordStretches))
-        return std::nullopt;
     noteBlocksOfStretches(made, frame, body, index);
     std::vector<SplicedRun> spliced;
     spliced.reserve(made.chords.size());

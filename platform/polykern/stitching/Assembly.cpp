@@ -247,7 +247,7 @@ FramedBody stitchFramed(Mesh& mesh, double tolerance, const IsClearOfChanges& is
     std::vector<Edge*> edges;
     const FramedRuns runs(mesh, isClear);
     std::optional<Body> body;
-    if (!runs.isEmpty() && !faults::takesFallback(faults::Fallback::framedRuns))
+    if (!runs.isEmpty())
         body = stitchPinched(runs, tolerance, edges);
     if (body)
         return framedBodyOf(std::move(*body), mesh, frame, edges, &runs);

@@ -1,5 +1,6 @@
 #include "detail/FramedRuns.h"
 
+#include "PolykernFaults.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
@@ -272,7 +273,8 @@ std::optional<std::vector<Edge*>> FramedRuns::edgesOf(const std::vector<Edge*>& 
     }
     for (const Run& run : m_runs) {
         const Edge* chord = edges[run.faceFirst];
-        if (!chord || chord->partner() != edges[run.frameFirst])
+        if (!chord || chord->partner() != edges[run.frameFirst] ||
+            faults::takesFallback(faults::Fallback::framedRuns))
             return std::nullopt;
     }
     return edges;

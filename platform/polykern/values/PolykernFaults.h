@@ -53,10 +53,12 @@ enum class Fallback
     /// cross the box's border cleanly, and the plane is overlaid whole.
     clippedSections,
     /// The stitching of a boolean on the faces near the tool, with the runs of faces back to back with the
-    /// frame pinched, fails or reaches farther than the weld, and the whole mesh is stitched.
+    /// frame pinched, fails, reaches farther than the weld or pairs a chord with another than its run's
+    /// half-edge of the frame, here the last, and the whole mesh is stitched.
     framedRuns,
     /// A chord of the faces that a boolean on the faces near the tool made stands for no stretch of a near
-    /// face's loop without bridges, and the boolean works on the whole body.
+    /// face's loop without bridges, here one that ends elsewhere than where the chord does, and the boolean
+    /// works on the whole body.
     chordStretches,
     /// An attempt of the boolean at one tolerance gives a body that its checks must refuse, here one turned
     /// inside out, and the next tolerance is tried.
@@ -96,6 +98,13 @@ enum class Fallback
     /// its loop is taken for one that holds the start after its first half-edge, and the half-edges of that
     /// block are blocked afresh.
     blockHoldingStart,
+    /// A far hole, placed hole by hole, is taken for one that finds no face of the result to go into, and
+    /// the boolean works on the whole body.
+    holePlaced,
+    /// The half-edges of the body that the blocks of a long loop tell a chord made from the start begins and
+    /// ends at are taken for others than those that the mesh copies, and its stretch goes in half-edge by
+    /// half-edge.
+    chordCopies,
 };
 
 /// The fallback armed, until it is taken.

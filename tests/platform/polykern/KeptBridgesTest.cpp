@@ -126,15 +126,17 @@ TEST(KeptBridges, FacesSplitByASlotTakeTheirHolesBackMendedOrBridgedAfresh)
 {
     // A slot between two columns of holes splits the top and the bottom in two, so the far holes are placed
     // hole by hole. Each half takes its holes back, mended from the bridges kept; where a piece is taken for
-    // going into two faces, both are bridged afresh. Either way the slab is what geometry says, bridged as
-    // soundly as a slab bridged afresh.
+    // going into two faces, both are bridged afresh, and where a hole is taken for finding no face, the
+    // whole body is worked on. Each way the slab is what geometry says, bridged as soundly as a slab bridged
+    // afresh.
     const Body slab = Drilled(SlabWithAGridOfHoles());
     const Body slot = Box({4900, -10, -1}, {5100, kSlabSide + 10, kThickness + 1});
     Body fresh = Forgetful(slab);
     fresh -= slot;
     const double holes = kGridSide * kGridSide * FacetedArea(100, 8) * kThickness;
     const double volume = (kSlabSide - 200) * kSlabSide * kThickness - holes;
-    for (const faults::Fallback fallback : {faults::Fallback::none, faults::Fallback::pieceInOneFace}) {
+    for (const faults::Fallback fallback :
+         {faults::Fallback::none, faults::Fallback::pieceInOneFace, faults::Fallback::holePlaced}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body cut = slab;
         if (fallback == faults::Fallback::none)

@@ -310,8 +310,9 @@ testing::AssertionResult HasTheLoopsOf(const Body& body, const Body& other)
 
 // However the blocks came to lie along the loops, a cut makes the same faces as on a body whose blocks are
 // made afresh, loop for loop. So it does where the blocks don't tell where a chord made from the start
-// begins and ends, which the face's loop is walked for, where a block taken over is measured again, or
-// where one near the start of a face's loop is blocked afresh.
+// begins and ends, which the face's loop is walked for, where the half-edges they tell are taken for others
+// than the mesh copies, so that the stretch goes in half-edge by half-edge, where a block taken over is
+// measured again, or where one near the start of a face's loop is blocked afresh.
 TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
 {
     Body kept = NotchedBar();
@@ -322,8 +323,8 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
     const Body slot = Box({1450, -10, -10}, {1470, 210, kHeight + 10});
     afresh -= slot;
     for (const faults::Fallback fallback :
-         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::blockTakenOver,
-          faults::Fallback::blockHoldingStart}) {
+         {faults::Fallback::none, faults::Fallback::chordEndsInBlocks, faults::Fallback::chordCopies,
+          faults::Fallback::blockTakenOver, faults::Fallback::blockHoldingStart}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body cut = kept;
         if (fallback == faults::Fallback::none)

@@ -137,5 +137,17 @@ TEST(ClipSegment, RefusesASegmentThatPassesNearTheBorderButWhereItCrossesIt)
     }
 }
 
+// With no clearance, a cut must fall on the border itself. Rounding leaves the cut of this segment through
+// the left side a hair inside the box, on no side, and the segment is refused rather than given a place
+// along the border that no side holds.
+TEST(ClipSegment, RefusesACutThatRoundingMovesOffTheBorderWithNoClearance)
+{
+    const Point2d start{-3.3, 22.7};
+    const Point2d end{43.9, 49.6};
+    const double share = -start.x / (end.x - start.x);
+    ASSERT_GT(start.x + (end.x - start.x) * share, 0.0);
+    EXPECT_FALSE(clipSegment(start, end, BoxOf({0, 0}, {100, 100}), 0.0));
+}
+
 } // namespace
 } // namespace Polykern
