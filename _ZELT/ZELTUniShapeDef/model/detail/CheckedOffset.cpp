@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -134,32 +135,105 @@ std::optional<Vertices> OutsideOfShiftedEdges(const Vertices& outline, double ar
     return outside;
 }
 
-/// The outline round the inside of the edges of `outline`, of doubled signed area `area`, shifted inwards
-/// by `shrink`, closed by repetition, and how far rounding may have moved each of its vertices: from the
-/// first stretch of a shifted edge that runs the way of the edge and lies within the outline at least the
-/// distance from its edges, as those that bound what is left do. None where no stretch does or it cannot
-/// be traced.
-std::optional<TracedOutline> InsideOfShiftedEdges(const Vertices& outline, double area, double shrink)
+/// A closed chain of chords traced round, how far rounding may have moved each of its corners, and the
+/// edge of the outline whose shifted line each chord lies on, by chord, or -1 where it lies on none.
+struct ShiftedChain
+{
+    Vertices corners;
+    std::vector<double> rounding;
+    std::vector<int> edgeOf;
+};
+
+/// The chords between the corners of a ring of `corners`, without the closing repeat, moved along their
+/// mitres so that each edge is shifted to its left by `shift`; each lies on the line of its edge.
+ShiftedChain ChordsBetweenMitres(const Vertices& corners, double shift)
+{
+    ShiftedChain chain{ShiftedLeft(corners, shift, false).corners, {}, {}};
+    chain.rounding = MitreRounding(corners, chain.corners, shift);
+    chain.edgeOf.resize(corners.size());
+    std::iota(chain.edgeOf.begin(), chain.edgeOf.end(), 0);
+    return chain;
+}
+
+/// Whether the edges of a ring into and out of a corner, `edgeIn` and `edgeOut`, part where both are
+/// shifted to their left by `shift`, so that their lines meet in the mitre beyond both, rather than
+/// overlap.
+bool ShiftedEdgesPart(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, double shift)
+{
+    const double turn = edgeIn.crossProduct(edgeOut);
+    return shift * turn < 0.0 || (turn == 0.0 && edgeIn.dotProduct(edgeOut) > 0.0);
+}
+
+/// The edges of a ring of `corners`, without the closing repeat, each shifted to its left by `shift` from
+/// its start to its end: where the shifted edges of a corner part, both run on along their lines to the
+/// mitre; where they overlap, the end of the one is joined to the start of the other by a chord that lies
+/// on neither line. Unlike the chords between the mitres, none of them runs against its edge where the
+/// mitre of a sharp corner overshoots the edges beside it.
+ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift)
+{
+    const Vertices mitres = ShiftedLeft(corners, shift, false).corners;
+    const std::vector<double> mitreRounding = MitreRounding(corners, mitres, shift);
+    const int size = static_cast<int>(corners.size());
+    ShiftedChain chain;
+    chain.corners.reserve(2 * corners.size());
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGePoint2d& point = corners[index].point;
+        const KvGeVector2d edgeIn = point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - point;
+        if (ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
+            chain.corners.push_back(mitres[index]);
+            chain.rounding.push_back(mitreRounding[index]);
+        } else {
+            chain.corners.push_back({point + edgeIn.perpVector().normal() * shift});
+            chain.rounding.push_back(0.0);
+            chain.edgeOf.push_back(-1);
+            chain.corners.push_back({point + edgeOut.perpVector().normal() * shift, corners[index].bulge});
+            chain.rounding.push_back(0.0);
+        }
+        chain.edgeOf.push_back(index);
+    }
+    return chain;
+}
+
+/// The outline round the inside of `chain`, the edges of `outline`, of doubled signed area `area`,
+/// shifted inwards by `shrink`, closed by repetition, and how far rounding may have moved each of its
+/// vertices: from the first stretch of a chord on the shifted line of an edge that runs the way of the
+/// edge and lies within the outline at least the distance from its edges, as those that bound what is
+/// left do. None where no stretch does or it cannot be traced.
+std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices& outline, double area,
+                                      double shrink)
 {
     const bool runsCounterClockwise = area > 0.0;
-    const Vertices corners(outline.begin(), outline.end() - 1);
-    const double shift = runsCounterClockwise ? shrink : -shrink;
-    const Vertices shifted = ShiftedLeft(corners, shift, false).corners;
-    const int size = static_cast<int>(corners.size());
+    const int size = static_cast<int>(chain.corners.size());
     OutlineEdges edges(outline);
-    const auto boundsWhatIsLeft = [&](int edge, const KvGePoint2d& middle) {
-        const int next = edge + 1 < size ? edge + 1 : 0;
-        const KvGeVector2d way = corners[next].point - corners[edge].point;
-        const KvGeVector2d shiftedWay = shifted[next].point - shifted[edge].point;
+    const auto boundsWhatIsLeft = [&](int chord, const KvGePoint2d& middle) {
+        const int edge = chain.edgeOf[chord];
+        if (edge < 0)
+            return false;
+        const KvGeVector2d way = outline[edge + 1].point - outline[edge].point;
+        const KvGeVector2d shiftedWay =
+            chain.corners[chord + 1 < size ? chord + 1 : 0].point - chain.corners[chord].point;
         return way.dotProduct(shiftedWay) > 0.0 && LiesClearWithin(edges, middle, shrink);
     };
-    std::optional<TracedOutline> inside = InnerBoundaryOf(shifted, runsCounterClockwise, boundsWhatIsLeft,
-                                                          MitreRounding(corners, shifted, shift));
+    std::optional<TracedOutline> inside =
+        InnerBoundaryOf(chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding);
     if (inside && !inside->corners.empty()) {
         inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
         inside->rounding.push_back(inside->rounding.front());
     }
     return inside;
+}
+
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, traced round the inside
+/// of `chain`, its shifted edges, where that is every point at least the distance inside the outline.
+std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& outline, double area,
+                                     double shrink)
+{
+    std::optional<TracedOutline> inside = InsideOf(chain, outline, area, shrink);
+    if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
+        return std::move(inside->corners);
+    return std::nullopt;
 }
 
 } // namespace
@@ -182,10 +256,12 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
 {
-    std::optional<TracedOutline> inside = InsideOfShiftedEdges(outline, area, shrink);
-    if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
-        return std::move(inside->corners);
-    return std::nullopt;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    const double shift = area > 0.0 ? shrink : -shrink;
+    std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
+    if (!shrunk)
+        shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
+    return shrunk;
 }
 
 } // namespace ZeltShape

@@ -20,8 +20,10 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// inside of those edges, closed by repetition, from the first stretch of them that runs the way of its
 /// edge and lies within the outline at least the distance from its edges; where that one runs round the
 /// outline's way, lies within the outline with each of its vertices at least the distance from the
-/// outline's edges, and keeps the distance from each vertex of the outline. None otherwise, as where the
-/// outline is nowhere wide enough. Where the shrink splits the outline, only the part traced first stands.
+/// outline's edges, and keeps the distance from each vertex of the outline. Traced round the chords between
+/// the shifted corners, or, where that finds none such, as where the mitre of a sharp corner overshoots its
+/// neighbours, round the shifted edges themselves. None otherwise, as where the outline is nowhere wide
+/// enough. Where the shrink splits the outline, only the part traced first stands.
 /// Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 

@@ -865,6 +865,44 @@ TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
     }
 }
 
+TEST(ContourOffset, ShrinkWhoseSharpCornersOvershootTheirNeighboursKeepsTheRoomBetweenThem)
+{
+    // Ten corners by turns far from and near the middle, shrunk by nearly 13: the mitres of the sharp
+    // corners overshoot the corners beside them, so that most chords between the shifted corners run
+    // against their edges. A point below and left of the middle lies more than 13 from every edge, so
+    // something stands, the distance inside the outline: about that point, or about another such, as the
+    // room falls in pieces of which one stands.
+    const Outline outline = Closed({{10.61, 0},
+                                    {31.76, -23.08},
+                                    {2.65, -8.15},
+                                    {-12.49, -38.44},
+                                    {-20.38, -14.8},
+                                    {-34.61, 0},
+                                    {-11.76, 8.54},
+                                    {-7.31, 22.5},
+                                    {11.37, 34.98},
+                                    {22.65, 16.46}});
+    const KvGePoint2d roomy(-10.9, -5.4);
+    ASSERT_GT(DistanceToChords(roomy, outline), 13.3);
+    for (const double distance : {12.5, 12.7}) {
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline corners = outline;
+                if (reversed)
+                    std::ranges::reverse(corners);
+                ZELTContour contour = hole ? Hole(corners) : Outer(corners);
+                contour.enlargeBy(hole ? distance : -distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = "by " + std::to_string(distance) + (hole ? ", hole" : "") +
+                                         (reversed ? ", reversed" : "");
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, outline, distance))
+                    << name << testing::PrintToString(shrunk);
+            }
+        }
+    }
+}
+
 namespace {
 
 /// How far rounding may move a corner at the end of a mitre a thousand long, shifted by a few thousandths.
