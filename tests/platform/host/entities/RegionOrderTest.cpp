@@ -1530,3 +1530,30 @@ TEST(RegionOrder, HolesClosedAtAPinchInAnyOrderGiveWhatAnOverlayOfAllGives)
         }
     }
 }
+
+TEST(RegionOrder, ChainsOfHolesThatTouchAtCornersInALargeGridGiveWhatAnOverlayOfAllGives)
+{
+    // A grid of 16 by 16 cells of 10, about one in six left empty, united in random order. Empty cells
+    // that touch at corners make chains of holes, each passing through the corners that it shares with the
+    // next; what lies round a chain changes as the cells beside it come, a face touching it at a corner and
+    // then merging with the face round it. With seed 16, a chain of four holes comes back from one overlay
+    // as it went in, while other loops lie near it, and from a later one in another order.
+    constexpr int kSide = 16;
+    for (const unsigned seed : {16U, 1U}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::vector<std::pair<int, int>> cells;
+        for (int index = 0; index < kSide * kSide; ++index) {
+            if (random() % 6 != 0)
+                cells.emplace_back(index % kSide, index / kSide);
+        }
+        std::ranges::shuffle(cells, random);
+        KvDbRegion region;
+        for (const auto& [column, row] : cells) {
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(10 * column, 10 * row, 10, 10)));
+            if (HasFatalFailure())
+                return;
+        }
+        EXPECT_NEAR(AreaOf(region), 100.0 * static_cast<double>(cells.size()), 1e-9);
+    }
+}
