@@ -355,7 +355,9 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
 }
 
 /// Which edges are arcs of the steps or of the runs that step along their orbits, told without looking for
-/// them.
+/// them. `IsClearAndWhole` asks only about the edges it walks and those beside them: a run that steps along
+/// its orbit and turns clearly beside its edges that stay whole is not walked, so of its arcs only those at
+/// its ends are marked.
 class SteppingEdges
 {
 public:
@@ -372,8 +374,16 @@ public:
         for (const std::size_t index : orbiting) {
             const EdgeRun& run = runs[index];
             m_orbitingFirsts.push_back(run.first);
-            for (const std::uint32_t arc : run.orbit->arcs)
-                m_isStepping[run.first + arc] = 1;
+            const std::vector<std::uint32_t>& arcs = run.orbit->arcs;
+            if (!run.turnsClearlyBesideWhole) {
+                for (const std::uint32_t arc : arcs)
+                    m_isStepping[run.first + arc] = 1;
+                continue;
+            }
+            if (arcs.front() == 0)
+                m_isStepping[run.first] = 1;
+            if (arcs.back() + 1 == run.count)
+                m_isStepping[run.first + arcs.back()] = 1;
         }
     }
 
