@@ -23,8 +23,8 @@ struct KvDbRegion::RunOrbit
     struct State
     {
         EdgeRun run;
-        /// Mixed from the bits of the bulges of its arcs, so that states whose hashes differ are told apart at
-        /// once.
+        /// Mixed from the bits of the bulges of its arcs, so that states whose hashes differ are told apart
+        /// at once.
         std::uint64_t hash = 0;
     };
 
