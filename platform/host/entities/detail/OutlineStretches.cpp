@@ -280,7 +280,8 @@ public:
         const std::size_t to = std::min(run.first + run.count, m_count - 1);
         while (m_next != m_kept.end() && *m_next < from)
             ++m_next;
-        return (m_next != m_kept.end() && *m_next <= to) || (run.first == 0 && m_kept.back() == m_count - 1) ||
+        return (m_next != m_kept.end() && *m_next <= to) ||
+               (run.first == 0 && m_kept.back() == m_count - 1) ||
                (run.first + run.count == m_count && m_kept.front() == 0);
     }
 

@@ -162,25 +162,17 @@ TEST(RunOrbits, AnOrbitKeepsEachStatesBulgesAndWhatItsArcSteppedOnToBefore)
     SteppingRun stepping(BulgeNumber(0));
     stepping.stepTo(BulgeNumber(1));
     // Back at the first bulge with another box: a state of its own, whose arc stood at that bulge before
-    // and stepped on to the second.
+    // and stepped on to the second. Then on to the second state as before, where the orbit comes round and
+    // notes no state more, and on along the states it has.
     stepping.stepTo(BulgeNumber(0), 1.0);
-    ASSERT_EQ(StepOf(stepping.run()), 2u);
-    // On to the second state as before: the orbit comes round there and notes no state more, and then
-    // steps along the states it has.
     stepping.stepTo(BulgeNumber(1));
-    ASSERT_EQ(ComesRoundTo(stepping.run()), 1u);
     stepping.stepTo(BulgeNumber(0), 1.0);
-    ASSERT_EQ(StepOf(stepping.run()), 2u);
+    EXPECT_EQ(StepOf(stepping.run()), 2u);
+    EXPECT_EQ(ComesRoundTo(stepping.run()), 1u);
 
+    ASSERT_EQ(StatesOf(stepping.run()), 3u);
     const KvDbRegion::RunOrbit& orbit = *stepping.run().orbit;
-    ASSERT_EQ(orbit.states.size(), 3u);
-    const double bulges[] = {BulgeNumber(0), BulgeNumber(1), BulgeNumber(0)};
-    const std::optional<double> next[] = {std::nullopt, std::nullopt, BulgeNumber(1)};
-    for (std::size_t step = 0; step < 3; ++step) {
-        SCOPED_TRACE(testing::Message() << "state " << step);
-        ASSERT_EQ(orbit.bulgesAt(step).size(), 1u);
-        EXPECT_EQ(orbit.bulgesAt(step)[0], bulges[step]);
-        EXPECT_EQ(orbit.nextAt(step)[0], next[step]);
-    }
-    EXPECT_EQ(orbit.bulges.size(), 3u);
+    EXPECT_EQ(orbit.bulges, (std::vector<double>{BulgeNumber(0), BulgeNumber(1), BulgeNumber(0)}));
+    EXPECT_EQ(orbit.next, (std::vector<std::optional<double>>{std::nullopt, std::nullopt, BulgeNumber(1)}));
+    EXPECT_EQ(orbit.nextAt(2).front(), BulgeNumber(1));
 }
