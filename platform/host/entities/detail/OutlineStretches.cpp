@@ -262,18 +262,35 @@ std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep, const std::vector<E
     return least > 2 ? least - 2 : 0;
 }
 
-/// Whether an edge of `kept`, by rising index, lies in the run or next to it, round the outline's end.
-bool IsKeptAround(const std::vector<std::size_t>& kept, const EdgeRun& run, std::size_t count)
+/// Whether an edge of `kept`, by rising index, lies in a run or next to it, round the outline's end, asked of
+/// runs by rising first edge: one walk along `kept` answers for all of them.
+class KeptAround
 {
-    if (kept.empty())
-        return false;
-    // The edges from the one before the run to the one after it, but for those beyond the outline's ends.
-    const std::size_t from = run.first > 0 ? run.first - 1 : 0;
-    const std::size_t to = std::min(run.first + run.count, count - 1);
-    const auto around = std::ranges::lower_bound(kept, from);
-    return (around != kept.end() && *around <= to) || (run.first == 0 && kept.back() == count - 1) ||
-           (run.first + run.count == count && kept.front() == 0);
-}
+public:
+    KeptAround(const std::vector<std::size_t>& kept, std::size_t count)
+        : m_kept(kept), m_count(count), m_next(kept.begin())
+    {}
+
+    bool operator()(const EdgeRun& run)
+    {
+        if (m_kept.empty())
+            return false;
+        // The edges from the one before the run to the one after it, but for those beyond the outline's ends.
+        const std::size_t from = run.first > 0 ? run.first - 1 : 0;
+        const std::size_t to = std::min(run.first + run.count, m_count - 1);
+        while (m_next != m_kept.end() && *m_next < from)
+            ++m_next;
+        return (m_next != m_kept.end() && *m_next <= to) ||
+               (run.first == 0 && m_kept.back() == m_count - 1) ||
+               (run.first + run.count == m_count && m_kept.front() == 0);
+    }
+
+private:
+    const std::vector<std::size_t>& m_kept;
+    std::size_t m_count;
+    /// The first kept edge that may lie round the runs still to be asked about.
+    std::vector<std::size_t>::const_iterator m_next;
+};
 
 /// Gives as their arcs the runs of `toKeep` that step along their orbits but lie in or next to kept edges,
 /// where an arc steps only as `KeepStepsBesideKept` lets it; answers whether there were any. The runs that
@@ -281,12 +298,17 @@ bool IsKeptAround(const std::vector<std::size_t>& kept, const EdgeRun& run, std:
 bool GiveKeptRunsAsArcs(std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeRun>& runs,
                         const std::vector<std::size_t>& kept, std::size_t count)
 {
-    const auto isKeptAround = [&](const EdgeToKeep& keep) {
-        return keep.orbiting != kNoRun && IsKeptAround(kept, runs[keep.orbiting], count);
+    // Each pass along `toKeep`, which rises, walks along `kept` once.
+    const auto isKeptAround = [&runs](KeptAround& around) {
+        return [&runs, &around](const EdgeToKeep& keep) {
+            return keep.orbiting != kNoRun && around(runs[keep.orbiting]);
+        };
     };
-    if (std::ranges::none_of(toKeep, isKeptAround))
+    KeptAround any(kept, count);
+    if (std::ranges::none_of(toKeep, isKeptAround(any)))
         return false;
-    toKeep = WithArcsGiven(toKeep, runs, isKeptAround);
+    KeptAround each(kept, count);
+    toKeep = WithArcsGiven(toKeep, runs, isKeptAround(each));
     return true;
 }
 
@@ -355,7 +377,9 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
 }
 
 /// Which edges are arcs of the steps or of the runs that step along their orbits, told without looking for
-/// them.
+/// them. `IsClearAndWhole` asks only about the edges it walks and those beside them: a run that steps along
+/// its orbit and turns clearly beside its edges that stay whole is not walked, so of its arcs only those at
+/// its ends are marked.
 class SteppingEdges
 {
 public:
@@ -372,8 +396,16 @@ public:
         for (const std::size_t index : orbiting) {
             const EdgeRun& run = runs[index];
             m_orbitingFirsts.push_back(run.first);
-            for (const std::uint32_t arc : run.orbit->arcs)
-                m_isStepping[run.first + arc] = 1;
+            const std::vector<std::uint32_t>& arcs = run.orbit->arcs;
+            if (!run.turnsClearlyBesideWhole) {
+                for (const std::uint32_t arc : arcs)
+                    m_isStepping[run.first + arc] = 1;
+                continue;
+            }
+            if (arcs.front() == 0)
+                m_isStepping[run.first] = 1;
+            if (arcs.back() + 1 == run.count)
+                m_isStepping[run.first + arcs.back()] = 1;
         }
     }
 

@@ -32,7 +32,7 @@ bool IsSameRun(const EdgeRun& one, const EdgeRun& other)
 }
 
 /// The hash of a state whose arcs stand at `bulges`.
-std::uint64_t HashOf(const std::vector<double>& bulges)
+std::uint64_t HashOf(std::span<const double> bulges)
 {
     std::uint64_t hash = bulges.size();
     for (const double bulge : bulges)
@@ -40,10 +40,13 @@ std::uint64_t HashOf(const std::vector<double>& bulges)
     return hash;
 }
 
-bool IsSameState(const RunOrbit::State& one, const RunOrbit::State& other)
+/// Whether the orbit's state `step` is `after`, whose arcs' bulges follow those of the orbit's last state.
+bool IsStateAfterLast(const RunOrbit& orbit, std::size_t step, const RunOrbit::State& after)
 {
-    return one.hash == other.hash && std::ranges::equal(one.bulges, other.bulges, IsSameBits) &&
-           IsSameRun(one.run, other.run);
+    const RunOrbit::State& state = orbit.states[step];
+    return state.hash == after.hash &&
+           std::ranges::equal(orbit.bulgesAt(step), orbit.bulgesAt(orbit.states.size()), IsSameBits) &&
+           IsSameRun(state.run, after.run);
 }
 
 /// The corners beside the run that the overlays of its first and last arcs alone read; see `RunOrbit`.
@@ -87,12 +90,12 @@ bool IsAt(const Loop& outline, const EdgeRun& run, const RunOrbit& orbit, std::s
 {
     if (step >= orbit.states.size() || run.unsteady != orbit.arcs.size())
         return false;
-    const RunOrbit::State& state = orbit.states[step];
-    if (!IsSameRun(state.run, run) || !IsSameBeside(orbit.beside, BesideOf(outline, run)) ||
+    if (!IsSameRun(orbit.states[step].run, run) || !IsSameBeside(orbit.beside, BesideOf(outline, run)) ||
         !AreLinesBeside(outline, run, orbit))
         return false;
+    const std::span<const double> bulges = orbit.bulgesAt(step);
     for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
-        if (!IsSameBits(outline[run.first + orbit.arcs[arc]].bulge, state.bulges[arc]))
+        if (!IsSameBits(outline[run.first + orbit.arcs[arc]].bulge, bulges[arc]))
             return false;
     }
     return true;
@@ -152,18 +155,17 @@ RunOrbit* StartedAt(const Loop& outline, const EdgeRun& run, std::span<const Arc
                     KvDbRegion::ArcBulges& table)
 {
     auto orbit = std::make_shared<RunOrbit>();
-    RunOrbit::State state{Bare(run), {}, {}};
     orbit->arcs.reserve(steps.size());
-    state.bulges.reserve(steps.size());
+    // Room for the first state and the one that a step notes at once.
+    orbit->bulges.reserve(2 * steps.size());
     for (const ArcStep& step : steps) {
         orbit->arcs.push_back(static_cast<std::uint32_t>(step.edge - run.first));
-        state.bulges.push_back(outline[step.edge].bulge);
+        orbit->bulges.push_back(outline[step.edge].bulge);
     }
     orbit->beside = BesideOf(outline, run);
     orbit->leastKeptAfterFirst = LeastKeptAfterFirst(orbit->arcs);
-    state.next.assign(orbit->arcs.size(), std::nullopt);
-    state.hash = HashOf(state.bulges);
-    orbit->states.push_back(std::move(state));
+    orbit->next.assign(orbit->arcs.size(), std::nullopt);
+    orbit->states.push_back({Bare(run), HashOf(orbit->bulges)});
     return Kept(std::move(orbit), table);
 }
 
@@ -184,40 +186,49 @@ RunOrbit* Writable(RunOrbit* orbit, KvDbRegion::ArcBulges& table)
 /// an arc's bulge and its corners tell what it steps on to.
 void NoteNextBulges(RunOrbit& orbit)
 {
-    RunOrbit::State& last = orbit.states.back();
-    last.next.assign(orbit.arcs.size(), std::nullopt);
+    const std::size_t arcs = orbit.arcs.size();
     const std::size_t lastStep = orbit.states.size() - 1;
     const std::size_t from = lastStep > kLookedBack ? lastStep - kLookedBack : 0;
-    for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc) {
+    orbit.next.resize(orbit.states.size() * arcs, std::nullopt);
+    const double* const bulges = orbit.bulges.data();
+    std::optional<double>* const next = orbit.next.data() + lastStep * arcs;
+    for (std::size_t arc = 0; arc < arcs; ++arc) {
+        const double bulge = bulges[lastStep * arcs + arc];
         for (std::size_t earlier = lastStep; earlier-- > from;) {
-            if (IsSameBits(orbit.states[earlier].bulges[arc], last.bulges[arc])) {
-                last.next[arc] = orbit.states[earlier + 1].bulges[arc];
+            if (IsSameBits(bulges[earlier * arcs + arc], bulge)) {
+                next[arc] = bulges[(earlier + 1) * arcs + arc];
                 break;
             }
         }
     }
 }
 
-/// Notes that the run stepped from `step` on to `after`; answers the place of that state, or nothing where
-/// the orbit is given up.
-std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, RunOrbit::State after)
+/// Notes that the run stepped from `step` on to `after`, whose arcs' bulges the orbit holds after those of
+/// its last state; answers the place of that state, or nothing where the orbit is given up. The bulges stay
+/// only where `after` is noted as a state of its own.
+std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, const RunOrbit::State& after)
 {
+    const auto forgetBulges = [&] { orbit.bulges.resize(orbit.states.size() * orbit.arcs.size()); };
     if (const std::optional<std::size_t> next = Successor(orbit, step)) {
-        if (IsSameState(orbit.states[*next], after))
+        const bool isNext = IsStateAfterLast(orbit, *next, after);
+        forgetBulges();
+        if (isNext)
             return next;
         return std::nullopt;
     }
     // Most states are told apart by their hashes alone.
-    const auto known = std::ranges::find_if(orbit.states, [&](const RunOrbit::State& state) {
-        return state.hash == after.hash && IsSameState(state, after);
-    });
-    if (known != orbit.states.end()) {
-        orbit.comesRoundTo = static_cast<std::size_t>(known - orbit.states.begin());
-        return orbit.comesRoundTo;
+    for (std::size_t known = 0; known < orbit.states.size(); ++known) {
+        if (orbit.states[known].hash == after.hash && IsStateAfterLast(orbit, known, after)) {
+            forgetBulges();
+            orbit.comesRoundTo = known;
+            return orbit.comesRoundTo;
+        }
     }
-    if (orbit.states.size() >= kMostOrbitStates)
+    if (orbit.states.size() >= kMostOrbitStates) {
+        forgetBulges();
         return std::nullopt;
-    orbit.states.push_back(std::move(after));
+    }
+    orbit.states.push_back(after);
     NoteNextBulges(orbit);
     return orbit.states.size() - 1;
 }
@@ -238,9 +249,9 @@ NextBulges::NextBulges(const EdgeRun& run)
 {
     const RunOrbit& orbit = *run.orbit;
     if (const std::optional<std::size_t> next = Successor(orbit, run.orbitStep))
-        m_ofNextState = &orbit.states[*next].bulges;
+        m_ofNextState = orbit.bulgesAt(*next).data();
     else
-        m_seenBefore = &orbit.states[run.orbitStep].next;
+        m_seenBefore = orbit.nextAt(run.orbitStep).data();
 }
 
 std::size_t NextStep(const EdgeRun& run)
@@ -251,7 +262,7 @@ std::size_t NextStep(const EdgeRun& run)
 void StepArcsOf(const EdgeRun& run, Loop& loop, std::size_t first)
 {
     const RunOrbit& orbit = *run.orbit;
-    const std::vector<double>& bulges = orbit.states[NextStep(run)].bulges;
+    const std::span<const double> bulges = orbit.bulgesAt(NextStep(run));
     for (std::size_t arc = 0; arc < orbit.arcs.size(); ++arc)
         loop[(first + orbit.arcs[arc]) % loop.size()].bulge = bulges[arc];
 }
@@ -292,12 +303,11 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
         orbit = StartedAt(outline, run, inRun, table);
         step = 0;
     }
-    RunOrbit::State after{Bare(moved), {}, {}};
-    after.bulges.reserve(inRun.size());
+    // The bulges that the run steps on to go where those of a state after the last would.
     for (const ArcStep& arcStep : inRun)
-        after.bulges.push_back(arcStep.stepped);
-    after.hash = HashOf(after.bulges);
-    if (const std::optional<std::size_t> next = Noted(*orbit, step, std::move(after))) {
+        orbit->bulges.push_back(arcStep.stepped);
+    const RunOrbit::State after{Bare(moved), HashOf(orbit->bulgesAt(orbit->states.size()))};
+    if (const std::optional<std::size_t> next = Noted(*orbit, step, after)) {
         moved.orbit = orbit;
         moved.orbitStep = static_cast<std::uint32_t>(*next);
         moved.isOnOrbit = IsWholeState(moved, *orbit);

@@ -12,21 +12,19 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// The states that a run of edges went through, pass after pass, while nothing came near it: the first that
 /// was noted, then each one's successor, while none comes round again, and then where the last's comes to.
 struct KvDbRegion::RunOrbit
 {
-    /// The run as it stood, from corner 0 and without its orbit, and the bulges of its arcs then.
+    /// The run as it stood, from corner 0 and without its orbit.
     struct State
     {
         EdgeRun run;
-        std::vector<double> bulges;
-        /// For each arc that stood at its bulge in an earlier state, the bulge that it stepped on to from
-        /// there.
-        std::vector<std::optional<double>> next;
-        /// Mixed from the bits of `bulges`, so that states whose hashes differ are told apart at once.
+        /// Mixed from the bits of the bulges of its arcs, so that states whose hashes differ are told apart
+        /// at once.
         std::uint64_t hash = 0;
     };
 
@@ -36,9 +34,27 @@ struct KvDbRegion::RunOrbit
     /// arcs alone read.
     std::array<KvGePoint2d, 3> beside{};
     std::vector<State> states;
+    /// The bulges of the arcs at each state, state after state, one for each arc: kept side by side rather
+    /// than with each state, so that noting a state makes no room of its own.
+    std::vector<double> bulges;
+    /// Beside each of those, where the arc stood at that bulge in an earlier state, the bulge that it
+    /// stepped on to from there.
+    std::vector<std::optional<double>> next;
     std::optional<std::size_t> comesRoundTo;
     /// What `Keep` keeps at least for the arcs after the first, round those before them.
     std::size_t leastKeptAfterFirst = 0;
+
+    /// The bulges of the arcs at the state `step`.
+    std::span<const double> bulgesAt(std::size_t step) const
+    {
+        return std::span(bulges).subspan(step * arcs.size(), arcs.size());
+    }
+
+    /// What each arc stepped on to before from its bulge at the state `step`, where that is known.
+    std::span<const std::optional<double>> nextAt(std::size_t step) const
+    {
+        return std::span(next).subspan(step * arcs.size(), arcs.size());
+    }
 };
 
 namespace Near {
@@ -63,15 +79,15 @@ public:
     std::optional<double> operator[](std::size_t arc) const
     {
         if (m_ofNextState)
-            return (*m_ofNextState)[arc];
-        return (*m_seenBefore)[arc];
+            return m_ofNextState[arc];
+        return m_seenBefore[arc];
     }
 
 private:
     /// Those of the state that the run steps on to, where the orbit knows it, or else those that each arc
     /// stepped on to from its bulge before.
-    const std::vector<double>* m_ofNextState = nullptr;
-    const std::vector<std::optional<double>>* m_seenBefore = nullptr;
+    const double* m_ofNextState = nullptr;
+    const std::optional<double>* m_seenBefore = nullptr;
 };
 
 /// The state that the run, which `StepsAlongItsOrbit`, steps on to, and its place in the orbit.

@@ -156,3 +156,23 @@ TEST(RunOrbits, ARunNotedOnItsOrbitStandsThereUnlessItsArcNowStaysWhole)
         EXPECT_EQ(Near::StandsOnItsOrbit(stepping.loop(), stepping.run()), c.stands);
     }
 }
+
+TEST(RunOrbits, AnOrbitKeepsEachStatesBulgesAndWhatItsArcSteppedOnToBefore)
+{
+    SteppingRun stepping(BulgeNumber(0));
+    stepping.stepTo(BulgeNumber(1));
+    // Back at the first bulge with another box: a state of its own, whose arc stood at that bulge before
+    // and stepped on to the second. Then on to the second state as before, where the orbit comes round and
+    // notes no state more, and on along the states it has.
+    stepping.stepTo(BulgeNumber(0), 1.0);
+    stepping.stepTo(BulgeNumber(1));
+    stepping.stepTo(BulgeNumber(0), 1.0);
+    EXPECT_EQ(StepOf(stepping.run()), 2u);
+    EXPECT_EQ(ComesRoundTo(stepping.run()), 1u);
+
+    ASSERT_EQ(StatesOf(stepping.run()), 3u);
+    const KvDbRegion::RunOrbit& orbit = *stepping.run().orbit;
+    EXPECT_EQ(orbit.bulges, (std::vector<double>{BulgeNumber(0), BulgeNumber(1), BulgeNumber(0)}));
+    EXPECT_EQ(orbit.next, (std::vector<std::optional<double>>{std::nullopt, std::nullopt, BulgeNumber(1)}));
+    EXPECT_EQ(orbit.nextAt(2).front(), BulgeNumber(1));
+}
