@@ -494,6 +494,58 @@ TEST(PlanarOverlay, SegmentsInTheGapsBetweenTheLoopsOfTheFocusLeaveTheCellsInThe
     }
 }
 
+/// `outline` turned by 30 degrees about the origin.
+Outline Aslant(Outline outline)
+{
+    const double cosine = std::sqrt(3.0) / 2.0;
+    const double sine = 0.5;
+    for (Point2d& point : outline)
+        point = {cosine * point.x - sine * point.y, sine * point.x + cosine * point.y};
+    return outline;
+}
+
+/// A focus of a row of 64 strips of 200 by 10, 20 apart, turned by 30 degrees, so that the box of each holds
+/// parts of its neighbours; a second channel's octagon in each gap between them, and in front of each strip
+/// a square beyond the focus's box.
+OverlayInput FocusOfStripsAslant()
+{
+    constexpr int kStrips = 64;
+    OverlayInput input;
+    for (int strip = 0; strip < kStrips; ++strip)
+        input.addLoop(Aslant(Rectangle(0, 20 * strip, 200, 20 * strip + 10)), {1, 0});
+    input.focus = {0, static_cast<int>(input.segments.size())};
+    for (int strip = 0; strip < kStrips; ++strip) {
+        if (strip + 1 < kStrips)
+            input.addLoop(Aslant(Octagon(100, 20 * strip + 15, 3)), {0, 1});
+        input.addLoop(Aslant(Rectangle(-30, 20 * strip, -20, 20 * strip + 10)), {0, 1});
+    }
+    return input;
+}
+
+TEST(PlanarOverlay, SegmentsBesideLoopsOfTheFocusAslantToTheAxesLeaveTheCellsInThemAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<Outline> others;
+    } cases[] = {
+        {"nothing more", {}},
+        {"a loop inside a strip, clear of its sides", {Octagon(100, 205, 2)}},
+        {"a loop that crosses a strip's side", {Rectangle(50, 395, 60, 405)}},
+        {"a loop just clear of a strip's side", {Rectangle(50, 610 + 3e-5, 60, 614)}},
+        {"a chain of loops from a strip's end to a square beyond the focus's box",
+         {Rectangle(-5 + 1e-6, 802, 0, 808), Rectangle(-20, 803, -5, 807)}},
+    };
+    for (const auto& row : cases) {
+        OverlayInput input = FocusOfStripsAslant();
+        for (const Outline& other : row.others)
+            input.addLoop(Aslant(other), {0, 1});
+        EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance), input.points.size()),
+                  BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance), input.points.size()))
+            << row.name;
+    }
+}
+
 TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
 {
     OverlayInput input = FocusBesideOctagons(false);
