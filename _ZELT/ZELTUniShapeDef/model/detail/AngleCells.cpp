@@ -17,7 +17,8 @@ constexpr int kMostCells = 64;
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
     : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size(), 1)),
-      m_spans(chords.size()), m_filed(chords.size()), m_placeAside(chords.size(), -1), m_seen(chords.size(), 0)
+      m_spans(chords.size()), m_filed(chords.size()), m_placeAside(chords.size(), -1),
+      m_seen(chords.size(), 0)
 {
     for (int number = 0; number < static_cast<int>(chords.size()); ++number)
         insert(number, {chords[number].startPoint(), chords[number].endPoint()});
