@@ -35,6 +35,7 @@ KvGeLineSeg2d Spoke(int spoke)
 std::vector<KvGeLineSeg2d> SpokesAnd(const std::vector<KvGeLineSeg2d>& extra)
 {
     std::vector<KvGeLineSeg2d> chords;
+    chords.reserve(kSpokes + extra.size());
     for (int spoke = 0; spoke < kSpokes; ++spoke)
         chords.push_back(Spoke(spoke));
     chords.insert(chords.end(), extra.begin(), extra.end());
@@ -54,9 +55,17 @@ bool Finds(const AngleCells& cells, int number, int other)
     return std::ranges::binary_search(Near(cells, number), other);
 }
 
-TEST(AngleCells, SpokesApartAreNotFoundButThoseThatTouchOrRunInLineAre)
+TEST(AngleCells, SpokesApartAreNotFound)
 {
-    const KvGePoint2d beyondTip(100.0, 0.0);
+    const AngleCells cells(SpokesAnd({}), KvGePoint2d(0.0, 0.0), kReach);
+    EXPECT_TRUE(Finds(cells, 0, 1));
+    EXPECT_TRUE(Finds(cells, 0, kSpokes - 1));
+    EXPECT_FALSE(Finds(cells, 0, kSpokes / 2));
+    EXPECT_FALSE(Finds(cells, 0, kSpokes / 4));
+}
+
+TEST(AngleCells, ChordsThatTouchOrRunInLineAreFound)
+{
     const struct
     {
         const char* name;
@@ -76,11 +85,6 @@ TEST(AngleCells, SpokesApartAreNotFoundButThoseThatTouchOrRunInLineAre)
         EXPECT_EQ(Finds(cells, 0, kSpokes), c.near) << c.name;
         EXPECT_EQ(Finds(cells, kSpokes, 0), c.near) << c.name;
     }
-    const AngleCells cells(SpokesAnd({}), KvGePoint2d(0.0, 0.0), kReach);
-    EXPECT_TRUE(Finds(cells, 0, 1));
-    EXPECT_TRUE(Finds(cells, 0, kSpokes - 1));
-    EXPECT_FALSE(Finds(cells, 0, kSpokes / 2));
-    EXPECT_FALSE(Finds(cells, 0, kSpokes / 4));
 }
 
 TEST(AngleCells, ChordsAtTheHalfTurnAreFoundFromEitherSide)
