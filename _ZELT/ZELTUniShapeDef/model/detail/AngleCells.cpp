@@ -13,10 +13,13 @@ namespace {
 /// A chord seen at the angles of more cells than this is kept aside.
 constexpr int kMostCells = 64;
 
+/// A turn is cut into as many cells as there are chords, over this; fewer cells keep fewer chords aside.
+constexpr std::size_t kChordsForEachCell = 8;
+
 } // namespace
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
-    : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size(), 1)),
+    : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size() / kChordsForEachCell, 1)),
       m_spans(chords.size()), m_filed(chords.size()), m_placeAside(chords.size(), -1),
       m_seen(chords.size(), 0)
 {
