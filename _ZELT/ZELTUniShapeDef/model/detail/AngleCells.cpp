@@ -38,7 +38,8 @@ void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& e
 
 std::size_t AngleCells::looks() const
 {
-    std::size_t looks = m_aside.size() * m_spans.size();
+    // Each chord kept aside looks at every chord, and every chord looks at it.
+    std::size_t looks = 2 * m_aside.size() * m_spans.size();
     for (const std::vector<int>& cell : m_cells)
         looks += cell.size() * cell.size();
     return looks;

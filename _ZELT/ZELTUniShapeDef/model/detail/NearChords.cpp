@@ -8,7 +8,7 @@ namespace {
 
 /// Where a search for each chord by their angles would look at more than this part of them, on average, the
 /// angles do not part them.
-constexpr double kMostPartLooked = 1.0 / 4.0;
+constexpr double kMostPartLooked = 1.0 / 6.0;
 
 } // namespace
 
