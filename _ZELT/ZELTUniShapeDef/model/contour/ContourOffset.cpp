@@ -5,9 +5,9 @@
 #include "model/detail/ChainClearance.h"
 #include "model/detail/CheckedOffset.h"
 #include "model/detail/ChordLine.h"
+#include "model/detail/NearChords.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
-#include "model/detail/SegmentGrid.h"
 #include "model/detail/ShiftedCorners.h"
 #include "model/detail/Vertices.h"
 
@@ -172,26 +172,24 @@ enum class LoopRule
 };
 
 /// How many times over the edges that stand are tried one by one, where only those take part, before their
-/// boxes are filed in a grid. Filling a grid costs far more than one round of tries, and the first cuts
-/// by turn often take most of the ring with them, leaving a few edges to try.
+/// chords are filed. Filing them costs far more than one round of tries, and the first cuts by turn often
+/// take most of the ring with them, leaving a few edges to try.
 constexpr std::int64_t kRoundsOneByOne = 8;
 
-/// The grown boxes of the chords of a ring's edges and the chords' lines, by edge, and the grid the boxes
-/// are filed in once it pays.
+/// The grown boxes of the chords of a ring's edges and the chords' lines, by edge, and where the chords are
+/// filed once it pays.
 struct EdgeBoxes
 {
-    /// Files `boxes` in a grid at once, unless only edges that stand take part in the cut.
-    EdgeBoxes(std::vector<SegmentBox> boxes, std::vector<ChordLine> lines, bool onlyStanding)
-        : of(std::move(boxes)), lines(std::move(lines))
-    {
-        if (!onlyStanding)
-            grid.emplace(of);
-    }
+    EdgeBoxes(std::vector<SegmentBox> boxes, std::vector<ChordLine> lines, bool areCrowded)
+        : of(std::move(boxes)), lines(std::move(lines)), areCrowded(areCrowded)
+    {}
 
     std::vector<SegmentBox> of;
     std::vector<ChordLine> lines;
-    std::optional<SegmentGrid> grid;
-    /// How many edges were tried one by one, before there was a grid.
+    /// Whether many of the boxes are expected to meet, as those of long chords that fan out from one place.
+    bool areCrowded;
+    std::optional<NearChords> filed;
+    /// How many edges were tried one by one, before the chords were filed.
     std::int64_t triedOneByOne = 0;
 };
 
@@ -239,8 +237,10 @@ public:
         ChordBoxes chords = grownChordBoxes(room);
         if (chords.areCrowded && chordsKeepClear())
             return;
-        cutOffAtCrossings(EdgeBoxes(std::move(chords.boxes), chordLines(), rule == LoopRule::kTurnAtCrossing),
-                          rule);
+        EdgeBoxes boxes(std::move(chords.boxes), chordLines(), chords.areCrowded);
+        if (rule == LoopRule::kShorterWay)
+            fileChords(boxes);
+        cutOffAtCrossings(std::move(boxes), rule);
     }
 
     /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
@@ -522,8 +522,9 @@ private:
 
     /// The edges but `edge` and its neighbours whose boxes meet its box and whose chords may come within
     /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
-    /// reach on one side of the line of the other. Before `boxes` are filed in a grid, only edges that
-    /// stand are found.
+    /// reach on one side of the line of the other, or the chords are filed by their angles and it is seen
+    /// at angles apart from those of the other. Before the chords are filed, only edges that stand are
+    /// found.
     std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const int count = size();
@@ -534,7 +535,7 @@ private:
         };
         const ChordLine& line = boxes.lines[tried];
         std::vector<int> edges;
-        forEachEdgeMeeting(boxes, boxes.of[tried], [&](int other) {
+        forEachEdgeMeeting(boxes, tried, [&](int other) {
             const int steps = stepsAhead(other);
             if (steps < 2 || steps > count - 2)
                 return;
@@ -547,33 +548,50 @@ private:
         return edges;
     }
 
-    /// Calls `visit` with the edges whose boxes meet `box`, in no particular order: found in the grid where
-    /// there is one, else by trying the edges that stand one by one, until so many were tried that the
-    /// grid is filled. Only edges that stand take part where there is no grid at first, so that those that
-    /// are cut off can go unfound.
+    /// Calls `visit` with the edges whose boxes meet the box of `edge`, in no particular order, among them
+    /// every edge whose chord comes within reach of its chord: found where the chords are filed, else by
+    /// trying the edges that stand one by one, until so many were tried that the chords are filed. Only
+    /// edges that stand take part where the chords are not filed at first, so that those that are cut off
+    /// can go unfound.
     template <typename Visit>
-    void forEachEdgeMeeting(EdgeBoxes& boxes, const SegmentBox& box, const Visit& visit)
+    void forEachEdgeMeeting(EdgeBoxes& boxes, int edge, const Visit& visit)
     {
-        if (!boxes.grid && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
-            boxes.grid.emplace(boxes.of);
-        if (boxes.grid) {
-            boxes.grid->forEachMeeting(box, visit);
+        if (!boxes.filed && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
+            fileChords(boxes);
+        const SegmentBox& box = boxes.of[edge];
+        if (boxes.filed) {
+            boxes.filed->forEachMeeting(edge, box, visit);
             return;
         }
-        m_cutOff.forEachStanding([&](int edge) {
+        m_cutOff.forEachStanding([&](int other) {
             ++boxes.triedOneByOne;
-            if (boxes.of[edge].meets(box))
-                visit(edge);
+            if (boxes.of[other].meets(box))
+                visit(other);
         });
+    }
+
+    /// Files the chords of `boxes`: by their angles where their boxes are crowded, else by their boxes.
+    void fileChords(EdgeBoxes& boxes) const
+    {
+        if (!boxes.areCrowded) {
+            boxes.filed.emplace(boxes.of);
+            return;
+        }
+        std::vector<KvGeLineSeg2d> chords;
+        chords.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
+        boxes.filed.emplace(boxes.of, chords, kReachInMargins * m_margin);
     }
 
     /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.
     void remeasure(EdgeBoxes& boxes, int edge) const
     {
         boxes.lines[edge] = chordLineOf(edge);
-        boxes.of[edge] = ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(edge, size()))).grownBy(m_margin);
-        if (boxes.grid)
-            boxes.grid->move(edge, boxes.of[edge]);
+        const ZELTCyclicIndex moved(edge, size());
+        boxes.of[edge] = ZeltShape::BoxOf(chordOf(moved)).grownBy(m_margin);
+        if (boxes.filed)
+            boxes.filed->move(edge, boxes.of[edge], [&] { return chordOf(moved); });
     }
 
     /// Cuts off the loop between two crossing edges that turns against the outline where they cross: the

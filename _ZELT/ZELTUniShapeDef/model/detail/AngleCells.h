@@ -1,0 +1,92 @@
+#pragma once
+
+#include "KvGeLines.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ZeltShape {
+
+/// Numbered chords in cells by the angles at which they are seen from a middle, to find those that may come
+/// within a reach of a given one while the chords change. Where long chords fan out from one place, their
+/// boxes meet pair by pair, while each is seen at angles apart from all but the few that come near it.
+///
+/// A chord that may be seen at every angle, as one that passes close by the middle does, or at the angles of
+/// very many cells, is kept aside: it is found for every chord, and finds every chord.
+class AngleCells
+{
+public:
+    /// Files `chords`, each by its place in them, as seen from `middle`.
+    AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach);
+
+    /// Replaces the chord of `number`. One that keeps within half the reach of the chord it was filed by,
+    /// as a piece of it does, stays filed by that one, unless that was kept aside.
+    void move(int number, const KvGePoint2d& start, const KvGePoint2d& end);
+
+    /// How many chords a search for each chord would look at, in all.
+    std::size_t looks() const;
+
+    /// Calls `visit` with the number of each chord seen at angles that meet those at which the chord of
+    /// `number` is seen, each once, in no particular order, and `number` itself: among them every chord
+    /// that comes within the reach of it.
+    template <typename Visit>
+    void forEachNear(int number, const Visit& visit) const
+    {
+        const std::optional<Span>& span = m_spans[number];
+        if (!span) {
+            for (int other = 0; other < static_cast<int>(m_spans.size()); ++other)
+                visit(other);
+            return;
+        }
+        for (const int other : m_aside)
+            visit(other);
+        ++m_search;
+        for (int step = 0; step < span->cellCount; ++step) {
+            for (const int other : m_cells[cellAt(span->firstCell + step)]) {
+                if (m_seen[other] != m_search) {
+                    m_seen[other] = m_search;
+                    visit(other);
+                }
+            }
+        }
+    }
+
+private:
+    /// The cells of a chord's angles: `cellCount` of them from `firstCell` on, round the turn.
+    struct Span
+    {
+        int firstCell;
+        int cellCount;
+    };
+
+    /// A chord from one point to another.
+    struct Chord
+    {
+        KvGePoint2d start;
+        KvGePoint2d end;
+    };
+
+    std::optional<Span> spanOf(const Chord& chord) const;
+    /// Whether `chord` keeps within half the reach of `filed`.
+    bool keepsNear(const Chord& chord, const Chord& filed) const;
+    int cellAt(int place) const { return place < cellCount() ? place : place - cellCount(); }
+    int cellCount() const { return static_cast<int>(m_cells.size()); }
+
+    void insert(int number, const Chord& chord);
+    void erase(int number);
+
+    KvGePoint2d m_middle;
+    double m_reach;
+    std::vector<std::vector<int>> m_cells;
+    /// The cells of each chord, or none for one kept aside, and the chord it was filed by.
+    std::vector<std::optional<Span>> m_spans;
+    std::vector<Chord> m_filed;
+    std::vector<int> m_aside;
+    /// The place of each chord kept aside among them.
+    std::vector<int> m_placeAside;
+    mutable std::vector<std::uint32_t> m_seen;
+    mutable std::uint32_t m_search = 0;
+};
+
+} // namespace ZeltShape

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KvGePoint2d.h"
+
+#include <optional>
+
+namespace ZeltShape {
+
+/// The angles at which a chord is seen from a point, from `low` counter-clockwise to `high`: `low` no more
+/// than a half turn either way, `high` less than a turn on from it, and so beyond the half turn where the
+/// angles wrap round.
+struct AnglesSeen
+{
+    double low;
+    double high;
+};
+
+/// How far the chord from `start` to `end` passes from `middle`.
+double PassingDistance(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end);
+
+/// The angles at which every point within twice `reach` of the chord from `start` to `end` is seen from
+/// `middle`; none where the chord passes within a few reaches of it or is seen over nearly a half turn, so
+/// that it may be seen at every angle, or an end is not a finite point.
+std::optional<AnglesSeen> AnglesSeenFrom(const KvGePoint2d& middle, const KvGePoint2d& start,
+                                         const KvGePoint2d& end, double reach);
+
+} // namespace ZeltShape

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/detail/AngleCells.h"
+#include "model/detail/SegmentBoxes.h"
+#include "model/detail/SegmentGrid.h"
+
+#include <optional>
+#include <vector>
+
+namespace ZeltShape {
+
+/// Numbered chords and their boxes, to find those whose boxes meet a given one's and whose chords may come
+/// within a reach of its chord, while the chords change. Where the boxes are crowded, as those of long
+/// chords that fan out from one place are, the chords are filed by the angles at which they are seen from
+/// the middle of their starts, unless a search would look at a large part of them so; else the boxes are
+/// filed in a grid.
+class NearChords
+{
+public:
+    /// Files `boxes` in a grid, each by its place in them.
+    explicit NearChords(const std::vector<SegmentBox>& boxes);
+
+    /// Files `chords`, with their `boxes`, by their angles, each by its place in them; in a grid where a
+    /// search for each would look at a large part of them so.
+    NearChords(const std::vector<SegmentBox>& boxes, const std::vector<KvGeLineSeg2d>& chords, double reach);
+
+    /// Replaces the box of `number` and its chord, which `chordOf` gives where the chords are filed by
+    /// their angles.
+    template <typename ChordOf>
+    void move(int number, const SegmentBox& box, const ChordOf& chordOf)
+    {
+        if (m_grid) {
+            m_grid->move(number, box);
+            return;
+        }
+        m_boxes[number] = box;
+        const KvGeLineSeg2d chord = chordOf();
+        m_angles->move(number, chord.startPoint(), chord.endPoint());
+    }
+
+    /// Calls `visit` with the numbers of the chords whose boxes meet `box`, the box of `number`, each once,
+    /// in no particular order: all of them where the boxes are filed in a grid, else those among them seen
+    /// at angles that meet those of the chord of `number`. Either way every chord that comes within the
+    /// reach of that one is among them.
+    template <typename Visit>
+    void forEachMeeting(int number, const SegmentBox& box, const Visit& visit) const
+    {
+        if (m_grid) {
+            m_grid->forEachMeeting(box, visit);
+            return;
+        }
+        m_angles->forEachNear(number, [&](int other) {
+            if (m_boxes[other].meets(box))
+                visit(other);
+        });
+    }
+
+private:
+    /// The boxes, where the chords are filed by their angles.
+    std::vector<SegmentBox> m_boxes;
+    std::optional<AngleCells> m_angles;
+    std::optional<SegmentGrid> m_grid;
+};
+
+} // namespace ZeltShape

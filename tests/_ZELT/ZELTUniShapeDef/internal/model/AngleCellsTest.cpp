@@ -1,0 +1,145 @@
+#include "model/detail/AngleCells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using ZeltShape::AngleCells;
+
+constexpr double kReach = 1e-6;
+constexpr int kSpokes = 64;
+
+KvGeLineSeg2d Chord(double startX, double startY, double endX, double endY)
+{
+    return {KvGePoint2d(startX, startY), KvGePoint2d(endX, endY)};
+}
+
+double SpokeAngle(int spoke)
+{
+    return 2.0 * std::numbers::pi * spoke / kSpokes;
+}
+
+/// A spoke from 1 to 100 out from the origin, one of `kSpokes` at equal angles.
+KvGeLineSeg2d Spoke(int spoke)
+{
+    const double angle = SpokeAngle(spoke);
+    return Chord(std::cos(angle), std::sin(angle), 100.0 * std::cos(angle), 100.0 * std::sin(angle));
+}
+
+/// The spokes, with `extra` chords after them.
+std::vector<KvGeLineSeg2d> SpokesAnd(const std::vector<KvGeLineSeg2d>& extra)
+{
+    std::vector<KvGeLineSeg2d> chords;
+    chords.reserve(kSpokes + extra.size());
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        chords.push_back(Spoke(spoke));
+    chords.insert(chords.end(), extra.begin(), extra.end());
+    return chords;
+}
+
+std::vector<int> Near(const AngleCells& cells, int number)
+{
+    std::vector<int> found;
+    cells.forEachNear(number, [&](int other) { found.push_back(other); });
+    std::ranges::sort(found);
+    return found;
+}
+
+bool Finds(const AngleCells& cells, int number, int other)
+{
+    return std::ranges::binary_search(Near(cells, number), other);
+}
+
+TEST(AngleCells, SpokesApartAreNotFound)
+{
+    const AngleCells cells(SpokesAnd({}), KvGePoint2d(0.0, 0.0), kReach);
+    EXPECT_TRUE(Finds(cells, 0, 1));
+    EXPECT_TRUE(Finds(cells, 0, kSpokes - 1));
+    EXPECT_FALSE(Finds(cells, 0, kSpokes / 2));
+    EXPECT_FALSE(Finds(cells, 0, kSpokes / 4));
+}
+
+TEST(AngleCells, ChordsThatTouchOrRunInLineAreFound)
+{
+    const struct
+    {
+        const char* name;
+        KvGeLineSeg2d chord;
+        bool near;
+    } cases[] = {
+        {"across the tip", Chord(100.0, -5.0, 100.0, 5.0), true},
+        {"from the tip on", Chord(100.0, 0.0, 100.0, 30.0), true},
+        {"in line beyond the tip", Chord(100.0, 0.0, 200.0, 0.0), true},
+        {"in line over the spoke", Chord(50.0, 0.0, 150.0, 0.0), true},
+        {"in line, short of the spoke", Chord(0.2, 0.0, 0.5, 0.0), true},
+        {"on the far side", Chord(-100.0, -5.0, -100.0, 5.0), false},
+        {"beside the spoke a quarter turn on", Chord(-5.0, 100.0, 5.0, 100.0), false},
+    };
+    for (const auto& c : cases) {
+        const AngleCells cells(SpokesAnd({c.chord}), KvGePoint2d(0.0, 0.0), kReach);
+        EXPECT_EQ(Finds(cells, 0, kSpokes), c.near) << c.name;
+        EXPECT_EQ(Finds(cells, kSpokes, 0), c.near) << c.name;
+    }
+}
+
+TEST(AngleCells, ChordsAtTheHalfTurnAreFoundFromEitherSide)
+{
+    // The angles of points just above and just below the negative x axis lie a turn apart.
+    const AngleCells cells(SpokesAnd({Chord(-50.0, 1.0, -50.0, -1.0), Chord(-20.0, 1e-9, -30.0, -1e-9)}),
+                           KvGePoint2d(0.0, 0.0), kReach);
+    for (const int chord : {kSpokes, kSpokes + 1}) {
+        EXPECT_TRUE(Finds(cells, chord, kSpokes / 2)) << chord;
+        EXPECT_TRUE(Finds(cells, kSpokes / 2, chord)) << chord;
+        EXPECT_FALSE(Finds(cells, chord, 0)) << chord;
+    }
+    EXPECT_TRUE(Finds(cells, kSpokes, kSpokes + 1));
+}
+
+TEST(AngleCells, AChordThroughTheMiddleFindsAndIsFoundByEveryChord)
+{
+    const AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0)}), KvGePoint2d(0.0, 0.0), kReach);
+    std::vector<int> all(kSpokes + 1);
+    for (int number = 0; number <= kSpokes; ++number)
+        all[number] = number;
+    EXPECT_EQ(Near(cells, kSpokes), all);
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        EXPECT_TRUE(Finds(cells, spoke, kSpokes)) << spoke;
+}
+
+TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
+{
+    AngleCells cells(SpokesAnd({}), KvGePoint2d(0.0, 0.0), kReach);
+    const int moved = kSpokes / 2;
+    ASSERT_FALSE(Finds(cells, 0, moved));
+
+    // Across the spoke at angle 0, as a crossing can move an edge.
+    cells.move(moved, KvGePoint2d(-1.0, 0.0), KvGePoint2d(50.0, 2.0));
+    EXPECT_TRUE(Finds(cells, 0, moved));
+    EXPECT_TRUE(Finds(cells, moved, 0));
+
+    // Cut back to a piece of where it lies, it is still found there.
+    cells.move(moved, KvGePoint2d(40.0, 1.6), KvGePoint2d(50.0, 2.0));
+    EXPECT_TRUE(Finds(cells, 0, moved));
+    EXPECT_TRUE(Finds(cells, moved, 0));
+
+    // Moved off to the spoke a quarter turn on, it is found there and no longer beside the first.
+    const double angle = SpokeAngle(kSpokes / 4);
+    cells.move(moved, KvGePoint2d(10.0 * std::cos(angle), 10.0 * std::sin(angle)),
+               KvGePoint2d(20.0 * std::cos(angle), 20.0 * std::sin(angle)));
+    EXPECT_TRUE(Finds(cells, kSpokes / 4, moved));
+    EXPECT_FALSE(Finds(cells, 0, moved));
+}
+
+TEST(AngleCells, AChordWhoseEndIsNotAFinitePointFindsAndIsFoundByEveryChord)
+{
+    AngleCells cells(SpokesAnd({Chord(1.0, 1.0, INFINITY, 1.0)}), KvGePoint2d(0.0, 0.0), kReach);
+    EXPECT_EQ(Near(cells, kSpokes).size(), static_cast<std::size_t>(kSpokes + 1));
+    EXPECT_TRUE(Finds(cells, kSpokes / 2, kSpokes));
+}
+
+} // namespace
