@@ -12,7 +12,7 @@ void BridgeBuilder::run()
     if (isSwept())
         sortForSweep();
     DisjointSets joined(m_contours.size());
-    if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
+    if (joinAll(joined, true))
         return;
     // Without a clear view, each bridge that comes up between contours not yet joined is built, and the
     // markers let in the bound of every such pair. The outline's ball holds the face, so the bound of its
@@ -28,7 +28,8 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
     const double markerSteps = markerStepsOfNearBounds();
     Queue queue(std::greater<>(), nearBounds(markerSteps));
     while (m_bridges.size() + 1 < m_contours.size()) {
-        if (queue.empty())
+        // Every pair of contours not yet joined has been tried; with a clear view, that may leave some apart.
+        if (queue.empty() || (needsClearView && faults::takesFallback(faults::Fallback::clearView)))
             return false;
         const Candidate candidate = queue.top();
         queue.pop();
