@@ -19,7 +19,8 @@ OverlayLoop CircleOf(int pieces)
     OverlayLoop circle;
     for (int piece = 0; piece < pieces; ++piece) {
         const double angle = piece * sweep;
-        circle.push_back({{std::cos(angle), std::sin(angle)}, piece, kNoOverlayTag, {}, std::tan(sweep / 4.0)});
+        circle.push_back(
+            {{std::cos(angle), std::sin(angle)}, piece, kNoOverlayTag, {}, std::tan(sweep / 4.0)});
     }
     return circle;
 }
