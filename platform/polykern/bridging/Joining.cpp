@@ -27,9 +27,10 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
 {
     const double markerSteps = markerStepsOfNearBounds();
     Queue queue(std::greater<>(), nearBounds(markerSteps));
+    const bool isMadeToGiveUp = needsClearView && faults::takesFallback(faults::Fallback::clearView);
     while (m_bridges.size() + 1 < m_contours.size()) {
         // Every pair of contours not yet joined has been tried; with a clear view, that may leave some apart.
-        if (queue.empty() || (needsClearView && faults::takesFallback(faults::Fallback::clearView)))
+        if (queue.empty() || isMadeToGiveUp)
             return false;
         const Candidate candidate = queue.top();
         queue.pop();
