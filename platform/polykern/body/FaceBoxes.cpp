@@ -27,7 +27,7 @@ void FaceBoxes::freeNode(int node)
 void FaceBoxes::insert(int face, const OrientedBox& box)
 {
     const int leaf = newNode();
-    m_nodes[leaf].box = box;
+    setLeafBox(m_nodes[leaf], box);
     m_nodes[leaf].face = face;
     if (face >= std::ssize(m_leafOfFace))
         m_leafOfFace.resize(face + 1, kNoNode);
@@ -42,7 +42,7 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     const int parent = newNode();
     Node& joint = m_nodes[parent];
     joint.parent = oldParent;
-    joint.box = joined(box, m_nodes[sibling].box);
+    joinBoxes(joint, m_nodes[leaf], m_nodes[sibling]);
     joint.height = m_nodes[sibling].height + 1;
     joint.leaves = m_nodes[sibling].leaves + 1;
     joint.children[0] = sibling;
@@ -124,7 +124,7 @@ void FaceBoxes::joinBoxesUp()
     }
     for (auto place = std::ssize(parentsFirst) - 1; place >= 0; --place) {
         Node& node = m_nodes[parentsFirst[place]];
-        node.box = joined(m_nodes[node.children[0]].box, m_nodes[node.children[1]].box);
+        joinBoxes(node, m_nodes[node.children[0]], m_nodes[node.children[1]]);
     }
 }
 
@@ -172,11 +172,17 @@ int FaceBoxes::rotate(int node, int side)
 void FaceBoxes::facesNear(const Plane& plane, double margin, std::vector<int>& found) const
 {
     if (!isUnitNormal(plane.normal)) {
-        facesWhere([](const OrientedBox& /*box*/) { return true; }, found);
+        facesWhere([](const OrientedBox& /*box*/, double /*slack*/) { return true; }, found);
         return;
     }
     const PlaneReach reach(plane, margin);
-    facesWhere([&](const OrientedBox& box) { return !reach.isBeyond(CentredBox::of(box)); }, found);
+    facesWhere(
+        [&](const OrientedBox& box, double slack) {
+            CentredBox centred = CentredBox::of(box);
+            centred.slack = slack;
+            return !reach.isBeyond(centred);
+        },
+        found);
 }
 
 } // namespace Polykern

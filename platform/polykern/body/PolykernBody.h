@@ -107,7 +107,8 @@ public:
     /// differ. With `joinEdges`, collinear edges of one colour become one too.
     void mergeCoplanarEntities(bool keepColorBorders = false, bool joinEdges = true);
 
-    // Edits in place. The faces, edges and vertices passed must be this body's.
+    // Edits in place. The faces, edges and vertices passed must be this body's: an edit given one of another
+    // body throws `eBadArgument` and leaves both as they were.
 
     /// Splits both sides of `edge` at the point of it nearest to `point`, which must not be an end.
     /// `edge` becomes the first piece and the second is returned.

@@ -36,15 +36,14 @@ void PlaneCombiner::addOutsideRun(const LoopExit& exit, bool allowsChords)
     addOutsideSpan(loop, m_input.loops[loop].firstEdge, exit.entryEdge, allowsChords);
 }
 
-/// The loop of the operands that holds `edge`.
+/// The loop of the operands that holds `edge`: the loops of its face hold the face's half-edges one after the
+/// other, from the first, so the first that ends after it does.
 int PlaneCombiner::loopHolding(int edge) const
 {
-    const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[edge].face];
-    for (int loop = face.firstLoop; loop < face.endLoop; ++loop) {
-        if (m_input.loops[loop].firstEdge <= edge && edge < m_input.loops[loop].endEdge)
-            return loop;
-    }
-    throw eInconsistentGeometry;
+    int loop = m_input.faces[m_input.mesh.edges[edge].face].firstLoop;
+    while (m_input.loops[loop].endEdge <= edge)
+        ++loop;
+    return loop;
 }
 
 /// Adds the half-edges `first` up to `end` of `loop`, a long loop, one after the other in the mesh; where

@@ -236,11 +236,9 @@ void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& fr
 {
     const Vector3d start = frame ? frame->placeOf(from) : from.asVector();
     const Vector3d by = frame ? frame->directionOf(step) : step;
-    boxes.facesWhere(
-        [&](const OrientedBox& box) {
-            return exitOf(start, by, box, margin + roundingSlackOf(box)).has_value();
-        },
-        found);
+    boxes.facesWhere([&](const OrientedBox& box,
+                         double slack) { return exitOf(start, by, box, margin + slack).has_value(); },
+                     found);
 }
 
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,

@@ -153,8 +153,9 @@ private:
     {
         if (isAlone) {
             std::optional<SectionFaces> sections =
-                sectionFacesAlone(m_body, m_index, *candidatesOnly,
-                                  [this](const OrientedBox& box) { return isCandidateBox(box); });
+                sectionFacesAlone(m_body, m_index, *candidatesOnly, [this](const OrientedBox& box) {
+                    return isCandidateBox(box, roundingSlackOf(box));
+                });
             if (sections) {
                 if (!sections->candidates.empty())
                     makeOperands(candidatesOnly, facesAt(sections->candidates));
@@ -177,22 +178,20 @@ private:
 
     /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough
     /// to the tool's, both in its frame and in the world's, for the boolean to work on it.
-    bool isCandidateBox(const OrientedBox& box) const
+    bool isCandidateBox(const OrientedBox& box, double slack) const
     {
-        return isNearWorldToolBox(box) &&
-               !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, candidateReachOf(box));
+        return isNearWorldToolBox(box, slack) &&
+               !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, candidateReachOf(slack));
     }
 
     /// The half of `isCandidateBox` in the world's frame, far quicker to tell.
-    bool isNearWorldToolBox(const OrientedBox& box) const
+    bool isNearWorldToolBox(const OrientedBox& box, double slack) const
     {
-        return !box.isApartFrom(m_worldToolBox, candidateReachOf(box));
+        return !box.isApartFrom(m_worldToolBox, candidateReachOf(slack));
     }
 
-    double candidateReachOf(const OrientedBox& box) const
-    {
-        return kNearFacesReach + m_candidateRounding + roundingSlackOf(box);
-    }
+    /// For a box widened by `slack` against rounding.
+    double candidateReachOf(double slack) const { return kNearFacesReach + m_candidateRounding + slack; }
 
     /// Where most faces are candidates there is nothing to gain, and a try on bodies without holes near the
     /// tool leaves out one with any. A tool that comes near no face is worked on alone: the rays that count
@@ -213,11 +212,15 @@ private:
     bool isRefusedAlone(std::optional<BooleanOperands>& toolAlone) const
     {
         const int most = static_cast<int>(std::floor(kLargestShareWorkedOn * m_body.faceCount()));
-        const auto isCandidate = [this](const OrientedBox& box) { return isCandidateBox(box); };
+        const auto isCandidate = [this](const OrientedBox& box, double slack) {
+            return isCandidateBox(box, slack);
+        };
         if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
             return true;
         // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
-        const auto isNearInWorld = [this](const OrientedBox& box) { return isNearWorldToolBox(box); };
+        const auto isNearInWorld = [this](const OrientedBox& box, double slack) {
+            return isNearWorldToolBox(box, slack);
+        };
         return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
                !makesWhatTheWholeBodyWayMakes(toolAlone) &&
                m_index.boxes.hasMoreFacesWhere(isCandidate, most);
@@ -265,8 +268,8 @@ private:
         const auto inToolFrame = [this](const Point3d& point) { return m_toolFrame.placeOf(point); };
         std::vector<int> found;
         m_index.framed->boxes.facesWhere(
-            [&](const OrientedBox& box) {
-                const double reach = kNearFacesReach + m_toolBoxSlack + roundingSlackOf(box);
+            [&](const OrientedBox& box, double slack) {
+                const double reach = kNearFacesReach + m_toolBoxSlack + slack;
                 return !boxRoundCorners(box, frame, inToolFrame).isApartFrom(m_toolBox, reach);
             },
             found);
@@ -295,7 +298,8 @@ private:
     std::vector<Face*> candidateFaces() const
     {
         std::vector<int> found;
-        m_index.boxes.facesWhere([this](const OrientedBox& box) { return isCandidateBox(box); }, found);
+        m_index.boxes.facesWhere(
+            [this](const OrientedBox& box, double slack) { return isCandidateBox(box, slack); }, found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
     }

@@ -24,13 +24,20 @@ public:
     {
         for (const Face* face : near)
             addLoopsAlong(*face);
-        if (std::any_of(m_chords.begin(), m_chords.end(),
-                        [](const EarlyChord& chord) { return chord.frameEdge < 0; }))
-            throw eInconsistentGeometry;
+        requireSound(std::none_of(m_chords.begin(), m_chords.end(),
+                                  [](const EarlyChord& chord) { return chord.frameEdge < 0; }));
         return std::move(m_frame);
     }
 
 private:
+    /// Gives up the frame where `holds`, what its loops hold round the near faces of a sound body, is false:
+    /// the boolean on the near faces fails, and a later way makes the result.
+    static void requireSound(bool holds)
+    {
+        if (!holds || faults::takesFallback(faults::Fallback::frameLoops))
+            throw eInconsistentGeometry;
+    }
+
     /// Adds the loops of the frame that meet `face` and are not made yet. A chord's stretch is passed over:
     /// the loop of the partner of the half-edge before it, which its face's loop meets first, holds the
     /// partners of all its half-edges, as no other face that the boolean works on meets their points.
@@ -40,8 +47,7 @@ private:
         Edge* edge = start;
         do {
             if (const EarlyChord* chord = chordFrom(edge)) {
-                if (!m_isFramed[Topology::indexOf(edge->partner())])
-                    throw eInconsistentGeometry;
+                requireSound(m_isFramed[Topology::indexOf(edge->partner())]);
                 edge = m_topology.counterpartOf(chord->last)->next();
                 continue;
             }
@@ -78,8 +84,7 @@ private:
     void markFramed(const Edge* edge)
     {
         char& isFramed = m_isFramed[Topology::indexOf(edge)];
-        if (isFramed)
-            throw eInconsistentGeometry;
+        requireSound(!isFramed);
         isFramed = true;
     }
 
@@ -106,8 +111,7 @@ private:
     int pointOf(const Vertex* vertex) const
     {
         const int point = m_input.pointOfVertex[Topology::indexOf(vertex)];
-        if (point == Mesh::kNoPoint)
-            throw eInconsistentGeometry;
+        requireSound(point != Mesh::kNoPoint);
         return point;
     }
 

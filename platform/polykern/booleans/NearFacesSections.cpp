@@ -44,7 +44,8 @@ public:
     void addFacesInto(std::unordered_set<int>& faces) const
     {
         std::vector<int> found;
-        m_index.boxes.facesWhere([&](const OrientedBox& faceBox) { return isNearAround(faceBox); }, found);
+        m_index.boxes.facesWhere(
+            [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
         // Candidates are sectioned anyway, and are dropped before the dearer look at the slice.
         std::erase_if(found, [&](int face) {
             return isCandidate(face) || !reachesInto(m_index.boxes.boxOf(face), WorldFrame{}, m_box);
@@ -78,7 +79,7 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox) && reachesInto(faceBox, WorldFrame{}, m_box) &&
+        return isNearAround(faceBox, roundingSlackOf(faceBox)) && reachesInto(faceBox, WorldFrame{}, m_box) &&
                hasPointAbove(m_faces[face], m_plane);
     }
 
@@ -94,8 +95,8 @@ public:
         const OrientedBox around = spaceRound(box, framed.frame);
         std::vector<int> found;
         framed.boxes.facesWhere(
-            [&](const OrientedBox& faceBox) {
-                return !faceBox.isApartFrom(around, kFlushTolerance + roundingSlackOf(faceBox));
+            [&](const OrientedBox& faceBox, double slack) {
+                return !faceBox.isApartFrom(around, kFlushTolerance + slack);
             },
             found);
         std::erase_if(found,
@@ -113,9 +114,10 @@ public:
 private:
     bool isCandidate(int face) const { return m_isCandidate(face); }
 
-    bool isNearAround(const OrientedBox& faceBox) const
+    /// For a box widened by `slack` against rounding.
+    bool isNearAround(const OrientedBox& faceBox, double slack) const
     {
-        return !faceBox.isApartFrom(m_around, kFlushTolerance + roundingSlackOf(faceBox));
+        return !faceBox.isApartFrom(m_around, kFlushTolerance + slack);
     }
 
     /// Whether the part of a face's box, `faceBox` in `boxFrame`, near the plane reaches into `box`: where

@@ -12,7 +12,7 @@ void BridgeBuilder::run()
     if (isSwept())
         sortForSweep();
     DisjointSets joined(m_contours.size());
-    if (!faults::takesFallback(faults::Fallback::clearView) && joinAll(joined, true))
+    if (joinAll(joined, true))
         return;
     // Without a clear view, each bridge that comes up between contours not yet joined is built, and the
     // markers let in the bound of every such pair. The outline's ball holds the face, so the bound of its
@@ -27,8 +27,10 @@ bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
 {
     const double markerSteps = markerStepsOfNearBounds();
     Queue queue(std::greater<>(), nearBounds(markerSteps));
+    const bool isMadeToGiveUp = needsClearView && faults::takesFallback(faults::Fallback::clearView);
     while (m_bridges.size() + 1 < m_contours.size()) {
-        if (queue.empty())
+        // Every pair of contours not yet joined has been tried; with a clear view, that may leave some apart.
+        if (queue.empty() || isMadeToGiveUp)
             return false;
         const Candidate candidate = queue.top();
         queue.pop();

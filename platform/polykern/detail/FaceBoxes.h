@@ -2,6 +2,7 @@
 
 #include "PolykernPlane.h"
 
+#include "detail/NearPlane.h"
 #include "detail/OrientedBox.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ public:
     {
         for (const int leaf : m_leafOfFace) {
             if (leaf != kNoNode)
-                m_nodes[leaf].box = boxOfFace(m_nodes[leaf].face);
+                setLeafBox(m_nodes[leaf], boxOfFace(m_nodes[leaf].face));
         }
         joinBoxesUp();
     }
@@ -44,8 +45,9 @@ public:
     /// Appends to `found` every face whose box comes within `margin` of `plane`, a plane in the boxes' frame,
     /// in no set order; every face where the plane's normal is no unit vector.
     void facesNear(const Plane& plane, double margin, std::vector<int>& found) const;
-    /// Appends to `found` every face whose box `isNear(box)` accepts, where it accepts the boxes round any
-    /// faces that it accepts one of, in no set order.
+    /// Appends to `found` every face whose box `isNear(box, slack)` accepts, in no set order. `slack` is the
+    /// box's `roundingSlackOf` for a face, and at least that of every face below for a box round several,
+    /// which `isNear` must then accept wherever it accepts one of those faces with its own.
     template <class IsNear>
     void facesWhere(IsNear isNear, std::vector<int>& found) const
     {
@@ -55,7 +57,7 @@ public:
         while (!waiting.empty()) {
             const Node& node = m_nodes[waiting.back()];
             waiting.pop_back();
-            if (!isNear(node.box))
+            if (!isNear(node.box, node.slack))
                 continue;
             if (node.isLeaf()) {
                 found.push_back(node.face);
@@ -70,7 +72,7 @@ public:
     template <class IsNear>
     bool hasMoreFacesWhere(IsNear isNear, int most) const
     {
-        if (m_root == kNoNode || !isNear(m_nodes[m_root].box))
+        if (m_root == kNoNode || !isNear(m_nodes[m_root].box, m_nodes[m_root].slack))
             return most < 0;
         int bound = m_nodes[m_root].leaves;
         std::vector<int> waiting{m_root};
@@ -81,7 +83,7 @@ public:
                 continue;
             bound -= node.leaves;
             for (const int child : node.children) {
-                if (isNear(m_nodes[child].box)) {
+                if (isNear(m_nodes[child].box, m_nodes[child].slack)) {
                     bound += m_nodes[child].leaves;
                     waiting.push_back(child);
                 }
@@ -98,6 +100,9 @@ private:
     struct Node
     {
         OrientedBox box;
+        /// A leaf's `roundingSlackOf`; for a joint the largest of its own and its children's, so that a
+        /// search widened by it passes no joint whose faces it would take, each widened by its own.
+        double slack = 0.0;
         int parent = kNoNode;
         int children[2] = {kNoNode, kNoNode};
         int height = 0; ///< 0 for a leaf.
@@ -129,9 +134,22 @@ private:
     /// `second`, joining their boxes in that order.
     static void joinChildren(Node& joint, const Node& first, const Node& second)
     {
-        joint.box = joined(first.box, second.box);
+        joinBoxes(joint, first, second);
         joint.height = 1 + std::max(first.height, second.height);
         joint.leaves = first.leaves + second.leaves;
+    }
+
+    /// Sets the box of `joint` round those of its children `first` and `second`, and its slack.
+    static void joinBoxes(Node& joint, const Node& first, const Node& second)
+    {
+        joint.box = joined(first.box, second.box);
+        joint.slack = std::max({roundingSlackOf(joint.box), first.slack, second.slack});
+    }
+
+    static void setLeafBox(Node& leaf, const OrientedBox& box)
+    {
+        leaf.box = box;
+        leaf.slack = roundingSlackOf(box);
     }
 
     void refitFrom(int node);

@@ -263,8 +263,9 @@ struct FarGroups
         found.clear();
         // Widened where the body lies: a turn can take a point within the gap along every axis further.
         const OrientedBox place = placeOf(widened(box, gap));
-        holesByPlace.facesWhere([&](const OrientedBox& filed) { return !filed.isApartFrom(place, 0.0); },
-                                found);
+        holesByPlace.facesWhere(
+            [&](const OrientedBox& filed, double /*slack*/) { return !filed.isApartFrom(place, 0.0); },
+            found);
         std::sort(found.begin(), found.end());
         for (const int number : found)
             visit(number);

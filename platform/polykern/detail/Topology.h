@@ -64,6 +64,12 @@ public:
     Face* counterpartOf(const Face* face) { return &m_faces[indexOf(face)]; }
     Edge* counterpartOf(const Edge* edge) { return &m_edges[indexOf(edge)]; }
 
+    /// Whether the part is this topology's own, as those that an edit of its body is given must be: a part
+    /// of another body has its own place in that body's store.
+    bool owns(const Vertex* vertex) const { return holdsInItsPlace(m_vertices, vertex); }
+    bool owns(const Edge* edge) const { return holdsInItsPlace(m_edges, edge); }
+    bool owns(const Face* face) const { return holdsInItsPlace(m_faces, face); }
+
     /// How far a vertex may lie off the plane of its face. It grows when a boolean has to close gaps.
     double tolerance() const { return m_tolerance; }
     void widenTolerance(double tolerance) { m_tolerance = std::max(m_tolerance, tolerance); }
@@ -153,6 +159,12 @@ public:
     void reverseLoop(Face* face);
 
 private:
+    template <class Part>
+    static bool holdsInItsPlace(const PartStore<Part>& store, const Part* part)
+    {
+        const int index = indexOf(part);
+        return index >= 0 && static_cast<std::size_t>(index) < store.size() && &store[index] == part;
+    }
     template <class Part>
     static Part* takeReleased(std::vector<Part*>& released);
     template <class Part>

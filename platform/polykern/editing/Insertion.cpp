@@ -119,7 +119,7 @@ void splitOffSecondOutline(Topology& topology, const Face& face, std::vector<Edg
 Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 {
     Topology::beginEdit(*this);
-    if (!edge || isEmpty())
+    if (!edge || isEmpty() || !m_topology->owns(edge))
         throw eBadArgument;
     const Point3d place = Line3d(edge->point(), edge->vector()).project(point);
     if (!fractionOnSegment(edge->point(), edge->endPoint(), place, gEpsAbs) || place.isEqual(edge->point()) ||
@@ -138,7 +138,7 @@ Edge* Body::splitEdge(Edge* edge, const Point3d& point)
 Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 {
     Topology::beginEdit(*this);
-    if (!face || isEmpty())
+    if (!face || isEmpty() || !m_topology->owns(face))
         throw eBadArgument;
     const Point3d place = face->plane().project(point);
     if (Edge* corner = cornerNear(*face, place, tolerance))
@@ -159,7 +159,8 @@ Edge* Body::addVertex(Face* face, const Point3d& point, double tolerance)
 Edge* Body::addEdge(Edge* from, Edge* to)
 {
     Topology::beginEdit(*this);
-    if (!from || !to || isEmpty() || from->face() != to->face() || from->point().isEqual(to->point()))
+    if (!from || !to || isEmpty() || !m_topology->owns(from) || !m_topology->owns(to) ||
+        from->face() != to->face() || from->point().isEqual(to->point()))
         throw eBadArgument;
     Face* face = from->face();
     if (Edge* existing = edgeBetween(*face, from->vertex(), to->vertex()))

@@ -84,7 +84,9 @@ void moveTo(Topology& topology, const Destinations& destinations)
 void Body::moveVertices(std::span<Vertex* const> vertices, std::span<const Point3d> points)
 {
     Topology::beginEdit(*this);
-    if (vertices.size() != points.size() || std::count(vertices.begin(), vertices.end(), nullptr) > 0)
+    const Topology& topology = Topology::of(*this);
+    const auto isOwn = [&topology](const Vertex* vertex) { return vertex && topology.owns(vertex); };
+    if (vertices.size() != points.size() || !std::all_of(vertices.begin(), vertices.end(), isOwn))
         throw eBadArgument;
     if (!std::all_of(points.begin(), points.end(), std::mem_fn(&Point3d::isFinite)))
         throw eDegenerateGeometry;

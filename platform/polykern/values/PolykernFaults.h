@@ -105,6 +105,9 @@ enum class Fallback
     /// ends at are taken for others than those that the mesh copies, and its stretch goes in half-edge by
     /// half-edge.
     chordCopies,
+    /// The loops of the frame round the faces near the tool are taken for ones that don't hold together, as
+    /// where a half-edge would be framed twice, and the boolean works on the whole body.
+    frameLoops,
 };
 
 /// The fallback armed, until it is taken.

@@ -243,5 +243,42 @@ TEST_F(Editing, ASeamThatIsSwitchedOffStaysOff)
     ExpectCurvedEdges(cylinder, 7, 16);
 }
 
+TEST_F(Editing, EditsRefusePartsOfAnotherBodyAndLeaveBothAsTheyWere)
+{
+    // Alike in their parts' places, so that a part of one stands where a part of the other does.
+    Body other = Slab(40, 20, 10);
+    Face* otherTop = FaceAtHeight(other, 10);
+    Edge* otherEdge = otherTop->edgeLoop();
+    Vertex* otherCorner = other.vertexList()->next();
+    const Point3d raised = otherCorner->point() + Vector3d(0, 0, 5);
+    const LoopsOfFaces slabBefore = LoopsOf(slab);
+    const LoopsOfFaces otherBefore = LoopsOf(other);
+    const struct
+    {
+        const char* name;
+        std::function<void()> edit;
+    } cases[] = {
+        {"a move of another body's vertex",
+         [&] {
+             slab.moveVertices({&otherCorner, 1}, {&raised, 1});
+         }},
+        {"a split of another body's edge",
+         [&] { slab.splitEdge(otherEdge, otherEdge->point() + otherEdge->vector() * 0.5); }},
+        {"a vertex in another body's face",
+         [&] {
+             slab.addVertex(otherTop, {20, 10, 10});
+         }},
+        {"an edge between another body's corners",
+         [&] { slab.addEdge(otherEdge, otherEdge->next()->next()); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf(c.edit), eBadArgument) << c.name;
+        EXPECT_EQ(LoopsOf(slab), slabBefore) << c.name;
+        EXPECT_EQ(LoopsOf(other), otherBefore) << c.name;
+    }
+    EXPECT_TRUE(IsSolid(slab, 60000, 6));
+    EXPECT_TRUE(IsSolid(other, 8000, 6));
+}
+
 } // namespace
 } // namespace Solids

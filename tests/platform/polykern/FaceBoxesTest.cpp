@@ -87,12 +87,14 @@ void ExpectFacesNear(const FaceBoxes& boxes, const LiveBoxes& live, const Plane&
 /// accepts finds them; and whether there are more than a number of them, about as many as there are.
 void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const OrientedBox& probe)
 {
-    const auto overlaps = [&](const OrientedBox& box) { return !box.isApartFrom(probe, 0.0); };
+    const auto overlaps = [&](const OrientedBox& box, double /*slack*/) {
+        return !box.isApartFrom(probe, 0.0);
+    };
     std::vector<int> found;
     boxes.facesWhere(overlaps, found);
     std::vector<int> expected;
     for (const auto& [face, box] : live) {
-        if (overlaps(box))
+        if (overlaps(box, 0.0))
             expected.push_back(face);
     }
     EXPECT_EQ(Sorted(found), expected);
@@ -190,9 +192,39 @@ TEST(FaceBoxes, AnEmptyTreeFindsNothing)
     boxes.refit([](int) { return OrientedBox{{0, 0, 0}, {1, 1, 1}}; });
     std::vector<int> found;
     boxes.facesNear(Plane(Point3d{0, 0, 0}, Vector3d{0, 0, 1}), 10.0, found);
-    boxes.facesWhere([](const OrientedBox&) { return true; }, found);
+    boxes.facesWhere([](const OrientedBox&, double) { return true; }, found);
     EXPECT_TRUE(found.empty());
     EXPECT_FALSE(boxes.contains(3));
+}
+
+TEST(FaceBoxes, FindAFaceWithinItsOwnSlackWhereTheBoxRoundItReachesAcrossTheOrigin)
+{
+    // Rounding slack goes with the magnitudes at a box's corners: the box round both faces, from -1 to 10,
+    // has less of it than the face at 10 alone.
+    const OrientedBox nearOrigin{{-1, 0, 0}, {-1, 0, 0}};
+    const OrientedBox far{{10, 0, 0}, {10, 0, 0}};
+    const double beyondFar = 0.75 * roundingSlackOf(far);
+    ASSERT_GT(beyondFar, roundingSlackOf(joined(nearOrigin, far)));
+    const OrientedBox probe{{10 + beyondFar, 0, 0}, {10 + beyondFar, 0, 0}};
+    const auto isNearProbe = [&](const OrientedBox& box, double slack) {
+        return !box.isApartFrom(probe, slack);
+    };
+    // A plane that far beyond the face, where the margin and the plane's own slack make up the rest.
+    const Plane plane(Point3d{10 + 1.25 * roundingSlackOf(far), 0, 0}, Vector3d{1, 0, 0});
+
+    FaceBoxes boxes;
+    boxes.insert(0, nearOrigin);
+    boxes.insert(1, far);
+    for (const char* filed : {"as filed", "filed again in place"}) {
+        std::vector<int> found;
+        boxes.facesWhere(isNearProbe, found);
+        EXPECT_EQ(found, std::vector<int>{1}) << filed;
+        EXPECT_TRUE(boxes.hasMoreFacesWhere(isNearProbe, 0)) << filed;
+        found.clear();
+        boxes.facesNear(plane, 0.0, found);
+        EXPECT_EQ(found, std::vector<int>{1}) << filed;
+        boxes.refit([&](int face) { return face == 0 ? nearOrigin : far; });
+    }
 }
 
 } // namespace

@@ -387,5 +387,19 @@ TEST(LongLoops, FacesMovedToCloseTheGapsTakeTheirBlocksAlong)
     EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(bars, half - kNotchArea), 4);
 }
 
+TEST(LongLoops, ALoopWhoseCornerLiesNearTheBorderOfTheBoxIsOverlaidWhole)
+{
+    // A notch in the plain side so near the bar's end that the box round it, 1,024 tolerances out, passes
+    // within a few hundredths of a tolerance of the top's and the bottom's corner there: their loops can't
+    // be cut to it cleanly, nor can the sections of the end in the notch's planes, and a later way makes
+    // the cut. A wall a hundredth thick stays at the end; the plain side falls in two, and the notch's three
+    // sides are new.
+    const double wall = 1024.0 * kFlushTolerance - 0.04 * kFlushTolerance;
+    Body bar = NotchedBar();
+    bar -= Box({wall, -10, -10}, {wall + kNotchWidth, kNotchWidth, kHeight + 10});
+    EXPECT_TRUE(IsSolid(bar, kBarVolume - kNotchArea * kHeight, kBarFaces + 4));
+    EXPECT_EQ(EulerCharacteristic(bar), 2);
+}
+
 } // namespace
 } // namespace Solids

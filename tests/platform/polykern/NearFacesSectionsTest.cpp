@@ -236,5 +236,59 @@ TEST(NearFacesSections, ARayMeetsTheFacesOfBarsAslantAsWellThroughTheirBoxesInAT
     }
 }
 
+TEST(NearFacesSections, ARayThatMeetsAPointThatMayCountEitherWayGivesWayToTheNext)
+{
+    // A block 200 by 1,000, 100 high, and beside it on the left a lower one whose top lies above the plane
+    // halfway up by more than the flush tolerance but within the plane's reach: a point there may count as
+    // in the plane or above it. The ray to the left, the shortest way out, meets that block and can't tell;
+    // the ray to the right crosses the right side of the first alone.
+    const double top = 50.0 + 1.5 * kFlushTolerance;
+    Body blocks = Box({0, 0, 0}, {200, 1000, 100});
+    blocks += Box({-100, 450, 0}, {-50, 550, top});
+    FaceBoxes boxes;
+    for (const Face* face = blocks.faceList(); face; face = face->next())
+        boxes.insert(Topology::indexOf(face), boxOf(*face));
+    const Plane halfway(Point3d(0, 0, 50), Vector3d(0, 0, 1));
+    const auto isLeftOut = [](int /*face*/) { return true; };
+    for (const FirstAsked first : {FirstAsked::whetherLeftOut, FirstAsked::section}) {
+        const std::optional<RayWinding> found =
+            farWindingAbout({30, 500, 50}, halfway, 2 * kFlushTolerance, blocks, boxes, isLeftOut,
+                            4 * kFlushTolerance, first);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->winding, 1);
+        EXPECT_GT(found->direction.x, 0.5);
+    }
+}
+
+TEST(NearFacesSections, ARayThatMeetsASectionWhoseEndsLieTooNearAlongItsLineCantTell)
+{
+    // A U 30 wide with arms 10 wide and 100 long, 100 high, its top cut aslant by a millionth: the plane
+    // halfway up passes through the top along a line 1e-6 of a length along the U's width, so the four ends
+    // of the top's section, 10 apart, lie within the clearance of each other along it, and their pairing
+    // may not be the overlay's. Every ray from the gap between the arms meets the top, and none tells.
+    const double slope = 1e-6;
+    Body u = Prism({{0, 0, 0},
+                    {30, 0, 0},
+                    {30, 100, 0},
+                    {20, 100, 0},
+                    {20, 10, 0},
+                    {10, 10, 0},
+                    {10, 100, 0},
+                    {0, 100, 0}},
+                   {0, 0, 100});
+    u -= Plane(Point3d(0, 50, 50), Vector3d(0, -slope, 1));
+    ASSERT_TRUE(IsSolid(u, (30.0 * 100 - 10 * 90) * 50, 10));
+    FaceBoxes boxes;
+    for (const Face* face = u.faceList(); face; face = face->next())
+        boxes.insert(Topology::indexOf(face), boxOf(*face));
+    const Plane halfway(Point3d(0, 0, 50), Vector3d(0, 0, 1));
+    const auto isLeftOut = [](int /*face*/) { return true; };
+    for (const FirstAsked first : {FirstAsked::whetherLeftOut, FirstAsked::section}) {
+        EXPECT_EQ(farWindingAbout({15, 20, 50}, halfway, 2 * kFlushTolerance, u, boxes, isLeftOut,
+                                  4 * kFlushTolerance, first),
+                  std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace Solids

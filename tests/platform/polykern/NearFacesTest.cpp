@@ -232,8 +232,8 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
 {
     // The comb's sides run back to back with the far teeth and its bottom, and the stitching keeps those
     // runs as chords. Where the stitching of the rest gives up, every half-edge is stitched; where a chord
-    // stands for no stretch of a side's loop, or the frame can't be walked round a vertex, the whole body is
-    // worked on, which drops the index. A tooth
+    // stands for no stretch of a side's loop, or the frame can't be walked round a vertex or its loops don't
+    // hold together, the whole body is worked on, which drops the index. A tooth
     // taken away leaves two straight vertices on each side, which go either way.
     const struct
     {
@@ -244,6 +244,7 @@ TEST(NearFaces, ACutWhereTheChordsGiveUpComesOutAsGeometrySays)
         {"the stitching of what the chords leave", Fallback::framedRuns, true},
         {"the stretches the chords stand for", Fallback::chordStretches, false},
         {"a walk round a vertex of the frame", Fallback::stepsRoundVertex, false},
+        {"the loops of the frame", Fallback::frameLoops, false},
     };
     for (const auto& c : cases) {
         for (const int tooth : {0, 7}) {
