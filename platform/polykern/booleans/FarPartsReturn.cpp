@@ -234,8 +234,8 @@ private:
                 Topology::clearFlags(vertex);
         }
         sortOnceByIndex(near, m_topology.vertices().size());
-        for (auto vertex = near.rbegin(); vertex != near.rend(); ++vertex)
-            m_topology.release(*vertex);
+        for (auto index = std::ssize(near) - 1; index >= 0; --index)
+            m_topology.release(near[index]);
     }
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges
