@@ -342,10 +342,10 @@ private:
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& body, Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts(body.vertices().size())),
-          m_vertexCopies(m_kept.vertices.size(), body.vertices().size()),
-          m_edgeCopies(m_kept.edgeCount, body.storedEdgeCount())
+    /// Copies into `copy` from a body whose store of vertices has `vertexPlaces` places.
+    NearPartCopier(const FarParts& far, std::size_t vertexPlaces, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts(vertexPlaces)), m_vertexCopies(m_kept.vertices.size()),
+          m_edgeCopies(m_kept.edgeCount)
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -475,8 +475,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, Topology::of(body), copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, Topology::of(body).vertices().size(), copy).run())
         return {};
     return near;
 }

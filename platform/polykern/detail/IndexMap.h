@@ -23,22 +23,9 @@ public:
             resize(std::bit_ceil(2 * expected + 2));
     }
 
-    /// Ready for about `expected` values of indices below `places`, as those of the parts of a store of that
-    /// size. Where they would fill a large share of those places, the values are kept in a plain table of
-    /// every place instead, which costs little to clear and nothing to search.
-    IndexMap(std::size_t expected, std::size_t places)
-    {
-        if (expected * kShareKeptInATable >= places)
-            m_table.assign(places, kNone);
-        else if (expected > 0)
-            resize(std::bit_ceil(2 * expected + 2));
-    }
-
     /// The value kept for `index`, `kNone` where there is none yet, to be set.
     Value& operator[](int index)
     {
-        if (!m_table.empty())
-            return m_table[static_cast<std::size_t>(index)];
         if (m_slots.empty())
             return grownFor(index);
         Slot* slot = &m_slots[placeOf(index)];
@@ -56,8 +43,6 @@ public:
     /// The value kept for `index`, or `kNone`.
     Value find(int index) const
     {
-        if (!m_table.empty())
-            return m_table[static_cast<std::size_t>(index)];
         if (m_slots.empty())
             return kNone;
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
@@ -72,9 +57,6 @@ public:
 private:
     /// Where a map that was allocated nothing starts.
     static constexpr std::size_t kFewPlaces = 16;
-    /// Values for at least one place in so many are kept in a table of every place: clearing a place costs
-    /// far less than a search of the open places.
-    static constexpr std::size_t kShareKeptInATable = 16;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -123,7 +105,6 @@ private:
         return (*this)[index];
     }
 
-    std::vector<Value> m_table; ///< By index, where the values fill a large share of the places.
     std::vector<Slot> m_slots;
     std::size_t m_mask = 0;
     int m_shift = 0;

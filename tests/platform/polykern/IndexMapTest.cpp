@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace Polykern {
@@ -38,30 +37,6 @@ TEST(IndexMap, KeepsEachValueAsItGrowsPastWhatWasExpected)
         for (const int other : others) {
             EXPECT_EQ(copies.find(other), nullptr);
             EXPECT_EQ(numbers.find(other), -1);
-        }
-    }
-}
-
-// Whether the values of a store's indices are kept in a table of every place or searched among open places,
-// every index tells the value kept, or `kNone`, alike: with more values than expected, with none, and with an
-// index at either end of the store.
-TEST(IndexMap, KeepsTheSameValuesWhateverShareOfTheStoreTheyFill)
-{
-    constexpr int kPlaces = 1000;
-    const std::vector<int> kept = {0, 999, 1, 500, 501, 64, 998};
-    const struct
-    {
-        std::size_t expected;
-        std::size_t places;
-    } cases[] = {{1, kPlaces}, {7, kPlaces}, {100, kPlaces}, {1000, kPlaces}, {0, kPlaces}};
-    for (const auto& row : cases) {
-        SCOPED_TRACE(testing::Message() << row.expected << " of " << row.places);
-        IndexMap<int, -1> numbers(row.expected, row.places);
-        for (const int index : kept)
-            numbers[index] = 3 * index;
-        for (int index = 0; index < kPlaces; ++index) {
-            const bool isKept = std::find(kept.begin(), kept.end(), index) != kept.end();
-            EXPECT_EQ(numbers.find(index), isKept ? 3 * index : -1) << index;
         }
     }
 }
