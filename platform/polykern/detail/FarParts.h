@@ -20,8 +20,8 @@ namespace Polykern {
 struct FarGroups;
 
 /// Below one vertex gathered for so many places of a body's store, sorting the vertices gathered costs less
-/// than reading a table of the whole store.
-constexpr std::size_t kVerticesSortedForEachPlace = 8;
+/// than clearing and reading a table of the whole store.
+constexpr std::size_t kVerticesSortedForEachPlace = 2;
 
 /// The contour of a face with holes that a half-edge lies on: the face's outline, or a hole by its number.
 /// It takes no more room than the number, as one is kept for every half-edge of such faces.
