@@ -475,7 +475,8 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, Topology::of(body).vertices().size(), copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
+        !NearPartCopier(far, Topology::of(body).vertices().size(), copy).run())
         return {};
     return near;
 }

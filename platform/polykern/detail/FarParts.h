@@ -8,10 +8,10 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
-#include <iterator>
 #include <type_traits>
 #include <vector>
 
