@@ -342,8 +342,9 @@ private:
 class NearPartCopier
 {
 public:
-    NearPartCopier(const FarParts& far, Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts()), m_vertexCopies(m_kept.vertices.size()),
+    /// Copies into `copy` from a body whose store of vertices has `vertexPlaces` places.
+    NearPartCopier(const FarParts& far, std::size_t vertexPlaces, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts(vertexPlaces)), m_vertexCopies(m_kept.vertices.size()),
           m_edgeCopies(m_kept.edgeCount)
     {}
 
@@ -387,7 +388,8 @@ private:
         std::size_t edgeCount = 0;
     };
 
-    KeptParts keptParts() const
+    /// The parts kept of a body whose store of vertices has `vertexPlaces` places.
+    KeptParts keptParts(std::size_t vertexPlaces) const
     {
         KeptParts kept;
         for (const Face* face : m_far.nearFaces) {
@@ -396,10 +398,7 @@ private:
                 ++kept.edgeCount;
             });
         }
-        std::sort(kept.vertices.begin(), kept.vertices.end(), [](const Vertex* one, const Vertex* other) {
-            return Topology::indexOf(one) < Topology::indexOf(other);
-        });
-        kept.vertices.erase(std::unique(kept.vertices.begin(), kept.vertices.end()), kept.vertices.end());
+        sortOnceByIndex(kept.vertices, vertexPlaces);
         return kept;
     }
 
@@ -476,7 +475,8 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Body near;
     Topology& copy = Topology::of(near);
     copy.widenTolerance(Topology::of(body).tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
+        !NearPartCopier(far, Topology::of(body).vertices().size(), copy).run())
         return {};
     return near;
 }

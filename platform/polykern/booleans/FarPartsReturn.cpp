@@ -233,12 +233,9 @@ private:
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
                 Topology::clearFlags(vertex);
         }
-        std::sort(near.begin(), near.end(), [](const Vertex* one, const Vertex* other) {
-            return Topology::indexOf(one) > Topology::indexOf(other);
-        });
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        for (Vertex* vertex : near)
-            m_topology.release(vertex);
+        sortOnceByIndex(near, m_topology.vertices().size());
+        for (auto index = std::ssize(near) - 1; index >= 0; --index)
+            m_topology.release(near[index]);
     }
 
     /// Releases the half-edges of a face that is not far, but for those of its far holes and the bridges

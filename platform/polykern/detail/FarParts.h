@@ -8,6 +8,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +18,10 @@
 namespace Polykern {
 
 struct FarGroups;
+
+/// Below one vertex gathered for so many places of a body's store, sorting the vertices gathered costs less
+/// than clearing and reading a table of the whole store.
+constexpr std::size_t kVerticesSortedForEachPlace = 2;
 
 /// The contour of a face with holes that a half-edge lies on: the face's outline, or a hole by its number.
 /// It takes no more room than the number, as one is kept for every half-edge of such faces.
@@ -349,6 +354,28 @@ void FarParts::forEachHole(Visitor visit) const
 inline FarHoleTest FarParts::isOnFarHole() const
 {
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
+}
+
+/// Sorts `vertices`, vertices of a body whose store has `storeSize` places, by their indices and drops the
+/// repeats, as sorting them and dropping the neighbours alike would. Where they are many for the store, as
+/// where the vertices of most faces are gathered once for each of their half-edges, each is put in its place
+/// in a table of the store and the table is read in order, rather than all sorted.
+template <class VertexPointer>
+void sortOnceByIndex(std::vector<VertexPointer>& vertices, std::size_t storeSize)
+{
+    if (vertices.size() * kVerticesSortedForEachPlace < storeSize) {
+        std::sort(vertices.begin(), vertices.end(), [](VertexPointer one, VertexPointer other) {
+            return Topology::indexOf(one) < Topology::indexOf(other);
+        });
+        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+        return;
+    }
+    std::vector<VertexPointer> byIndex(storeSize, nullptr);
+    for (VertexPointer vertex : vertices)
+        byIndex[Topology::indexOf(vertex)] = vertex;
+    vertices.clear();
+    std::copy_if(byIndex.begin(), byIndex.end(), std::back_inserter(vertices),
+                 [](VertexPointer vertex) { return vertex != nullptr; });
 }
 
 /// Whether a boolean on the whole body would leave the corner from `before` to `edge` as it stands: it
