@@ -36,10 +36,7 @@ std::array<bool, 2> filesLongLoops(const BooleanOperands& input)
     return files;
 }
 
-// The overlay's channels; the tool's follow the body's.
-constexpr int kCover = 0;
-constexpr int kSource = 2;
-constexpr int kSection = 4;
+using namespace overlayChannels;
 
 /// Whether an operand has material just below and just above a cell.
 struct Sides
@@ -314,13 +311,6 @@ int PlaneCombiner::keepSectionedFaces()
         return !m_sections->isSectioned(*m_planeSections, face, m_input.faces[face].face);
     });
     return m_planeSections->farWinding;
-}
-
-OverlayWeights PlaneCombiner::sectionWeights(int operand)
-{
-    OverlayWeights weights{};
-    weights[kSection + operand] = 1;
-    return weights;
 }
 
 OverlayWeights PlaneCombiner::bodySectionWeights(int winding)

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kNoPoint = -1;
 
+using overlayChannels::kSection;
+
 /// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
 /// looks only at those near it.
 constexpr int kItemsForTree = 64;
@@ -119,7 +121,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;
-        if (sectionsNearClip(info, info.firstLoop)) {
+        if (m_clip && sectionsNearClip(info, info.firstLoop)) {
             addSectionNearClip(info, info.firstLoop);
             continue;
         }
@@ -138,14 +140,6 @@ void PlaneCombiner::addSection(std::span<const int> faces)
     }
 }
 
-/// The direction of the line in which the face meets the plane, in the plane's frame; the crossings are
-/// ordered along it.
-Point2d PlaneCombiner::sectionDirection(const BooleanOperands::FaceInfo& info) const
-{
-    const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
-    return {line % m_frame.xAxis, line % m_frame.yAxis};
-}
-
 /// The section runs through a face from where its border falls through the plane to where it rises, at the
 /// edges in `m_crossingEdges`.
 void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
@@ -161,7 +155,15 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
         (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
     }
     sortCrossings();
-    addSectionSegments(info);
+    // As many fall as rise, but where crossings were left out: then it is unsure.
+    if (m_falling.size() != m_rising.size()) {
+        m_isLeavingOutUnsure = true;
+        return;
+    }
+    OverlayWeights weights{};
+    weights[kSection + info.operand] = 1;
+    for (std::size_t index = 0; index < m_falling.size(); ++index)
+        m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
 }
 
 /// Sorts the falling and the rising crossings along the line. Where crossings left out of the plane's
@@ -171,36 +173,25 @@ void PlaneCombiner::sortCrossings()
 {
     if (m_falling.size() <= 1)
         return;
-    for (std::vector<Crossing>* crossings : {&m_falling, &m_rising}) {
-        std::sort(crossings->begin(), crossings->end());
-        const auto isTie = [](const Crossing& one, const Crossing& other) {
-            return one.position == other.position && one.point != other.point;
-        };
+    std::sort(m_falling.begin(), m_falling.end());
+    std::sort(m_rising.begin(), m_rising.end());
+    if (!m_leftOutCrossings)
+        return;
+    const auto isTie = [](const Crossing& one, const Crossing& other) {
+        return one.position == other.position && one.point != other.point;
+    };
+    for (const std::vector<Crossing>* crossings : {&m_falling, &m_rising}) {
         if (std::adjacent_find(crossings->begin(), crossings->end(), isTie) != crossings->end())
             m_isLeavingOutUnsure = true;
     }
 }
 
-/// Joins the crossings sorted along the line in pairs, each falling one with the rising one of its rank.
-/// Where crossings were left out and as many don't fall as rise, it is unsure, and joins none.
-void PlaneCombiner::addSectionSegments(const BooleanOperands::FaceInfo& info)
-{
-    if (m_falling.size() != m_rising.size()) {
-        m_isLeavingOutUnsure = true;
-        return;
-    }
-    const OverlayWeights weights = sectionWeights(info.operand);
-    for (std::size_t index = 0; index < m_falling.size(); ++index)
-        m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
-}
-
 /// Whether the section of the face may leave out the crossings of `loop`, its one long loop, that lie far
-/// from the box the sections are cut to: where the loop is kept in blocks and the ray along which the
-/// windings are counted lies along the plane.
+/// from the box that the sections are cut to, which there must be: where the loop is kept in blocks and
+/// the ray along which the windings are counted lies along the plane.
 bool PlaneCombiner::sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const
 {
-    if (!m_sectionsNearClip || !m_clip || info.endLoop - info.firstLoop != 1 ||
-        m_filesLongLoops[info.operand])
+    if (!m_sectionsNearClip || info.endLoop - info.firstLoop != 1 || m_filesLongLoops[info.operand])
         return false;
     const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
     return loopInfo.endEdge - loopInfo.firstEdge > kHalfEdgesToLeaveOut && !isClear(loopInfo.ball) &&
@@ -401,17 +392,6 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     std::swap(m_crossingEdges, picked);
     if (!m_crossingEdges.empty())
         addSectionOfFace(info);
-}
-
-/// Where the half-edge from `low`, at or below the plane, to `high`, above it, crosses the plane: always
-/// worked out from low to high, so that both faces of an edge get the very same point.
-Point3d PlaneCombiner::crossingPlace(int low, int high) const
-{
-    const std::vector<Point3d>& points = m_input.mesh.points;
-    if (m_heights[low] == 0.0)
-        return points[low];
-    const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
-    return points[low] + (points[high] - points[low]) * fraction;
 }
 
 int PlaneCombiner::crossingPoint(int low, int high)

@@ -19,6 +19,13 @@
 
 namespace Polykern {
 
+/// The channels of a plane's overlay; the tool's follow the body's.
+namespace overlayChannels {
+inline constexpr int kCover = 0;
+inline constexpr int kSource = 2;
+inline constexpr int kSection = 4;
+} // namespace overlayChannels
+
 inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const BooleanOperands::LoopInfo& loop)
 {
     return face.operand == BooleanOperands::kBody && loop.endEdge - loop.firstEdge > kHalfEdgesOfLongLoop;
@@ -172,7 +179,6 @@ private:
     std::optional<int> cutPointFor(const LoopCut& cut, const OverlayWeights& change, Clip& clip);
     void addBorder(std::vector<BorderStop> stops, OverlayWeights windings);
     static OverlayWeights bodySectionWeights(int winding);
-    static OverlayWeights sectionWeights(int operand);
     bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
     bool takesLoopRound(const OverlayRegion& region, bool looksUp, int& uses) const;
     void addLoopRound();
@@ -207,9 +213,16 @@ private:
     int keepSectionedFaces();
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
-    Point2d sectionDirection(const BooleanOperands::FaceInfo& info) const;
+
+    /// The direction of the line in which the face meets the plane, in the plane's frame; the crossings are
+    /// ordered along it.
+    Point2d sectionDirection(const BooleanOperands::FaceInfo& info) const
+    {
+        const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
+        return {line % m_frame.xAxis, line % m_frame.yAxis};
+    }
+
     void sortCrossings();
-    void addSectionSegments(const BooleanOperands::FaceInfo& info);
     bool sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const;
     std::pair<double, double> clipWindowFor(const Point2d& direction, const BooleanOperands::Ball& ball,
                                             CrossingsBeyond& before, CrossingsBeyond& after) const;
@@ -221,7 +234,18 @@ private:
     void noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block, CrossingsBeyond& beyond);
     bool pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
                            const Point2d& direction, std::vector<int>& picked);
-    Point3d crossingPlace(int low, int high) const;
+
+    /// Where the half-edge from `low`, at or below the plane, to `high`, above it, crosses the plane: always
+    /// worked out from low to high, so that both faces of an edge get the very same point.
+    Point3d crossingPlace(int low, int high) const
+    {
+        const std::vector<Point3d>& points = m_input.mesh.points;
+        if (m_heights[low] == 0.0)
+            return points[low];
+        const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
+        return points[low] + (points[high] - points[low]) * fraction;
+    }
+
     int crossingPoint(int low, int high);
 
     int resultPointOf(const OverlayEdge& edge);
