@@ -28,6 +28,11 @@ constexpr double kClearancesApart = 4.0;
 /// as little walked whole.
 constexpr int kHalfEdgesToLeaveOut = 256;
 
+bool isLongEnoughToLeaveOut(const BooleanOperands::LoopInfo& loop)
+{
+    return loop.endEdge - loop.firstEdge > kHalfEdgesToLeaveOut;
+}
+
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
 constexpr double kShortestCountingDirection = 0.5;
 
@@ -121,7 +126,8 @@ void PlaneCombiner::addSection(std::span<const int> faces)
         const BooleanOperands::FaceInfo& info = m_input.faces[face];
         if (isClear(info.ball))
             continue;
-        if (m_clip && sectionsNearClip(info, info.firstLoop)) {
+        if (m_clip && isLongEnoughToLeaveOut(m_input.loops[info.firstLoop]) &&
+            sectionsNearClip(info, info.firstLoop)) {
             addSectionNearClip(info, info.firstLoop);
             continue;
         }
@@ -194,7 +200,7 @@ bool PlaneCombiner::sectionsNearClip(const BooleanOperands::FaceInfo& info, int 
     if (!m_sectionsNearClip || info.endLoop - info.firstLoop != 1 || m_filesLongLoops[info.operand])
         return false;
     const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
-    return loopInfo.endEdge - loopInfo.firstEdge > kHalfEdgesToLeaveOut && !isClear(loopInfo.ball) &&
+    return isLongEnoughToLeaveOut(loopInfo) && !isClear(loopInfo.ball) &&
            std::sqrt(m_clip->countingDirection.lengthSquared()) >= kShortestCountingDirection;
 }
 
