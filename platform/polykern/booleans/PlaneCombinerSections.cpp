@@ -146,6 +146,19 @@ void PlaneCombiner::addSection(std::span<const int> faces)
     }
 }
 
+/// Notes that it is unsure where crossings left out of the plane's sections could have changed the order
+/// of two sorted crossings at one place along the line, by the numbers of their points.
+void PlaneCombiner::noteTiesOfCrossings()
+{
+    const auto isTie = [](const Crossing& one, const Crossing& other) {
+        return one.position == other.position && one.point != other.point;
+    };
+    for (const std::vector<Crossing>* crossings : {&m_falling, &m_rising}) {
+        if (std::adjacent_find(crossings->begin(), crossings->end(), isTie) != crossings->end())
+            m_isLeavingOutUnsure = true;
+    }
+}
+
 /// The section runs through a face from where its border falls through the plane to where it rises, at the
 /// edges in `m_crossingEdges`.
 void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
@@ -160,7 +173,12 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
         const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
         (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
     }
-    sortCrossings();
+    if (m_falling.size() > 1) {
+        std::sort(m_falling.begin(), m_falling.end());
+        std::sort(m_rising.begin(), m_rising.end());
+        if (m_leftOutCrossings)
+            noteTiesOfCrossings();
+    }
     // As many fall as rise, but where crossings were left out: then it is unsure.
     if (m_falling.size() != m_rising.size()) {
         m_isLeavingOutUnsure = true;
@@ -170,26 +188,6 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
     weights[kSection + info.operand] = 1;
     for (std::size_t index = 0; index < m_falling.size(); ++index)
         m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
-}
-
-/// Sorts the falling and the rising crossings along the line. Where crossings left out of the plane's
-/// sections could have changed the order of two at one place, by the numbers of their points, notes that
-/// it is unsure.
-void PlaneCombiner::sortCrossings()
-{
-    if (m_falling.size() <= 1)
-        return;
-    std::sort(m_falling.begin(), m_falling.end());
-    std::sort(m_rising.begin(), m_rising.end());
-    if (!m_leftOutCrossings)
-        return;
-    const auto isTie = [](const Crossing& one, const Crossing& other) {
-        return one.position == other.position && one.point != other.point;
-    };
-    for (const std::vector<Crossing>* crossings : {&m_falling, &m_rising}) {
-        if (std::adjacent_find(crossings->begin(), crossings->end(), isTie) != crossings->end())
-            m_isLeavingOutUnsure = true;
-    }
 }
 
 /// Whether the section of the face may leave out the crossings of `loop`, its one long loop, that lie far

@@ -222,7 +222,7 @@ private:
         return {line % m_frame.xAxis, line % m_frame.yAxis};
     }
 
-    void sortCrossings();
+    void noteTiesOfCrossings();
     bool sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const;
     std::pair<double, double> clipWindowFor(const Point2d& direction, const BooleanOperands::Ball& ball,
                                             CrossingsBeyond& before, CrossingsBeyond& after) const;
