@@ -19,10 +19,6 @@ constexpr int kNoPoint = -1;
 /// taken to cover the other before the overlay tells.
 constexpr double kRelativeAreaDifference = 1e-6;
 
-/// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
-/// looks only at those near it.
-constexpr int kItemsForTree = 64;
-
 /// A loop with many half-edges is sectioned only in planes of the other operand's faces, and files its
 /// half-edges in a tree only where that operand has more faces than this: the tree costs some walks of the
 /// loop to make. Elsewhere it files them in blocks, made in one walk.
@@ -40,10 +36,7 @@ std::array<bool, 2> filesLongLoops(const BooleanOperands& input)
     return files;
 }
 
-// The overlay's channels; the tool's follow the body's.
-constexpr int kCover = 0;
-constexpr int kSource = 2;
-constexpr int kSection = 4;
+using namespace overlayChannels;
 
 /// Whether an operand has material just below and just above a cell.
 struct Sides
@@ -100,6 +93,21 @@ bool PlaneCombiner::combine(std::span<const int> members, FaceTrees& faceTrees)
 /// be put together from the overlay's borders and the runs of those loops that it was not given.
 std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips)
 {
+    m_sectionsNearClip = true;
+    const std::optional<bool> isChanged = combineOnceAs(members, faceTrees, clips);
+    if (!std::exchange(m_isLeavingOutUnsure, false))
+        return isChanged;
+    m_sectionsNearClip = false;
+    return combineOnceAs(members, faceTrees, clips);
+}
+
+/// `combineOnce`, where the sections of long loops may leave out their crossings far from the box they are
+/// cut to. Where that might change what the plane gives, nothing, with `m_isLeavingOutUnsure` set.
+std::optional<bool> PlaneCombiner::combineOnceAs(std::span<const int> members, FaceTrees& faceTrees,
+                                                 bool clips)
+{
+    m_leftOutCrossings = false;
+    m_isLeavingOutUnsure = false;
     const Face& seed = *m_input.faces[members.front()].face;
     m_members = members;
     m_plane = seed.plane();
@@ -134,6 +142,12 @@ std::optional<bool> PlaneCombiner::combineOnce(std::span<const int> members, Fac
             addSection(m_nearFaces);
         }
     }
+    // Crossings left out could have changed only the order of crossings at one place along a section.
+    if (m_isLeavingOutUnsure && m_leftOutCrossings) {
+        forgetPoints();
+        return std::nullopt;
+    }
+    m_isLeavingOutUnsure = false;
     if (m_clip && !finishClip(farWinding)) {
         // The sections were picked for the box: the plane can't be overlaid whole.
         if (isCutAsTold())
@@ -285,77 +299,6 @@ void PlaneCombiner::addMember(int face, bool defersLongLoops)
     }
 }
 
-/// Whether all that the ball holds lies on one side of the plane, clear of it.
-bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
-{
-    return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
-}
-
-/// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane; the loop is
-/// one of `operand`'s and has more half-edges than a short one.
-void PlaneCombiner::addCrossingEdgesOfLongLoop(int loop, int operand)
-{
-    if (m_filesLongLoops[operand]) {
-        addCrossingEdgesNear(loop);
-    } else {
-        m_trees.stretchesNear(loop, m_plane, m_reach, m_nearStretches);
-        for (const EdgeStretch& stretch : m_nearStretches)
-            addCrossingEdges(stretch.first, stretch.end);
-    }
-}
-
-/// `addCrossingEdges` of a loop with many half-edges, for those that a tree finds near the plane, put in
-/// the loop's order. The others have both ends on one side, farther than the plane's reach, and so lie
-/// neither in it nor through it.
-void PlaneCombiner::addCrossingEdgesNear(int loop)
-{
-    m_trees.edgesNear(loop, m_plane, m_reach, m_nearEdges);
-    std::sort(m_nearEdges.begin(), m_nearEdges.end());
-    for (auto first = m_nearEdges.begin(); first != m_nearEdges.end();) {
-        auto end = first + 1;
-        while (end != m_nearEdges.end() && *end == *(end - 1) + 1)
-            ++end;
-        addCrossingEdges(*first, *(end - 1) + 1);
-        first = end;
-    }
-}
-
-/// Adds to `m_crossingEdges`, in order, those of the half-edges `first` to `end` of one loop that pass
-/// through the plane; each of them but the last ends where the next begins. On the way it measures the
-/// height of each point over the plane, once for each plane: points in the plane, among them all that the
-/// members have brought, get the height 0 and count as below it.
-void PlaneCombiner::addCrossingEdges(int first, int end)
-{
-    const auto isAbove = [&](int point) {
-        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
-            const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
-            const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
-            m_heights[point] = isInPlane ? 0.0 : height;
-        }
-        return m_heights[point] > 0.0;
-    };
-    bool isLastAbove = isAbove(m_input.mesh.edges[first].from);
-    for (int edge = first + 1; edge < end; ++edge) {
-        const bool isNextAbove = isAbove(m_input.mesh.edges[edge].from);
-        if (isNextAbove != isLastAbove)
-            m_crossingEdges.push_back(edge - 1);
-        isLastAbove = isNextAbove;
-    }
-    const int last = end - 1;
-    if (isAbove(m_input.mesh.endOf(last)) != isLastAbove)
-        m_crossingEdges.push_back(last);
-}
-
-/// The loops of a face in order, or of a face with many loops those with a point near the plane, found in a
-/// tree, and a few more. A loop that is left out lies wholly on one side of the plane and has no section.
-std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& info, int face)
-{
-    if (info.endLoop - info.firstLoop <= kItemsForTree)
-        return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
-    m_trees.loopsNear(face, m_plane, m_reach, m_nearLoops);
-    return m_nearLoops;
-}
-
 /// Keeps in `m_nearFaces` the body's faces that the plane sections, and returns how far the sections of the
 /// others wind about the low corner of the box that the sections are cut to. Throws where none were picked
 /// for the plane: only a face that was not found near the tool, but is near it in the tool's frame, could
@@ -375,64 +318,6 @@ OverlayWeights PlaneCombiner::bodySectionWeights(int winding)
     OverlayWeights weights{};
     weights[kSection + BooleanOperands::kBody] = winding;
     return weights;
-}
-
-/// Faces and loops that are clear of the plane have no section, and their heights are not measured.
-void PlaneCombiner::addSection(std::span<const int> faces)
-{
-    for (const int face : faces) {
-        const BooleanOperands::FaceInfo& info = m_input.faces[face];
-        if (isClear(info.ball))
-            continue;
-        m_crossingEdges.clear();
-        for (const int loop : loopsNear(info, face)) {
-            const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
-            if (isClear(loopInfo.ball))
-                continue;
-            if (loopInfo.endEdge - loopInfo.firstEdge <= kItemsForTree)
-                addCrossingEdges(loopInfo.firstEdge, loopInfo.endEdge);
-            else
-                addCrossingEdgesOfLongLoop(loop, info.operand);
-        }
-        if (!m_crossingEdges.empty())
-            addSectionOfFace(info);
-    }
-}
-
-/// The section runs through a face from where its border falls through the plane to where it rises, at the
-/// edges in `m_crossingEdges`.
-void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
-{
-    const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
-    const Point2d direction{line % m_frame.xAxis, line % m_frame.yAxis};
-    m_falling.clear();
-    m_rising.clear();
-    for (const int edge : m_crossingEdges) {
-        const int from = m_input.mesh.edges[edge].from;
-        const int to = m_input.mesh.endOf(edge);
-        const bool endsAbove = m_heights[to] > 0.0;
-        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
-        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
-    }
-    if (m_falling.size() > 1) {
-        std::sort(m_falling.begin(), m_falling.end());
-        std::sort(m_rising.begin(), m_rising.end());
-    }
-
-    OverlayWeights weights{};
-    weights[kSection + info.operand] = 1;
-    for (std::size_t index = 0; index < m_falling.size(); ++index)
-        m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
-}
-
-/// Always worked out from low to high, so that both faces of an edge get the very same point.
-int PlaneCombiner::crossingPoint(int low, int high)
-{
-    if (m_heights[low] == 0.0)
-        return pointFor(low);
-    const std::vector<Point3d>& points = m_input.mesh.points;
-    const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
-    return addPoint(points[low] + (points[high] - points[low]) * fraction, kNoPoint);
 }
 
 int PlaneCombiner::resultPointOf(const OverlayEdge& edge)

@@ -13,6 +13,10 @@ namespace Polykern {
 /// that it misses nothing within its margin.
 inline constexpr double kSearchRoundingSlack = 1e-9;
 
+/// Of the coordinates' size: how far rounding may move a point's distance from a plane, as measured, from
+/// what the box round it tells.
+inline constexpr double kMeasureRoundingSlack = 1e-12;
+
 /// How far the square of a plane's normal may be from 1 for a search to measure its margin along it.
 inline constexpr double kUnitNormalSlack = 1e-9;
 
@@ -57,7 +61,7 @@ public:
     PlaneReach(const Plane& plane, double margin)
         : m_plane(plane),
           m_spreads(std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z)),
-          m_reach(margin + kSearchRoundingSlack * std::abs(plane.constant))
+          m_reach(margin + kSearchRoundingSlack * std::abs(plane.constant)), m_margin(margin)
     {}
 
     /// Whether all that `box` holds lies farther than the margin from the plane: the distance of its middle
@@ -69,10 +73,23 @@ public:
         return std::abs(distance) > m_spreads % box.half + box.slack + m_reach;
     }
 
+    /// Whether every point that `box` holds, as measured from the plane, lies nearer it than the margin, on
+    /// either side. Only rounding is allowed for, not the box's slack. Where that can't be told, as where a
+    /// number is not one, the box is not within.
+    bool isWithin(const CentredBox& box) const
+    {
+        const double distance = m_plane.signedDistanceTo(Point3d() + box.middle);
+        const double rounding =
+            kMeasureRoundingSlack *
+            (largestMagnitude(box.middle) + largestMagnitude(box.half) + std::abs(m_plane.constant));
+        return std::abs(distance) + m_spreads % box.half + rounding < m_margin;
+    }
+
 private:
     Plane m_plane;
     Vector3d m_spreads; ///< How far a box's half size along each axis reaches along the normal.
     double m_reach;
+    double m_margin;
 };
 
 } // namespace Polykern

@@ -10,12 +10,21 @@
 #include "detail/PlaneSections.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace Polykern {
+
+/// The channels of a plane's overlay; the tool's follow the body's.
+namespace overlayChannels {
+inline constexpr int kCover = 0;
+inline constexpr int kSource = 2;
+inline constexpr int kSection = 4;
+} // namespace overlayChannels
 
 inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const BooleanOperands::LoopInfo& loop)
 {
@@ -73,6 +82,9 @@ private:
 
     static bool isBorder(const OverlayEdge& edge) { return edge.tag == kBorderTag; }
 
+    /// In `m_overlayPoints`, for a point that the overlay lacks.
+    static constexpr int kNoOverlayPoint = -1;
+
     /// A loop of a member with many half-edges, which goes into the overlay after all else.
     struct LongLoop
     {
@@ -110,7 +122,40 @@ private:
         Point2d countingDirection;
     };
 
+    /// A half-edge of a loop that passes through the plane, where its crossing lies along the line in which
+    /// the loop's face meets the plane; the overlay is given its point only where a section needs it.
+    struct EdgeCrossing
+    {
+        double position;
+        int edge;
+        bool isRising;
+        Point2d place;
+    };
+
+    /// The crossings of a long loop's half-edges that lie all before or all after the stretch of the line
+    /// near the box that the sections are cut to, and how many more of them fall than rise.
+    struct CrossingsBeyond
+    {
+        std::vector<EdgeCrossing> crossings;        ///< Those of the blocks looked at.
+        std::vector<std::pair<double, int>> blocks; ///< Not yet looked at: how near each comes, and which.
+        int excessFalling = 0;
+        /// Whether they must keep to one side of the line of the ray along which the windings are counted,
+        /// as where it runs along the line beyond the window; that side, where one was met.
+        bool keepsToOneSide = false;
+        int side = 0;
+
+        void clear()
+        {
+            crossings.clear();
+            blocks.clear();
+            excessFalling = 0;
+            keepsToOneSide = false;
+            side = 0;
+        }
+    };
+
     std::optional<bool> combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips);
+    std::optional<bool> combineOnceAs(std::span<const int> members, FaceTrees& faceTrees, bool clips);
     std::optional<bool> addFaces(const PlanarOverlay& overlay);
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
@@ -149,11 +194,58 @@ private:
     bool isClear(const BooleanOperands::Ball& ball) const;
     void addCrossingEdgesOfLongLoop(int loop, int operand);
     void addCrossingEdgesNear(int loop);
-    void addCrossingEdges(int first, int end);
+    void addCrossingEdges(int first, int end, std::vector<int>& crossing);
+
+    /// Whether the point lies above the plane. Its height is measured once for each plane: points in the
+    /// plane, among them all that the members have brought, get the height 0 and count as below it.
+    bool isAbove(int point)
+    {
+        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
+            const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
+            const bool isInPlane =
+                std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoOverlayPoint;
+            m_heights[point] = isInPlane ? 0.0 : height;
+        }
+        return m_heights[point] > 0.0;
+    }
+
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     int keepSectionedFaces();
     void addSection(std::span<const int> faces);
     void addSectionOfFace(const BooleanOperands::FaceInfo& info);
+
+    /// The direction of the line in which the face meets the plane, in the plane's frame; the crossings are
+    /// ordered along it.
+    Point2d sectionDirection(const BooleanOperands::FaceInfo& info) const
+    {
+        const Vector3d line = m_plane.normal.cross(info.face->plane().normal);
+        return {line % m_frame.xAxis, line % m_frame.yAxis};
+    }
+
+    void noteTiesOfCrossings();
+    bool sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const;
+    std::pair<double, double> clipWindowFor(const Point2d& direction, const BooleanOperands::Ball& ball,
+                                            CrossingsBeyond& before, CrossingsBeyond& after) const;
+    FlatBox rayBox(const BooleanOperands::Ball& ball) const;
+    bool keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond) const;
+    void addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop);
+    void addEdgeCrossings(const EdgeStretch& stretch, const Point2d& direction,
+                          std::vector<EdgeCrossing>& crossings);
+    void noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block, CrossingsBeyond& beyond);
+    bool pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
+                           const Point2d& direction, std::vector<int>& picked);
+
+    /// Where the half-edge from `low`, at or below the plane, to `high`, above it, crosses the plane: always
+    /// worked out from low to high, so that both faces of an edge get the very same point.
+    Point3d crossingPlace(int low, int high) const
+    {
+        const std::vector<Point3d>& points = m_input.mesh.points;
+        if (m_heights[low] == 0.0)
+            return points[low];
+        const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
+        return points[low] + (points[high] - points[low]) * fraction;
+    }
+
     int crossingPoint(int low, int high);
 
     int resultPointOf(const OverlayEdge& edge);
@@ -191,6 +283,16 @@ private:
     std::vector<int> m_crossingEdges; ///< Of the face being sectioned, that pass through the plane.
     std::vector<Crossing> m_falling;
     std::vector<Crossing> m_rising;
+    /// Whether a section of a long loop may leave out its crossings far from the box that the sections are
+    /// cut to; whether a plane left some out, and whether it met a case where that may change the result.
+    bool m_sectionsNearClip = true;
+    bool m_leftOutCrossings = false;
+    bool m_isLeavingOutUnsure = false;
+    std::vector<EdgeCrossing> m_crossingsWithin; ///< Of a long loop's section, in the window along its line.
+    CrossingsBeyond m_crossingsBefore;
+    CrossingsBeyond m_crossingsAfter;
+    std::vector<int> m_pickedCrossings;
+    std::vector<double> m_foundBeyond;
     std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
     std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.
     /// The long loop that runs round the box without crossing its border, where one does: the face that

@@ -401,5 +401,72 @@ TEST(LongLoops, ALoopWhoseCornerLiesNearTheBorderOfTheBoxIsOverlaidWhole)
     EXPECT_EQ(EulerCharacteristic(bar), 2);
 }
 
+/// A bar 8,000 long, 400 wide and 100 high, notched 80 times along its side at y = 0, one notch 20 wide every
+/// 100 from x = 50 on: every eighth from the fourth 300 deep, the others 100. Its top and bottom are loops of
+/// 324 half-edges from the corner at x = 0, y = 400, so that blocks of 16 from there end between the sides of
+/// the deep notches.
+constexpr int kSideNotches = 80;
+constexpr int kDeepEvery = 8;
+constexpr int kFirstDeep = 3;
+constexpr double kDeepNotch = 300.0;
+constexpr double kShallowNotch = 100.0;
+
+Body DeeplyNotchedBar()
+{
+    std::vector<Point3d> base{{0, 400, 0}, {0, 0, 0}};
+    for (int notch = 0; notch < kSideNotches; ++notch) {
+        const double left = 50.0 + 100.0 * notch;
+        const double depth = notch % kDeepEvery == kFirstDeep ? kDeepNotch : kShallowNotch;
+        base.insert(base.end(), {{left, 0, 0}, {left, depth, 0}, {left + 20, depth, 0}, {left + 20, 0, 0}});
+    }
+    base.insert(base.end(), {{8000, 0, 0}, {8000, 400, 0}});
+    return Prism(base, {0, 0, kHeight});
+}
+
+constexpr double kNotchedArea = 8000.0 * 400 - 20.0 * (10 * kDeepNotch + 70 * kShallowNotch);
+/// The top, the bottom, three plain sides, 81 pieces of the notched side and three faces a notch.
+constexpr int kNotchedFaces = 2 + 3 + (kSideNotches + 1) + 3 * kSideNotches;
+
+// A tool's side parallel to the notched side crosses the deep notches, far off: the section through the top
+// and the bottom that reaches it runs from the deep notch before it to the one after, which only blocks far
+// from the tool hold.
+TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
+{
+    const struct
+    {
+        std::string name;
+        Body tool;
+        double volume;
+        int faces;
+    } cases[] = {
+        // The side between two notches falls in two, and the notch's three sides are new.
+        {"beside a deep notch", Box({4375, -10, -10}, {4435, 200, kHeight + 10}), 60.0 * 200 * kHeight,
+         kNotchedFaces + 4},
+        {"midway between deep notches", Box({4775, -10, -10}, {4835, 200, kHeight + 10}),
+         60.0 * 200 * kHeight, kNotchedFaces + 4},
+        // Its side in the plane of the deep notches' ends, which are corners of the top and the bottom.
+        {"as deep as the deep notches", Box({4575, -10, -10}, {4635, kDeepNotch, kHeight + 10}),
+         60.0 * kDeepNotch * kHeight, kNotchedFaces + 4},
+        // The notch's side beside it grows: the old one goes, and the new notch's end and other side come.
+        {"widening a notch", Box({4470, -10, -10}, {4530, 150, kHeight + 10}), 60.0 * 150 * kHeight,
+         kNotchedFaces + 2},
+        // The end and the last piece of the notched side shrink; the cut's two sides are new.
+        {"at the end", Box({7975, -10, -10}, {8010, 200, kHeight + 10}), 25.0 * 200 * kHeight,
+         kNotchedFaces + 2},
+        // The top is notched, the side it opens stays one face, and the pocket has a floor and three sides.
+        {"pocket from the top", Box({4175, -10, 50}, {4235, 200, kHeight + 10}), 60.0 * 200 * 50,
+         kNotchedFaces + 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body bar = DeeplyNotchedBar();
+        ASSERT_TRUE(IsSolid(bar, kNotchedArea * kHeight, kNotchedFaces));
+        bar -= c.tool;
+        EXPECT_TRUE(IsSolid(bar, kNotchedArea * kHeight - c.volume, c.faces));
+        EXPECT_EQ(EulerCharacteristic(bar), 2);
+        EXPECT_TRUE(HasNearFacesIndex(bar));
+    }
+}
+
 } // namespace
 } // namespace Solids

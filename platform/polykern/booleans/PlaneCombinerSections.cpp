@@ -1,0 +1,408 @@
+// The sections of the faces through a plane, the long loops' kept to what lies near the box they are cut to.
+
+#include "detail/PlaneCombiner.h"
+
+#include "detail/NearPlane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNoPoint = -1;
+
+using overlayChannels::kSection;
+
+/// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
+/// looks only at those near it.
+constexpr int kItemsForTree = 64;
+
+/// How far out from the box that the sections are cut to, and from the ray along which their windings are
+/// counted, a section must lie, in clearances, to be left out without being made: then it neither meets the
+/// box nor comes near its border, the ray or the low corner, and adds nothing to the windings.
+constexpr double kClearancesApart = 4.0;
+
+/// A long loop with more half-edges than this leaves out crossings far from that box: one with fewer costs
+/// as little walked whole.
+constexpr int kHalfEdgesToLeaveOut = 256;
+
+bool isLongEnoughToLeaveOut(const BooleanOperands::LoopInfo& loop)
+{
+    return loop.endEdge - loop.firstEdge > kHalfEdgesToLeaveOut;
+}
+
+/// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
+constexpr double kShortestCountingDirection = 0.5;
+
+/// The most that the ray along which the windings are counted may run across a section's line, as the sine
+/// of the angle between them, for the ray to count as running along it.
+constexpr double kMostAcrossToRunAlong = 1e-3;
+
+FlatBox widened(FlatBox box, double margin)
+{
+    box.widen(margin);
+    return box;
+}
+
+/// The positions along `direction` that all the points in `box` lie between.
+std::pair<double, double> spanAlong(const FlatBox& box, const Point2d& direction)
+{
+    const double low = std::min(box.low.x * direction.x, box.high.x * direction.x) +
+                       std::min(box.low.y * direction.y, box.high.y * direction.y);
+    const double high = std::max(box.low.x * direction.x, box.high.x * direction.x) +
+                        std::max(box.low.y * direction.y, box.high.y * direction.y);
+    return {low, high};
+}
+
+} // namespace
+
+/// Whether all that the ball holds lies on one side of the plane, clear of it.
+bool PlaneCombiner::isClear(const BooleanOperands::Ball& ball) const
+{
+    return std::abs(m_plane.signedDistanceTo(ball.center)) > ball.radius + kBallMargin * m_tolerance;
+}
+
+/// Adds to `m_crossingEdges`, in the loop's order, its half-edges that pass through the plane; the loop is
+/// one of `operand`'s and has more half-edges than a short one.
+void PlaneCombiner::addCrossingEdgesOfLongLoop(int loop, int operand)
+{
+    if (m_filesLongLoops[operand]) {
+        addCrossingEdgesNear(loop);
+    } else {
+        m_trees.stretchesNear(loop, m_plane, m_reach, m_nearStretches);
+        for (const EdgeStretch& stretch : m_nearStretches)
+            addCrossingEdges(stretch.first, stretch.end, m_crossingEdges);
+    }
+}
+
+/// `addCrossingEdges` of a loop with many half-edges, for those that a tree finds near the plane, put in
+/// the loop's order. The others have both ends on one side, farther than the plane's reach, and so lie
+/// neither in it nor through it.
+void PlaneCombiner::addCrossingEdgesNear(int loop)
+{
+    m_trees.edgesNear(loop, m_plane, m_reach, m_nearEdges);
+    std::sort(m_nearEdges.begin(), m_nearEdges.end());
+    for (auto first = m_nearEdges.begin(); first != m_nearEdges.end();) {
+        auto end = first + 1;
+        while (end != m_nearEdges.end() && *end == *(end - 1) + 1)
+            ++end;
+        addCrossingEdges(*first, *(end - 1) + 1, m_crossingEdges);
+        first = end;
+    }
+}
+
+/// Adds to `crossing`, in order, those of the half-edges `first` to `end` of one loop that pass through the
+/// plane; each of them but the last ends where the next begins.
+void PlaneCombiner::addCrossingEdges(int first, int end, std::vector<int>& crossing)
+{
+    bool isLastAbove = isAbove(m_input.mesh.edges[first].from);
+    for (int edge = first + 1; edge < end; ++edge) {
+        const bool isNextAbove = isAbove(m_input.mesh.edges[edge].from);
+        if (isNextAbove != isLastAbove)
+            crossing.push_back(edge - 1);
+        isLastAbove = isNextAbove;
+    }
+    const int last = end - 1;
+    if (isAbove(m_input.mesh.endOf(last)) != isLastAbove)
+        crossing.push_back(last);
+}
+
+/// The loops of a face in order, or of a face with many loops those with a point near the plane, found in a
+/// tree, and a few more. A loop that is left out lies wholly on one side of the plane and has no section.
+std::span<const int> PlaneCombiner::loopsNear(const BooleanOperands::FaceInfo& info, int face)
+{
+    if (info.endLoop - info.firstLoop <= kItemsForTree)
+        return std::span(m_loops).subspan(info.firstLoop, info.endLoop - info.firstLoop);
+    m_trees.loopsNear(face, m_plane, m_reach, m_nearLoops);
+    return m_nearLoops;
+}
+
+/// Faces and loops that are clear of the plane have no section, and their heights are not measured.
+void PlaneCombiner::addSection(std::span<const int> faces)
+{
+    for (const int face : faces) {
+        const BooleanOperands::FaceInfo& info = m_input.faces[face];
+        if (isClear(info.ball))
+            continue;
+        if (m_clip && isLongEnoughToLeaveOut(m_input.loops[info.firstLoop]) &&
+            sectionsNearClip(info, info.firstLoop)) {
+            addSectionNearClip(info, info.firstLoop);
+            continue;
+        }
+        m_crossingEdges.clear();
+        for (const int loop : loopsNear(info, face)) {
+            const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
+            if (isClear(loopInfo.ball))
+                continue;
+            if (loopInfo.endEdge - loopInfo.firstEdge <= kItemsForTree)
+                addCrossingEdges(loopInfo.firstEdge, loopInfo.endEdge, m_crossingEdges);
+            else
+                addCrossingEdgesOfLongLoop(loop, info.operand);
+        }
+        if (!m_crossingEdges.empty())
+            addSectionOfFace(info);
+    }
+}
+
+/// Notes that it is unsure where crossings left out of the plane's sections could have changed the order
+/// of two sorted crossings at one place along the line, by the numbers of their points.
+void PlaneCombiner::noteTiesOfCrossings()
+{
+    const auto isTie = [](const Crossing& one, const Crossing& other) {
+        return one.position == other.position && one.point != other.point;
+    };
+    for (const std::vector<Crossing>* crossings : {&m_falling, &m_rising}) {
+        if (std::adjacent_find(crossings->begin(), crossings->end(), isTie) != crossings->end())
+            m_isLeavingOutUnsure = true;
+    }
+}
+
+/// The section runs through a face from where its border falls through the plane to where it rises, at the
+/// edges in `m_crossingEdges`.
+void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
+{
+    const Point2d direction = sectionDirection(info);
+    m_falling.clear();
+    m_rising.clear();
+    for (const int edge : m_crossingEdges) {
+        const int from = m_input.mesh.edges[edge].from;
+        const int to = m_input.mesh.endOf(edge);
+        const bool endsAbove = m_heights[to] > 0.0;
+        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
+        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+    }
+    if (m_falling.size() > 1) {
+        std::sort(m_falling.begin(), m_falling.end());
+        std::sort(m_rising.begin(), m_rising.end());
+        if (m_leftOutCrossings)
+            noteTiesOfCrossings();
+    }
+    // As many fall as rise, but where crossings were left out: then it is unsure.
+    if (m_falling.size() != m_rising.size()) {
+        m_isLeavingOutUnsure = true;
+        return;
+    }
+    OverlayWeights weights{};
+    weights[kSection + info.operand] = 1;
+    for (std::size_t index = 0; index < m_falling.size(); ++index)
+        m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
+}
+
+/// Whether the section of the face may leave out the crossings of `loop`, its one long loop, that lie far
+/// from the box that the sections are cut to, which there must be: where the loop is kept in blocks and
+/// the ray along which the windings are counted lies along the plane.
+bool PlaneCombiner::sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const
+{
+    if (!m_sectionsNearClip || info.endLoop - info.firstLoop != 1 || m_filesLongLoops[info.operand])
+        return false;
+    const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
+    return isLongEnoughToLeaveOut(loopInfo) && !isClear(loopInfo.ball) &&
+           std::sqrt(m_clip->countingDirection.lengthSquared()) >= kShortestCountingDirection;
+}
+
+/// The box round the ray along which the windings are counted, as far as it reaches past the ball.
+FlatBox PlaneCombiner::rayBox(const BooleanOperands::Ball& ball) const
+{
+    const Clip& clip = *m_clip;
+    const Point2d& along = clip.countingDirection;
+    const Point2d centre = m_frame.flatten(ball.center);
+    const double length = std::sqrt((centre - clip.box.low).lengthSquared()) + 2.0 * ball.radius;
+    FlatBox box;
+    box.add(clip.box.low);
+    box.add(clip.box.low + along * (length / std::sqrt(along.lengthSquared())));
+    return box;
+}
+
+/// Whether all of `box` lies on the side of the ray's line that the crossings beyond the window keep to, far
+/// enough from it, where they must keep to one; the first box or crossing so tested picks the side.
+bool PlaneCombiner::keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond) const
+{
+    if (!beyond.keepsToOneSide)
+        return true;
+    const Point2d& along = m_clip->countingDirection;
+    const Point2d leftwards{-along.y, along.x};
+    const double offsetOfCorner = leftwards % m_clip->box.low;
+    const auto [lowest, highest] = spanAlong(box, leftwards);
+    const double clear = kClearancesApart * m_clip->clearance;
+    const int side = lowest - offsetOfCorner > clear ? 1 : highest - offsetOfCorner < -clear ? -1 : 0;
+    if (side == 0 || (beyond.side != 0 && side != beyond.side))
+        return false;
+    beyond.side = side;
+    return true;
+}
+
+/// The window along `direction` beyond which the section of a loop within `ball` is left out where it lies
+/// wholly before or after it: round the box that the sections are cut to, and the ray along which their
+/// windings are counted where that runs across the line. Where the ray runs along it, the window leaves the
+/// ray out, and the crossings beyond it must keep to one side of the ray's line instead.
+std::pair<double, double> PlaneCombiner::clipWindowFor(const Point2d& direction,
+                                                       const BooleanOperands::Ball& ball,
+                                                       CrossingsBeyond& before, CrossingsBeyond& after) const
+{
+    FlatBox box = m_clip->box;
+    const FlatBox ray = rayBox(ball);
+    const Point2d& along = m_clip->countingDirection;
+    const double across =
+        direction.cross(along) / std::sqrt(direction.lengthSquared() * along.lengthSquared());
+    if (std::abs(across) >= kMostAcrossToRunAlong) {
+        box.add(ray);
+        return spanAlong(widened(box, kClearancesApart * m_clip->clearance), direction);
+    }
+    const auto [low, high] = spanAlong(widened(box, kClearancesApart * m_clip->clearance), direction);
+    const auto [rayLow, rayHigh] = spanAlong(widened(ray, kClearancesApart * m_clip->clearance), direction);
+    before.keepsToOneSide = rayLow < low;
+    after.keepsToOneSide = rayHigh > high;
+    return {low, high};
+}
+
+/// Adds the crossings of the stretch of a loop, in order, at their positions along `direction`.
+void PlaneCombiner::addEdgeCrossings(const EdgeStretch& stretch, const Point2d& direction,
+                                     std::vector<EdgeCrossing>& crossings)
+{
+    m_crossingEdges.clear();
+    addCrossingEdges(stretch.first, stretch.end, m_crossingEdges);
+    for (const int edge : m_crossingEdges) {
+        const int from = m_input.mesh.edges[edge].from;
+        const int to = m_input.mesh.endOf(edge);
+        const bool endsAbove = m_heights[to] > 0.0;
+        const Point3d place = endsAbove ? crossingPlace(from, to) : crossingPlace(to, from);
+        const Point2d flat = m_frame.flatten(place);
+        crossings.push_back({flat % direction, edge, endsAbove, flat});
+    }
+}
+
+/// Notes a block of the loop whose crossings all lie beyond one end of the window, `nearest` being the
+/// nearest to the window that any may lie, and counts by how many more of them fall than rise: as the
+/// loop passes through the plane, falling and rising by turns, that is told by the ends of its stretch.
+void PlaneCombiner::noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block,
+                                    CrossingsBeyond& beyond)
+{
+    const int last = stretch.end - 1;
+    beyond.excessFalling += static_cast<int>(isAbove(m_input.mesh.edges[stretch.first].from)) -
+                            static_cast<int>(isAbove(m_input.mesh.endOf(last)));
+    beyond.blocks.emplace_back(nearest, block);
+}
+
+/// Adds to `picked` the half-edges of the crossings beyond one end of the window whose sections reach into
+/// it: the nearest to the window of those that fall, as many as fall more than rise, or else of those that
+/// rise. The blocks are looked at from the nearest to the window until no other can hold a nearer one.
+/// False where too few are found, or two at one place would decide which are the nearest.
+bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
+                                      const Point2d& direction, std::vector<int>& picked)
+{
+    const int excess = beyond.excessFalling;
+    if (excess == 0)
+        return true;
+    const bool picksRising = excess < 0;
+    const std::size_t count = static_cast<std::size_t>(std::abs(excess));
+    // Positions are turned about for the crossings after the window, so that the nearest is the largest.
+    const double sense = isBefore ? 1.0 : -1.0;
+    std::vector<double>& found = m_foundBeyond;
+    found.clear();
+    const auto addFound = [&](const EdgeCrossing& crossing) {
+        if (crossing.isRising == picksRising)
+            found.push_back(sense * crossing.position);
+    };
+    std::for_each(beyond.crossings.begin(), beyond.crossings.end(), addFound);
+    const auto nthNearest = [&] {
+        std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count - 1), found.end(),
+                         std::greater<>());
+        return found[count - 1];
+    };
+    // The blocks nearest the window first.
+    std::sort(beyond.blocks.begin(), beyond.blocks.end(),
+              [&](const auto& one, const auto& other) { return sense * one.first > sense * other.first; });
+    for (const auto& [nearest, block] : beyond.blocks) {
+        if (found.size() >= count && sense * nearest < nthNearest())
+            break;
+        const std::size_t first = beyond.crossings.size();
+        addEdgeCrossings(blocks.stretchOf(block), direction, beyond.crossings);
+        std::for_each(beyond.crossings.begin() + static_cast<std::ptrdiff_t>(first), beyond.crossings.end(),
+                      addFound);
+    }
+    if (found.size() < count)
+        return false;
+    const double bound = nthNearest();
+    if (std::count(found.begin(), found.end(), bound) > 1)
+        return false;
+    for (const EdgeCrossing& crossing : beyond.crossings) {
+        if (crossing.isRising == picksRising && sense * crossing.position >= bound)
+            picked.push_back(crossing.edge);
+    }
+    return true;
+}
+
+/// The section of a face whose one loop is long, as `addSectionOfFace` makes it, but without the segments
+/// that lie wholly before or wholly after the window along the line where the box that the sections are
+/// cut to, and the ray from its low corner, lie: the cut to the box would leave them out without a trace.
+/// Only the blocks of the loop whose crossings may lie in the window are walked, and beyond each end those
+/// that hold the crossings nearest to it, where sections from beyond reach into the window; how many do is
+/// told by the other blocks' ends.
+void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop)
+{
+    const Point2d direction = sectionDirection(info);
+    CrossingsBeyond& before = m_crossingsBefore;
+    CrossingsBeyond& after = m_crossingsAfter;
+    before.clear();
+    after.clear();
+    const auto [windowLow, windowHigh] = clipWindowFor(direction, m_input.loops[loop].ball, before, after);
+    const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+    const PlaneReach reach(m_plane, m_reach);
+    // A block whose points all lie within the tolerance of the plane counts them all below it.
+    const PlaneReach inPlane(m_plane, m_tolerance);
+    std::vector<EdgeCrossing>& within = m_crossingsWithin;
+    within.clear();
+    for (int block = 0; block < blocks.blockCount(); ++block) {
+        if (reach.isBeyond(blocks.boxOf(block)) || inPlane.isWithin(blocks.boxOf(block)))
+            continue;
+        const EdgeStretch stretch = blocks.stretchOf(block);
+        const FlatBox box = flatBoxRound(blocks.boxOf(block));
+        const auto [low, high] = spanAlong(box, direction);
+        if (high < windowLow && keepsClearOfRay(box, before))
+            noteBlockBeyond(stretch, high, block, before);
+        else if (low > windowHigh && keepsClearOfRay(box, after))
+            noteBlockBeyond(stretch, low, block, after);
+        else
+            addEdgeCrossings(stretch, direction, within);
+    }
+    m_leftOutCrossings = true;
+    std::vector<int>& picked = m_pickedCrossings;
+    picked.clear();
+    for (const EdgeCrossing& crossing : within) {
+        CrossingsBeyond* beyond = crossing.position < windowLow    ? &before
+                                  : crossing.position > windowHigh ? &after
+                                                                   : nullptr;
+        if (!beyond) {
+            picked.push_back(crossing.edge);
+            continue;
+        }
+        FlatBox place;
+        place.add(crossing.place);
+        if (!keepsClearOfRay(place, *beyond)) {
+            m_isLeavingOutUnsure = true;
+            return;
+        }
+        beyond->crossings.push_back(crossing);
+        beyond->excessFalling += crossing.isRising ? -1 : 1;
+    }
+    if (!pickNearestBeyond(before, true, blocks, direction, picked) ||
+        !pickNearestBeyond(after, false, blocks, direction, picked)) {
+        m_isLeavingOutUnsure = true;
+        return;
+    }
+    std::sort(picked.begin(), picked.end());
+    std::swap(m_crossingEdges, picked);
+    if (!m_crossingEdges.empty())
+        addSectionOfFace(info);
+}
+
+int PlaneCombiner::crossingPoint(int low, int high)
+{
+    if (m_heights[low] == 0.0)
+        return pointFor(low);
+    return addPoint(crossingPlace(low, high), kNoPoint);
+}
+
+} // namespace Polykern
