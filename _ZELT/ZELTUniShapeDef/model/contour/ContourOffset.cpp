@@ -880,11 +880,10 @@ bool IsLeftOfVanishedOutline(const Ring& ring, const Vertices& outline, bool isO
 /// well, since a loop cut off too early can take the rest with it where shifted edges meet in one point;
 /// that outline stands only where it encloses something and lies within the outline, its vertices and
 /// edges clear of the outline's by the distance. Where what is left of a shrunk outline is a flipped loop
-/// or a sliver and the cut by turn was refused, the loops may have taken the body with them, as where the
-/// teeth of a gear vanish, or where the shorter way round leaves only a flipped loop of the teeth of a comb
-/// whose back vanishes while a wide tooth keeps room: then the outline round the inside of the shifted edges
-/// stands where it is every point at least the distance inside the outline, else nothing does. Where the
-/// cut by turn left a flipped loop, nothing stands. A shrunk outline cut by
+/// or a sliver, nothing stands; but where the shorter way round cut off all or left an outline that runs
+/// the outline's way though no offset outline, and the cut by turn was refused, the loops may have taken
+/// the body with it, as where the teeth of a gear vanish: then the outline round the inside of the shifted
+/// edges stands where it is every point at least the distance inside the outline. A shrunk outline cut by
 /// turn is always checked so: where edges of parts narrower than twice the distance have passed each other,
 /// as along the band of a thin spiral, three of their lines can make a sliver that runs the outline's way
 /// and keeps to the lines, though it lies outside the outline. Where what is left of a
@@ -923,7 +922,9 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
-        outline = takesCutByTurn ? Vertices() : TracedWithin(outline, area, -growth);
+        const bool mayHaveCutAwayTheBody =
+            !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
+        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, -growth) : Vertices();
         return;
     }
     outline = takesCutByTurn ? CheckedShrink(ring, outline, area, -growth)

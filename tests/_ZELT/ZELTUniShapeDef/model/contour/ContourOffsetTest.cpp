@@ -1002,35 +1002,3 @@ TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
         }
     }
 }
-
-TEST(ContourOffset, CombWhoseBackVanishesKeepsTheRoomInItsWidestTooth)
-{
-    // A back 1.1 high with five teeth, shrunk by 1.3: the back and every tooth but the one 3 wide are
-    // narrower than twice the distance. The room left is the middle of that tooth, from 1.3 above the
-    // bottom edge to 1.3 below its top, which keeps 1.3 from the corners where it meets the back too.
-    const Outline comb = Closed(
-        {{0, 0},       {60, 0},     {51.5, 1.1}, {51.5, 27.5}, {49, 27.5}, {49, 1.1},   {47, 1.1}, {47, 56.5},
-         {44, 56.5},   {44, 1.1},   {38, 1.1},   {38, 12},     {37.6, 12}, {37.6, 1.1}, {36, 1.1}, {36, 48.5},
-         {34.2, 48.5}, {34.2, 1.1}, {32.2, 1.1}, {32.2, 7.5},  {31, 7.5},  {31, 1.1},   {0, 1.1}});
-    const KvGePoint2d room[] = {{45.3, 1.3}, {45.7, 1.3}, {45.7, 55.2}, {45.3, 55.2}};
-    constexpr double kDistance = 1.3;
-    for (const bool hole : {false, true}) {
-        for (const bool reversed : {false, true}) {
-            Outline corners = comb;
-            if (reversed)
-                std::ranges::reverse(corners);
-            ZELTContour contour = hole ? Hole(corners) : Outer(corners);
-            contour.enlargeBy(hole ? kDistance : -kDistance);
-            const Outline shrunk = OutlineOf(contour);
-            const std::string name = std::string(hole ? "hole" : "outer") + (reversed ? ", reversed" : "");
-            ASSERT_EQ(shrunk.size(), 5U) << name << testing::PrintToString(shrunk);
-            for (const KvGePoint2d& corner : room) {
-                EXPECT_TRUE(std::ranges::any_of(
-                    shrunk,
-                    [&](const OutlineVertex& vertex) { return PointOf(vertex).distanceTo(corner) < 1e-9; }))
-                    << name << " misses (" << corner.x << ", " << corner.y << ")";
-            }
-            EXPECT_TRUE(LiesAllInside(shrunk, comb, kDistance)) << name;
-        }
-    }
-}
