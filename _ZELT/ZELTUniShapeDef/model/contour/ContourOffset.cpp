@@ -72,8 +72,8 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
 }
 
 /// Whether `point` lies within `closed`, closed by repetition, by how many of its edges a ray to its right
-/// crosses, and at least `clearance` from each of its edges: in one pass over the edges, each passed over by
-/// its box where that keeps farther off.
+/// crosses, and at least `clearance` from each of its edges: in one pass over the edges, those whose boxes
+/// keep above or below the point by more than that passed over at once, as they cross no ray to its right.
 bool LiesClearWithin(const KvGePoint2d& point, const Vertices& closed, double clearance)
 {
     const double clearanceSquared = clearance * clearance;
@@ -81,14 +81,16 @@ bool LiesClearWithin(const KvGePoint2d& point, const Vertices& closed, double cl
     for (std::size_t index = 0; index + 1 < closed.size(); ++index) {
         const KvGePoint2d& start = closed[index].point;
         const KvGePoint2d& end = closed[index + 1].point;
+        const bool keepsAbove = start.y > point.y + clearance && end.y > point.y + clearance;
+        const bool keepsBelow = start.y < point.y - clearance && end.y < point.y - clearance;
+        if (keepsAbove || keepsBelow)
+            continue;
         if ((start.y > point.y) != (end.y > point.y) &&
             start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x) > point.x)
             within = !within;
-        const bool boxKeepsOff = std::min(start.x, end.x) > point.x + clearance ||
-                                 std::max(start.x, end.x) < point.x - clearance ||
-                                 std::min(start.y, end.y) > point.y + clearance ||
-                                 std::max(start.y, end.y) < point.y - clearance;
-        if (!boxKeepsOff && SquaredDistanceToSegment(point, start, end) < clearanceSquared)
+        const bool keepsAside =
+            std::min(start.x, end.x) > point.x + clearance || std::max(start.x, end.x) < point.x - clearance;
+        if (!keepsAside && SquaredDistanceToSegment(point, start, end) < clearanceSquared)
             return false;
     }
     return within;
