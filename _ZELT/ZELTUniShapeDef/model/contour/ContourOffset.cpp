@@ -71,6 +71,31 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
         vertex.point.transformBy(scaling);
 }
 
+/// Whether `point` lies within `closed`, closed by repetition, by how many of its edges a ray to its right
+/// crosses, and at least `clearance` from each of its edges: in one pass over the edges, those whose boxes
+/// keep above or below the point by more than that passed over at once, as they cross no ray to its right.
+bool LiesClearWithin(const KvGePoint2d& point, const Vertices& closed, double clearance)
+{
+    const double clearanceSquared = clearance * clearance;
+    bool within = false;
+    for (std::size_t index = 0; index + 1 < closed.size(); ++index) {
+        const KvGePoint2d& start = closed[index].point;
+        const KvGePoint2d& end = closed[index + 1].point;
+        const bool keepsAbove = start.y > point.y + clearance && end.y > point.y + clearance;
+        const bool keepsBelow = start.y < point.y - clearance && end.y < point.y - clearance;
+        if (keepsAbove || keepsBelow)
+            continue;
+        if ((start.y > point.y) != (end.y > point.y) &&
+            start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x) > point.x)
+            within = !within;
+        const bool keepsAside =
+            std::min(start.x, end.x) > point.x + clearance || std::max(start.x, end.x) < point.x - clearance;
+        if (!keepsAside && SquaredDistanceToSegment(point, start, end) < clearanceSquared)
+            return false;
+    }
+    return within;
+}
+
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
 /// off in one step, so that runs which cover each other, as where one long edge crosses many others in
 /// turn, cost what they newly cut off.
@@ -280,6 +305,17 @@ public:
     bool partlyStandsClearOf(OutlineEdges& edges) const
     {
         return anyStanding([&](int vertex) { return liesClearOf(edges, vertex); });
+    }
+
+    /// Whether the first vertex that stands lies within `original`, closed by repetition, and clear of its
+    /// edges by the shift, as `liesClearOf` tells; not where none stands.
+    bool firstStandingLiesClearOf(const Vertices& original)
+    {
+        const int first = m_cutOff.nextStandingRound(0);
+        if (m_cutOff.isCutOff(first))
+            return false;
+        const KvGePoint2d& point = m_vertices[first].point;
+        return LiesClearWithin(point, original, clearanceAt(point));
     }
 
     /// Twice the area of the vertices that stand, measured the outline's way.
@@ -844,13 +880,16 @@ bool KeepsWithinShrunkBox(const Vertices& shrunk, const Box& box, double shrink)
 
 /// What stands of `outline`, of doubled signed area `area` and box `box`, shrunk by `shrink`, where `ring`
 /// is what its cut of loops left: that, unless a corner of it lies beyond the outline's box shrunk by the
-/// distance, and so outside the outline, or no edges crossed and the first runs against the edge it was
-/// shifted from, as where the outline comes out turned inside out; then it is checked.
-Vertices SettledShrink(const Ring& ring, const Vertices& outline, double area, const Box& box, double shrink)
+/// distance, and so outside the outline, no edges crossed and the first runs against the edge it was
+/// shifted from, as where the outline comes out turned inside out, or its first corner lies outside the
+/// outline or nearer its edges than the distance, as where the shifted sides of the inner turns of a
+/// spiral shrunk by several times its width close round its middle; then it is checked.
+Vertices SettledShrink(Ring& ring, const Vertices& outline, double area, const Box& box, double shrink)
 {
     Vertices shrunk = ring.closedOutline();
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
-                               (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline));
+                               (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline)) ||
+                               !ring.firstStandingLiesClearOf(outline);
     return mayLieOutside ? CheckedShrink(ring, outline, area, shrink) : shrunk;
 }
 

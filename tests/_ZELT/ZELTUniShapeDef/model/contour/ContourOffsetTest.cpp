@@ -942,6 +942,27 @@ Outline SpiralBand(double width, double turns)
     return Closed(band);
 }
 
+/// Where a spiral band starts: at the outer end of its outer side, as made; there, but running the other
+/// way round; or at the outer end of its inner side, so that its loops are cut in another order.
+enum class Start
+{
+    kOuterSide,
+    kReversed,
+    kInnerSide,
+};
+
+Outline StartedAt(Outline band, Start start)
+{
+    if (start == Start::kReversed) {
+        std::ranges::reverse(band);
+    } else if (start == Start::kInnerSide) {
+        band.pop_back();
+        std::ranges::rotate(band, band.begin() + static_cast<std::ptrdiff_t>(band.size() / 2));
+        band = Closed(band);
+    }
+    return band;
+}
+
 } // namespace
 
 TEST(ContourOffset, SunburstShrunkPastItsTipsKeepsTheRoomAtItsMiddle)
@@ -982,20 +1003,20 @@ TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
 {
     // Every point of the band lies within half its width of a side, so that nothing stands. The shifted
     // sides pass each other all along, and three of their lines can make a sliver that runs the band's
-    // way, though it lies outside the band.
+    // way, though it lies outside the band. Shrunk by several times its width, the shifted sides of the
+    // inner turns can close round the middle in a loop that keeps to their lines, runs the band's way and
+    // keeps within its box, though it lies nearer the band's sides than the distance.
     for (const double width : {1.0, 2.0}) {
         for (const double turns : {2.0, 3.0}) {
-            for (const double share : {0.55, 0.7, 0.9}) {
+            for (const double share : {0.55, 0.7, 0.9, 2.5, 4.0}) {
                 for (const bool hole : {false, true}) {
-                    for (const bool reversed : {false, true}) {
-                        Outline band = SpiralBand(width, turns);
-                        if (reversed)
-                            std::ranges::reverse(band);
+                    for (const Start start : {Start::kOuterSide, Start::kReversed, Start::kInnerSide}) {
+                        const Outline band = StartedAt(SpiralBand(width, turns), start);
                         ZELTContour contour = hole ? Hole(band) : Outer(band);
                         contour.enlargeBy(hole ? share * width : -share * width);
                         EXPECT_EQ(OutlineOf(contour), Outline())
                             << "width " << width << ", " << turns << " turns, by " << share << " of the width"
-                            << (hole ? ", hole" : "") << (reversed ? ", reversed" : "");
+                            << (hole ? ", hole" : "") << ", start " << static_cast<int>(start);
                     }
                 }
             }
