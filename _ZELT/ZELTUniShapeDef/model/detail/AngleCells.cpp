@@ -54,7 +54,7 @@ bool AngleCells::keepsNear(const Chord& chord, const Chord& filed) const
 
 std::optional<AngleCells::Span> AngleCells::spanOf(const Chord& chord) const
 {
-    const std::optional<AnglesSeen> angles = AnglesSeenFrom(m_middle, chord.start, chord.end, m_reach);
+    const std::optional<AnglesSeen> angles = SightFrom(m_middle, chord.start, chord.end, m_reach).angles;
     if (!angles)
         return std::nullopt;
     const double cellWidth = 2.0 * std::numbers::pi / cellCount();

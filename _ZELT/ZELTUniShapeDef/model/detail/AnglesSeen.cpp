@@ -40,15 +40,16 @@ double PassingDistance(const KvGePoint2d& middle, const KvGePoint2d& start, cons
     return DistanceFromMiddle(start - middle, end - middle);
 }
 
-std::optional<AnglesSeen> AnglesSeenFrom(const KvGePoint2d& middle, const KvGePoint2d& start,
-                                         const KvGePoint2d& end, double reach)
+ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
+                     double reach)
 {
     const KvGeVector2d fromStart = start - middle;
     const KvGeVector2d fromEnd = end - middle;
     const double distance = DistanceFromMiddle(fromStart, fromEnd);
-    if (!IsFinite(fromStart) || !IsFinite(fromEnd) || !std::isfinite(distance) ||
-        distance <= kRoundInReaches * reach)
-        return std::nullopt;
+    if (!IsFinite(fromStart) || !IsFinite(fromEnd) || !std::isfinite(distance))
+        return {std::nullopt, false};
+    if (distance <= kRoundInReaches * reach)
+        return {std::nullopt, true};
 
     const double startAngle = std::atan2(fromStart.y, fromStart.x);
     double turn = std::atan2(fromEnd.y, fromEnd.x) - startAngle;
@@ -57,14 +58,17 @@ std::optional<AnglesSeen> AnglesSeenFrom(const KvGePoint2d& middle, const KvGePo
     else if (turn < -std::numbers::pi)
         turn += 2.0 * std::numbers::pi;
     if (std::abs(turn) > kMostSpan)
-        return std::nullopt;
+        return {std::nullopt, true};
 
     // A point within twice the reach of one on the chord is seen at most this far off its angle.
     const double widening = std::asin(std::min(1.0, 2.0 * reach / distance)) + kAngleSlack;
     double low = std::min(startAngle, startAngle + turn) - widening;
-    if (low < -std::numbers::pi)
+    double high = low + std::abs(turn) + 2.0 * widening;
+    if (low < -std::numbers::pi) {
         low += 2.0 * std::numbers::pi;
-    return AnglesSeen{low, low + std::abs(turn) + 2.0 * widening};
+        high += 2.0 * std::numbers::pi;
+    }
+    return {AnglesSeen{low, high}, true};
 }
 
 } // namespace ZeltShape

@@ -1,5 +1,7 @@
 #include "model/detail/ChordFan.h"
 
+#include "model/detail/AnglesSeen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,16 +10,6 @@
 namespace ZeltShape {
 
 namespace {
-
-/// A chord that passes within this many reaches of the middle is seen there at every angle.
-constexpr double kRoundInReaches = 4.0;
-
-/// A chord seen over nearly a half turn is taken to be seen at every angle, as which way round its ends
-/// lie can no longer be told apart from the rounding of their angles.
-constexpr double kMostSpan = std::numbers::pi - 1e-6;
-
-/// How far the angle of a point may be off by rounding, and more.
-constexpr double kAngleSlack = 1e-9;
 
 /// The angles at which a chord is seen, from `low` counter-clockwise to `high`, within a turn from -pi on.
 /// Where they pass the half turn, the piece from -pi on is wrapped, and `turnLow` is the low end of the
@@ -39,16 +31,6 @@ struct Arc
                (other.isWrapped() && high >= other.turnLow);
     }
 };
-
-/// How far the chord from `start` to `end`, both measured from the middle, passes from it.
-double DistanceFromMiddle(const KvGeVector2d& start, const KvGeVector2d& end)
-{
-    const KvGeVector2d way = end - start;
-    const double lengthSquared = way.lengthSqrd();
-    const double along =
-        lengthSquared > 0.0 ? std::clamp(-start.dotProduct(way) / lengthSquared, 0.0, 1.0) : 0.0;
-    return (start + way * along).length();
-}
 
 /// The chords and the arcs at which they are seen from a middle: those seen at every angle apart, the others'
 /// arcs split where they pass the half turn.
@@ -92,44 +74,23 @@ public:
 private:
     void add(int chord, const KvGeLineSeg2d& segment, double reach)
     {
-        const KvGeVector2d start = segment.startPoint() - m_middle;
-        const KvGeVector2d end = segment.endPoint() - m_middle;
-        const double distance = DistanceFromMiddle(start, end);
-        if (!std::isfinite(distance) || !std::isfinite(start.x) || !std::isfinite(start.y) ||
-            !std::isfinite(end.x) || !std::isfinite(end.y)) {
+        const ChordSight sight = SightFrom(m_middle, segment.startPoint(), segment.endPoint(), reach);
+        if (!sight.isFinite) {
             m_isFinite = false;
             return;
         }
-        if (distance <= kRoundInReaches * reach) {
+        const std::optional<AnglesSeen>& seen = sight.angles;
+        if (!seen) {
             m_round.push_back(chord);
             m_isRound[chord] = true;
             return;
         }
-        const double startAngle = std::atan2(start.y, start.x);
-        double turn = std::atan2(end.y, end.x) - startAngle;
-        if (turn > std::numbers::pi)
-            turn -= 2.0 * std::numbers::pi;
-        else if (turn < -std::numbers::pi)
-            turn += 2.0 * std::numbers::pi;
-        if (std::abs(turn) > kMostSpan) {
-            m_round.push_back(chord);
-            m_isRound[chord] = true;
+        if (seen->high <= std::numbers::pi) {
+            m_arcs.push_back({seen->low, seen->high, chord});
             return;
         }
-        // A point within the reach of one on the chord is seen at most this far off its angle.
-        const double widening = std::asin(std::min(1.0, 2.0 * reach / distance)) + kAngleSlack;
-        double low = std::min(startAngle, startAngle + turn) - widening;
-        double high = low + std::abs(turn) + 2.0 * widening;
-        if (low < -std::numbers::pi) {
-            low += 2.0 * std::numbers::pi;
-            high += 2.0 * std::numbers::pi;
-        }
-        if (high <= std::numbers::pi) {
-            m_arcs.push_back({low, high, chord});
-            return;
-        }
-        m_arcs.push_back({low, std::numbers::pi, chord});
-        m_arcs.push_back({-std::numbers::pi, high - 2.0 * std::numbers::pi, chord, low});
+        m_arcs.push_back({seen->low, std::numbers::pi, chord});
+        m_arcs.push_back({-std::numbers::pi, seen->high - 2.0 * std::numbers::pi, chord, seen->low});
     }
 
     KvGePoint2d m_middle;
