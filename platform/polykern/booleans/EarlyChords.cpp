@@ -40,8 +40,9 @@ void PlaneCombiner::addOutsideRun(const LoopExit& exit, bool allowsChords)
 /// other, from the first, so the first that ends after it does.
 int PlaneCombiner::loopHolding(int edge) const
 {
-    int loop = m_input.faces[m_input.mesh.edges[edge].face].firstLoop;
-    while (m_input.loops[loop].endEdge <= edge)
+    const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[edge].face];
+    int loop = face.firstLoop;
+    while (loop + 1 < face.endLoop && m_input.loops[loop].endEdge <= edge)
         ++loop;
     return loop;
 }

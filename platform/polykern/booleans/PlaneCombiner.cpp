@@ -13,8 +13,6 @@
 namespace Polykern {
 namespace {
 
-constexpr int kNoPoint = -1;
-
 /// How much the areas of the members of the two operands may differ, relative to the larger, for each to be
 /// taken to cover the other before the overlay tells.
 constexpr double kRelativeAreaDifference = 1e-6;

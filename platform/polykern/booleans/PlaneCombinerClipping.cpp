@@ -11,8 +11,6 @@
 namespace Polykern {
 namespace {
 
-constexpr int kNoPoint = -1;
-
 /// How far the box that a long loop is cut to lies out from the tool and the other members, in tolerances:
 /// beyond all that noding and clustering reach, so that the overlay comes out the same within it.
 constexpr double kClipMarginFactor = 1024.0;

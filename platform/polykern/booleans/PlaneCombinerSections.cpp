@@ -11,8 +11,6 @@
 namespace Polykern {
 namespace {
 
-constexpr int kNoPoint = -1;
-
 using overlayChannels::kSection;
 
 /// A face with more loops than this, or a loop with more half-edges, files them in a tree, so that a plane
@@ -142,7 +140,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
                 addCrossingEdgesOfLongLoop(loop, info.operand);
         }
         if (!m_crossingEdges.empty())
-            addSectionOfFace(info);
+            addSectionOfFace(info, true);
     }
 }
 
@@ -160,8 +158,9 @@ void PlaneCombiner::noteTiesOfCrossings()
 }
 
 /// The section runs through a face from where its border falls through the plane to where it rises, at the
-/// edges in `m_crossingEdges`.
-void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
+/// edges in `m_crossingEdges`: all of those of its loops where `isWalkedWhole`, else those that the crossings
+/// left out leave.
+void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info, bool isWalkedWhole)
 {
     const Point2d direction = sectionDirection(info);
     m_falling.clear();
@@ -179,8 +178,11 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
         if (m_leftOutCrossings)
             noteTiesOfCrossings();
     }
-    // As many fall as rise, but where crossings were left out: then it is unsure.
+    // A face's loops fall through the plane as often as they rise; where crossings were left out and they
+    // don't, what was left out is unsure.
     if (m_falling.size() != m_rising.size()) {
+        if (isWalkedWhole)
+            throw eInconsistentGeometry;
         m_isLeavingOutUnsure = true;
         return;
     }
@@ -395,7 +397,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     std::sort(picked.begin(), picked.end());
     std::swap(m_crossingEdges, picked);
     if (!m_crossingEdges.empty())
-        addSectionOfFace(info);
+        addSectionOfFace(info, false);
 }
 
 int PlaneCombiner::crossingPoint(int low, int high)

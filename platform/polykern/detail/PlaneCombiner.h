@@ -82,8 +82,9 @@ private:
 
     static bool isBorder(const OverlayEdge& edge) { return edge.tag == kBorderTag; }
 
-    /// In `m_overlayPoints`, for a point that the overlay lacks.
-    static constexpr int kNoOverlayPoint = -1;
+    /// No point: of the overlay in `m_overlayPoints`, of the result in `m_resultPoints`, of the mesh for a
+    /// point that the overlay makes.
+    static constexpr int kNoPoint = -1;
 
     /// A loop of a member with many half-edges, which goes into the overlay after all else.
     struct LongLoop
@@ -155,6 +156,8 @@ private:
     };
 
     std::optional<bool> combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips);
+    /// `combineOnce` in one way: the long loops' sections leaving out far crossings where
+    /// `m_sectionsNearClip`.
     std::optional<bool> combineOnceAs(std::span<const int> members, FaceTrees& faceTrees, bool clips);
     std::optional<bool> addFaces(const PlanarOverlay& overlay);
     int pointFor(int meshPoint);
@@ -202,8 +205,7 @@ private:
     {
         if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
-            const bool isInPlane =
-                std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoOverlayPoint;
+            const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
             m_heights[point] = isInPlane ? 0.0 : height;
         }
         return m_heights[point] > 0.0;
@@ -212,7 +214,7 @@ private:
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     int keepSectionedFaces();
     void addSection(std::span<const int> faces);
-    void addSectionOfFace(const BooleanOperands::FaceInfo& info);
+    void addSectionOfFace(const BooleanOperands::FaceInfo& info, bool isWalkedWhole);
 
     /// The direction of the line in which the face meets the plane, in the plane's frame; the crossings are
     /// ordered along it.

@@ -25,6 +25,9 @@ constexpr int kLeastSegmentsToFocusOnLoops = 512;
 /// marked.
 constexpr double kSpreadReach = 8.0;
 
+// The grid that marks spread through holds the segments' boxes widened by the margin, which the reach holds.
+static_assert(kSpreadReach >= kApartMargin);
+
 /// The part of the coordinates' size that a reach between segments is widened by, for rounding.
 constexpr double kReachRoundingShare = 1e-12;
 

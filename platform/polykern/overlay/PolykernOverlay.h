@@ -50,9 +50,9 @@ struct POLYKERNLIB_EXPORT OverlayInput
     /// Segments round which lies every cell that the caller will pick, such as the faces that lie in a
     /// plane among the sections of others; none if empty. Where they form loops, each a run whose segments
     /// start where the last ended, the cells lie in the loops, else in the box of them all.
-    /// Segments that lie clear of all that reaches into those boxes, farther than the noding reaches, may
-    /// then be left out of the work but for the windings, and cells outside the boxes may come out whole
-    /// where those would cut them.
+    /// Segments that lie clear of all that reaches into the loops' bounds, or that box, farther than the
+    /// noding reaches, may then be left out of the work but for the windings, and cells outside the bounds
+    /// may come out whole where those would cut them.
     OverlayRun focus;
 
     int addPoint(const Point2d& point);
