@@ -474,11 +474,17 @@ private:
     /// tolerance, widened by the rounding of their coordinates, of each other: far less than that.
     bool chordsKeepClear() const
     {
+        return SweepChain(chords(), kReachInMargins * m_margin).verdict == ChainClearance::Verdict::kClear;
+    }
+
+    /// The chords of the edges, by edge.
+    std::vector<KvGeLineSeg2d> chords() const
+    {
         std::vector<KvGeLineSeg2d> chords;
         chords.reserve(size());
         for (int index = 0; index < size(); ++index)
             chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
-        return SweepChain(chords, kReachInMargins * m_margin).verdict == ChainClearance::Verdict::kClear;
+        return chords;
     }
 
     /// Cuts off by `rule` the loop between `edge` and `other`, which cross at `crossing`, and answers the
@@ -584,8 +590,10 @@ private:
         return edges;
     }
 
-    /// Calls `visit` with the edges whose boxes meet the box of `edge`, in no particular order, among them
-    /// every edge whose chord comes within reach of its chord: found where the chords are filed, else by
+    /// Calls `visit` with edges whose boxes meet the box of `edge`, in no particular order, among them every
+    /// edge whose chord comes within reach of its chord: all of those where the chords' boxes are filed in a
+    /// grid or tried one by one, else those seen at angles that meet those of its chord; found where the
+    /// chords are filed, else by
     /// trying the edges that stand one by one, until so many were tried that the chords are filed. Only
     /// edges that stand take part where the chords are not filed at first, so that those that are cut off
     /// can go unfound.
@@ -613,11 +621,7 @@ private:
             boxes.filed.emplace(boxes.of);
             return;
         }
-        std::vector<KvGeLineSeg2d> chords;
-        chords.reserve(size());
-        for (int index = 0; index < size(); ++index)
-            chords.push_back(chordOf(ZELTCyclicIndex(index, size())));
-        boxes.filed.emplace(boxes.of, chords, kReachInMargins * m_margin);
+        boxes.filed.emplace(boxes.of, chords(), kReachInMargins * m_margin);
     }
 
     /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.

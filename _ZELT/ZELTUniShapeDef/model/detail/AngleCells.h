@@ -24,7 +24,8 @@ public:
     /// as a piece of it does, stays filed by that one, unless that was kept aside.
     void move(int number, const KvGePoint2d& start, const KvGePoint2d& end);
 
-    /// How many chords a search for each chord would look at, in all.
+    /// At most how many chords a search for each chord would look at, in all: a pair is counted once for
+    /// each cell that the two share.
     std::size_t looks() const;
 
     /// Calls `visit` with the number of each chord seen at angles that meet those at which the chord of

@@ -379,7 +379,8 @@ std::size_t EdgeCountOf(const Stretch& stretch, std::size_t count)
 /// Which edges are arcs of the steps or of the runs that step along their orbits, told without looking for
 /// them. `IsClearAndWhole` asks only about the edges it walks and those beside them: a run that steps along
 /// its orbit and turns clearly beside its edges that stay whole is not walked, so of its arcs only those at
-/// its ends are marked.
+/// its ends are marked. That holds as no stretch splits such a run, none lying in or beside a kept edge;
+/// were one to, its inner arcs would fail the check, and the union would take its slower way.
 class SteppingEdges
 {
 public:

@@ -190,13 +190,12 @@ void NoteNextBulges(RunOrbit& orbit)
     const std::size_t lastStep = orbit.states.size() - 1;
     const std::size_t from = lastStep > kLookedBack ? lastStep - kLookedBack : 0;
     orbit.next.resize(orbit.states.size() * arcs, std::nullopt);
-    const double* const bulges = orbit.bulges.data();
-    std::optional<double>* const next = orbit.next.data() + lastStep * arcs;
+    const std::span<const double> last = orbit.bulgesAt(lastStep);
+    const std::span<std::optional<double>> next = std::span(orbit.next).subspan(lastStep * arcs, arcs);
     for (std::size_t arc = 0; arc < arcs; ++arc) {
-        const double bulge = bulges[lastStep * arcs + arc];
         for (std::size_t earlier = lastStep; earlier-- > from;) {
-            if (IsSameBits(bulges[earlier * arcs + arc], bulge)) {
-                next[arc] = bulges[(earlier + 1) * arcs + arc];
+            if (IsSameBits(orbit.bulgesAt(earlier)[arc], last[arc])) {
+                next[arc] = orbit.bulgesAt(earlier + 1)[arc];
                 break;
             }
         }
@@ -204,30 +203,24 @@ void NoteNextBulges(RunOrbit& orbit)
 }
 
 /// Notes that the run stepped from `step` on to `after`, whose arcs' bulges the orbit holds after those of
-/// its last state; answers the place of that state, or nothing where the orbit is given up. The bulges stay
-/// only where `after` is noted as a state of its own.
+/// its last state; answers the place of that state, or nothing where the orbit is given up. Where `after`
+/// is not noted as a state of its own, the caller drops those bulges again.
 std::optional<std::size_t> Noted(RunOrbit& orbit, std::size_t step, const RunOrbit::State& after)
 {
-    const auto forgetBulges = [&] { orbit.bulges.resize(orbit.states.size() * orbit.arcs.size()); };
     if (const std::optional<std::size_t> next = Successor(orbit, step)) {
-        const bool isNext = IsStateAfterLast(orbit, *next, after);
-        forgetBulges();
-        if (isNext)
+        if (IsStateAfterLast(orbit, *next, after))
             return next;
         return std::nullopt;
     }
     // Most states are told apart by their hashes alone.
     for (std::size_t known = 0; known < orbit.states.size(); ++known) {
         if (orbit.states[known].hash == after.hash && IsStateAfterLast(orbit, known, after)) {
-            forgetBulges();
             orbit.comesRoundTo = known;
             return orbit.comesRoundTo;
         }
     }
-    if (orbit.states.size() >= kMostOrbitStates) {
-        forgetBulges();
+    if (orbit.states.size() >= kMostOrbitStates)
         return std::nullopt;
-    }
     orbit.states.push_back(after);
     NoteNextBulges(orbit);
     return orbit.states.size() - 1;
@@ -307,7 +300,10 @@ void NoteStepAlongOrbit(const Loop& outline, const EdgeRun& run, EdgeRun& moved,
     for (const ArcStep& arcStep : inRun)
         orbit->bulges.push_back(arcStep.stepped);
     const RunOrbit::State after{Bare(moved), HashOf(orbit->bulgesAt(orbit->states.size()))};
-    if (const std::optional<std::size_t> next = Noted(*orbit, step, after)) {
+    const std::optional<std::size_t> next = Noted(*orbit, step, after);
+    // The bulges of a step that came to no state of its own go again.
+    orbit->bulges.resize(orbit->states.size() * orbit->arcs.size());
+    if (next) {
         moved.orbit = orbit;
         moved.orbitStep = static_cast<std::uint32_t>(*next);
         moved.isOnOrbit = IsWholeState(moved, *orbit);

@@ -35,7 +35,9 @@ struct KvDbRegion::RunOrbit
     std::array<KvGePoint2d, 3> beside{};
     std::vector<State> states;
     /// The bulges of the arcs at each state, state after state, one for each arc: kept side by side rather
-    /// than with each state, so that noting a state makes no room of its own.
+    /// than with each state, so that noting a state makes no room of its own. Between notes it holds
+    /// exactly those of the states; a note puts the bulges stepped on to after them, and drops them again
+    /// where they come to no state of its own.
     std::vector<double> bulges;
     /// Beside each of those, where the arc stood at that bulge in an earlier state, the bulge that it
     /// stepped on to from there.
@@ -70,7 +72,8 @@ KVDBENT_EXPORT bool StandsOnItsOrbit(const Loop& outline, const EdgeRun& run);
 bool StepsAlongItsOrbit(const Loop& outline, const EdgeRun& run);
 
 /// The bulges that the arcs of a run, which `StandsOnItsOrbit`, step on to where they step as they did
-/// before, by the arcs' places in the orbit; nothing for an arc where that is not known.
+/// before, by the arcs' places in the orbit; nothing for an arc where that is not known. It reads the orbit
+/// in place, and so holds while the orbit notes no step.
 class NextBulges
 {
 public:

@@ -942,7 +942,7 @@ Outline SpiralBand(double width, double turns)
     return Closed(band);
 }
 
-/// Where a spiral band starts: at the outer end of its outer side, as made; there, but running the other
+/// Where a spiral band starts: at the middle's end of its outer side, as made; there, but running the other
 /// way round; or at the outer end of its inner side, so that its loops are cut in another order.
 enum class Start
 {
