@@ -4,6 +4,7 @@
 #include "detail/FlatBox.h"
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
+#include "detail/PlanarGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,15 +158,6 @@ bool holdsAll(std::span<const LoopBounds> loops)
     return std::any_of(loops.begin(), loops.end(), [&](const LoopBounds& loop) {
         return loop.box.holds(all.low) && loop.box.holds(all.high);
     });
-}
-
-/// The square of the distance from `point` to the straight segment from `from` to `to`.
-double squaredDistanceToSegment(const Point2d& point, const Point2d& from, const Point2d& to)
-{
-    const Point2d step = to - from;
-    const double length = step.lengthSquared();
-    const double fraction = length > 0.0 ? std::clamp((point - from) % step / length, 0.0, 1.0) : 0.0;
-    return (point - (from + step * fraction)).lengthSquared();
 }
 
 /// Whether two straight segments cross where each runs strictly between the other's ends.
