@@ -5,6 +5,7 @@
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
 #include "detail/PlanarGeometry.h"
+#include "detail/RoundingShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,6 @@ constexpr double kSpreadReach = 8.0;
 
 // The grid that marks spread through holds the segments' boxes widened by the margin, which the reach holds.
 static_assert(kSpreadReach >= kApartMargin);
-
-/// The part of the coordinates' size that a reach between segments is widened by, for rounding.
-constexpr double kReachRoundingShare = 1e-12;
 
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
@@ -183,7 +181,7 @@ bool mayComeWithin(const OverlayInput& graph, const OverlaySegment& segment, con
     const double size =
         std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y), std::abs(otherFrom.x),
                   std::abs(otherFrom.y), std::abs(otherTo.x), std::abs(otherTo.y)});
-    const double widened = reach + kReachRoundingShare * size;
+    const double widened = reach + kCoordinateRoundingShare * size;
     const double squaredReach = widened * widened;
     return squaredDistanceToSegment(from, otherFrom, otherTo) <= squaredReach ||
            squaredDistanceToSegment(to, otherFrom, otherTo) <= squaredReach ||
