@@ -1,5 +1,6 @@
 #include "detail/LoopClipping.h"
 
+#include "detail/PlanarGeometry.h"
 #include "detail/SegmentInBox.h"
 
 #include <algorithm>
@@ -45,15 +46,6 @@ double distanceToBorder(const Point2d& point, const FlatBox& box)
     return std::abs(outside);
 }
 
-double distanceToSegment(const Point2d& point, const Point2d& start, const Point2d& end)
-{
-    const Point2d step = end - start;
-    const double length = step.lengthSquared();
-    const double share = length > 0.0 ? std::clamp((point - start) % step / length, 0.0, 1.0) : 0.0;
-    const Point2d nearest = start + step * share;
-    return std::sqrt((point - nearest).lengthSquared());
-}
-
 /// How far along the border of `box`, counter-clockwise from its low corner, a point on it lies; nothing
 /// where it lies within `clearance` of a corner.
 std::optional<double> aroundOf(const Point2d& point, const FlatBox& box, double clearance)
@@ -96,7 +88,7 @@ std::optional<SegmentClip> clipSegment(const Point2d& start, const Point2d& end,
     if (liesBeyond(start, end, box, clearance))
         return SegmentClip{};
     if (distanceToBorder(start, box) <= clearance || distanceToBorder(end, box) <= clearance ||
-        distanceToSegment(box.low, start, end) <= clearance)
+        std::sqrt(squaredDistanceToSegment(box.low, start, end)) <= clearance)
         return std::nullopt;
     const std::optional<std::pair<double, double>> within = sharesWithin(start, end - start, box);
     if (!within) {

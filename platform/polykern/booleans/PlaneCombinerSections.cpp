@@ -166,11 +166,9 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info, bool
     m_falling.clear();
     m_rising.clear();
     for (const int edge : m_crossingEdges) {
-        const int from = m_input.mesh.edges[edge].from;
-        const int to = m_input.mesh.endOf(edge);
-        const bool endsAbove = m_heights[to] > 0.0;
-        const int point = endsAbove ? crossingPoint(from, to) : crossingPoint(to, from);
-        (endsAbove ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
+        const CrossingEnds ends = crossingEndsOf(edge);
+        const int point = crossingPoint(ends.low, ends.high);
+        (ends.isRising ? m_rising : m_falling).push_back({m_overlay.points[point] % direction, point});
     }
     if (m_falling.size() > 1) {
         std::sort(m_falling.begin(), m_falling.end());
@@ -192,15 +190,16 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info, bool
         m_overlay.segments.push_back({m_falling[index].point, m_rising[index].point, weights});
 }
 
-/// Whether the section of the face may leave out the crossings of `loop`, its one long loop, that lie far
-/// from the box that the sections are cut to, which there must be: where the loop is kept in blocks and
-/// the ray along which the windings are counted lies along the plane.
+/// Whether the section of the face may leave out the crossings of `loop`, its one loop, which the caller has
+/// found long enough to leave some out, that lie far from the box that the sections are cut to, which there
+/// must be: where the loop is kept in blocks and the ray along which the windings are counted lies along
+/// the plane.
 bool PlaneCombiner::sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const
 {
     if (!m_sectionsNearClip || info.endLoop - info.firstLoop != 1 || m_filesLongLoops[info.operand])
         return false;
     const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
-    return isLongEnoughToLeaveOut(loopInfo) && !isClear(loopInfo.ball) &&
+    return !isClear(loopInfo.ball) &&
            std::sqrt(m_clip->countingDirection.lengthSquared()) >= kShortestCountingDirection;
 }
 
@@ -266,12 +265,9 @@ void PlaneCombiner::addEdgeCrossings(const EdgeStretch& stretch, const Point2d& 
     m_crossingEdges.clear();
     addCrossingEdges(stretch.first, stretch.end, m_crossingEdges);
     for (const int edge : m_crossingEdges) {
-        const int from = m_input.mesh.edges[edge].from;
-        const int to = m_input.mesh.endOf(edge);
-        const bool endsAbove = m_heights[to] > 0.0;
-        const Point3d place = endsAbove ? crossingPlace(from, to) : crossingPlace(to, from);
-        const Point2d flat = m_frame.flatten(place);
-        crossings.push_back({flat % direction, edge, endsAbove, flat});
+        const CrossingEnds ends = crossingEndsOf(edge);
+        const Point2d flat = m_frame.flatten(crossingPlace(ends.low, ends.high));
+        crossings.push_back({flat % direction, edge, ends.isRising, flat});
     }
 }
 
@@ -284,7 +280,7 @@ void PlaneCombiner::noteBlockBeyond(const EdgeStretch& stretch, double nearest, 
     const int last = stretch.end - 1;
     beyond.excessFalling += static_cast<int>(isAbove(m_input.mesh.edges[stretch.first].from)) -
                             static_cast<int>(isAbove(m_input.mesh.endOf(last)));
-    beyond.blocks.emplace_back(nearest, block);
+    beyond.blocks.push_back({nearest, block});
 }
 
 /// Adds to `picked` the half-edges of the crossings beyond one end of the window whose sections reach into
@@ -315,7 +311,9 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
     };
     // The blocks nearest the window first.
     std::sort(beyond.blocks.begin(), beyond.blocks.end(),
-              [&](const auto& one, const auto& other) { return sense * one.first > sense * other.first; });
+              [&](const BlockBeyond& one, const BlockBeyond& other) {
+                  return sense * one.nearest > sense * other.nearest;
+              });
     for (const auto& [nearest, block] : beyond.blocks) {
         if (found.size() >= count && sense * nearest < nthNearest())
             break;

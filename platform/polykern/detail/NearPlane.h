@@ -3,6 +3,7 @@
 #include "PolykernPlane.h"
 
 #include "detail/OrientedBox.h"
+#include "detail/RoundingShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace Polykern {
 /// Of the coordinates' size: how much a search for what lies near a plane is widened against rounding, so
 /// that it misses nothing within its margin.
 inline constexpr double kSearchRoundingSlack = 1e-9;
-
-/// Of the coordinates' size: how far rounding may move a point's distance from a plane, as measured, from
-/// what the box round it tells.
-inline constexpr double kMeasureRoundingSlack = 1e-12;
 
 /// How far the square of a plane's normal may be from 1 for a search to measure its margin along it.
 inline constexpr double kUnitNormalSlack = 1e-9;
@@ -80,7 +77,7 @@ public:
     {
         const double distance = m_plane.signedDistanceTo(Point3d() + box.middle);
         const double rounding =
-            kMeasureRoundingSlack *
+            kCoordinateRoundingShare *
             (largestMagnitude(box.middle) + largestMagnitude(box.half) + std::abs(m_plane.constant));
         return std::abs(distance) + m_spreads % box.half + rounding < m_margin;
     }

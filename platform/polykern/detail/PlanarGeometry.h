@@ -2,6 +2,7 @@
 
 #include "PolykernPoint2d.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Polykern {
@@ -16,6 +17,16 @@ inline int windingStep(const Point2d& from, const Point2d& to, const Point2d& po
     if (startsAbove)
         return side > 0.0 ? 1 : 0;
     return side < 0.0 ? -1 : 0;
+}
+
+/// The square of the distance from `point` to the straight segment from `from` to `to`, or to `from` where
+/// the segment has no length.
+inline double squaredDistanceToSegment(const Point2d& point, const Point2d& from, const Point2d& to)
+{
+    const Point2d step = to - from;
+    const double length = step.lengthSquared();
+    const double fraction = length > 0.0 ? std::clamp((point - from) % step / length, 0.0, 1.0) : 0.0;
+    return (point - (from + step * fraction)).lengthSquared();
 }
 
 /// The fraction of the segment at which `point` lies, if it is between the ends and within `tolerance`.

@@ -127,18 +127,25 @@ private:
     /// the loop's face meets the plane; the overlay is given its point only where a section needs it.
     struct EdgeCrossing
     {
-        double position;
-        int edge;
-        bool isRising;
-        Point2d place;
+        double position; ///< Along that line.
+        int edge;        ///< Of the mesh.
+        bool isRising;   ///< Whether the half-edge ends above the plane.
+        Point2d place;   ///< Of the crossing, in the plane's frame.
+    };
+
+    /// A block of a long loop whose crossings all lie beyond one end of the window, not yet looked at.
+    struct BlockBeyond
+    {
+        double nearest; ///< The position nearest to the window that any of its crossings may have.
+        int block;      ///< Of the loop's blocks.
     };
 
     /// The crossings of a long loop's half-edges that lie all before or all after the stretch of the line
     /// near the box that the sections are cut to, and how many more of them fall than rise.
     struct CrossingsBeyond
     {
-        std::vector<EdgeCrossing> crossings;        ///< Those of the blocks looked at.
-        std::vector<std::pair<double, int>> blocks; ///< Not yet looked at: how near each comes, and which.
+        std::vector<EdgeCrossing> crossings; ///< Those of the blocks looked at.
+        std::vector<BlockBeyond> blocks;     ///< Not yet looked at.
         int excessFalling = 0;
         /// Whether they must keep to one side of the line of the ray along which the windings are counted,
         /// as where it runs along the line beyond the window; that side, where one was met.
@@ -237,6 +244,24 @@ private:
     bool pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
                            const Point2d& direction, std::vector<int>& picked);
 
+    /// The ends of a half-edge that passes through the plane, the one at or below it first.
+    struct CrossingEnds
+    {
+        int low;
+        int high;
+        bool isRising; ///< Whether the half-edge ends above the plane.
+    };
+
+    /// The ends of `edge`, which passes through the plane, whose ends' heights are measured.
+    CrossingEnds crossingEndsOf(int edge) const
+    {
+        const int from = m_input.mesh.edges[edge].from;
+        const int to = m_input.mesh.endOf(edge);
+        if (m_heights[to] > 0.0)
+            return {from, to, true};
+        return {to, from, false};
+    }
+
     /// Where the half-edge from `low`, at or below the plane, to `high`, above it, crosses the plane: always
     /// worked out from low to high, so that both faces of an edge get the very same point.
     Point3d crossingPlace(int low, int high) const
@@ -293,7 +318,8 @@ private:
     std::vector<EdgeCrossing> m_crossingsWithin; ///< Of a long loop's section, in the window along its line.
     CrossingsBeyond m_crossingsBefore;
     CrossingsBeyond m_crossingsAfter;
-    std::vector<int> m_pickedCrossings;
+    std::vector<int> m_pickedCrossings; ///< Of a long loop's section: the half-edges it is made from.
+    /// The positions of the crossings beyond one end of the window that may be picked, turned about after it.
     std::vector<double> m_foundBeyond;
     std::vector<LongLoop> m_longLoops; ///< Of the body's members, waiting to be added.
     std::vector<LoopExit> m_exits;     ///< Of the long loops cut to a box.

@@ -1,6 +1,7 @@
 #include "detail/CrowdedNoding.h"
 
 #include "detail/CellGrid.h"
+#include "detail/RoundingShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +25,13 @@ constexpr std::size_t kCrowdSampleStep = 32;
 /// grid what lies near it.
 constexpr double kGridReach = 2.0;
 
-/// The part of the coordinates' size that the box reaches out besides, for rounding.
-constexpr double kGridRoundingShare = 1e-12;
-
 /// The box of a segment, out by more than the noding's tests reach from it.
 FlatBox reachOf(const OverlayInput& graph, const OverlaySegment& segment, double tolerance)
 {
     const FlatBox box = boxOf(graph, segment);
     const double size =
         std::max({std::abs(box.low.x), std::abs(box.low.y), std::abs(box.high.x), std::abs(box.high.y)});
-    return boxOf(graph, segment, kGridReach * tolerance + kGridRoundingShare * size);
+    return boxOf(graph, segment, kGridReach * tolerance + kCoordinateRoundingShare * size);
 }
 
 /// The ends of the segments, filed by where they lie.

@@ -4,6 +4,8 @@
 #include "detail/FlatBox.h"
 #include "detail/OverlayArcs.h"
 #include "detail/OverlayNoding.h"
+#include "detail/PlanarGeometry.h"
+#include "detail/RoundingShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +29,6 @@ constexpr double kSpreadReach = 8.0;
 
 // The grid that marks spread through holds the segments' boxes widened by the margin, which the reach holds.
 static_assert(kSpreadReach >= kApartMargin);
-
-/// The part of the coordinates' size that a reach between segments is widened by, for rounding.
-constexpr double kReachRoundingShare = 1e-12;
 
 /// Whether every segment starts in the box of the focus, as where the focus is a face round all others.
 bool isAllInFocus(const OverlayInput& graph, const OverlayRun& focus)
@@ -159,15 +158,6 @@ bool holdsAll(std::span<const LoopBounds> loops)
     });
 }
 
-/// The square of the distance from `point` to the straight segment from `from` to `to`.
-double squaredDistanceToSegment(const Point2d& point, const Point2d& from, const Point2d& to)
-{
-    const Point2d step = to - from;
-    const double length = step.lengthSquared();
-    const double fraction = length > 0.0 ? std::clamp((point - from) % step / length, 0.0, 1.0) : 0.0;
-    return (point - (from + step * fraction)).lengthSquared();
-}
-
 /// Whether two straight segments cross where each runs strictly between the other's ends.
 bool crossesStrictly(const Point2d& from, const Point2d& to, const Point2d& otherFrom, const Point2d& otherTo)
 {
@@ -191,7 +181,7 @@ bool mayComeWithin(const OverlayInput& graph, const OverlaySegment& segment, con
     const double size =
         std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y), std::abs(otherFrom.x),
                   std::abs(otherFrom.y), std::abs(otherTo.x), std::abs(otherTo.y)});
-    const double widened = reach + kReachRoundingShare * size;
+    const double widened = reach + kCoordinateRoundingShare * size;
     const double squaredReach = widened * widened;
     return squaredDistanceToSegment(from, otherFrom, otherTo) <= squaredReach ||
            squaredDistanceToSegment(to, otherFrom, otherTo) <= squaredReach ||
