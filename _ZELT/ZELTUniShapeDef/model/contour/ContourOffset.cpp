@@ -578,11 +578,11 @@ private:
     {
         if (!boxes.filed && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
             fileChords(boxes);
-        const SegmentBox& box = boxes.of[edge];
         if (boxes.filed) {
-            boxes.filed->forEachMeeting(edge, box, visit);
+            boxes.filed->forEachMeeting(edge, boxes.of, visit);
             return;
         }
+        const SegmentBox& box = boxes.of[edge];
         m_cutOff.forEachStanding([&](int other) {
             ++boxes.triedOneByOne;
             if (boxes.of[other].meets(box))
