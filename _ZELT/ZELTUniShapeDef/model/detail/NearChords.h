@@ -37,10 +37,10 @@ public:
         m_angles->move(number, chord.startPoint(), chord.endPoint());
     }
 
-    /// Calls `visit` with the numbers of the chords whose `boxes`, as they were last filed, meet the box of
-    /// `number`, each once, in no particular order: all of them where the boxes are filed in a grid, else
-    /// those among them seen at angles that meet those of the chord of `number`. Either way every chord
-    /// that comes within the reach of that one is among them.
+    /// Calls `visit` with the numbers of the chords whose boxes meet the box of `number`, each once, in no
+    /// particular order: all of them where the boxes are filed in a grid, else those among them seen at
+    /// angles that meet those of the chord of `number`. Either way every chord that comes within the reach
+    /// of that one is among them. `boxes` must be those filed, each as last given to `move`.
     template <typename Visit>
     void forEachMeeting(int number, const std::vector<SegmentBox>& boxes, const Visit& visit) const
     {
