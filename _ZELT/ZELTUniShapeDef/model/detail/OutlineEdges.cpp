@@ -59,7 +59,11 @@ bool OutlineEdges::encloses(const KvGePoint2d& point)
 bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
 {
     const SegmentBox around = WithRounding({point.x, point.y, point.x, point.y}, distance);
-    return anyEdgeAbout(around, [&](int index) { return isNearerThan(index, point, distance); });
+    return anyEdgeAbout(around, [&](int index) {
+        const double reach = reachBeyondSlack(index, distance);
+        return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
+               reach * reach;
+    });
 }
 
 bool OutlineEdges::liesClearWithin(const KvGePoint2d& point, double distance)
@@ -106,7 +110,7 @@ KvGeLineSeg2d OutlineEdges::edge(int index) const
 
 bool OutlineEdges::isNearerThan(int index, const KvGePoint2d& point, double distance) const
 {
-    const double reach = m_slack.empty() ? distance : std::max(distance - m_slack[index], 0.0);
+    const double reach = reachBeyondSlack(index, distance);
     return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
            reach * reach;
 }

@@ -3,6 +3,7 @@
 #include "model/detail/BoxTree.h"
 #include "model/detail/Vertices.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +42,11 @@ public:
 private:
     int edgeCount() const;
     KvGeLineSeg2d edge(int index) const;
+    /// `distance` less the slack of edge `index`, but no less than nothing.
+    double reachBeyondSlack(int index, double distance) const
+    {
+        return m_slack.empty() ? distance : std::max(distance - m_slack[index], 0.0);
+    }
     /// Whether edge `index` lies less than `distance`, less its slack, from `point`.
     bool isNearerThan(int index, const KvGePoint2d& point, double distance) const;
 
