@@ -71,31 +71,6 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
         vertex.point.transformBy(scaling);
 }
 
-/// Whether `point` lies within `closed`, closed by repetition, by how many of its edges a ray to its right
-/// crosses, and at least `clearance` from each of its edges: in one pass over the edges, those whose boxes
-/// keep above or below the point by more than that passed over at once, as they cross no ray to its right.
-bool LiesClearWithin(const KvGePoint2d& point, const Vertices& closed, double clearance)
-{
-    const double clearanceSquared = clearance * clearance;
-    bool within = false;
-    for (std::size_t index = 0; index + 1 < closed.size(); ++index) {
-        const KvGePoint2d& start = closed[index].point;
-        const KvGePoint2d& end = closed[index + 1].point;
-        const bool keepsAbove = start.y > point.y + clearance && end.y > point.y + clearance;
-        const bool keepsBelow = start.y < point.y - clearance && end.y < point.y - clearance;
-        if (keepsAbove || keepsBelow)
-            continue;
-        if ((start.y > point.y) != (end.y > point.y) &&
-            start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x) > point.x)
-            within = !within;
-        const bool keepsAside =
-            std::min(start.x, end.x) > point.x + clearance || std::max(start.x, end.x) < point.x - clearance;
-        if (!keepsAside && SquaredDistanceToSegment(point, start, end) < clearanceSquared)
-            return false;
-    }
-    return within;
-}
-
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
 /// off in one step, so that runs which cover each other, as where one long edge crosses many others in
 /// turn, cost what they newly cut off.
@@ -308,14 +283,15 @@ public:
     }
 
     /// Whether the first vertex that stands lies within `original`, closed by repetition, and clear of its
-    /// edges by the shift, as `liesClearOf` tells; not where none stands.
+    /// edges by the shift, as `OutlineEdges::liesClearWithin` tells; not where none stands.
     bool firstStandingLiesClearOf(const Vertices& original)
     {
         const int first = m_cutOff.nextStandingRound(0);
         if (m_cutOff.isCutOff(first))
             return false;
         const KvGePoint2d& point = m_vertices[first].point;
-        return LiesClearWithin(point, original, clearanceAt(point));
+        OutlineEdges edges(original);
+        return edges.liesClearWithin(point, clearanceAt(point));
     }
 
     /// Twice the area of the vertices that stand, measured the outline's way.
@@ -602,11 +578,11 @@ private:
     {
         if (!boxes.filed && boxes.triedOneByOne > kRoundsOneByOne * static_cast<std::int64_t>(size()))
             fileChords(boxes);
-        const SegmentBox& box = boxes.of[edge];
         if (boxes.filed) {
-            boxes.filed->forEachMeeting(edge, box, visit);
+            boxes.filed->forEachMeeting(edge, boxes.of, visit);
             return;
         }
+        const SegmentBox& box = boxes.of[edge];
         m_cutOff.forEachStanding([&](int other) {
             ++boxes.triedOneByOne;
             if (boxes.of[other].meets(box))

@@ -24,7 +24,6 @@ NearChords::NearChords(const std::vector<SegmentBox>& boxes, const std::vector<K
         return;
     }
     m_angles.emplace(std::move(byAngles));
-    m_boxes = boxes;
 }
 
 } // namespace ZeltShape

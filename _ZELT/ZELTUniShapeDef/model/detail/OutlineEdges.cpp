@@ -20,6 +20,15 @@ SegmentBox WithRounding(const SegmentBox& box, double distance)
     return box.grownBy(distance + MarginFor(0.0, {box}));
 }
 
+/// Whether the edge from `start` to `end` crosses the ray from `point` to its right.
+bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    if ((start.y > point.y) == (end.y > point.y))
+        return false;
+    const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
+    return crossingX > point.x;
+}
+
 } // namespace
 
 double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
@@ -40,12 +49,7 @@ bool OutlineEdges::encloses(const KvGePoint2d& point)
     const SegmentBox toTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, 0.0);
     bool within = false;
     anyEdgeAbout(toTheRight, [&](int index) {
-        const KvGePoint2d& start = m_outline[index].point;
-        const KvGePoint2d& end = m_outline[index + 1].point;
-        if ((start.y > point.y) == (end.y > point.y))
-            return false;
-        const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
-        if (crossingX > point.x)
+        if (CrossesRayToTheRight(point, m_outline[index].point, m_outline[index + 1].point))
             within = !within;
         return false;
     });
@@ -56,10 +60,30 @@ bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
 {
     const SegmentBox around = WithRounding({point.x, point.y, point.x, point.y}, distance);
     return anyEdgeAbout(around, [&](int index) {
-        const double reach = m_slack.empty() ? distance : std::max(distance - m_slack[index], 0.0);
+        const double reach = reachBeyondSlack(index, distance);
         return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
                reach * reach;
     });
+}
+
+bool OutlineEdges::liesClearWithin(const KvGePoint2d& point, double distance)
+{
+    const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
+    bool within = false;
+    const bool anyNearer = anyEdgeAbout(aroundAndToTheRight, [&](int index) {
+        const KvGePoint2d& start = m_outline[index].point;
+        const KvGePoint2d& end = m_outline[index + 1].point;
+        const bool keepsAbove = start.y > point.y + distance && end.y > point.y + distance;
+        const bool keepsBelow = start.y < point.y - distance && end.y < point.y - distance;
+        if (keepsAbove || keepsBelow)
+            return false;
+        if (CrossesRayToTheRight(point, start, end))
+            within = !within;
+        const bool keepsAside =
+            std::min(start.x, end.x) > point.x + distance || std::max(start.x, end.x) < point.x - distance;
+        return !keepsAside && isNearerThan(index, point, distance);
+    });
+    return !anyNearer && within;
 }
 
 bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end,
@@ -82,6 +106,13 @@ int OutlineEdges::edgeCount() const
 KvGeLineSeg2d OutlineEdges::edge(int index) const
 {
     return {m_outline[index].point, m_outline[index + 1].point};
+}
+
+bool OutlineEdges::isNearerThan(int index, const KvGePoint2d& point, double distance) const
+{
+    const double reach = reachBeyondSlack(index, distance);
+    return SquaredDistanceToSegment(point, m_outline[index].point, m_outline[index + 1].point) <
+           reach * reach;
 }
 
 template <typename Test>

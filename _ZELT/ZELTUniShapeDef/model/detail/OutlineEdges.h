@@ -3,6 +3,7 @@
 #include "model/detail/BoxTree.h"
 #include "model/detail/Vertices.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,12 +31,24 @@ public:
     /// Whether some edge lies less than `distance`, less its slack, from `point`.
     bool anyNearerThan(const KvGePoint2d& point, double distance);
 
+    /// Whether `point` lies within the outline, as `encloses` tells, and no edge lies less than `distance`,
+    /// which must not be negative, less its slack, from it: in one pass over the edges, those whose boxes
+    /// keep above, below or aside of the point by more than `distance` passed over at once.
+    bool liesClearWithin(const KvGePoint2d& point, double distance);
+
     /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
     bool anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end, double distance);
 
 private:
     int edgeCount() const;
     KvGeLineSeg2d edge(int index) const;
+    /// `distance` less the slack of edge `index`, but no less than nothing.
+    double reachBeyondSlack(int index, double distance) const
+    {
+        return m_slack.empty() ? distance : std::max(distance - m_slack[index], 0.0);
+    }
+    /// Whether edge `index` lies less than `distance`, less its slack, from `point`.
+    bool isNearerThan(int index, const KvGePoint2d& point, double distance) const;
 
     /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
     template <typename Test>

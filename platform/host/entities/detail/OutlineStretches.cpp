@@ -3,6 +3,7 @@
 #include "ArcEdges.h"
 #include "StretchClearance.h"
 
+#include <functional>
 #include <iterator>
 
 namespace Near {
@@ -262,19 +263,21 @@ std::size_t LeastKept(const std::vector<EdgeToKeep>& toKeep, const std::vector<E
     return least > 2 ? least - 2 : 0;
 }
 
-/// Whether an edge of `kept`, by rising index, lies in a run or next to it, round the outline's end, asked of
-/// runs by rising first edge: one walk along `kept` answers for all of them.
+/// Whether an edge of `kept`, by rising index, lies in the run of a kept edge that steps along its orbit, or
+/// next to it, round the outline's end. It must be asked of such edges by rising first edge of their runs:
+/// one walk along `kept` answers for all of them, and so the copies that algorithms make must share it.
 class KeptAround
 {
 public:
-    KeptAround(const std::vector<std::size_t>& kept, std::size_t count)
-        : m_kept(kept), m_count(count), m_next(kept.begin())
+    KeptAround(const std::vector<EdgeRun>& runs, const std::vector<std::size_t>& kept, std::size_t count)
+        : m_runs(runs), m_kept(kept), m_count(count), m_next(kept.begin())
     {}
 
-    bool operator()(const EdgeRun& run)
+    bool operator()(const EdgeToKeep& keep)
     {
-        if (m_kept.empty())
+        if (keep.orbiting == kNoRun || m_kept.empty())
             return false;
+        const EdgeRun& run = m_runs[keep.orbiting];
         // The edges from the one before the run to the one after it, but for those beyond the outline's ends.
         const std::size_t from = run.first > 0 ? run.first - 1 : 0;
         const std::size_t to = std::min(run.first + run.count, m_count - 1);
@@ -286,6 +289,7 @@ public:
     }
 
 private:
+    const std::vector<EdgeRun>& m_runs;
     const std::vector<std::size_t>& m_kept;
     std::size_t m_count;
     /// The first kept edge that may lie round the runs still to be asked about.
@@ -299,16 +303,11 @@ bool GiveKeptRunsAsArcs(std::vector<EdgeToKeep>& toKeep, const std::vector<EdgeR
                         const std::vector<std::size_t>& kept, std::size_t count)
 {
     // Each pass along `toKeep`, which rises, walks along `kept` once.
-    const auto isKeptAround = [&runs](KeptAround& around) {
-        return [&runs, &around](const EdgeToKeep& keep) {
-            return keep.orbiting != kNoRun && around(runs[keep.orbiting]);
-        };
-    };
-    KeptAround any(kept, count);
-    if (std::ranges::none_of(toKeep, isKeptAround(any)))
+    KeptAround any(runs, kept, count);
+    if (std::ranges::none_of(toKeep, std::ref(any)))
         return false;
-    KeptAround each(kept, count);
-    toKeep = WithArcsGiven(toKeep, runs, isKeptAround(each));
+    KeptAround each(runs, kept, count);
+    toKeep = WithArcsGiven(toKeep, runs, std::ref(each));
     return true;
 }
 

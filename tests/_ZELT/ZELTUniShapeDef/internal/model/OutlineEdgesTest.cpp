@@ -39,6 +39,8 @@ TEST(OutlineEdges, AnswersStayTheSameOnceTheEdgesAreFiledInATree)
             EXPECT_EQ(edges.encloses(c.point), c.enclosed) << c.point.x << ", " << c.point.y << " " << round;
             EXPECT_EQ(edges.anyNearerThan(c.point, c.distance), c.anyNearer)
                 << c.point.x << ", " << c.point.y << " " << c.distance << " " << round;
+            EXPECT_EQ(edges.liesClearWithin(c.point, c.distance), c.enclosed && !c.anyNearer)
+                << c.point.x << ", " << c.point.y << " " << c.distance << " " << round;
         }
     }
 }
