@@ -93,8 +93,12 @@ void AngleCells::erase(int number)
         m_aside.pop_back();
         return;
     }
-    for (int step = 0; step < span->cellCount; ++step)
-        std::erase(m_cells[cellAt(span->firstCell + step)], number);
+    // The order in a cell does not count: the last chord in it takes the place of the one erased.
+    for (int step = 0; step < span->cellCount; ++step) {
+        std::vector<int>& cell = m_cells[cellAt(span->firstCell + step)];
+        *std::ranges::find(cell, number) = cell.back();
+        cell.pop_back();
+    }
 }
 
 } // namespace ZeltShape

@@ -135,6 +135,35 @@ TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
     EXPECT_FALSE(Finds(cells, 0, moved));
 }
 
+TEST(AngleCells, ChordsKeptAsideOrInACellStayFoundWhenAnotherThereIsMovedAway)
+{
+    // Two chords through the middle are kept aside; the spokes share their cells eight by eight.
+    AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0), Chord(-10.0, 10.0, 10.0, -10.0)}),
+                     KvGePoint2d(0.0, 0.0), kReach);
+    const int firstAside = kSpokes;
+    const int secondAside = kSpokes + 1;
+    ASSERT_TRUE(Finds(cells, kSpokes / 4, firstAside));
+
+    // The first moved beside the spoke a half turn on, and a spoke moved off to the spoke a quarter turn on.
+    cells.move(firstAside, KvGePoint2d(-50.0, -1.0), KvGePoint2d(-50.0, 1.0));
+    const double angle = SpokeAngle(kSpokes / 4);
+    cells.move(1, KvGePoint2d(10.0 * std::cos(angle), 10.0 * std::sin(angle)),
+               KvGePoint2d(20.0 * std::cos(angle), 20.0 * std::sin(angle)));
+
+    EXPECT_TRUE(Finds(cells, kSpokes / 2, firstAside));
+    EXPECT_FALSE(Finds(cells, 0, firstAside));
+    EXPECT_FALSE(Finds(cells, kSpokes / 4, firstAside));
+    EXPECT_TRUE(Finds(cells, kSpokes / 4, 1));
+    EXPECT_FALSE(Finds(cells, 0, 1));
+    for (int spoke = 0; spoke < kSpokes; ++spoke) {
+        EXPECT_TRUE(Finds(cells, spoke, secondAside)) << spoke;
+        EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
+        if (spoke != 0 && spoke != 1) {
+            EXPECT_TRUE(Finds(cells, spoke, (spoke + 1) % kSpokes)) << spoke;
+        }
+    }
+}
+
 TEST(AngleCells, AChordWhoseEndIsNotAFinitePointFindsAndIsFoundByEveryChord)
 {
     AngleCells cells(SpokesAnd({Chord(1.0, 1.0, INFINITY, 1.0)}), KvGePoint2d(0.0, 0.0), kReach);
