@@ -32,6 +32,10 @@ TEST(OutlineEdges, AnswersStayTheSameOnceTheEdgesAreFiledInATree)
         {{-1, 5}, false, 1.0, false},  // outside, at a distance from the left side
         {{12, 12}, false, 2.8, false}, // outside, past the corner by the square root of 8
         {{12, 12}, false, 2.9, true},  //
+        {{-1, 4}, false, 1.0, false},  // outside, level with the notch's bottom corners, which the ray meets
+        {{-1, 4}, false, 1.001, true}, //
+        {{5, 4.5}, false, 0.5, false}, // in the notch, just above its bottom
+        {{5, 4.5}, false, 0.501, true},
     };
     OutlineEdges edges(kNotchedSquare);
     for (int round = 0; round < kRounds; ++round) {
@@ -40,6 +44,8 @@ TEST(OutlineEdges, AnswersStayTheSameOnceTheEdgesAreFiledInATree)
             EXPECT_EQ(edges.anyNearerThan(c.point, c.distance), c.anyNearer)
                 << c.point.x << ", " << c.point.y << " " << c.distance << " " << round;
             EXPECT_EQ(edges.liesClearWithin(c.point, c.distance), c.enclosed && !c.anyNearer)
+                << c.point.x << ", " << c.point.y << " " << c.distance << " " << round;
+            EXPECT_EQ(edges.liesClearOutside(c.point, c.distance), !c.enclosed && !c.anyNearer)
                 << c.point.x << ", " << c.point.y << " " << c.distance << " " << round;
         }
     }
