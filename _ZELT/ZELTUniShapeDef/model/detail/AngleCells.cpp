@@ -10,9 +10,6 @@ namespace ZeltShape {
 
 namespace {
 
-/// A chord seen at the angles of more cells than this is kept aside.
-constexpr int kMostCells = 64;
-
 /// A turn is cut into as many cells as there are chords, over this; fewer cells keep fewer chords aside.
 constexpr std::size_t kChordsForEachCell = 8;
 
@@ -20,6 +17,7 @@ constexpr std::size_t kChordsForEachCell = 8;
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
     : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size() / kChordsForEachCell, 1)),
+      m_placeInCell(std::make_unique_for_overwrite<int[]>(chords.size() * kMostCells)),
       m_spans(chords.size()), m_filed(chords.size()), m_placeAside(chords.size(), -1),
       m_seen(chords.size(), 0)
 {
@@ -79,8 +77,12 @@ void AngleCells::insert(int number, const Chord& chord)
         m_aside.push_back(number);
         return;
     }
-    for (int step = 0; step < span->cellCount; ++step)
-        m_cells[cellAt(span->firstCell + step)].push_back(number);
+    for (int step = 0; step < span->cellCount; ++step) {
+        std::vector<int>& cell = m_cells[cellAt(span->firstCell + step)];
+        const int entry = entryOf(number, step);
+        m_placeInCell[entry] = static_cast<int>(cell.size());
+        cell.push_back(entry);
+    }
 }
 
 void AngleCells::erase(int number)
@@ -93,8 +95,15 @@ void AngleCells::erase(int number)
         m_aside.pop_back();
         return;
     }
-    for (int step = 0; step < span->cellCount; ++step)
-        std::erase(m_cells[cellAt(span->firstCell + step)], number);
+    // The order in a cell does not count: the last entry in it takes the place of the one erased.
+    for (int step = 0; step < span->cellCount; ++step) {
+        std::vector<int>& cell = m_cells[cellAt(span->firstCell + step)];
+        const int place = m_placeInCell[entryOf(number, step)];
+        const int last = cell.back();
+        cell[place] = last;
+        m_placeInCell[last] = place;
+        cell.pop_back();
+    }
 }
 
 } // namespace ZeltShape

@@ -3,6 +3,7 @@
 #include "KvGeLines.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
             visit(other);
         ++m_search;
         for (int step = 0; step < span->cellCount; ++step) {
-            for (const int other : m_cells[cellAt(span->firstCell + step)]) {
+            for (const int entry : m_cells[cellAt(span->firstCell + step)]) {
+                const int other = numberOf(entry);
                 if (m_seen[other] != m_search) {
                     m_seen[other] = m_search;
                     visit(other);
@@ -72,14 +74,23 @@ private:
     /// Whether `chord` keeps within half the reach of `filed`.
     bool keepsNear(const Chord& chord, const Chord& filed) const;
     int cellAt(int place) const { return place < cellCount() ? place : place - cellCount(); }
+    /// The entry of a chord in the cell at `step` of its span, and the chord of an entry.
+    static int entryOf(int number, int step) { return number * kMostCells + step; }
+    static int numberOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) / kMostCells); }
     int cellCount() const { return static_cast<int>(m_cells.size()); }
 
     void insert(int number, const Chord& chord);
     void erase(int number);
 
+    /// A chord seen at the angles of more cells than this is kept aside.
+    static constexpr int kMostCells = 64;
+
     KvGePoint2d m_middle;
     double m_reach;
+    /// The entries of the chords in each cell, in no particular order.
     std::vector<std::vector<int>> m_cells;
+    /// The place of each entry in its cell, where it is in one; not set otherwise.
+    std::unique_ptr<int[]> m_placeInCell;
     /// The cells of each chord, or none for one kept aside, and the chord it was filed by.
     std::vector<std::optional<Span>> m_spans;
     std::vector<Chord> m_filed;

@@ -40,7 +40,12 @@ bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithi
         const KvGePoint2d& point = vertices[index].point;
         const double clearance =
             rounding.empty() ? ClearanceAt(point, distance) : ClearanceAt(point, distance, rounding[index]);
-        if (edges.encloses(point) != liesWithin || edges.anyNearerThan(point, clearance))
+        if (!liesWithin) {
+            if (!edges.liesClearOutside(point, clearance))
+                return false;
+            continue;
+        }
+        if (!edges.encloses(point) || edges.anyNearerThan(point, clearance))
             return false;
     }
     return true;

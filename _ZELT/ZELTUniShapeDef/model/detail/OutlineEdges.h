@@ -36,6 +36,11 @@ public:
     /// keep above, below or aside of the point by more than `distance` passed over at once.
     bool liesClearWithin(const KvGePoint2d& point, double distance);
 
+    /// Whether `point` lies outside the outline, as `encloses` tells, and no edge lies less than `distance`
+    /// less its slack from it, as `anyNearerThan` tells: in one pass over the edges about the point and to
+    /// its right.
+    bool liesClearOutside(const KvGePoint2d& point, double distance);
+
     /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
     bool anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end, double distance);
 

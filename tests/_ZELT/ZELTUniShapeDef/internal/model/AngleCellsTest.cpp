@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -53,6 +54,29 @@ std::vector<int> Near(const AngleCells& cells, int number)
 bool Finds(const AngleCells& cells, int number, int other)
 {
     return std::ranges::binary_search(Near(cells, number), other);
+}
+
+/// Those of `spokes` whose search finds the chord of `number`.
+std::vector<int> SpokesFinding(const AngleCells& cells, int number, const std::vector<int>& spokes)
+{
+    std::vector<int> finding;
+    std::ranges::copy_if(spokes, std::back_inserter(finding),
+                         [&](int spoke) { return Finds(cells, spoke, number); });
+    return finding;
+}
+
+/// The spokes from `first` on whose search does not find the chord of `number`, itself or the next spoke.
+std::vector<int> SpokesMissing(const AngleCells& cells, int number, int first)
+{
+    std::vector<int> missing;
+    for (int spoke = first; spoke < kSpokes; ++spoke) {
+        const std::vector<int> near = Near(cells, spoke);
+        for (const int other : {number, spoke, (spoke + 1) % kSpokes}) {
+            if (!std::ranges::binary_search(near, other))
+                missing.push_back(spoke);
+        }
+    }
+    return missing;
 }
 
 TEST(AngleCells, SpokesApartAreNotFound)
@@ -133,6 +157,28 @@ TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
                KvGePoint2d(20.0 * std::cos(angle), 20.0 * std::sin(angle)));
     EXPECT_TRUE(Finds(cells, kSpokes / 4, moved));
     EXPECT_FALSE(Finds(cells, 0, moved));
+}
+
+TEST(AngleCells, ChordsKeptAsideOrInACellStayFoundWhenAnotherThereIsMovedAway)
+{
+    // Two chords through the middle are kept aside; the spokes share their cells eight by eight.
+    AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0), Chord(-10.0, 10.0, 10.0, -10.0)}),
+                     KvGePoint2d(0.0, 0.0), kReach);
+    const int firstAside = kSpokes;
+    const int secondAside = kSpokes + 1;
+    const int quarter = kSpokes / 4;
+    const int half = kSpokes / 2;
+    ASSERT_EQ(SpokesFinding(cells, firstAside, {0, quarter, half}), std::vector<int>({0, quarter, half}));
+
+    // The first moved beside the spoke a half turn on, and a spoke moved off to the spoke a quarter turn on.
+    cells.move(firstAside, KvGePoint2d(-50.0, -1.0), KvGePoint2d(-50.0, 1.0));
+    const double angle = SpokeAngle(quarter);
+    cells.move(1, KvGePoint2d(10.0 * std::cos(angle), 10.0 * std::sin(angle)),
+               KvGePoint2d(20.0 * std::cos(angle), 20.0 * std::sin(angle)));
+
+    EXPECT_EQ(SpokesFinding(cells, firstAside, {0, quarter, half}), std::vector<int>({half}));
+    EXPECT_EQ(SpokesFinding(cells, 1, {0, quarter}), std::vector<int>({quarter}));
+    EXPECT_EQ(SpokesMissing(cells, secondAside, 2), std::vector<int>());
 }
 
 TEST(AngleCells, AChordWhoseEndIsNotAFinitePointFindsAndIsFoundByEveryChord)
