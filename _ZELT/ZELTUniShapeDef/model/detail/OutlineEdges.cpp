@@ -68,6 +68,18 @@ bool OutlineEdges::anyNearerThan(const KvGePoint2d& point, double distance)
 
 bool OutlineEdges::liesClearWithin(const KvGePoint2d& point, double distance)
 {
+    return liesClearOn(point, distance, true);
+}
+
+bool OutlineEdges::liesClearOutside(const KvGePoint2d& point, double distance)
+{
+    return liesClearOn(point, distance, false);
+}
+
+bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool inside)
+{
+    // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
+    // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
     bool within = false;
     const bool anyNearer = anyEdgeAbout(aroundAndToTheRight, [&](int index) {
@@ -83,21 +95,7 @@ bool OutlineEdges::liesClearWithin(const KvGePoint2d& point, double distance)
             std::min(start.x, end.x) > point.x + distance || std::max(start.x, end.x) < point.x - distance;
         return !keepsAside && isNearerThan(index, point, distance);
     });
-    return !anyNearer && within;
-}
-
-bool OutlineEdges::liesClearOutside(const KvGePoint2d& point, double distance)
-{
-    // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
-    // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
-    const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
-    bool within = false;
-    const bool anyNearer = anyEdgeAbout(aroundAndToTheRight, [&](int index) {
-        if (CrossesRayToTheRight(point, m_outline[index].point, m_outline[index + 1].point))
-            within = !within;
-        return isNearerThan(index, point, distance);
-    });
-    return !anyNearer && !within;
+    return !anyNearer && within == inside;
 }
 
 bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end,

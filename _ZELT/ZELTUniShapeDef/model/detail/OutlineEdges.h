@@ -36,9 +36,9 @@ public:
     /// keep above, below or aside of the point by more than `distance` passed over at once.
     bool liesClearWithin(const KvGePoint2d& point, double distance);
 
-    /// Whether `point` lies outside the outline, as `encloses` tells, and no edge lies less than `distance`
-    /// less its slack from it, as `anyNearerThan` tells: in one pass over the edges about the point and to
-    /// its right.
+    /// Whether `point` lies outside the outline, as `encloses` tells, and no edge lies less than `distance`,
+    /// which must not be negative, less its slack, from it, as `anyNearerThan` tells: in one pass, as
+    /// `liesClearWithin`.
     bool liesClearOutside(const KvGePoint2d& point, double distance);
 
     /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
@@ -54,6 +54,10 @@ private:
     }
     /// Whether edge `index` lies less than `distance`, less its slack, from `point`.
     bool isNearerThan(int index, const KvGePoint2d& point, double distance) const;
+    /// Whether `point` lies within the outline where `inside`, outside it where not, and no edge lies less
+    /// than `distance` less its slack from it: one pass over the edges about the point and to its right,
+    /// those above, below or aside of it by more than `distance` passed over at once.
+    bool liesClearOn(const KvGePoint2d& point, double distance, bool inside);
 
     /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
     template <typename Test>
