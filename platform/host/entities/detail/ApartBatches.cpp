@@ -75,22 +75,22 @@ std::vector<std::vector<std::size_t>> SplitAlong(std::size_t axis, const std::ve
 constexpr int kMostSplits = 8;
 
 /// Adds to `groups` the members in groups that lie apart, split along the axis, each part then along the
-/// other axis, and so on, until no part splits or `splitsLeft` run out. `isSplitAcross` tells whether the
-/// members are all of a group that split along the other axis, or all there are.
+/// other axis, and so on, until no part splits or `splitsLeft` run out. `isChainedAcross` tells whether
+/// the members are known to make one group along the other axis, as the parts of a split along it do.
 void AddGroupsApart(const std::vector<Box>& boxes, const std::vector<std::size_t>& members, std::size_t axis,
-                    bool isSplitAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
+                    bool isChainedAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
 {
     if (members.size() == 1) {
         groups.push_back(members);
         return;
     }
     std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, members);
-    if ((parts.size() == 1 && !isSplitAcross) || splitsLeft == 0) {
+    if ((parts.size() == 1 && isChainedAcross) || splitsLeft == 0) {
         std::ranges::move(parts, std::back_inserter(groups));
         return;
     }
     for (const std::vector<std::size_t>& part : parts)
-        AddGroupsApart(boxes, part, 1 - axis, parts.size() > 1, splitsLeft - 1, groups);
+        AddGroupsApart(boxes, part, 1 - axis, true, splitsLeft - 1, groups);
 }
 
 /// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
@@ -117,7 +117,7 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     std::vector<std::size_t> all(boxes.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::vector<std::size_t>> groups;
-    AddGroupsApart(boxes, all, 1, true, kMostSplits, groups);
+    AddGroupsApart(boxes, all, 1, false, kMostSplits, groups);
     if (groups.size() < 2)
         return std::nullopt;
     for (std::vector<std::size_t>& group : groups)
