@@ -101,9 +101,11 @@ struct Batches
     std::size_t secondsBatch = 0;
 };
 
-/// The faces in batches that lie apart, as rows do and the stretches of a row between gaps, so that no box
-/// of one meets a box of another; nothing where they make one batch, or a box reaches everywhere.
-std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>& notes, const Faces& second)
+/// The faces in batches that lie apart, as rows do, and where `splitsRows` the stretches of a row between
+/// gaps, so that no box of one meets a box of another; nothing where they make one batch, or a box reaches
+/// everywhere.
+std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>& notes, const Faces& second,
+                                 bool splitsRows)
 {
     std::vector<Box> boxes;
     boxes.reserve(first.size() + 1);
@@ -117,7 +119,7 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     std::vector<std::size_t> all(boxes.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::vector<std::size_t>> groups;
-    AddGroupsApart(boxes, all, 1, false, kMostSplits, groups);
+    AddGroupsApart(boxes, all, 1, false, splitsRows ? kMostSplits : 0, groups);
     if (groups.size() < 2)
         return std::nullopt;
     for (std::vector<std::size_t>& group : groups)
@@ -189,10 +191,13 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
                                        KvDb::BoolOperType operation, const Faces& second,
                                        BatchOverlays& overlays)
 {
-    const std::optional<Batches> batches = BatchesOf(first, notes, second);
+    // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
+    // stretch comes back as it went in: never at the first union that overlays the whole region.
+    const bool splitsRows = overlays.unions > 0;
+    EndUnion(overlays);
+    const std::optional<Batches> batches = BatchesOf(first, notes, second, splitsRows);
     if (!batches)
         return std::nullopt;
-    EndUnion(overlays);
 
     std::vector<NewFace> all;
     const Faces none;
