@@ -1125,11 +1125,11 @@ TEST(RegionOrder, RowsOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesT
 
 TEST(RegionOrder, StretchesOfARowOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
-    // One row of circles, each touching the next but after every third, where a gap beyond the overlay's
-    // reach, within it or none parts them; they come in the order of their radii. Squares far below then
-    // leave the stretches to step on alone, union after union, and a copy of the region goes on otherwise
-    // than the region.
-    for (const double gap : {1.0, 1e-4, 0.0}) {
+    // One row of circles, each touching the next but after every third, where a gap far or just beyond the
+    // overlay's reach, within it or none parts them; they come in the order of their radii. Squares far below
+    // then leave the stretches to step on alone, union after union, and a copy of the region goes on
+    // otherwise than the region.
+    for (const double gap : {1.0, 1.5e-3, 1e-4, 0.0}) {
         SCOPED_TRACE(testing::Message() << "gap " << gap);
         constexpr int kCircles = 24;
         std::vector<std::pair<double, KvGePoint2d>> circles;
