@@ -162,10 +162,17 @@ bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
     });
 }
 
+/// A face that an overlay of a batch gives, with its place among all.
+struct PlacedFace
+{
+    Face face;
+    Place place;
+};
+
 /// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
 /// where they cannot be filed among the other batches' faces. A batch without the second operand is looked
 /// up in `overlays` first.
-std::optional<std::vector<NewFace>> NewFacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
+std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
                                                     KvDb::BoolOperType operation, const Faces& second,
                                                     BatchOverlays& overlays)
 {
@@ -179,8 +186,11 @@ std::optional<std::vector<NewFace>> NewFacesOfBatch(const Faces& first, const st
     if (!std::ranges::all_of(*traced,
                              [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
         return std::nullopt;
-    std::vector<NewFace> faces = NewFacesOf(*traced, loops);
-    if (!std::ranges::is_sorted(faces, {}, &NewFace::place))
+    std::vector<PlacedFace> faces;
+    faces.reserve(traced->size());
+    for (TracedFace& face : *traced)
+        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdges.front())});
+    if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;
 }
@@ -199,21 +209,21 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
     if (!batches)
         return std::nullopt;
 
-    std::vector<NewFace> all;
+    std::vector<PlacedFace> all;
     const Faces none;
     for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
-        std::optional<std::vector<NewFace>> made =
-            NewFacesOfBatch(first, batches->faces[batch], operation, secondOfBatch, overlays);
+        std::optional<std::vector<PlacedFace>> made =
+            FacesOfBatch(first, batches->faces[batch], operation, secondOfBatch, overlays);
         if (!made)
             return std::nullopt;
         std::ranges::move(*made, std::back_inserter(all));
     }
-    std::ranges::stable_sort(all, {}, &NewFace::place);
+    std::ranges::stable_sort(all, {}, &PlacedFace::place);
 
     Faces faces;
     faces.reserve(all.size());
-    for (NewFace& face : all)
+    for (PlacedFace& face : all)
         faces.push_back(std::move(face.face));
     return faces;
 }
