@@ -74,6 +74,10 @@ public:
     /// The bulges that arcs of a long outline came out of overlays with; defined where the region uses it.
     struct ArcBulges;
 
+    /// The overlays that batches of faces went through lately, by what went in; defined where the region
+    /// uses it.
+    struct BatchOverlays;
+
     /// The states that the arcs of a run of edges step through as overlays cut them, pass after pass;
     /// defined where the region uses it.
     struct RunOrbit;
@@ -265,6 +269,9 @@ public:
         /// each time the faces moved soon after they were filed.
         std::size_t calm = 0;
         std::size_t calmNeeded = 64;
+        /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
+        /// of the region until either adds to them.
+        std::shared_ptr<BatchOverlays> batchOverlays;
     };
 
     /// What the boolean operations keep of all faces beside their notes.

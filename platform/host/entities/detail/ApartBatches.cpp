@@ -4,6 +4,7 @@
 
 #include "ApartBatches.h"
 
+#include "BatchOverlays.h"
 #include "NearAssembly.h"
 
 #include <algorithm>
@@ -24,13 +25,14 @@ bool IsEmpty(const Box& box)
     return box[0] > box[2] || box[1] > box[3];
 }
 
-/// Whether the spans along the axis of the boxes that hold something have a point in common, as those of
-/// one row have, so that they make one batch.
-bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes)
+/// Whether the spans along the axis of the members' boxes that hold something have a point in common, as
+/// those of one row have, so that they make one batch.
+bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, const std::vector<std::size_t>& members)
 {
     double highestLow = -std::numeric_limits<double>::infinity();
     double lowestHigh = std::numeric_limits<double>::infinity();
-    for (const Box& box : boxes) {
+    for (const std::size_t member : members) {
+        const Box& box = boxes[member];
         if (IsEmpty(box))
             continue;
         highestLow = std::max(highestLow, box[axis]);
@@ -39,33 +41,56 @@ bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes)
     return highestLow <= lowestHigh;
 }
 
-/// The batch of each box where the boxes whose spans along the axis overlap, chained, make one; a box that
-/// holds nothing joins the first. Answers how many there are.
-std::size_t BatchesAlong(std::size_t axis, const std::vector<Box>& boxes, std::vector<std::size_t>& batchOf)
+/// The members in groups whose boxes' spans along the axis, chained by overlap, make one, in the order of
+/// their spans; a member whose box holds nothing joins the first.
+std::vector<std::vector<std::size_t>> SplitAlong(std::size_t axis, const std::vector<Box>& boxes,
+                                                 const std::vector<std::size_t>& members)
 {
-    if (ShareASpan(axis, boxes))
-        return 1;
+    if (ShareASpan(axis, boxes, members))
+        return {members};
     std::vector<std::size_t> order;
-    order.reserve(boxes.size());
-    for (std::size_t member = 0; member < boxes.size(); ++member) {
-        if (!IsEmpty(boxes[member]))
-            order.push_back(member);
-    }
+    std::vector<std::size_t> empty;
+    order.reserve(members.size());
+    for (const std::size_t member : members)
+        (IsEmpty(boxes[member]) ? empty : order).push_back(member);
     std::ranges::sort(order, {}, [&](std::size_t member) { return boxes[member][axis]; });
-    batchOf.assign(boxes.size(), 0);
-    std::size_t count = 0;
+
+    std::vector<std::vector<std::size_t>> groups;
     double reached = 0.0;
     for (const std::size_t member : order) {
         const Box& box = boxes[member];
-        if (count == 0 || box[axis] > reached) {
-            ++count;
+        if (groups.empty() || box[axis] > reached) {
+            groups.emplace_back();
             reached = box[axis + 2];
         } else {
             reached = std::max(reached, box[axis + 2]);
         }
-        batchOf[member] = count - 1;
+        groups.back().push_back(member);
     }
-    return count;
+    groups.front().insert(groups.front().end(), empty.begin(), empty.end());
+    return groups;
+}
+
+/// How many times a group split along one axis is split again along the other, at most.
+constexpr int kMostSplits = 8;
+
+/// Adds to `groups` the members in groups that lie apart, split along the axis, each part then along the
+/// other axis, and so on, until no part splits or `splitsLeft` run out. `isChainedAcross` tells whether
+/// the members are known to make one group along the other axis, as the parts of a split along it do.
+void AddGroupsApart(const std::vector<Box>& boxes, const std::vector<std::size_t>& members, std::size_t axis,
+                    bool isChainedAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
+{
+    if (members.size() == 1) {
+        groups.push_back(members);
+        return;
+    }
+    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, members);
+    if ((parts.size() == 1 && isChainedAcross) || splitsLeft == 0) {
+        std::ranges::move(parts, std::back_inserter(groups));
+        return;
+    }
+    for (const std::vector<std::size_t>& part : parts)
+        AddGroupsApart(boxes, part, 1 - axis, true, splitsLeft - 1, groups);
 }
 
 /// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
@@ -76,9 +101,11 @@ struct Batches
     std::size_t secondsBatch = 0;
 };
 
-/// The faces in batches that lie apart along y, as rows do, so that no box of one meets a box of another;
-/// nothing where they make one batch, or a box reaches everywhere.
-std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>& notes, const Faces& second)
+/// The faces in batches that lie apart, as rows do, and where `splitsRows` the stretches of a row between
+/// gaps, so that no box of one meets a box of another; nothing where they make one batch, or a box reaches
+/// everywhere.
+std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>& notes, const Faces& second,
+                                 bool splitsRows)
 {
     std::vector<Box> boxes;
     boxes.reserve(first.size() + 1);
@@ -89,25 +116,28 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     if (std::ranges::any_of(boxes, IsBoundless))
         return std::nullopt;
 
-    std::vector<std::size_t> batchOf;
-    if (BatchesAlong(1, boxes, batchOf) < 2)
+    std::vector<std::size_t> all(boxes.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    std::vector<std::vector<std::size_t>> groups;
+    AddGroupsApart(boxes, all, 1, false, splitsRows ? kMostSplits : 0, groups);
+    if (groups.size() < 2)
         return std::nullopt;
+    for (std::vector<std::size_t>& group : groups)
+        std::ranges::sort(group);
+    std::ranges::sort(groups, {}, [](const std::vector<std::size_t>& group) { return group.front(); });
 
     Batches batches;
-    std::vector<std::optional<std::size_t>> indexOfBatch(boxes.size());
-    for (std::size_t member = 0; member < boxes.size(); ++member) {
-        std::optional<std::size_t>& batch = indexOfBatch[batchOf[member]];
-        if (!batch) {
-            batch = batches.faces.size();
-            batches.faces.emplace_back();
+    for (const std::vector<std::size_t>& group : groups) {
+        batches.faces.emplace_back();
+        for (const std::size_t member : group) {
+            if (member == first.size()) {
+                batches.secondsBatch = batches.faces.size() - 1;
+                continue;
+            }
+            std::vector<std::size_t> holes(first[member].holes.size());
+            std::iota(holes.begin(), holes.end(), std::size_t{0});
+            batches.faces.back().push_back({member, std::move(holes)});
         }
-        if (member == first.size()) {
-            batches.secondsBatch = *batch;
-            continue;
-        }
-        std::vector<std::size_t> holes(first[member].holes.size());
-        std::iota(holes.begin(), holes.end(), std::size_t{0});
-        batches.faces[*batch].push_back({member, std::move(holes)});
     }
     return batches;
 }
@@ -132,22 +162,35 @@ bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
     });
 }
 
+/// A face that an overlay of a batch gives, with its place among all.
+struct PlacedFace
+{
+    Face face;
+    Place place;
+};
+
 /// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
-/// where they cannot be filed among the other batches' faces.
-std::optional<std::vector<NewFace>> NewFacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
-                                                    KvDb::BoolOperType operation, const Faces& second)
+/// where they cannot be filed among the other batches' faces. A batch without the second operand is looked
+/// up in `overlays` first.
+std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
+                                                    KvDb::BoolOperType operation, const Faces& second,
+                                                    BatchOverlays& overlays)
 {
     const NearLoops loops(first, batch);
     std::optional<std::vector<TracedFace>> traced =
-        CombinedAtFirstTolerance(loops.faces(), operation, second);
+        second.empty() ? OverlayOfBatch(overlays, loops.faces(), operation)
+                       : CombinedAtFirstTolerance(loops.faces(), operation, second);
     if (!traced)
         return std::nullopt;
     const std::size_t inputPoints = CornerCountOf(loops.faces()) + CornerCountOf(second);
     if (!std::ranges::all_of(*traced,
                              [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
         return std::nullopt;
-    std::vector<NewFace> faces = NewFacesOf(*traced, loops);
-    if (!std::ranges::is_sorted(faces, {}, &NewFace::place))
+    std::vector<PlacedFace> faces;
+    faces.reserve(traced->size());
+    for (TracedFace& face : *traced)
+        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdges.front())});
+    if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;
 }
@@ -155,27 +198,32 @@ std::optional<std::vector<NewFace>> NewFacesOfBatch(const Faces& first, const st
 } // namespace
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
-                                       KvDb::BoolOperType operation, const Faces& second)
+                                       KvDb::BoolOperType operation, const Faces& second,
+                                       BatchOverlays& overlays)
 {
-    const std::optional<Batches> batches = BatchesOf(first, notes, second);
+    // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
+    // stretch comes back as it went in: never at the first union that overlays the whole region.
+    const bool splitsRows = overlays.unions > 0;
+    EndUnion(overlays);
+    const std::optional<Batches> batches = BatchesOf(first, notes, second, splitsRows);
     if (!batches)
         return std::nullopt;
 
-    std::vector<NewFace> all;
+    std::vector<PlacedFace> all;
     const Faces none;
     for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
-        std::optional<std::vector<NewFace>> made =
-            NewFacesOfBatch(first, batches->faces[batch], operation, secondOfBatch);
+        std::optional<std::vector<PlacedFace>> made =
+            FacesOfBatch(first, batches->faces[batch], operation, secondOfBatch, overlays);
         if (!made)
             return std::nullopt;
         std::ranges::move(*made, std::back_inserter(all));
     }
-    std::ranges::stable_sort(all, {}, &NewFace::place);
+    std::ranges::stable_sort(all, {}, &PlacedFace::place);
 
     Faces faces;
     faces.reserve(all.size());
-    for (NewFace& face : all)
+    for (PlacedFace& face : all)
         faces.push_back(std::move(face.face));
     return faces;
 }

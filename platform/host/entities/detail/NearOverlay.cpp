@@ -13,11 +13,23 @@ namespace {
 
 using namespace Near;
 
+/// The filing's overlays of batches, made where there are none and copied where a copy of the region
+/// shares them.
+BatchOverlays& OwnBatchOverlays(FaceFiling& filing)
+{
+    std::shared_ptr<BatchOverlays>& overlays = filing.batchOverlays;
+    if (!overlays)
+        overlays = std::make_shared<BatchOverlays>();
+    else if (overlays.use_count() > 1)
+        overlays = std::make_shared<BatchOverlays>(*overlays);
+    return *overlays;
+}
+
 bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing,
                   KvDb::BoolOperType operation, const Faces& second)
 {
     ShowAllLoops(first, notes, filing.steps);
-    std::optional<Faces> whole = CombinedInBatches(first, notes, operation, second);
+    std::optional<Faces> whole = CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing));
     if (!whole)
         whole = Combined(first, operation, second);
     if (!whole)

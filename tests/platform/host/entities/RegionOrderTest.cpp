@@ -1123,6 +1123,47 @@ TEST(RegionOrder, RowsOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesT
     }
 }
 
+TEST(RegionOrder, StretchesOfARowOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesThem)
+{
+    // One row of circles, each touching the next but after every third, where a gap far or just beyond the
+    // overlay's reach, within it or none parts them; they come in the order of their radii. Squares far below
+    // then leave the stretches to step on alone, union after union, and a copy of the region goes on
+    // otherwise than the region.
+    for (const double gap : {1.0, 1.5e-3, 1e-4, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "gap " << gap);
+        constexpr int kCircles = 24;
+        std::vector<std::pair<double, KvGePoint2d>> circles;
+        double x = 0.0;
+        for (int circle = 0; circle < kCircles; ++circle) {
+            const double radius = 2.0 + (circle * 5) % 7 * 0.5;
+            x += circle == 0 ? 0.0 : circles.back().first + radius + (circle % 3 == 0 ? gap : 0.0);
+            circles.push_back({radius, {x, 0.0}});
+        }
+        std::ranges::stable_sort(circles, std::ranges::greater(), &std::pair<double, KvGePoint2d>::first);
+        KvDbRegion region;
+        for (std::size_t circle = 0; circle < circles.size(); ++circle) {
+            const auto& [radius, centre] = circles[circle];
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(centre.x, centre.y, radius, circle % 3)));
+            if (HasFatalFailure())
+                return;
+        }
+        for (int square = 0; square < 12; ++square) {
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(10.0 * square, -40, 5, 5)));
+            if (HasFatalFailure())
+                return;
+        }
+        KvDbRegion copy = region;
+        for (int square = 0; square < 6; ++square) {
+            ExpectAsWholeOverlay(copy, kBoolUnite, Region(SizedBox(10.0 * square, 40, 5, 5)));
+            ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(10.0 * square, -60, 5, 5)));
+            if (HasFatalFailure())
+                return;
+        }
+        ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(10, -10, 12, 10)));
+        ExpectAsWholeOverlay(copy, kBoolIntersect, Region(Box(-10, -10, 60, 12)));
+    }
+}
+
 TEST(RegionOrder, RoundHolesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // A plate with round holes of many sizes, some of which a later square or circle covers again, and a
