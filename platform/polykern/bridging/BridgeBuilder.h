@@ -8,7 +8,6 @@
 #include "detail/DisjointSets.h"
 #include "detail/FlatBox.h"
 #include "detail/PlaneFrame.h"
-#include "detail/UnsetRow.h"
 
 #include <cstddef>
 #include <functional>
@@ -299,14 +298,16 @@ private:
     Vector3d m_normal; ///< Of the face's plane, about which the bridges at a corner are ordered.
     /// The half-edge that leaves each corner, or the lone one there, all set as the builder is made.
     std::unique_ptr<Edge*[]> m_edges;
-    UnsetRow<Point3d> m_points;     ///< Where each corner lies.
-    UnsetRow<Point2d> m_flatPoints; ///< Where each corner lies in the face's plane.
+    std::size_t m_cornerCount = 0; ///< Of all the contours.
+    // Each entry of the rows by corner below is set before it is read.
+    std::unique_ptr<Point3d[]> m_points;     ///< Where each corner lies.
+    std::unique_ptr<Point2d[]> m_flatPoints; ///< Where each corner lies in the face's plane.
     /// The gap of each corner, set once a search of its contour measures it: while `shortestAfter`
     /// searches a pair of contours, how far at least the corner lies from every corner of the other one.
-    UnsetRow<double> m_gaps;
+    std::unique_ptr<double[]> m_gaps;
     std::vector<Contour> m_contours;
     /// The contours' edges, each at its first corner.
-    UnsetRow<Obstacle> m_borders;
+    std::unique_ptr<Obstacle[]> m_borders;
     /// Runs of borders, the first and the end of each, those of each contour one after the other.
     std::vector<std::pair<int, int>> m_borderRuns;
     CellGrid m_cells; ///< Holds the runs, where there are any.

@@ -20,14 +20,14 @@ constexpr int kBordersPerRun = 16;
 BridgeBuilder::BridgeBuilder(Topology& topology, const Face& face, const std::vector<Edge*>& loops)
     : m_topology(topology), m_frame(face.plane(), Point3d()), m_normal(face.plane().normal)
 {
-    const std::size_t cornerCount = reserveRoom(loops);
+    m_cornerCount = reserveRoom(loops);
     for (Edge* loop : loops)
         addContour(loop);
-    takePoints(cornerCount);
-    m_flatPoints = UnsetRow<Point2d>(cornerCount);
-    m_gaps = UnsetRow<double>(cornerCount);
-    m_borders = UnsetRow<Obstacle>(cornerCount);
-    if (m_borders.size() >= kBordersWorthFiling)
+    takePoints(m_cornerCount);
+    m_flatPoints = std::make_unique_for_overwrite<Point2d[]>(m_cornerCount);
+    m_gaps = std::make_unique_for_overwrite<double[]>(m_cornerCount);
+    m_borders = std::make_unique_for_overwrite<Obstacle[]>(m_cornerCount);
+    if (m_cornerCount >= kBordersWorthFiling)
         makeRuns();
     m_bridges.reserve(m_contours.size());
 }
@@ -57,7 +57,7 @@ void BridgeBuilder::addContour(Edge* loop)
 
 void BridgeBuilder::takePoints(std::size_t cornerCount)
 {
-    m_points = UnsetRow<Point3d>(cornerCount);
+    m_points = std::make_unique_for_overwrite<Point3d[]>(cornerCount);
     for (std::size_t corner = 0; corner < cornerCount; ++corner)
         m_points[corner] = m_edges[corner]->point();
 }

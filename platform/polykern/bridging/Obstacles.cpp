@@ -14,7 +14,7 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to) const
     };
     if (!isFiled()) {
         return std::any_of(m_bridges.begin(), m_bridges.end(), blocks) ||
-               isBlockedByBorders(0, static_cast<int>(m_borders.size()), blocks);
+               isBlockedByBorders(0, static_cast<int>(m_cornerCount), blocks);
     }
     return isBlockedByFiledBridge(way, blocks) || m_cells.anyIn(way, [&](int run) {
         const auto [first, end] = m_borderRuns[run];
@@ -25,7 +25,7 @@ bool BridgeBuilder::isBlocked(const Point2d& from, const Point2d& to) const
 template <class Test>
 bool BridgeBuilder::isBlockedByBorders(int first, int end, Test blocks) const
 {
-    return std::any_of(m_borders.data() + first, m_borders.data() + end, blocks);
+    return std::any_of(m_borders.get() + first, m_borders.get() + end, blocks);
 }
 
 template <class Test>

@@ -102,12 +102,7 @@ public:
         for (const std::unique_ptr<BlockedLoop>& loop : other.m_byFace)
             m_byFace.push_back(loop ? std::make_unique<BlockedLoop>(*loop) : nullptr);
     }
-    LongLoops& operator=(const LongLoops& other)
-    {
-        if (this != &other)
-            *this = LongLoops(other);
-        return *this;
-    }
+    LongLoops& operator=(const LongLoops& other) { return *this = LongLoops(other); }
     LongLoops(LongLoops&&) noexcept = default;
     LongLoops& operator=(LongLoops&&) noexcept = default;
     ~LongLoops() = default;

@@ -15,12 +15,7 @@ class RoundTable
 public:
     RoundTable() = default;
     RoundTable(const RoundTable&) {}
-    RoundTable& operator=(const RoundTable& other)
-    {
-        if (this != &other)
-            *this = RoundTable();
-        return *this;
-    }
+    RoundTable& operator=(const RoundTable& /*other*/) { return *this = RoundTable(); }
     RoundTable(RoundTable&&) noexcept = default;
     RoundTable& operator=(RoundTable&&) noexcept = default;
     ~RoundTable() = default;
