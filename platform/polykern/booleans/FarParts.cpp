@@ -416,10 +416,12 @@ private:
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
         const auto isAny = [](const Edge* /*first*/) { return true; };
         const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
-        copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours, entersHoles(face));
+        copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours,
+                     entersHoles(face));
         if (m_far.hasHoles(&face))
-            m_far.forEachNearHoleOf(Topology::indexOf(&face),
-                                    [&](int hole) { m_contours.push_back(copyContour(firstOf(hole), copy)); });
+            m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int hole) {
+                m_contours.push_back(copyContour(firstOf(hole), copy));
+            });
         bridging::bridgeContours(m_copy, copy, m_contours);
     }
 

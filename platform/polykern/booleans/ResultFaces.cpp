@@ -39,7 +39,8 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
     for (const Face* face = body.faceList(); face; face = face->next()) {
         Face* faceCopy = topology.addFace(face->plane(), face->color(), face->surface());
         copy.faces.push_back(faceCopy);
-        copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied, copy.contours.emplace_back());
+        copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied,
+                     copy.contours.emplace_back());
     }
     const auto copyOf = [&](const Edge* edge) { return edgeCopies[Topology::indexOf(edge)]; };
     for (const Edge* edge : copied) {
