@@ -42,6 +42,21 @@ TEST(IndexMap, KeepsEachValueAsItGrowsPastWhatWasExpected)
     }
 }
 
+/// Keeps a value for each of `indices` in `numbers`, each index read unset first, and checks them and
+/// `others`, which stay unset.
+void ExpectValuesKept(IndexMap<int, -1>& numbers, const std::vector<int>& indices,
+                      const std::vector<int>& others)
+{
+    for (int given = 0; given < std::ssize(indices); ++given) {
+        EXPECT_EQ(numbers[indices[given]], -1);
+        numbers[indices[given]] = given;
+    }
+    for (int given = 0; given < std::ssize(indices); ++given)
+        EXPECT_EQ(numbers.find(indices[given]), given);
+    for (const int other : others)
+        EXPECT_EQ(numbers.find(other), -1);
+}
+
 TEST(IndexMap, WithARangeKeepsValuesAlikeInATableOrInOpenPlaces)
 {
     // Many values for the range make a table of it, few open places, none a map that grows from nothing;
@@ -51,19 +66,10 @@ TEST(IndexMap, WithARangeKeepsValuesAlikeInATableOrInOpenPlaces)
         std::size_t expected;
         std::size_t limit;
     } cases[] = {{6, 40}, {6, 4000}, {0, 40}};
-    const std::vector<int> indices = {0, 39, 7, 8, 31, 1};
-    const std::vector<int> others = {2, 9, 30, 38};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         IndexMap<int, -1> numbers(c.expected, c.limit);
-        for (int given = 0; given < std::ssize(indices); ++given) {
-            EXPECT_EQ(numbers[indices[given]], -1);
-            numbers[indices[given]] = given;
-        }
-        for (int given = 0; given < std::ssize(indices); ++given)
-            EXPECT_EQ(numbers.find(indices[given]), given);
-        for (const int other : others)
-            EXPECT_EQ(numbers.find(other), -1);
+        ExpectValuesKept(numbers, {0, 39, 7, 8, 31, 1}, {2, 9, 30, 38});
     }
 }
 
