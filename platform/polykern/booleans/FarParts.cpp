@@ -342,10 +342,11 @@ private:
 class NearPartCopier
 {
 public:
-    /// Copies into `copy` from a body whose store of vertices has `vertexPlaces` places.
-    NearPartCopier(const FarParts& far, std::size_t vertexPlaces, Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts(vertexPlaces)), m_vertexCopies(m_kept.vertices.size()),
-          m_edgeCopies(m_kept.edgeCount)
+    /// Copies into `copy` from a body whose stores of vertices and half-edges have `vertexPlaces` and
+    /// `edgePlaces` places.
+    NearPartCopier(const FarParts& far, std::size_t vertexPlaces, std::size_t edgePlaces, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts(vertexPlaces)),
+          m_vertexCopies(m_kept.vertices.size(), vertexPlaces), m_edgeCopies(m_kept.edgeCount, edgePlaces)
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -415,12 +416,13 @@ private:
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
         const auto isAny = [](const Edge* /*first*/) { return true; };
         const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
-        std::vector<Edge*> contours =
-            copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, entersHoles(face));
+        copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours,
+                     entersHoles(face));
         if (m_far.hasHoles(&face))
-            m_far.forEachNearHoleOf(Topology::indexOf(&face),
-                                    [&](int hole) { contours.push_back(copyContour(firstOf(hole), copy)); });
-        bridging::bridgeContours(m_copy, copy, contours);
+            m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int hole) {
+                m_contours.push_back(copyContour(firstOf(hole), copy));
+            });
+        bridging::bridgeContours(m_copy, copy, m_contours);
     }
 
     /// Copies the contour of `first` into `copy`, and returns the copy of `first`.
@@ -459,6 +461,7 @@ private:
     IndexMap<Vertex*> m_vertexCopies;
     IndexMap<Edge*> m_edgeCopies;
     std::vector<const Edge*> m_copied;
+    std::vector<Edge*> m_contours; ///< Those of the face being copied.
 };
 
 } // namespace
@@ -474,9 +477,10 @@ Body withoutFarParts(const Body& body, const FarParts& far)
 {
     Body near;
     Topology& copy = Topology::of(near);
-    copy.widenTolerance(Topology::of(body).tolerance());
+    Topology& stores = Topology::of(body);
+    copy.widenTolerance(stores.tolerance());
     if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, Topology::of(body).vertices().size(), copy).run())
+        !NearPartCopier(far, stores.vertices().size(), stores.storedEdgeCount(), copy).run())
         return {};
     return near;
 }

@@ -32,11 +32,15 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
     const auto isAny = [](const Edge* /*first*/) { return true; };
     const auto vertexOf = [&](const Vertex* vertex) { return vertexCopies[Topology::indexOf(vertex)]; };
     std::vector<const Edge*> copied;
+    copied.reserve(edgeCopies.size());
     UnbridgedCopy copy;
+    copy.faces.reserve(body.faceCount());
+    copy.contours.reserve(body.faceCount());
     for (const Face* face = body.faceList(); face; face = face->next()) {
         Face* faceCopy = topology.addFace(face->plane(), face->color(), face->surface());
         copy.faces.push_back(faceCopy);
-        copy.contours.push_back(copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied));
+        copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied,
+                     copy.contours.emplace_back());
     }
     const auto copyOf = [&](const Edge* edge) { return edgeCopies[Topology::indexOf(edge)]; };
     for (const Edge* edge : copied) {

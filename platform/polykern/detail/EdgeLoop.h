@@ -5,6 +5,7 @@
 
 #include "detail/OrientedBox.h"
 
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -149,21 +150,25 @@ void forEachContourRun(const Face& face, RunVisitor visitRun, Enters enters = {}
         int number;
         const Edge* exit;
     };
-    std::vector<OpenContour> open{{0, nullptr}};
+    // The contour the walk is in, and below it those it came through: a face without holes, as most are,
+    // allocates nothing.
+    OpenContour current{0, nullptr};
+    std::vector<OpenContour> below;
     int contourCount = 1;
     const auto visitBridge = [&](Edge* bridge) {
-        if (bridge == open.back().exit) {
-            open.pop_back();
+        if (bridge == current.exit) {
+            current = below.back();
+            below.pop_back();
             return bridge;
         }
         const int contour = contourCount++;
-        if (!enters(bridge, contour, open.back().number))
+        if (!enters(bridge, contour, current.number))
             return bridge->partner();
-        open.push_back({contour, bridge->partner()});
+        below.push_back(std::exchange(current, OpenContour{contour, bridge->partner()}));
         return bridge;
     };
     forEachRunOfLoop(face.edgeLoop(), visitBridge,
-                     [&](Edge* first) { return visitRun(first, open.back().number); });
+                     [&](Edge* first) { return visitRun(first, current.number); });
 }
 
 /// `forEachContourRun` for a visit of each half-edge that is no bridge: `visit(edge, contour)`.

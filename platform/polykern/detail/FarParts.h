@@ -20,8 +20,9 @@ namespace Polykern {
 struct FarGroups;
 
 /// Below one vertex gathered for so many places of a body's store, sorting the vertices gathered costs less
-/// than clearing and reading a table of the whole store.
-constexpr std::size_t kVerticesSortedForEachPlace = 2;
+/// than clearing and reading a table of the whole store: a sort takes some fifty steps for each vertex, the
+/// table some three for each place.
+constexpr std::size_t kVerticesSortedForEachPlace = 16;
 
 /// The contour of a face with holes that a half-edge lies on: the face's outline, or a hole by its number.
 /// It takes no more room than the number, as one is kept for every half-edge of such faces.

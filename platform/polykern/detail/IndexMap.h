@@ -23,11 +23,21 @@ public:
             resize(std::bit_ceil(2 * expected + 2));
     }
 
+    /// Ready for about `expected` values of indices below `indexLimit`. Where they are many for that
+    /// range, the values are kept in a table of it, with a place for each index.
+    IndexMap(std::size_t expected, std::size_t indexLimit)
+    {
+        if (expected * kIndicesForEachValueInATable >= indexLimit)
+            m_byIndex.assign(indexLimit, kNone);
+        else if (expected > 0)
+            resize(std::bit_ceil(2 * expected + 2));
+    }
+
     /// The value kept for `index`, `kNone` where there is none yet, to be set.
     Value& operator[](int index)
     {
         if (m_slots.empty())
-            return grownFor(index);
+            return m_byIndex.empty() ? grownFor(index) : m_byIndex[index];
         Slot* slot = &m_slots[placeOf(index)];
         while (slot->index != index && slot->index != kNoIndex)
             slot = &m_slots[nextPlace(slot)];
@@ -44,7 +54,7 @@ public:
     Value find(int index) const
     {
         if (m_slots.empty())
-            return kNone;
+            return m_byIndex.empty() ? kNone : m_byIndex[index];
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
             const Slot& slot = m_slots[place];
             if (slot.index == index)
@@ -57,6 +67,9 @@ public:
 private:
     /// Where a map that was allocated nothing starts.
     static constexpr std::size_t kFewPlaces = 16;
+    /// A table by index is kept where the values are at least one for so many indices of its range: a
+    /// place costs less to clear than a value does to find in open places.
+    static constexpr std::size_t kIndicesForEachValueInATable = 16;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -106,6 +119,7 @@ private:
     }
 
     std::vector<Slot> m_slots;
+    std::vector<Value> m_byIndex; ///< Where the values are kept by index instead, the table of their range.
     std::size_t m_mask = 0;
     int m_shift = 0;
     std::size_t m_used = 0;

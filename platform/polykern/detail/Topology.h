@@ -271,14 +271,14 @@ inline Edge* Topology::addEdge(Vertex* start, Face* face, const EdgeMarks& marks
 /// the first of them, and must answer alike for all half-edges of a contour. Each half-edge copied gets a
 /// copy with its marks that starts at `vertexOf(its vertex)` and runs on to the copy of the next half-edge
 /// of its contour. `copies` takes each copy under the index of its original, as a table or a map of
-/// `Edge*` does, and `copied` the originals. Returns a copy from each contour copied. `enters` may pass
-/// over what hangs on a bridge, as in `forEachContourEdge`, where it holds no contour to copy.
+/// `Edge*` does, and `copied` the originals. `contours` becomes a copy from each contour copied. `enters`
+/// may pass over what hangs on a bridge, as in `forEachContourEdge`, where it holds no contour to copy.
 template <class Accept, class VertexOf, class Copies, class Enters = EntersEvery>
-std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied,
-                                VertexOf vertexOf, Copies& copies, std::vector<const Edge*>& copied,
-                                Enters enters = {})
+void copyContours(Topology& topology, const Face& face, Face* copy, Accept isCopied, VertexOf vertexOf,
+                  Copies& copies, std::vector<const Edge*>& copied, std::vector<Edge*>& contours,
+                  Enters enters = {})
 {
-    std::vector<Edge*> contours;
+    contours.clear();
     const std::size_t firstCopied = copied.size();
     const auto copyRun = [&](Edge* first, int contour) {
         const bool isRunCopied = isCopied(first);
@@ -300,7 +300,6 @@ std::vector<Edge*> copyContours(Topology& topology, const Face& face, Face* copy
         Topology::link(copies[Topology::indexOf(edge)], copies[Topology::indexOf(nextPastBridges(edge))]);
     }
     std::erase(contours, nullptr);
-    return contours;
 }
 
 /// The volume of a body and the soundness of its faces, found in one walk round each face.

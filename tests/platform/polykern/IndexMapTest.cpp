@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace Polykern {
@@ -38,6 +39,37 @@ TEST(IndexMap, KeepsEachValueAsItGrowsPastWhatWasExpected)
             EXPECT_EQ(copies.find(other), nullptr);
             EXPECT_EQ(numbers.find(other), -1);
         }
+    }
+}
+
+/// Keeps a value for each of `indices` in `numbers`, each index read unset first, and checks them and
+/// `others`, which stay unset.
+void ExpectValuesKept(IndexMap<int, -1>& numbers, const std::vector<int>& indices,
+                      const std::vector<int>& others)
+{
+    for (int given = 0; given < std::ssize(indices); ++given) {
+        EXPECT_EQ(numbers[indices[given]], -1);
+        numbers[indices[given]] = given;
+    }
+    for (int given = 0; given < std::ssize(indices); ++given)
+        EXPECT_EQ(numbers.find(indices[given]), given);
+    for (const int other : others)
+        EXPECT_EQ(numbers.find(other), -1);
+}
+
+TEST(IndexMap, WithARangeKeepsValuesAlikeInATableOrInOpenPlaces)
+{
+    // Many values for the range make a table of it, few open places, none a map that grows from nothing;
+    // the ends of the range, 0 among the indices, and indices never given read the same every way.
+    const struct
+    {
+        std::size_t expected;
+        std::size_t limit;
+    } cases[] = {{6, 40}, {6, 4000}, {0, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        IndexMap<int, -1> numbers(c.expected, c.limit);
+        ExpectValuesKept(numbers, {0, 39, 7, 8, 31, 1}, {2, 9, 30, 38});
     }
 }
 
