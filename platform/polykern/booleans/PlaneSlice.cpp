@@ -119,9 +119,9 @@ FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plan
     return slice;
 }
 
-template FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame, const Plane& plane,
-                         const PlaneFrame& frame, double reach);
-template FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame, const Plane& plane,
-                         const PlaneFrame& frame, double reach);
+template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach);
+template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach);
 
 } // namespace Polykern
