@@ -46,8 +46,8 @@ struct AxisShares
     double alongY[2];
 
     AxisShares(const double (&sides)[2], double normal, double origin, double xAxis, double yAxis)
-        : height{normal * sides[0], normal * sides[1]},
-          alongX{(sides[0] - origin) * xAxis, (sides[1] - origin) * xAxis},
+        : height{normal * sides[0], normal * sides[1]}, alongX{(sides[0] - origin) * xAxis,
+                                                               (sides[1] - origin) * xAxis},
           alongY{(sides[0] - origin) * yAxis, (sides[1] - origin) * yAxis}
     {}
 };
@@ -66,8 +66,7 @@ MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFr
         const int alongX = sideAlongX(corner);
         const int alongY = sideAlongY(corner);
         const int alongZ = sideAlongZ(corner);
-        corners.heights[corner] =
-            x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
+        corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
         corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
                                 x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
     }
@@ -95,7 +94,18 @@ MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
 
 /// Each edge of a box once, from its low end to its high end, by the numbers of its corners.
 constexpr std::array<std::pair<int, int>, 12> kBoxEdges = {{
-    {0, 1}, {0, 2}, {0, 4}, {1, 3}, {1, 5}, {2, 3}, {2, 6}, {3, 7}, {4, 5}, {4, 6}, {5, 7}, {6, 7},
+    {0, 1},
+    {0, 2},
+    {0, 4},
+    {1, 3},
+    {1, 5},
+    {2, 3},
+    {2, 6},
+    {3, 7},
+    {4, 5},
+    {4, 6},
+    {5, 7},
+    {6, 7},
 }};
 
 } // namespace

@@ -42,8 +42,8 @@ TEST(SliceOfBox, HoldsWhatTheBoxHoldsWithinReachOfThePlane)
     const Vector3d aslant = Vector3d(1.0, 1.0, 1.0).normalize();
     const std::vector<Point3d> middleSquare = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
     const std::vector<Point3d> topSquare = {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
-    // A plane through the middle of the cube, square to its diagonal, cuts it in a hexagon through the middles
-    // of six of its edges.
+    // A plane through the middle of the cube, square to its diagonal, cuts it in a hexagon through the
+    // middles of six of its edges.
     const std::vector<Point3d> hexagon = {{2, 1, 0}, {2, 0, 1}, {1, 0, 2}, {0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
     const struct
     {
