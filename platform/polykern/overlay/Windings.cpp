@@ -71,23 +71,19 @@ Arc2d quarterTurned(const Arc2d& arc)
 /// Segments filed under the span of their chords along one axis, so that a ray cast along the other, left
 /// or down from a point, meets only those filed where it starts. Many are filed along x if they span a
 /// smaller share of the whole that way, and so reach fewer bands: rays across a row of loops along x are
-/// cast down, not along the row. Few are filed under their heights. The segments set aside are filed
-/// apart, along the same axis, as every ray meets those that reach it.
+/// cast down, not along the row. Few are filed under their heights.
 class RayBands
 {
 public:
-    RayBands(const OverlayInput& graph, std::span<const OverlaySegment> farSegments)
-        : m_runsDown(graph.segments.size() > kFewSegments && spansLessAlongX(graph)),
-          m_bands(bandsAlong(graph, graph.segments, axisFiled())),
-          m_farBands(bandsAlong(graph, farSegments, axisFiled()))
+    explicit RayBands(const OverlayInput& graph)
+        : m_graph(graph), m_runsDown(graph.segments.size() > kFewSegments && spansLessAlongX()),
+          m_bands(bandsAlong(m_runsDown ? &Point2d::x : &Point2d::y))
     {}
 
     bool runsDown() const { return m_runsDown; }
-    std::span<const int> itemsAt(const Point2d& point) const { return m_bands.itemsAt(point.*axisFiled()); }
-    /// Of the segments set aside, by their indices there.
-    std::span<const int> farItemsAt(const Point2d& point) const
+    std::span<const int> itemsAt(const Point2d& point) const
     {
-        return m_farBands.itemsAt(point.*axisFiled());
+        return m_bands.itemsAt(m_runsDown ? point.x : point.y);
     }
 
 private:
@@ -98,28 +94,25 @@ private:
     static constexpr std::size_t kSampleRun = 4;
     static constexpr std::size_t kSampleStep = 32;
 
-    double Point2d::*axisFiled() const { return m_runsDown ? &Point2d::x : &Point2d::y; }
-
-    static HeightBands bandsAlong(const OverlayInput& graph, std::span<const OverlaySegment> segments,
-                                  double Point2d::*coordinate)
+    HeightBands bandsAlong(double Point2d::*coordinate) const
     {
-        return HeightBands(static_cast<int>(segments.size()), [&](int segment) {
-            const double from = graph.points[segments[segment].from].*coordinate;
-            const double to = graph.points[segments[segment].to].*coordinate;
+        return HeightBands(static_cast<int>(m_graph.segments.size()), [&](int segment) {
+            const double from = m_graph.points[m_graph.segments[segment].from].*coordinate;
+            const double to = m_graph.points[m_graph.segments[segment].to].*coordinate;
             return std::pair(std::min(from, to), std::max(from, to));
         });
     }
 
-    static bool spansLessAlongX(const OverlayInput& graph)
+    bool spansLessAlongX() const
     {
         FlatBox bounds;
         Point2d spans;
-        const std::size_t count = graph.segments.size();
+        const std::size_t count = m_graph.segments.size();
         for (std::size_t first = 0; first < count; first += kSampleStep) {
             for (std::size_t index = first; index < std::min(first + kSampleRun, count); ++index) {
-                const OverlaySegment& segment = graph.segments[index];
-                const Point2d& from = graph.points[segment.from];
-                const Point2d& to = graph.points[segment.to];
+                const OverlaySegment& segment = m_graph.segments[index];
+                const Point2d& from = m_graph.points[segment.from];
+                const Point2d& to = m_graph.points[segment.to];
                 bounds.add(from);
                 spans = spans + Point2d{std::abs(to.x - from.x), std::abs(to.y - from.y)};
             }
@@ -131,9 +124,9 @@ private:
         return shareAlongX < shareAlongY;
     }
 
+    const OverlayInput& m_graph;
     bool m_runsDown;
     HeightBands m_bands;
-    HeightBands m_farBands;
 };
 
 std::vector<int> PlanarOverlay::linkHalfEdges()
@@ -215,7 +208,7 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
         if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
-            rays.emplace(m_graph, m_farSegments);
+            rays.emplace(m_graph);
         spreadWindings(topmostHalfEdge(start.halfEdge), windingsAt(start.index, rays ? &*rays : nullptr));
     }
 }
@@ -232,18 +225,15 @@ OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
             if (step != 0)
                 addTimes(windings, segment.weights, step);
         };
-        // Noding the segments set aside would have moved their points no farther than the tolerance, and
-        // the point lies farther from them than that.
         if (!rays) {
             std::for_each(m_graph.segments.begin(), m_graph.segments.end(), addStep);
-            std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
         } else {
-            const Point2d& at = m_graph.points[point];
-            for (const int segment : rays->itemsAt(at))
+            for (const int segment : rays->itemsAt(m_graph.points[point]))
                 addStep(m_graph.segments[segment]);
-            for (const int segment : rays->farItemsAt(at))
-                addStep(m_farSegments[segment]);
         }
+        // Noding the segments set aside would have moved their points no farther than the tolerance, and
+        // the point lies farther from them than that.
+        std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
         return windings;
     };
     if (rays && rays->runsDown())
@@ -256,7 +246,7 @@ void PlanarOverlay::windApartLoops()
 {
     if (m_apartLoops.empty())
         return;
-    const RayBands rays(m_graph, m_farSegments);
+    const RayBands rays(m_graph);
     for (ApartLoop& loop : m_apartLoops) {
         loop.outside = windingsAt(m_apartSegments[loop.run.first].from, &rays);
         loop.inside = loop.outside;
