@@ -99,8 +99,15 @@ public:
                 return !faceBox.isApartFrom(around, kFlushTolerance + slack);
             },
             found);
-        std::erase_if(found,
-                      [&](int face) { return !reachesInto(framed.boxes.boxOf(face), framed.frame, box); });
+        // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
+        for (const int face : found) {
+            const bool isFaceCandidate = isCandidate(face);
+            if (!isFaceCandidate && !isTakenInto(face))
+                continue;
+            if (reachesInto(framed.boxes.boxOf(face), framed.frame, box))
+                (isFaceCandidate ? candidates : faces).insert(face);
+        }
+        found.clear();
         const Point3d from = m_frame.lift(m_box.low);
         facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
         for (const int face : found) {

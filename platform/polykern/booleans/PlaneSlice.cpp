@@ -1,40 +1,137 @@
 #include "detail/PlaneSlice.h"
 
+#include <utility>
+
 namespace Polykern {
+namespace {
+
+/// The corners of a box, measured once: their heights over a plane and their places in a plane's frame.
+struct MeasuredCorners
+{
+    std::array<double, kBoxCorners> heights{};
+    std::array<Point2d, kBoxCorners> flat{};
+};
+
+/// Which side along each axis a corner lies at, 0 low and 1 high, as `cornerOf` numbers them.
+constexpr int sideAlongX(int corner)
+{
+    return corner & 1;
+}
+constexpr int sideAlongY(int corner)
+{
+    return (corner >> 1) & 1;
+}
+constexpr int sideAlongZ(int corner)
+{
+    return (corner >> 2) & 1;
+}
+
+/// The coordinates of a box's low and high sides along the world's axes.
+struct Sides
+{
+    double x[2];
+    double y[2];
+    double z[2];
+
+    explicit Sides(const OrientedBox& box)
+        : x{box.low.x, box.high.x}, y{box.low.y, box.high.y}, z{box.low.z, box.high.z}
+    {}
+};
+
+/// What a coordinate along one axis adds to a corner's height and to its place in the plane's frame.
+struct AxisShares
+{
+    double height[2];
+    double alongX[2];
+    double alongY[2];
+
+    AxisShares(const double (&sides)[2], double normal, double origin, double xAxis, double yAxis)
+        : height{normal * sides[0], normal * sides[1]}, alongX{(sides[0] - origin) * xAxis,
+                                                               (sides[1] - origin) * xAxis},
+          alongY{(sides[0] - origin) * yAxis, (sides[1] - origin) * yAxis}
+    {}
+};
+
+/// In the world's frame a corner's height and place are sums of one share along each axis, taken at the
+/// side it lies at: the same products, added in the same order, as measuring each corner alone gives.
+MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/, const Plane& plane,
+                               const PlaneFrame& frame)
+{
+    const Sides sides(box);
+    const AxisShares x(sides.x, plane.normal.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
+    const AxisShares y(sides.y, plane.normal.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
+    const AxisShares z(sides.z, plane.normal.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
+    MeasuredCorners corners;
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        const int alongX = sideAlongX(corner);
+        const int alongY = sideAlongY(corner);
+        const int alongZ = sideAlongZ(corner);
+        corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
+        corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
+                                x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
+    }
+    return corners;
+}
+
+/// In a turned frame a corner's point is the sum of one step along each of the frame's axes, taken at the
+/// side it lies at: the same products, added in the same order, as `BoxFrame::pointAt` gives.
+MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame, const Plane& plane,
+                               const PlaneFrame& frame)
+{
+    const Sides sides(box);
+    const Vector3d stepsX[2] = {boxFrame.axes[0] * sides.x[0], boxFrame.axes[0] * sides.x[1]};
+    const Vector3d stepsY[2] = {boxFrame.axes[1] * sides.y[0], boxFrame.axes[1] * sides.y[1]};
+    const Vector3d stepsZ[2] = {boxFrame.axes[2] * sides.z[0], boxFrame.axes[2] * sides.z[1]};
+    MeasuredCorners corners;
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        const Point3d point = Point3d() + (stepsX[sideAlongX(corner)] + stepsY[sideAlongY(corner)] +
+                                           stepsZ[sideAlongZ(corner)]);
+        corners.heights[corner] = plane.signedDistanceTo(point);
+        corners.flat[corner] = frame.flatten(point);
+    }
+    return corners;
+}
+
+/// Each edge of a box once, from its low end to its high end, by the numbers of its corners.
+constexpr std::array<std::pair<int, int>, 12> kBoxEdges = {{
+    {0, 1},
+    {0, 2},
+    {0, 4},
+    {1, 3},
+    {1, 5},
+    {2, 3},
+    {2, 6},
+    {3, 7},
+    {4, 5},
+    {4, 6},
+    {5, 7},
+    {6, 7},
+}};
+
+} // namespace
 
 template <class Frame>
 FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
                 double reach)
 {
-    std::array<double, kBoxCorners> heights{};
-    std::array<Point2d, kBoxCorners> flat{};
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const Point3d point = boxFrame.pointAt(cornerOf(box, corner).asVector());
-        heights[corner] = plane.signedDistanceTo(point);
-        flat[corner] = frame.flatten(point);
-    }
+    const MeasuredCorners corners = measureCorners(box, boxFrame, plane, frame);
     FlatBox slice;
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
-        for (const int side : {1, 2, 4}) {
-            // Each edge of the box once, from its low end.
-            if ((corner & side) != 0)
-                continue;
-            const int other = corner | side;
-            double from = 0.0;
-            double to = 1.0;
-            if (!narrowToSlab(heights[corner], heights[other] - heights[corner], -reach, reach, from, to))
-                continue;
-            const Point2d along = flat[other] - flat[corner];
-            slice.add(flat[corner] + along * from);
-            slice.add(flat[corner] + along * to);
-        }
+    for (const auto& [corner, other] : kBoxEdges) {
+        const double height = corners.heights[corner];
+        double from = 0.0;
+        double to = 1.0;
+        if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))
+            continue;
+        const Point2d along = corners.flat[other] - corners.flat[corner];
+        slice.add(corners.flat[corner] + along * from);
+        slice.add(corners.flat[corner] + along * to);
     }
     return slice;
 }
 
-template FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame, const Plane& plane,
-                         const PlaneFrame& frame, double reach);
-template FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame, const Plane& plane,
-                         const PlaneFrame& frame, double reach);
+template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach);
+template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach);
 
 } // namespace Polykern

@@ -32,7 +32,7 @@ inline void addSliceOf(FlatBox& box, const Point3d& start, const Point3d& end, c
 /// adds its part within reach, found where the corners lie in the frame, as flattening keeps straight lines
 /// straight.
 template <class Frame>
-FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
-                double reach);
+POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
+                                   const PlaneFrame& frame, double reach);
 
 } // namespace Polykern

@@ -483,6 +483,9 @@ TEST(PlanarOverlay, SegmentsInTheGapsBetweenTheLoopsOfTheFocusLeaveTheCellsInThe
         {"a loop that crosses a square, in a chain of loops into the gaps",
          {Rectangle(405, 2, 412 + 1e-5, 8), Rectangle(412, 3, 416, 7)}},
         {"a loop just clear of a square", {Rectangle(610 + 3e-5, 2, 612, 8)}},
+        {"a loop far round the row, which each ray from a square crosses", {Rectangle(-50, -50, 1330, 60)}},
+        {"loops far below the row, under some squares and not others",
+         {Rectangle(-50, -60, 300, -40), Rectangle(700, -90, 1330, -20), Octagon(915, -50, 10)}},
     };
     for (const auto& row : cases) {
         OverlayInput input = FocusOfSquaresWithOctagonsBetween();

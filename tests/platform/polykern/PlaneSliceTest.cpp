@@ -1,0 +1,90 @@
+#include "detail/PlaneSlice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Polykern {
+namespace {
+
+constexpr double kNear = 1e-9;
+
+/// The box round `points` flattened into `frame`: what a slice must come to where they bound the part of a
+/// box near a plane.
+FlatBox FlatBoxRound(const std::vector<Point3d>& points, const PlaneFrame& frame)
+{
+    FlatBox box;
+    for (const Point3d& point : points)
+        box.add(frame.flatten(point));
+    return box;
+}
+
+void ExpectNear(const FlatBox& slice, const FlatBox& expected, const char* name)
+{
+    EXPECT_NEAR(slice.low.x, expected.low.x, kNear) << name;
+    EXPECT_NEAR(slice.low.y, expected.low.y, kNear) << name;
+    EXPECT_NEAR(slice.high.x, expected.high.x, kNear) << name;
+    EXPECT_NEAR(slice.high.y, expected.high.y, kNear) << name;
+}
+
+OrientedBox CubeOfTwo()
+{
+    OrientedBox cube;
+    cube.add({0.0, 0.0, 0.0});
+    cube.add({2.0, 2.0, 2.0});
+    return cube;
+}
+
+TEST(SliceOfBox, HoldsWhatTheBoxHoldsWithinReachOfThePlane)
+{
+    const Vector3d up(0.0, 0.0, 1.0);
+    const Vector3d aslant = Vector3d(1.0, 1.0, 1.0).normalize();
+    const std::vector<Point3d> middleSquare = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
+    const std::vector<Point3d> topSquare = {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+    // A plane through the middle of the cube, square to its diagonal, cuts it in a hexagon through the
+    // middles of six of its edges.
+    const std::vector<Point3d> hexagon = {{2, 1, 0}, {2, 0, 1}, {1, 0, 2}, {0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
+    const struct
+    {
+        const char* name;
+        Plane plane;
+        double reach;
+        const std::vector<Point3d>& bounds;
+    } cases[] = {
+        {"level through the middle", Plane({0.0, 0.0, 1.0}, up), 0.25, middleSquare},
+        {"level above, the top face within reach", Plane({0.0, 0.0, 2.25}, up), 0.5, topSquare},
+        {"aslant through the middle", Plane({1.0, 1.0, 1.0}, aslant), 0.0, hexagon},
+    };
+    for (const auto& c : cases) {
+        const PlaneFrame frame(c.plane, {3.0, -1.0, 0.5});
+        ExpectNear(sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, frame, c.reach), FlatBoxRound(c.bounds, frame),
+                   c.name);
+    }
+}
+
+TEST(SliceOfBox, HoldsNothingWhereTheBoxLiesBeyondReach)
+{
+    const Plane plane({0.0, 0.0, 3.0}, {0.0, 0.0, 1.0});
+    const FlatBox slice = sliceOf(CubeOfTwo(), WorldFrame{}, plane, PlaneFrame(plane, {}), 0.5);
+    EXPECT_GT(slice.low.x, slice.high.x);
+    EXPECT_GT(slice.low.y, slice.high.y);
+}
+
+TEST(SliceOfBox, InATurnedFrameTakesTheBoxWhereItsCornersLieInTheWorld)
+{
+    // Turned by 30 degrees about z: the cube's middle square lies turned too.
+    const double cosine = std::sqrt(3.0) / 2.0;
+    const double sine = 0.5;
+    const BoxFrame turned{{{cosine, sine, 0.0}, {-sine, cosine, 0.0}, {0.0, 0.0, 1.0}}};
+    std::vector<Point3d> square;
+    for (const Vector3d& place : {Vector3d(0, 0, 1), Vector3d(2, 0, 1), Vector3d(2, 2, 1), Vector3d(0, 2, 1)})
+        square.push_back(turned.pointAt(place));
+    const Plane plane({0.0, 0.0, 1.0}, {0.0, 0.0, 1.0});
+    const PlaneFrame frame(plane, {1.0, 2.0, 1.0});
+    ExpectNear(sliceOf(CubeOfTwo(), turned, plane, frame, 0.25), FlatBoxRound(square, frame),
+               "turned about z");
+}
+
+} // namespace
+} // namespace Polykern
