@@ -139,21 +139,22 @@ bool PlaneCombiner::hasEdgeFromSharedPoint(int first, int last)
     return after != shared.end() && *after <= last;
 }
 
-/// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
-const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
+namespace {
+
+/// The body's half-edges in the mesh, in order, whose start its loops pass more than once: found by counting
+/// the starts of all of them.
+std::vector<int> edgesFromPointsStartedTwice(const BooleanOperands& input)
 {
-    if (m_edgesFromSharedPoints)
-        return *m_edgesFromSharedPoints;
     // By point: how many of the body's half-edges start from it, and the first of them.
     struct Starts
     {
         int count = 0;
         int firstEdge = 0;
     };
-    std::vector<Starts> startsAt(m_input.mesh.points.size());
-    std::vector<int>& shared = m_edgesFromSharedPoints.emplace();
-    const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
-    const std::span<const Mesh::HalfEdge> edges(m_input.mesh.edges);
+    std::vector<Starts> startsAt(input.mesh.points.size());
+    std::vector<int> shared;
+    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
+    const std::span<const Mesh::HalfEdge> edges(input.mesh.edges);
     for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
         Starts& starts = startsAt[edges[edge].from];
         ++starts.count;
@@ -167,6 +168,69 @@ const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
     }
     std::sort(shared.begin(), shared.end());
     return shared;
+}
+
+/// The same, where the body's points were numbered as its loops first met them: only a point met again
+/// can be passed more than once, and of a long loop kept in blocks only the blocks whose boxes meet the box
+/// round such points are walked, as each block's box holds the starts of its half-edges to the bit.
+std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
+{
+    std::vector<int> metAgain = input.pointsMetAgain;
+    std::sort(metAgain.begin(), metAgain.end());
+    metAgain.erase(std::unique(metAgain.begin(), metAgain.end()), metAgain.end());
+    if (metAgain.empty())
+        return {};
+    OrientedBox boxOfMetAgain;
+    for (const int point : metAgain)
+        boxOfMetAgain.add(input.mesh.points[point].asVector());
+
+    // The half-edges from a point met again, in order, each with the place of its start in `metAgain`.
+    std::vector<std::pair<int, int>> starts;
+    std::vector<int> startCounts(metAgain.size());
+    const auto walk = [&](int first, int end) {
+        for (int edge = first; edge < end; ++edge) {
+            const int from = input.mesh.edges[edge].from;
+            const auto found = std::lower_bound(metAgain.begin(), metAgain.end(), from);
+            if (found == metAgain.end() || *found != from)
+                continue;
+            const auto place = static_cast<int>(found - metAgain.begin());
+            starts.emplace_back(edge, place);
+            ++startCounts[place];
+        }
+    };
+    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
+    for (int face = body.firstFace; face < body.endFace; ++face) {
+        const BooleanOperands::FaceInfo& info = input.faces[face];
+        for (int index = info.firstLoop; index < info.endLoop; ++index) {
+            const BooleanOperands::LoopInfo& loop = input.loops[index];
+            if (!loop.blocked) {
+                walk(loop.firstEdge, loop.endEdge);
+                continue;
+            }
+            for (const LoopBlock& block : loop.blocked->blocks) {
+                if (!block.box.isApartFrom(boxOfMetAgain, 0.0))
+                    walk(loop.firstEdge + block.start, loop.firstEdge + block.start + block.count);
+            }
+        }
+    }
+    std::vector<int> shared;
+    for (const auto& [edge, place] : starts) {
+        if (startCounts[place] > 1)
+            shared.push_back(edge);
+    }
+    return shared;
+}
+
+} // namespace
+
+/// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
+const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
+{
+    if (!m_edgesFromSharedPoints) {
+        m_edgesFromSharedPoints = m_input.pointOfVertex.empty() ? edgesFromPointsStartedTwice(m_input)
+                                                                : edgesFromPointsMetAgain(m_input);
+    }
+    return *m_edgesFromSharedPoints;
 }
 
 } // namespace Polykern
