@@ -19,6 +19,20 @@ constexpr int kLeastChordLength = 16;
 constexpr int kEdgesBeforeChord = 2;
 constexpr int kEdgesAfterChord = 1;
 
+/// Blocks of a long loop kept in blocks that are first measured against the tool together, by the box round
+/// them all: far from the tool, that box lies clear of it as each of theirs does.
+constexpr int kBlocksMeasuredTogether = 8;
+
+/// Whether all that the blocks `first` to `end` of `blocked` hold lies clear of all change, as `early` tells
+/// of the box round them.
+bool areBlocksClear(const EarlyChords& early, const BlockedLoop& blocked, int first, int end)
+{
+    OrientedBox box;
+    for (int block = first; block < end; ++block)
+        box = joined(box, blocked.blocks[block].box);
+    return early.isBoxClear(CentredBox::of(box));
+}
+
 } // namespace
 
 /// Adds the run of the long loop that the overlay was not given, from the half-edge after `exit.exitEdge` up
@@ -85,7 +99,20 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
         return false;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
     const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
+    const BlockedLoop* blocked = m_input.loops[loop].blocked;
+    const int lastBlock = blocks.blockOf(last);
+    // Blocks before this one that were measured together and not found clear are each measured alone.
+    int measuredAloneUntil = 0;
     for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
+        if (blocked && block >= measuredAloneUntil) {
+            const int together = std::min(block + kBlocksMeasuredTogether, lastBlock + 1);
+            if (together - block > 1 && areBlocksClear(*m_earlyChords, *blocked, block, together)) {
+                block = together - 1;
+                edge = blocks.stretchOf(block).end;
+                continue;
+            }
+            measuredAloneUntil = together;
+        }
         const EdgeStretch stretch = blocks.stretchOf(block);
         const int end = std::min(stretch.end, last + 1);
         if (m_earlyChords->isBoxClear(blocks.boxOf(block))) {
