@@ -197,30 +197,73 @@ std::vector<int> edgesFromPointsStartedTwice(const BooleanOperands& input)
     return shared;
 }
 
+/// Up to this many meetings of points met again are looked up by a search among the points; more, by a table
+/// of every point.
+constexpr std::size_t kMeetingsSearched = 8;
+
+/// The points met again, each told by its place among them: found by a search where they were met again
+/// seldom, else read from a table by point.
+class PlacesMetAgain
+{
+public:
+    static constexpr int kNone = -1;
+
+    explicit PlacesMetAgain(const BooleanOperands& input)
+    {
+        const std::vector<int>& metAgain = input.pointsMetAgain;
+        if (metAgain.size() <= kMeetingsSearched) {
+            m_points = metAgain;
+            std::sort(m_points.begin(), m_points.end());
+            m_points.erase(std::unique(m_points.begin(), m_points.end()), m_points.end());
+            return;
+        }
+        m_table.assign(input.mesh.points.size(), kNone);
+        for (const int point : metAgain) {
+            if (m_table[point] != kNone)
+                continue;
+            m_table[point] = static_cast<int>(m_points.size());
+            m_points.push_back(point);
+        }
+    }
+
+    /// Each once.
+    const std::vector<int>& points() const { return m_points; }
+
+    /// The place of `point` in `points`; `kNone` where it was not met again.
+    int placeOf(int point) const
+    {
+        if (!m_table.empty())
+            return m_table[point];
+        const auto found = std::lower_bound(m_points.begin(), m_points.end(), point);
+        return found != m_points.end() && *found == point ? static_cast<int>(found - m_points.begin())
+                                                          : kNone;
+    }
+
+private:
+    std::vector<int> m_points; ///< Sorted where there is no table.
+    std::vector<int> m_table;  ///< By point, where they were met again often.
+};
+
 /// The same, where the body's points were numbered as its loops first met them: only a point met again
 /// can be passed more than once, and of a long loop kept in blocks only the blocks whose boxes meet the box
 /// round such points are walked, as each block's box holds the starts of its half-edges to the bit.
 std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 {
-    std::vector<int> metAgain = input.pointsMetAgain;
-    std::sort(metAgain.begin(), metAgain.end());
-    metAgain.erase(std::unique(metAgain.begin(), metAgain.end()), metAgain.end());
-    if (metAgain.empty())
+    if (input.pointsMetAgain.empty())
         return {};
+    const PlacesMetAgain metAgain(input);
     OrientedBox boxOfMetAgain;
-    for (const int point : metAgain)
+    for (const int point : metAgain.points())
         boxOfMetAgain.add(input.mesh.points[point].asVector());
 
-    // The half-edges from a point met again, in order, each with the place of its start in `metAgain`.
+    // The half-edges walked from a point met again, in order, each with the place of its start.
     std::vector<std::pair<int, int>> starts;
-    std::vector<int> startCounts(metAgain.size());
+    std::vector<int> startCounts(metAgain.points().size());
     const auto walk = [&](int first, int end) {
         for (int edge = first; edge < end; ++edge) {
-            const int from = input.mesh.edges[edge].from;
-            const auto found = std::lower_bound(metAgain.begin(), metAgain.end(), from);
-            if (found == metAgain.end() || *found != from)
+            const int place = metAgain.placeOf(input.mesh.edges[edge].from);
+            if (place == PlacesMetAgain::kNone)
                 continue;
-            const auto place = static_cast<int>(found - metAgain.begin());
             starts.emplace_back(edge, place);
             ++startCounts[place];
         }
