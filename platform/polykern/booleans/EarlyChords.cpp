@@ -19,6 +19,20 @@ constexpr int kLeastChordLength = 16;
 constexpr int kEdgesBeforeChord = 2;
 constexpr int kEdgesAfterChord = 1;
 
+/// Blocks of a long loop kept in blocks that are first measured against the tool together, by the box round
+/// them all: far from the tool, that box lies clear of it as each of theirs does.
+constexpr int kBlocksMeasuredTogether = 8;
+
+/// Whether all that the blocks `first` to `end` of `blocked` hold lies clear of all change, as `early` tells
+/// of the box round them.
+bool areBlocksClear(const EarlyChords& early, const BlockedLoop& blocked, int first, int end)
+{
+    OrientedBox box;
+    for (int block = first; block < end; ++block)
+        box = joined(box, blocked.blocks[block].box);
+    return early.isBoxClear(CentredBox::of(box));
+}
+
 } // namespace
 
 /// Adds the run of the long loop that the overlay was not given, from the half-edge after `exit.exitEdge` up
@@ -85,7 +99,20 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
         return false;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
     const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
+    const BlockedLoop* blocked = m_input.loops[loop].blocked;
+    const int lastBlock = blocks.blockOf(last);
+    // Blocks before this one that were measured together and not found clear are each measured alone.
+    int measuredAloneUntil = 0;
     for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
+        if (blocked && block >= measuredAloneUntil) {
+            const int together = std::min(block + kBlocksMeasuredTogether, lastBlock + 1);
+            if (together - block > 1 && areBlocksClear(*m_earlyChords, *blocked, block, together)) {
+                block = together - 1;
+                edge = blocks.stretchOf(block).end;
+                continue;
+            }
+            measuredAloneUntil = together;
+        }
         const EdgeStretch stretch = blocks.stretchOf(block);
         const int end = std::min(stretch.end, last + 1);
         if (m_earlyChords->isBoxClear(blocks.boxOf(block))) {
@@ -139,21 +166,22 @@ bool PlaneCombiner::hasEdgeFromSharedPoint(int first, int last)
     return after != shared.end() && *after <= last;
 }
 
-/// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
-const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
+namespace {
+
+/// The body's half-edges in the mesh, in order, whose start its loops pass more than once: found by counting
+/// the starts of all of them.
+std::vector<int> edgesFromPointsStartedTwice(const BooleanOperands& input)
 {
-    if (m_edgesFromSharedPoints)
-        return *m_edgesFromSharedPoints;
     // By point: how many of the body's half-edges start from it, and the first of them.
     struct Starts
     {
         int count = 0;
         int firstEdge = 0;
     };
-    std::vector<Starts> startsAt(m_input.mesh.points.size());
-    std::vector<int>& shared = m_edgesFromSharedPoints.emplace();
-    const BooleanOperands::Operand& body = m_input.operands[BooleanOperands::kBody];
-    const std::span<const Mesh::HalfEdge> edges(m_input.mesh.edges);
+    std::vector<Starts> startsAt(input.mesh.points.size());
+    std::vector<int> shared;
+    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
+    const std::span<const Mesh::HalfEdge> edges(input.mesh.edges);
     for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
         Starts& starts = startsAt[edges[edge].from];
         ++starts.count;
@@ -167,6 +195,112 @@ const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
     }
     std::sort(shared.begin(), shared.end());
     return shared;
+}
+
+/// Up to this many meetings of points met again are looked up by a search among the points; more, by a table
+/// of every point.
+constexpr std::size_t kMeetingsSearched = 8;
+
+/// The points met again, each told by its place among them: found by a search where they were met again
+/// seldom, else read from a table by point.
+class PlacesMetAgain
+{
+public:
+    static constexpr int kNone = -1;
+
+    explicit PlacesMetAgain(const BooleanOperands& input)
+    {
+        const std::vector<int>& metAgain = input.pointsMetAgain;
+        if (metAgain.size() <= kMeetingsSearched) {
+            m_points = metAgain;
+            std::sort(m_points.begin(), m_points.end());
+            m_points.erase(std::unique(m_points.begin(), m_points.end()), m_points.end());
+            return;
+        }
+        m_table.assign(input.mesh.points.size(), kNone);
+        for (const int point : metAgain) {
+            if (m_table[point] != kNone)
+                continue;
+            m_table[point] = static_cast<int>(m_points.size());
+            m_points.push_back(point);
+        }
+    }
+
+    /// Each once.
+    const std::vector<int>& points() const { return m_points; }
+
+    /// The place of `point` in `points`; `kNone` where it was not met again.
+    int placeOf(int point) const
+    {
+        if (!m_table.empty())
+            return m_table[point];
+        const auto found = std::lower_bound(m_points.begin(), m_points.end(), point);
+        return found != m_points.end() && *found == point ? static_cast<int>(found - m_points.begin())
+                                                          : kNone;
+    }
+
+private:
+    std::vector<int> m_points; ///< Sorted where there is no table.
+    std::vector<int> m_table;  ///< By point, where they were met again often.
+};
+
+/// The same, where the body's points were numbered as its loops first met them: only a point met again
+/// can be passed more than once, and of a long loop kept in blocks only the blocks whose boxes meet the box
+/// round such points are walked, as each block's box holds the starts of its half-edges to the bit.
+std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
+{
+    if (input.pointsMetAgain.empty())
+        return {};
+    const PlacesMetAgain metAgain(input);
+    OrientedBox boxOfMetAgain;
+    for (const int point : metAgain.points())
+        boxOfMetAgain.add(input.mesh.points[point].asVector());
+
+    // The half-edges walked from a point met again, in order, each with the place of its start.
+    std::vector<std::pair<int, int>> starts;
+    std::vector<int> startCounts(metAgain.points().size());
+    const auto walk = [&](int first, int end) {
+        for (int edge = first; edge < end; ++edge) {
+            const int place = metAgain.placeOf(input.mesh.edges[edge].from);
+            if (place == PlacesMetAgain::kNone)
+                continue;
+            starts.emplace_back(edge, place);
+            ++startCounts[place];
+        }
+    };
+    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
+    for (int face = body.firstFace; face < body.endFace; ++face) {
+        const BooleanOperands::FaceInfo& info = input.faces[face];
+        for (int index = info.firstLoop; index < info.endLoop; ++index) {
+            const BooleanOperands::LoopInfo& loop = input.loops[index];
+            if (!loop.blocked) {
+                walk(loop.firstEdge, loop.endEdge);
+                continue;
+            }
+            for (const LoopBlock& block : loop.blocked->blocks) {
+                if (!block.box.isApartFrom(boxOfMetAgain, 0.0))
+                    walk(loop.firstEdge + block.start, loop.firstEdge + block.start + block.count);
+            }
+        }
+    }
+    std::vector<int> shared;
+    for (const auto& [edge, place] : starts) {
+        if (startCounts[place] > 1)
+            shared.push_back(edge);
+    }
+    return shared;
+}
+
+} // namespace
+
+/// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
+const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
+{
+    if (!m_edgesFromSharedPoints) {
+        m_edgesFromSharedPoints = m_input.pointOfVertex.empty() ? edgesFromPointsStartedTwice(m_input)
+                                                                : edgesFromPointsMetAgain(m_input);
+    }
+    return *m_edgesFromSharedPoints;
 }
 
 } // namespace Polykern

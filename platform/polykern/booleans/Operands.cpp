@@ -171,10 +171,12 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     for (const Face* face : faces) {
         forEachEdgeOfLoop(face->edgeLoop(), [&](const Edge* edge) {
             int& point = points[Topology::indexOf(edge->vertex())];
-            if (point == Mesh::kNoPoint) {
-                point = static_cast<int>(input.mesh.points.size());
-                input.mesh.points.push_back(edge->point());
+            if (point != Mesh::kNoPoint) {
+                input.pointsMetAgain.push_back(point);
+                return;
             }
+            point = static_cast<int>(input.mesh.points.size());
+            input.mesh.points.push_back(edge->point());
         });
     }
     // The body's part may have no faces at all, where the tool comes near none.
@@ -197,6 +199,7 @@ void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
     const int endLoop = part.endFace == 0 ? 0 : some.faces[part.endFace - 1].endLoop;
     input.loops.assign(some.loops.begin(), some.loops.begin() + endLoop);
     input.pointOfVertex = some.pointOfVertex;
+    input.pointsMetAgain = some.pointsMetAgain;
     input.operands[BooleanOperands::kBody] = part;
 }
 

@@ -111,8 +111,9 @@ struct BooleanOperands
     /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
     /// from the first of their points, and the body is not checked. Where `longLoops` is given, the body's
     /// long loops take the blocks that it keeps of them, made where it keeps none yet.
-    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, const OrientedBox& bodyBox,
-                    const Body& tool, LongLoops* longLoops = nullptr);
+    POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                       const OrientedBox& bodyBox, const Body& tool,
+                                       LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
     /// constructor gives with all of them, without going over the first again.
     BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
@@ -120,6 +121,10 @@ struct BooleanOperands
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.
+    /// Where `pointOfVertex` is set: the body's points that its loops came back to as they were numbered,
+    /// each as often as it was met again. Every point that two of the body's half-edges in the mesh start
+    /// from is among them.
+    std::vector<int> pointsMetAgain;
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;

@@ -1,12 +1,15 @@
 #include "PolykernFaults.h"
 #include "SolidChecks.h"
 
+#include "detail/BooleanOperands.h"
+#include "detail/EdgeLoop.h"
 #include "detail/NearFaces.h"
 #include "support/Slabs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -335,6 +338,62 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
         // The halves of the top and the bottom left of the slot, with 29 notches and the five cut, have
         // long loops; those right of it, with eleven, have not.
         EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(cut, 1450.0 * 200 - (29 + 5) * kNotchArea), 2);
+    }
+}
+
+// The operands of a boolean on some faces number the body's points as its loops first meet them, and note
+// each point that a loop comes back to, as often as it does: the early chords look for the points that two
+// half-edges start from among those alone. After the top and the bottom, each side of the bar's first
+// notch meets only corners met before, those at its bottom twice.
+TEST(LongLoops, TheOperandsOnSomeFacesNoteThePointsThatTheLoopsComeBackTo)
+{
+    const Body bar = NotchedBar();
+    std::vector<Face*> faces;
+    std::vector<Face*> sidesOfNotch;
+    for (Face* face = bar.faceList(); face; face = face->next()) {
+        const Vector3d& normal = face->plane().normal;
+        if (std::abs(normal.z) > 0.5) {
+            faces.push_back(face);
+            continue;
+        }
+        OrientedBox box;
+        forEachEdgeOfLoop(face->edgeLoop(), [&](const Edge* edge) { box.add(edge->point().asVector()); });
+        if (box.low.x >= 15.0 && box.high.x <= 35.0 && box.low.y >= 180.0)
+            sidesOfNotch.push_back(face);
+    }
+    ASSERT_EQ(faces.size(), 2U);
+    ASSERT_EQ(sidesOfNotch.size(), 3U);
+    faces.insert(faces.end(), sidesOfNotch.begin(), sidesOfNotch.end());
+    OrientedBox barBox;
+    barBox.add({0, 0, 0});
+    barBox.add({2000, 200, kHeight});
+    const Body tool = Box({10, 170, -10}, {40, 210, kHeight + 10});
+    LongLoops longLoops;
+    const BooleanOperands operands(bar, faces, barBox, tool, &longLoops);
+
+    std::multiset<std::array<double, 3>> metAgain;
+    for (const int point : operands.pointsMetAgain) {
+        const Point3d& at = operands.mesh.points[point];
+        metAgain.insert({at.x, at.y, at.z});
+    }
+    std::multiset<std::array<double, 3>> corners;
+    for (const double x : {15.0, 35.0}) {
+        for (const double z : {0.0, kHeight}) {
+            corners.insert({x, 180, z});
+            corners.insert({x, 180, z});
+            corners.insert({x, 200, z});
+        }
+    }
+    EXPECT_EQ(metAgain, corners);
+
+    std::vector<int> startsAt(operands.mesh.points.size());
+    const BooleanOperands::Operand& body = operands.operands[BooleanOperands::kBody];
+    for (int edge = body.firstEdge; edge < body.endEdge; ++edge)
+        ++startsAt[operands.mesh.edges[edge].from];
+    for (std::size_t point = 0; point < startsAt.size(); ++point) {
+        const bool isNoted = std::count(operands.pointsMetAgain.begin(), operands.pointsMetAgain.end(),
+                                        static_cast<int>(point)) > 0;
+        EXPECT_EQ(startsAt[point] > 1, isNoted) << "point " << point;
     }
 }
 
