@@ -311,8 +311,8 @@ private:
             chords.reserve(m_corners.size());
             for (int chord = 0; chord < size(); ++chord)
                 chords.push_back(chordOf(chord));
-            const bool isPaired =
-                ForEachChordPairByAngle(chords, MedianStartOf(chords), reach, *most, [&](int earlier, int later) {
+            const bool isPaired = ForEachChordPairByAngle(
+                chords, MedianStartOf(chords), reach, *most, [&](int earlier, int later) {
                     return !boxes[earlier].meets(boxes[later]) || tryPair(earlier, later);
                 });
             if (isPaired)
@@ -328,7 +328,8 @@ private:
     /// Files `crossings` in the order of the chords of their pairs, each pair (earlier, later).
     void fileCrossings(const std::vector<CrossingPair>& crossings)
     {
-        const std::vector<CrossingPair> bySecond = StablyByChord(crossings, size(), &CrossingPair::secondChord);
+        const std::vector<CrossingPair> bySecond =
+            StablyByChord(crossings, size(), &CrossingPair::secondChord);
         for (const CrossingPair& crossing : StablyByChord(bySecond, size(), &CrossingPair::firstChord))
             addCrossing(crossing.firstChord, crossing.secondChord, crossing.point);
     }

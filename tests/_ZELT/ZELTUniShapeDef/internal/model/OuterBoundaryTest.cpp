@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -100,6 +102,38 @@ TEST(OuterBoundary, GivesUpOnAChainItCannotWalkRound)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(OuterBoundaryOf(c.corners, c.runsCounterClockwise).has_value()) << c.name;
+}
+
+/// The star of `tipCount` tips on a circle of radius 100 about the origin, counter-clockwise, each joined
+/// to the tip `skip` on from it: each chord crosses the 2 (`skip` - 1) chords that start within `skip`
+/// tips either side of it.
+Vertices StarPolygon(int tipCount, int skip)
+{
+    Vertices corners;
+    for (int corner = 0; corner < tipCount; ++corner) {
+        const double angle = 2.0 * std::numbers::pi * (corner * skip % tipCount) / tipCount;
+        corners.push_back({{100.0 * std::cos(angle), 100.0 * std::sin(angle)}});
+    }
+    return corners;
+}
+
+TEST(OuterBoundary, GivesUpOnlyWhereTheChordsCrossMoreThanTheWalkTakesOn)
+{
+    // The walk takes on 256 crossings for each chord on average, and these chords cross 2 (skip - 1)
+    // others each, every crossing shared by two chords.
+    constexpr int kTips = 601;
+    for (const int skip : {2, 200, 257}) {
+        SCOPED_TRACE(skip);
+        const std::optional<Vertices> outside = OuterBoundaryOf(StarPolygon(kTips, skip), true);
+        ASSERT_TRUE(outside.has_value());
+        ASSERT_EQ(outside->size(), 2U * kTips);
+        const int tips = static_cast<int>(std::ranges::count_if(*outside, [](const Vertex& corner) {
+            return std::abs(corner.point.distanceTo({0.0, 0.0}) - 100.0) <= kPrecision;
+        }));
+        EXPECT_EQ(tips, kTips);
+    }
+    for (const int skip : {258, 300})
+        EXPECT_FALSE(OuterBoundaryOf(StarPolygon(kTips, skip), true).has_value()) << skip;
 }
 
 /// A body 10 wide, its shoulders 4 and 5 high, with a tooth 1 wide and 2 high between them,
