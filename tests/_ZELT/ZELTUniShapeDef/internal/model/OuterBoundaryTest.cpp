@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -117,21 +118,28 @@ Vertices StarPolygon(int tipCount, int skip)
     return corners;
 }
 
+/// Whether `traced` runs round `tipCount` tips on the circle of radius 100 about the origin and as many
+/// notches between them.
+testing::AssertionResult IsStarOutline(const std::optional<Vertices>& traced, int tipCount)
+{
+    if (!traced)
+        return testing::AssertionFailure() << "none traced";
+    const auto isTip = [](const Vertex& corner) {
+        return std::abs(corner.point.distanceTo({0.0, 0.0}) - 100.0) <= kPrecision;
+    };
+    const auto tips = std::ranges::count_if(*traced, isTip);
+    if (traced->size() != 2U * static_cast<std::size_t>(tipCount) || tips != tipCount)
+        return testing::AssertionFailure() << traced->size() << " corners, " << tips << " tips";
+    return testing::AssertionSuccess();
+}
+
 TEST(OuterBoundary, GivesUpOnlyWhereTheChordsCrossMoreThanTheWalkTakesOn)
 {
     // The walk takes on 256 crossings for each chord on average, and these chords cross 2 (skip - 1)
     // others each, every crossing shared by two chords.
     constexpr int kTips = 601;
-    for (const int skip : {2, 200, 257}) {
-        SCOPED_TRACE(skip);
-        const std::optional<Vertices> outside = OuterBoundaryOf(StarPolygon(kTips, skip), true);
-        ASSERT_TRUE(outside.has_value());
-        ASSERT_EQ(outside->size(), 2U * kTips);
-        const int tips = static_cast<int>(std::ranges::count_if(*outside, [](const Vertex& corner) {
-            return std::abs(corner.point.distanceTo({0.0, 0.0}) - 100.0) <= kPrecision;
-        }));
-        EXPECT_EQ(tips, kTips);
-    }
+    for (const int skip : {2, 200, 257})
+        EXPECT_TRUE(IsStarOutline(OuterBoundaryOf(StarPolygon(kTips, skip), true), kTips)) << skip;
     for (const int skip : {258, 300})
         EXPECT_FALSE(OuterBoundaryOf(StarPolygon(kTips, skip), true).has_value()) << skip;
 }
