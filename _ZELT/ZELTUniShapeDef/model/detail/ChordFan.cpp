@@ -122,24 +122,37 @@ KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords)
     return {xs[half], ys[half]};
 }
 
+bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
+                             double reach, std::size_t most,
+                             const std::function<bool(int earlier, int later)>& visit)
+{
+    if (chords.empty())
+        return true;
+    Fan fan(chords, middle, reach);
+    if (!fan.isFinite())
+        return false;
+    std::size_t handedOver = 0;
+    bool isWithinMost = true;
+    fan.forEachPair(static_cast<int>(chords.size()), [&](int earlier, int later) {
+        isWithinMost = handedOver < most;
+        if (!isWithinMost)
+            return false;
+        ++handedOver;
+        return visit(earlier, later);
+    });
+    return isWithinMost;
+}
+
 std::optional<std::vector<std::pair<int, int>>> ChordPairsByAngle(const std::vector<KvGeLineSeg2d>& chords,
                                                                   const KvGePoint2d& middle, double reach,
                                                                   std::size_t most)
 {
-    if (chords.empty())
-        return std::vector<std::pair<int, int>>();
-    Fan fan(chords, middle, reach);
-    if (!fan.isFinite())
-        return std::nullopt;
     std::vector<std::pair<int, int>> pairs;
-    bool isWithinMost = true;
-    fan.forEachPair(static_cast<int>(chords.size()), [&](int earlier, int later) {
-        isWithinMost = pairs.size() < most;
-        if (isWithinMost)
-            pairs.emplace_back(earlier, later);
-        return isWithinMost;
+    const bool isAll = ForEachChordPairByAngle(chords, middle, reach, most, [&](int earlier, int later) {
+        pairs.emplace_back(earlier, later);
+        return true;
     });
-    if (!isWithinMost)
+    if (!isAll)
         return std::nullopt;
     return pairs;
 }

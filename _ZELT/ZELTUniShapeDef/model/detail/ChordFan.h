@@ -3,6 +3,7 @@
 #include "KvGeLines.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,12 +14,18 @@ namespace ZeltShape {
 /// place, that place.
 KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords);
 
-/// The pairs (earlier, later) of chords that may come within `reach` of each other, earlier < later, each
-/// once and in no particular order, found by the angles at which the chords are seen from `middle`. Chords
-/// that fan out from there are seen at angles apart, so that only those that come near each other, and
-/// those that pass close by it, are paired: where long chords fan out, far fewer than those whose boxes
-/// meet. Every pair that comes within `reach` is among them. None where more than `most` pairs would be
-/// found, or a chord's end is not a finite point: a caller may then find its answer in another way.
+/// Calls `visit` with each pair (earlier, later) of chords that may come within `reach` of each other,
+/// earlier < later, once and in no particular order, found by the angles at which the chords are seen from
+/// `middle`; stops where `visit` answers false. Chords that fan out from there are seen at angles apart, so
+/// that only those that come near each other, and those that pass close by it, are paired: where long chords
+/// fan out, far fewer than those whose boxes meet. Every pair that comes within `reach` is among them.
+/// Answers false where a chord's end is not a finite point, before any pair, or where a pair beyond the
+/// first `most` comes up, after those: a caller may then find its answer in another way.
+bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
+                             double reach, std::size_t most,
+                             const std::function<bool(int earlier, int later)>& visit);
+
+/// The pairs that `ForEachChordPairByAngle` hands over, or none where it answers false.
 std::optional<std::vector<std::pair<int, int>>> ChordPairsByAngle(const std::vector<KvGeLineSeg2d>& chords,
                                                                   const KvGePoint2d& middle, double reach,
                                                                   std::size_t most);

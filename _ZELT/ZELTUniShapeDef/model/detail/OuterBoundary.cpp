@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -52,6 +53,21 @@ struct Piece
     int chord;
     int place;
 };
+
+/// `crossings` in the order of one of their chords, from 0 to below `chordCount`, those of one chord in the
+/// order in which they came.
+std::vector<CrossingPair> StablyByChord(const std::vector<CrossingPair>& crossings, int chordCount,
+                                        int CrossingPair::*chord)
+{
+    std::vector<std::size_t> firstOf(static_cast<std::size_t>(chordCount) + 1, 0);
+    for (const CrossingPair& crossing : crossings)
+        ++firstOf[static_cast<std::size_t>(crossing.*chord) + 1];
+    std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
+    std::vector<CrossingPair> ordered(crossings.size());
+    for (const CrossingPair& crossing : crossings)
+        ordered[firstOf[static_cast<std::size_t>(crossing.*chord)]++] = crossing;
+    return ordered;
+}
 
 /// A closed chain of chords, and where they cross each other.
 class Chain
@@ -247,7 +263,9 @@ private:
 
     /// Files the crossing of each two chords but neighbours whose grown boxes meet, along both, in order.
     /// Those of which one keeps out of reach of the other's line, on one side of it, cannot cross, and are
-    /// passed over.
+    /// passed over. The pairs are tried as they are found, and the crossings filed by the chords of their
+    /// pairs, so that none but those that cross are kept and sorted, and the search ends as soon as there
+    /// are too many.
     void findCrossings()
     {
         std::vector<SegmentBox> boxes;
@@ -262,42 +280,58 @@ private:
         for (int chord = 0; chord < size(); ++chord)
             lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
                                kReachInMargins * margin);
-        std::vector<std::pair<int, int>> pairs = pairsWhoseBoxesMeet(boxes, kReachInMargins * margin);
-        std::erase_if(pairs, [&](const std::pair<int, int>& pair) {
-            const auto [chord, other] = pair;
-            return other == next(chord) || chord == next(other) || mayNotCross(lines[chord], lines[other]);
-        });
-        std::ranges::sort(pairs);
         const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
-        for (const auto& [chord, other] : pairs) {
-            if (m_tooManyCrossings)
-                break;
-            tryCrossing(chord, other, mostCrossings);
-        }
+        std::vector<CrossingPair> found;
+        const auto tryPair = [&](int chord, int other) {
+            if (other == next(chord) || chord == next(other) || mayNotCross(lines[chord], lines[other]))
+                return true;
+            KvGePoint2d point;
+            if (chordOf(chord).intersectWith(chordOf(other), point))
+                found.push_back({point, chord, other});
+            return found.size() <= mostCrossings;
+        };
+        tryPairsWhoseBoxesMeet(boxes, kReachInMargins * margin, tryPair, found);
+        m_tooManyCrossings = found.size() > mostCrossings;
+        if (!m_tooManyCrossings)
+            fileCrossings(found);
         orderCrossings();
     }
 
-    /// The pairs (earlier, later) of chords whose `boxes` meet, each once, but where the boxes are crowded
-    /// perhaps only those of them that may come within `reach` of each other: where long chords fan out
-    /// from one place, their boxes meet pair by pair, though few of them come near each other.
-    std::vector<std::pair<int, int>> pairsWhoseBoxesMeet(const std::vector<SegmentBox>& boxes,
-                                                         double reach) const
+    /// Calls `tryPair` with each pair (earlier, later) of chords whose `boxes` meet, once, until it answers
+    /// false; but where the boxes are crowded perhaps only with those of them that may come within `reach`
+    /// of each other: where long chords fan out from one place, their boxes meet pair by pair, though few of
+    /// them come near each other. Where the pairing by angle gives up, what `tryPair` put in `found` is
+    /// dropped, and every pair of meeting boxes tried instead.
+    template <typename TryPair>
+    void tryPairsWhoseBoxesMeet(const std::vector<SegmentBox>& boxes, double reach, const TryPair& tryPair,
+                                std::vector<CrossingPair>& found) const
     {
-        const std::optional<std::size_t> most = mostPairsByAngle(boxes);
-        if (!most)
-            return MeetingPairs(boxes);
-        std::vector<KvGeLineSeg2d> chords;
-        chords.reserve(m_corners.size());
-        for (int chord = 0; chord < size(); ++chord)
-            chords.push_back(chordOf(chord));
-        std::optional<std::vector<std::pair<int, int>>> pairs =
-            ChordPairsByAngle(chords, MedianStartOf(chords), reach, *most);
-        if (!pairs)
-            return MeetingPairs(boxes);
-        std::erase_if(*pairs, [&](const std::pair<int, int>& pair) {
-            return !boxes[pair.first].meets(boxes[pair.second]);
-        });
-        return std::move(*pairs);
+        if (const std::optional<std::size_t> most = mostPairsByAngle(boxes)) {
+            std::vector<KvGeLineSeg2d> chords;
+            chords.reserve(m_corners.size());
+            for (int chord = 0; chord < size(); ++chord)
+                chords.push_back(chordOf(chord));
+            const bool isPaired = ForEachChordPairByAngle(
+                chords, MedianStartOf(chords), reach, *most, [&](int earlier, int later) {
+                    return !boxes[earlier].meets(boxes[later]) || tryPair(earlier, later);
+                });
+            if (isPaired)
+                return;
+            found.clear();
+        }
+        for (const auto& [chord, other] : MeetingPairs(boxes)) {
+            if (!tryPair(chord, other))
+                return;
+        }
+    }
+
+    /// Files `crossings` in the order of the chords of their pairs, each pair (earlier, later).
+    void fileCrossings(const std::vector<CrossingPair>& crossings)
+    {
+        const std::vector<CrossingPair> bySecond =
+            StablyByChord(crossings, size(), &CrossingPair::secondChord);
+        for (const CrossingPair& crossing : StablyByChord(bySecond, size(), &CrossingPair::firstChord))
+            addCrossing(crossing.firstChord, crossing.secondChord, crossing.point);
     }
 
     /// Where `boxes` are expected to meet so many others each, were they strewn over the box round them
@@ -323,16 +357,6 @@ private:
     static bool mayNotCross(const ChordLine& line, const ChordLine& other)
     {
         return line.keepsBeyond(other.start(), other.end()) || other.keepsBeyond(line.start(), line.end());
-    }
-
-    /// Files the crossing of `chord` and `other`, where they cross, unless there are too many already.
-    void tryCrossing(int chord, int other, std::size_t mostCrossings)
-    {
-        KvGePoint2d point;
-        if (m_tooManyCrossings || !chordOf(chord).intersectWith(chordOf(other), point))
-            return;
-        addCrossing(chord, other, point);
-        m_tooManyCrossings = m_pairs.size() > mostCrossings;
     }
 
     void addCrossing(int chord, int other, const KvGePoint2d& point)

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -100,6 +103,45 @@ TEST(OuterBoundary, GivesUpOnAChainItCannotWalkRound)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(OuterBoundaryOf(c.corners, c.runsCounterClockwise).has_value()) << c.name;
+}
+
+/// The star of `tipCount` tips on a circle of radius 100 about the origin, counter-clockwise, each joined
+/// to the tip `skip` on from it: each chord crosses the 2 (`skip` - 1) chords that start within `skip`
+/// tips either side of it.
+Vertices StarPolygon(int tipCount, int skip)
+{
+    Vertices corners;
+    for (int corner = 0; corner < tipCount; ++corner) {
+        const double angle = 2.0 * std::numbers::pi * (corner * skip % tipCount) / tipCount;
+        corners.push_back({{100.0 * std::cos(angle), 100.0 * std::sin(angle)}});
+    }
+    return corners;
+}
+
+/// Whether `traced` runs round `tipCount` tips on the circle of radius 100 about the origin and as many
+/// notches between them.
+testing::AssertionResult IsStarOutline(const std::optional<Vertices>& traced, int tipCount)
+{
+    if (!traced)
+        return testing::AssertionFailure() << "none traced";
+    const auto isTip = [](const Vertex& corner) {
+        return std::abs(corner.point.distanceTo({0.0, 0.0}) - 100.0) <= kPrecision;
+    };
+    const auto tips = std::ranges::count_if(*traced, isTip);
+    if (traced->size() != 2U * static_cast<std::size_t>(tipCount) || tips != tipCount)
+        return testing::AssertionFailure() << traced->size() << " corners, " << tips << " tips";
+    return testing::AssertionSuccess();
+}
+
+TEST(OuterBoundary, GivesUpOnlyWhereTheChordsCrossMoreThanTheWalkTakesOn)
+{
+    // The walk takes on 256 crossings for each chord on average, and these chords cross 2 (skip - 1)
+    // others each, every crossing shared by two chords.
+    constexpr int kTips = 601;
+    for (const int skip : {2, 200, 257})
+        EXPECT_TRUE(IsStarOutline(OuterBoundaryOf(StarPolygon(kTips, skip), true), kTips)) << skip;
+    for (const int skip : {258, 300})
+        EXPECT_FALSE(OuterBoundaryOf(StarPolygon(kTips, skip), true).has_value()) << skip;
 }
 
 /// A body 10 wide, its shoulders 4 and 5 high, with a tooth 1 wide and 2 high between them,
