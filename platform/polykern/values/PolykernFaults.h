@@ -108,6 +108,10 @@ enum class Fallback
     /// The loops of the frame round the faces near the tool are taken for ones that don't hold together, as
     /// where a half-edge would be framed twice, and the boolean works on the whole body.
     frameLoops,
+    /// A point of a far stretch of a long loop, in a block that does not lie clear of the tool, is taken for
+    /// one that does not lie clear either, and the stretch goes into the result half-edge by half-edge, for
+    /// the stitching to keep as a run.
+    stretchPointClear,
 };
 
 /// The fallback armed, until it is taken.

@@ -1,0 +1,58 @@
+#include "SolidChecks.h"
+
+#include "support/Slabs.h"
+
+#include <string>
+#include <vector>
+
+namespace Solids {
+namespace {
+
+using faults::Fallback;
+
+/// The notched bar's: 2,000 by 200 and 100 high, with 40 notches 20 square along one side.
+constexpr double kBarVolume = (2000.0 * 200.0 - 40 * 20.0 * 20.0) * 100.0;
+constexpr int kBarFaces = 166;
+constexpr int kBarVertices = 2 * (4 + 40 * 4);
+
+/// The loop of each face, in the order of the faces.
+std::vector<std::vector<LoopCorner>> FaceLoops(const Body& body)
+{
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
+TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
+{
+    // A notch cut into the bar's plain side takes 4 faces and 8 corners. Where a far stretch of the top's
+    // loop is taken for coming near the notch, it goes in half-edge by half-edge and the stitching keeps it
+    // as a run. That gives the body that the quick way gives, loop for loop.
+    const Body notch = Box({1000, -10, -10}, {1020, 20, 110});
+    const struct
+    {
+        std::string name;
+        Fallback fallback;
+        const Body& tool;
+        double volume;
+        int faces;
+    } cases[] = {
+        {"a far stretch taken for near the tool", Fallback::stretchPointClear, notch,
+         kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Body quick = Combined(NotchedBar(), '-', c.tool);
+        Body bar = NotchedBar();
+        EXPECT_TRUE(TakesFallback(c.fallback, [&] { bar -= c.tool; }));
+        EXPECT_TRUE(IsSolid(bar, c.volume, c.faces));
+        EXPECT_EQ(bar.vertexCount(), kBarVertices + 8);
+        EXPECT_EQ(EulerCharacteristic(bar), 2);
+        EXPECT_TRUE(HasNearFacesIndex(bar));
+        EXPECT_TRUE(FaceLoops(bar) == FaceLoops(quick));
+    }
+}
+
+} // namespace
+} // namespace Solids
