@@ -176,7 +176,8 @@ void FramedRuns::settleRuns()
         setDropped(isKept);
         isChanged = false;
         for (std::size_t run = 0; run < m_runs.size(); ++run) {
-            if (isKept[run] && !keepsLoopsOpen(m_runs[run])) {
+            if (isKept[run] && (!keepsLoopsOpen(m_runs[run]) ||
+                                faults::takesFallback(faults::Fallback::runKeepsLoopsOpen))) {
                 isKept[run] = false;
                 isChanged = true;
             }

@@ -112,6 +112,10 @@ enum class Fallback
     /// one that does not lie clear either, and the stretch goes into the result half-edge by half-edge, for
     /// the stitching to keep as a run.
     stretchPointClear,
+    /// A run of a face back to back with the frame round the faces near the tool is taken for one that would
+    /// leave a loop too short or turning back on itself, and is given up: its half-edges are stitched one by
+    /// one.
+    runKeepsLoopsOpen,
 };
 
 /// The fallback armed, until it is taken.

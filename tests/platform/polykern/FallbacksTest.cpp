@@ -28,7 +28,8 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
 {
     // A notch cut into the bar's plain side takes 4 faces and 8 corners. Where a far stretch of the top's
     // loop is taken for coming near the notch, it goes in half-edge by half-edge and the stitching keeps it
-    // as a run. That gives the body that the quick way gives, loop for loop.
+    // as a run; where a run is given up, its half-edges are stitched one by one. Each gives the body that
+    // the quick way gives, loop for loop.
     const Body notch = Box({1000, -10, -10}, {1020, 20, 110});
     const struct
     {
@@ -40,6 +41,7 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
     } cases[] = {
         {"a far stretch taken for near the tool", Fallback::stretchPointClear, notch,
          kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
+        {"a run given up", Fallback::runKeepsLoopsOpen, notch, kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
