@@ -186,7 +186,7 @@ bool PlaneCombiner::addClippedLoops()
     // the border does.
     const auto isRound = [](const ClippedLoop& loop) { return loop.cuts.empty(); };
     if (std::any_of(clipped.begin(), clipped.end(), isRound)) {
-        if (clipped.size() != 1 || !isAlong)
+        if (clipped.size() != 1 || !isAlong || faults::takesFallback(faults::Fallback::loopRoundTaken))
             return false;
         m_loopRound = m_longLoops.front();
     }

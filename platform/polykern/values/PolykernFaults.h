@@ -116,6 +116,9 @@ enum class Fallback
     /// leave a loop too short or turning back on itself, and is given up: its half-edges are stitched one by
     /// one.
     runKeepsLoopsOpen,
+    /// A long loop round the box that the long loops of a plane are cut to is taken for one that the face
+    /// bounded by the border can't take whole, and the plane is overlaid whole.
+    loopRoundTaken,
 };
 
 /// The fallback armed, until it is taken.
