@@ -107,7 +107,8 @@ void FramedRuns::findRuns(const IsClearOfChanges& isClear)
     }
     // A half-edge of the frame back to back with two of faces belongs to no run.
     for (int& frame : frameOf) {
-        if (frame != kNoLoneFrameEdge && claims[frame] > 1)
+        if (frame != kNoLoneFrameEdge &&
+            (claims[frame] > 1 || faults::takesFallback(faults::Fallback::frameEdgeClaimed)))
             frame = kNoLoneFrameEdge;
     }
     std::vector<char> isSeen(m_mesh.edges.size());

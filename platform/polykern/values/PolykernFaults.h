@@ -119,6 +119,9 @@ enum class Fallback
     /// A long loop round the box that the long loops of a plane are cut to is taken for one that the face
     /// bounded by the border can't take whole, and the plane is overlaid whole.
     loopRoundTaken,
+    /// A half-edge of the frame round the faces near the tool, back to back with a face's, is taken for one
+    /// back to back with two, and belongs to no run: the runs through it end there.
+    frameEdgeClaimed,
 };
 
 /// The fallback armed, until it is taken.

@@ -29,9 +29,9 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
     // A notch cut into the bar's plain side takes 4 faces and 8 corners; a pocket 20 square and 50 deep in
     // the middle of its top takes 5 faces and 8 corners. Where a far stretch of the top's loop is taken for
     // coming near the notch, it goes in half-edge by half-edge and the stitching keeps it as a run; where a
-    // run is given up, its half-edges are stitched one by one; where the top's loop round the pocket's box
-    // can't be taken whole, the top's plane is overlaid whole. Each gives the body that the quick way gives,
-    // loop for loop.
+    // run is given up, or ends at a half-edge of the frame taken for one back to back with two of faces,
+    // its half-edges are stitched one by one; where the top's loop round the pocket's box can't be taken
+    // whole, the top's plane is overlaid whole. Each gives the body that the quick way gives, loop for loop.
     const Body notch = Box({1000, -10, -10}, {1020, 20, 110});
     const Body pocket = Box({990, 90, 50}, {1010, 110, 110});
     const struct
@@ -45,6 +45,8 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
         {"a far stretch taken for near the tool", Fallback::stretchPointClear, notch,
          kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
         {"a run given up", Fallback::runKeepsLoopsOpen, notch, kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
+        {"a half-edge of the frame taken for claimed twice", Fallback::frameEdgeClaimed, notch,
+         kBarVolume - 20.0 * 20 * 100, kBarFaces + 4},
         {"a loop round the box not taken whole", Fallback::loopRoundTaken, pocket,
          kBarVolume - 20.0 * 20 * 50, kBarFaces + 5},
     };
