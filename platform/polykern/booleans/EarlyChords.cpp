@@ -2,6 +2,8 @@
 
 #include "detail/PlaneCombiner.h"
 
+#include "PolykernFaults.h"
+
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -120,7 +122,8 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
             continue;
         }
         for (; edge < end; ++edge) {
-            if (!m_earlyChords->isClear(m_input.mesh.points[edges[edge].from]))
+            if (!m_earlyChords->isClear(m_input.mesh.points[edges[edge].from]) ||
+                faults::takesFallback(faults::Fallback::stretchPointClear))
                 return false;
         }
     }

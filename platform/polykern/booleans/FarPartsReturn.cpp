@@ -57,7 +57,6 @@ private:
     /// What becomes of a half of a bridge of a face with holes.
     enum class Fate : char
     {
-        kept,
         takenOutFromFar,  ///< Taken out, the half that starts on a far hole.
         takenOutFromNear, ///< Taken out, the half that starts on a contour that is not far.
     };
@@ -290,8 +289,6 @@ private:
 
     void releaseHalf(Edge* bridge, Fate fate, std::vector<Vertex*>& near)
     {
-        if (fate == Fate::kept)
-            return;
         m_releasedBridges.push_back(bridge);
         if (fate == Fate::takenOutFromFar)
             m_topology.release(bridge);
@@ -373,9 +370,10 @@ private:
         return next;
     }
 
-    /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it stays where it
-    /// lies between two far holes, clear of all that the boolean may have changed. The bridge is noted
-    /// among those kept or those taken out.
+    /// What becomes of both halves of a bridge of a face with holes, `bridge` first, which is taken out and
+    /// noted among those taken out. A walk meets a bridge between two far holes only where it walks the whole
+    /// loop, as where the bridges are not those that the last boolean made: the loop of a face that it
+    /// bridged begins on its outline, and the walks of the contours pass over the far holes.
     std::array<Fate, 2> decideOn(Edge* bridge)
     {
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};
@@ -388,12 +386,8 @@ private:
         if (farCorners[1]) // the far hole that the bridge leads into
             m_pieces->takeOut(holeNumberOf(farCorners[1]));
         if (farCorners[0] && farCorners[1]) {
-            if (!isClear(ends[0], ends[1])) {
-                noteTakenOutBetweenFarHoles(bridge);
-                return {Fate::takenOutFromFar, Fate::takenOutFromFar};
-            }
-            m_pieces->keep(holeNumberOf(farCorners[1]), holeNumberOf(farCorners[0]));
-            return {Fate::kept, Fate::kept};
+            noteTakenOutBetweenFarHoles(bridge);
+            return {Fate::takenOutFromFar, Fate::takenOutFromFar};
         }
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});

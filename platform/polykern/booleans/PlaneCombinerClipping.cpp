@@ -186,7 +186,7 @@ bool PlaneCombiner::addClippedLoops()
     // the border does.
     const auto isRound = [](const ClippedLoop& loop) { return loop.cuts.empty(); };
     if (std::any_of(clipped.begin(), clipped.end(), isRound)) {
-        if (clipped.size() != 1 || !isAlong)
+        if (clipped.size() != 1 || !isAlong || faults::takesFallback(faults::Fallback::loopRoundTaken))
             return false;
         m_loopRound = m_longLoops.front();
     }
@@ -353,11 +353,10 @@ std::optional<int> PlaneCombiner::exitAt(int point) const
 }
 
 /// Whether each run of a border along the box comes, as the cut loop left it, from a span that leaves the
-/// box at its start and goes on to the span by which the loop comes back; counts the exits so used.
+/// box at its start and goes on to the span by which the loop comes back; counts the exits so used. Asked
+/// only of a plane whose loops were cut to the box.
 bool PlaneCombiner::isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const
 {
-    if (m_exits.empty() && !m_loopRound)
-        return true;
     const int count = static_cast<int>(loop.size());
     if (count > 0 && std::all_of(loop.begin(), loop.end(), isBorder))
         return false;

@@ -107,7 +107,8 @@ void FramedRuns::findRuns(const IsClearOfChanges& isClear)
     }
     // A half-edge of the frame back to back with two of faces belongs to no run.
     for (int& frame : frameOf) {
-        if (frame != kNoLoneFrameEdge && claims[frame] > 1)
+        if (frame != kNoLoneFrameEdge &&
+            (claims[frame] > 1 || faults::takesFallback(faults::Fallback::frameEdgeClaimed)))
             frame = kNoLoneFrameEdge;
     }
     std::vector<char> isSeen(m_mesh.edges.size());
@@ -176,7 +177,8 @@ void FramedRuns::settleRuns()
         setDropped(isKept);
         isChanged = false;
         for (std::size_t run = 0; run < m_runs.size(); ++run) {
-            if (isKept[run] && !keepsLoopsOpen(m_runs[run])) {
+            if (isKept[run] && (!keepsLoopsOpen(m_runs[run]) ||
+                                faults::takesFallback(faults::Fallback::runKeepsLoopsOpen))) {
                 isKept[run] = false;
                 isChanged = true;
             }

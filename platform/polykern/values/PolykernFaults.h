@@ -108,6 +108,20 @@ enum class Fallback
     /// The loops of the frame round the faces near the tool are taken for ones that don't hold together, as
     /// where a half-edge would be framed twice, and the boolean works on the whole body.
     frameLoops,
+    /// A point of a far stretch of a long loop, in a block that does not lie clear of the tool, is taken for
+    /// one that does not lie clear either, and the stretch goes into the result half-edge by half-edge, for
+    /// the stitching to keep as a run.
+    stretchPointClear,
+    /// A run of a face back to back with the frame round the faces near the tool is taken for one that would
+    /// leave a loop too short or turning back on itself, and is given up: its half-edges are stitched one by
+    /// one.
+    runKeepsLoopsOpen,
+    /// A long loop round the box that the long loops of a plane are cut to is taken for one that the face
+    /// bounded by the border can't take whole, and the plane is overlaid whole.
+    loopRoundTaken,
+    /// A half-edge of the frame round the faces near the tool, back to back with a face's, is taken for one
+    /// back to back with two, and belongs to no run: the runs through it end there.
+    frameEdgeClaimed,
 };
 
 /// The fallback armed, until it is taken.
