@@ -103,17 +103,17 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
     const std::vector<Mesh::HalfEdge>& edges = m_input.mesh.edges;
     const BlockedLoop* blocked = m_input.loops[loop].blocked;
     const int lastBlock = blocks.blockOf(last);
-    // Blocks before this one that were measured together and not found clear are each measured alone.
-    int measuredAloneUntil = 0;
+    // The end of the last blocks measured together and not found clear: each before it is measured alone.
+    int endOfBlocksNotClear = 0;
     for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
-        if (blocked && block >= measuredAloneUntil) {
+        if (blocked && block >= endOfBlocksNotClear) {
             const int together = std::min(block + kBlocksMeasuredTogether, lastBlock + 1);
             if (together - block > 1 && areBlocksClear(*m_earlyChords, *blocked, block, together)) {
                 block = together - 1;
                 edge = blocks.stretchOf(block).end;
                 continue;
             }
-            measuredAloneUntil = together;
+            endOfBlocksNotClear = together;
         }
         const EdgeStretch stretch = blocks.stretchOf(block);
         const int end = std::min(stretch.end, last + 1);
@@ -247,9 +247,10 @@ private:
     std::vector<int> m_table;  ///< By point, where they were met again often.
 };
 
-/// The same, where the body's points were numbered as its loops first met them: only a point met again
-/// can be passed more than once, and of a long loop kept in blocks only the blocks whose boxes meet the box
-/// round such points are walked, as each block's box holds the starts of its half-edges to the bit.
+/// The same, in rising order as the mesh holds the faces' loops and their blocks in order, where the body's
+/// points were numbered as its loops first met them: only a point met again can be passed more than once, and
+/// of a long loop kept in blocks only the blocks whose boxes meet the box round such points are walked, as
+/// each block's box holds the starts of its half-edges to the bit.
 std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 {
     if (input.pointsMetAgain.empty())

@@ -370,10 +370,11 @@ private:
         return next;
     }
 
-    /// What becomes of both halves of a bridge of a face with holes, `bridge` first, which is taken out and
-    /// noted among those taken out. A walk meets a bridge between two far holes only where it walks the whole
-    /// loop, as where the bridges are not those that the last boolean made: the loop of a face that it
-    /// bridged begins on its outline, and the walks of the contours pass over the far holes.
+    /// What becomes of both halves of a bridge of a face with holes, `bridge` first: it is taken out and
+    /// noted among those taken out, to be made again where the face's loop is mended. A bridge between two
+    /// far holes is met only by a walk of the whole loop, which is taken only where the last boolean did not
+    /// make the bridges (the loop of a face it bridged begins on its outline, and the walks of its contours
+    /// pass over the far holes), so that such a bridge is never known to lie clear and could not be kept.
     std::array<Fate, 2> decideOn(Edge* bridge)
     {
         const std::array<Edge*, 2> halves{bridge, bridge->partner()};

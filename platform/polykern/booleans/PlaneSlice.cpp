@@ -1,5 +1,6 @@
 #include "detail/PlaneSlice.h"
 
+#include <array>
 #include <utility>
 
 namespace Polykern {
@@ -12,18 +13,11 @@ struct MeasuredCorners
     std::array<Point2d, kBoxCorners> flat{};
 };
 
-/// Which side along each axis a corner lies at, 0 low and 1 high, as `cornerOf` numbers them.
-constexpr int sideAlongX(int corner)
+/// Which side along the axis, 0 for x, 1 for y and 2 for z, a corner lies at, 0 low and 1 high, as
+/// `cornerOf` numbers them.
+constexpr int sideAlong(int corner, int axis)
 {
-    return corner & 1;
-}
-constexpr int sideAlongY(int corner)
-{
-    return (corner >> 1) & 1;
-}
-constexpr int sideAlongZ(int corner)
-{
-    return (corner >> 2) & 1;
+    return (corner >> axis) & 1;
 }
 
 /// The coordinates of a box's low and high sides along the world's axes.
@@ -63,9 +57,9 @@ MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFr
     const AxisShares z(sides.z, plane.normal.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
     MeasuredCorners corners;
     for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const int alongX = sideAlongX(corner);
-        const int alongY = sideAlongY(corner);
-        const int alongZ = sideAlongZ(corner);
+        const int alongX = sideAlong(corner, 0);
+        const int alongY = sideAlong(corner, 1);
+        const int alongZ = sideAlong(corner, 2);
         corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
         corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
                                 x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
@@ -84,8 +78,8 @@ MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
     const Vector3d stepsZ[2] = {boxFrame.axes[2] * sides.z[0], boxFrame.axes[2] * sides.z[1]};
     MeasuredCorners corners;
     for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const Point3d point = Point3d() + (stepsX[sideAlongX(corner)] + stepsY[sideAlongY(corner)] +
-                                           stepsZ[sideAlongZ(corner)]);
+        const Point3d point = Point3d() + (stepsX[sideAlong(corner, 0)] + stepsY[sideAlong(corner, 1)] +
+                                           stepsZ[sideAlong(corner, 2)]);
         corners.heights[corner] = plane.signedDistanceTo(point);
         corners.flat[corner] = frame.flatten(point);
     }
@@ -93,7 +87,7 @@ MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
 }
 
 /// Each edge of a box once, from its low end to its high end, by the numbers of its corners.
-constexpr std::array<std::pair<int, int>, 12> kBoxEdges = {{
+constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
     {0, 1},
     {0, 2},
     {0, 4},
@@ -106,7 +100,7 @@ constexpr std::array<std::pair<int, int>, 12> kBoxEdges = {{
     {4, 6},
     {5, 7},
     {6, 7},
-}};
+});
 
 } // namespace
 

@@ -10,7 +10,8 @@ namespace Polykern {
 
 /// Values kept by the index of a part, for some parts of a large body, in a table of open places about
 /// twice as long as the values: keeping a few values of a large body costs what they do, and neither the
-/// body's size nor a lookup in a map of nodes adds to it. An index without a value has `kNone`.
+/// body's size nor a lookup in a map of nodes adds to it. Made for many values of a known range of indices,
+/// it keeps them in a table of that range instead. An index without a value has `kNone`.
 template <class Value, Value kNone = Value{}>
 class IndexMap
 {
@@ -23,14 +24,14 @@ public:
             resize(std::bit_ceil(2 * expected + 2));
     }
 
-    /// Ready for about `expected` values of indices below `indexLimit`. Where they are many for that
-    /// range, the values are kept in a table of it, with a place for each index.
+    /// Ready for about `expected` values of indices below `indexLimit`, which every index given must be.
+    /// Where they are many for that range, the values are kept in a table of it, with a place for each
+    /// index.
     IndexMap(std::size_t expected, std::size_t indexLimit)
+        : IndexMap(isTableFor(expected, indexLimit) ? 0 : expected)
     {
-        if (expected * kIndicesForEachValueInATable >= indexLimit)
+        if (isTableFor(expected, indexLimit))
             m_byIndex.assign(indexLimit, kNone);
-        else if (expected > 0)
-            resize(std::bit_ceil(2 * expected + 2));
     }
 
     /// The value kept for `index`, `kNone` where there is none yet, to be set.
@@ -70,6 +71,10 @@ private:
     /// A table by index is kept where the values are at least one for so many indices of its range: a
     /// place costs less to clear than a value does to find in open places.
     static constexpr std::size_t kIndicesForEachValueInATable = 16;
+    static constexpr bool isTableFor(std::size_t expected, std::size_t indexLimit)
+    {
+        return expected * kIndicesForEachValueInATable >= indexLimit;
+    }
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
