@@ -2,6 +2,7 @@
 
 #include "SameBits.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Near {
@@ -34,6 +35,26 @@ std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& faces, K
     return input;
 }
 
+std::size_t CornerCountOf(const std::vector<KvDbRegion::Face>& faces)
+{
+    std::size_t count = 0;
+    for (const KvDbRegion::Face& face : faces) {
+        count += face.outline.size();
+        for (const KvDbRegion::Loop& hole : face.holes)
+            count += hole.size();
+    }
+    return count;
+}
+
+/// Whether the overlay filed each loop of the face by a point of its input: the points that it made are
+/// numbered after those, in an order that only an overlay of all would tell.
+bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
+{
+    return std::ranges::all_of(face.firstEdges, [&](const std::pair<int, int>& edge) {
+        return static_cast<std::size_t>(std::min(edge.first, edge.second)) < inputPoints;
+    });
+}
+
 std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
 {
     std::uint64_t hash = 0;
@@ -44,9 +65,26 @@ std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
 
 } // namespace
 
-std::optional<std::vector<TracedFace>> OverlayOfBatch(BatchOverlays& overlays,
-                                                      const std::vector<KvDbRegion::Face>& faces,
-                                                      KvDb::BoolOperType operation)
+std::optional<std::vector<BatchOverlays::BatchFace>>
+FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vector<KvDbRegion::Face>& first,
+                  const std::vector<KvDbRegion::Face>& second)
+{
+    if (!traced)
+        return std::nullopt;
+    const std::size_t inputPoints = CornerCountOf(first) + CornerCountOf(second);
+    if (!std::ranges::all_of(*traced,
+                             [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
+        return std::nullopt;
+    std::vector<BatchOverlays::BatchFace> faces;
+    faces.reserve(traced->size());
+    for (TracedFace& face : *traced)
+        faces.push_back({std::move(face.face), face.firstEdges.front()});
+    return faces;
+}
+
+std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlays& overlays,
+                                                                    const std::vector<KvDbRegion::Face>& faces,
+                                                                    KvDb::BoolOperType operation)
 {
     std::vector<std::uint64_t> input = InputOf(faces, operation);
     const std::uint64_t hash = HashOf(input);
@@ -54,12 +92,13 @@ std::optional<std::vector<TracedFace>> OverlayOfBatch(BatchOverlays& overlays,
     for (auto overlay = from; overlay != to; ++overlay) {
         if (overlay->second.input == input) {
             overlay->second.lastAsked = overlays.unions;
-            return overlay->second.traced;
+            return overlay->second.faces;
         }
     }
-    std::optional<std::vector<TracedFace>> traced = CombinedAtFirstTolerance(faces, operation, {});
-    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), traced, overlays.unions});
-    return traced;
+    std::optional<std::vector<BatchOverlays::BatchFace>> made =
+        FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
+    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.unions});
+    return made;
 }
 
 void EndUnion(BatchOverlays& overlays)
