@@ -179,9 +179,9 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
                                        BatchOverlays& overlays)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
-    // stretch comes back as it went in: never at the first union that overlays the whole region.
-    const bool splitsRows = overlays.unions > 0;
-    EndUnion(overlays);
+    // stretch comes back as it went in: never at the first overlay of the whole region.
+    const bool splitsRows = overlays.wholeOverlays > 0;
+    StartWholeOverlay(overlays);
     const std::optional<Batches> batches = BatchesOf(first, notes, second, splitsRows);
     if (!batches)
         return std::nullopt;

@@ -8,9 +8,9 @@
 namespace Near {
 namespace {
 
-/// How many unions an overlay is kept for after it was last asked for: orbits of a few steps come round
-/// within them.
-constexpr std::uint64_t kUnionsKept = 8;
+/// How many overlays of the whole region an overlay of a batch is kept for after the one that last asked for
+/// it: orbits of a few steps come round within them.
+constexpr std::uint64_t kWholeOverlaysKept = 8;
 
 void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
 {
@@ -91,22 +91,22 @@ std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlay
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
         if (overlay->second.input == input) {
-            overlay->second.lastAsked = overlays.unions;
+            overlay->second.lastAsked = overlays.wholeOverlays;
             return overlay->second.faces;
         }
     }
     std::optional<std::vector<BatchOverlays::BatchFace>> made =
         FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
-    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.unions});
+    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.wholeOverlays});
     return made;
 }
 
-void EndUnion(BatchOverlays& overlays)
+void StartWholeOverlay(BatchOverlays& overlays)
 {
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kUnionsKept < overlays.unions;
+        return overlay.second.lastAsked + kWholeOverlaysKept < overlays.wholeOverlays;
     });
-    ++overlays.unions;
+    ++overlays.wholeOverlays;
 }
 
 } // namespace Near

@@ -3,7 +3,7 @@
 // An overlay of faces alone depends on nothing but their loops, to the bit, and their order. Rows of circles
 // that touch, whose batches lie apart, come back to where they stood once the overlay settles them or steps
 // them round an orbit, so an overlay of such a batch is seldom new: the region keeps the overlays of the
-// last few unions' batches, by what went in, and a batch that went in as it stands takes what came out.
+// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came out.
 // What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not the
 // runs, bulges and edges that the overlay traced besides.
 
@@ -32,13 +32,15 @@ struct KvDbRegion::BatchOverlays
     {
         std::vector<std::uint64_t> input;
         std::optional<std::vector<BatchFace>> faces;
+        /// The count of whole overlays, the one that asked among them, when it was last asked for.
         std::uint64_t lastAsked = 0;
     };
 
     /// The overlays by a hash of what went in.
     std::unordered_multimap<std::uint64_t, Overlay> overlays;
-    /// The unions that asked for overlays.
-    std::uint64_t unions = 0;
+    /// The overlays of the whole region that have started, by any operation, whether or not its faces then
+    /// fell into batches.
+    std::uint64_t wholeOverlays = 0;
 };
 
 namespace Near {
@@ -58,7 +60,8 @@ std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlay
                                                                     const std::vector<KvDbRegion::Face>& faces,
                                                                     KvDb::BoolOperType operation);
 
-/// Counts a union that asked for overlays of batches, and forgets those that the last few did not ask for.
-void EndUnion(BatchOverlays& overlays);
+/// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
+/// last eight asked for.
+void StartWholeOverlay(BatchOverlays& overlays);
 
 } // namespace Near
