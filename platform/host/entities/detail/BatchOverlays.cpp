@@ -103,8 +103,9 @@ std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlay
 
 void StartWholeOverlay(BatchOverlays& overlays)
 {
+    // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the n+8-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kWholeOverlaysKept < overlays.wholeOverlays;
+        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.wholeOverlays;
     });
     ++overlays.wholeOverlays;
 }
