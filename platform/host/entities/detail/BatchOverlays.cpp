@@ -82,9 +82,9 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
     return faces;
 }
 
-std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlays& overlays,
-                                                                    const std::vector<KvDbRegion::Face>& faces,
-                                                                    KvDb::BoolOperType operation)
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation)
 {
     std::vector<std::uint64_t> input = InputOf(faces, operation);
     const std::uint64_t hash = HashOf(input);

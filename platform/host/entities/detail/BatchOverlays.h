@@ -3,9 +3,9 @@
 // An overlay of faces alone depends on nothing but their loops, to the bit, and their order. Rows of circles
 // that touch, whose batches lie apart, come back to where they stood once the overlay settles them or steps
 // them round an orbit, so an overlay of such a batch is seldom new: the region keeps the overlays of the
-// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came out.
-// What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not the
-// runs, bulges and edges that the overlay traced besides.
+// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came
+// out. What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not
+// the runs, bulges and edges that the overlay traced besides.
 
 #include "RegionOverlay.h"
 
@@ -26,8 +26,9 @@ struct KvDbRegion::BatchOverlays
         std::pair<int, int> firstEdge;
     };
 
-    /// What went into an overlay, the loops' sizes and the bits of their corners and bulges, and what came
-    /// out of it: its faces alone, or nothing where it failed or filed a loop by a point that it made.
+    /// What went into an overlay, the operation, each face's count of holes and its loops' sizes and the bits
+    /// of their corners and bulges, and what came out of it: its faces alone, or nothing where it failed or
+    /// filed a loop by a point that it made.
     struct Overlay
     {
         std::vector<std::uint64_t> input;
@@ -56,9 +57,9 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 
 /// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})`, taken from `overlays` where the
 /// same faces, to the bit and in the same order, went through one lately; kept there otherwise.
-std::optional<std::vector<BatchOverlays::BatchFace>> OverlayOfBatch(BatchOverlays& overlays,
-                                                                    const std::vector<KvDbRegion::Face>& faces,
-                                                                    KvDb::BoolOperType operation);
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
 /// last eight asked for.
