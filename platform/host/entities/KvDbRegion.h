@@ -270,7 +270,7 @@ public:
         std::size_t calm = 0;
         std::size_t calmNeeded = 64;
         /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
-        /// of the region until either adds to them.
+        /// of the region until either overlays the whole region.
         std::shared_ptr<BatchOverlays> batchOverlays;
     };
 

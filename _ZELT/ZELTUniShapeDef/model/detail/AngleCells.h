@@ -74,7 +74,8 @@ private:
     /// Whether `chord` keeps within half the reach of `filed`.
     bool keepsNear(const Chord& chord, const Chord& filed) const;
     int cellAt(int place) const { return place < cellCount() ? place : place - cellCount(); }
-    /// The entry of a chord in the cell at `step` of its span, and the chord of an entry.
+    /// The entry of a chord in the cell at `step` of its span, and the chord of an entry. Entries are never
+    /// negative, so the division is done unsigned, which a shift does where the quotient is a power of two.
     static int entryOf(int number, int step) { return number * kMostCells + step; }
     static int numberOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) / kMostCells); }
     int cellCount() const { return static_cast<int>(m_cells.size()); }
@@ -89,7 +90,9 @@ private:
     double m_reach;
     /// The entries of the chords in each cell, in no particular order.
     std::vector<std::vector<int>> m_cells;
-    /// The place of each entry in its cell, where it is in one; not set otherwise.
+    /// The place of each entry in its cell, where it is in one; not set otherwise. Room for `kMostCells`
+    /// entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory for a table
+    /// that a moved chord never makes grow or shift.
     std::unique_ptr<int[]> m_placeInCell;
     /// The cells of each chord, or none for one kept aside, and the chord it was filed by.
     std::vector<std::optional<Span>> m_spans;

@@ -40,12 +40,9 @@ bool AllLieClearOf(OutlineEdges& edges, const Vertices& vertices, bool liesWithi
         const KvGePoint2d& point = vertices[index].point;
         const double clearance =
             rounding.empty() ? ClearanceAt(point, distance) : ClearanceAt(point, distance, rounding[index]);
-        if (!liesWithin) {
-            if (!edges.liesClearOutside(point, clearance))
-                return false;
-            continue;
-        }
-        if (!edges.encloses(point) || edges.anyNearerThan(point, clearance))
+        const bool liesClear =
+            liesWithin ? edges.liesClearWithin(point, clearance) : edges.liesClearOutside(point, clearance);
+        if (!liesClear)
             return false;
     }
     return true;
@@ -60,13 +57,6 @@ std::vector<double> EdgeRounding(std::span<const double> rounding)
     for (std::size_t index = 0; index + 1 < rounding.size(); ++index)
         edges.push_back(std::max(rounding[index], rounding[index + 1]));
     return edges;
-}
-
-/// Whether `point` lies within the outline of `edges` and at least `distance` from each of its edges,
-/// allowing for rounding.
-bool LiesClearWithin(OutlineEdges& edges, const KvGePoint2d& point, double distance)
-{
-    return !edges.anyNearerThan(point, ClearanceAt(point, distance)) && edges.encloses(point);
 }
 
 /// Whether `candidate`, closed by repetition, encloses something and runs round the way of an outline of
@@ -219,7 +209,7 @@ std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices&
         const KvGeVector2d way = outline[edge + 1].point - outline[edge].point;
         const KvGeVector2d shiftedWay =
             chain.corners[chord + 1 < size ? chord + 1 : 0].point - chain.corners[chord].point;
-        return way.dotProduct(shiftedWay) > 0.0 && LiesClearWithin(edges, middle, shrink);
+        return way.dotProduct(shiftedWay) > 0.0 && edges.liesClearWithin(middle, ClearanceAt(middle, shrink));
     };
     std::optional<TracedOutline> inside =
         InnerBoundaryOf(chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding);

@@ -3,6 +3,7 @@
 #include "KvGeTol.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -78,6 +79,8 @@ bool OutlineEdges::liesClearOutside(const KvGePoint2d& point, double distance)
 
 bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool inside)
 {
+    // With a negative distance the edges passed over as above or below could still cross the ray.
+    assert(distance >= 0.0);
     // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
     // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);

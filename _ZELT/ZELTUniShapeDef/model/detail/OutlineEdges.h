@@ -36,8 +36,8 @@ public:
     /// keep above, below or aside of the point by more than `distance` passed over at once.
     bool liesClearWithin(const KvGePoint2d& point, double distance);
 
-    /// Whether `point` lies outside the outline, as `encloses` tells, and no edge lies less than `distance`,
-    /// which must not be negative, less its slack, from it, as `anyNearerThan` tells: in one pass, as
+    /// Whether `point` lies outside the outline, as `encloses` tells, with no edge nearer than `distance`
+    /// less its slack, as `anyNearerThan` tells. `distance` must not be negative. One pass, as in
     /// `liesClearWithin`.
     bool liesClearOutside(const KvGePoint2d& point, double distance);
 

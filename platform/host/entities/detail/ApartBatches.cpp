@@ -142,26 +142,6 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     return batches;
 }
 
-std::size_t CornerCountOf(const Faces& faces)
-{
-    std::size_t count = 0;
-    for (const Face& face : faces) {
-        count += face.outline.size();
-        for (const Loop& hole : face.holes)
-            count += hole.size();
-    }
-    return count;
-}
-
-/// Whether the overlay filed each loop of the face by a point of its input: the points that it made are
-/// numbered after those, in an order that only an overlay of all would tell.
-bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
-{
-    return std::ranges::all_of(face.firstEdges, [&](const std::pair<int, int>& edge) {
-        return static_cast<std::size_t>(std::min(edge.first, edge.second)) < inputPoints;
-    });
-}
-
 /// A face that an overlay of a batch gives, with its place among all.
 struct PlacedFace
 {
@@ -177,19 +157,16 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
                                                     BatchOverlays& overlays)
 {
     const NearLoops loops(first, batch);
-    std::optional<std::vector<TracedFace>> traced =
+    std::optional<std::vector<BatchOverlays::BatchFace>> made =
         second.empty() ? OverlayOfBatch(overlays, loops.faces(), operation)
-                       : CombinedAtFirstTolerance(loops.faces(), operation, second);
-    if (!traced)
-        return std::nullopt;
-    const std::size_t inputPoints = CornerCountOf(loops.faces()) + CornerCountOf(second);
-    if (!std::ranges::all_of(*traced,
-                             [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
+                       : FacesFiledByInput(CombinedAtFirstTolerance(loops.faces(), operation, second),
+                                           loops.faces(), second);
+    if (!made)
         return std::nullopt;
     std::vector<PlacedFace> faces;
-    faces.reserve(traced->size());
-    for (TracedFace& face : *traced)
-        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdges.front())});
+    faces.reserve(made->size());
+    for (BatchOverlays::BatchFace& face : *made)
+        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge)});
     if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;
@@ -202,9 +179,9 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
                                        BatchOverlays& overlays)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
-    // stretch comes back as it went in: never at the first union that overlays the whole region.
-    const bool splitsRows = overlays.unions > 0;
-    EndUnion(overlays);
+    // stretch comes back as it went in: never at the first overlay of the whole region.
+    const bool splitsRows = overlays.wholeOverlays > 0;
+    StartWholeOverlay(overlays);
     const std::optional<Batches> batches = BatchesOf(first, notes, second, splitsRows);
     if (!batches)
         return std::nullopt;

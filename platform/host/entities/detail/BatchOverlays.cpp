@@ -2,14 +2,15 @@
 
 #include "SameBits.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Near {
 namespace {
 
-/// How many unions an overlay is kept for after it was last asked for: orbits of a few steps come round
-/// within them.
-constexpr std::uint64_t kUnionsKept = 8;
+/// How many overlays of the whole region an overlay of a batch is kept for after the one that last asked for
+/// it: orbits of a few steps come round within them.
+constexpr std::uint64_t kWholeOverlaysKept = 8;
 
 void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
 {
@@ -34,6 +35,26 @@ std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& faces, K
     return input;
 }
 
+std::size_t CornerCountOf(const std::vector<KvDbRegion::Face>& faces)
+{
+    std::size_t count = 0;
+    for (const KvDbRegion::Face& face : faces) {
+        count += face.outline.size();
+        for (const KvDbRegion::Loop& hole : face.holes)
+            count += hole.size();
+    }
+    return count;
+}
+
+/// Whether the overlay filed each loop of the face by a point of its input: the points that it made are
+/// numbered after those, in an order that only an overlay of all would tell.
+bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
+{
+    return std::ranges::all_of(face.firstEdges, [&](const std::pair<int, int>& edge) {
+        return static_cast<std::size_t>(std::min(edge.first, edge.second)) < inputPoints;
+    });
+}
+
 std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
 {
     std::uint64_t hash = 0;
@@ -44,30 +65,49 @@ std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
 
 } // namespace
 
-std::optional<std::vector<TracedFace>> OverlayOfBatch(BatchOverlays& overlays,
-                                                      const std::vector<KvDbRegion::Face>& faces,
-                                                      KvDb::BoolOperType operation)
+std::optional<std::vector<BatchOverlays::BatchFace>>
+FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vector<KvDbRegion::Face>& first,
+                  const std::vector<KvDbRegion::Face>& second)
+{
+    if (!traced)
+        return std::nullopt;
+    const std::size_t inputPoints = CornerCountOf(first) + CornerCountOf(second);
+    if (!std::ranges::all_of(*traced,
+                             [&](const TracedFace& face) { return IsFiledByInput(face, inputPoints); }))
+        return std::nullopt;
+    std::vector<BatchOverlays::BatchFace> faces;
+    faces.reserve(traced->size());
+    for (TracedFace& face : *traced)
+        faces.push_back({std::move(face.face), face.firstEdges.front()});
+    return faces;
+}
+
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation)
 {
     std::vector<std::uint64_t> input = InputOf(faces, operation);
     const std::uint64_t hash = HashOf(input);
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
         if (overlay->second.input == input) {
-            overlay->second.lastAsked = overlays.unions;
-            return overlay->second.traced;
+            overlay->second.lastAsked = overlays.wholeOverlays;
+            return overlay->second.faces;
         }
     }
-    std::optional<std::vector<TracedFace>> traced = CombinedAtFirstTolerance(faces, operation, {});
-    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), traced, overlays.unions});
-    return traced;
+    std::optional<std::vector<BatchOverlays::BatchFace>> made =
+        FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
+    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.wholeOverlays});
+    return made;
 }
 
-void EndUnion(BatchOverlays& overlays)
+void StartWholeOverlay(BatchOverlays& overlays)
 {
+    // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the n+8-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kUnionsKept < overlays.unions;
+        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.wholeOverlays;
     });
-    ++overlays.unions;
+    ++overlays.wholeOverlays;
 }
 
 } // namespace Near

@@ -3,43 +3,66 @@
 // An overlay of faces alone depends on nothing but their loops, to the bit, and their order. Rows of circles
 // that touch, whose batches lie apart, come back to where they stood once the overlay settles them or steps
 // them round an orbit, so an overlay of such a batch is seldom new: the region keeps the overlays of the
-// last few unions' batches, by what went in, and a batch that went in as it stands takes what came out.
+// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came
+// out. What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not
+// the runs, bulges and edges that the overlay traced besides.
 
 #include "RegionOverlay.h"
 
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct KvDbRegion::BatchOverlays
 {
-    /// What went into an overlay, the loops' sizes and the bits of their corners and bulges, and what came
-    /// out of it.
+    /// A face that an overlay of a batch gave, and the first edge of its outline as the batch numbers its
+    /// points: where the face comes among all depends on which faces the batch holds, so it is told anew each
+    /// time.
+    struct BatchFace
+    {
+        KvDbRegion::Face face;
+        std::pair<int, int> firstEdge;
+    };
+
+    /// What went into an overlay, the operation, each face's count of holes and its loops' sizes and the bits
+    /// of their corners and bulges, and what came out of it: its faces alone, or nothing where it failed or
+    /// filed a loop by a point that it made.
     struct Overlay
     {
         std::vector<std::uint64_t> input;
-        std::optional<std::vector<TracedFace>> traced;
+        std::optional<std::vector<BatchFace>> faces;
+        /// The count of whole overlays, the one that asked among them, when it was last asked for.
         std::uint64_t lastAsked = 0;
     };
 
     /// The overlays by a hash of what went in.
     std::unordered_multimap<std::uint64_t, Overlay> overlays;
-    /// The unions that asked for overlays.
-    std::uint64_t unions = 0;
+    /// The overlays of the whole region that have started, by any operation, whether or not its faces then
+    /// fell into batches.
+    std::uint64_t wholeOverlays = 0;
 };
 
 namespace Near {
 
 using BatchOverlays = KvDbRegion::BatchOverlays;
 
-/// `CombinedAtFirstTolerance(faces, operation, {})`, taken from `overlays` where the same faces, to the bit
-/// and in the same order, went through one lately; kept there otherwise.
-std::optional<std::vector<TracedFace>> OverlayOfBatch(BatchOverlays& overlays,
-                                                      const std::vector<KvDbRegion::Face>& faces,
-                                                      KvDb::BoolOperType operation);
+/// The faces of `traced`, an overlay of `first` with `second`, each with its first edge; nothing where there
+/// are none or a loop is filed by a point that the overlay made, as only an overlay of all tells the place
+/// of such a point.
+std::optional<std::vector<BatchOverlays::BatchFace>>
+FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vector<KvDbRegion::Face>& first,
+                  const std::vector<KvDbRegion::Face>& second);
 
-/// Counts a union that asked for overlays of batches, and forgets those that the last few did not ask for.
-void EndUnion(BatchOverlays& overlays);
+/// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})`, taken from `overlays` where the
+/// same faces, to the bit and in the same order, went through one lately; kept there otherwise.
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation);
+
+/// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
+/// last eight asked for.
+void StartWholeOverlay(BatchOverlays& overlays);
 
 } // namespace Near

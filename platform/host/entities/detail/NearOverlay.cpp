@@ -14,7 +14,8 @@ namespace {
 using namespace Near;
 
 /// The filing's overlays of batches, made where there are none and copied where a copy of the region
-/// shares them.
+/// shares them, as every overlay of the whole region writes to them. A region and its copies are used on one
+/// thread, as for the region's other shared tables, so the count of owners tells whether another shares them.
 BatchOverlays& OwnBatchOverlays(FaceFiling& filing)
 {
     std::shared_ptr<BatchOverlays>& overlays = filing.batchOverlays;

@@ -1089,6 +1089,39 @@ TEST(RegionOrder, CirclesApartChangeAtEachUnionAsAnOverlayOfAllChangesThem)
     }
 }
 
+/// Circles with their radii, in `rows` rows `rowStep` apart along y of `perRow` each, each touching the next
+/// in its row but where `gap` parts them after every third, largest first and otherwise in the order of the
+/// rows and along them.
+std::vector<std::pair<double, KvGePoint2d>> TouchingCircles(int rows, int perRow, double rowStep, double gap)
+{
+    std::vector<std::pair<double, KvGePoint2d>> circles;
+    for (int row = 0; row < rows; ++row) {
+        double x = 0.0;
+        for (int circle = 0; circle < perRow; ++circle) {
+            const double radius = 2.0 + (circle * 5 + row * 3) % 7 * 0.5;
+            x += circle == 0 ? 0.0 : circles.back().first + radius + (circle % 3 == 0 ? gap : 0.0);
+            circles.push_back({radius, {x, row * rowStep}});
+        }
+    }
+    std::ranges::stable_sort(circles, std::ranges::greater(), &std::pair<double, KvGePoint2d>::first);
+    return circles;
+}
+
+/// Unites the circles with the region one by one, each as an overlay of all gives it, and where
+/// `holesEveryFourth` cuts a hole of half the radius in every fourth; stops at the first fatal failure.
+void UniteByRadius(KvDbRegion& region, const std::vector<std::pair<double, KvGePoint2d>>& circles,
+                   bool holesEveryFourth)
+{
+    for (std::size_t circle = 0; circle < circles.size(); ++circle) {
+        const auto& [radius, centre] = circles[circle];
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(centre.x, centre.y, radius, circle % 3)));
+        if (holesEveryFourth && circle % 4 == 3)
+            ExpectAsWholeOverlay(region, kBoolSubtract, Region(Circle(centre.x, centre.y, radius / 2)));
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
 TEST(RegionOrder, RowsOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesThem)
 {
     // Rows of circles, each touching the next, come in the order of their radii, so that the faces of each
@@ -1097,27 +1130,10 @@ TEST(RegionOrder, RowsOfTouchingCirclesChangeAtEachUnionAsAnOverlayOfAllChangesT
     // and touching; a strip across the rows cuts them at last.
     for (const double gap : {10.0, 1.5e-3, 1e-4, 0.0}) {
         SCOPED_TRACE(testing::Message() << "gap " << gap);
-        constexpr int kRows = 3;
-        constexpr int kPerRow = 8;
-        std::vector<std::pair<double, KvGePoint2d>> circles;
-        for (int row = 0; row < kRows; ++row) {
-            double x = 0.0;
-            for (int circle = 0; circle < kPerRow; ++circle) {
-                const double radius = 2.0 + (circle * 5 + row * 3) % 7 * 0.5;
-                x += circle == 0 ? 0.0 : circles.back().first + radius;
-                circles.push_back({radius, {x, row * (2 * 5.0 + gap)}});
-            }
-        }
-        std::ranges::stable_sort(circles, std::ranges::greater(), &std::pair<double, KvGePoint2d>::first);
         KvDbRegion region;
-        for (std::size_t circle = 0; circle < circles.size(); ++circle) {
-            const auto& [radius, centre] = circles[circle];
-            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(centre.x, centre.y, radius, circle % 3)));
-            if (circle % 4 == 3)
-                ExpectAsWholeOverlay(region, kBoolSubtract, Region(Circle(centre.x, centre.y, radius / 2)));
-            if (HasFatalFailure())
-                return;
-        }
+        UniteByRadius(region, TouchingCircles(3, 8, 2 * 5.0 + gap, 0.0), true);
+        if (HasFatalFailure())
+            return;
         ExpectAsWholeOverlay(region, kBoolSubtract, Region(Box(10, -10, 12, 40)));
         ExpectAsWholeOverlay(region, kBoolIntersect, Region(Box(-10, -10, 60, 12)));
     }
@@ -1132,21 +1148,10 @@ TEST(RegionOrder, StretchesOfARowOfTouchingCirclesChangeAtEachUnionAsAnOverlayOf
     for (const double gap : {1.0, 1.5e-3, 1e-4, 0.0}) {
         SCOPED_TRACE(testing::Message() << "gap " << gap);
         constexpr int kCircles = 24;
-        std::vector<std::pair<double, KvGePoint2d>> circles;
-        double x = 0.0;
-        for (int circle = 0; circle < kCircles; ++circle) {
-            const double radius = 2.0 + (circle * 5) % 7 * 0.5;
-            x += circle == 0 ? 0.0 : circles.back().first + radius + (circle % 3 == 0 ? gap : 0.0);
-            circles.push_back({radius, {x, 0.0}});
-        }
-        std::ranges::stable_sort(circles, std::ranges::greater(), &std::pair<double, KvGePoint2d>::first);
         KvDbRegion region;
-        for (std::size_t circle = 0; circle < circles.size(); ++circle) {
-            const auto& [radius, centre] = circles[circle];
-            ExpectAsWholeOverlay(region, kBoolUnite, Region(Circle(centre.x, centre.y, radius, circle % 3)));
-            if (HasFatalFailure())
-                return;
-        }
+        UniteByRadius(region, TouchingCircles(1, kCircles, 0.0, gap), false);
+        if (HasFatalFailure())
+            return;
         for (int square = 0; square < 12; ++square) {
             ExpectAsWholeOverlay(region, kBoolUnite, Region(SizedBox(10.0 * square, -40, 5, 5)));
             if (HasFatalFailure())

@@ -65,7 +65,9 @@ std::vector<int> SpokesFinding(const AngleCells& cells, int number, const std::v
     return finding;
 }
 
-/// The spokes from `first` on whose search does not find the chord of `number`, itself or the next spoke.
+/// The spokes from `first` on whose search does not find the chord of `number`, itself or the next spoke. The
+/// next spoke lies far beyond the reach, so finding it pins the layout of the cells, eight spokes to a cell,
+/// rather than what a search promises.
 std::vector<int> SpokesMissing(const AngleCells& cells, int number, int first)
 {
     std::vector<int> missing;
@@ -179,6 +181,19 @@ TEST(AngleCells, ChordsKeptAsideOrInACellStayFoundWhenAnotherThereIsMovedAway)
     EXPECT_EQ(SpokesFinding(cells, firstAside, {0, quarter, half}), std::vector<int>({half}));
     EXPECT_EQ(SpokesFinding(cells, 1, {0, quarter}), std::vector<int>({quarter}));
     EXPECT_EQ(SpokesMissing(cells, secondAside, 2), std::vector<int>());
+}
+
+TEST(AngleCells, ChordsLeftInACellStayFoundWhenThoseThatTookTheirPlacesThereAreMovedAway)
+{
+    // Eight cells; spokes 0 to 7, and 8 where its angle reaches back, share the one from angle 0 on. Moving
+    // spoke 1 out gives its place to the last there, which then moves out too, and so does spoke 7.
+    AngleCells cells(SpokesAnd({}), KvGePoint2d(0.0, 0.0), kReach);
+    for (const int spoke : {1, 8, 7}) {
+        const KvGeLineSeg2d across = Spoke(spoke + kSpokes / 2);
+        cells.move(spoke, across.startPoint(), across.endPoint());
+    }
+    for (const int spoke : {0, 2, 3, 4, 5, 6})
+        EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
 }
 
 TEST(AngleCells, AChordWhoseEndIsNotAFinitePointFindsAndIsFoundByEveryChord)
