@@ -342,11 +342,12 @@ private:
 class NearPartCopier
 {
 public:
-    /// Copies into `copy` from a body whose stores of vertices and half-edges have `vertexPlaces` and
-    /// `edgePlaces` places.
-    NearPartCopier(const FarParts& far, std::size_t vertexPlaces, std::size_t edgePlaces, Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts(vertexPlaces)),
-          m_vertexCopies(m_kept.vertices.size(), vertexPlaces), m_edgeCopies(m_kept.edgeCount, edgePlaces)
+    /// Copies into `copy` from a body whose store of vertices is `vertices`, and whose store of half-edges
+    /// has `edgePlaces` places.
+    NearPartCopier(const FarParts& far, const PartStore<Vertex>& vertices, std::size_t edgePlaces,
+                   Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts(vertices)),
+          m_vertexCopies(m_kept.vertices.size(), vertices.size()), m_edgeCopies(m_kept.edgeCount, edgePlaces)
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -389,8 +390,8 @@ private:
         std::size_t edgeCount = 0;
     };
 
-    /// The parts kept of a body whose store of vertices has `vertexPlaces` places.
-    KeptParts keptParts(std::size_t vertexPlaces) const
+    /// The parts kept of a body whose store of vertices is `store`.
+    KeptParts keptParts(const PartStore<Vertex>& store) const
     {
         KeptParts kept;
         for (const Face* face : m_far.nearFaces) {
@@ -399,7 +400,7 @@ private:
                 ++kept.edgeCount;
             });
         }
-        sortOnceByIndex(kept.vertices, vertexPlaces);
+        sortOnceByIndex(kept.vertices, store);
         return kept;
     }
 
@@ -480,7 +481,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Topology& stores = Topology::of(body);
     copy.widenTolerance(stores.tolerance());
     if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, stores.vertices().size(), stores.storedEdgeCount(), copy).run())
+        !NearPartCopier(far, stores.vertices(), stores.storedEdgeCount(), copy).run())
         return {};
     return near;
 }

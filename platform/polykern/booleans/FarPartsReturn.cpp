@@ -232,7 +232,7 @@ private:
             for (Vertex* vertex = first; vertex; vertex = vertex->next())
                 Topology::clearFlags(vertex);
         }
-        sortOnceByIndex(near, m_topology.vertices().size());
+        sortOnceByIndex(near, m_topology.vertices());
         for (auto index = std::ssize(near) - 1; index >= 0; --index)
             m_topology.release(near[index]);
     }

@@ -213,29 +213,28 @@ testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& prob
 }
 
 // The vertices that the far parts' copy and return gather, each once for every half-edge from it and in the
-// order of the faces, come out by index and each once, whether they are sorted or read from a table of the
-// whole store: few of a large store, most of it, and all of it.
+// order of the faces, come out by index and each once, whether they are sorted or marked in a table of the
+// whole store: few of a large store, some over several words of the table, most of it, and all of it.
 TEST(FarGroups, TheVerticesGatheredComeOutOnceEachByIndex)
 {
     const Body body = Slab(kLength, kWidth, kThickness);
+    Topology& topology = Topology::of(body);
+    constexpr int kPlaces = 300;
+    for (auto place = static_cast<int>(topology.vertices().size()); place < kPlaces; ++place)
+        topology.addVertex({static_cast<double>(place), 0.0, 0.0});
     std::vector<const Vertex*> all;
     for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
         all.push_back(vertex);
-    const std::size_t places = Topology::of(body).vertices().size();
-    ASSERT_EQ(places, all.size());
+    ASSERT_EQ(all.size(), std::size_t{kPlaces});
     std::mt19937 random(7);
-    for (const std::size_t kept : {std::size_t{1}, std::size_t{2}, all.size() - 1, all.size()}) {
+    for (const std::size_t kept : {1, 2, 3, 150, kPlaces - 1, kPlaces}) {
         SCOPED_TRACE(kept);
         std::vector<const Vertex*> gathered;
         for (int time = 0; time < 3; ++time)
             gathered.insert(gathered.end(), all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept));
         std::shuffle(gathered.begin(), gathered.end(), random);
-        for (const std::size_t storeSize : {places, 100 * places}) {
-            std::vector<const Vertex*> sorted = gathered;
-            sortOnceByIndex(sorted, storeSize);
-            EXPECT_EQ(sorted, std::vector(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept)))
-                << storeSize;
-        }
+        sortOnceByIndex(gathered, std::as_const(topology.vertices()));
+        EXPECT_EQ(gathered, std::vector(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept)));
     }
 }
 
