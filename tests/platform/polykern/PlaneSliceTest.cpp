@@ -73,17 +73,36 @@ TEST(SliceOfBox, HoldsNothingWhereTheBoxLiesBeyondReach)
 
 TEST(SliceOfBox, InATurnedFrameTakesTheBoxWhereItsCornersLieInTheWorld)
 {
-    // Turned by 30 degrees about z: the cube's middle square lies turned too.
+    // Turned by 30 degrees about z: the cube's sections lie turned too.
     const double cosine = std::sqrt(3.0) / 2.0;
     const double sine = 0.5;
     const BoxFrame turned{{{cosine, sine, 0.0}, {-sine, cosine, 0.0}, {0.0, 0.0, 1.0}}};
-    std::vector<Point3d> square;
-    for (const Vector3d& place : {Vector3d(0, 0, 1), Vector3d(2, 0, 1), Vector3d(2, 2, 1), Vector3d(0, 2, 1)})
-        square.push_back(turned.pointAt(place));
-    const Plane plane({0.0, 0.0, 1.0}, {0.0, 0.0, 1.0});
-    const PlaneFrame frame(plane, {1.0, 2.0, 1.0});
-    ExpectNear(sliceOf(CubeOfTwo(), turned, plane, frame, 0.25), FlatBoxRound(square, frame),
-               "turned about z");
+    const auto turnedPoints = [&](const std::vector<Vector3d>& places) {
+        std::vector<Point3d> points;
+        for (const Vector3d& place : places)
+            points.push_back(turned.pointAt(place));
+        return points;
+    };
+    const Point3d middle = turned.pointAt({1.0, 1.0, 1.0});
+    // Square to the turned cube's diagonal, so that the heights of its corners depend on the turn.
+    const Vector3d diagonal = (middle - Point3d()).normalize();
+    const struct
+    {
+        const char* name;
+        Plane plane;
+        double reach;
+        std::vector<Point3d> bounds;
+    } cases[] = {
+        {"level through the middle", Plane({0.0, 0.0, 1.0}, {0.0, 0.0, 1.0}), 0.25,
+         turnedPoints({{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}})},
+        {"aslant through the middle, square to the turned diagonal", Plane(middle, diagonal), 0.0,
+         turnedPoints({{2, 1, 0}, {2, 0, 1}, {1, 0, 2}, {0, 1, 2}, {0, 2, 1}, {1, 2, 0}})},
+    };
+    for (const auto& c : cases) {
+        const PlaneFrame frame(c.plane, {1.0, 2.0, 1.0});
+        ExpectNear(sliceOf(CubeOfTwo(), turned, c.plane, frame, c.reach), FlatBoxRound(c.bounds, frame),
+                   c.name);
+    }
 }
 
 } // namespace
