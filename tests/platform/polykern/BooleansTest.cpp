@@ -583,15 +583,6 @@ TEST(Booleans, ColoursSurviveTheBodysBeforeTheTools)
     EXPECT_NEAR(coloured[0]->vector().length(), colouredLength, 1e-9);
 }
 
-/// The loop of each face in order.
-std::vector<std::vector<LoopCorner>> LoopsInOrder(const Body& body)
-{
-    std::vector<std::vector<LoopCorner>> loops;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        loops.push_back(LoopOf(*face));
-    return loops;
-}
-
 TEST(Booleans, AResultThatItsChecksRefuseOrLoopsSortedByFaceComeOutAsGeometrySays)
 {
     // A result turned inside out gives way to the next tolerance; loops sorted by face where they need not

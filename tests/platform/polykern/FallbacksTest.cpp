@@ -15,15 +15,6 @@ constexpr double kBarVolume = (2000.0 * 200.0 - 40 * 20.0 * 20.0) * 100.0;
 constexpr int kBarFaces = 166;
 constexpr int kBarVertices = 2 * (4 + 40 * 4);
 
-/// The loop of each face, in the order of the faces.
-std::vector<std::vector<LoopCorner>> FaceLoops(const Body& body)
-{
-    std::vector<std::vector<LoopCorner>> loops;
-    for (const Face* face = body.faceList(); face; face = face->next())
-        loops.push_back(LoopOf(*face));
-    return loops;
-}
-
 TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
 {
     // A notch cut into the bar's plain side takes 4 faces and 8 corners; a pocket 20 square and 50 deep in
@@ -59,7 +50,7 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
         EXPECT_EQ(bar.vertexCount(), kBarVertices + 8);
         EXPECT_EQ(EulerCharacteristic(bar), 2);
         EXPECT_TRUE(HasNearFacesIndex(bar));
-        EXPECT_TRUE(FaceLoops(bar) == FaceLoops(quick));
+        EXPECT_TRUE(LoopsInOrder(bar) == LoopsInOrder(quick));
     }
 }
 

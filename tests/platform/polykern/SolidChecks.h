@@ -51,6 +51,15 @@ inline std::vector<LoopCorner> LoopOf(const Face& face)
     return corners;
 }
 
+/// The loop of each face of `body`, in the order of its faces.
+inline std::vector<std::vector<LoopCorner>> LoopsInOrder(const Body& body)
+{
+    std::vector<std::vector<LoopCorner>> loops;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        loops.push_back(LoopOf(*face));
+    return loops;
+}
+
 /// Each face with its loop.
 using LoopsOfFaces = std::vector<std::pair<const Face*, std::vector<LoopCorner>>>;
 
