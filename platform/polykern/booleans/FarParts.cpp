@@ -26,10 +26,6 @@ constexpr double kClearanceFactor = 1e6;
 /// The same, in the tolerance of either body, where a boolean has widened it.
 constexpr double kBodyToleranceClearanceFactor = 1000.0;
 
-/// Where the faces sought are fewer than one in so many of the body's, they are gathered and sorted rather
-/// than found among all.
-constexpr std::size_t kFewFacesShare = 16;
-
 /// How much wider than the clearance the search for the groups near a box looks, for the rounding of the
 /// box widened by it.
 constexpr double kSearchRoomShare = 1e-9;
@@ -259,38 +255,22 @@ private:
     }
 
     /// The faces that are not far, by index in order: those of the groups that are not far, and those in
-    /// no group, of which the faces with holes only where `withHoles`. Where they are few, they are gathered
-    /// and sorted; otherwise every face is looked at.
+    /// no group, of which the faces with holes only where `withHoles`. The faces in no group are listed in
+    /// their order, so only those of the groups that stay are sorted, and the two merged.
     std::vector<int> facesNotFar(bool withHoles) const
     {
-        std::size_t count = m_groups.otherFaces.size();
-        for (const int group : m_staying)
-            count += m_groups.facesOf(m_groups.groups[group]).size();
-        const auto isTaken = [&](int face) {
-            const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
-            if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
-                return withHoles;
-            return group.kind == FarGroups::FaceGroup::Kind::none || !m_far.isFarGroup[group.group];
-        };
         std::vector<int> faces;
-        const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
-        if (count * kFewFacesShare >= static_cast<std::size_t>(faceCount)) {
-            for (int face = 0; face < faceCount; ++face) {
-                if (isTaken(face))
-                    faces.push_back(face);
-            }
-            return faces;
-        }
-        faces.reserve(count);
         for (const Face* face : m_groups.otherFaces) {
-            if (isTaken(Topology::indexOf(face)))
+            if (withHoles || !m_far.hasHoles(face))
                 faces.push_back(Topology::indexOf(face));
         }
+        const auto others = static_cast<std::ptrdiff_t>(faces.size());
         for (const int group : m_staying) {
             for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
                 faces.push_back(Topology::indexOf(face));
         }
-        std::sort(faces.begin(), faces.end());
+        std::sort(faces.begin() + others, faces.end());
+        std::inplace_merge(faces.begin(), faces.begin() + others, faces.end());
         return faces;
     }
 
