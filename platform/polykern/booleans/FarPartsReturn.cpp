@@ -212,6 +212,8 @@ private:
     void releaseNearParts()
     {
         std::vector<Vertex*> near;
+        // About one for each half-edge of the near faces, which the result has some more of.
+        near.reserve(m_resultTopology.storedEdgeCount());
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
