@@ -18,6 +18,10 @@
 namespace Polykern {
 namespace {
 
+/// Where the faces of the groups that stay near are fewer than one in so many of the body's, they are
+/// gathered and sorted rather than found among all.
+constexpr std::size_t kFewFacesShare = 16;
+
 /// How far a far part must stay from the tool's box, in flush tolerances: about 10 mm, some eight times the
 /// widest gap that the coarsest attempt of a boolean welds (128 times its tolerance of 1,000 flush
 /// tolerances).
@@ -25,10 +29,6 @@ constexpr double kClearanceFactor = 1e6;
 
 /// The same, in the tolerance of either body, where a boolean has widened it.
 constexpr double kBodyToleranceClearanceFactor = 1000.0;
-
-/// Where the faces sought are fewer than one in so many of the body's, they are gathered and sorted rather
-/// than found among all.
-constexpr std::size_t kFewFacesShare = 16;
 
 /// How much wider than the clearance the search for the groups near a box looks, for the rounding of the
 /// box widened by it.
@@ -259,39 +259,46 @@ private:
     }
 
     /// The faces that are not far, by index in order: those of the groups that are not far, and those in
-    /// no group, of which the faces with holes only where `withHoles`. Where they are few, they are gathered
-    /// and sorted; otherwise every face is looked at.
+    /// no group, of which the faces with holes only where `withHoles`. The faces in no group are listed in
+    /// their order, so where the groups that stay have few faces, only theirs are sorted, and the two merged;
+    /// otherwise every face is looked at.
     std::vector<int> facesNotFar(bool withHoles) const
     {
-        std::size_t count = m_groups.otherFaces.size();
+        std::size_t stayingCount = 0;
         for (const int group : m_staying)
-            count += m_groups.facesOf(m_groups.groups[group]).size();
-        const auto isTaken = [&](int face) {
-            const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
-            if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
-                return withHoles;
-            return group.kind == FarGroups::FaceGroup::Kind::none || !m_far.isFarGroup[group.group];
-        };
-        std::vector<int> faces;
+            stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
         const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
-        if (count * kFewFacesShare >= static_cast<std::size_t>(faceCount)) {
+        std::vector<int> faces;
+        if (stayingCount * kFewFacesShare >= static_cast<std::size_t>(faceCount)) {
             for (int face = 0; face < faceCount; ++face) {
-                if (isTaken(face))
+                if (isNotFar(face, withHoles))
                     faces.push_back(face);
             }
             return faces;
         }
-        faces.reserve(count);
+        faces.reserve(m_groups.otherFaces.size() + stayingCount);
         for (const Face* face : m_groups.otherFaces) {
-            if (isTaken(Topology::indexOf(face)))
+            if (withHoles || !m_far.hasHoles(face))
                 faces.push_back(Topology::indexOf(face));
         }
+        const auto others = static_cast<std::ptrdiff_t>(faces.size());
         for (const int group : m_staying) {
             for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
                 faces.push_back(Topology::indexOf(face));
         }
-        std::sort(faces.begin(), faces.end());
+        std::sort(faces.begin() + others, faces.end());
+        std::inplace_merge(faces.begin(), faces.begin() + others, faces.end());
         return faces;
+    }
+
+    /// Whether the face of index `face` is not far: it is in no group, and has no holes unless `withHoles`,
+    /// or its group is not far.
+    bool isNotFar(int face, bool withHoles) const
+    {
+        const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
+        if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
+            return withHoles;
+        return group.kind == FarGroups::FaceGroup::Kind::none || !m_far.isFarGroup[group.group];
     }
 
     /// The faces in no group and those of the groups that are not far, in their order.

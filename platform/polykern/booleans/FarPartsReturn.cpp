@@ -212,6 +212,8 @@ private:
     void releaseNearParts()
     {
         std::vector<Vertex*> near;
+        // About one for each half-edge of the near faces, which the result has some more of.
+        near.reserve(m_resultTopology.storedEdgeCount());
         // The faces are released last to first, and so are the vertices, so that the lowest places are
         // taken first.
         for (auto index = std::ssize(m_far.nearFaces) - 1; index >= 0; --index) {
@@ -419,8 +421,7 @@ private:
         for (const Face* face : m_copied.faces)
             report.madeFaces.push_back(Topology::indexOf(face));
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
-        for (const std::vector<Edge*>& contours : m_copied.contours)
-            report.loops.newContours.insert(report.loops.newContours.end(), contours.begin(), contours.end());
+        report.loops.newContours = m_copied.contours;
         report.loops.beginsPiece = m_pieces->takeBeginsPiece();
         noteFacesTakingHoles();
     }
@@ -452,12 +453,14 @@ private:
         LoopChanges& loops = report.loops;
         for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
             bridging::Mending& mending = m_mendings[face];
+            const std::span<Edge* const> contours = m_copied.contoursOf(face);
             if (!m_takesHoles[face]) {
-                bridging::bridgeContours(m_topology, m_copied.faces[face], m_copied.contours[face]);
+                m_contours.assign(contours.begin(), contours.end());
+                bridging::bridgeContours(m_topology, m_copied.faces[face], m_contours);
                 loops.facesBridgedAfresh.push_back(m_copied.faces[face]);
                 continue;
             }
-            mending.contours = m_copied.contours[face];
+            mending.contours.assign(contours.begin(), contours.end());
             FarHoleLoops::HeldBy held = m_pieces->heldBy(static_cast<int>(face));
             mending.holes = &held;
             if (m_isUnmendable[face] ||
@@ -479,7 +482,8 @@ private:
     /// Takes the bridges out of a face's contours and its far holes and bridges them all afresh.
     void bridgeAfresh(std::size_t face)
     {
-        std::vector<Edge*> contours = m_copied.contours[face];
+        const std::span<Edge* const> copied = m_copied.contoursOf(face);
+        std::vector<Edge*> contours(copied.begin(), copied.end());
         m_far.forEachHole([&](int number) {
             if (m_pieces->targetOf(number) == static_cast<int>(face))
                 contours.push_back(m_groupHoles[number].hole.first);
@@ -557,7 +561,8 @@ private:
     /// by the holder's number, where they are placed by holder.
     std::vector<int> m_targetOfHole;
     std::vector<int> m_targetOfHolder;
-    UnbridgedCopy m_copied; ///< Of the result.
+    UnbridgedCopy m_copied;        ///< Of the result.
+    std::vector<Edge*> m_contours; ///< Of the copy being bridged afresh.
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
     std::vector<TakenOut> m_takenOut;

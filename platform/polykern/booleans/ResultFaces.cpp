@@ -36,12 +36,16 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
     UnbridgedCopy copy;
     copy.faces.reserve(body.faceCount());
     copy.contours.reserve(body.faceCount());
+    copy.contourStarts.reserve(body.faceCount() + 1);
+    std::vector<Edge*> contours; // of the face being copied
     for (const Face* face = body.faceList(); face; face = face->next()) {
         Face* faceCopy = topology.addFace(face->plane(), face->color(), face->surface());
         copy.faces.push_back(faceCopy);
-        copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied,
-                     copy.contours.emplace_back());
+        copy.contourStarts.push_back(copy.contours.size());
+        copyContours(topology, *face, faceCopy, isAny, vertexOf, edgeCopies, copied, contours);
+        copy.contours.insert(copy.contours.end(), contours.begin(), contours.end());
     }
+    copy.contourStarts.push_back(copy.contours.size());
     const auto copyOf = [&](const Edge* edge) { return edgeCopies[Topology::indexOf(edge)]; };
     for (const Edge* edge : copied) {
         if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))

@@ -508,8 +508,17 @@ std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face);
 /// The faces of a body copied into another's stores, each with its contours but without its bridges.
 struct UnbridgedCopy
 {
-    std::vector<Face*> faces;                 ///< In the order of the body's.
-    std::vector<std::vector<Edge*>> contours; ///< Of each face, a half-edge of each.
+    std::vector<Face*> faces; ///< In the order of the body's.
+    /// A half-edge of each contour, face by face: those of the face at `n` in `faces` from `contourStarts[n]`
+    /// to `contourStarts[n + 1]`. Kept in one table, so that copying many faces allocates nothing for each.
+    std::vector<Edge*> contours;
+    std::vector<std::size_t> contourStarts;
+
+    std::span<Edge* const> contoursOf(std::size_t face) const
+    {
+        return std::span(contours).subspan(contourStarts[face],
+                                           contourStarts[face + 1] - contourStarts[face]);
+    }
 };
 
 /// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
