@@ -115,9 +115,11 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         return CombineWhole(first, notes, filing, operation, second);
     FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
+    const std::optional<std::vector<std::size_t>> lookedAt = FacesToLookAt(filing, first.size(), reach);
+    if (AreMostLoopsWhenCrowded(first, notes, lookedAt))
+        return CombineWhole(first, notes, filing, operation, second);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near =
-        NearFacesOf(first, notes, second, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
+    const std::vector<NearFace> near = NearFacesOf(first, notes, second, reach, lookedAt, orbiting);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
         return CombineWhole(first, notes, filing, operation, second);
     ShowLoopsGoingThrough(first, notes, near, steps);
