@@ -269,6 +269,9 @@ public:
         /// each time the faces moved soon after they were filed.
         std::size_t calm = 0;
         std::size_t calmNeeded = 64;
+        /// Whether the last union overlaid the whole region, so that no face has been asked yet whether it
+        /// stays out of the next overlay, which costs an overlay of each that comes out otherwise.
+        bool overlaidWhole = false;
         /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
         /// of the region until either overlays the whole region.
         std::shared_ptr<BatchOverlays> batchOverlays;

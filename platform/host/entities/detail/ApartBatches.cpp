@@ -129,6 +129,7 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     Batches batches;
     for (const std::vector<std::size_t>& group : groups) {
         batches.faces.emplace_back();
+        batches.faces.back().reserve(group.size());
         for (const std::size_t member : group) {
             if (member == first.size()) {
                 batches.secondsBatch = batches.faces.size() - 1;
@@ -172,6 +173,21 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
     return faces;
 }
 
+/// The faces in the order of their places, those at one place in their order: the places are sorted alone,
+/// as moving them is cheaper than moving the faces.
+Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
+{
+    std::vector<std::size_t> order(placed.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(
+        order, [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
+    Faces faces;
+    faces.reserve(placed.size());
+    for (const std::size_t face : order)
+        faces.push_back(std::move(placed[face].face));
+    return faces;
+}
+
 } // namespace
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
@@ -196,13 +212,7 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
             return std::nullopt;
         std::ranges::move(*made, std::back_inserter(all));
     }
-    std::ranges::stable_sort(all, {}, &PlacedFace::place);
-
-    Faces faces;
-    faces.reserve(all.size());
-    for (PlacedFace& face : all)
-        faces.push_back(std::move(face.face));
-    return faces;
+    return InOrderOfPlaces(all);
 }
 
 } // namespace Near

@@ -10,7 +10,7 @@ namespace {
 
 /// How many overlays of the whole region an overlay of a batch is kept for after the one that last asked for
 /// it: orbits of a few steps come round within them.
-constexpr std::uint64_t kWholeOverlaysKept = 8;
+constexpr std::uint64_t kWholeOverlaysKept = 16;
 
 void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
 {
@@ -103,7 +103,8 @@ OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& fac
 
 void StartWholeOverlay(BatchOverlays& overlays)
 {
-    // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the n+8-th.
+    // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the
+    // n+16-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
         return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.wholeOverlays;
     });

@@ -62,7 +62,7 @@ OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& fac
                KvDb::BoolOperType operation);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
-/// last eight asked for.
+/// last sixteen asked for.
 void StartWholeOverlay(BatchOverlays& overlays);
 
 } // namespace Near

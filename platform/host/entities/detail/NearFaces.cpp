@@ -151,17 +151,37 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
     return near;
 }
 
-bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
+namespace {
+
+/// `AreMostLoops` of near faces that hold `nearLoops` loops in all; the more, the likelier.
+bool AreMostOf(const Faces& first, std::size_t nearLoops)
 {
     constexpr std::size_t kLeastLoops = 16;
     if (first.size() < kLeastLoops / 2)
         return false;
     // Every face has a loop, so the loops of all need counting only where the near ones are many.
-    const std::size_t nearLoops = LoopCountOf(near);
     if (2 * nearLoops <= first.size())
         return false;
     const std::size_t allLoops = LoopCountOf(first);
     return allLoops >= kLeastLoops && 2 * nearLoops > allLoops;
+}
+
+} // namespace
+
+bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
+{
+    return AreMostOf(first, LoopCountOf(near));
+}
+
+bool AreMostLoopsWhenCrowded(const Faces& first, const std::vector<FaceNote>& notes,
+                             const std::optional<std::vector<std::size_t>>& lookedAt)
+{
+    // A crowded face goes through with its outline at least, so their count is no more than the near loops.
+    const auto isCrowded = [&](std::size_t face) { return notes[face].isCrowded; };
+    const std::size_t crowded =
+        lookedAt ? static_cast<std::size_t>(std::ranges::count_if(*lookedAt, isCrowded))
+                 : static_cast<std::size_t>(std::ranges::count_if(notes, &FaceNote::isCrowded));
+    return AreMostOf(first, crowded);
 }
 
 } // namespace Near

@@ -29,4 +29,10 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
 /// little more than overlaying them, and less than failing to. In a small region either costs little.
 bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near);
 
+/// Whether the crowded faces among those looked at, `lookedAt` as for `NearFacesOf`, are already most
+/// loops as `AreMostLoops` counts them: every such face goes through the overlay, so the near faces are
+/// then most loops whatever the others do, and the region is overlaid whole without asking them.
+bool AreMostLoopsWhenCrowded(const Faces& first, const std::vector<FaceNote>& notes,
+                             const std::optional<std::vector<std::size_t>>& lookedAt);
+
 } // namespace Near

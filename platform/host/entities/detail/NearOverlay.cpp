@@ -9,6 +9,8 @@
 #include "SettledLoops.h"
 #include "ShortOverlay.h"
 
+#include <utility>
+
 namespace {
 
 using namespace Near;
@@ -40,6 +42,7 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
     first = std::move(*whole);
     notes = std::move(fresh);
     DropFiling(filing);
+    filing.overlaidWhole = true;
     return true;
 }
 
@@ -102,6 +105,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
                  FaceFiling& filing, KvDb::BoolOperType operation, const Faces& second)
 {
     std::uint64_t& steps = filing.steps;
+    const bool followsWholeOverlay = std::exchange(filing.overlaidWhole, false);
     if (notes.size() != first.size()) {
         notes = NotesOf(first);
         DropFiling(filing);
@@ -115,9 +119,11 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         return CombineWhole(first, notes, filing, operation, second);
     FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
+    const std::optional<std::vector<std::size_t>> lookedAt = FacesToLookAt(filing, first.size(), reach);
+    if (followsWholeOverlay && AreMostLoopsWhenCrowded(first, notes, lookedAt))
+        return CombineWhole(first, notes, filing, operation, second);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near =
-        NearFacesOf(first, notes, second, reach, FacesToLookAt(filing, first.size(), reach), orbiting);
+    const std::vector<NearFace> near = NearFacesOf(first, notes, second, reach, lookedAt, orbiting);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
         return CombineWhole(first, notes, filing, operation, second);
     ShowLoopsGoingThrough(first, notes, near, steps);
