@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KvGeLines.h"
+#include "model/detail/SegmentBoxes.h"
 
 #include <cstddef>
 #include <functional>
@@ -23,6 +24,12 @@ KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords);
 /// first `most` comes up, after those: a caller may then find its answer in another way.
 bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
                              double reach, std::size_t most,
+                             const std::function<bool(int earlier, int later)>& visit);
+
+/// The same, but calls `visit` only with the pairs whose `boxes`, by chord, meet; the others still count
+/// towards the first `most`.
+bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const std::vector<SegmentBox>& boxes,
+                             const KvGePoint2d& middle, double reach, std::size_t most,
                              const std::function<bool(int earlier, int later)>& visit);
 
 /// The pairs that `ForEachChordPairByAngle` hands over, or none where it answers false.
