@@ -249,12 +249,14 @@ public:
     }
 
     /// The pairs (earlier, later) of chords of which one is seen over a wide arc and the other reaches
-    /// within its circle, or whose pieces are seen at angles that meet, each once, in their order.
-    std::vector<std::pair<int, int>> pairs(const Split& split, double reach) const
+    /// within its circle, or whose pieces are seen at angles that meet, each once, in their order; none
+    /// where more than `most` of them, each as often as it is found, come up.
+    std::optional<std::vector<std::pair<int, int>>> pairs(const Split& split, double reach,
+                                                          std::size_t most) const
     {
         std::vector<std::pair<int, int>> pairs;
         const auto addPair = [&](int one, int other) {
-            if (one != other)
+            if (one != other && pairs.size() <= most)
                 pairs.emplace_back(std::min(one, other), std::max(one, other));
         };
         for (const int round : m_round) {
@@ -274,6 +276,8 @@ public:
                 addPair(earlier.chord, arc.chord);
             open.push_back(arc);
         }
+        if (pairs.size() > most)
+            return std::nullopt;
         return WithoutRepeats(pairs, static_cast<int>(m_isWide.size()));
     }
 
@@ -295,17 +299,27 @@ private:
 };
 
 /// Calls `pair` with the pairs of `chords`, seen as `sights`, that they give split by `split`, in their
-/// order; and stops where it answers false.
+/// order; and stops where it answers false. Answers false, before any pair, where more than `most` come up,
+/// each as often as it is found.
 template <typename Pair>
-void ForEachPairOfSplitFan(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-                           const KvGePoint2d& middle, const Split& split, double reach, const Pair& pair)
+bool ForEachPairOfSplitFan(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
+                           const KvGePoint2d& middle, const Split& split, double reach, std::size_t most,
+                           const Pair& pair)
 {
     const SplitFan fan(chords, sights, middle, split, reach);
-    for (const auto& [earlier, later] : fan.pairs(split, reach)) {
+    const std::optional<std::vector<std::pair<int, int>>> pairs = fan.pairs(split, reach, most);
+    if (!pairs)
+        return false;
+    for (const auto& [earlier, later] : *pairs) {
         if (!pair(earlier, later))
-            return;
+            break;
     }
+    return true;
 }
+
+/// A split fan may find each pair more than once; it gives up where it finds more than this many times as
+/// many as may be handed over, so that what it keeps stays in proportion to that.
+constexpr std::size_t kMostFoundForEachHandedOver = 4;
 
 /// Calls `visit` with the pairs that `ForEachChordPairByAngle` hands over for which `keeps` holds.
 template <typename Keeps>
@@ -328,8 +342,12 @@ bool ForEachKeptPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGe
     if (!std::ranges::all_of(sights, &ChordSight::isFinite))
         return false;
     if (const std::optional<Split> split = SplitOf(chords, sights, middle, reach)) {
-        ForEachPairOfSplitFan(chords, sights, middle, *split, reach, handOver);
-        return isWithinMost;
+        const std::size_t mostFound =
+            most > std::numeric_limits<std::size_t>::max() / kMostFoundForEachHandedOver
+                ? std::numeric_limits<std::size_t>::max()
+                : kMostFoundForEachHandedOver * most;
+        return ForEachPairOfSplitFan(chords, sights, middle, *split, reach, mostFound, handOver) &&
+               isWithinMost;
     }
     Fan(sights).forEachPair(static_cast<int>(chords.size()), handOver);
     return isWithinMost;

@@ -21,7 +21,8 @@ KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords);
 /// that only those that come near each other, and those that pass close by it, are paired: where long chords
 /// fan out, far fewer than those whose boxes meet. Every pair that comes within `reach` is among them.
 /// Answers false where a chord's end is not a finite point, before any pair, or where a pair beyond the
-/// first `most` comes up, after those: a caller may then find its answer in another way.
+/// first `most` comes up, after those or, where chords seen over wide arcs are split, perhaps before any: a
+/// caller may then find its answer in another way.
 bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
                              double reach, std::size_t most,
                              const std::function<bool(int earlier, int later)>& visit);

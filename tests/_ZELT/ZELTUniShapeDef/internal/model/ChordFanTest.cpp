@@ -130,6 +130,7 @@ TEST(ChordPairsByAngle, NoneBeyondTheMostOrWithAnEndNotFinite)
     EXPECT_FALSE(ChordPairsByAngle(overlapping, KvGePoint2d(0.0, 0.0), kReach, 44));
     overlapping[3] = Chord(std::nan(""), 0.0, 1.0, 1.0);
     EXPECT_FALSE(ChordPairsByAngle(overlapping, KvGePoint2d(0.0, 0.0), kReach, kNoLimit));
+    EXPECT_FALSE(ChordPairsByAngle(SpokesCrossedThroughTheMiddle(256), KvGePoint2d(0.0, 0.0), kReach, 100));
 }
 
 } // namespace
