@@ -43,6 +43,10 @@ public:
         }
         for (const int other : m_aside)
             visit(other);
+        if (spansMeetOnce()) {
+            visitFirstMeetings(*span, visit);
+            return;
+        }
         ++m_search;
         for (int step = 0; step < span->cellCount; ++step) {
             for (const int entry : m_cells[cellAt(span->firstCell + step)]) {
@@ -71,6 +75,25 @@ private:
     };
 
     std::optional<Span> spanOf(const Chord& chord) const;
+
+    /// Whether two spans always meet in one run of cells, or not at all, as where the turn has at least
+    /// twice as many cells as a span may have.
+    bool spansMeetOnce() const { return 2 * kMostCells <= cellCount(); }
+
+    /// Calls `visit` with each chord in the cells of `span`, once, where spans meet once: at the first
+    /// cell of the span, or at the first cell of its own, which is where the two spans first meet.
+    template <typename Visit>
+    void visitFirstMeetings(const Span& span, const Visit& visit) const
+    {
+        for (const int entry : m_cells[span.firstCell])
+            visit(numberOf(entry));
+        for (int step = 1; step < span.cellCount; ++step) {
+            for (const int entry : m_cells[cellAt(span.firstCell + step)]) {
+                if (stepOf(entry) == 0)
+                    visit(numberOf(entry));
+            }
+        }
+    }
     /// Whether `chord` keeps within half the reach of `filed`.
     bool keepsNear(const Chord& chord, const Chord& filed) const;
     int cellAt(int place) const { return place < cellCount() ? place : place - cellCount(); }
@@ -78,6 +101,7 @@ private:
     /// negative, so the division is done unsigned, which a shift does where the quotient is a power of two.
     static int entryOf(int number, int step) { return number * kMostCells + step; }
     static int numberOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) / kMostCells); }
+    static int stepOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) % kMostCells); }
     int cellCount() const { return static_cast<int>(m_cells.size()); }
 
     void insert(int number, const Chord& chord);

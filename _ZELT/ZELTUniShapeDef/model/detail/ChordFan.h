@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KvGeLines.h"
+#include "model/detail/SegmentBoxes.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,9 +21,16 @@ KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords);
 /// that only those that come near each other, and those that pass close by it, are paired: where long chords
 /// fan out, far fewer than those whose boxes meet. Every pair that comes within `reach` is among them.
 /// Answers false where a chord's end is not a finite point, before any pair, or where a pair beyond the
-/// first `most` comes up, after those: a caller may then find its answer in another way.
+/// first `most` comes up, after those or, where chords seen over wide arcs are split, perhaps before any: a
+/// caller may then find its answer in another way.
 bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
                              double reach, std::size_t most,
+                             const std::function<bool(int earlier, int later)>& visit);
+
+/// The same, but calls `visit` only with the pairs whose `boxes`, by chord, meet; the others still count
+/// towards the first `most`.
+bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const std::vector<SegmentBox>& boxes,
+                             const KvGePoint2d& middle, double reach, std::size_t most,
                              const std::function<bool(int earlier, int later)>& visit);
 
 /// The pairs that `ForEachChordPairByAngle` hands over, or none where it answers false.

@@ -24,6 +24,9 @@ NearChords::NearChords(const std::vector<SegmentBox>& boxes, const std::vector<K
         return;
     }
     m_angles.emplace(std::move(byAngles));
+    m_isWild.resize(boxes.size(), false);
+    for (int number = 0; number < static_cast<int>(boxes.size()); ++number)
+        noteWildness(number, boxes[number]);
 }
 
 } // namespace ZeltShape

@@ -33,6 +33,7 @@ public:
             m_grid->move(number, box);
             return;
         }
+        noteWildness(number, box);
         const KvGeLineSeg2d chord = chordOf();
         m_angles->move(number, chord.startPoint(), chord.endPoint());
     }
@@ -44,20 +45,58 @@ public:
     template <typename Visit>
     void forEachMeeting(int number, const std::vector<SegmentBox>& boxes, const Visit& visit) const
     {
-        const SegmentBox& box = boxes[number];
         if (m_grid) {
-            m_grid->forEachMeeting(box, visit);
+            m_grid->forEachMeeting(boxes[number], visit);
+            return;
+        }
+        forEachMeetingByAngles(number, boxes, visit);
+    }
+
+private:
+    /// Calls `visit` as `forEachMeeting` does, where the chords are filed by their angles. Kept out of line,
+    /// so that a search of the grid is not.
+    template <typename Visit>
+    [[gnu::noinline]] void forEachMeetingByAngles(int number, const std::vector<SegmentBox>& boxes,
+                                                  const Visit& visit) const
+    {
+        // Every box meets a wild one; else one meets it where they overlap or it is wild itself, and where
+        // none is wild, only where they overlap.
+        const SegmentBox& box = boxes[number];
+        if (box.isWild()) {
+            m_angles->forEachNear(number, visit);
+            return;
+        }
+        // A copy, which no visit can change, and so is kept at hand rather than read again for each box.
+        const SegmentBox tried = box;
+        if (m_wildCount == 0) {
+            m_angles->forEachNear(number, [&](int other) {
+                if (boxes[other].overlaps(tried))
+                    visit(other);
+            });
             return;
         }
         m_angles->forEachNear(number, [&](int other) {
-            if (boxes[other].meets(box))
+            const SegmentBox& otherBox = boxes[other];
+            if (otherBox.overlaps(tried) || otherBox.isWild())
                 visit(other);
         });
     }
 
-private:
+    /// Notes whether the box of `number`, filed by angles, is now `box`, for the count of those that are
+    /// wild.
+    void noteWildness(int number, const SegmentBox& box)
+    {
+        const bool isWild = box.isWild();
+        m_wildCount += static_cast<int>(isWild) - static_cast<int>(m_isWild[number]);
+        m_isWild[number] = isWild;
+    }
+
     std::optional<AngleCells> m_angles;
     std::optional<SegmentGrid> m_grid;
+    /// Where the chords are filed by their angles: whether the box of each, as last given, is wild, and how
+    /// many are.
+    std::vector<bool> m_isWild;
+    int m_wildCount = 0;
 };
 
 } // namespace ZeltShape

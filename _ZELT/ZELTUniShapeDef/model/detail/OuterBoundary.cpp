@@ -311,10 +311,9 @@ private:
             chords.reserve(m_corners.size());
             for (int chord = 0; chord < size(); ++chord)
                 chords.push_back(chordOf(chord));
-            const bool isPaired = ForEachChordPairByAngle(
-                chords, MedianStartOf(chords), reach, *most, [&](int earlier, int later) {
-                    return !boxes[earlier].meets(boxes[later]) || tryPair(earlier, later);
-                });
+            const bool isPaired =
+                ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most,
+                                        [&](int earlier, int later) { return tryPair(earlier, later); });
             if (isPaired)
                 return;
             found.clear();

@@ -140,8 +140,12 @@ bool OutlineEdges::anyEdgeAbout(const SegmentBox& box, const Test& test)
             boxes.push_back(BoxOf(edge(index)));
         m_tree.emplace(Grown(std::move(boxes), KvGeContext::gTol.equalPoint()));
     }
-    if (m_tree)
-        return std::ranges::any_of(m_tree->meeting(box), test);
+    if (m_tree) {
+        // In the order in which the tree meets them, and none after the first that passes.
+        bool anyPasses = false;
+        m_tree->forEachMeeting(box, [&](int index) { anyPasses = anyPasses || test(index); });
+        return anyPasses;
+    }
 
     m_triedOneByOne += edgeCount();
     for (int index = 0; index < edgeCount(); ++index) {

@@ -56,6 +56,15 @@ bool Finds(const AngleCells& cells, int number, int other)
     return std::ranges::binary_search(Near(cells, number), other);
 }
 
+/// Whether the search for the chord of `number` finds no chord twice.
+bool FindsEachOnce(const AngleCells& cells, int number)
+{
+    std::vector<int> found;
+    cells.forEachNear(number, [&](int other) { found.push_back(other); });
+    std::ranges::sort(found);
+    return std::ranges::adjacent_find(found) == found.end();
+}
+
 /// Those of `spokes` whose search finds the chord of `number`.
 std::vector<int> SpokesFinding(const AngleCells& cells, int number, const std::vector<int>& spokes)
 {
@@ -194,6 +203,42 @@ TEST(AngleCells, ChordsLeftInACellStayFoundWhenThoseThatTookTheirPlacesThereAreM
     }
     for (const int spoke : {0, 2, 3, 4, 5, 6})
         EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
+}
+
+TEST(AngleCells, AmongManyChordsEachIsFoundOnceAndWhereverItsAnglesReach)
+{
+    // 2,048 spokes at equal angles, eight to a cell, and chords across several cells at radius 50: one
+    // moved across the first spoke, one across the spokes that the moved one crossed, and one across the
+    // half turn, where the cells wrap round.
+    constexpr int kMany = 2048;
+    const auto at = [](double angle, double radius) {
+        return KvGePoint2d(radius * std::cos(angle), radius * std::sin(angle));
+    };
+    const auto angleOf = [](int spoke) { return 2.0 * std::numbers::pi * spoke / kMany; };
+    std::vector<KvGeLineSeg2d> chords;
+    chords.reserve(kMany + 3);
+    for (int spoke = 0; spoke < kMany; ++spoke)
+        chords.emplace_back(at(angleOf(spoke), 1.0), at(angleOf(spoke), 100.0));
+    const std::vector<std::pair<int, int>> spans{{200, 240}, {210, 240}, {kMany / 2 - 30, kMany / 2 + 30}};
+    for (const auto& [first, last] : spans)
+        chords.emplace_back(at(angleOf(first) + 1e-4, 50.0), at(angleOf(last) - 1e-4, 50.0));
+    AngleCells cells(chords, KvGePoint2d(0.0, 0.0), kReach);
+    const KvGeLineSeg2d moved(at(angleOf(-20) + 1e-4, 50.0), at(angleOf(20) - 1e-4, 50.0));
+    cells.move(kMany, moved.startPoint(), moved.endPoint());
+
+    for (int number = 0; number < kMany + 3; ++number)
+        ASSERT_TRUE(FindsEachOnce(cells, number)) << number;
+    // Each chord across crosses the spokes between its ends.
+    const std::vector<std::pair<int, int>> crossed{{-20, 20}, {210, 240}, {kMany / 2 - 30, kMany / 2 + 30}};
+    for (int chord = 0; chord < 3; ++chord) {
+        for (int spoke = crossed[chord].first + 1; spoke < crossed[chord].second; ++spoke) {
+            const int crossedSpoke = (spoke + kMany) % kMany;
+            EXPECT_TRUE(Finds(cells, crossedSpoke, kMany + chord) &&
+                        Finds(cells, kMany + chord, crossedSpoke))
+                << chord << " " << spoke;
+        }
+    }
+    EXPECT_FALSE(Finds(cells, 200, kMany));
 }
 
 TEST(AngleCells, AChordWhoseEndIsNotAFinitePointFindsAndIsFoundByEveryChord)

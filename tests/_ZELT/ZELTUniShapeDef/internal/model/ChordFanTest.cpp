@@ -81,6 +81,48 @@ TEST(ChordPairsByAngle, ChordsThroughTheMiddleArePairedWithEvery)
     EXPECT_EQ(PairsOf(chords), (Pairs{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}));
 }
 
+/// Sixteen chords that pass close by the middle, at angles apart, from a corner of a spoke of `spokes` to
+/// far beyond the middle on the other side, after `spokes` spokes from 2 to 100 at equal angles.
+std::vector<KvGeLineSeg2d> SpokesCrossedThroughTheMiddle(int spokes)
+{
+    std::vector<KvGeLineSeg2d> chords;
+    chords.reserve(spokes + 16);
+    const auto angleOf = [&](int spoke) { return 2.0 * std::numbers::pi * spoke / spokes; };
+    for (int spoke = 0; spoke < spokes; ++spoke)
+        chords.push_back(Spoke(angleOf(spoke), 2.0, 100.0));
+    for (int through = 0; through < 16; ++through) {
+        const double angle = angleOf(through * spokes / 16);
+        const double across = angle + std::numbers::pi / 2.0;
+        const KvGeVector2d offset(0.001 * std::cos(across), 0.001 * std::sin(across));
+        const KvGePoint2d onSpoke(50.0 * std::cos(angle), 50.0 * std::sin(angle));
+        const KvGePoint2d farSide(-50.0 * std::cos(angle) + offset.x, -50.0 * std::sin(angle) + offset.y);
+        chords.emplace_back(onSpoke, farSide);
+    }
+    return chords;
+}
+
+TEST(ChordPairsByAngle, ManyChordsDrawnInPastTheMiddleArePairedOnlyWithThoseTheyComeNear)
+{
+    // Each chord through the middle starts on a spoke, runs beside the spoke a half turn on, and crosses
+    // every other one near the middle; it comes near no other spoke.
+    constexpr int kSpokes = 256;
+    const Pairs pairs = PairsOf(SpokesCrossedThroughTheMiddle(kSpokes));
+    EXPECT_EQ(std::ranges::adjacent_find(pairs), pairs.end());
+    const auto paired = [&](int earlier, int later) {
+        return std::ranges::binary_search(pairs, std::pair(earlier, later));
+    };
+    for (int through = 0; through < 16; ++through) {
+        const int chord = kSpokes + through;
+        const int spoke = through * kSpokes / 16;
+        EXPECT_TRUE(paired(spoke, chord)) << through;
+        EXPECT_FALSE(paired((spoke + kSpokes / 4) % kSpokes, chord)) << through;
+        int crossed = 0;
+        for (int other = kSpokes; other < kSpokes + 16; ++other)
+            crossed += static_cast<int>(paired(std::min(chord, other), std::max(chord, other)));
+        EXPECT_EQ(crossed, 15) << through;
+    }
+}
+
 TEST(ChordPairsByAngle, NoneBeyondTheMostOrWithAnEndNotFinite)
 {
     std::vector<KvGeLineSeg2d> overlapping(10, Spoke(1.0, 1.0, 2.0));
@@ -88,6 +130,7 @@ TEST(ChordPairsByAngle, NoneBeyondTheMostOrWithAnEndNotFinite)
     EXPECT_FALSE(ChordPairsByAngle(overlapping, KvGePoint2d(0.0, 0.0), kReach, 44));
     overlapping[3] = Chord(std::nan(""), 0.0, 1.0, 1.0);
     EXPECT_FALSE(ChordPairsByAngle(overlapping, KvGePoint2d(0.0, 0.0), kReach, kNoLimit));
+    EXPECT_FALSE(ChordPairsByAngle(SpokesCrossedThroughTheMiddle(256), KvGePoint2d(0.0, 0.0), kReach, 100));
 }
 
 } // namespace
