@@ -578,8 +578,6 @@ private:
 
 std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result)
 {
-    if (result.isEmpty())
-        return std::nullopt; // no face for any hole, and no topology to look for one in
     FarPartsReturn putBack(body, far, result);
     if (!putBack.run())
         return std::nullopt;
