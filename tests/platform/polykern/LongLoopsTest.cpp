@@ -520,10 +520,15 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
         SCOPED_TRACE(c.name);
         Body bar = DeeplyNotchedBar();
         ASSERT_TRUE(IsSolid(bar, kNotchedArea * kHeight, kNotchedFaces));
+        Body again = bar;
         bar -= c.tool;
         EXPECT_TRUE(IsSolid(bar, kNotchedArea * kHeight - c.volume, c.faces));
         EXPECT_EQ(EulerCharacteristic(bar), 2);
         EXPECT_TRUE(HasNearFacesIndex(bar));
+        // Where the crossings nearest the box are taken for ones that can't be told from the next, the
+        // planes are combined again with every crossing, and come out the same.
+        EXPECT_TRUE(TakesFallback(faults::Fallback::nearestCrossings, [&] { again -= c.tool; }));
+        EXPECT_TRUE(LoopsInOrder(again) == LoopsInOrder(bar));
     }
 }
 
