@@ -159,35 +159,6 @@ bool PlaneCombiner::hasEdgeFromSharedPoint(int first, int last)
 
 namespace {
 
-/// The body's half-edges in the mesh, in order, whose start its loops pass more than once: found by counting
-/// the starts of all of them.
-std::vector<int> edgesFromPointsStartedTwice(const BooleanOperands& input)
-{
-    // By point: how many of the body's half-edges start from it, and the first of them.
-    struct Starts
-    {
-        int count = 0;
-        int firstEdge = 0;
-    };
-    std::vector<Starts> startsAt(input.mesh.points.size());
-    std::vector<int> shared;
-    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
-    const std::span<const Mesh::HalfEdge> edges(input.mesh.edges);
-    for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
-        Starts& starts = startsAt[edges[edge].from];
-        ++starts.count;
-        if (starts.count == 1) {
-            starts.firstEdge = edge;
-            continue;
-        }
-        if (starts.count == 2)
-            shared.push_back(starts.firstEdge);
-        shared.push_back(edge);
-    }
-    std::sort(shared.begin(), shared.end());
-    return shared;
-}
-
 /// Up to this many meetings of points met again are looked up by a search among the points; more, by a table
 /// of every point.
 constexpr std::size_t kMeetingsSearched = 8;
@@ -241,8 +212,6 @@ private:
 /// each block's box holds the starts of its half-edges to the bit.
 std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 {
-    if (input.pointsMetAgain.empty())
-        return {};
     const PlacesMetAgain metAgain(input);
     OrientedBox boxOfMetAgain;
     for (const int point : metAgain.points())
@@ -288,10 +257,8 @@ std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 /// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
 const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
 {
-    if (!m_edgesFromSharedPoints) {
-        m_edgesFromSharedPoints = m_input.pointOfVertex.empty() ? edgesFromPointsStartedTwice(m_input)
-                                                                : edgesFromPointsMetAgain(m_input);
-    }
+    if (!m_edgesFromSharedPoints)
+        m_edgesFromSharedPoints = edgesFromPointsMetAgain(m_input);
     return *m_edgesFromSharedPoints;
 }
 
