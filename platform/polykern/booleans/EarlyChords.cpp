@@ -7,7 +7,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace Polykern {
