@@ -7,7 +7,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace Polykern {
@@ -42,25 +41,13 @@ bool areBlocksClear(const EarlyChords& early, const BlockedLoop& blocked, int fi
 void PlaneCombiner::addOutsideRun(const LoopExit& exit, bool allowsChords)
 {
     const int first = m_input.mesh.edges[exit.exitEdge].next;
-    const int loop = loopHolding(first);
     if (first <= exit.entryEdge) {
-        addOutsideSpan(loop, first, exit.entryEdge, allowsChords);
+        addOutsideSpan(exit.loop, first, exit.entryEdge, allowsChords);
         return;
     }
     // The run wraps: it holds the end of the loop's half-edges and their start.
-    addOutsideSpan(loop, first, m_input.loops[loop].endEdge, allowsChords);
-    addOutsideSpan(loop, m_input.loops[loop].firstEdge, exit.entryEdge, allowsChords);
-}
-
-/// The loop of the operands that holds `edge`: the loops of its face hold the face's half-edges one after the
-/// other, from the first, so the first that ends after it does.
-int PlaneCombiner::loopHolding(int edge) const
-{
-    const BooleanOperands::FaceInfo& face = m_input.faces[m_input.mesh.edges[edge].face];
-    int loop = face.firstLoop;
-    while (loop + 1 < face.endLoop && m_input.loops[loop].endEdge <= edge)
-        ++loop;
-    return loop;
+    addOutsideSpan(exit.loop, first, m_input.loops[exit.loop].endEdge, allowsChords);
+    addOutsideSpan(exit.loop, m_input.loops[exit.loop].firstEdge, exit.entryEdge, allowsChords);
 }
 
 /// Adds the half-edges `first` up to `end` of `loop`, a long loop, one after the other in the mesh; where
@@ -132,8 +119,8 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
 
 /// The body's half-edges that the half-edges `first` and `last` of `loop`, a loop of a face without bridges,
 /// copy: found by walking the face's loop from its start, as the mesh holds it, or where the body keeps its
-/// loop in blocks, from the start of theirs. Nothing where the walk meets a bridge or the copies' marks are
-/// not the half-edges'.
+/// loop in blocks, from the start of theirs. Nothing where the blocks' half-edges are not those that the mesh
+/// copies.
 std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(int loop, int first, int last)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
@@ -147,17 +134,17 @@ std::optional<std::pair<const Edge*, const Edge*>> PlaneCombiner::bodyEdgesAt(in
             return std::nullopt;
         return std::pair(firstEdge, lastEdge);
     }
+    // The mesh holds a face of one loop as the face's loop, half-edge by half-edge from its start. Only a
+    // bridge to a lone vertex, whose contour the mesh leaves out, would set them apart, and a body that keeps
+    // the index of its near faces has no lone vertex: the index is not made for one, an edit drops it, and
+    // the booleans that keep it make none.
     const Edge* edge = m_input.faces[m_input.mesh.edges[first].face].face->edgeLoop();
-    const Edge* firstEdge = nullptr;
-    for (int index = info.firstEdge;; ++index) {
-        if (edge->isBridge() || m_input.mesh.edges[index].marks != &edge->marks())
-            return std::nullopt;
-        if (index == first)
-            firstEdge = edge;
-        if (index == last)
-            return std::pair(firstEdge, edge);
+    for (int index = info.firstEdge; index < first; ++index)
         edge = edge->next();
-    }
+    const Edge* firstEdge = edge;
+    for (int index = first; index < last; ++index)
+        edge = edge->next();
+    return std::pair(firstEdge, edge);
 }
 
 /// Whether one of the half-edges `first` to `last` of the mesh starts from a point that the loops of the
@@ -170,35 +157,6 @@ bool PlaneCombiner::hasEdgeFromSharedPoint(int first, int last)
 }
 
 namespace {
-
-/// The body's half-edges in the mesh, in order, whose start its loops pass more than once: found by counting
-/// the starts of all of them.
-std::vector<int> edgesFromPointsStartedTwice(const BooleanOperands& input)
-{
-    // By point: how many of the body's half-edges start from it, and the first of them.
-    struct Starts
-    {
-        int count = 0;
-        int firstEdge = 0;
-    };
-    std::vector<Starts> startsAt(input.mesh.points.size());
-    std::vector<int> shared;
-    const BooleanOperands::Operand& body = input.operands[BooleanOperands::kBody];
-    const std::span<const Mesh::HalfEdge> edges(input.mesh.edges);
-    for (int edge = body.firstEdge; edge < body.endEdge; ++edge) {
-        Starts& starts = startsAt[edges[edge].from];
-        ++starts.count;
-        if (starts.count == 1) {
-            starts.firstEdge = edge;
-            continue;
-        }
-        if (starts.count == 2)
-            shared.push_back(starts.firstEdge);
-        shared.push_back(edge);
-    }
-    std::sort(shared.begin(), shared.end());
-    return shared;
-}
 
 /// Up to this many meetings of points met again are looked up by a search among the points; more, by a table
 /// of every point.
@@ -253,8 +211,6 @@ private:
 /// each block's box holds the starts of its half-edges to the bit.
 std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 {
-    if (input.pointsMetAgain.empty())
-        return {};
     const PlacesMetAgain metAgain(input);
     OrientedBox boxOfMetAgain;
     for (const int point : metAgain.points())
@@ -300,10 +256,8 @@ std::vector<int> edgesFromPointsMetAgain(const BooleanOperands& input)
 /// The body's half-edges in the mesh, in order, whose start its loops pass more than once.
 const std::vector<int>& PlaneCombiner::edgesFromSharedPoints()
 {
-    if (!m_edgesFromSharedPoints) {
-        m_edgesFromSharedPoints = m_input.pointOfVertex.empty() ? edgesFromPointsStartedTwice(m_input)
-                                                                : edgesFromPointsMetAgain(m_input);
-    }
+    if (!m_edgesFromSharedPoints)
+        m_edgesFromSharedPoints = edgesFromPointsMetAgain(m_input);
     return *m_edgesFromSharedPoints;
 }
 

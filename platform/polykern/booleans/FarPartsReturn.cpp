@@ -91,22 +91,18 @@ private:
         return m_holders[index];
     }
 
-    /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the only one
-    /// there that holds the middle of the hole's first edge. Null where there is no such face.
+    /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the one there
+    /// that holds the middle of the hole's first edge. The faces of a boolean's result that look the same
+    /// way in one plane are cells of one overlay, which don't overlap, so no other holds it. Null where there
+    /// is no such face.
     static const Face* targetOf(const Holder& holder, const FarParts::Hole& hole)
     {
         if (holder.onlyFace)
             return holder.onlyFace;
-        const Face* target = nullptr;
         const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
-        for (const Face* face : holder.faces) {
-            if (!face->contains(middle))
-                continue;
-            if (target)
-                return nullptr;
-            target = face;
-        }
-        return target;
+        const auto holds = [&middle](const Face* face) { return face->contains(middle); };
+        const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
+        return target == holder.faces.end() ? nullptr : *target;
     }
 
     /// Finds the face of the result that takes each far hole, and decides on the bridges into them that the
@@ -583,8 +579,6 @@ private:
 
 std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result)
 {
-    if (result.isEmpty())
-        return std::nullopt; // no face for any hole, and no topology to look for one in
     FarPartsReturn putBack(body, far, result);
     if (!putBack.run())
         return std::nullopt;

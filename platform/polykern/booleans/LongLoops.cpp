@@ -142,8 +142,6 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
             closeBlock(made, block);
     }
     closeBlock(made, block);
-    if (made.edgeCount <= kHalfEdgesOfLongLoop)
-        return nullptr;
     countStarts(made);
     slot = std::make_unique<BlockedLoop>(std::move(made));
     return slot.get();

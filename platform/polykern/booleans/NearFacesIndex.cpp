@@ -24,8 +24,8 @@ std::optional<BoxFrame> turnedFrameOf(const Face& face)
 {
     const Edge& edge = *face.edgeLoop();
     const Vector3d normal = face.plane().normal;
-    if (!isUnitNormal(normal))
-        return std::nullopt;
+    // A face's normal is a unit vector or, where the face has no area, null, which crosses nothing; so is
+    // the first half-edge where it has no length.
     const Vector3d crossing = normal.cross(edge.vector());
     if (!isUnitNormal(crossing.normalize()))
         return std::nullopt;

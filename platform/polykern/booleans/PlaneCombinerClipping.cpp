@@ -317,7 +317,7 @@ void PlaneCombiner::addSpans(const LongLoop& loop, const ClippedLoop& clipped, s
     for (std::size_t cut = 0; cut < cuts.size(); ++cut) {
         const std::size_t next = (cut + 1) % cuts.size();
         if (cuts[cut].isExit) {
-            m_exits.push_back({cutPoints[cut], info.firstEdge + cuts[cut].edge, cutPoints[next],
+            m_exits.push_back({loop.loop, cutPoints[cut], info.firstEdge + cuts[cut].edge, cutPoints[next],
                                info.firstEdge + cuts[next].edge});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "detail/PlaneCombiner.h"
 
+#include "PolykernFaults.h"
 #include "detail/NearPlane.h"
 
 #include <algorithm>
@@ -388,7 +389,8 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
         beyond->excessFalling += crossing.isRising ? -1 : 1;
     }
     if (!pickNearestBeyond(before, true, blocks, direction, picked) ||
-        !pickNearestBeyond(after, false, blocks, direction, picked)) {
+        !pickNearestBeyond(after, false, blocks, direction, picked) ||
+        faults::takesFallback(faults::Fallback::nearestCrossings)) {
         m_isLeavingOutUnsure = true;
         return;
     }

@@ -77,7 +77,7 @@ public:
         makeBridgesAgain();
         for (int part = 0; part < std::ssize(m_mending.contours) + std::ssize(m_mending.pieces); ++part) {
             while (m_parts.find(part) != m_parts.find(m_outline)) {
-                if (faults::takesFallback(faults::Fallback::mendedLoop) || !joinPart(part))
+                if (!joinPart(part))
                     return false;
             }
         }
@@ -284,7 +284,8 @@ private:
 
     /// Gives the part of `part` a bridge to another, searching ever wider windows about where it lost
     /// its bridges, from one as wide again as that place up to one that holds the whole face: what lies
-    /// near the part, not the size of the face, sets what the first search costs.
+    /// near the part, not the size of the face, sets what the first search costs. False where even that
+    /// one has no bridge with a clear view.
     bool joinPart(int part)
     {
         const OrientedBox seed = seedOf(part);
@@ -295,8 +296,10 @@ private:
             const Search search = joinWithin(part, window);
             if (search == Search::joined)
                 return true;
-            if (margin >= diagonalOf(faceBox)) // the window holds the face, as the face holds the seed
+            if (margin >= diagonalOf(faceBox)) { // the window holds the face, as the face holds the seed
+                faults::takesFallback(faults::Fallback::mendedLoop);
                 return false;
+            }
             margin *= search == Search::nothingToReach ? kMarginGrowthPastNothing : kMarginGrowth;
         }
     }
@@ -313,6 +316,10 @@ private:
     /// another, both within `window`, trying the nearest corner of each contour from each corner first.
     Search joinWithin(int part, const OrientedBox& window)
     {
+        // A test that arms the fallback makes every window come up blocked, up to the one that holds the
+        // face.
+        if (faults::isArmed(faults::Fallback::mendedLoop))
+            return Search::blocked;
         const Gathering gathering = gather(part, window);
         if (gathering.targetRuns.empty())
             return Search::nothingToReach;

@@ -527,13 +527,14 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
-/// only one there that holds the middle of the hole's first edge. Where the body's bridges are those that
+/// one there that holds the middle of the hole's first edge. Where the body's bridges are those that
 /// the last boolean made, the bridges between far holes that lie clear of the tool stay, and the faces
 /// that take far holes back have their loops mended; otherwise those faces are bridged afresh. Returns what
-/// else the call did, or nothing, with `body` as it was, if some hole finds no such face or more than
-/// one. `result` is not expected to be empty, as it holds the faces that cover the far holes, which lie
-/// clear of the tool's box; an empty one has no face for them either. Nothing fails once the body begins
-/// to change: only running out of memory would leave `body` half made.
+/// else the call did, or nothing, with `body` as it was, if some hole finds no such face. `result` is never
+/// empty: a union keeps all that it is given, and a subtraction keeps the material
+/// beside each far hole, which lies clear of the tool's box by the far parts' clearance, far more than the
+/// widest gap that the boolean welds. Nothing fails once the body begins to change: only running out of
+/// memory would leave `body` half made.
 std::optional<PutBackReport> putBackFarParts(Body& body, const FarParts& far, const Body& result);
 
 } // namespace Polykern

@@ -107,7 +107,8 @@ public:
     LongLoops& operator=(LongLoops&&) noexcept = default;
     ~LongLoops() = default;
 
-    /// The blocks of a face's loop, made when first asked for; null where the loop has bridges or is short.
+    /// The blocks of a face's loop of more than `kHalfEdgesOfLongLoop` half-edges, made when first asked for;
+    /// null where the loop has bridges.
     /// The boxes are those of the loop's points as they stand, to the bit. What it gives stays in place
     /// until the face's blocks are forgotten.
     const BlockedLoop* blocksOf(const Face& face);

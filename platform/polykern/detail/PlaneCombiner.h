@@ -98,6 +98,7 @@ private:
     /// that the overlay is not given.
     struct LoopExit
     {
+        int loop;       ///< Of the operands.
         int exitPoint;  ///< Of the overlay.
         int exitEdge;   ///< Of the mesh.
         int entryPoint; ///< Of the overlay.
@@ -196,7 +197,6 @@ private:
     void addOutsideRun(const LoopExit& exit, bool allowsChords);
     void addOutsideSpan(int loop, int first, int end, bool allowsChords);
     bool canStandAsChord(int loop, int first, int last);
-    int loopHolding(int edge) const;
     std::optional<std::pair<const Edge*, const Edge*>> bodyEdgesAt(int loop, int first, int last);
     const std::vector<int>& edgesFromSharedPoints();
     bool hasEdgeFromSharedPoint(int first, int last);

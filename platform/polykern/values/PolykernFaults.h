@@ -122,6 +122,10 @@ enum class Fallback
     /// A half-edge of the frame round the faces near the tool, back to back with a face's, is taken for one
     /// back to back with two, and belongs to no run: the runs through it end there.
     frameEdgeClaimed,
+    /// The crossings of a long loop beyond the box that a plane's sections are cut to, nearest to the box,
+    /// are taken for ones that can't be told apart from the next, so that leaving out the others is unsure,
+    /// and the plane is combined again with the sections of every crossing.
+    nearestCrossings,
 };
 
 /// The fallback armed, until it is taken.

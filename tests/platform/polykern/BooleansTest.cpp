@@ -645,6 +645,8 @@ TEST(Section, KeepsTheSideBehindThePlane)
     }
     Body wall = Wall();
     EXPECT_THROW(wall -= Plane({0, 0, 0}, {1, 1, 1}, {2, 2, 2}), ErrorCode);
+    Body nothing;
+    EXPECT_TRUE((nothing -= Plane({0, 0, 0}, Vector3d::kZDir)).isEmpty());
 }
 
 TEST(Section, ACutThroughSeamsMakesThemSharp)

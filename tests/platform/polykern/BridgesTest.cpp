@@ -390,5 +390,31 @@ TEST(Bridges, JoinWideHolesFarBeyondTheOthersByTheShortestBridgeToThem)
     }
 }
 
+/// The half-edge that stands for the vertex lying alone in `face`, once its bridges are taken out.
+Edge* LoneVertexOf(Topology& topology, const Face* face)
+{
+    for (Edge* contour : bridging::unbridge(topology, face)) {
+        if (contour->next() == contour)
+            return contour;
+    }
+    return nullptr;
+}
+
+TEST(Bridges, AreRefusedBetweenContoursThatNoBridgeJoins)
+{
+    // Lone vertices above each other in the top and the bottom of a slab, given to the top as its only
+    // contours, lie at one point of its plane: neither holds the other, and no bridge of any length joins
+    // them.
+    Body slab = Slab(kPitch, kPitch, kThickness);
+    Face* top = FaceAtHeight(slab, kThickness);
+    Face* bottom = FaceAtHeight(slab, 0.0);
+    slab.addVertex(top, {50, 50, kThickness});
+    slab.addVertex(bottom, {50, 50, 0});
+    Topology& topology = Topology::of(std::as_const(slab));
+    const std::vector<Edge*> contours{LoneVertexOf(topology, top), LoneVertexOf(topology, bottom)};
+    ASSERT_TRUE(contours[0] && contours[1]);
+    EXPECT_EQ(ErrorOf([&] { bridging::bridgeContours(topology, top, contours); }), eInconsistentGeometry);
+}
+
 } // namespace
 } // namespace Solids

@@ -54,5 +54,58 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
     }
 }
 
+/// The notched bar with its base started at the corner (2000, 0), so that its end at x = 2000 is its first
+/// face, and that end drawn onto the vertical through (2050, 100): a face without area or normal. The bar's
+/// front runs aslant from the origin to that line, and its base of 384,000 loses the quadrilateral from the
+/// origin by (2000, 0) and (2000, 200) to (1985, 200), 201,500, for the triangle from the origin by
+/// (2050, 100) to (1985, 200), 105,750.
+Body NotchedBarWithItsEndDrawnOntoALine()
+{
+    std::vector<Point3d> base{{2000, 0, 0}, {2000, 200, 0}};
+    for (int notch = 39; notch >= 0; --notch) {
+        const double right = notch * 50.0 + 35;
+        base.insert(base.end(),
+                    {{right, 200, 0}, {right, 180, 0}, {right - 20, 180, 0}, {right - 20, 200, 0}});
+    }
+    base.insert(base.end(), {{0, 200, 0}, {0, 0, 0}});
+    Body bar = Prism(base, {0, 0, 100});
+    std::vector<Vertex*> ends;
+    std::vector<Point3d> onTheLine;
+    for (Vertex* vertex = bar.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().x == 2000) {
+            ends.push_back(vertex);
+            onTheLine.emplace_back(2050, 100, vertex->point().z);
+        }
+    }
+    bar.moveVertices(ends, onTheLine);
+    return bar;
+}
+
+TEST(Fallbacks, ABarAslantWhoseFirstFaceHasNoAreaTakesAPocket)
+{
+    // The index of the near faces files the faces in a frame turned to the first face where that makes
+    // their boxes tighter; a face without area turns no frame, and the faces are filed in the world's frame
+    // alone. A pocket 20 square and 50 deep in the middle of the top takes 20,000 and adds 5 faces; the
+    // result, as the whole body's way makes it, has lost the face without area.
+    constexpr double kVolume = (384000.0 - 201500.0 + 105750.0) * 100.0 - 20.0 * 20.0 * 50.0;
+    const Transf3d turn = Transf3d::rotation({{0, 0, 0}, {1, 2, 3}}, 0.3);
+    Body bar = Placed(NotchedBarWithItsEndDrawnOntoALine(), turn);
+    ASSERT_EQ(bar.faceList()->plane().normal.length(), 0.0);
+    bar -= Placed(Box({990, 90, 50}, {1010, 110, 110}), turn);
+    EXPECT_TRUE(IsSolid(bar, kVolume, 166 - 1 + 5));
+}
+
+TEST(Fallbacks, AFaceNearTheToolThatItLeavesAsItStandsIsStitchedHalfEdgeByHalfEdge)
+{
+    // A box in the corner of the box round the top of a prism of 64 sides round a circle of 100 comes near
+    // that face alone and meets nothing: united, it stands apart. The top's whole loop then runs back to
+    // back with the frame, a run without a start, which the stitching takes half-edge by half-edge.
+    Body prism = RoundTool({0, 0, 0}, 100, 64, 0, 100);
+    prism += Box({85, 85, 99}, {99, 99, 120});
+    EXPECT_TRUE(IsSolid(prism, FacetedArea(100, 64) * 100 + 14.0 * 14.0 * 21.0, 66 + 6));
+    EXPECT_EQ(prism.lumps().size(), 2u);
+    EXPECT_TRUE(HasNearFacesIndex(prism));
+}
+
 } // namespace
 } // namespace Solids

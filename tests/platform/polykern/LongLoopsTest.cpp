@@ -397,6 +397,30 @@ TEST(LongLoops, TheOperandsOnSomeFacesNoteThePointsThatTheLoopsComeBackTo)
     }
 }
 
+// The operands of a boolean on some faces take a long loop of the body in its blocks, but not where a bridge
+// to a lone vertex runs from it: the mesh leaves out the vertex's contour, and its one loop is not the
+// face's.
+TEST(LongLoops, TheOperandsTakeNoBlocksOfALongLoopWithABridge)
+{
+    OrientedBox barBox;
+    barBox.add({0, 0, 0});
+    barBox.add({2000, 200, kHeight});
+    const Body tool = Box({10, 170, -10}, {40, 210, kHeight + 10});
+    for (const bool hasLoneVertex : {false, true}) {
+        SCOPED_TRACE(hasLoneVertex ? "with a lone vertex" : "without");
+        Body bar = NotchedBar();
+        Face* top = FaceAtHeight(bar, kHeight);
+        if (hasLoneVertex)
+            bar.addVertex(top, {1000, 100, kHeight});
+        LongLoops longLoops;
+        const std::vector<Face*> faces{top};
+        const BooleanOperands operands(bar, faces, barBox, tool, &longLoops);
+        const BooleanOperands::LoopInfo& loop = operands.loops[operands.faces.front().firstLoop];
+        EXPECT_EQ(loop.endEdge - loop.firstEdge, 164);
+        EXPECT_EQ(loop.blocked == nullptr, hasLoneVertex);
+    }
+}
+
 // A slab laid over all of a notched bar covers its top, and the slab's bottom is a face round the bar's
 // outline, which it holds as a hole. A notch cut through the bar and into the slab then makes that face
 // again, with a bridge on its loop: it keeps no blocks, while the bar's bottom, made again too, keeps them.
@@ -520,10 +544,15 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
         SCOPED_TRACE(c.name);
         Body bar = DeeplyNotchedBar();
         ASSERT_TRUE(IsSolid(bar, kNotchedArea * kHeight, kNotchedFaces));
+        Body again = bar;
         bar -= c.tool;
         EXPECT_TRUE(IsSolid(bar, kNotchedArea * kHeight - c.volume, c.faces));
         EXPECT_EQ(EulerCharacteristic(bar), 2);
         EXPECT_TRUE(HasNearFacesIndex(bar));
+        // Where the crossings nearest the box are taken for ones that can't be told from the next, the
+        // planes are combined again with every crossing, and come out the same.
+        EXPECT_TRUE(TakesFallback(faults::Fallback::nearestCrossings, [&] { again -= c.tool; }));
+        EXPECT_TRUE(LoopsInOrder(again) == LoopsInOrder(bar));
     }
 }
 
