@@ -65,7 +65,11 @@ BooleanAttempt::BooleanAttempt(const BooleanOperands& input, BooleanKind kind, d
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_far(far), m_sections(sections),
       m_earlyChords(earlyChords), m_faceTrees(input)
 {
-    m_result.points = input.mesh.points;
+    // Room for the points that the planes' overlays add, so that adding them does not copy all the others.
+    constexpr std::size_t kLeastRoomForPointsMade = 64;
+    const std::vector<Point3d>& points = input.mesh.points;
+    m_result.points.reserve(points.size() + std::max(kLeastRoomForPointsMade, points.size() / 4));
+    m_result.points.assign(points.begin(), points.end());
     m_result.edges.reserve(2 * input.mesh.edges.size());
 }
 

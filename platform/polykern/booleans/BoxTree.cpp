@@ -214,6 +214,28 @@ EdgeBlocks::EdgeBlocks(const BooleanOperands& input, const BooleanOperands::Loop
         m_boxes.push_back(CentredBox::of(box));
 }
 
+const std::vector<CentredBox>& EdgeBlocks::runBoxes() const
+{
+    if (m_runs)
+        return *m_runs;
+    const int blocks = blockCount();
+    std::vector<CentredBox>& runs = m_runs.emplace();
+    runs.reserve((blocks + kBlocksInRun - 1) / kBlocksInRun);
+    for (int first = 0; first < blocks; first += kBlocksInRun) {
+        OrientedBox box;
+        for (int block = first; block < std::min(blocks, first + kBlocksInRun); ++block) {
+            if (m_blocked) {
+                box = joined(box, m_blocked->blocks[block].box);
+            } else {
+                box.add(m_boxes[block].middle - m_boxes[block].half);
+                box.add(m_boxes[block].middle + m_boxes[block].half);
+            }
+        }
+        runs.push_back(CentredBox::ofBoxRoundOthers(box));
+    }
+    return runs;
+}
+
 int EdgeBlocks::blockOf(int edge) const
 {
     if (!m_blocked)
@@ -250,16 +272,13 @@ const Edge* EdgeBlocks::bodyEdgeAt(int edge) const
 void EdgeBlocks::stretchesNear(const Plane& plane, double margin, std::vector<EdgeStretch>& found) const
 {
     found.clear();
-    const PlaneReach reach(plane, margin);
-    for (int block = 0; block < blockCount(); ++block) {
-        if (reach.isBeyond(boxOf(block)))
-            continue;
+    forEachBlockNotBeyond(PlaneReach(plane, margin), [&](int block) {
         const EdgeStretch stretch = stretchOf(block);
         if (!found.empty() && found.back().end == stretch.first)
             found.back().end = stretch.end;
         else
             found.push_back(stretch);
-    }
+    });
 }
 
 void FaceTrees::facesNear(int operand, const Plane& plane, double margin, std::vector<int>& found)

@@ -200,7 +200,10 @@ private:
     {
         if (isMostOfTheBody(candidates))
             return true;
-        const auto hasHoles = [](const Face* face) { return hasBridges(*face); };
+        // A loop kept in blocks has no bridges, and so spares a walk.
+        const auto hasHoles = [this](const Face* face) {
+            return !m_index.longLoops.keptOf(Topology::indexOf(face)) && hasBridges(*face);
+        };
         return m_which == NearFacesTry::withoutHoles &&
                std::any_of(candidates.begin(), candidates.end(), hasHoles);
     }

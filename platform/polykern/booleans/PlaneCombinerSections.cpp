@@ -348,16 +348,19 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     CrossingsBeyond& after = m_crossingsAfter;
     before.clear();
     after.clear();
-    const auto [windowLow, windowHigh] = clipWindowFor(direction, m_input.loops[loop].ball, before, after);
+    const std::pair<double, double> window =
+        clipWindowFor(direction, m_input.loops[loop].ball, before, after);
+    const double windowLow = window.first;
+    const double windowHigh = window.second;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
     const PlaneReach reach(m_plane, m_reach);
     // A block whose points all lie within the tolerance of the plane counts them all below it.
     const PlaneReach inPlane(m_plane, m_tolerance);
     std::vector<EdgeCrossing>& within = m_crossingsWithin;
     within.clear();
-    for (int block = 0; block < blocks.blockCount(); ++block) {
-        if (reach.isBeyond(blocks.boxOf(block)) || inPlane.isWithin(blocks.boxOf(block)))
-            continue;
+    blocks.forEachBlockNotBeyond(reach, [&](int block) {
+        if (inPlane.isWithin(blocks.boxOf(block)))
+            return;
         const EdgeStretch stretch = blocks.stretchOf(block);
         const FlatBox box = flatBoxRound(blocks.boxOf(block));
         const auto [low, high] = spanAlong(box, direction);
@@ -367,7 +370,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
             noteBlockBeyond(stretch, low, block, after);
         else
             addEdgeCrossings(stretch, direction, within);
-    }
+    });
     m_leftOutCrossings = true;
     std::vector<int>& picked = m_pickedCrossings;
     picked.clear();

@@ -4,6 +4,7 @@
 #include "detail/NearPlane.h"
 #include "detail/OrientedBox.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -94,9 +95,34 @@ public:
     /// else null.
     const Edge* bodyEdgeAt(int edge) const;
 
+    /// Calls `visit(block)` for each block whose box `reach` does not find beyond its plane, in the loop's
+    /// order: the blocks that testing each would give, though runs of blocks whose joint box lies beyond
+    /// are passed over whole.
+    template <class Visit>
+    void forEachBlockNotBeyond(const PlaneReach& reach, const Visit& visit) const
+    {
+        const std::vector<CentredBox>& runs = runBoxes();
+        for (int run = 0; run < std::ssize(runs); ++run) {
+            if (reach.isBeyond(runs[run]))
+                continue;
+            const int end = std::min(blockCount(), (run + 1) * kBlocksInRun);
+            for (int block = run * kBlocksInRun; block < end; ++block) {
+                if (!reach.isBeyond(boxOf(block)))
+                    visit(block);
+            }
+        }
+    }
+
 private:
+    static constexpr int kBlocksInRun = 8;
+
+    /// For each run of `kBlocksInRun` blocks, the box round theirs, as `CentredBox::ofBoxRoundOthers` makes
+    /// it. Measured when first asked for.
+    const std::vector<CentredBox>& runBoxes() const;
+
     /// Where the blocks are not the body's; each but the last holds the same number of half-edges.
     std::vector<CentredBox> m_boxes;
+    mutable std::optional<std::vector<CentredBox>> m_runs;
     const BlockedLoop* m_blocked; ///< Where they are.
     int m_first;
     int m_end;

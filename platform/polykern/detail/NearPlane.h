@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Polykern {
 
@@ -47,6 +48,22 @@ struct CentredBox
     static CentredBox of(const OrientedBox& box)
     {
         return {(box.low + box.high) * 0.5, (box.high - box.low) * 0.5, roundingSlackOf(box)};
+    }
+
+    /// The same for `box`, a box round others, its slack widened so that a plane's reach (`PlaneReach`) that
+    /// finds it beyond finds each of the others beyond as well. The slack of a box within is at most twice
+    /// that of a box round it, and the rounding of the two boxes' middles and halves, and of their distances
+    /// from a plane that passes near, whose constant is then no larger than their coordinates, is far less
+    /// than either slack: four times the slack leaves room for all. A box too large to be measured is never
+    /// beyond.
+    static CentredBox ofBoxRoundOthers(const OrientedBox& box)
+    {
+        constexpr double kSlackWidening = 4.0;
+        CentredBox round = of(box);
+        const bool isMeasured =
+            round.middle.isFinite() && round.half.isFinite() && std::isfinite(round.slack);
+        round.slack = isMeasured ? kSlackWidening * round.slack : std::numeric_limits<double>::infinity();
+        return round;
     }
 };
 
