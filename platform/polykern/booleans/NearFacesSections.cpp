@@ -89,6 +89,33 @@ public:
     void addFacesNear(const RayWinding& winding, double clearance, std::unordered_set<int>& candidates,
                       std::unordered_set<int>& faces) const
     {
+        // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
+        const auto isWanted = [&](int face) { return isCandidate(face) || isTakenInto(face); };
+        visitFacesNear(winding, clearance, isWanted,
+                       [&](int face) { (isCandidate(face) ? candidates : faces).insert(face); });
+    }
+
+    /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
+    /// within `clearance` of the box or of the ray along which `winding` was counted, as the index's turned
+    /// frame finds them: the others' sections would be cut away without a trace.
+    std::unordered_set<int> sectionedNear(const RayWinding& winding, double clearance,
+                                          const std::unordered_set<int>& taken) const
+    {
+        std::unordered_set<int> sectioned;
+        visitFacesNear(
+            winding, clearance, [&](int face) { return isCandidate(face) || taken.contains(face); },
+            [&](int face) { sectioned.insert(face); });
+        return sectioned;
+    }
+
+private:
+    /// Calls `visit(face)` for the faces that `isWanted` picks whose sections may reach within `clearance` of
+    /// the box or of the ray along which `winding` was counted, as the index's turned frame finds them, some
+    /// more than once.
+    template <class IsWanted, class Visit>
+    void visitFacesNear(const RayWinding& winding, double clearance, const IsWanted& isWanted,
+                        const Visit& visit) const
+    {
         const FramedFaceBoxes& framed = *m_index.framed;
         FlatBox box = m_box;
         box.widen(clearance);
@@ -99,26 +126,19 @@ public:
                 return !faceBox.isApartFrom(around, kFlushTolerance + slack);
             },
             found);
-        // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
         for (const int face : found) {
-            const bool isFaceCandidate = isCandidate(face);
-            if (!isFaceCandidate && !isTakenInto(face))
-                continue;
-            if (reachesInto(framed.boxes.boxOf(face), framed.frame, box))
-                (isFaceCandidate ? candidates : faces).insert(face);
+            if (isWanted(face) && reachesInto(framed.boxes.boxOf(face), framed.frame, box))
+                visit(face);
         }
         found.clear();
         const Point3d from = m_frame.lift(m_box.low);
         facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
         for (const int face : found) {
-            if (isCandidate(face))
-                candidates.insert(face);
-            else if (isTakenInto(face))
-                faces.insert(face);
+            if (isWanted(face))
+                visit(face);
         }
     }
 
-private:
     bool isCandidate(int face) const { return m_isCandidate(face); }
 
     /// For a box widened by `slack` against rounding.
@@ -205,6 +225,11 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
             ofTool.addAllFaces(taken.faces);
             return true;
         }
+        // Where the body's boxes are tighter in the turned frame, the sections of most candidates and faces
+        // taken lie far from the box and the ray there: the plane leaves them out.
+        if (index.framed)
+            taken.sectionedOnly =
+                ofTool.sectionedNear(*winding, clipClearanceOf(kFlushTolerance), taken.faces);
     }
     taken.farWinding = winding->winding;
     taken.cutBox = box;

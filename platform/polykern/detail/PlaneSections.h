@@ -36,6 +36,10 @@ public:
         /// Along the plane, of the ray from the box's low corner along which the others were counted, and
         /// along which the sections taken must be counted too.
         Vector3d countingDirection;
+        /// Where a frame in which the body's boxes are tighter told which of the faces that the operands
+        /// hold may have sections near `cutBox` or the ray, those faces, by their places in the body's store:
+        /// the plane sections no others, whose sections the cut to the box would leave out without a trace.
+        std::optional<std::unordered_set<int>> sectionedOnly;
     };
 
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
@@ -53,7 +57,10 @@ public:
     /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.
     bool isSectioned(const OfPlane& plane, int meshFace, const Face* face) const
     {
-        return meshFace < m_nearCount || plane.faces.contains(Topology::indexOf(face));
+        const int place = Topology::indexOf(face);
+        if (plane.sectionedOnly)
+            return plane.sectionedOnly->contains(place);
+        return meshFace < m_nearCount || plane.faces.contains(place);
     }
 
 private:
