@@ -110,11 +110,11 @@ public:
         if (!found)
             return NearFacesOutcome::refused;
         const SectionFaces& sections = *found;
-        std::optional<BooleanOperands> withSections;
-        if (!sections.faces.empty())
-            withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
-                                 m_tool, &m_index.longLoops);
-        const BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
+        const BooleanOperands input =
+            sections.faces.empty()
+                ? std::move(*candidatesOnly)
+                : BooleanOperands(std::move(*candidatesOnly), m_body, facesAt(sections.faces),
+                                  m_index.boxes.box(), m_tool, &m_index.longLoops);
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -188,19 +189,18 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
-/// The body's part of `some` alone.
-void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
+/// The body's part of `some` alone, taken over from it.
+void takeBodyPart(BooleanOperands& input, BooleanOperands&& some)
 {
-    const BooleanOperands::Operand& part = some.operands[BooleanOperands::kBody];
-    input.mesh.points.assign(some.mesh.points.begin(), some.mesh.points.begin() + part.endPoint);
-    input.mesh.edges.assign(some.mesh.edges.begin(), some.mesh.edges.begin() + part.endEdge);
-    input.mesh.faces.assign(some.mesh.faces.begin(), some.mesh.faces.begin() + part.endFace);
-    input.faces.assign(some.faces.begin(), some.faces.begin() + part.endFace);
+    const BooleanOperands::Operand part = some.operands[BooleanOperands::kBody];
     const int endLoop = part.endFace == 0 ? 0 : some.faces[part.endFace - 1].endLoop;
-    input.loops.assign(some.loops.begin(), some.loops.begin() + endLoop);
-    input.pointOfVertex = some.pointOfVertex;
-    input.pointsMetAgain = some.pointsMetAgain;
-    input.operands[BooleanOperands::kBody] = part;
+    input = std::move(some);
+    input.mesh.points.resize(part.endPoint);
+    input.mesh.edges.resize(part.endEdge);
+    input.mesh.faces.resize(part.endFace);
+    input.faces.resize(part.endFace);
+    input.loops.resize(endLoop);
+    input.operands[BooleanOperands::kTool] = {};
 }
 
 } // namespace
@@ -327,11 +327,37 @@ const Face& largestFaceOf(const Body& tool)
     return *largest->first;
 }
 
+namespace {
+
+/// The corner of `box` at which a place along `axis` is least, `towardsLow` false where it is most. Such a
+/// place, the offset from a fixed point times the axis, rounded at each step, never falls as a coordinate of
+/// the point grows where the axis has that coordinate positive, and never grows where it is negative: the
+/// corner that the axis's signs pick is as far along it as any.
+Point3d cornerFarthestAlong(const OrientedBox& box, const Vector3d& axis, bool towardsLow)
+{
+    const auto side = [towardsLow](double low, double high, double share) {
+        return (share < 0.0) == towardsLow ? high : low;
+    };
+    return {side(box.low.x, box.high.x, axis.x), side(box.low.y, box.high.y, axis.y),
+            side(box.low.z, box.high.z, axis.z)};
+}
+
+} // namespace
+
 OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
 {
     OrientedBox turned;
-    for (int corner = 0; corner < kBoxCorners; ++corner)
-        turned.add(placeOf(cornerOf(box, corner)));
+    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z) {
+        for (int corner = 0; corner < kBoxCorners; ++corner)
+            turned.add(placeOf(cornerOf(box, corner)));
+        return turned;
+    }
+    // The box round the places of all eight corners, from two corners along each axis.
+    const auto placeAlong = [&](const Vector3d& axis, bool towardsLow) {
+        return (cornerFarthestAlong(box, axis, towardsLow) - origin) % axis;
+    };
+    turned.low = {placeAlong(along, true), placeAlong(across, true), placeAlong(normal, true)};
+    turned.high = {placeAlong(along, false), placeAlong(across, false), placeAlong(normal, false)};
     return turned;
 }
 
@@ -353,11 +379,10 @@ BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFa
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
-BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
-                                 std::span<Face* const> moreFaces, const OrientedBox& bodyBox,
-                                 const Body& tool, LongLoops* longLoops)
+BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
-    copyBodyPart(*this, some);
+    takeBodyPart(*this, std::move(some));
     addBodyFaces(*this, body, moreFaces, longLoops, tool);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);

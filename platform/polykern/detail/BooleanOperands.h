@@ -114,9 +114,9 @@ struct BooleanOperands
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                        const OrientedBox& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
-    /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
-    /// constructor gives with all of them, without going over the first again.
-    BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
+    /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
+    /// `body`: what that constructor gives with all of them, without going over the first again.
+    BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
                     const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
 
     Mesh mesh;
