@@ -88,6 +88,9 @@ struct BooleanOperands
         Ball ball;
         int firstLoop;
         int endLoop;
+        /// Its place among the faces of its operand that the boolean looks at, which the mesh may not all
+        /// hold: the tree of the operand's faces files them in runs by it.
+        int place;
     };
 
     struct Operand
@@ -114,6 +117,11 @@ struct BooleanOperands
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                        const OrientedBox& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
+    /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
+    /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
+    /// body's area and volume, and each face held keeps its place among all.
+    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, std::span<const char> isHeld,
+                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,

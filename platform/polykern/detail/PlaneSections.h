@@ -6,10 +6,12 @@
 #include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Polykern {
 
@@ -61,6 +63,21 @@ public:
         if (plane.sectionedOnly)
             return plane.sectionedOnly->contains(place);
         return meshFace < m_nearCount || plane.faces.contains(place);
+    }
+
+    /// The places of the faces that some plane sections, in rising order, where each plane was told which
+    /// (`sectionedOnly`); nothing where one was not.
+    std::optional<std::vector<int>> facesSectionedWhereTold() const
+    {
+        std::vector<int> faces;
+        for (const auto& [seed, plane] : m_planes) {
+            if (!plane.sectionedOnly)
+                return std::nullopt;
+            faces.insert(faces.end(), plane.sectionedOnly->begin(), plane.sectionedOnly->end());
+        }
+        std::sort(faces.begin(), faces.end());
+        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+        return faces;
     }
 
 private:
