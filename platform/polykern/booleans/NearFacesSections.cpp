@@ -27,6 +27,19 @@ bool hasPointAbove(const Face& face, const Plane& plane)
     return false;
 }
 
+/// Whether no point of a face whose box is `box`, in the world's frame, lies above the plane by more than the
+/// flush tolerance, as `hasPointAbove` tells: a point's height, rounded as it is, never falls as a coordinate
+/// grows where the normal has it positive, nor grows where negative, so none lies higher than the corner that
+/// those signs pick.
+bool liesNowhereAbove(const OrientedBox& box, const Plane& plane)
+{
+    const auto highSide = [](double low, double high, double share) { return share < 0.0 ? low : high; };
+    const Point3d highest(highSide(box.low.x, box.high.x, plane.normal.x),
+                          highSide(box.low.y, box.high.y, plane.normal.y),
+                          highSide(box.low.z, box.high.z, plane.normal.z));
+    return plane.signedDistanceTo(highest) <= kFlushTolerance;
+}
+
 /// The sections that one plane of the tool's faces takes from the body, for the box, in `frame`, that the
 /// plane's overlay is cut to; `isCandidate(face)` tells the candidates.
 template <class IsCandidate>
@@ -46,9 +59,12 @@ public:
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
-        // Candidates are sectioned anyway, and are dropped before the dearer look at the slice.
+        // Candidates are sectioned anyway, and faces wholly below have no section: both are dropped before
+        // the dearer look at the slice.
         std::erase_if(found, [&](int face) {
-            return isCandidate(face) || !reachesInto(m_index.boxes.boxOf(face), WorldFrame{}, m_box);
+            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+            return isCandidate(face) || liesNowhereAbove(faceBox, m_plane) ||
+                   !reachesInto(faceBox, WorldFrame{}, m_box);
         });
         addSectioned(found, faces);
     }
@@ -79,8 +95,8 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox, roundingSlackOf(faceBox)) && reachesInto(faceBox, WorldFrame{}, m_box) &&
-               hasPointAbove(m_faces[face], m_plane);
+        return isNearAround(faceBox, roundingSlackOf(faceBox)) && !liesNowhereAbove(faceBox, m_plane) &&
+               reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
     }
 
     /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
@@ -97,14 +113,17 @@ public:
 
     /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
     /// within `clearance` of the box or of the ray along which `winding` was counted, as the index's turned
-    /// frame finds them: the others' sections would be cut away without a trace.
+    /// frame finds them: the others' sections would be cut away without a trace. A candidate wholly below
+    /// the plane has none.
     std::unordered_set<int> sectionedNear(const RayWinding& winding, double clearance,
                                           const std::unordered_set<int>& taken) const
     {
+        const auto isWanted = [&](int face) {
+            return taken.contains(face) ||
+                   (isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane));
+        };
         std::unordered_set<int> sectioned;
-        visitFacesNear(
-            winding, clearance, [&](int face) { return isCandidate(face) || taken.contains(face); },
-            [&](int face) { sectioned.insert(face); });
+        visitFacesNear(winding, clearance, isWanted, [&](int face) { sectioned.insert(face); });
         return sectioned;
     }
 
