@@ -106,9 +106,12 @@ public:
                       std::unordered_set<int>& faces) const
     {
         // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
-        const auto isWanted = [&](int face) { return isCandidate(face) || isTakenInto(face); };
-        visitFacesNear(winding, clearance, isWanted,
-                       [&](int face) { (isCandidate(face) ? candidates : faces).insert(face); });
+        const auto kindOf = [&](int face) {
+            return isCandidate(face) ? Kind::candidate : isTakenInto(face) ? Kind::taken : Kind::other;
+        };
+        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind kind) {
+            (kind == Kind::candidate ? candidates : faces).insert(face);
+        });
     }
 
     /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
@@ -118,21 +121,32 @@ public:
     std::unordered_set<int> sectionedNear(const RayWinding& winding, double clearance,
                                           const std::unordered_set<int>& taken) const
     {
-        const auto isWanted = [&](int face) {
-            return taken.contains(face) ||
-                   (isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane));
+        const auto kindOf = [&](int face) {
+            if (taken.contains(face))
+                return Kind::taken;
+            return isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane)
+                       ? Kind::candidate
+                       : Kind::other;
         };
         std::unordered_set<int> sectioned;
-        visitFacesNear(winding, clearance, isWanted, [&](int face) { sectioned.insert(face); });
+        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.insert(face); });
         return sectioned;
     }
 
 private:
-    /// Calls `visit(face)` for the faces that `isWanted` picks whose sections may reach within `clearance` of
-    /// the box or of the ray along which `winding` was counted, as the index's turned frame finds them, some
-    /// more than once.
-    template <class IsWanted, class Visit>
-    void visitFacesNear(const RayWinding& winding, double clearance, const IsWanted& isWanted,
+    /// What a face is to the plane.
+    enum class Kind
+    {
+        candidate,
+        taken, ///< No candidate, but taken for its section.
+        other,
+    };
+
+    /// Calls `visit(face, kind)` for the faces of a `kind` other than `Kind::other`, as `kindOf(face)`
+    /// tells, whose sections may reach within `clearance` of the box or of the ray along which `winding` was
+    /// counted, as the index's turned frame finds them, some more than once.
+    template <class KindOf, class Visit>
+    void visitFacesNear(const RayWinding& winding, double clearance, const KindOf& kindOf,
                         const Visit& visit) const
     {
         const FramedFaceBoxes& framed = *m_index.framed;
@@ -146,15 +160,16 @@ private:
             },
             found);
         for (const int face : found) {
-            if (isWanted(face) && reachesInto(framed.boxes.boxOf(face), framed.frame, box))
-                visit(face);
+            const Kind kind = kindOf(face);
+            if (kind != Kind::other && reachesInto(framed.boxes.boxOf(face), framed.frame, box))
+                visit(face, kind);
         }
         found.clear();
         const Point3d from = m_frame.lift(m_box.low);
         facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
         for (const int face : found) {
-            if (isWanted(face))
-                visit(face);
+            if (const Kind kind = kindOf(face); kind != Kind::other)
+                visit(face, kind);
         }
     }
 

@@ -40,11 +40,17 @@ public:
     /// normal is a unit vector or, for a face without area, null: no box lies beyond such a plane.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
 
-    /// Runs of items that a tree files under one node each, in order, with the boxes round them.
+    /// Runs of the items `first` to `end` that a tree files under one node each, in order, with the boxes
+    /// round them.
     struct Leaves
     {
         std::vector<OrientedBox> boxes;
-        std::vector<int> starts; ///< The first item of each, and then the end of the last.
+        int first;
+        int end;
+        /// The first item of each and then `end`; empty where each but the last holds four items.
+        std::vector<int> starts;
+
+        int startOf(int leaf) const;
     };
 
 private:
@@ -63,7 +69,7 @@ private:
     int splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end);
 
     std::vector<Node> m_nodes;
-    const std::vector<int>* m_leafStarts = nullptr; ///< The leaves' `starts`, while the tree is built.
+    const Leaves* m_leaves = nullptr; ///< While the tree is built.
     std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
 };
 
