@@ -229,7 +229,7 @@ private:
     bool isCandidateBox(const OrientedBox& box, double slack) const
     {
         return isNearWorldToolBox(box, slack) &&
-               !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, candidateReachOf(slack));
+               !m_toolFrame.isBoxApartFrom(box, m_toolBox, candidateReachOf(slack));
     }
 
     /// The half of `isCandidateBox` in the world's frame, far quicker to tell.

@@ -395,6 +395,19 @@ OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
     return turned;
 }
 
+bool ToolFrame::isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const
+{
+    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z)
+        return boxRound(box).isApartFrom(other, gap);
+    const auto isApartAlong = [&](const Vector3d& axis, double otherLow, double otherHigh) {
+        const double low = (cornerFarthestAlong(box, axis, true) - origin) % axis;
+        const double high = (cornerFarthestAlong(box, axis, false) - origin) % axis;
+        return otherLow - high > gap || low - otherHigh > gap;
+    };
+    return isApartAlong(along, other.low.x, other.high.x) ||
+           isApartAlong(across, other.low.y, other.high.y) || isApartAlong(normal, other.low.z, other.high.z);
+}
+
 BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 {
     reserveRoom(*this, body, tool);

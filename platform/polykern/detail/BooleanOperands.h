@@ -43,6 +43,9 @@ struct ToolFrame
     }
     /// A box in this frame round `box`, a box in the world's frame.
     OrientedBox boxRound(const OrientedBox& box) const;
+    /// Whether `boxRound(box)` lies apart from `other`, a box in this frame, as `OrientedBox::isApartFrom`
+    /// tells with `gap`: axis by axis, so that an axis that tells spares measuring along the others.
+    bool isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const;
 };
 
 /// The face of largest area, as a float, of a body that is not empty: the last face where that is one of
