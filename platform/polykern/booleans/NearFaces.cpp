@@ -125,10 +125,7 @@ public:
         const SectionFaces& sections = *found;
         const BooleanOperands input =
             holdsOnlyWhatIsNeeded ? operandsHolding(candidates, sections.faces, mayComeNear, *sectioned)
-            : sections.faces.empty()
-                ? std::move(*candidatesOnly)
-                : BooleanOperands(std::move(*candidatesOnly), m_body, facesAt(sections.faces),
-                                  m_index.boxes.box(), m_tool, &m_index.longLoops);
+                                  : withSectionFaces(std::move(*candidatesOnly), sections.faces);
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
@@ -195,6 +192,16 @@ private:
         }
         const std::vector<char> isHeld = heldOf(faces, *held, {});
         operands.emplace(m_body, faces, isHeld, m_index.boxes.box(), m_tool, &m_index.longLoops);
+    }
+
+    /// `candidatesOnly`, the operands of the candidates, with `sectionFaces` after them.
+    BooleanOperands withSectionFaces(BooleanOperands&& candidatesOnly,
+                                     const std::vector<int>& sectionFaces) const
+    {
+        if (sectionFaces.empty())
+            return std::move(candidatesOnly);
+        return BooleanOperands(std::move(candidatesOnly), m_body, facesAt(sectionFaces), m_index.boxes.box(),
+                               m_tool, &m_index.longLoops);
     }
 
     /// The operands of the candidates and after them `sectionFaces`, of which they hold only those that
