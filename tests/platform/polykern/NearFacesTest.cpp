@@ -771,7 +771,8 @@ TEST(NearFaces, ToolsNearFacesOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     // Where a tool comes near faces, each plane of the tool sections, of the faces that it would take, only
     // those that the index's turned frame finds near the box that its overlay is cut to, or near the ray
     // that counts the rest: the body comes out face for face and point for point as where the index has no
-    // turned frame and every such face is sectioned.
+    // turned frame and every such face is sectioned. So it does where a ray does not tell at first, and the
+    // operands hold every face after all.
     constexpr int kPrisms = 64;
     constexpr int kPerRow = 32;
     constexpr double kPitch = 130.0;
@@ -809,16 +810,21 @@ TEST(NearFaces, ToolsNearFacesOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body turned = body;
+        Body untold = body;
         Body world = WithIndexInTheWorldsFrame(body);
-        for (Body* made : {&turned, &world}) {
+        for (Body* made : {&turned, &untold, &world}) {
+            faults::armFallback(made == &untold ? Fallback::farWinding : Fallback::none);
             if (c.kind == BooleanKind::kUnion)
                 *made += c.tool;
             else
                 *made -= c.tool;
         }
+        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
+        faults::armFallback(Fallback::none);
         EXPECT_NEAR(turned.volume(), body.volume() + c.volumeChange, 1e-6 * body.volume());
         EXPECT_TRUE(HasNearFacesIndex(turned));
         EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
+        EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
     }
 }
 
