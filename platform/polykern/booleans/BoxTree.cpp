@@ -29,25 +29,48 @@ std::vector<OrientedBox> leafBoxesOf(const Mesh& mesh, const Items& items, int f
     return boxes;
 }
 
-/// The boxes round the points of the faces `first` to `end`, `kLeafSize` at a time. A face of one long loop
-/// kept in blocks is measured from its blocks' boxes, which are those of the loop's points to the bit.
-std::vector<OrientedBox> faceLeafBoxesOf(const BooleanOperands& input, int first, int end)
+/// Whether the faces `first` to `end`, those of one operand, are all that the boolean looks at there.
+bool holdsAllFaces(const BooleanOperands& input, int first, int end)
 {
-    std::vector<OrientedBox> boxes(leafCountFor(end - first));
-    for (int face = first; face < end; ++face) {
-        OrientedBox& box = boxes[(face - first) / kLeafSize];
-        const BooleanOperands::FaceInfo& info = input.faces[face];
-        const BlockedLoop* blocked =
-            info.endLoop - info.firstLoop == 1 ? input.loops[info.firstLoop].blocked : nullptr;
-        if (!blocked) {
-            for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-                box.add(input.mesh.points[input.mesh.edges[edge].from].asVector());
-            continue;
-        }
-        for (const LoopBlock& block : blocked->blocks)
-            box = joined(box, block.box);
+    return input.faces[first].place == 0 && input.faces[end - 1].place == end - 1 - first;
+}
+
+/// The box round the points of the face. A face of one long loop kept in blocks is measured from its blocks'
+/// boxes, which are those of the loop's points to the bit.
+void addFaceTo(OrientedBox& box, const BooleanOperands& input, const BooleanOperands::FaceInfo& info)
+{
+    const BlockedLoop* blocked =
+        info.endLoop - info.firstLoop == 1 ? input.loops[info.firstLoop].blocked : nullptr;
+    if (!blocked) {
+        for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+            box.add(input.mesh.points[input.mesh.edges[edge].from].asVector());
+        return;
     }
-    return boxes;
+    for (const LoopBlock& block : blocked->blocks)
+        box = joined(box, block.box);
+}
+
+/// The faces `first` to `end` of one operand in leaves, each of those whose places among the faces that the
+/// boolean looks at lie in one run of `kLeafSize`, with the box round their points.
+BoxTree::Leaves faceLeavesOf(const BooleanOperands& input, int first, int end)
+{
+    BoxTree::Leaves leaves{{}, first, end, {}};
+    if (holdsAllFaces(input, first, end)) {
+        leaves.boxes.resize(leafCountFor(end - first));
+        for (int face = first; face < end; ++face)
+            addFaceTo(leaves.boxes[(face - first) / kLeafSize], input, input.faces[face]);
+        return leaves;
+    }
+    for (int face = first; face < end; ++face) {
+        const BooleanOperands::FaceInfo& info = input.faces[face];
+        if (face == first || info.place / kLeafSize != input.faces[face - 1].place / kLeafSize) {
+            leaves.starts.push_back(face);
+            leaves.boxes.emplace_back();
+        }
+        addFaceTo(leaves.boxes.back(), input, info);
+    }
+    leaves.starts.push_back(end);
+    return leaves;
 }
 
 /// The boxes round both ends of the half-edges `first` to `end` of one loop, `perBox` at a time. Each but
@@ -104,30 +127,39 @@ BoxTree::BoxTree(const BooleanOperands& input, int operand)
 {
     const BooleanOperands::Operand& range = input.operands[operand];
     if (range.endFace > range.firstFace)
-        build(range.firstFace, range.endFace, faceLeafBoxesOf(input, range.firstFace, range.endFace));
+        build(faceLeavesOf(input, range.firstFace, range.endFace));
 }
 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::FaceInfo& face)
 {
     if (face.endLoop > face.firstLoop)
-        build(face.firstLoop, face.endLoop,
-              leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop));
+        build({leafBoxesOf(input.mesh, input.loops, face.firstLoop, face.endLoop),
+               face.firstLoop,
+               face.endLoop,
+               {}});
 }
 
 BoxTree::BoxTree(const BooleanOperands& input, const BooleanOperands::LoopInfo& loop)
 {
     if (loop.endEdge > loop.firstEdge)
-        build(loop.firstEdge, loop.endEdge, boxesOfEdges(input.mesh, loop.firstEdge, loop.endEdge));
+        build({boxesOfEdges(input.mesh, loop.firstEdge, loop.endEdge), loop.firstEdge, loop.endEdge, {}});
 }
 
-void BoxTree::build(int first, int end, const std::vector<OrientedBox>& leafBoxes)
+void BoxTree::build(const Leaves& leaves)
 {
-    m_first = first;
-    m_end = end;
-    m_nodes.reserve(2 * leafBoxes.size() - 1);
-    m_costsBelow.resize(leafBoxes.size() + 1);
-    addNodes(leafBoxes, 0, static_cast<int>(leafBoxes.size()));
+    m_leaves = &leaves;
+    m_nodes.reserve(2 * leaves.boxes.size() - 1);
+    m_costsBelow.resize(leaves.boxes.size() + 1);
+    addNodes(leaves.boxes, 0, static_cast<int>(leaves.boxes.size()));
     m_costsBelow = {};
+    m_leaves = nullptr;
+}
+
+int BoxTree::Leaves::startOf(int leaf) const
+{
+    if (!starts.empty())
+        return starts[leaf];
+    return std::min(end, first + leaf * kLeafSize);
 }
 
 /// Files the leaves from `first` to `end` under a new node, and answers its box. A node holds a run of
@@ -148,8 +180,8 @@ OrientedBox BoxTree::addNodes(const std::vector<OrientedBox>& leafBoxes, int fir
     }
     Node& node = m_nodes[index];
     node.box = CentredBox::of(box);
-    node.first = m_first + first * kLeafSize;
-    node.end = std::min(m_end, m_first + end * kLeafSize);
+    node.first = m_leaves->startOf(first);
+    node.end = m_leaves->startOf(end);
     node.next = static_cast<int>(m_nodes.size());
     return box;
 }

@@ -97,24 +97,35 @@ public:
     /// faces fails.
     NearFacesOutcome run()
     {
-        const bool isAlone = m_index.framed && comesNearNoFace();
+        const std::vector<int> mayComeNear = m_index.framed ? facesThatMayComeNear() : std::vector<int>{};
+        const bool isAlone = m_index.framed && comesNearNoFace(mayComeNear);
         std::vector<Face*> candidates = isAlone ? std::vector<Face*>{} : candidateFaces();
         std::optional<BooleanOperands> candidatesOnly;
         if (isAlone ? isRefusedAlone(candidatesOnly) : isRefused(candidates))
             return NearFacesOutcome::refused;
         if (faults::takesFallback(faults::Fallback::nearFaces))
             throw eInconsistentGeometry;
+        // Where the turned frame tells which faces may come near the tool and which sections each plane
+        // needs, the operands hold only those, each in its place among all that the boolean looks at.
+        bool holdsOnlyWhatIsNeeded = m_index.framed && !isAlone;
         if (!candidatesOnly)
-            makeOperands(candidatesOnly, candidates);
-        const std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
+            makeOperands(candidatesOnly, candidates, holdsOnlyWhatIsNeeded ? &mayComeNear : nullptr);
+        std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
         if (!found)
             return NearFacesOutcome::refused;
+        std::optional<std::vector<int>> sectioned;
+        if (holdsOnlyWhatIsNeeded) {
+            sectioned = found->planes.facesSectionedWhereTold();
+            if (!sectioned) {
+                makeOperands(candidatesOnly, candidates);
+                found = sectionFacesFor(m_body, m_index, *candidatesOnly, candidates);
+                holdsOnlyWhatIsNeeded = false;
+            }
+        }
         const SectionFaces& sections = *found;
-        std::optional<BooleanOperands> withSections;
-        if (!sections.faces.empty())
-            withSections.emplace(*candidatesOnly, m_body, facesAt(sections.faces), m_index.boxes.box(),
-                                 m_tool, &m_index.longLoops);
-        const BooleanOperands& input = withSections ? *withSections : *candidatesOnly;
+        const BooleanOperands input =
+            holdsOnlyWhatIsNeeded ? operandsHolding(candidates, sections.faces, mayComeNear, *sectioned)
+                                  : withSectionFaces(std::move(*candidatesOnly), sections.faces);
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
@@ -170,10 +181,54 @@ private:
     }
 
     /// The operands of `faces` of the body and of the tool, each long loop of the body with the blocks that
-    /// the index keeps of it.
-    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces) const
+    /// the index keeps of it; where `held` is given, of those faces only the ones that it names by their
+    /// places in the body's store, in rising order.
+    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces,
+                      const std::vector<int>* held = nullptr) const
     {
-        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
+        if (!held) {
+            operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
+            return;
+        }
+        const std::vector<char> isHeld = heldOf(faces, *held, {});
+        operands.emplace(m_body, faces, isHeld, m_index.boxes.box(), m_tool, &m_index.longLoops);
+    }
+
+    /// `candidatesOnly`, the operands of the candidates, with `sectionFaces` after them.
+    BooleanOperands withSectionFaces(BooleanOperands&& candidatesOnly,
+                                     const std::vector<int>& sectionFaces) const
+    {
+        if (sectionFaces.empty())
+            return std::move(candidatesOnly);
+        return BooleanOperands(std::move(candidatesOnly), m_body, facesAt(sectionFaces), m_index.boxes.box(),
+                               m_tool, &m_index.longLoops);
+    }
+
+    /// The operands of the candidates and after them `sectionFaces`, of which they hold only those that
+    /// `mayComeNear` or `sectioned` name: the others lie clear of the tool, and their sections clear of
+    /// the boxes and the rays of the planes, which would cut them away without a trace.
+    BooleanOperands operandsHolding(const std::vector<Face*>& candidates,
+                                    const std::vector<int>& sectionFaces, const std::vector<int>& mayComeNear,
+                                    const std::vector<int>& sectioned) const
+    {
+        std::vector<Face*> faces = candidates;
+        const std::vector<Face*> more = facesAt(sectionFaces);
+        faces.insert(faces.end(), more.begin(), more.end());
+        const std::vector<char> isHeld = heldOf(faces, mayComeNear, sectioned);
+        return BooleanOperands(m_body, faces, isHeld, m_index.boxes.box(), m_tool, &m_index.longLoops);
+    }
+
+    /// By face of `faces`: whether `one` or `other`, places in the body's store in rising order, names it.
+    static std::vector<char> heldOf(std::span<Face* const> faces, const std::vector<int>& one,
+                                    const std::vector<int>& other)
+    {
+        std::vector<char> isHeld(faces.size());
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+            const int place = Topology::indexOf(faces[face]);
+            isHeld[face] = std::binary_search(one.begin(), one.end(), place) ||
+                           std::binary_search(other.begin(), other.end(), place);
+        }
+        return isHeld;
     }
 
     /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough
@@ -181,7 +236,7 @@ private:
     bool isCandidateBox(const OrientedBox& box, double slack) const
     {
         return isNearWorldToolBox(box, slack) &&
-               !m_toolFrame.boxRound(box).isApartFrom(m_toolBox, candidateReachOf(slack));
+               !m_toolFrame.isBoxApartFrom(box, m_toolBox, candidateReachOf(slack));
     }
 
     /// The half of `isCandidateBox` in the world's frame, far quicker to tell.
@@ -261,11 +316,10 @@ private:
         return std::all_of(toolAlone.faces.begin(), toolAlone.faces.end(), isNearAsBothTell);
     }
 
-    /// Whether no face comes near the tool's box in its frame, as the boolean measures the faces that it
-    /// works on, as the boxes of the index's turned frame tell. Then none of the candidates that the world's
-    /// frame would find is worked on, and the sections are looked for in the turned frame, where the boxes of
-    /// long faces aslant to the world's axes don't all meet.
-    bool comesNearNoFace() const
+    /// The faces, by their places in the body's store in rising order, whose boxes in the index's turned
+    /// frame come near the tool's box in its frame: every face that the boolean may find near the tool is
+    /// among them.
+    std::vector<int> facesThatMayComeNear() const
     {
         const BoxFrame& frame = m_index.framed->frame;
         const auto inToolFrame = [this](const Point3d& point) { return m_toolFrame.placeOf(point); };
@@ -276,8 +330,18 @@ private:
                 return !boxRoundCorners(box, frame, inToolFrame).isApartFrom(m_toolBox, reach);
             },
             found);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    /// Whether none of `mayComeNear` comes near the tool's box in its frame, as the boolean measures the
+    /// faces that it works on. Then none of the candidates that the world's frame would find is worked on,
+    /// and the sections are looked for in the turned frame, where the boxes of long faces aslant to the
+    /// world's axes don't all meet.
+    bool comesNearNoFace(const std::vector<int>& mayComeNear) const
+    {
         const auto comesNear = [this](int face) { return isNearToolBox(m_topology.faces()[face]); };
-        return std::none_of(found.begin(), found.end(), comesNear);
+        return std::none_of(mayComeNear.begin(), mayComeNear.end(), comesNear);
     }
 
     /// Whether the face comes near the tool's box in its frame, as the boolean measures the faces that it

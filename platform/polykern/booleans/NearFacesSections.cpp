@@ -27,6 +27,19 @@ bool hasPointAbove(const Face& face, const Plane& plane)
     return false;
 }
 
+/// Whether no point of a face whose box is `box`, in the world's frame, lies above the plane by more than the
+/// flush tolerance, as `hasPointAbove` tells: a point's height, rounded as it is, never falls as a coordinate
+/// grows where the normal has it positive, nor grows where negative, so none lies higher than the corner that
+/// those signs pick.
+bool liesNowhereAbove(const OrientedBox& box, const Plane& plane)
+{
+    const auto highSide = [](double low, double high, double share) { return share < 0.0 ? low : high; };
+    const Point3d highest(highSide(box.low.x, box.high.x, plane.normal.x),
+                          highSide(box.low.y, box.high.y, plane.normal.y),
+                          highSide(box.low.z, box.high.z, plane.normal.z));
+    return plane.signedDistanceTo(highest) <= kFlushTolerance;
+}
+
 /// The sections that one plane of the tool's faces takes from the body, for the box, in `frame`, that the
 /// plane's overlay is cut to; `isCandidate(face)` tells the candidates.
 template <class IsCandidate>
@@ -46,9 +59,12 @@ public:
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
-        // Candidates are sectioned anyway, and are dropped before the dearer look at the slice.
+        // Candidates are sectioned anyway, and faces wholly below have no section: both are dropped before
+        // the dearer look at the slice.
         std::erase_if(found, [&](int face) {
-            return isCandidate(face) || !reachesInto(m_index.boxes.boxOf(face), WorldFrame{}, m_box);
+            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
+            return isCandidate(face) || liesNowhereAbove(faceBox, m_plane) ||
+                   !reachesInto(faceBox, WorldFrame{}, m_box);
         });
         addSectioned(found, faces);
     }
@@ -79,8 +95,8 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox, roundingSlackOf(faceBox)) && reachesInto(faceBox, WorldFrame{}, m_box) &&
-               hasPointAbove(m_faces[face], m_plane);
+        return isNearAround(faceBox, roundingSlackOf(faceBox)) && !liesNowhereAbove(faceBox, m_plane) &&
+               reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
     }
 
     /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
@@ -88,6 +104,50 @@ public:
     /// turned frame finds them: only those may change how the box's border is cut and wound.
     void addFacesNear(const RayWinding& winding, double clearance, std::unordered_set<int>& candidates,
                       std::unordered_set<int>& faces) const
+    {
+        // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
+        const auto kindOf = [&](int face) {
+            return isCandidate(face) ? Kind::candidate : isTakenInto(face) ? Kind::taken : Kind::other;
+        };
+        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind kind) {
+            (kind == Kind::candidate ? candidates : faces).insert(face);
+        });
+    }
+
+    /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
+    /// within `clearance` of the box or of the ray along which `winding` was counted, as the index's turned
+    /// frame finds them: the others' sections would be cut away without a trace. A candidate wholly below
+    /// the plane has none.
+    std::unordered_set<int> sectionedNear(const RayWinding& winding, double clearance,
+                                          const std::unordered_set<int>& taken) const
+    {
+        const auto kindOf = [&](int face) {
+            if (taken.contains(face))
+                return Kind::taken;
+            return isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane)
+                       ? Kind::candidate
+                       : Kind::other;
+        };
+        std::unordered_set<int> sectioned;
+        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.insert(face); });
+        return sectioned;
+    }
+
+private:
+    /// What a face is to the plane.
+    enum class Kind
+    {
+        candidate,
+        taken, ///< No candidate, but taken for its section.
+        other,
+    };
+
+    /// Calls `visit(face, kind)` for the faces of a `kind` other than `Kind::other`, as `kindOf(face)`
+    /// tells, whose sections may reach within `clearance` of the box or of the ray along which `winding` was
+    /// counted, as the index's turned frame finds them, some more than once.
+    template <class KindOf, class Visit>
+    void visitFacesNear(const RayWinding& winding, double clearance, const KindOf& kindOf,
+                        const Visit& visit) const
     {
         const FramedFaceBoxes& framed = *m_index.framed;
         FlatBox box = m_box;
@@ -99,26 +159,20 @@ public:
                 return !faceBox.isApartFrom(around, kFlushTolerance + slack);
             },
             found);
-        // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
         for (const int face : found) {
-            const bool isFaceCandidate = isCandidate(face);
-            if (!isFaceCandidate && !isTakenInto(face))
-                continue;
-            if (reachesInto(framed.boxes.boxOf(face), framed.frame, box))
-                (isFaceCandidate ? candidates : faces).insert(face);
+            const Kind kind = kindOf(face);
+            if (kind != Kind::other && reachesInto(framed.boxes.boxOf(face), framed.frame, box))
+                visit(face, kind);
         }
         found.clear();
         const Point3d from = m_frame.lift(m_box.low);
         facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
         for (const int face : found) {
-            if (isCandidate(face))
-                candidates.insert(face);
-            else if (isTakenInto(face))
-                faces.insert(face);
+            if (const Kind kind = kindOf(face); kind != Kind::other)
+                visit(face, kind);
         }
     }
 
-private:
     bool isCandidate(int face) const { return m_isCandidate(face); }
 
     /// For a box widened by `slack` against rounding.
@@ -205,6 +259,11 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
             ofTool.addAllFaces(taken.faces);
             return true;
         }
+        // Where the body's boxes are tighter in the turned frame, the sections of most candidates and faces
+        // taken lie far from the box and the ray there: the plane leaves them out.
+        if (index.framed)
+            taken.sectionedOnly =
+                ofTool.sectionedNear(*winding, clipClearanceOf(kFlushTolerance), taken.faces);
     }
     taken.farWinding = winding->winding;
     taken.cutBox = box;

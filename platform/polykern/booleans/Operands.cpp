@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace Polykern {
 namespace {
@@ -81,22 +82,45 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
-/// Adds `faces` of a body to the operand `index`, which is the last, each as `addFace` copies it and gives
-/// its area vector; the operand's volume is measured from `apex`.
+/// Which of the faces that a boolean looks at the operands hold, by their order, and the place of the first.
+struct FacesHeld
+{
+    std::span<const char> isHeld; ///< Empty where all are.
+    int firstPlace = 0;
+
+    bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
+};
+
+/// Adds `faces` of a body to the operand `index`, which is the last, each that `held` holds as `addFace`
+/// copies it and gives its area vector; the operand's volume is measured from `apex`, and its area and volume
+/// count the faces left out too.
 template <class Faces, class AddFace>
 void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& apex, int index,
-                     AddFace addFace, LongLoops* longLoops = nullptr)
+                     AddFace addFace, LongLoops* longLoops = nullptr, FacesHeld held = {})
 {
     BooleanOperands::Operand& operand = input.operands[index];
+    int place = held.firstPlace;
     for (const Face* face : faces) {
         if (!face->edgeLoop()->partner())
             throw eInvalidBody;
+        const bool isHeld = held.holds(static_cast<std::size_t>(place - held.firstPlace));
         const int firstEdge = input.mesh.edgeCount();
-        const Vector3d oriented = addFace(*face);
+        const Vector3d oriented = isHeld ? addFace(*face) : areaVector(face->edgeLoop());
         const double area = oriented.length();
-        input.faces.push_back(
-            {face, index, firstEdge, input.mesh.edgeCount(), static_cast<float>(area), 0.0, {}, 0, 0});
-        measureLoops(input, longLoops);
+        if (isHeld) {
+            input.faces.push_back({face,
+                                   index,
+                                   firstEdge,
+                                   input.mesh.edgeCount(),
+                                   static_cast<float>(area),
+                                   0.0,
+                                   {},
+                                   0,
+                                   0,
+                                   place});
+            measureLoops(input, longLoops);
+        }
+        ++place;
         operand.area += area;
         operand.volume += oriented % (face->edgeLoop()->point() - apex) / 3.0;
     }
@@ -153,23 +177,27 @@ std::size_t edgeCountOf(const Face& face, const LongLoops* longLoops)
     return count;
 }
 
-/// Adds faces of the body after those it has, and the points of their vertices in the order first met, with
-/// room for the half-edges of the tool to follow.
+/// Adds faces of the body after those it has, those that `held` holds with the points of their vertices in
+/// the order first met, with room for the half-edges of the tool to follow.
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
-                  LongLoops* longLoops, const Body& tool)
+                  LongLoops* longLoops, const Body& tool, FacesHeld held)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     Mesh::PointsOfVertices& points = input.pointOfVertex;
     if (points.empty())
         points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     std::size_t edgeCount = 0;
-    for (const Face* face : faces)
-        edgeCount += edgeCountOf(*face, longLoops);
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        if (held.holds(face))
+            edgeCount += edgeCountOf(*faces[face], longLoops);
+    }
     // A point for each half-edge at most, as each starts from one.
     input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
     input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
-    for (const Face* face : faces) {
-        forEachEdgeOfLoop(face->edgeLoop(), [&](const Edge* edge) {
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        if (!held.holds(face))
+            continue;
+        forEachEdgeOfLoop(faces[face]->edgeLoop(), [&](const Edge* edge) {
             int& point = points[Topology::indexOf(edge->vertex())];
             if (point != Mesh::kNoPoint) {
                 input.pointsMetAgain.push_back(point);
@@ -184,23 +212,29 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(
         input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-        [&](const Face& face) { return input.mesh.addFace(face, points); }, longLoops);
+        [&](const Face& face) { return input.mesh.addFace(face, points); }, longLoops, held);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
-/// The body's part of `some` alone.
-void copyBodyPart(BooleanOperands& input, const BooleanOperands& some)
+/// The place that a face of the body added after the body's part of `input` takes.
+int nextBodyPlace(const BooleanOperands& input)
 {
-    const BooleanOperands::Operand& part = some.operands[BooleanOperands::kBody];
-    input.mesh.points.assign(some.mesh.points.begin(), some.mesh.points.begin() + part.endPoint);
-    input.mesh.edges.assign(some.mesh.edges.begin(), some.mesh.edges.begin() + part.endEdge);
-    input.mesh.faces.assign(some.mesh.faces.begin(), some.mesh.faces.begin() + part.endFace);
-    input.faces.assign(some.faces.begin(), some.faces.begin() + part.endFace);
+    const BooleanOperands::Operand& part = input.operands[BooleanOperands::kBody];
+    return part.endFace == 0 ? 0 : input.faces[part.endFace - 1].place + 1;
+}
+
+/// The body's part of `some` alone, taken over from it.
+void takeBodyPart(BooleanOperands& input, BooleanOperands&& some)
+{
+    const BooleanOperands::Operand part = some.operands[BooleanOperands::kBody];
     const int endLoop = part.endFace == 0 ? 0 : some.faces[part.endFace - 1].endLoop;
-    input.loops.assign(some.loops.begin(), some.loops.begin() + endLoop);
-    input.pointOfVertex = some.pointOfVertex;
-    input.pointsMetAgain = some.pointsMetAgain;
-    input.operands[BooleanOperands::kBody] = part;
+    input = std::move(some);
+    input.mesh.points.resize(part.endPoint);
+    input.mesh.edges.resize(part.endEdge);
+    input.mesh.faces.resize(part.endFace);
+    input.faces.resize(part.endFace);
+    input.loops.resize(endLoop);
+    input.operands[BooleanOperands::kTool] = {};
 }
 
 } // namespace
@@ -327,12 +361,51 @@ const Face& largestFaceOf(const Body& tool)
     return *largest->first;
 }
 
+namespace {
+
+/// The corner of `box` at which a place along `axis` is least, `towardsLow` false where it is most. Such a
+/// place, the offset from a fixed point times the axis, rounded at each step, never falls as a coordinate of
+/// the point grows where the axis has that coordinate positive, and never grows where it is negative: the
+/// corner that the axis's signs pick is as far along it as any.
+Point3d cornerFarthestAlong(const OrientedBox& box, const Vector3d& axis, bool towardsLow)
+{
+    const auto side = [towardsLow](double low, double high, double share) {
+        return (share < 0.0) == towardsLow ? high : low;
+    };
+    return {side(box.low.x, box.high.x, axis.x), side(box.low.y, box.high.y, axis.y),
+            side(box.low.z, box.high.z, axis.z)};
+}
+
+} // namespace
+
 OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
 {
     OrientedBox turned;
-    for (int corner = 0; corner < kBoxCorners; ++corner)
-        turned.add(placeOf(cornerOf(box, corner)));
+    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z) {
+        for (int corner = 0; corner < kBoxCorners; ++corner)
+            turned.add(placeOf(cornerOf(box, corner)));
+        return turned;
+    }
+    // The box round the places of all eight corners, from two corners along each axis.
+    const auto placeAlong = [&](const Vector3d& axis, bool towardsLow) {
+        return (cornerFarthestAlong(box, axis, towardsLow) - origin) % axis;
+    };
+    turned.low = {placeAlong(along, true), placeAlong(across, true), placeAlong(normal, true)};
+    turned.high = {placeAlong(along, false), placeAlong(across, false), placeAlong(normal, false)};
     return turned;
+}
+
+bool ToolFrame::isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const
+{
+    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z)
+        return boxRound(box).isApartFrom(other, gap);
+    const auto isApartAlong = [&](const Vector3d& axis, double otherLow, double otherHigh) {
+        const double low = (cornerFarthestAlong(box, axis, true) - origin) % axis;
+        const double high = (cornerFarthestAlong(box, axis, false) - origin) % axis;
+        return otherLow - high > gap || low - otherHigh > gap;
+    };
+    return isApartAlong(along, other.low.x, other.high.x) ||
+           isApartAlong(across, other.low.y, other.high.y) || isApartAlong(normal, other.low.z, other.high.z);
 }
 
 BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
@@ -345,20 +418,25 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
+    : BooleanOperands(body, bodyFaces, {}, bodyBox, tool, longLoops)
+{}
+
+BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                 std::span<const char> isHeld, const OrientedBox& bodyBox, const Body& tool,
+                                 LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool);
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
 
-BooleanOperands::BooleanOperands(const BooleanOperands& some, const Body& body,
-                                 std::span<Face* const> moreFaces, const OrientedBox& bodyBox,
-                                 const Body& tool, LongLoops* longLoops)
+BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
-    copyBodyPart(*this, some);
-    addBodyFaces(*this, body, moreFaces, longLoops, tool);
+    takeBodyPart(*this, std::move(some));
+    addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this)});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -43,6 +43,9 @@ struct ToolFrame
     }
     /// A box in this frame round `box`, a box in the world's frame.
     OrientedBox boxRound(const OrientedBox& box) const;
+    /// Whether `boxRound(box)` lies apart from `other`, a box in this frame, as `OrientedBox::isApartFrom`
+    /// tells with `gap`: axis by axis, so that an axis that tells spares measuring along the others.
+    bool isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const;
 };
 
 /// The face of largest area, as a float, of a body that is not empty: the last face where that is one of
@@ -88,6 +91,9 @@ struct BooleanOperands
         Ball ball;
         int firstLoop;
         int endLoop;
+        /// Its place among the faces of its operand that the boolean looks at, which the mesh may not all
+        /// hold: the tree of the operand's faces files them in runs by it.
+        int place;
     };
 
     struct Operand
@@ -114,9 +120,14 @@ struct BooleanOperands
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                        const OrientedBox& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
-    /// The same with the body's faces of `some`, made so, and after them `moreFaces` of `body`: what that
-    /// constructor gives with all of them, without going over the first again.
-    BooleanOperands(const BooleanOperands& some, const Body& body, std::span<Face* const> moreFaces,
+    /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
+    /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
+    /// body's area and volume, and each face held keeps its place among all.
+    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, std::span<const char> isHeld,
+                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
+    /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
+    /// `body`: what that constructor gives with all of them, without going over the first again.
+    BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
                     const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
 
     Mesh mesh;

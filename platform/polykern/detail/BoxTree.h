@@ -36,9 +36,23 @@ public:
     /// Sets `found` to the index of every face, loop or half-edge that has a point within `margin` of
     /// `plane`, and of a few more. Those that it leaves out lie wholly on one side of the plane, farther than
     /// `margin`, though their balls may reach it. They come leaf by leaf from the last leaf, and within a
-    /// leaf in the order of their indices: a boolean's result numbers its points in that order. The plane's
+    /// leaf in the order of their indices: a boolean's result numbers its points in that order. A leaf holds
+    /// four items in a row, or the faces whose places lie in one run of four. The plane's
     /// normal is a unit vector or, for a face without area, null: no box lies beyond such a plane.
     void itemsNear(const Plane& plane, double margin, std::vector<int>& found) const;
+
+    /// Runs of the items `first` to `end` that a tree files under one node each, in order, with the boxes
+    /// round them.
+    struct Leaves
+    {
+        std::vector<OrientedBox> boxes;
+        int first;
+        int end;
+        /// The first item of each and then `end`; empty where each but the last holds four items.
+        std::vector<int> starts;
+
+        int startOf(int leaf) const;
+    };
 
 private:
     /// Holds the items `first` to `end`. The nodes are kept in the order of a walk from the root, the first
@@ -51,13 +65,12 @@ private:
         int next;
     };
 
-    void build(int first, int end, const std::vector<OrientedBox>& leafBoxes);
+    void build(const Leaves& leaves);
     OrientedBox addNodes(const std::vector<OrientedBox>& leafBoxes, int first, int end);
     int splitOf(const std::vector<OrientedBox>& leafBoxes, int first, int end);
 
     std::vector<Node> m_nodes;
-    int m_first = 0;                  ///< The first item filed.
-    int m_end = 0;                    ///< Just past the last item filed.
+    const Leaves* m_leaves = nullptr; ///< While the tree is built.
     std::vector<double> m_costsBelow; ///< For each leaf of the run being split, while the tree is built.
 };
 

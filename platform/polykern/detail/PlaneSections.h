@@ -6,10 +6,12 @@
 #include "detail/FlatBox.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Polykern {
 
@@ -36,6 +38,10 @@ public:
         /// Along the plane, of the ray from the box's low corner along which the others were counted, and
         /// along which the sections taken must be counted too.
         Vector3d countingDirection;
+        /// Where a frame in which the body's boxes are tighter told which of the faces that the operands
+        /// hold may have sections near `cutBox` or the ray, those faces, by their places in the body's store:
+        /// the plane sections no others, whose sections the cut to the box would leave out without a trace.
+        std::optional<std::unordered_set<int>> sectionedOnly;
     };
 
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
@@ -53,7 +59,25 @@ public:
     /// Whether `plane` sections the body's face `meshFace` of the operands, which is `face`.
     bool isSectioned(const OfPlane& plane, int meshFace, const Face* face) const
     {
-        return meshFace < m_nearCount || plane.faces.contains(Topology::indexOf(face));
+        const int place = Topology::indexOf(face);
+        if (plane.sectionedOnly)
+            return plane.sectionedOnly->contains(place);
+        return meshFace < m_nearCount || plane.faces.contains(place);
+    }
+
+    /// The places of the faces that some plane sections, in rising order, where each plane was told which
+    /// (`sectionedOnly`); nothing where one was not.
+    std::optional<std::vector<int>> facesSectionedWhereTold() const
+    {
+        std::vector<int> faces;
+        for (const auto& [seed, plane] : m_planes) {
+            if (!plane.sectionedOnly)
+                return std::nullopt;
+            faces.insert(faces.end(), plane.sectionedOnly->begin(), plane.sectionedOnly->end());
+        }
+        std::sort(faces.begin(), faces.end());
+        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+        return faces;
     }
 
 private:

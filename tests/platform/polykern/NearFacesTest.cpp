@@ -765,5 +765,68 @@ TEST(NearFaces, ARayPastFacesWithHolesLyingInItsPlaneTellsAsTheWholeSectionsDo)
     EXPECT_EQ(CornersInOrder(told), CornersInOrder(whole));
 }
 
+TEST(NearFaces, ToolsNearFacesOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
+{
+    // Prisms 80 square on a grid of 130 along a slanted line, every other one pierced by a hole 40 square.
+    // Where a tool comes near faces, each plane of the tool sections, of the faces that it would take, only
+    // those that the index's turned frame finds near the box that its overlay is cut to, or near the ray
+    // that counts the rest: the body comes out face for face and point for point as where the index has no
+    // turned frame and every such face is sectioned. So it does where a ray does not tell at first, and the
+    // operands hold every face after all.
+    constexpr int kPrisms = 64;
+    constexpr int kPerRow = 32;
+    constexpr double kPitch = 130.0;
+    constexpr double kSide = 80.0;
+    constexpr double kHole = 40.0;
+    constexpr double kInset = (kSide - kHole) / 2.0;
+    Body body;
+    for (int prism = 0; prism < kPrisms; ++prism)
+        body += SlantedPrism(kPitch * (prism % kPerRow), kPitch * (prism / kPerRow), kSide, kSide);
+    for (int prism = 0; prism < kPrisms; prism += 2)
+        body -= SlantedPrism(kPitch * (prism % kPerRow) + kInset, kPitch * (prism / kPerRow) + kInset, kHole,
+                             kHole);
+    const NearFacesIndex* index = Topology::of(std::as_const(body)).caches().nearFacesIndex();
+    ASSERT_NE(index, nullptr);
+    ASSERT_TRUE(index->framed.has_value());
+    // About the prism in the second row's second place, which has no hole.
+    constexpr double kAcross = kPitch;
+    constexpr double kUp = kPitch;
+    const struct
+    {
+        const char* name;
+        BooleanKind kind;
+        Body tool;
+        double volumeChange;
+    } cases[] = {
+        {"a hole from end to end", BooleanKind::kSubtraction,
+         SlantedPrism(kAcross + kInset, kUp + kInset, kHole, kHole), -kHole * kHole * kSlantedLength},
+        {"a notch through an end", BooleanKind::kSubtraction,
+         SlantedBlock(kAcross + 10.0, kUp + 10.0, 20.0, 20.0, kSlantedLength - 10.0, 20.0), -20.0 * 20 * 10},
+        {"a cut across", BooleanKind::kSubtraction,
+         SlantedBlock(kAcross - 10.0, kUp + 30.0, kSide + 20.0, 10.0, 400.0, 30.0), -kSide * 10 * 30},
+        {"a block flush on a side", BooleanKind::kUnion,
+         SlantedBlock(kAcross + kSide, kUp + 20.0, 20.0, 20.0, 300.0, 100.0), 20.0 * 20 * 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body turned = body;
+        Body untold = body;
+        Body world = WithIndexInTheWorldsFrame(body);
+        for (Body* made : {&turned, &untold, &world}) {
+            faults::armFallback(made == &untold ? Fallback::farWinding : Fallback::none);
+            if (c.kind == BooleanKind::kUnion)
+                *made += c.tool;
+            else
+                *made -= c.tool;
+        }
+        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
+        faults::armFallback(Fallback::none);
+        EXPECT_NEAR(turned.volume(), body.volume() + c.volumeChange, 1e-6 * body.volume());
+        EXPECT_TRUE(HasNearFacesIndex(turned));
+        EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
+        EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
+    }
+}
+
 } // namespace
 } // namespace Solids
