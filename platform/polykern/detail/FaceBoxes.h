@@ -75,18 +75,21 @@ public:
         if (m_root == kNoNode || !isNear(m_nodes[m_root].box, m_nodes[m_root].slack))
             return most < 0;
         int bound = m_nodes[m_root].leaves;
-        std::vector<int> waiting{m_root};
+        std::vector<int> waiting;
+        if (!m_nodes[m_root].isLeaf())
+            waiting.push_back(m_root);
         while (bound > most && !waiting.empty()) {
             const Node& node = m_nodes[waiting.back()];
             waiting.pop_back();
-            if (node.isLeaf())
-                continue;
             bound -= node.leaves;
             for (const int child : node.children) {
-                if (isNear(m_nodes[child].box, m_nodes[child].slack)) {
-                    bound += m_nodes[child].leaves;
+                const Node& below = m_nodes[child];
+                if (!isNear(below.box, below.slack))
+                    continue;
+                bound += below.leaves;
+                // A leaf accepted counts as it is: there is nothing below it to look at.
+                if (!below.isLeaf())
                     waiting.push_back(child);
-                }
             }
         }
         return bound > most;
