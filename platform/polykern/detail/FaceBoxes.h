@@ -68,17 +68,23 @@ public:
         }
     }
     /// Whether more than `most` faces are such as `facesWhere` finds for `isNear`. It looks below a box only
-    /// while the faces filed below those that `isNear` accepts may still be too many.
+    /// while the faces filed below those that `isNear` accepts may still be too many, and it has not found
+    /// too many yet.
     template <class IsNear>
     bool hasMoreFacesWhere(IsNear isNear, int most) const
     {
         if (m_root == kNoNode || !isNear(m_nodes[m_root].box, m_nodes[m_root].slack))
             return most < 0;
+        // The faces accepted so far, and those that may still be: it is told once the two bounds meet
+        // `most` from either side.
+        int found = 0;
         int bound = m_nodes[m_root].leaves;
         std::vector<int> waiting;
-        if (!m_nodes[m_root].isLeaf())
+        if (m_nodes[m_root].isLeaf())
+            found = 1;
+        else
             waiting.push_back(m_root);
-        while (bound > most && !waiting.empty()) {
+        while (bound > most && found <= most && !waiting.empty()) {
             const Node& node = m_nodes[waiting.back()];
             waiting.pop_back();
             bound -= node.leaves;
@@ -88,7 +94,9 @@ public:
                     continue;
                 bound += below.leaves;
                 // A leaf accepted counts as it is: there is nothing below it to look at.
-                if (!below.isLeaf())
+                if (below.isLeaf())
+                    ++found;
+                else
                     waiting.push_back(child);
             }
         }
