@@ -3,11 +3,16 @@
 #include "detail/NearFaces.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/IndexMap.h"
 
 #include <algorithm>
 
 namespace Polykern {
 namespace {
+
+/// About how many half-edges of the frame there are for each half-edge of the body that the boolean works
+/// on: the frame's loops hold the partners of those, and the rest of the loops of the faces beside them.
+constexpr std::size_t kFramedForEachEdgeMade = 2;
 
 /// Adds the frame's faces to the result: for each loop of the other faces' half-edges that meet near faces, a
 /// face of those half-edges in that order; the partners of a chord's stretch as one half-edge.
@@ -17,7 +22,8 @@ public:
     FrameBuilder(Mesh& result, const BooleanOperands& input, Topology& topology,
                  const std::vector<char>& isNear, std::vector<EarlyChord>& chords)
         : m_result(result), m_input(input), m_topology(topology), m_isNear(isNear), m_chords(chords),
-          m_isFramed(topology.storedEdgeCount())
+          m_isFramed(kFramedForEachEdgeMade * input.operands[BooleanOperands::kBody].endEdge,
+                     topology.storedEdgeCount())
     {}
 
     NearFacesFrame take(std::span<Face* const> near)
@@ -47,12 +53,12 @@ private:
         Edge* edge = start;
         do {
             if (const EarlyChord* chord = chordFrom(edge)) {
-                requireSound(m_isFramed[Topology::indexOf(edge->partner())]);
+                requireSound(m_isFramed.find(Topology::indexOf(edge->partner())));
                 edge = m_topology.counterpartOf(chord->last)->next();
                 continue;
             }
             Edge* outside = edge->partner();
-            if (!edge->isBridge() && !isNear(outside->face()) && !m_isFramed[Topology::indexOf(outside)])
+            if (!edge->isBridge() && !isNear(outside->face()) && !m_isFramed.find(Topology::indexOf(outside)))
                 addLoop(outside);
             edge = edge->next();
         } while (edge != start);
@@ -133,7 +139,7 @@ private:
     Topology& m_topology;
     const std::vector<char>& m_isNear;
     std::vector<EarlyChord>& m_chords;
-    std::vector<char> m_isFramed; ///< By half-edge of the body.
+    IndexMap<char> m_isFramed; ///< By half-edge of the body.
     NearFacesFrame m_frame;
 };
 

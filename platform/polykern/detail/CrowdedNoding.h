@@ -63,6 +63,16 @@ static inline void cutIfArcsMeet(OverlayInput& graph, int first, int second, dou
     }
 }
 
+/// Tests one pair of spans that the sweep meets.
+static inline void cutIfMeeting(OverlayInput& graph, const SweepSpan& span, const SweepSpan& other,
+                                double tolerance, std::vector<Cut>& cuts)
+{
+    if (span.isStraight && other.isStraight)
+        cutIfCrossing(graph, span.segment, other.segment, tolerance, cuts);
+    else
+        cutIfArcsMeet(graph, span.segment, other.segment, tolerance, cuts);
+}
+
 /// Whether the sweep over the segments' ends would look at many points for each segment, as across rows of
 /// loops. Only a graph of many segments is measured.
 bool isCrowded(const OverlayInput& graph, const PointSweep<Point2d>& sweep, double tolerance);
@@ -75,10 +85,19 @@ std::vector<Cut> cutsAtPointsFromGrid(const OverlayInput& graph, const PointSwee
 /// Whether the sweep of the spans, sorted, would pair each with many others. Only many spans are measured.
 bool isCrowded(const std::vector<SweepSpan>& spans);
 
+/// Whether the sweep of the spans, sorted, would pair each with more than `looks` others on average, as
+/// told from a sample.
+bool isPairedWithMany(const std::vector<SweepSpan>& spans, double looks);
+
 /// The cuts of the pairs of the spans, sorted, that the sweep would pair, in the same order, where those
 /// pairs are found in a grid of their boxes: a pair whose boxes lie apart by more than the tests reach
 /// neither crosses nor meets.
 std::vector<Cut> cutsAtCrossingsFromGrid(OverlayInput& graph, const std::vector<SweepSpan>& spans,
                                          double tolerance);
+
+/// The same cuts, in the same order, from the sweep itself, where it tests only the pairs whose boxes come
+/// within the tests' reach: for many spans, of which the long ones meet many far off across the sweep.
+std::vector<Cut> cutsAtCrossingsOfNearBoxes(OverlayInput& graph, const std::vector<SweepSpan>& spans,
+                                            double tolerance);
 
 } // namespace Polykern

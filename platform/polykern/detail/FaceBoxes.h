@@ -68,25 +68,36 @@ public:
         }
     }
     /// Whether more than `most` faces are such as `facesWhere` finds for `isNear`. It looks below a box only
-    /// while the faces filed below those that `isNear` accepts may still be too many.
+    /// while the faces filed below those that `isNear` accepts may still be too many, and it has not found
+    /// too many yet.
     template <class IsNear>
     bool hasMoreFacesWhere(IsNear isNear, int most) const
     {
         if (m_root == kNoNode || !isNear(m_nodes[m_root].box, m_nodes[m_root].slack))
             return most < 0;
+        // The faces accepted so far, and those that may still be: it is told once the two bounds meet
+        // `most` from either side.
+        int found = 0;
         int bound = m_nodes[m_root].leaves;
-        std::vector<int> waiting{m_root};
-        while (bound > most && !waiting.empty()) {
+        std::vector<int> waiting;
+        if (m_nodes[m_root].isLeaf())
+            found = 1;
+        else
+            waiting.push_back(m_root);
+        while (bound > most && found <= most && !waiting.empty()) {
             const Node& node = m_nodes[waiting.back()];
             waiting.pop_back();
-            if (node.isLeaf())
-                continue;
             bound -= node.leaves;
             for (const int child : node.children) {
-                if (isNear(m_nodes[child].box, m_nodes[child].slack)) {
-                    bound += m_nodes[child].leaves;
+                const Node& below = m_nodes[child];
+                if (!isNear(below.box, below.slack))
+                    continue;
+                bound += below.leaves;
+                // A leaf accepted counts as it is: there is nothing below it to look at.
+                if (below.isLeaf())
+                    ++found;
+                else
                     waiting.push_back(child);
-                }
             }
         }
         return bound > most;

@@ -37,8 +37,10 @@ public:
     /// The value kept for `index`, `kNone` where there is none yet, to be set.
     Value& operator[](int index)
     {
+        if (!m_byIndex.empty())
+            return m_byIndex[index];
         if (m_slots.empty())
-            return m_byIndex.empty() ? grownFor(index) : m_byIndex[index];
+            return grownFor(index);
         Slot* slot = &m_slots[placeOf(index)];
         while (slot->index != index && slot->index != kNoIndex)
             slot = &m_slots[nextPlace(slot)];
@@ -54,8 +56,10 @@ public:
     /// The value kept for `index`, or `kNone`.
     Value find(int index) const
     {
+        if (!m_byIndex.empty())
+            return m_byIndex[index];
         if (m_slots.empty())
-            return m_byIndex.empty() ? kNone : m_byIndex[index];
+            return kNone;
         for (std::size_t place = placeOf(index);; place = (place + 1) & m_mask) {
             const Slot& slot = m_slots[place];
             if (slot.index == index)

@@ -34,6 +34,17 @@ FlatBox reachOf(const OverlayInput& graph, const OverlaySegment& segment, double
     return boxOf(graph, segment, kGridReach * tolerance + kCoordinateRoundingShare * size);
 }
 
+/// The reaches of the spans' segments, in the order of the spans.
+std::vector<FlatBox> reachesOf(const OverlayInput& graph, const std::vector<SweepSpan>& spans,
+                               double tolerance)
+{
+    std::vector<FlatBox> boxes;
+    boxes.reserve(spans.size());
+    for (const SweepSpan& span : spans)
+        boxes.push_back(reachOf(graph, graph.segments[span.segment], tolerance));
+    return boxes;
+}
+
 /// The ends of the segments, filed by where they lie.
 class GridOfEnds
 {
@@ -126,34 +137,47 @@ std::vector<Cut> cutsAtPointsFromGrid(const OverlayInput& graph, const PointSwee
 
 bool isCrowded(const std::vector<SweepSpan>& spans)
 {
-    if (spans.empty() || spans.size() < kLeastSegmentsOfACrowd)
+    return spans.size() >= kLeastSegmentsOfACrowd && isPairedWithMany(spans, kLooksPerSegmentOfACrowd);
+}
+
+bool isPairedWithMany(const std::vector<SweepSpan>& spans, double looks)
+{
+    if (spans.empty())
         return false;
     double length = 0.0;
     std::size_t sampleCount = 0;
     for (std::size_t index = 0; index < spans.size(); index += kCrowdSampleStep, ++sampleCount)
         length += spans[index].high - spans[index].low;
     const double range = spans.back().low - spans.front().low;
-    return static_cast<double>(spans.size()) * length >
-           kLooksPerSegmentOfACrowd * range * static_cast<double>(sampleCount);
+    return static_cast<double>(spans.size()) * length > looks * range * static_cast<double>(sampleCount);
 }
 
 std::vector<Cut> cutsAtCrossingsFromGrid(OverlayInput& graph, const std::vector<SweepSpan>& spans,
                                          double tolerance)
 {
-    std::vector<FlatBox> boxes;
-    boxes.reserve(spans.size());
-    for (const SweepSpan& span : spans)
-        boxes.push_back(reachOf(graph, graph.segments[span.segment], tolerance));
+    const std::vector<FlatBox> boxes = reachesOf(graph, spans, tolerance);
     const CellGrid grid(boxes);
     std::vector<Cut> cuts;
     std::vector<std::size_t> near;
     for (std::size_t span = 0; span < spans.size(); ++span) {
         fillNearLater(spans, span, grid, boxes[span], near);
-        for (const std::size_t other : near) {
-            if (spans[span].isStraight && spans[other].isStraight)
-                cutIfCrossing(graph, spans[span].segment, spans[other].segment, tolerance, cuts);
-            else
-                cutIfArcsMeet(graph, spans[span].segment, spans[other].segment, tolerance, cuts);
+        for (const std::size_t other : near)
+            cutIfMeeting(graph, spans[span], spans[other], tolerance, cuts);
+    }
+    return cuts;
+}
+
+std::vector<Cut> cutsAtCrossingsOfNearBoxes(OverlayInput& graph, const std::vector<SweepSpan>& spans,
+                                            double tolerance)
+{
+    const std::vector<FlatBox> boxes = reachesOf(graph, spans, tolerance);
+    std::vector<Cut> cuts;
+    for (std::size_t span = 0; span < spans.size(); ++span) {
+        const FlatBox& box = boxes[span];
+        for (std::size_t other = span + 1; other < spans.size() && spans[other].low <= spans[span].high;
+             ++other) {
+            if (box.overlaps(boxes[other]))
+                cutIfMeeting(graph, spans[span], spans[other], tolerance, cuts);
         }
     }
     return cuts;

@@ -200,24 +200,31 @@ bool mayComeWithin(const OverlayInput& graph, const OverlaySegment& segment, con
 int markNearOfLoops(const OverlayInput& graph, const OverlayRun& focus, std::span<const LoopBounds> loops,
                     double margin, double reach, std::vector<char>& isNear)
 {
+    // The focus is marked from the start, so the grid files only the others.
+    std::vector<int> others;
     std::vector<FlatBox> boxes;
+    others.reserve(graph.segments.size());
     boxes.reserve(graph.segments.size());
-    for (const OverlaySegment& segment : graph.segments)
-        boxes.push_back(boxOf(graph, segment, margin));
-    const CellGrid grid(boxes);
-    isNear.assign(boxes.size(), false);
+    for (int segment = 0; segment < std::ssize(graph.segments); ++segment) {
+        if (segment < focus.first || segment >= focus.end) {
+            others.push_back(segment);
+            boxes.push_back(boxOf(graph, graph.segments[segment], margin));
+        }
+    }
+    const CellGrid grid(std::move(boxes));
+    isNear.assign(graph.segments.size(), false);
     std::vector<int> toSpread;
     const auto mark = [&](int segment) {
         if (isNear[segment] == 0) {
             isNear[segment] = 1;
             toSpread.push_back(segment);
         }
-        return false;
     };
     for (int segment = focus.first; segment < focus.end; ++segment)
         mark(segment);
     for (const LoopBounds& loop : loops) {
-        grid.anyIn(loop.box, [&](int segment) {
+        grid.anyIn(loop.box, [&](int item) {
+            const int segment = others[item];
             if (isNear[segment] == 0 &&
                 boxAlong(graph, graph.segments[segment], loop.along, margin).overlaps(loop.boxAlong))
                 mark(segment);
@@ -231,7 +238,8 @@ int markNearOfLoops(const OverlayInput& graph, const OverlayRun& focus, std::spa
         ++count;
         // The grid's boxes are widened by the margin already.
         const FlatBox within = boxOf(graph, graph.segments[segment], reach - margin);
-        grid.anyIn(within, [&](int other) {
+        grid.anyIn(within, [&](int item) {
+            const int other = others[item];
             if (isNear[other] == 0 &&
                 mayComeWithin(graph, graph.segments[segment], graph.segments[other], reach))
                 mark(other);

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kMaxRounds = 12;
 
+/// From this many spans, where the sweep would pair each with more than so many others on average, it first
+/// measures whether the boxes of a pair come near: the long sides of a plane that meet many others across
+/// the sweep lie mostly far from them, where the sides of a row of loops meet mostly those of their own.
+constexpr std::size_t kLeastSpansToBox = 64;
+constexpr double kLooksToBox = 8.0;
+
 /// An arc that turns back by less than this part of the tolerance counts as monotone.
 constexpr double kOvershootFraction = 0.5;
 
@@ -161,14 +167,12 @@ std::vector<Cut> cutsAtCrossings(OverlayInput& graph, double tolerance)
     std::vector<Cut> cuts;
     if (isCrowded(spans)) {
         cuts = cutsAtCrossingsFromGrid(graph, spans, tolerance);
+    } else if (spans.size() >= kLeastSpansToBox && isPairedWithMany(spans, kLooksToBox)) {
+        cuts = cutsAtCrossingsOfNearBoxes(graph, spans, tolerance);
     } else {
         for (auto span = spans.begin(); span != spans.end(); ++span) {
-            for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other) {
-                if (span->isStraight && other->isStraight)
-                    cutIfCrossing(graph, span->segment, other->segment, tolerance, cuts);
-                else
-                    cutIfArcsMeet(graph, span->segment, other->segment, tolerance, cuts);
-            }
+            for (auto other = span + 1; other != spans.end() && other->low <= span->high; ++other)
+                cutIfMeeting(graph, *span, *other, tolerance, cuts);
         }
     }
     std::sort(cuts.begin(), cuts.end(), [](const Cut& first, const Cut& second) {

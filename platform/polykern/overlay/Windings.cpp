@@ -71,19 +71,27 @@ Arc2d quarterTurned(const Arc2d& arc)
 /// Segments filed under the span of their chords along one axis, so that a ray cast along the other, left
 /// or down from a point, meets only those filed where it starts. Many are filed along x if they span a
 /// smaller share of the whole that way, and so reach fewer bands: rays across a row of loops along x are
-/// cast down, not along the row. Few are filed under their heights.
+/// cast down, not along the row. Few are filed under their heights. The segments set aside are filed along
+/// the same axis, where there are many; a ray meets a segment only where its chord spans the ray's start.
 class RayBands
 {
 public:
-    explicit RayBands(const OverlayInput& graph)
+    RayBands(const OverlayInput& graph, std::span<const OverlaySegment> setAside)
         : m_graph(graph), m_runsDown(graph.segments.size() > kFewSegments && spansLessAlongX()),
-          m_bands(bandsAlong(m_runsDown ? &Point2d::x : &Point2d::y))
-    {}
+          m_bands(bandsAlong(graph.segments))
+    {
+        if (setAside.size() > kFewSegments)
+            m_setAsideBands.emplace(bandsAlong(setAside));
+    }
 
     bool runsDown() const { return m_runsDown; }
-    std::span<const int> itemsAt(const Point2d& point) const
+    std::span<const int> itemsAt(const Point2d& point) const { return m_bands.itemsAt(heightOf(point)); }
+
+    /// Whether the segments set aside are filed, and `setAsideAt` tells those that a ray may meet.
+    bool filesSetAside() const { return m_setAsideBands.has_value(); }
+    std::span<const int> setAsideAt(const Point2d& point) const
     {
-        return m_bands.itemsAt(m_runsDown ? point.x : point.y);
+        return m_setAsideBands->itemsAt(heightOf(point));
     }
 
 private:
@@ -94,11 +102,14 @@ private:
     static constexpr std::size_t kSampleRun = 4;
     static constexpr std::size_t kSampleStep = 32;
 
-    HeightBands bandsAlong(double Point2d::*coordinate) const
+    double heightOf(const Point2d& point) const { return m_runsDown ? point.x : point.y; }
+
+    HeightBands bandsAlong(std::span<const OverlaySegment> segments) const
     {
-        return HeightBands(static_cast<int>(m_graph.segments.size()), [&](int segment) {
-            const double from = m_graph.points[m_graph.segments[segment].from].*coordinate;
-            const double to = m_graph.points[m_graph.segments[segment].to].*coordinate;
+        const double Point2d::*coordinate = m_runsDown ? &Point2d::x : &Point2d::y;
+        return HeightBands(static_cast<int>(segments.size()), [&](int segment) {
+            const double from = m_graph.points[segments[segment].from].*coordinate;
+            const double to = m_graph.points[segments[segment].to].*coordinate;
             return std::pair(std::min(from, to), std::max(from, to));
         });
     }
@@ -127,6 +138,7 @@ private:
     const OverlayInput& m_graph;
     bool m_runsDown;
     HeightBands m_bands;
+    std::optional<HeightBands> m_setAsideBands;
 };
 
 std::vector<int> PlanarOverlay::linkHalfEdges()
@@ -208,7 +220,7 @@ void PlanarOverlay::findWindings(const std::vector<int>& topmostHalfEdges)
         if (m_cycles[start.halfEdge] != kNoCycle)
             continue;
         if (++rayCount == 2)
-            rays.emplace(m_graph);
+            rays.emplace(m_graph, m_farSegments);
         spreadWindings(topmostHalfEdge(start.halfEdge), windingsAt(start.index, rays ? &*rays : nullptr));
     }
 }
@@ -233,7 +245,12 @@ OverlayWeights PlanarOverlay::windingsAt(int point, const RayBands* rays) const
         }
         // Noding the segments set aside would have moved their points no farther than the tolerance, and
         // the point lies farther from them than that.
-        std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
+        if (rays && rays->filesSetAside()) {
+            for (const int segment : rays->setAsideAt(m_graph.points[point]))
+                addStep(m_farSegments[segment]);
+        } else {
+            std::for_each(m_farSegments.begin(), m_farSegments.end(), addStep);
+        }
         return windings;
     };
     if (rays && rays->runsDown())
@@ -246,7 +263,7 @@ void PlanarOverlay::windApartLoops()
 {
     if (m_apartLoops.empty())
         return;
-    const RayBands rays(m_graph);
+    const RayBands rays(m_graph, m_farSegments);
     for (ApartLoop& loop : m_apartLoops) {
         loop.outside = windingsAt(m_apartSegments[loop.run.first].from, &rays);
         loop.inside = loop.outside;

@@ -114,6 +114,35 @@ TEST(PlanarOverlay, WindsEveryLoopOfALongRowAlongEitherAxisAndEqualLoopsStacked)
     ExpectRegionsAndArea(stack, isInAll, 1, 100.0);
 }
 
+/// Bars of 1 by 60 along x, 3 apart, crossed by as many along y: each side along x meets every side along y
+/// of the sweep, far from most of them, and is cut wherever it crosses one, along the axes or turned.
+TEST(PlanarOverlay, LongBarsAcrossLongBarsAreCutWhereTheyCross)
+{
+    constexpr int kBars = 20;
+    constexpr double kPitch = 3.0;
+    constexpr double kLength = kBars * kPitch;
+    for (const double turn : {0.0, 0.3}) {
+        SCOPED_TRACE(turn);
+        const Point2d along{std::cos(turn), std::sin(turn)};
+        const auto turned = [&](Outline corners) {
+            for (Point2d& corner : corners)
+                corner = along * corner.x + Point2d{-along.y, along.x} * corner.y;
+            return corners;
+        };
+        OverlayInput input;
+        for (int bar = 0; bar < kBars; ++bar) {
+            const double low = kPitch * bar + 1.0;
+            input.addLoop(turned(Rectangle(0, low, kLength, low + 1)), {1, 0});
+            input.addLoop(turned(Rectangle(low, 0, low + 1, kLength)), {0, 1});
+        }
+        const auto isInBoth = [](const OverlayWeights& windings) {
+            return windings[0] > 0 && windings[1] > 0;
+        };
+        ExpectRegionsAndArea(input, isInBoth, kBars * kBars, kBars * kBars);
+        ExpectRegionsAndArea(input, IsInFirstOnly, kBars * (kBars + 1), kBars * (kLength - kBars));
+    }
+}
+
 TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
 {
     OverlayInput input;
