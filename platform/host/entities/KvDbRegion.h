@@ -208,6 +208,11 @@ public:
         /// loops of their orbits, once that has been tried; forgotten with `staysAsItIs`.
         std::optional<bool> takesItsOrbits;
         CornerNote corners;
+        /// Whether it comes near another face otherwise than at corners of their outlines that both have.
+        bool isCrowdedOtherwise = false;
+        /// Whether the overlay may start or file it otherwise than it stands: it, or a face that it shares a
+        /// corner with, changed or moved in the last operation. Known only while the filing says so.
+        bool mayBeFiledAnew = true;
     };
 
     /// Faces, by their numbers, in the cells of a grid that their outlines' boxes meet; a face whose box
@@ -275,6 +280,9 @@ public:
         /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
         /// of the region until either overlays the whole region.
         std::shared_ptr<BatchOverlays> batchOverlays;
+        /// Whether the faces' notes know which of them may be started or filed anew, so that a face that
+        /// meets others only at shared corners can stay out of the overlay.
+        bool knowsWhatMayMove = false;
     };
 
     /// What the boolean operations keep of all faces beside their notes.

@@ -1,5 +1,6 @@
 #include "FaceNotes.h"
 
+#include "CornerChains.h"
 #include "EdgeDistances.h"
 #include "LoopHollows.h"
 #include "RegionOverlay.h"
@@ -138,13 +139,21 @@ void MakeHollows(const Face& face, FaceNote& note)
         HollowOf(face.holes[hole], note.loops[hole + 1]);
 }
 
-/// Marks both faces when they come near each other, unless both are marked already.
-void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other)
+/// Marks both faces when they come near each other, and whether otherwise than at shared corners, unless
+/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise.
+void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
+                bool tellsCornerMeetings)
 {
-    if (notes[one].isCrowded && notes[other].isCrowded)
+    if (notes[one].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
         return;
-    if (ComeNear(faces[one], notes[one], faces[other], notes[other]))
-        notes[one].isCrowded = notes[other].isCrowded = true;
+    // Outlines that share a corner come near each other there.
+    const bool meetsAtCorners =
+        tellsCornerMeetings && MeetOnlyAtSharedCorners(faces[one], notes[one], faces[other], notes[other]);
+    if (!meetsAtCorners && !ComeNear(faces[one], notes[one], faces[other], notes[other]))
+        return;
+    notes[one].isCrowded = notes[other].isCrowded = true;
+    if (!meetsAtCorners)
+        notes[one].isCrowdedOtherwise = notes[other].isCrowdedOtherwise = true;
 }
 
 /// Steps the note, whose orbit comes round, on by the steps it owes of the region's `steps`, as the unions
@@ -193,7 +202,7 @@ LoopNote NoteOf(const Loop& loop)
     return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
 }
 
-std::vector<FaceNote> NotesOf(const Faces& faces)
+std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings)
 {
     std::vector<FaceNote> notes;
     notes.reserve(faces.size());
@@ -203,7 +212,9 @@ std::vector<FaceNote> NotesOf(const Faces& faces)
     std::iota(all.begin(), all.end(), std::size_t{0});
     ForEachMeetingPair(
         all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
-        [&](std::size_t one, std::size_t other) { MarkIfNear(faces, notes, one, other); });
+        [&](std::size_t one, std::size_t other) {
+            MarkIfNear(faces, notes, one, other, tellsCornerMeetings);
+        });
     return notes;
 }
 
@@ -315,7 +326,8 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
 }
 
 void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
-                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps)
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps,
+                     bool tellsCornerMeetings)
 {
     const Box& box = notes[fresh].loops.front().box;
     const std::size_t* const listed = others ? others->data() : nullptr;
@@ -328,14 +340,14 @@ void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fre
         const std::size_t other = listed ? listed[index] : index;
         if (other == fresh || !Overlap(box, notes[other].loops.front().box))
             continue;
-        if (notes[fresh].isCrowded && notes[other].isCrowded)
+        if (notes[fresh].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
             continue;
         if (looked == 0)
             ShowLoops(faces[fresh], notes[fresh], steps);
         if (++looked == kLookedBeforeHollows)
             MakeHollows(faces[fresh], notes[fresh]);
         ShowLoopsIfBehind(faces[other], notes[other], steps);
-        MarkIfNear(faces, notes, fresh, other);
+        MarkIfNear(faces, notes, fresh, other, tellsCornerMeetings);
     }
 }
 

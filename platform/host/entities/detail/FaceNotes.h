@@ -25,8 +25,10 @@ using FaceNote = KvDbRegion::FaceNote;
 LoopNote NoteOf(const Loop& loop);
 
 /// The notes of the faces: their loops' boxes, the holes that come near their outline or each other, and
-/// the faces that come near each other. Boxes are swept, so that this costs no square of the loops.
-std::vector<FaceNote> NotesOf(const Faces& faces);
+/// the faces that come near each other. Boxes are swept, so that this costs no square of the loops. Faces
+/// that meet only at shared corners are told from those that come near otherwise where
+/// `tellsCornerMeetings`; otherwise all that come near count as meeting otherwise.
+std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings = false);
 
 /// The loop of the face whose note is at `loop` among the face's loop notes: the outline at 0, the holes
 /// after it.
@@ -109,8 +111,10 @@ void MarkCrowdedHoles(const Face& face, FaceNote& note, const std::vector<std::s
 
 /// Marks the face `fresh` where it comes near another face, and those others, of `others` or of all where
 /// that holds nothing; all whose boxes meet its box must be among them. Marks are never taken back. The
-/// faces that are read take their steps of the region's `steps` first.
+/// faces that are read take their steps of the region's `steps` first. Tells faces that meet only at shared
+/// corners as `NotesOf` does.
 void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fresh,
-                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps);
+                     const std::optional<std::vector<std::size_t>>& others, std::uint64_t steps,
+                     bool tellsCornerMeetings = false);
 
 } // namespace Near

@@ -141,13 +141,16 @@ std::vector<NewFace> NewFacesOf(std::vector<TracedFace>& traced, const NearLoops
             holePlaces.push_back(hole < face.outlinePieces ? kBeforeAllPlaces
                                                            : loops.placeOf(face.firstEdges[hole + 1]));
         const Box box = face.outlineRuns.empty() ? BoxOf(face.face.outline) : BoxOfRuns(face.outlineRuns);
+        const auto [from, to] = face.firstEdges.front();
         faces.push_back({std::move(face.face),
                          loops.placeOf(face.firstEdges.front()),
+                         loops.placeOf(std::max(from, to)),
                          std::move(holePlaces),
                          box,
                          {},
                          std::move(face.outlineRuns),
-                         std::move(face.arcBulges)});
+                         std::move(face.arcBulges),
+                         std::nullopt});
     }
     return faces;
 }
@@ -198,6 +201,7 @@ void TakePlace(Faces& first, std::vector<FaceNote>& notes, const NearFace& near,
     for (const std::size_t hole : moved.freshHoles)
         fresh.push_back(firstMoved + hole);
     note.isCrowded = false;
+    note.isCrowdedOtherwise = false;
     ForgetHowItComesOut(note);
     note.corners = {};
     MarkCrowdedHoles(face, note, fresh);
@@ -213,8 +217,10 @@ std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
     for (NewFace& newFace : newFaces)
         assemblies.push_back(Assembled(newFace, first, notes));
 
-    const std::size_t firstChanged =
+    std::size_t firstChanged =
         operation == KvDb::kBoolIntersect ? 0 : (near.empty() ? first.size() : near.front().face);
+    if (!newFaces.empty() && newFaces.front().before)
+        firstChanged = std::min(firstChanged, *newFaces.front().before);
     Faces tail(std::make_move_iterator(first.begin() + static_cast<std::ptrdiff_t>(firstChanged)),
                std::make_move_iterator(first.end()));
     std::vector<FaceNote> tailNotes(
@@ -229,7 +235,10 @@ std::vector<std::size_t> PutAmong(Faces& first, std::vector<FaceNote>& notes,
     // No new face has the place of a face that stays.
     std::size_t next = 0;
     const auto takeNewFacesUpTo = [&](std::size_t place) {
-        for (; next < newFaces.size() && newFaces[next].place.face <= place; ++next) {
+        const auto comesBefore = [&](const NewFace& face) {
+            return face.before ? *face.before <= place : face.place.face <= place;
+        };
+        for (; next < newFaces.size() && comesBefore(newFaces[next]); ++next) {
             fresh.push_back(first.size());
             first.push_back(std::move(assemblies[next].face));
             notes.push_back(std::move(assemblies[next].note));

@@ -3,6 +3,8 @@
 #include "OverlayPlaces.h"
 #include "RegionOverlay.h"
 
+#include <optional>
+
 namespace Near {
 
 /// A hole of the first operand: the index of its face, then its own.
@@ -14,11 +16,16 @@ struct NewFace
 {
     Face face;
     Place place;
+    /// The place of the other end of the first edge of its outline.
+    Place nextPlace;
     std::vector<Place> holePlaces;
     Box outlineBox;
     std::vector<HoleIndex> farHoles;
     std::vector<KvDbRegion::EdgeRun> outlineRuns;
     std::shared_ptr<const KvDbRegion::ArcBulges> arcBulges;
+    /// Where faces that stay out of the overlay may be filed by corners of earlier faces: the first of them,
+    /// by its place, that comes after this one. Otherwise it comes before all faces from its place on.
+    std::optional<std::size_t> before;
 };
 
 /// The faces that the overlay of `loops` gave, in its order, with their places; takes their loops.

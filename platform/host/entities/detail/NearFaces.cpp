@@ -1,5 +1,6 @@
 #include "NearFaces.h"
 
+#include "CornerChains.h"
 #include "FaceClearance.h"
 
 #include <algorithm>
@@ -36,17 +37,25 @@ void NoteOrbitingLoops(std::size_t face, const FaceNote& note, std::vector<LoopI
     return isStanding && clearance.keepsClear(face, note);
 }
 
+/// Whether the face, which comes near others, meets them only at shared corners and stays out of the overlay
+/// as it is. Kept out of the loops over the faces, as only faces that come near others ask it.
+[[gnu::noinline]] bool StaysOutAtCorners(const Face& face, FaceNote& note, const Box& reach)
+{
+    return MayStayOutAtCorners(note, reach) && StaysAsItIs(face, note);
+}
+
 /// Whether the face stays out of the overlay: it keeps clear of the second operand, whose box is `reach`,
 /// and of all else, and comes out as it is or with the next loops of their orbits; notes in `orbiting` those
-/// of its loops whose orbits do not come round yet. It is asked of every face that a union looks at, so it
-/// is kept inline in their loops.
+/// of its loops whose orbits do not come round yet. A face that comes near others stays out only where
+/// `mayLeaveChains` and it meets them only at shared corners. It is asked of every face that a union looks
+/// at, so it is kept inline in their loops.
 [[gnu::always_inline]] inline bool StaysOut(const Faces& first, std::vector<FaceNote>& notes,
                                             std::size_t face, const Box& reach, const Clearance& clearance,
-                                            std::vector<LoopIndex>& orbiting)
+                                            std::vector<LoopIndex>& orbiting, bool mayLeaveChains)
 {
     FaceNote& note = notes[face];
     if (note.isCrowded)
-        return false;
+        return mayLeaveChains && StaysOutAtCorners(first[face], note, reach);
     if (Overlap(note.loops.front().box, reach) && !KeepsClearWithin(first[face], note, clearance))
         return false;
     if (StaysAsItIs(first[face], note))
@@ -128,13 +137,14 @@ std::size_t LoopCountOf(const FaceList& faces)
 
 std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Faces& second,
                                   const Box& reach, const std::optional<std::vector<std::size_t>>& lookedAt,
-                                  std::vector<LoopIndex>& orbiting)
+                                  std::vector<LoopIndex>& orbiting, bool mayLeaveChains)
 {
     std::vector<NearFace> near;
     orbiting.clear();
     const Clearance clearance(second, reach);
-    const auto lookAt = [&](std::size_t face) {
-        if (!StaysOut(first, notes, face, reach, clearance, orbiting))
+    const auto lookAt = [&](std::size_t face) __attribute__((always_inline))
+    {
+        if (!StaysOut(first, notes, face, reach, clearance, orbiting, mayLeaveChains))
             AddNearFace(first, notes, face, reach, near, orbiting);
     };
     if (lookedAt) {

@@ -20,10 +20,12 @@ struct NearFace
 /// near face, which may lie inside them. Tries, and notes, whether loops settle or have orbits where that
 /// decides it. The loops that stay out of the overlay and take the next loop of their orbit, whose orbits
 /// do not come round yet, go to `orbiting`, by rising index. Only the faces `lookedAt`, by rising index, are
-/// looked at, or all where it holds nothing: the others must be quiet and keep clear of `reach`.
+/// looked at, or all where it holds nothing: the others must be quiet and keep clear of `reach`. Where
+/// `mayLeaveChains`, a face that meets others only at shared corners stays out where it may
+/// (`MayStayOutAtCorners`); otherwise every face that comes near another goes through.
 std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& notes, const Faces& second,
                                   const Box& reach, const std::optional<std::vector<std::size_t>>& lookedAt,
-                                  std::vector<LoopIndex>& orbiting);
+                                  std::vector<LoopIndex>& orbiting, bool mayLeaveChains);
 
 /// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs
 /// little more than overlaying them, and less than failing to. In a small region either costs little.

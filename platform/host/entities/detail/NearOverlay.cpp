@@ -3,6 +3,7 @@
 #include "NearOverlay.h"
 
 #include "ApartBatches.h"
+#include "CornerChains.h"
 #include "CornerFiling.h"
 #include "FaceFiling.h"
 #include "NearAssembly.h"
@@ -28,8 +29,10 @@ BatchOverlays& OwnBatchOverlays(FaceFiling& filing)
     return *overlays;
 }
 
+/// Overlays all of `first` with `second`. Where `tellsCornerMeetings` and the region is large, notes which
+/// faces meet others only at shared corners, so that later unions may leave them out.
 bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing,
-                  KvDb::BoolOperType operation, const Faces& second)
+                  KvDb::BoolOperType operation, const Faces& second, bool tellsCornerMeetings)
 {
     ShowAllLoops(first, notes, filing.steps);
     std::optional<Faces> whole = CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing));
@@ -37,8 +40,10 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
         whole = Combined(first, operation, second);
     if (!whole)
         return false;
-    std::vector<FaceNote> fresh = NotesOf(*whole);
+    const bool tellsCorners = tellsCornerMeetings && whole->size() >= kLeastChainedFaces;
+    std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners);
     SettledLoops(first, notes).markIn(*whole, fresh);
+    filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
     first = std::move(*whole);
     notes = std::move(fresh);
     DropFiling(filing);
@@ -46,7 +51,8 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
     return true;
 }
 
-/// The overlay of the near loops with `second`, from the near outline cut short where it can be.
+/// The overlay of the near loops with `second`, from the near outline cut short where it can be. The faces
+/// that went beside come out of it again.
 std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::vector<FaceNote>& notes,
                                                   const std::vector<NearFace>& near,
                                                   KvDb::BoolOperType operation, const Faces& second,
@@ -83,7 +89,7 @@ void FileFreshFaces(Faces& first, std::vector<FaceNote>& notes, const std::vecto
 {
     if (!filing.filed) {
         for (const std::size_t face : fresh)
-            MarkCrowdedFace(first, notes, face, std::nullopt, filing.steps);
+            MarkCrowdedFace(first, notes, face, std::nullopt, filing.steps, filing.knowsWhatMayMove);
         return;
     }
     std::vector<std::size_t> touched = fresh;
@@ -92,11 +98,29 @@ void FileFreshFaces(Faces& first, std::vector<FaceNote>& notes, const std::vecto
             FacesToLookAt(filing, first.size(), notes[face].loops.front().box);
         if (!others)
             DropFiling(filing);
-        MarkCrowdedFace(first, notes, face, others, filing.steps);
+        MarkCrowdedFace(first, notes, face, others, filing.steps, filing.knowsWhatMayMove);
         if (others)
             touched.insert(touched.end(), others->begin(), others->end());
     }
     Refile(notes, filing, std::move(touched));
+}
+
+/// Whether the only new face, which takes the place of the only near face, is filed where that face was
+/// among those that stay out of the overlay.
+bool KeepsItsSlot(const Faces& first, const std::vector<NearFace>& near, const std::vector<NewFace>& newFaces)
+{
+    const std::optional<std::size_t>& before = newFaces.front().before;
+    return !before || *before == std::min(first.size(), near.front().face + 1);
+}
+
+/// The first face that a union moves: the first near one, or the first that a new face comes before.
+std::size_t FirstMovedFace(const Faces& first, const std::vector<NearFace>& near,
+                           const std::vector<NewFace>& newFaces)
+{
+    std::size_t moved = near.empty() ? first.size() : near.front().face;
+    if (!newFaces.empty() && newFaces.front().before)
+        moved = std::min(moved, *newFaces.front().before);
+    return moved;
 }
 
 } // namespace
@@ -109,28 +133,42 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     if (notes.size() != first.size()) {
         notes = NotesOf(first);
         DropFiling(filing);
+        filing.knowsWhatMayMove = false;
     }
     const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, steps, operation, second);
     if (atCorners == CornerUnion::kUnited) {
         DropFiling(filing);
+        filing.knowsWhatMayMove = false;
         return true;
     }
+    // Where filing by corners is put off, the faces meet otherwise somewhere, and those that meet others only
+    // at shared corners may stay out of later overlays; where it is not, it is tried again soon.
+    const bool tellsCorners = corners.retryIn > 0;
     if (atCorners == CornerUnion::kOverlayAll)
-        return CombineWhole(first, notes, filing, operation, second);
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
+    if (operation == KvDb::kBoolIntersect || first.size() < kLeastChainedFaces)
+        filing.knowsWhatMayMove = false;
+    const bool mayLeaveChains = filing.knowsWhatMayMove;
     const std::optional<std::vector<std::size_t>> lookedAt = FacesToLookAt(filing, first.size(), reach);
-    if (followsWholeOverlay && AreMostLoopsWhenCrowded(first, notes, lookedAt))
-        return CombineWhole(first, notes, filing, operation, second);
+    // Where faces that meet others only at shared corners may stay out, crowded faces need not go through.
+    if (followsWholeOverlay && !mayLeaveChains && AreMostLoopsWhenCrowded(first, notes, lookedAt))
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near = NearFacesOf(first, notes, second, reach, lookedAt, orbiting);
+    const std::vector<NearFace> near =
+        NearFacesOf(first, notes, second, reach, lookedAt, orbiting, mayLeaveChains);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
-        return CombineWhole(first, notes, filing, operation, second);
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
+    const std::optional<std::vector<std::size_t>> beside =
+        mayLeaveChains ? BesideFacesOf(first, notes, near) : std::vector<std::size_t>();
+    if (!beside)
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     ShowLoopsGoingThrough(first, notes, near, steps);
-    const NearLoops loops(first, near);
+    const NearLoops loops(first, near, *beside);
     std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
-    if (!traced)
-        return CombineWhole(first, notes, filing, operation, second);
+    if (!traced || !DropFacesBeside(*traced, first, *beside))
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
 
     std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
     if (operation == KvDb::kBoolIntersect) {
@@ -138,20 +176,30 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
         return true;
     }
-    const bool takesThePlace = TakesThePlace(near, newFaces);
+    if (mayLeaveChains && !FindSlotsAmongStaying(first, notes, near, newFaces))
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
+    const bool takesThePlace = TakesThePlace(near, newFaces) && KeepsItsSlot(first, near, newFaces);
     if (!FindHomesOfFarHoles(first, notes, near, newFaces, takesThePlace, steps))
-        return CombineWhole(first, notes, filing, operation, second);
+        return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     TakeNextLoops(first, notes, orbiting, steps);
+    const std::optional<NearFacesBefore> before =
+        mayLeaveChains ? std::optional<NearFacesBefore>(std::in_place, first, notes, near) : std::nullopt;
     if (takesThePlace) {
         TakePlace(first, notes, near.front(), newFaces.front());
         Unfile(filing, near.front().face);
         FileFreshFaces(first, notes, {near.front().face}, filing);
+        if (before)
+            before->markWhatMayMove(first, notes, {near.front().face});
         return true;
     }
-    // Faces from the first near one on move; a union that moves none but those after the filed ones keeps the
-    // filing.
-    if (!near.empty() && (!filing.filed || near.front().face < FiledCount(filing)))
+    // Faces from the first that changes on move; a union that moves none but those after the filed ones keeps
+    // the filing.
+    const std::size_t firstMoved = FirstMovedFace(first, near, newFaces);
+    if (firstMoved < first.size() && (!filing.filed || firstMoved < FiledCount(filing)))
         DropFiling(filing);
-    FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
+    const std::vector<std::size_t> fresh = PutAmong(first, notes, near, operation, newFaces);
+    FileFreshFaces(first, notes, fresh, filing);
+    if (before)
+        before->markWhatMayMove(first, notes, fresh);
     return true;
 }

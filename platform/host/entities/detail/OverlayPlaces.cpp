@@ -2,14 +2,32 @@
 
 namespace Near {
 
-NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near) : m_first(first), m_near(near)
+template <class NearVisitor, class BesideVisitor>
+void NearLoops::forEachFace(NearVisitor visitNear, BesideVisitor visitBeside) const
 {
-    for (const NearFace& nearFace : near) {
-        const Face& face = first[nearFace.face];
-        addLoop(face.outline, {nearFace.face, 0, 0});
-        for (const std::size_t hole : nearFace.holes)
-            addLoop(face.holes[hole], PlaceOfHole(nearFace.face, hole));
+    auto beside = m_beside.begin();
+    for (const NearFace& nearFace : m_near) {
+        for (; beside != m_beside.end() && *beside < nearFace.face; ++beside)
+            visitBeside(*beside);
+        visitNear(nearFace);
     }
+    for (; beside != m_beside.end(); ++beside)
+        visitBeside(*beside);
+}
+
+NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near, std::vector<std::size_t> beside)
+    : m_first(first), m_near(near), m_beside(std::move(beside))
+{
+    forEachFace(
+        [&](const NearFace& nearFace) {
+            const Face& face = first[nearFace.face];
+            addLoop(face.outline, {nearFace.face, 0, 0});
+            for (const std::size_t hole : nearFace.holes)
+                addLoop(face.holes[hole], PlaceOfHole(nearFace.face, hole));
+        },
+        [&](std::size_t face) {
+            addLoop(first[face].outline, {face, 0, 0});
+        });
 }
 
 const Faces& NearLoops::faces() const
@@ -17,18 +35,22 @@ const Faces& NearLoops::faces() const
     if (m_faces)
         return *m_faces;
     m_faces.emplace();
-    for (const NearFace& nearFace : m_near) {
-        const Face& face = m_first[nearFace.face];
-        m_faces->push_back({face.outline, {}});
-        for (const std::size_t hole : nearFace.holes)
-            m_faces->back().holes.push_back(face.holes[hole]);
-    }
+    forEachFace(
+        [&](const NearFace& nearFace) {
+            const Face& face = m_first[nearFace.face];
+            m_faces->push_back({face.outline, {}});
+            for (const std::size_t hole : nearFace.holes)
+                m_faces->back().holes.push_back(face.holes[hole]);
+        },
+        [&](std::size_t face) {
+            m_faces->push_back({m_first[face].outline, {}});
+        });
     return *m_faces;
 }
 
 const Loop* NearLoops::onlyOutline() const
 {
-    if (m_near.size() != 1 || !m_near.front().holes.empty())
+    if (m_near.size() != 1 || !m_near.front().holes.empty() || !m_beside.empty())
         return nullptr;
     return &m_first[m_near.front().face].outline;
 }

@@ -47,15 +47,17 @@ inline Place PlaceOfHole(std::size_t face, std::size_t hole)
 class NearLoops
 {
 public:
-    /// The near faces of `first` with only those of their holes that go through. Both must outlive it, and
-    /// stay as they are while it is read.
-    NearLoops(const Faces& first, const std::vector<NearFace>& near);
+    /// The near faces of `first` with only those of their holes that go through, and the outlines of the
+    /// faces `beside`, by rising index, which go through only to number the corners that they share with
+    /// near faces. Both must outlive it, and stay as they are while it is read.
+    NearLoops(const Faces& first, const std::vector<NearFace>& near, std::vector<std::size_t> beside = {});
 
-    /// The near faces with only those of their holes that go through, copied when first asked for.
+    /// The near faces with only those of their holes that go through, and the outlines beside among them by
+    /// their places, copied when first asked for.
     const Faces& faces() const;
 
-    /// The outline of the only near face, where that face is the only one and no hole of it goes through;
-    /// null otherwise.
+    /// The outline of the only near face, where that face is the only one, no hole of it goes through and no
+    /// outline goes beside; null otherwise.
     const Loop* onlyOutline() const;
 
     bool isEmpty() const { return m_near.empty(); }
@@ -69,8 +71,14 @@ public:
 private:
     void addLoop(const Loop& loop, const Place& place);
 
+    /// Calls `visitNear` with each near face and `visitBeside` with each face beside, in the order of their
+    /// places.
+    template <class NearVisitor, class BesideVisitor>
+    void forEachFace(NearVisitor visitNear, BesideVisitor visitBeside) const;
+
     const Faces& m_first;
     const std::vector<NearFace>& m_near;
+    std::vector<std::size_t> m_beside;
     mutable std::optional<Faces> m_faces;
     std::vector<int> m_starts;
     std::vector<Place> m_places;

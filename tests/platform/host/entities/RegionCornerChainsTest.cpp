@@ -1,0 +1,126 @@
+// In a region of many faces that meet at corners, as the cells of a grid do, a union leaves out of its
+// overlay the faces that keep clear of the operand, though corners chain them to the faces that change. These
+// tests hold that it still gives what overlaying all of the region gives, at every step.
+
+#include "detail/RegionOverlay.h"
+#include "support/Outlines.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+using namespace Outlines;
+
+namespace {
+
+using Faces = std::vector<KvDbRegion::Face>;
+
+bool IsSameLoop(const KvDbRegion::Loop& one, const KvDbRegion::Loop& other)
+{
+    const auto bitsOf = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    return std::ranges::equal(one, other, [&](const KvDbVertex& vertex, const KvDbVertex& otherVertex) {
+        return bitsOf(vertex.point.x) == bitsOf(otherVertex.point.x) &&
+               bitsOf(vertex.point.y) == bitsOf(otherVertex.point.y) &&
+               bitsOf(vertex.bulge) == bitsOf(otherVertex.bulge);
+    });
+}
+
+/// The first face at which the lists differ, loop by loop to the bit; nothing where they are the same.
+std::optional<std::size_t> FirstDifference(const Faces& actual, const Faces& expected)
+{
+    for (std::size_t face = 0; face < std::max(actual.size(), expected.size()); ++face) {
+        if (face >= actual.size() || face >= expected.size())
+            return face;
+        const bool isSame = IsSameLoop(actual[face].outline, expected[face].outline) &&
+                            std::ranges::equal(actual[face].holes, expected[face].holes, IsSameLoop);
+        if (!isSame)
+            return face;
+    }
+    return std::nullopt;
+}
+
+/// A cell of 10 of a grid from the origin, and whether it is cut out rather than added.
+struct Cell
+{
+    int column;
+    int row;
+    bool isCut = false;
+};
+
+/// Goes through the cells in turn, reading the region after each only where `readsEachStep`, and expects
+/// what an overlay of all gives: at each step, or else at the end.
+void ExpectAsWholeOverlay(const std::vector<Cell>& cells, bool readsEachStep)
+{
+    KvDbRegion region;
+    Faces overlaid;
+    for (std::size_t step = 0; step < cells.size(); ++step) {
+        const Cell& cell = cells[step];
+        const KvDb::BoolOperType operation = cell.isCut ? KvDb::kBoolSubtract : KvDb::kBoolUnite;
+        const KvDbRegion tool =
+            Region(Box(10 * cell.column, 10 * cell.row, 10 * cell.column + 10, 10 * cell.row + 10));
+        if (overlaid.empty()) {
+            overlaid = cell.isCut ? Faces() : tool.faces();
+        } else {
+            const std::optional<Faces> expected = Combined(overlaid, operation, tool.faces());
+            ASSERT_TRUE(expected);
+            overlaid = *expected;
+        }
+        ASSERT_EQ(region.booleanOper(operation, &tool), Kvad::eOk);
+        if (readsEachStep || step + 1 == cells.size()) {
+            ASSERT_EQ(FirstDifference(region.faces(), overlaid), std::nullopt) << "step " << step;
+        }
+    }
+}
+
+/// The cells of a square grid of `side`, each left empty at one chance in `emptyOdds` where that is not 0,
+/// in a shuffled order.
+std::vector<Cell> ShuffledCells(int side, unsigned emptyOdds, std::mt19937& random)
+{
+    std::vector<Cell> cells;
+    for (int index = 0; index < side * side; ++index) {
+        if (emptyOdds == 0 || random() % emptyOdds != 0)
+            cells.push_back({index % side, index / side});
+    }
+    std::ranges::shuffle(cells, random);
+    return cells;
+}
+
+} // namespace
+
+TEST(RegionCornerChains, AShuffledGridGivesWhatAnOverlayOfAllGives)
+{
+    // Cells that touch at corners chain faces that share no edge; where a cell merges faces, those that
+    // share its faces' corners are filed anew, and those filed by their corners after them in turn.
+    for (const unsigned emptyOdds : {0U, 5U}) {
+        for (const unsigned seed : {1U, 2U, 3U}) {
+            SCOPED_TRACE(testing::Message() << "one in " << emptyOdds << " empty, seed " << seed);
+            std::mt19937 random(seed);
+            const std::vector<Cell> cells = ShuffledCells(16, emptyOdds, random);
+            ExpectAsWholeOverlay(cells, true);
+            if (HasFatalFailure())
+                return;
+            ExpectAsWholeOverlay(cells, false);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+TEST(RegionCornerChains, CellsCutOutOfAShuffledGridGiveWhatAnOverlayOfAllGives)
+{
+    // A cut that meets faces only at their sides or corners leaves them as they are, but for where they are
+    // filed; one that empties a cell splits a face or leaves a hole, whose corners faces round it share.
+    for (const unsigned seed : {4U, 5U, 6U}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::vector<Cell> cells = ShuffledCells(16, 0, random);
+        for (Cell& cell : cells)
+            cell.isCut = random() % 6 == 0;
+        ExpectAsWholeOverlay(cells, true);
+        if (HasFatalFailure())
+            return;
+    }
+}
