@@ -71,14 +71,11 @@ public:
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
-        // Candidates are sectioned anyway, and faces wholly below have no section: both are dropped before
-        // the dearer look at the slice.
-        std::erase_if(found, [&](int face) {
-            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-            return isCandidate(face) || liesNowhereAbove(faceBox, m_plane) ||
-                   !reachesInto(faceBox, WorldFrame{}, m_box);
-        });
-        addSectioned(found, faces);
+        // Candidates are sectioned anyway: they are dropped before the dearer looks.
+        for (const int face : found) {
+            if (!isCandidate(face) && hasSectionReachingInto(face, m_index.boxes.boxOf(face)))
+                faces.push_back(face);
+        }
     }
 
     /// All faces that are no candidates and that the plane passes through, as the index finds them.
@@ -107,8 +104,7 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox, roundingSlackOf(faceBox)) && !liesNowhereAbove(faceBox, m_plane) &&
-               reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
+        return isNearAround(faceBox, roundingSlackOf(faceBox)) && hasSectionReachingInto(face, faceBox);
     }
 
     /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
@@ -188,6 +184,19 @@ private:
     }
 
     bool isCandidate(int face) const { return m_isCandidate(face); }
+
+    /// Whether the face, whose box in the world's frame is `faceBox`, has a section, as a point above the
+    /// plane tells, and the part of its box near the plane reaches into the box. A face whose box lies
+    /// wholly below is dropped first; then the cheaper look goes first: the walk round a short loop, or the
+    /// slice of the box where the loop is long.
+    bool hasSectionReachingInto(int face, const OrientedBox& faceBox) const
+    {
+        if (liesNowhereAbove(faceBox, m_plane))
+            return false;
+        if (m_index.longLoops.keptOf(face))
+            return reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
+        return hasPointAbove(m_faces[face], m_plane) && reachesInto(faceBox, WorldFrame{}, m_box);
+    }
 
     /// For a box widened by `slack` against rounding.
     bool isNearAround(const OrientedBox& faceBox, double slack) const
