@@ -219,17 +219,41 @@ private:
     }
 
     /// By face of `faces`: whether `one` or `other`, places in the body's store in rising order, names it.
+    /// The faces come in runs of rising places, which each list is walked along.
     static std::vector<char> heldOf(std::span<Face* const> faces, const std::vector<int>& one,
                                     const std::vector<int>& other)
     {
         std::vector<char> isHeld(faces.size());
+        RisingLookUp inOne(one);
+        RisingLookUp inOther(other);
         for (std::size_t face = 0; face < faces.size(); ++face) {
             const int place = Topology::indexOf(faces[face]);
-            isHeld[face] = std::binary_search(one.begin(), one.end(), place) ||
-                           std::binary_search(other.begin(), other.end(), place);
+            isHeld[face] = inOne.holds(place) || inOther.holds(place);
         }
         return isHeld;
     }
+
+    /// Looks places up in a list in rising order, walking along it while the places asked for rise, and
+    /// from its start again where one falls.
+    class RisingLookUp
+    {
+    public:
+        explicit RisingLookUp(const std::vector<int>& places) : m_places(places), m_next(places.begin()) {}
+
+        bool holds(int place)
+        {
+            if (place < m_lastAsked)
+                m_next = m_places.begin();
+            m_lastAsked = place;
+            m_next = std::find_if(m_next, m_places.end(), [place](int listed) { return listed >= place; });
+            return m_next != m_places.end() && *m_next == place;
+        }
+
+    private:
+        const std::vector<int>& m_places;
+        std::vector<int>::const_iterator m_next; ///< The first not below the place last asked for.
+        int m_lastAsked = 0;
+    };
 
     /// Whether a box of the index, in the world's frame, is a candidate's: a face whose box comes near enough
     /// to the tool's, both in its frame and in the world's, for the boolean to work on it.

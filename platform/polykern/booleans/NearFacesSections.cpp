@@ -10,11 +10,23 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 namespace Polykern {
 namespace {
+
+/// Sorts `faces` and keeps each once.
+void sortOnce(std::vector<int>& faces)
+{
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+}
+
+/// Whether `faces`, in rising order, hold `face`.
+bool holds(const std::vector<int>& faces, int face)
+{
+    return std::binary_search(faces.begin(), faces.end(), face);
+}
 
 /// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
 /// has no section in the plane, as the boolean counts a point that lies in it as below it.
@@ -54,23 +66,20 @@ public:
 
     /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
     /// the box: only their sections may reach into it.
-    void addFacesInto(std::unordered_set<int>& faces) const
+    void addFacesInto(std::vector<int>& faces) const
     {
         std::vector<int> found;
         m_index.boxes.facesWhere(
             [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
-        // Candidates are sectioned anyway, and faces wholly below have no section: both are dropped before
-        // the dearer look at the slice.
-        std::erase_if(found, [&](int face) {
-            const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-            return isCandidate(face) || liesNowhereAbove(faceBox, m_plane) ||
-                   !reachesInto(faceBox, WorldFrame{}, m_box);
-        });
-        addSectioned(found, faces);
+        // Candidates are sectioned anyway: they are dropped before the dearer looks.
+        for (const int face : found) {
+            if (!isCandidate(face) && hasSectionReachingInto(face, m_index.boxes.boxOf(face)))
+                faces.push_back(face);
+        }
     }
 
     /// All faces that are no candidates and that the plane passes through, as the index finds them.
-    void addAllFaces(std::unordered_set<int>& faces) const
+    void addAllFaces(std::vector<int>& faces) const
     {
         std::vector<int> found;
         m_index.boxes.facesNear(m_plane, m_reach, found);
@@ -95,41 +104,42 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox, roundingSlackOf(faceBox)) && !liesNowhereAbove(faceBox, m_plane) &&
-               reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
+        return isNearAround(faceBox, roundingSlackOf(faceBox)) && hasSectionReachingInto(face, faceBox);
     }
 
     /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
     /// reach within `clearance` of the box or of the ray along which `winding` was counted, as the index's
-    /// turned frame finds them: only those may change how the box's border is cut and wound.
-    void addFacesNear(const RayWinding& winding, double clearance, std::unordered_set<int>& candidates,
-                      std::unordered_set<int>& faces) const
+    /// turned frame finds them, some more than once: only those may change how the box's border is cut and
+    /// wound.
+    void addFacesNear(const RayWinding& winding, double clearance, std::vector<int>& candidates,
+                      std::vector<int>& faces) const
     {
         // Only a candidate, or a face that the plane takes, needs the dearer look at its slice in the frame.
         const auto kindOf = [&](int face) {
             return isCandidate(face) ? Kind::candidate : isTakenInto(face) ? Kind::taken : Kind::other;
         };
         visitFacesNear(winding, clearance, kindOf, [&](int face, Kind kind) {
-            (kind == Kind::candidate ? candidates : faces).insert(face);
+            (kind == Kind::candidate ? candidates : faces).push_back(face);
         });
     }
 
     /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
     /// within `clearance` of the box or of the ray along which `winding` was counted, as the index's turned
-    /// frame finds them: the others' sections would be cut away without a trace. A candidate wholly below
-    /// the plane has none.
-    std::unordered_set<int> sectionedNear(const RayWinding& winding, double clearance,
-                                          const std::unordered_set<int>& taken) const
+    /// frame finds them, in rising order: the others' sections would be cut away without a trace. A
+    /// candidate wholly below the plane has none. `taken` is in rising order.
+    std::vector<int> sectionedNear(const RayWinding& winding, double clearance,
+                                   const std::vector<int>& taken) const
     {
         const auto kindOf = [&](int face) {
-            if (taken.contains(face))
+            if (holds(taken, face))
                 return Kind::taken;
             return isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane)
                        ? Kind::candidate
                        : Kind::other;
         };
-        std::unordered_set<int> sectioned;
-        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.insert(face); });
+        std::vector<int> sectioned;
+        visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.push_back(face); });
+        sortOnce(sectioned);
         return sectioned;
     }
 
@@ -175,6 +185,19 @@ private:
 
     bool isCandidate(int face) const { return m_isCandidate(face); }
 
+    /// Whether the face, whose box in the world's frame is `faceBox`, has a section, as a point above the
+    /// plane tells, and the part of its box near the plane reaches into the box. A face whose box lies
+    /// wholly below is dropped first; then the cheaper look goes first: the walk round a short loop, or the
+    /// slice of the box where the loop is long.
+    bool hasSectionReachingInto(int face, const OrientedBox& faceBox) const
+    {
+        if (liesNowhereAbove(faceBox, m_plane))
+            return false;
+        if (m_index.longLoops.keptOf(face))
+            return reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
+        return hasPointAbove(m_faces[face], m_plane) && reachesInto(faceBox, WorldFrame{}, m_box);
+    }
+
     /// For a box widened by `slack` against rounding.
     bool isNearAround(const OrientedBox& faceBox, double slack) const
     {
@@ -206,11 +229,11 @@ private:
         return around;
     }
 
-    void addSectioned(const std::vector<int>& found, std::unordered_set<int>& faces) const
+    void addSectioned(const std::vector<int>& found, std::vector<int>& faces) const
     {
         for (const int face : found) {
             if (!isCandidate(face) && hasPointAbove(m_faces[face], m_plane))
-                faces.insert(face);
+                faces.push_back(face);
         }
     }
 
@@ -228,12 +251,12 @@ private:
 /// Fills `taken` for the plane of `members`, within `reach` of which a point may count as in it: the sections
 /// cut to the box round the tool and the members, with the winding of all that lies clear of it about its low
 /// corner; where no ray tells that, the sections of every face that the plane passes through. Searching the
-/// index's turned frame, it adds to `candidates` the candidates that it finds there, and gives up, false,
-/// where no ray tells.
+/// index's turned frame, it adds to `candidates` the candidates that it finds there, some more than once,
+/// and gives up, false, where no ray tells.
 template <class IsCandidate>
 bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
                   const IsCandidate& isCandidate, const BooleanOperands& input, std::span<const int> members,
-                  PlaneSections::OfPlane& taken, std::unordered_set<int>& candidates)
+                  PlaneSections::OfPlane& taken, std::vector<int>& candidates)
 {
     const Face& seed = *input.faces[members.front()].face;
     const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
@@ -250,13 +273,16 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
         if (!winding)
             return false;
         ofTool.addFacesNear(*winding, clipClearanceOf(kFlushTolerance), candidates, taken.faces);
+        sortOnce(taken.faces);
     } else {
         ofTool.addFacesInto(taken.faces);
+        sortOnce(taken.faces);
         if (!faults::takesFallback(faults::Fallback::farWinding))
-            winding = ofTool.windingOfOthers([&](int face) { return taken.faces.contains(face); },
+            winding = ofTool.windingOfOthers([&](int face) { return holds(taken.faces, face); },
                                              FirstAsked::whetherLeftOut);
         if (!winding) {
             ofTool.addAllFaces(taken.faces);
+            sortOnce(taken.faces);
             return true;
         }
         // Where the body's boxes are tighter in the turned frame, the sections of most candidates and faces
@@ -271,13 +297,6 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
     return true;
 }
 
-std::vector<int> sorted(const std::unordered_set<int>& faces)
-{
-    std::vector<int> sortedFaces(faces.begin(), faces.end());
-    std::sort(sortedFaces.begin(), sortedFaces.end());
-    return sortedFaces;
-}
-
 /// `sectionFacesFor` and `sectionFacesAlone`, as `inTurnedFrame` says: only the search in the turned frame
 /// gives up.
 template <class IsCandidate>
@@ -290,8 +309,8 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
             near.push_back(face);
     }
     SectionFaces sections;
-    std::unordered_set<int> candidates;
-    std::unordered_set<int> faces;
+    std::vector<int> candidates;
+    std::vector<int> faces;
     bool isTold = true;
     PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
     planes.forEach([&](std::span<const int> members) {
@@ -300,12 +319,14 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
             return;
         PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
         isTold = takeSections(body, index, inTurnedFrame, isCandidate, input, members, taken, candidates);
-        faces.insert(taken.faces.begin(), taken.faces.end());
+        faces.insert(faces.end(), taken.faces.begin(), taken.faces.end());
     });
     if (!isTold)
         return std::nullopt;
-    sections.candidates = sorted(candidates);
-    sections.faces = sorted(faces);
+    sortOnce(candidates);
+    sortOnce(faces);
+    sections.candidates = std::move(candidates);
+    sections.faces = std::move(faces);
     const BooleanOperands::Operand& bodyPart = input.operands[BooleanOperands::kBody];
     sections.planes.setNearCount(bodyPart.endFace - bodyPart.firstFace + std::ssize(sections.candidates));
     return sections;

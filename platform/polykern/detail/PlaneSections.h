@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Polykern {
@@ -27,8 +26,8 @@ public:
     struct OfPlane
     {
         /// The faces sectioned beyond the first `nearCount` of the body's in the operands, by their places in
-        /// the body's store, which don't follow where the heap put them.
-        std::unordered_set<int> faces;
+        /// the body's store, which don't follow where the heap put them; in rising order, each once.
+        std::vector<int> faces;
         /// How many times the sections of the body's other faces wind about the low corner of `cutBox`; 0
         /// where the plane takes the sections of every face it passes through.
         int farWinding = 0;
@@ -41,7 +40,8 @@ public:
         /// Where a frame in which the body's boxes are tighter told which of the faces that the operands
         /// hold may have sections near `cutBox` or the ray, those faces, by their places in the body's store:
         /// the plane sections no others, whose sections the cut to the box would leave out without a trace.
-        std::optional<std::unordered_set<int>> sectionedOnly;
+        /// In rising order, each once.
+        std::optional<std::vector<int>> sectionedOnly;
     };
 
     /// For operands whose first `nearCount` faces of the body are sectioned in every plane.
@@ -61,8 +61,8 @@ public:
     {
         const int place = Topology::indexOf(face);
         if (plane.sectionedOnly)
-            return plane.sectionedOnly->contains(place);
-        return meshFace < m_nearCount || plane.faces.contains(place);
+            return std::binary_search(plane.sectionedOnly->begin(), plane.sectionedOnly->end(), place);
+        return meshFace < m_nearCount || std::binary_search(plane.faces.begin(), plane.faces.end(), place);
     }
 
     /// The places of the faces that some plane sections, in rising order, where each plane was told which
