@@ -38,7 +38,7 @@ std::size_t AngleCells::looks() const
 {
     // Each chord kept aside looks at every chord, and every chord looks at it.
     std::size_t looks = 2 * m_aside.size() * m_spans.size();
-    for (const std::vector<int>& cell : m_cells)
+    for (const Cell& cell : m_cells)
         looks += cell.size() * cell.size();
     return looks;
 }
@@ -78,10 +78,10 @@ void AngleCells::insert(int number, const Chord& chord)
         return;
     }
     for (int step = 0; step < span->cellCount; ++step) {
-        std::vector<int>& cell = m_cells[cellAt(span->firstCell + step)];
+        std::vector<int>& entries = entriesAt(m_cells[cellAt(span->firstCell + step)], step);
         const int entry = entryOf(number, step);
-        m_placeInCell[entry] = static_cast<int>(cell.size());
-        cell.push_back(entry);
+        m_placeInCell[entry] = static_cast<int>(entries.size());
+        entries.push_back(entry);
     }
 }
 
@@ -95,14 +95,15 @@ void AngleCells::erase(int number)
         m_aside.pop_back();
         return;
     }
-    // The order in a cell does not count: the last entry in it takes the place of the one erased.
+    // The order within a part of a cell does not count: the last entry of the part takes the place of the
+    // one erased.
     for (int step = 0; step < span->cellCount; ++step) {
-        std::vector<int>& cell = m_cells[cellAt(span->firstCell + step)];
+        std::vector<int>& entries = entriesAt(m_cells[cellAt(span->firstCell + step)], step);
         const int place = m_placeInCell[entryOf(number, step)];
-        const int last = cell.back();
-        cell[place] = last;
+        const int last = entries.back();
+        entries[place] = last;
         m_placeInCell[last] = place;
-        cell.pop_back();
+        entries.pop_back();
     }
 }
 

@@ -49,7 +49,7 @@ public:
         }
         ++m_search;
         for (int step = 0; step < span->cellCount; ++step) {
-            for (const int entry : m_cells[cellAt(span->firstCell + step)]) {
+            for (const int entry : m_cells[cellAt(span->firstCell + step)].starting) {
                 const int other = numberOf(entry);
                 if (m_seen[other] != m_search) {
                     m_seen[other] = m_search;
@@ -65,6 +65,17 @@ private:
     {
         int firstCell;
         int cellCount;
+    };
+
+    /// The entries of the chords seen at a cell's angles, each part in no particular order. Where spans
+    /// meet once, those of the chords whose spans start at the cell are kept apart from those whose spans
+    /// go on through it from an earlier cell; else all are among the first.
+    struct Cell
+    {
+        std::vector<int> starting;
+        std::vector<int> goingOn;
+
+        std::size_t size() const { return starting.size() + goingOn.size(); }
     };
 
     /// A chord from one point to another.
@@ -85,13 +96,14 @@ private:
     template <typename Visit>
     void visitFirstMeetings(const Span& span, const Visit& visit) const
     {
-        for (const int entry : m_cells[span.firstCell])
+        const Cell& first = m_cells[span.firstCell];
+        for (const int entry : first.starting)
+            visit(numberOf(entry));
+        for (const int entry : first.goingOn)
             visit(numberOf(entry));
         for (int step = 1; step < span.cellCount; ++step) {
-            for (const int entry : m_cells[cellAt(span.firstCell + step)]) {
-                if (stepOf(entry) == 0)
-                    visit(numberOf(entry));
-            }
+            for (const int entry : m_cells[cellAt(span.firstCell + step)].starting)
+                visit(numberOf(entry));
         }
     }
     /// Whether `chord` keeps within half the reach of `filed`.
@@ -101,8 +113,12 @@ private:
     /// negative, so the division is done unsigned, which a shift does where the quotient is a power of two.
     static int entryOf(int number, int step) { return number * kMostCells + step; }
     static int numberOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) / kMostCells); }
-    static int stepOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) % kMostCells); }
     int cellCount() const { return static_cast<int>(m_cells.size()); }
+    /// The part of `cell` that holds the entry of a chord at `step` of its span.
+    std::vector<int>& entriesAt(Cell& cell, int step) const
+    {
+        return step == 0 || !spansMeetOnce() ? cell.starting : cell.goingOn;
+    }
 
     void insert(int number, const Chord& chord);
     void erase(int number);
@@ -112,11 +128,10 @@ private:
 
     KvGePoint2d m_middle;
     double m_reach;
-    /// The entries of the chords in each cell, in no particular order.
-    std::vector<std::vector<int>> m_cells;
-    /// The place of each entry in its cell, where it is in one; not set otherwise. Room for `kMostCells`
-    /// entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory for a table
-    /// that a moved chord never makes grow or shift.
+    std::vector<Cell> m_cells;
+    /// The place of each entry in its part of its cell, where it is in one; not set otherwise. Room for
+    /// `kMostCells` entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory
+    /// for a table that a moved chord never makes grow or shift.
     std::unique_ptr<int[]> m_placeInCell;
     /// The cells of each chord, or none for one kept aside, and the chord it was filed by.
     std::vector<std::optional<Span>> m_spans;
