@@ -6,6 +6,7 @@
 #include "detail/BodyCaches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
+#include "detail/ScratchTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -131,6 +132,15 @@ public:
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
+    /// Tables by the index of a vertex and of a half-edge of this body, which a boolean on it borrows to note
+    /// the copies of the parts that it copies. Kept from one boolean to the next only to spare clearing them
+    /// whole, at the cost of a place for each part held; a copy of the body starts without them.
+    struct CopyTables
+    {
+        ScratchTable<Vertex*> vertices;
+        ScratchTable<Edge*> edges;
+    };
+    CopyTables& copyTables() { return m_copyTables; }
     /// What the body keeps for its next boolean.
     BodyCaches& caches() { return m_caches; }
     const BodyCaches& caches() const { return m_caches; }
@@ -204,6 +214,7 @@ private:
     std::size_t m_unlinkedReleasedEdges = 0;
     /// After the parts, as a copy's caches name the copy's parts by their places.
     BodyCaches m_caches;
+    CopyTables m_copyTables;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.

@@ -1,0 +1,57 @@
+#include "detail/ScratchTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace Polykern {
+namespace {
+
+constexpr int kNone = -1;
+using Table = ScratchTable<int, kNone>;
+
+/// The entries of indices below `size`, as a pass that borrows `table` finds them.
+std::vector<int> EntriesIn(Table& table, int size)
+{
+    const Table::Borrowed borrowed = table.borrow(size);
+    std::vector<int> entries;
+    for (int index = 0; index < size; ++index)
+        entries.push_back(borrowed.find(index));
+    return entries;
+}
+
+TEST(ScratchTable, EachPassFindsNothingThatTheLastOneSetHoweverItEnded)
+{
+    Table table;
+    {
+        Table::Borrowed borrowed = table.borrow(4);
+        borrowed[1] = 7;
+        borrowed[3] = 2;
+        EXPECT_EQ(borrowed[1], 7);
+        EXPECT_EQ(borrowed.find(3), 2);
+        EXPECT_EQ(borrowed.find(0), kNone);
+    }
+    EXPECT_EQ(EntriesIn(table, 6), std::vector<int>(6, kNone));
+    const auto setAndThrow = [&] {
+        Table::Borrowed borrowed = table.borrow(6);
+        borrowed[5] = 1;
+        borrowed[0] = 4;
+        throw std::runtime_error("pass given up");
+    };
+    EXPECT_THROW(setAndThrow(), std::runtime_error);
+    EXPECT_EQ(EntriesIn(table, 6), std::vector<int>(6, kNone));
+}
+
+TEST(ScratchTable, ACopyStartsEmptyAndLeavesTheOriginalAsItIs)
+{
+    Table table;
+    Table::Borrowed borrowed = table.borrow(3);
+    borrowed[2] = 9;
+    Table copy = table;
+    EXPECT_EQ(EntriesIn(copy, 3), std::vector<int>(3, kNone));
+    EXPECT_EQ(borrowed.find(2), 9);
+}
+
+} // namespace
+} // namespace Polykern
