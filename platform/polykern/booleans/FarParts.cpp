@@ -353,8 +353,9 @@ public:
     /// Copies into `copy` from the body of `stores`, whose tables of copies it borrows.
     NearPartCopier(const FarParts& far, Topology& stores, Topology& copy)
         : m_far(far), m_copy(copy), m_kept(keptParts(stores.vertices())),
-          m_vertexCopies(stores.copyTables().vertices.borrow(stores.vertices().size())),
-          m_edgeCopies(stores.copyTables().edges.borrow(stores.storedEdgeCount()))
+          m_vertexCopies(
+              stores.scratchTables().vertexCopies.borrow(stores.vertices().size(), m_kept.vertices.size())),
+          m_edgeCopies(stores.scratchTables().edgeCopies.borrow(stores.storedEdgeCount(), m_kept.edgeCount))
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -487,8 +488,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Topology& copy = Topology::of(near);
     Topology& stores = Topology::of(body);
     copy.widenTolerance(stores.tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, stores, copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, stores, copy).run())
         return {};
     return near;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "detail/IndexMap.h"
+
 #include <cassert>
 #include <cstddef>
 #include <vector>
@@ -9,7 +11,9 @@ namespace Polykern {
 /// A table by the index of a part of a large store, kept from one pass over the store to the next, for
 /// passes that set some of its entries: a pass borrows it with every entry `kNone`, and on giving it back
 /// clears only the entries that it set, so that it costs what it sets rather than the size of the store.
-/// One pass at a time may borrow it. A copy starts empty, as the table holds nothing between passes.
+/// Until the table is first made, a pass that sets few entries for the size of the store keeps them in an
+/// `IndexMap` of its own instead, as making the table would cost more than they do. One pass at a time may
+/// borrow it. A copy starts empty, as the table holds nothing between passes.
 template <class Value, Value kNone = Value{}>
 class ScratchTable
 {
@@ -25,38 +29,48 @@ public:
     class Borrowed
     {
     public:
-        explicit Borrowed(ScratchTable& table) : m_table(table) {}
+        Borrowed(ScratchTable& table, std::size_t expected, bool isInTable)
+            : m_table(table), m_entries(isInTable ? table.m_entries.data() : nullptr),
+              m_own(isInTable ? 0 : expected)
+        {}
         Borrowed(const Borrowed&) = delete;
         Borrowed& operator=(const Borrowed&) = delete;
-        ~Borrowed() { m_table.clearSet(); }
+        ~Borrowed()
+        {
+            if (m_entries)
+                m_table.clearSet();
+        }
 
         /// The entry of `index`, `kNone` where it has not been set yet, to be set.
-        Value& operator[](int index) { return m_table.entryToSet(index); }
+        Value& operator[](int index)
+        {
+            if (!m_entries)
+                return m_own[index];
+            Value& entry = m_entries[index];
+            if (entry == kNone)
+                m_table.m_set.push_back(index);
+            return entry;
+        }
         /// The entry of `index`, or `kNone`.
-        Value find(int index) const { return m_table.m_entries[index]; }
+        Value find(int index) const { return m_entries ? m_entries[index] : m_own.find(index); }
 
     private:
         ScratchTable& m_table;
+        Value* m_entries; ///< The table's, which stays where it is while borrowed, or null where not used.
+        IndexMap<Value, kNone> m_own; ///< Where the pass does not use the table.
     };
 
-    /// Borrows the table for indices below `size`, every entry `kNone`.
-    Borrowed borrow(std::size_t size)
+    /// Borrows the table for about `expected` entries of indices below `size`, every entry `kNone`.
+    Borrowed borrow(std::size_t size, std::size_t expected)
     {
         assert(m_set.empty());
-        if (m_entries.size() < size)
+        const bool isInTable = !m_entries.empty() || IndexMap<Value, kNone>::isTableFor(expected, size);
+        if (isInTable && m_entries.size() < size)
             m_entries.resize(size, kNone);
-        return Borrowed(*this);
+        return Borrowed(*this, expected, isInTable);
     }
 
 private:
-    Value& entryToSet(int index)
-    {
-        Value& entry = m_entries[index];
-        if (entry == kNone)
-            m_set.push_back(index);
-        return entry;
-    }
-
     void clearSet() noexcept
     {
         for (const int index : m_set)
