@@ -16,12 +16,13 @@ std::vector<int> EntriesIn(Table& table, int size)
 {
     const Table::Borrowed borrowed = table.borrow(size, size);
     std::vector<int> entries;
+    entries.reserve(size);
     for (int index = 0; index < size; ++index)
         entries.push_back(borrowed.find(index));
     return entries;
 }
 
-TEST(ScratchTable, EachPassFindsNothingThatTheLastOneSetHoweverItEnded)
+TEST(ScratchTable, EachPassFindsNothingThatTheLastOneSet)
 {
     Table table;
     {
@@ -33,13 +34,21 @@ TEST(ScratchTable, EachPassFindsNothingThatTheLastOneSetHoweverItEnded)
         EXPECT_EQ(borrowed.find(0), kNone);
     }
     EXPECT_EQ(EntriesIn(table, 6), std::vector<int>(6, kNone));
-    const auto setAndThrow = [&] {
-        Table::Borrowed borrowed = table.borrow(6, 2);
-        borrowed[5] = 1;
-        borrowed[0] = 4;
-        throw std::runtime_error("pass given up");
-    };
-    EXPECT_THROW(setAndThrow(), std::runtime_error);
+}
+
+/// Sets entries of a pass on `table`, and gives up the pass by throwing.
+void SetAndThrow(Table& table)
+{
+    Table::Borrowed borrowed = table.borrow(6, 2);
+    borrowed[5] = 1;
+    borrowed[0] = 4;
+    throw std::runtime_error("pass given up");
+}
+
+TEST(ScratchTable, APassGivenUpByAThrowLeavesNothingBehind)
+{
+    Table table;
+    EXPECT_THROW(SetAndThrow(table), std::runtime_error);
     EXPECT_EQ(EntriesIn(table, 6), std::vector<int>(6, kNone));
 }
 
