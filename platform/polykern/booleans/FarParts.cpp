@@ -6,6 +6,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
+#include "detail/ScratchTable.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -349,12 +350,12 @@ private:
 class NearPartCopier
 {
 public:
-    /// Copies into `copy` from a body whose store of vertices is `vertices`, and whose store of half-edges
-    /// has `edgePlaces` places.
-    NearPartCopier(const FarParts& far, const PartStore<Vertex>& vertices, std::size_t edgePlaces,
-                   Topology& copy)
-        : m_far(far), m_copy(copy), m_kept(keptParts(vertices)),
-          m_vertexCopies(m_kept.vertices.size(), vertices.size()), m_edgeCopies(m_kept.edgeCount, edgePlaces)
+    /// Copies into `copy` from the body of `stores`, whose tables of copies it borrows.
+    NearPartCopier(const FarParts& far, Topology& stores, Topology& copy)
+        : m_far(far), m_copy(copy), m_kept(keptParts(stores.vertices())),
+          m_vertexCopies(
+              stores.scratchTables().vertexCopies.borrow(stores.vertices().size(), m_kept.vertices.size())),
+          m_edgeCopies(stores.scratchTables().edgeCopies.borrow(stores.storedEdgeCount(), m_kept.edgeCount))
     {}
 
     /// False if the half-edges copied do not pair up among themselves.
@@ -466,8 +467,8 @@ private:
     const FarParts& m_far;
     Topology& m_copy;
     KeptParts m_kept;
-    IndexMap<Vertex*> m_vertexCopies;
-    IndexMap<Edge*> m_edgeCopies;
+    ScratchTable<Vertex*>::Borrowed m_vertexCopies;
+    ScratchTable<Edge*>::Borrowed m_edgeCopies;
     std::vector<const Edge*> m_copied;
     std::vector<Edge*> m_contours; ///< Those of the face being copied.
 };
@@ -487,8 +488,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Topology& copy = Topology::of(near);
     Topology& stores = Topology::of(body);
     copy.widenTolerance(stores.tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) ||
-        !NearPartCopier(far, stores.vertices(), stores.storedEdgeCount(), copy).run())
+    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, stores, copy).run())
         return {};
     return near;
 }

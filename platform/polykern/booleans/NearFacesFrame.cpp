@@ -3,7 +3,8 @@
 #include "detail/NearFaces.h"
 
 #include "detail/EdgeLoop.h"
-#include "detail/IndexMap.h"
+#include "detail/ScratchTable.h"
+#include "detail/Topology.h"
 
 #include <algorithm>
 
@@ -22,8 +23,9 @@ public:
     FrameBuilder(Mesh& result, const BooleanOperands& input, Topology& topology,
                  const std::vector<char>& isNear, std::vector<EarlyChord>& chords)
         : m_result(result), m_input(input), m_topology(topology), m_isNear(isNear), m_chords(chords),
-          m_isFramed(kFramedForEachEdgeMade * input.operands[BooleanOperands::kBody].endEdge,
-                     topology.storedEdgeCount())
+          m_isFramed(topology.scratchTables().isFramed.borrow(
+              topology.storedEdgeCount(),
+              kFramedForEachEdgeMade * input.operands[BooleanOperands::kBody].endEdge))
     {}
 
     NearFacesFrame take(std::span<Face* const> near)
@@ -139,7 +141,7 @@ private:
     Topology& m_topology;
     const std::vector<char>& m_isNear;
     std::vector<EarlyChord>& m_chords;
-    IndexMap<char> m_isFramed; ///< By half-edge of the body.
+    ScratchTable<char>::Borrowed m_isFramed; ///< By half-edge of the body.
     NearFacesFrame m_frame;
 };
 

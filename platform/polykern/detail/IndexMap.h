@@ -69,16 +69,18 @@ public:
         }
     }
 
-private:
-    /// Where a map that was allocated nothing starts.
-    static constexpr std::size_t kFewPlaces = 16;
-    /// A table by index is kept where the values are at least one for so many indices of its range: a
-    /// place costs less to clear than a value does to find in open places.
-    static constexpr std::size_t kIndicesForEachValueInATable = 16;
+    /// Whether about `expected` values of indices below `indexLimit` are kept in a table of that range: where
+    /// they are at least one for so many indices of it, as a place costs less to clear than a value does to
+    /// find in open places.
     static constexpr bool isTableFor(std::size_t expected, std::size_t indexLimit)
     {
         return expected * kIndicesForEachValueInATable >= indexLimit;
     }
+
+private:
+    /// Where a map that was allocated nothing starts.
+    static constexpr std::size_t kFewPlaces = 16;
+    static constexpr std::size_t kIndicesForEachValueInATable = 16;
     static constexpr int kNoIndex = -1;
     /// The odd number nearest 2^64 over the golden ratio: it spreads indices that follow one another.
     static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;

@@ -6,6 +6,7 @@
 #include "detail/BodyCaches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
+#include "detail/ScratchTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -131,6 +132,19 @@ public:
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
+    /// Tables by the index of a vertex or of a half-edge of this body, which a boolean on it borrows: for the
+    /// copies of the parts that it copies, and the half-edges that the frame round its near faces runs along.
+    /// Kept from one boolean to the next only to spare clearing them whole, at the cost of a place for each
+    /// part held; a copy of the body starts without them. Only a boolean that changes this body borrows them,
+    /// never one that takes the body as its tool, so a body used as a tool in many threads at once shares
+    /// none.
+    struct ScratchTables
+    {
+        ScratchTable<Vertex*> vertexCopies;
+        ScratchTable<Edge*> edgeCopies;
+        ScratchTable<char> isFramed;
+    };
+    ScratchTables& scratchTables() { return m_scratchTables; }
     /// What the body keeps for its next boolean.
     BodyCaches& caches() { return m_caches; }
     const BodyCaches& caches() const { return m_caches; }
@@ -204,6 +218,7 @@ private:
     std::size_t m_unlinkedReleasedEdges = 0;
     /// After the parts, as a copy's caches name the copy's parts by their places.
     BodyCaches m_caches;
+    ScratchTables m_scratchTables;
 };
 
 // Inline, for they are called once for each vertex and half-edge of every body that is built.
