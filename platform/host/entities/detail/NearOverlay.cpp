@@ -123,6 +123,32 @@ std::size_t FirstMovedFace(const Faces& first, const std::vector<NearFace>& near
     return moved;
 }
 
+/// Puts the new faces of a union among those of `first` and files them: in the place of the only near face
+/// where `takesThePlace`, else where they fall. Where `before` is given, marks the faces that the next union
+/// must overlay again.
+void PutNewFaces(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing, KvDb::BoolOperType operation,
+                 const std::vector<NearFace>& near, std::vector<NewFace>& newFaces, bool takesThePlace,
+                 const std::optional<NearFacesBefore>& before)
+{
+    if (takesThePlace) {
+        TakePlace(first, notes, near.front(), newFaces.front());
+        Unfile(filing, near.front().face);
+        FileFreshFaces(first, notes, {near.front().face}, filing);
+        if (before)
+            before->markWhatMayMove(first, notes, {near.front().face});
+        return;
+    }
+    // Faces from the first that changes on move; a union that moves none but those after the filed ones keeps
+    // the filing.
+    const std::size_t firstMoved = FirstMovedFace(first, near, newFaces);
+    if (firstMoved < first.size() && (!filing.filed || firstMoved < FiledCount(filing)))
+        DropFiling(filing);
+    const std::vector<std::size_t> fresh = PutAmong(first, notes, near, operation, newFaces);
+    FileFreshFaces(first, notes, fresh, filing);
+    if (before)
+        before->markWhatMayMove(first, notes, fresh);
+}
+
 } // namespace
 
 bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerIndex& corners,
@@ -184,22 +210,6 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     TakeNextLoops(first, notes, orbiting, steps);
     const std::optional<NearFacesBefore> before =
         mayLeaveChains ? std::optional<NearFacesBefore>(std::in_place, first, notes, near) : std::nullopt;
-    if (takesThePlace) {
-        TakePlace(first, notes, near.front(), newFaces.front());
-        Unfile(filing, near.front().face);
-        FileFreshFaces(first, notes, {near.front().face}, filing);
-        if (before)
-            before->markWhatMayMove(first, notes, {near.front().face});
-        return true;
-    }
-    // Faces from the first that changes on move; a union that moves none but those after the filed ones keeps
-    // the filing.
-    const std::size_t firstMoved = FirstMovedFace(first, near, newFaces);
-    if (firstMoved < first.size() && (!filing.filed || firstMoved < FiledCount(filing)))
-        DropFiling(filing);
-    const std::vector<std::size_t> fresh = PutAmong(first, notes, near, operation, newFaces);
-    FileFreshFaces(first, notes, fresh, filing);
-    if (before)
-        before->markWhatMayMove(first, notes, fresh);
+    PutNewFaces(first, notes, filing, operation, near, newFaces, takesThePlace, before);
     return true;
 }
