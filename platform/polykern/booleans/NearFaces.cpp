@@ -275,12 +275,16 @@ private:
         };
         if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
             return true;
+        // Where working on the tool alone makes what the whole body's way would, nothing is refused whatever
+        // the counts tell, so that is told first: the counts walk much of the tree where the boxes of long
+        // faces aslant meet the tool's.
+        if (makesWhatTheWholeBodyWayMakes(toolAlone))
+            return false;
         // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
         const auto isNearInWorld = [this](const OrientedBox& box, double slack) {
             return isNearWorldToolBox(box, slack);
         };
         return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
-               !makesWhatTheWholeBodyWayMakes(toolAlone) &&
                m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 
