@@ -20,6 +20,9 @@ constexpr int kLeastFaces = 64;
 
 /// Working on the near faces pays where they are at most this share of all.
 constexpr double kLargestShareWorkedOn = 0.5;
+/// How many boxes of the index a count of the faces near a tool alone looks below before it asks whether
+/// working on the tool alone would do.
+constexpr int kLooksBeforeWorkingAlone = 64;
 
 /// How far beyond the tool's box, in its frame, a point of the result must lie for the stitching to pass it
 /// by: the boolean makes points only within the box, and the weld reaches less far.
@@ -299,12 +302,18 @@ private:
         };
         if (m_which == NearFacesTry::withoutHoles && m_index.framed->holed.hasMoreFacesWhere(isCandidate, 0))
             return true;
-        // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates.
+        // Where few enough boxes come near the tool's in the world's frame alone, fewer are candidates. Where
+        // working on the tool alone makes what the whole body's way would, nothing is refused whatever the
+        // counts tell: so that is told first unless a short count tells already, as the counts walk much of
+        // the tree where the boxes of long faces aslant meet the tool's.
         const auto isNearInWorld = [this](const OrientedBox& box, double slack) {
             return isNearWorldToolBox(box, slack);
         };
-        return m_index.boxes.hasMoreFacesWhere(isNearInWorld, most) &&
-               !makesWhatTheWholeBodyWayMakes(toolAlone) &&
+        const std::optional<bool> manyNearInWorld =
+            m_index.boxes.hasMoreFacesWhere(isNearInWorld, most, kLooksBeforeWorkingAlone);
+        if (manyNearInWorld == false || makesWhatTheWholeBodyWayMakes(toolAlone))
+            return false;
+        return (manyNearInWorld ? *manyNearInWorld : m_index.boxes.hasMoreFacesWhere(isNearInWorld, most)) &&
                m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 

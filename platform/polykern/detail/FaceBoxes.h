@@ -6,6 +6,8 @@
 #include "detail/OrientedBox.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace Polykern {
@@ -73,6 +75,13 @@ public:
     template <class IsNear>
     bool hasMoreFacesWhere(IsNear isNear, int most) const
     {
+        return *hasMoreFacesWhere(isNear, most, std::numeric_limits<int>::max());
+    }
+    /// `hasMoreFacesWhere`, giving up once it has looked below `looks` boxes: nothing where it has not told
+    /// by then.
+    template <class IsNear>
+    std::optional<bool> hasMoreFacesWhere(IsNear isNear, int most, int looks) const
+    {
         if (m_root == kNoNode || !isNear(m_nodes[m_root].box, m_nodes[m_root].slack))
             return most < 0;
         // The faces accepted so far, and those that may still be: it is told once the two bounds meet
@@ -85,6 +94,8 @@ public:
         else
             waiting.push_back(m_root);
         while (bound > most && found <= most && !waiting.empty()) {
+            if (looks-- == 0)
+                return std::nullopt;
             const Node& node = m_nodes[waiting.back()];
             waiting.pop_back();
             bound -= node.leaves;

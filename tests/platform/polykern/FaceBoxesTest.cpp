@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -84,7 +85,9 @@ void ExpectFacesNear(const FaceBoxes& boxes, const LiveBoxes& live, const Plane&
 }
 
 /// Exactly the faces whose boxes overlap `probe`, as a search by boxes that accepts every box round one it
-/// accepts finds them; and whether there are more than a number of them, about as many as there are.
+/// accepts finds them; and whether there are more than a number of them, about as many as there are, told
+/// right or not at all by a count that may look below only a few boxes, and always by one that may look
+/// below every box.
 void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const OrientedBox& probe)
 {
     const auto overlaps = [&](const OrientedBox& box, double /*slack*/) {
@@ -99,8 +102,15 @@ void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const
     }
     EXPECT_EQ(Sorted(found), expected);
     const int count = static_cast<int>(expected.size());
-    for (const int most : {-1, 0, count / 2, count - 1, count, count + 1})
+    const int everyBox = std::ssize(live);
+    for (const int most : {-1, 0, count / 2, count - 1, count, count + 1}) {
         EXPECT_EQ(boxes.hasMoreFacesWhere(overlaps, most), count > most) << most << " of " << count;
+        EXPECT_EQ(boxes.hasMoreFacesWhere(overlaps, most, everyBox), count > most) << most << " of " << count;
+        for (const int looks : {0, 1, 3}) {
+            const std::optional<bool> told = boxes.hasMoreFacesWhere(overlaps, most, looks);
+            EXPECT_TRUE(!told || *told == (count > most)) << most << " of " << count << " in " << looks;
+        }
+    }
 }
 
 void ExpectFiledAsLive(const FaceBoxes& boxes, const LiveBoxes& live)
