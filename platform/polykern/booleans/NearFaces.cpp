@@ -311,10 +311,12 @@ private:
         };
         const std::optional<bool> manyNearInWorld =
             m_index.boxes.hasMoreFacesWhere(isNearInWorld, most, kLooksBeforeWorkingAlone);
-        if (manyNearInWorld == false || makesWhatTheWholeBodyWayMakes(toolAlone))
+        const bool fewNearInWorld = manyNearInWorld.has_value() && !*manyNearInWorld;
+        if (fewNearInWorld || makesWhatTheWholeBodyWayMakes(toolAlone))
             return false;
-        return (manyNearInWorld ? *manyNearInWorld : m_index.boxes.hasMoreFacesWhere(isNearInWorld, most)) &&
-               m_index.boxes.hasMoreFacesWhere(isCandidate, most);
+        const bool isManyNearInWorld =
+            manyNearInWorld.has_value() || m_index.boxes.hasMoreFacesWhere(isNearInWorld, most);
+        return isManyNearInWorld && m_index.boxes.hasMoreFacesWhere(isCandidate, most);
     }
 
     /// Whether working on the tool alone makes the body that the whole body's way would, face for face and
