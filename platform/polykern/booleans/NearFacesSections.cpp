@@ -6,6 +6,7 @@
 #include "detail/FarWinding.h"
 #include "detail/NearPlane.h"
 #include "detail/PlaneCombiner.h"
+#include "detail/PlaneSections.h"
 #include "detail/PlaneSlice.h"
 #include "detail/Topology.h"
 
@@ -14,19 +15,6 @@
 
 namespace Polykern {
 namespace {
-
-/// Sorts `faces` and keeps each once.
-void sortOnce(std::vector<int>& faces)
-{
-    std::sort(faces.begin(), faces.end());
-    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
-}
-
-/// Whether `faces`, in rising order, hold `face`.
-bool holds(const std::vector<int>& faces, int face)
-{
-    return std::binary_search(faces.begin(), faces.end(), face);
-}
 
 /// Whether a point of the face lies above the plane by more than the flush tolerance. A face without one
 /// has no section in the plane, as the boolean counts a point that lies in it as below it.
@@ -131,7 +119,7 @@ public:
                                    const std::vector<int>& taken) const
     {
         const auto kindOf = [&](int face) {
-            if (holds(taken, face))
+            if (holdsPlace(taken, face))
                 return Kind::taken;
             return isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane)
                        ? Kind::candidate
@@ -139,7 +127,7 @@ public:
         };
         std::vector<int> sectioned;
         visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.push_back(face); });
-        sortOnce(sectioned);
+        sortPlacesOnce(sectioned);
         return sectioned;
     }
 
@@ -273,16 +261,16 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
         if (!winding)
             return false;
         ofTool.addFacesNear(*winding, clipClearanceOf(kFlushTolerance), candidates, taken.faces);
-        sortOnce(taken.faces);
+        sortPlacesOnce(taken.faces);
     } else {
         ofTool.addFacesInto(taken.faces);
-        sortOnce(taken.faces);
+        sortPlacesOnce(taken.faces);
         if (!faults::takesFallback(faults::Fallback::farWinding))
-            winding = ofTool.windingOfOthers([&](int face) { return holds(taken.faces, face); },
+            winding = ofTool.windingOfOthers([&](int face) { return holdsPlace(taken.faces, face); },
                                              FirstAsked::whetherLeftOut);
         if (!winding) {
             ofTool.addAllFaces(taken.faces);
-            sortOnce(taken.faces);
+            sortPlacesOnce(taken.faces);
             return true;
         }
         // Where the body's boxes are tighter in the turned frame, the sections of most candidates and faces
@@ -323,8 +311,8 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
     });
     if (!isTold)
         return std::nullopt;
-    sortOnce(candidates);
-    sortOnce(faces);
+    sortPlacesOnce(candidates);
+    sortPlacesOnce(faces);
     sections.candidates = std::move(candidates);
     sections.faces = std::move(faces);
     const BooleanOperands::Operand& bodyPart = input.operands[BooleanOperands::kBody];

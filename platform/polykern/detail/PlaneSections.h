@@ -14,6 +14,19 @@
 
 namespace Polykern {
 
+/// Sorts the places of `faces` and keeps each once, as the lists of faces that planes take are kept.
+inline void sortPlacesOnce(std::vector<int>& faces)
+{
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+}
+
+/// Whether `faces`, places in rising order, hold `face`.
+inline bool holdsPlace(const std::vector<int>& faces, int face)
+{
+    return std::binary_search(faces.begin(), faces.end(), face);
+}
+
 /// Which faces of the body a boolean on some of them sections in each plane that holds a face of the tool,
 /// where it has only some of the faces that the plane passes through. The plane's overlay is cut to a box
 /// round the tool and the plane's members, and the sections of the others, which lie clear of it, tell only
@@ -61,8 +74,8 @@ public:
     {
         const int place = Topology::indexOf(face);
         if (plane.sectionedOnly)
-            return std::binary_search(plane.sectionedOnly->begin(), plane.sectionedOnly->end(), place);
-        return meshFace < m_nearCount || std::binary_search(plane.faces.begin(), plane.faces.end(), place);
+            return holdsPlace(*plane.sectionedOnly, place);
+        return meshFace < m_nearCount || holdsPlace(plane.faces, place);
     }
 
     /// The places of the faces that some plane sections, in rising order, where each plane was told which
@@ -75,8 +88,7 @@ public:
                 return std::nullopt;
             faces.insert(faces.end(), plane.sectionedOnly->begin(), plane.sectionedOnly->end());
         }
-        std::sort(faces.begin(), faces.end());
-        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+        sortPlacesOnce(faces);
         return faces;
     }
 
