@@ -40,6 +40,24 @@ const Box& OutlineBox(const FaceNote& note)
     return note.loops.front().box;
 }
 
+/// Gives each corner of the outline of `face`, numbered in `places`, the place of the same point among the
+/// corners of the outline of `earlier`, a face before it, where that place is the lesser.
+void TakeEarlierPlaces(const Faces& first, std::size_t face, std::size_t earlier, const Box& box,
+                       std::vector<Place>& places)
+{
+    const Loop& outline = first[face].outline;
+    const Loop& other = first[earlier].outline;
+    for (std::size_t otherCorner = 0; otherCorner < other.size(); ++otherCorner) {
+        if (!Holds(box, other[otherCorner].point))
+            continue;
+        const Place otherPlace{earlier, 0, static_cast<int>(otherCorner)};
+        for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+            if (IsSamePoint(outline[corner].point, other[otherCorner].point))
+                places[corner] = std::min(places[corner], otherPlace);
+        }
+    }
+}
+
 /// Where the overlay of all files the face, which stays out of it, as it stands: each corner numbered
 /// where it first came, among the faces before it or its own. Nothing where the face would not start at
 /// its first corner, as one that stands as the overlay files it does.
@@ -53,18 +71,8 @@ std::optional<FilingKey> FilingOfStaying(const Faces& first, const std::vector<F
     if (notes[face].isCrowded) {
         const Box& box = OutlineBox(notes[face]);
         for (std::size_t earlier = 0; earlier < face; ++earlier) {
-            if (!Overlap(OutlineBox(notes[earlier]), box))
-                continue;
-            const Loop& other = first[earlier].outline;
-            for (std::size_t otherCorner = 0; otherCorner < other.size(); ++otherCorner) {
-                if (!Holds(box, other[otherCorner].point))
-                    continue;
-                for (std::size_t corner = 0; corner < outline.size(); ++corner) {
-                    if (IsSamePoint(outline[corner].point, other[otherCorner].point))
-                        places[corner] =
-                            std::min(places[corner], {earlier, 0, static_cast<int>(otherCorner)});
-                }
-            }
+            if (Overlap(OutlineBox(notes[earlier]), box))
+                TakeEarlierPlaces(first, face, earlier, box, places);
         }
     }
     if (std::ranges::min_element(places) != places.begin())
