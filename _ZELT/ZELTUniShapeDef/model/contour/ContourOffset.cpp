@@ -542,8 +542,8 @@ private:
     /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
     /// reach on one side of the line of the other, or the chords are filed by their angles and it is seen
     /// at angles apart from those of the other. Before the chords are filed, only edges that stand are
-    /// found.
-    std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
+    /// found. The answer lies in a list that the next call fills again.
+    const std::vector<int>& followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const int count = size();
         const int tried = edge.value();
@@ -552,7 +552,8 @@ private:
             return steps < 0 ? steps + count : steps;
         };
         const ChordLine& line = boxes.lines[tried];
-        std::vector<int> edges;
+        std::vector<int>& edges = m_following;
+        edges.clear();
         forEachEdgeMeeting(boxes, tried, [&](int other) {
             const int steps = stepsAhead(other);
             if (steps < 2 || steps > count - 2)
@@ -808,6 +809,9 @@ private:
     /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
     /// where edges whose vertices were cut off cross.
     std::optional<double> m_roughArea;
+    /// The edges that the last search found to follow the edge tried within reach, kept to spare a list
+    /// for each edge.
+    std::vector<int> m_following;
 };
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and

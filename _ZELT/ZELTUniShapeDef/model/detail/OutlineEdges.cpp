@@ -18,7 +18,7 @@ constexpr std::int64_t kRoundsOneByOne = 8;
 /// `box` grown by `distance` and by the rounding of coordinates of its size.
 SegmentBox WithRounding(const SegmentBox& box, double distance)
 {
-    return box.grownBy(distance + MarginFor(0.0, {box}));
+    return box.grownBy(distance + MarginFor(0.0, {&box, 1}));
 }
 
 /// Whether the edge from `start` to `end` crosses the ray from `point` to its right.
