@@ -225,19 +225,27 @@ public:
         m_vertices = std::move(shifted.corners);
     }
 
-    /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
-    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    /// Where the boxes are crowded, a sweep across the chords may show that none comes near another but
-    /// its neighbours: then none can cross, since only a crossing moves them, and none is tried.
-    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it;
-    /// the boxes are taken to be crowded by how many would meet, strewn over `room`.
-    void cutOffLoops(bool runsCounterClockwise, LoopRule rule, double room)
+    /// Measures the grown boxes of the edges' chords and whether they are crowded, were they strewn over
+    /// `room`; where they are, a sweep across the chords tells whether some comes near another but its
+    /// neighbours. `runsCounterClockwise` tells which way the outline runs round, and so which loops run
+    /// against it. Copies of a measured ring can each cut off their loops by another rule.
+    void measureChords(bool runsCounterClockwise, double room)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        ChordBoxes chords = grownChordBoxes(room);
-        if (chords.areCrowded && chordsKeepClear())
+        m_chords = grownChordBoxes(room);
+        m_chordsKeepClear = m_chords.areCrowded && chordsKeepClear();
+    }
+
+    /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
+    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
+    /// Where the boxes are crowded, a sweep across the chords may have shown that none comes near another
+    /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once
+    /// for each measured ring.
+    void cutOffLoops(LoopRule rule)
+    {
+        if (m_chordsKeepClear)
             return;
-        EdgeBoxes boxes(std::move(chords.boxes), chordLines(), chords.areCrowded);
+        EdgeBoxes boxes(std::move(m_chords.boxes), chordLines(), m_chords.areCrowded);
         if (rule == LoopRule::kShorterWay)
             fileChords(boxes);
         cutOffAtCrossings(std::move(boxes), rule);
@@ -812,17 +820,27 @@ private:
     /// The edges that the last search found to follow the edge tried within reach, kept to spare a list
     /// for each edge.
     std::vector<int> m_following;
+    /// The chords' boxes as measured, until the loops are cut off, and whether the sweep found the chords
+    /// clear of each other but their neighbours.
+    ChordBoxes m_chords{{}, false};
+    bool m_chordsKeepClear = false;
 };
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
-/// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
-/// outline's.
-Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
+/// its chords measured; their boxes are judged crowded over the area of `box`, the outline's.
+Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
-    ring.cutOffLoops(area > 0.0, rule, box.shorterSide * box.longerSide);
+    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide);
     return ring;
+}
+
+/// `shifted`, a ring just shifted and measured, with its loops cut off by `rule`.
+Ring LoopsCutOff(Ring shifted, LoopRule rule)
+{
+    shifted.cutOffLoops(rule);
+    return shifted;
 }
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
@@ -939,7 +957,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
 
-    Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
+    Ring shifted = ShiftedRing(outline, area, box, growth);
+    Ring ring = LoopsCutOff(shifted, LoopRule::kShorterWay);
     const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
         if (growth < 0.0) {
@@ -954,7 +973,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
-    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing);
+    Ring byTurn = LoopsCutOff(std::move(shifted), LoopRule::kTurnAtCrossing);
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);
