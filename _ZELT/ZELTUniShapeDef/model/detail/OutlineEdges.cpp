@@ -81,6 +81,10 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
 {
     // With a negative distance the edges passed over as above or below could still cross the ray.
     assert(distance >= 0.0);
+    // No edge comes that near, and the ray crosses each edge that reaches the point's height, as the
+    // closed outline does an even number of times: the point lies outside.
+    if (liesWellLeftOfAll(point, distance))
+        return !inside;
     // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
     // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
@@ -111,6 +115,14 @@ bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, con
         return SquaredDistanceToSegment(m_outline[index].point, start, end) < distance * distance ||
                segment.intersectWith(edge(index), crossing);
     });
+}
+
+bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
+{
+    if (!m_tree || m_outline.front().point != m_outline.back().point)
+        return false;
+    const std::optional<SegmentBox> all = m_tree->boxOfAll();
+    return all && WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < all->minX;
 }
 
 int OutlineEdges::edgeCount() const
