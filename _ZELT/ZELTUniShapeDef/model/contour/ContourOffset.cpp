@@ -227,20 +227,24 @@ public:
 
     /// Measures the grown boxes of the edges' chords and whether they are crowded, were they strewn over
     /// `room`; where they are, a sweep across the chords tells whether some comes near another but its
-    /// neighbours. `runsCounterClockwise` tells which way the outline runs round, and so which loops run
-    /// against it. Copies of a measured ring can each cut off their loops by another rule.
-    void measureChords(bool runsCounterClockwise, double room)
+    /// neighbours, unless `sweptClear` tells what it told a ring shifted alike. `runsCounterClockwise`
+    /// tells which way the outline runs round, and so which loops run against it.
+    void measureChords(bool runsCounterClockwise, double room, std::optional<bool> sweptClear)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
         m_chords = grownChordBoxes(room);
-        m_chordsKeepClear = m_chords.areCrowded && chordsKeepClear();
+        m_chordsKeepClear = m_chords.areCrowded && (sweptClear ? *sweptClear : chordsKeepClear());
     }
+
+    /// Whether the chords were crowded and the sweep across them found them clear of each other but their
+    /// neighbours, as measured.
+    bool sweptClear() const { return m_chordsKeepClear; }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
     /// Where the boxes are crowded, a sweep across the chords may have shown that none comes near another
-    /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once
-    /// for each measured ring.
+    /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once,
+    /// after the chords are measured.
     void cutOffLoops(LoopRule rule)
     {
         if (m_chordsKeepClear)
@@ -827,20 +831,17 @@ private:
 };
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
-/// its chords measured; their boxes are judged crowded over the area of `box`, the outline's.
-Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth)
+/// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
+/// outline's. Where `sweptClear` is given, it is what the sweep across the chords of a ring shifted alike
+/// told, and the chords are not swept again.
+Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule,
+                 std::optional<bool> sweptClear = std::nullopt)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
-    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide);
+    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide, sweptClear);
+    ring.cutOffLoops(rule);
     return ring;
-}
-
-/// `shifted`, a ring just shifted and measured, with its loops cut off by `rule`.
-Ring LoopsCutOff(Ring shifted, LoopRule rule)
-{
-    shifted.cutOffLoops(rule);
-    return shifted;
 }
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
@@ -957,8 +958,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
         return;
     }
 
-    Ring shifted = ShiftedRing(outline, area, box, growth);
-    Ring ring = LoopsCutOff(shifted, LoopRule::kShorterWay);
+    Ring ring = ShiftedRing(outline, area, box, growth, LoopRule::kShorterWay);
     const bool allCutOff = ring.nothingStands();
     if (!allCutOff && ring.keepsToShiftedLines(outline)) {
         if (growth < 0.0) {
@@ -973,7 +973,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
-    Ring byTurn = LoopsCutOff(std::move(shifted), LoopRule::kTurnAtCrossing);
+    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear());
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);
