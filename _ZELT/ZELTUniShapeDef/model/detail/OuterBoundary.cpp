@@ -342,12 +342,11 @@ private:
         for (int chord = 0; chord < size(); ++chord)
             chords.push_back(chordOf(chord));
         std::vector<std::pair<int, int>> pairs;
-        const bool isPaired =
-            ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most, [&](int earlier, int later) {
-                pairs.emplace_back(earlier, later);
-                return true;
-            });
-        if (!isPaired)
+        const auto keep = [&](int earlier, int later) {
+            pairs.emplace_back(earlier, later);
+            return true;
+        };
+        if (!ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most, keep))
             return std::nullopt;
         return pairs;
     }
@@ -452,7 +451,8 @@ private:
     {
         const int earlier = std::min(chord, other);
         const int later = std::max(chord, other);
-        const std::uint64_t key = (static_cast<std::uint64_t>(earlier) << 32) | static_cast<std::uint32_t>(later);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(earlier) << 32) | static_cast<std::uint32_t>(later);
         const auto [found, isNew] = m_pairOf.try_emplace(key, -1);
         if (isNew) {
             if (const std::optional<KvGePoint2d> point = crossingOf(earlier, later)) {
