@@ -30,6 +30,14 @@ bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, co
     return crossingX > point.x;
 }
 
+/// Whether `outline` ends exactly on the point where it starts, not merely within the tolerance.
+bool IsClosedExactly(const Vertices& outline)
+{
+    const KvGePoint2d& first = outline.front().point;
+    const KvGePoint2d& last = outline.back().point;
+    return first.x == last.x && first.y == last.y;
+}
+
 } // namespace
 
 double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
@@ -119,7 +127,7 @@ bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, con
 
 bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
 {
-    if (!m_tree || m_outline.front().point != m_outline.back().point)
+    if (!m_tree || !IsClosedExactly(m_outline))
         return false;
     const std::optional<SegmentBox> all = m_tree->boxOfAll();
     return all && WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < all->minX;
