@@ -225,19 +225,31 @@ public:
         m_vertices = std::move(shifted.corners);
     }
 
-    /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
-    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
-    /// Where the boxes are crowded, a sweep across the chords may show that none comes near another but
-    /// its neighbours: then none can cross, since only a crossing moves them, and none is tried.
-    /// `runsCounterClockwise` tells which way the outline runs round, and so which loops run against it;
-    /// the boxes are taken to be crowded by how many would meet, strewn over `room`.
-    void cutOffLoops(bool runsCounterClockwise, LoopRule rule, double room)
+    /// Measures the grown boxes of the edges' chords and whether they are crowded, were they strewn over
+    /// `room`; where they are, a sweep across the chords tells whether some comes near another but its
+    /// neighbours, unless `sweptClear` tells what it told a ring shifted alike. `runsCounterClockwise`
+    /// tells which way the outline runs round, and so which loops run against it.
+    void measureChords(bool runsCounterClockwise, double room, std::optional<bool> sweptClear)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
-        ChordBoxes chords = grownChordBoxes(room);
-        if (chords.areCrowded && chordsKeepClear())
+        m_chords = grownChordBoxes(room);
+        m_chordsKeepClear = m_chords.areCrowded && (sweptClear ? *sweptClear : chordsKeepClear());
+    }
+
+    /// Whether the chords were crowded and the sweep across them found them clear of each other but their
+    /// neighbours, as measured.
+    bool sweptClear() const { return m_chordsKeepClear; }
+
+    /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
+    /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
+    /// Where the boxes are crowded, a sweep across the chords may have shown that none comes near another
+    /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once,
+    /// after the chords are measured.
+    void cutOffLoops(LoopRule rule)
+    {
+        if (m_chordsKeepClear)
             return;
-        EdgeBoxes boxes(std::move(chords.boxes), chordLines(), chords.areCrowded);
+        EdgeBoxes boxes(std::move(m_chords.boxes), chordLines(), m_chords.areCrowded);
         if (rule == LoopRule::kShorterWay)
             fileChords(boxes);
         cutOffAtCrossings(std::move(boxes), rule);
@@ -542,8 +554,8 @@ private:
     /// reach of its chord, in the order in which they follow it: unless one of the chords lies beyond
     /// reach on one side of the line of the other, or the chords are filed by their angles and it is seen
     /// at angles apart from those of the other. Before the chords are filed, only edges that stand are
-    /// found.
-    std::vector<int> followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
+    /// found. The answer lies in a list that the next call fills again.
+    const std::vector<int>& followingEdgesWithinReach(EdgeBoxes& boxes, const ZELTCyclicIndex& edge)
     {
         const int count = size();
         const int tried = edge.value();
@@ -552,7 +564,8 @@ private:
             return steps < 0 ? steps + count : steps;
         };
         const ChordLine& line = boxes.lines[tried];
-        std::vector<int> edges;
+        std::vector<int>& edges = m_following;
+        edges.clear();
         forEachEdgeMeeting(boxes, tried, [&](int other) {
             const int steps = stepsAhead(other);
             if (steps < 2 || steps > count - 2)
@@ -808,16 +821,26 @@ private:
     /// Twice the area of the vertices that stand, measured the outline's way, once asked for; exact but
     /// where edges whose vertices were cut off cross.
     std::optional<double> m_roughArea;
+    /// The edges that the last search found to follow the edge tried within reach, kept to spare a list
+    /// for each edge.
+    std::vector<int> m_following;
+    /// The chords' boxes as measured, until the loops are cut off, and whether the sweep found the chords
+    /// clear of each other but their neighbours.
+    ChordBoxes m_chords{{}, false};
+    bool m_chordsKeepClear = false;
 };
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
 /// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
-/// outline's.
-Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
+/// outline's. Where `sweptClear` is given, it is what the sweep across the chords of a ring shifted alike
+/// told, and the chords are not swept again.
+Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule,
+                 std::optional<bool> sweptClear = std::nullopt)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
-    ring.cutOffLoops(area > 0.0, rule, box.shorterSide * box.longerSide);
+    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide, sweptClear);
+    ring.cutOffLoops(rule);
     return ring;
 }
 
@@ -950,7 +973,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
-    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing);
+    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear());
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);

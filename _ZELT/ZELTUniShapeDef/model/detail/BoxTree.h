@@ -2,6 +2,7 @@
 
 #include "model/detail/SegmentBoxes.h"
 
+#include <optional>
 #include <vector>
 
 namespace ZeltShape {
@@ -19,6 +20,14 @@ public:
 
     /// Replaces the box of `number`, and the boxes of the branches that hold it.
     void move(int number, const SegmentBox& box);
+
+    /// The box round every box filed, where none is kept aside and there is one; else none.
+    std::optional<SegmentBox> boxOfAll() const
+    {
+        if (!m_aside.empty() || m_nodes.empty())
+            return std::nullopt;
+        return m_nodes.front().box;
+    }
 
     /// The numbers of the boxes that meet `box`, each once, in no particular order.
     std::vector<int> meeting(const SegmentBox& box) const;

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,7 +76,8 @@ class Chain
 {
 public:
     Chain(const Vertices& corners, bool runsCounterClockwise)
-        : m_corners(corners), m_orientation(runsCounterClockwise ? 1.0 : -1.0), m_crossings(corners.size())
+        : m_corners(corners), m_orientation(runsCounterClockwise ? 1.0 : -1.0), m_crossings(corners.size()),
+          m_firstPieceOf(corners.size(), 0), m_isOrdered(corners.size(), false)
     {
         findCrossings();
     }
@@ -126,8 +129,6 @@ private:
     KvGeLineSeg2d chordOf(int chord) const { return {m_corners[chord].point, m_corners[next(chord)].point}; }
     KvGeVector2d wayOf(int chord) const { return m_corners[next(chord)].point - m_corners[chord].point; }
 
-    std::size_t pieceCount() const { return m_corners.size() + 2 * m_pairs.size(); }
-
     /// The loop that the walk from `start` comes round to, turning at each crossing onto the other chord
     /// where that one turns the way of `turn` from its own: outwards where `turn` is the opposite of the
     /// chain's orientation, inwards where it is the same. Its corners are those where it turns onto a chord;
@@ -135,15 +136,21 @@ private:
     /// where the loop does not pass `start` and `mustPassStart`.
     std::optional<std::vector<Piece>> walkFrom(const Piece& start, double turn, bool mustPassStart) const
     {
-        std::vector<int> firstStep(pieceCount(), -1);
+        std::vector<int> firstStep;
+        const auto stepAt = [&](const Piece& piece) -> int& {
+            const std::size_t index = indexOf(piece);
+            if (index >= firstStep.size())
+                firstStep.resize(m_pieceCount, -1);
+            return firstStep[index];
+        };
         std::vector<Piece> walked;
         Piece piece = start;
-        while (firstStep[indexOf(piece)] < 0) {
-            firstStep[indexOf(piece)] = static_cast<int>(walked.size());
+        while (stepAt(piece) < 0) {
+            stepAt(piece) = static_cast<int>(walked.size());
             walked.push_back(piece);
             piece = nextOnWalk(piece, turn);
         }
-        const int loopStart = firstStep[indexOf(piece)];
+        const int loopStart = stepAt(piece);
         if (mustPassStart && loopStart != 0)
             return std::nullopt;
         return turnsOf(std::span<const Piece>(walked).subspan(loopStart));
@@ -175,9 +182,10 @@ private:
                          rounding[pair.secondChord], rounding[next(pair.secondChord)]});
     }
 
-    /// The place of `piece` among all pieces, chord by chord and along each.
+    /// The place of `piece` among all pieces, by chord as their crossings are ordered and along each.
     std::size_t indexOf(const Piece& piece) const
     {
+        orderCrossingsOf(piece.chord);
         return m_firstPieceOf[piece.chord] + static_cast<std::size_t>(piece.place);
     }
 
@@ -193,7 +201,7 @@ private:
     /// The corner or the crossing where `piece` ends.
     KvGePoint2d endOf(const Piece& piece) const
     {
-        const std::vector<Crossing>& crossings = m_crossings[piece.chord];
+        const std::vector<Crossing>& crossings = crossingsOf(piece.chord);
         if (piece.place == static_cast<int>(crossings.size()))
             return m_corners[next(piece.chord)].point;
         return m_pairs[crossings[piece.place].pair].point;
@@ -204,14 +212,17 @@ private:
     /// of its chord, the first piece of the next.
     Piece nextOnWalk(const Piece& piece, double turn) const
     {
-        const std::vector<Crossing>& crossings = m_crossings[piece.chord];
+        const std::vector<Crossing>& crossings = crossingsOf(piece.chord);
         if (piece.place == static_cast<int>(crossings.size()))
             return {next(piece.chord), 0};
-        const CrossingPair& pair = m_pairs[crossings[piece.place].pair];
-        const bool isFirst = pair.firstChord == piece.chord;
-        const int other = isFirst ? pair.secondChord : pair.firstChord;
-        if (turn * wayOf(piece.chord).crossProduct(wayOf(other)) > 0.0)
+        const int pairNumber = crossings[piece.place].pair;
+        const bool isFirst = m_pairs[pairNumber].firstChord == piece.chord;
+        const int other = isFirst ? m_pairs[pairNumber].secondChord : m_pairs[pairNumber].firstChord;
+        if (turn * wayOf(piece.chord).crossProduct(wayOf(other)) > 0.0) {
+            orderCrossingsOf(other);
+            const CrossingPair& pair = m_pairs[pairNumber];
             return {other, (isFirst ? pair.secondPlace : pair.firstPlace) + 1};
+        }
         return {piece.chord, piece.place + 1};
     }
 
@@ -221,7 +232,7 @@ private:
     std::optional<Piece> firstPieceAccepted(const StartsOn& startsOn) const
     {
         for (int chord = 0; chord < size(); ++chord) {
-            const int pieces = static_cast<int>(m_crossings[chord].size()) + 1;
+            const int pieces = static_cast<int>(crossingsOf(chord).size()) + 1;
             for (int place = 0; place < pieces; ++place) {
                 const Piece piece{chord, place};
                 const KvGePoint2d start = startOf(piece).point;
@@ -263,9 +274,11 @@ private:
 
     /// Files the crossing of each two chords but neighbours whose grown boxes meet, along both, in order.
     /// Those of which one keeps out of reach of the other's line, on one side of it, cannot cross, and are
-    /// passed over. The pairs are tried as they are found, and the crossings filed by the chords of their
-    /// pairs, so that none but those that cross are kept and sorted, and the search ends as soon as there
-    /// are too many.
+    /// passed over. Where the chords are paired by angle into no more pairs than the walk takes on
+    /// crossings, there cannot be too many, and the pairs of each chord are tried and its crossings ordered
+    /// only once the walk comes to it. Else the pairs are tried at once, and the crossings filed by the
+    /// chords of their pairs, so that none but those that cross are kept and sorted, and the search ends
+    /// as soon as there are too many.
     void findCrossings()
     {
         std::vector<SegmentBox> boxes;
@@ -275,52 +288,84 @@ private:
         const double margin = MarginFor(KvGeContext::gTol.equalPoint(), boxes);
         for (SegmentBox& box : boxes)
             box = box.grownBy(margin);
-        std::vector<ChordLine> lines;
-        lines.reserve(m_corners.size());
+        m_lines.reserve(m_corners.size());
         for (int chord = 0; chord < size(); ++chord)
-            lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
-                               kReachInMargins * margin);
+            m_lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
+                                 kReachInMargins * margin);
         const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
+        const std::optional<std::vector<std::pair<int, int>>> byAngle =
+            pairsByAngle(boxes, kReachInMargins * margin);
+        if (byAngle && byAngle->size() <= mostCrossings) {
+            notePartners(*byAngle);
+            return;
+        }
         std::vector<CrossingPair> found;
         const auto tryPair = [&](int chord, int other) {
-            if (other == next(chord) || chord == next(other) || mayNotCross(lines[chord], lines[other]))
-                return true;
-            KvGePoint2d point;
-            if (chordOf(chord).intersectWith(chordOf(other), point))
-                found.push_back({point, chord, other});
+            if (const std::optional<KvGePoint2d> point = crossingOf(chord, other))
+                found.push_back({*point, chord, other});
             return found.size() <= mostCrossings;
         };
-        tryPairsWhoseBoxesMeet(boxes, kReachInMargins * margin, tryPair, found);
+        for (const auto& [chord, other] : byAngle ? *byAngle : MeetingPairs(boxes)) {
+            if (!tryPair(chord, other))
+                break;
+        }
         m_tooManyCrossings = found.size() > mostCrossings;
         if (!m_tooManyCrossings)
             fileCrossings(found);
         orderCrossings();
     }
 
-    /// Calls `tryPair` with each pair (earlier, later) of chords whose `boxes` meet, once, until it answers
-    /// false; but where the boxes are crowded perhaps only with those of them that may come within `reach`
-    /// of each other: where long chords fan out from one place, their boxes meet pair by pair, though few of
-    /// them come near each other. Where the pairing by angle gives up, what `tryPair` put in `found` is
-    /// dropped, and every pair of meeting boxes tried instead.
-    template <typename TryPair>
-    void tryPairsWhoseBoxesMeet(const std::vector<SegmentBox>& boxes, double reach, const TryPair& tryPair,
-                                std::vector<CrossingPair>& found) const
+    /// Where two chords but neighbours, `chord` the earlier, cross, unless one keeps out of reach of the
+    /// other's line.
+    std::optional<KvGePoint2d> crossingOf(int chord, int other) const
     {
-        if (const std::optional<std::size_t> most = mostPairsByAngle(boxes)) {
-            std::vector<KvGeLineSeg2d> chords;
-            chords.reserve(m_corners.size());
-            for (int chord = 0; chord < size(); ++chord)
-                chords.push_back(chordOf(chord));
-            const bool isPaired =
-                ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most,
-                                        [&](int earlier, int later) { return tryPair(earlier, later); });
-            if (isPaired)
-                return;
-            found.clear();
+        if (other == next(chord) || chord == next(other) || mayNotCross(m_lines[chord], m_lines[other]))
+            return std::nullopt;
+        KvGePoint2d point;
+        if (!chordOf(chord).intersectWith(chordOf(other), point))
+            return std::nullopt;
+        return point;
+    }
+
+    /// Where the chords' `boxes` are crowded, the pairs (earlier, later) of chords whose boxes meet among
+    /// those that the angles at which they are seen may bring within `reach` of each other, each once:
+    /// where long chords fan out from one place, their boxes meet pair by pair, though few of them come
+    /// near each other. None where they are not crowded or the pairing by angle gives up.
+    std::optional<std::vector<std::pair<int, int>>> pairsByAngle(const std::vector<SegmentBox>& boxes,
+                                                                 double reach) const
+    {
+        const std::optional<std::size_t> most = mostPairsByAngle(boxes);
+        if (!most)
+            return std::nullopt;
+        std::vector<KvGeLineSeg2d> chords;
+        chords.reserve(m_corners.size());
+        for (int chord = 0; chord < size(); ++chord)
+            chords.push_back(chordOf(chord));
+        std::vector<std::pair<int, int>> pairs;
+        const auto keep = [&](int earlier, int later) {
+            pairs.emplace_back(earlier, later);
+            return true;
+        };
+        if (!ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most, keep))
+            return std::nullopt;
+        return pairs;
+    }
+
+    /// Notes the chords that each chord is paired with in `pairs`, in their order, for its crossings to be
+    /// found once they are asked for.
+    void notePartners(const std::vector<std::pair<int, int>>& pairs)
+    {
+        m_firstPartnerOf.assign(m_corners.size() + 1, 0);
+        for (const auto& [earlier, later] : pairs) {
+            ++m_firstPartnerOf[static_cast<std::size_t>(earlier) + 1];
+            ++m_firstPartnerOf[static_cast<std::size_t>(later) + 1];
         }
-        for (const auto& [chord, other] : MeetingPairs(boxes)) {
-            if (!tryPair(chord, other))
-                return;
+        std::partial_sum(m_firstPartnerOf.begin(), m_firstPartnerOf.end(), m_firstPartnerOf.begin());
+        m_partners.resize(2 * pairs.size());
+        std::vector<std::size_t> next(m_firstPartnerOf.begin(), m_firstPartnerOf.end() - 1);
+        for (const auto& [earlier, later] : pairs) {
+            m_partners[next[earlier]++] = later;
+            m_partners[next[later]++] = earlier;
         }
     }
 
@@ -366,29 +411,89 @@ private:
         m_crossings[other].push_back({alongOf(other, point), pair});
     }
 
+    /// Orders the crossings of every chord, all filed.
     void orderCrossings()
     {
-        m_firstPieceOf.reserve(m_corners.size());
-        std::size_t pieces = 0;
-        for (int chord = 0; chord < size(); ++chord) {
-            m_firstPieceOf.push_back(pieces);
-            pieces += m_crossings[chord].size() + 1;
-            std::vector<Crossing>& crossings = m_crossings[chord];
-            std::ranges::stable_sort(crossings, {}, &Crossing::along);
-            for (int place = 0; place < static_cast<int>(crossings.size()); ++place) {
-                CrossingPair& pair = m_pairs[crossings[place].pair];
-                (pair.firstChord == chord ? pair.firstPlace : pair.secondPlace) = place;
+        for (int chord = 0; chord < size(); ++chord)
+            placeCrossings(chord);
+    }
+
+    /// The crossings of `chord`, in their order along it.
+    const std::vector<Crossing>& crossingsOf(int chord) const
+    {
+        orderCrossingsOf(chord);
+        return m_crossings[chord];
+    }
+
+    /// Finds the crossings of `chord` with the chords it is paired with and orders them, where that was
+    /// left until they are asked for: filed by the chords of their pairs, as though all were filed at once.
+    void orderCrossingsOf(int chord) const
+    {
+        if (m_isOrdered[chord])
+            return;
+        std::vector<int> pairs;
+        for (std::size_t place = m_firstPartnerOf[chord]; place < m_firstPartnerOf[chord + 1]; ++place) {
+            const int pair = crossingPairOf(chord, m_partners[place]);
+            if (pair >= 0)
+                pairs.push_back(pair);
+        }
+        std::ranges::sort(pairs, {}, [this](int pair) {
+            return std::pair(m_pairs[pair].firstChord, m_pairs[pair].secondChord);
+        });
+        for (const int pair : pairs)
+            m_crossings[chord].push_back({alongOf(chord, m_pairs[pair].point), pair});
+        placeCrossings(chord);
+    }
+
+    /// The number of the crossing of `chord` and `other`, found the first time either asks for it; -1
+    /// where they do not cross.
+    int crossingPairOf(int chord, int other) const
+    {
+        const int earlier = std::min(chord, other);
+        const int later = std::max(chord, other);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(earlier) << 32) | static_cast<std::uint32_t>(later);
+        const auto [found, isNew] = m_pairOf.try_emplace(key, -1);
+        if (isNew) {
+            if (const std::optional<KvGePoint2d> point = crossingOf(earlier, later)) {
+                found->second = static_cast<int>(m_pairs.size());
+                m_pairs.push_back({*point, earlier, later});
             }
         }
+        return found->second;
+    }
+
+    /// Orders the crossings filed along `chord` and gives its pieces their places among all pieces.
+    void placeCrossings(int chord) const
+    {
+        std::vector<Crossing>& crossings = m_crossings[chord];
+        std::ranges::stable_sort(crossings, {}, &Crossing::along);
+        for (int place = 0; place < static_cast<int>(crossings.size()); ++place) {
+            CrossingPair& pair = m_pairs[crossings[place].pair];
+            (pair.firstChord == chord ? pair.firstPlace : pair.secondPlace) = place;
+        }
+        m_firstPieceOf[chord] = m_pieceCount;
+        m_pieceCount += crossings.size() + 1;
+        m_isOrdered[chord] = true;
     }
 
     const Vertices& m_corners;
     double m_orientation;
-    /// The crossings of each chord, in their order along it.
-    std::vector<std::vector<Crossing>> m_crossings;
-    std::vector<CrossingPair> m_pairs;
-    /// The place of the first piece of each chord among all pieces.
-    std::vector<std::size_t> m_firstPieceOf;
+    std::vector<ChordLine> m_lines;
+    /// The chords that each chord is paired with, from its first place on to the next chord's, where its
+    /// crossings are found once they are asked for.
+    std::vector<std::size_t> m_firstPartnerOf;
+    std::vector<int> m_partners;
+    // Found and ordered as they are asked for, where the chords are paired by angle; else all at once.
+    /// The crossings of each chord, in their order along it, once ordered.
+    mutable std::vector<std::vector<Crossing>> m_crossings;
+    mutable std::vector<CrossingPair> m_pairs;
+    /// The number of each pair of chords tried, by the two chords, or -1 where they do not cross.
+    mutable std::unordered_map<std::uint64_t, int> m_pairOf;
+    /// The place of the first piece of each chord among all pieces, and how many pieces have places.
+    mutable std::vector<std::size_t> m_firstPieceOf;
+    mutable std::size_t m_pieceCount = 0;
+    mutable std::vector<bool> m_isOrdered;
     bool m_tooManyCrossings = false;
 };
 

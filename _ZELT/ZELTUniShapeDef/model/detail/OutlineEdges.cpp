@@ -18,7 +18,7 @@ constexpr std::int64_t kRoundsOneByOne = 8;
 /// `box` grown by `distance` and by the rounding of coordinates of its size.
 SegmentBox WithRounding(const SegmentBox& box, double distance)
 {
-    return box.grownBy(distance + MarginFor(0.0, {box}));
+    return box.grownBy(distance + MarginFor(0.0, {&box, 1}));
 }
 
 /// Whether the edge from `start` to `end` crosses the ray from `point` to its right.
@@ -28,6 +28,14 @@ bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, co
         return false;
     const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
     return crossingX > point.x;
+}
+
+/// Whether `outline` ends exactly on the point where it starts, not merely within the tolerance.
+bool IsClosedExactly(const Vertices& outline)
+{
+    const KvGePoint2d& first = outline.front().point;
+    const KvGePoint2d& last = outline.back().point;
+    return first.x == last.x && first.y == last.y;
 }
 
 } // namespace
@@ -81,6 +89,10 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
 {
     // With a negative distance the edges passed over as above or below could still cross the ray.
     assert(distance >= 0.0);
+    // No edge comes that near, and the ray crosses each edge that reaches the point's height, as the
+    // closed outline does an even number of times: the point lies outside.
+    if (liesWellLeftOfAll(point, distance))
+        return !inside;
     // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
     // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
@@ -111,6 +123,14 @@ bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, con
         return SquaredDistanceToSegment(m_outline[index].point, start, end) < distance * distance ||
                segment.intersectWith(edge(index), crossing);
     });
+}
+
+bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
+{
+    if (!m_tree || !IsClosedExactly(m_outline))
+        return false;
+    const std::optional<SegmentBox> all = m_tree->boxOfAll();
+    return all && WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < all->minX;
 }
 
 int OutlineEdges::edgeCount() const

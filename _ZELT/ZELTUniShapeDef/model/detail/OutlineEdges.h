@@ -58,6 +58,9 @@ private:
     /// than `distance` less its slack from it: one pass over the edges about the point and to its right,
     /// those above, below or aside of it by more than `distance` passed over at once.
     bool liesClearOn(const KvGePoint2d& point, double distance, bool inside);
+    /// Whether the edges are filed, the outline ends exactly where it starts, and `point` lies farther than
+    /// `distance`, and the rounding, to the left of all of them: then `liesClearOn` need not try them.
+    bool liesWellLeftOfAll(const KvGePoint2d& point, double distance) const;
 
     /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
     template <typename Test>

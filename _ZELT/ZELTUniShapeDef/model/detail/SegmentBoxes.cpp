@@ -62,7 +62,7 @@ SegmentBox BoxOf(const KvGeCircArc2d& arc)
     return BoxOfPoints({start, end, start + rise, end + rise}).grownBy(rounding);
 }
 
-double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes)
+double MarginFor(double tolerance, std::span<const SegmentBox> boxes)
 {
     double size = 1.0;
     for (const SegmentBox& box : boxes) {

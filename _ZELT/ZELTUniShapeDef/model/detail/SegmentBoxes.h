@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ZeltShape {
@@ -44,7 +45,7 @@ SegmentBox BoxOf(const KvGeCircArc2d& arc);
 
 /// The margin by which to grow `boxes` so that they take in what a test with `tolerance` may find, and
 /// the rounding of coordinates of their size.
-double MarginFor(double tolerance, const std::vector<SegmentBox>& boxes);
+double MarginFor(double tolerance, std::span<const SegmentBox> boxes);
 
 /// `boxes`, each grown by the margin for `tolerance`.
 std::vector<SegmentBox> Grown(std::vector<SegmentBox> boxes, double tolerance);

@@ -183,4 +183,62 @@ TEST(InnerBoundary, RunsRoundTheInsideOfTheChainFromAPieceThatBoundsIt)
     EXPECT_FALSE(InnerBoundaryOf(kBodyShrunkPastItsTooth, true, nowhere).has_value());
 }
 
+/// Where the line through `first` and `second` meets the line through `third` and `fourth`.
+KvGePoint2d LinesMeetAt(const KvGePoint2d& first, const KvGePoint2d& second, const KvGePoint2d& third,
+                        const KvGePoint2d& fourth)
+{
+    const KvGeVector2d way = second - first;
+    const KvGeVector2d otherWay = fourth - third;
+    const double along = (third - first).crossProduct(otherWay) / way.crossProduct(otherWay);
+    return first + way * along;
+}
+
+/// A sunburst of 64 corners, counter-clockwise, its tips at radius 1000 and its valleys at radius 1 at
+/// even turns, long spikes whose boxes meet pair by pair; the valley after the first tip is replaced by two
+/// corners mirrored about the line to it, the first a little past that line and inside, so that the chords
+/// to them from the tips either side cross on it and close a small loop inside the spikes. The loop's
+/// corners are the crossing and the two corners.
+struct SunburstWithALoop
+{
+    Vertices corners;
+    Vertices loop;
+};
+
+SunburstWithALoop SunburstWithALoopAtItsFirstValley()
+{
+    constexpr int kCorners = 64;
+    const double step = 2.0 * std::numbers::pi / kCorners;
+    const auto at = [](double radius, double angle) {
+        return KvGePoint2d(radius * std::cos(angle), radius * std::sin(angle));
+    };
+    SunburstWithALoop sunburst;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        if (corner != 1) {
+            sunburst.corners.push_back({at(corner % 2 == 0 ? 1000.0 : 1.0, corner * step)});
+            continue;
+        }
+        const KvGePoint2d past = at(0.5, 1.5 * step);
+        const KvGePoint2d before = at(0.5, 0.5 * step);
+        sunburst.corners.push_back({past});
+        sunburst.corners.push_back({before});
+        const KvGePoint2d crossing = LinesMeetAt(at(1000.0, 0.0), past, before, at(1000.0, 2.0 * step));
+        sunburst.loop = {{crossing}, {past}, {before}};
+    }
+    return sunburst;
+}
+
+TEST(ChainOfLongSpikes, OutsideLeavesOutAndInsideRunsRoundTheLoopWhereTwoChordsCross)
+{
+    const SunburstWithALoop sunburst = SunburstWithALoopAtItsFirstValley();
+    // From the leftmost corner, the tip at the half turn, round to it; the crossing in place of the loop.
+    Vertices outside(sunburst.corners.begin() + 33, sunburst.corners.end());
+    outside.insert(outside.end(), sunburst.corners.begin(), sunburst.corners.begin() + 1);
+    outside.push_back(sunburst.loop.front());
+    outside.insert(outside.end(), sunburst.corners.begin() + 3, sunburst.corners.begin() + 33);
+    EXPECT_TRUE(IsOutline(OuterBoundaryOf(sunburst.corners, true), outside));
+
+    const auto onFirstChord = [](int chord, const KvGePoint2d&) { return chord == 0; };
+    EXPECT_TRUE(IsOutline(InnerBoundaryOf(sunburst.corners, true, onFirstChord), sunburst.loop));
+}
+
 } // namespace

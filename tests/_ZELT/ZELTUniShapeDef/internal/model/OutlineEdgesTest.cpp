@@ -38,6 +38,9 @@ const PointCase kPointCases[] = {
     {{-1, 4}, false, 1.001, true}, //
     {{5, 4.5}, false, 0.5, false}, // in the notch, just above its bottom
     {{5, 4.5}, false, 0.501, true},
+    {{-3, 7}, false, 2.999, false}, // farther left of every edge than the distance, level with the notch
+    {{-3, 7}, false, 3.001, true},  //
+    {{-3, 12}, false, 1.0, false},  // left of every edge and above them
 };
 /// Expects the answers of `edges` about the point of `c`, in the given round of questions.
 void ExpectAnswersAbout(OutlineEdges& edges, const PointCase& c, int round)
