@@ -560,6 +560,7 @@ TEST(PlanarOverlay, SegmentsBesideLoopsOfTheFocusAslantToTheAxesLeaveTheCellsInT
     {
         const char* name;
         std::vector<Outline> others;
+        double lastBulge = 0.0; ///< Of the last side of the last of the others.
     } cases[] = {
         {"nothing more", {}},
         {"a loop inside a strip, clear of its sides", {Octagon(100, 205, 2)}},
@@ -567,15 +568,29 @@ TEST(PlanarOverlay, SegmentsBesideLoopsOfTheFocusAslantToTheAxesLeaveTheCellsInT
         {"a loop just clear of a strip's side", {Rectangle(50, 610 + 3e-5, 60, 614)}},
         {"a chain of loops from a strip's end to a square beyond the focus's box",
          {Rectangle(-5 + 1e-6, 802, 0, 808), Rectangle(-20, 803, -5, 807)}},
+        // Its last side bulges into the strip that its first crosses: a curved segment is near a marked
+        // one by its box alone.
+        {"a loop with a curved side that crosses a strip's side", {Rectangle(50, 395, 60, 405)}, 0.5},
     };
     for (const auto& row : cases) {
         OverlayInput input = FocusOfStripsAslant();
         for (const Outline& other : row.others)
             input.addLoop(Aslant(other), {0, 1});
+        input.segments.back().bulge = row.lastBulge;
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance), input.points.size()),
                   BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance), input.points.size()))
             << row.name;
     }
+}
+
+TEST(PlanarOverlay, AFocusWhoseLoopIsLeftOpenIsLookedAtAsOneBox)
+{
+    // The focus leaves out the last side of the last strip, as where a loop is cut to a box: the cells in
+    // it come out as from all the segments.
+    OverlayInput input = FocusOfStripsAslant();
+    --input.focus.end;
+    EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance), input.points.size()),
+              BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance), input.points.size()));
 }
 
 TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
@@ -643,13 +658,17 @@ TEST(PlanarOverlay, WhereTheFocusIsCrossedTheCellsInItStillComeOutAsFromAll)
               BordersInFirstOf(PlanarOverlay(Together(Whole(input)), kTolerance), input.points.size()));
 }
 
-TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
+TEST(PlanarOverlay, RefusesOpenLoopsAndPointsAndArcsThatAreNotFinite)
 {
     OverlayInput input;
     input.addLoop(Rectangle(0, 0, 1, 1), {1});
     OverlayInput open = input;
     open.segments.pop_back();
     EXPECT_THROW(PlanarOverlay(open, kTolerance), ErrorCode);
+    // A side that bulges without end has no middle.
+    OverlayInput endless = input;
+    endless.segments[1].bulge = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(PlanarOverlay(endless, kTolerance), ErrorCode);
     input.points[2].x = std::numeric_limits<double>::infinity();
     EXPECT_THROW(PlanarOverlay(input, kTolerance), ErrorCode);
 }
