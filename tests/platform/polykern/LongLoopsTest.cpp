@@ -539,6 +539,14 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
         // The top is notched, the side it opens stays one face, and the pocket has a floor and three sides.
         {"pocket from the top", Box({4175, -10, 50}, {4235, 200, kHeight + 10}), 60.0 * 200 * 50,
          kNotchedFaces + 4},
+        // The same from the bottom, the tool's lowest face flush with it.
+        {"pocket from the bottom", Box({4175, -10, 0}, {4235, 200, 50}), 60.0 * 200 * 50, kNotchedFaces + 4},
+        // From x = 4,300 to 5,300, past the deep notches at 4,350 and 5,150, whose sides its own crosses
+        // twice each near it: eight shallow notches and nine pieces of the side between notches go, and the
+        // new side falls in three between the deep notches; its ends are new.
+        {"across two deep notches", Box({4300, -10, -10}, {5300, 200, kHeight + 10}),
+         (1000.0 * 200 - 2 * 20.0 * 200 - 8 * 20.0 * kShallowNotch) * kHeight,
+         kNotchedFaces - 8 * 3 - 9 + 3 + 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
