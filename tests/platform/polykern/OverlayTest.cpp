@@ -156,6 +156,46 @@ TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
     }
 }
 
+/// A circle of two half-circle arcs, counter-clockwise.
+void AddCircle(OverlayInput& input, Point2d center, double radius, const OverlayWeights& weights)
+{
+    input.addLoop(Outline{{center.x + radius, center.y}, {center.x - radius, center.y}}, weights);
+    input.segments.end()[-2].bulge = 1.0;
+    input.segments.end()[-1].bulge = 1.0;
+}
+
+TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineOfArcsAroundIt)
+{
+    // Circles of radius 10, 8, 6 and 4 about one centre, in and out by turns: each hole goes to the ring just
+    // round it, though the arcs of both outlines hold it.
+    OverlayInput input;
+    for (int ring = 0; ring < 4; ++ring)
+        AddCircle(input, {0, 0}, 10.0 - 2 * ring, {ring % 2 == 0 ? 1 : -1});
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(regions.size(), 2U);
+    for (const OverlayRegion& region : regions) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        const double outline = std::hypot(region.outline[0].point.x, region.outline[0].point.y);
+        const double hole = std::hypot(region.holes[0][0].point.x, region.holes[0][0].point.y);
+        EXPECT_NEAR(hole, outline - 2.0, 1e-9);
+    }
+    // Circles of radius 10 about the origin and (30, 0), each with a hole of radius 1 in its upper left,
+    // where the outline's arc falls from its start.
+    OverlayInput aside;
+    for (const double x : {0.0, 30.0}) {
+        AddCircle(aside, {x, 0}, 10.0, {1});
+        AddCircle(aside, {x - 5, 5}, 1.0, {-1});
+    }
+    const std::vector<OverlayRegion> apart = PlanarOverlay(aside, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(apart.size(), 2U);
+    for (const OverlayRegion& region : apart) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        const double x = region.outline[0].point.x < 15.0 ? 0.0 : 30.0;
+        const Point2d& corner = region.holes[0][0].point;
+        EXPECT_NEAR(std::hypot(corner.x - (x - 5), corner.y - 5), 1.0, 1e-9);
+    }
+}
+
 TEST(PlanarOverlay, AmongManyRegionsAtManyHeightsEachHoleGoesToTheSmallestOutlineAroundIt)
 {
     // At each height a square with a hole, and in the hole an island with a hole of its own.
@@ -606,14 +646,6 @@ TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(focused, kTolerance)), whole)
             << focus.first << " to " << focus.end;
     }
-}
-
-/// A circle of two half-circle arcs, counter-clockwise.
-void AddCircle(OverlayInput& input, Point2d center, double radius, const OverlayWeights& weights)
-{
-    input.addLoop(Outline{{center.x + radius, center.y}, {center.x - radius, center.y}}, weights);
-    input.segments.end()[-2].bulge = 1.0;
-    input.segments.end()[-1].bulge = 1.0;
 }
 
 TEST(PlanarOverlay, ArcsAndLoopsSetApartLeaveTheCellsInTheFocusAsTheyAre)
