@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -193,6 +194,50 @@ TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineOfArcsAroundIt)
         const double x = region.outline[0].point.x < 15.0 ? 0.0 : 30.0;
         const Point2d& corner = region.holes[0][0].point;
         EXPECT_NEAR(std::hypot(corner.x - (x - 5), corner.y - 5), 1.0, 1e-9);
+    }
+}
+
+/// The area of the regions that `isPicked` picks, their arcs with the segments that they bulge by.
+double AreaWithArcsOf(const OverlayInput& input, const PlanarOverlay::CellFilter& isPicked)
+{
+    double area = 0.0;
+    const auto addLoop = [&](const OverlayLoop& loop) {
+        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            const Point2d& end = loop[(edge + 1) % loop.size()].point;
+            area += Arc2d{loop[edge].point, end, loop[edge].bulge}.areaAbout({});
+        }
+    };
+    for (const OverlayRegion& region : PlanarOverlay(input, kTolerance).regions(isPicked)) {
+        addLoop(region.outline);
+        std::for_each(region.holes.begin(), region.holes.end(), addLoop);
+    }
+    return area;
+}
+
+TEST(PlanarOverlay, AnArcLeavesAPointAsItBulgesAndNotAsItsChordHeads)
+{
+    // A lens from the origin to (4, 4) under an arc of 45 degrees that bulges up to the left, and so runs
+    // on without turning back in x or y: both sides leave each end along one chord, and the arc leaves the
+    // origin above the straight side, whichever comes first. A triangle from the origin by (4, 6) and
+    // (0, 6) leaves it between them and crosses the arc: the pieces of both up to there have one chord,
+    // and the arc's still leaves above.
+    constexpr double kBulge = 0.2;
+    const double sweep = 4.0 * std::atan(kBulge);
+    const double radius = 4.0 * std::sqrt(2.0) / (2.0 * std::sin(sweep / 2.0));
+    const double lens = radius * radius / 2.0 * (sweep - std::sin(sweep));
+    const auto isInFirst = [](const OverlayWeights& windings) { return windings[0] > 0; };
+    const auto isInSecond = [](const OverlayWeights& windings) { return windings[1] > 0; };
+    for (const bool isArcFirst : {false, true}) {
+        for (const bool hasTriangle : {false, true}) {
+            SCOPED_TRACE(std::to_string(isArcFirst) + std::to_string(hasTriangle));
+            OverlayInput input;
+            input.addLoop(isArcFirst ? Outline{{4, 4}, {0, 0}} : Outline{{0, 0}, {4, 4}}, {1, 0});
+            input.segments[isArcFirst ? 0 : 1].bulge = kBulge;
+            if (hasTriangle)
+                input.addLoop(Outline{{0, 0}, {4, 6}, {0, 6}}, {0, 1});
+            EXPECT_NEAR(AreaWithArcsOf(input, isInFirst), lens, 1e-9);
+            EXPECT_NEAR(AreaWithArcsOf(input, isInSecond), hasTriangle ? 12.0 : 0.0, 1e-9);
+        }
     }
 }
 
