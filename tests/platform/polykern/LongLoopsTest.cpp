@@ -564,5 +564,41 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
     }
 }
 
+// The comb with a ledge 50 deep and 20 high along its front: the front, a loop of 68 half-edges, meets the
+// ledge's top along its lowest edge. A pocket cut into the front from the ledge's top cuts the front to a
+// box round it, and the ledge's top, which lies before the front's plane, has its section there along
+// that edge: the section crosses the box's border where the front's loop does, at the same points. The
+// pocket's floor goes into the ledge's top where it lies in its plane, and has a face of its own above.
+TEST(LongLoops, ASectionAlongAnEdgeOfALongLoopCrossesTheBoxWhereTheLoopDoes)
+{
+    constexpr int kLedgedCombFaces = 70 + 2;
+    const struct
+    {
+        std::string name;
+        Body tool;
+        double volume;
+        int faces;
+    } cases[] = {
+        {"from the ledge's top", Box({1000, 0, 20}, {1100, 30, 60}), 100.0 * 30 * 40, kLedgedCombFaces + 4},
+        {"from before the front", Box({1000, -10, 20}, {1100, 30, 60}), 100.0 * 30 * 40,
+         kLedgedCombFaces + 4},
+        {"narrower", Box({1010, 0, 20}, {1060, 30, 60}), 50.0 * 30 * 40, kLedgedCombFaces + 4},
+        {"above the ledge's top", Box({1000, 0, 30}, {1100, 30, 60}), 100.0 * 30 * 30, kLedgedCombFaces + 5},
+    };
+    Body ledged = Comb();
+    ledged += Box({0, -50, 0}, {1600, 0, 20});
+    const double volume = 1600.0 * 100 * 100 + 16 * 50.0 * 100 * 50 + 1600.0 * 50 * 20;
+    ASSERT_TRUE(IsSolid(ledged, volume, kLedgedCombFaces));
+    ASSERT_TRUE(HasNearFacesIndex(ledged));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body pocketed = ledged;
+        pocketed -= c.tool;
+        EXPECT_TRUE(IsSolid(pocketed, volume - c.volume, c.faces));
+        EXPECT_EQ(EulerCharacteristic(pocketed), 2);
+        EXPECT_TRUE(HasNearFacesIndex(pocketed));
+    }
+}
+
 } // namespace
 } // namespace Solids
