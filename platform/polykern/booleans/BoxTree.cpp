@@ -292,8 +292,6 @@ EdgeStretch EdgeBlocks::stretchOf(int block) const
 
 const Edge* EdgeBlocks::bodyEdgeAt(int edge) const
 {
-    if (!m_blocked)
-        return nullptr;
     const int block = blockOf(edge);
     const Edge* found = m_blocked->blocks[block].first;
     for (int step = stretchOf(block).first; step < edge; ++step)

@@ -340,9 +340,8 @@ private:
         const BooleanOperands& toolAlone = *toolAloneMade;
         const ToolFrame frame(largestToolFace(toolAlone));
         BodyBoxInFrame bodyBox(m_body, frame, m_index.aloneChecks);
+        // The operands of the tool alone hold its faces only.
         const auto isNearAsBothTell = [&](const BooleanOperands::FaceInfo& info) {
-            if (info.operand != BooleanOperands::kTool)
-                return true;
             OrientedBox box;
             for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
                 box.add(frame.placeOf(toolAlone.mesh.points[toolAlone.mesh.edges[edge].from]));

@@ -104,8 +104,8 @@ public:
     {
         return m_blocked ? m_blocked->blocks[block].centred : m_boxes[block];
     }
-    /// The body's half-edge that the half-edge `edge` of the loop copies, where the blocks are the body's;
-    /// else null.
+    /// The body's half-edge that the half-edge `edge` of the loop copies. Asked only where the blocks are
+    /// the body's.
     const Edge* bodyEdgeAt(int edge) const;
 
     /// Calls `visit(block)` for each block whose box `reach` does not find beyond its plane, in the loop's

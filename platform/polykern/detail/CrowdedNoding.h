@@ -86,7 +86,7 @@ std::vector<Cut> cutsAtPointsFromGrid(const OverlayInput& graph, const PointSwee
 bool isCrowded(const std::vector<SweepSpan>& spans);
 
 /// Whether the sweep of the spans, sorted, would pair each with more than `looks` others on average, as
-/// told from a sample.
+/// told from a sample. Asked only of many spans: there must be some.
 bool isPairedWithMany(const std::vector<SweepSpan>& spans, double looks);
 
 /// The cuts of the pairs of the spans, sorted, that the sweep would pair, in the same order, where those

@@ -142,8 +142,6 @@ bool isCrowded(const std::vector<SweepSpan>& spans)
 
 bool isPairedWithMany(const std::vector<SweepSpan>& spans, double looks)
 {
-    if (spans.empty())
-        return false;
     double length = 0.0;
     std::size_t sampleCount = 0;
     for (std::size_t index = 0; index < spans.size(); index += kCrowdSampleStep, ++sampleCount)

@@ -2,6 +2,8 @@
 
 #include "detail/AloneChecks.h"
 
+#include <utility>
+
 namespace Solids {
 namespace {
 
@@ -18,6 +20,17 @@ TEST(AloneChecks, ABodyMadeAfreshHasItsVerticesInOrderAndStaleCountsAreForgotten
     stale.verticesInOrder = 50;
     EXPECT_TRUE(hasVerticesInTheOrderOfTheirFaces(cube, stale));
     EXPECT_EQ(stale.facesInOrder, 6);
+}
+
+TEST(AloneChecks, AVertexOnNoFaceLeavesTheBodyOutOfOrder)
+{
+    // A vertex added after the cube's, which no face meets: a body made afresh has none.
+    Body cube = Box({0, 0, 0}, {100, 100, 100});
+    Topology::of(std::as_const(cube)).addVertex({200, 0, 0});
+    AloneChecks checks;
+    EXPECT_FALSE(hasVerticesInTheOrderOfTheirFaces(cube, checks));
+    EXPECT_EQ(checks.facesInOrder, 0);
+    EXPECT_EQ(checks.verticesInOrder, 0);
 }
 
 } // namespace

@@ -241,6 +241,19 @@ TEST(PathExtrusion, RefusesNoPathBulgesAlongItAndTapersItCannotMake)
          eBadArgument},
         {"a closed path that tapers", [&] { Bar(square, true, {}, 0.0, 2.0); }, eBadArgument},
         {"a closed path that twists by less than a turn", [&] { Bar(square, true, {}, 90.0); }, eBadArgument},
+        {"a profile that lies along the path",
+         [&] {
+             Body flat;
+             flat.addFace(square.data(), nullptr, 4, Vector3d::kZDir);
+             Body::extrusionAlongPath(flat, Body(), square.data(), VertexData(2).data(), 2, false, true,
+                                      Point3d::kNull, 1.0, 0.0);
+         },
+         eDegenerateGeometry},
+        {"a taper without end",
+         [] {
+             Bar({{0, 0, 0}, {10, 0, 0}}, false, {}, 0.0, std::numeric_limits<double>::infinity());
+         },
+         eDegenerateGeometry},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.build), c.error) << c.name;

@@ -70,6 +70,27 @@ TEST(CrowdedOverlay, SquaresSideBySideInManyRowsJoinIntoAStripForEachRow)
     EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
 }
 
+/// The same squares, the side between the first two in each row bulging into the second by a tenth: the
+/// arc meets the second's corners at its ends, and each row still joins into one strip.
+TEST(CrowdedOverlay, AnArcBetweenSquaresInManyRowsLeavesEachRowOneStrip)
+{
+    constexpr int kRows = 64;
+    OverlayInput input;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kRows; ++column) {
+            input.addLoop(Rectangle(column, 2 * row, column + 1, 2 * row + 1), {1});
+            if (column == 0)
+                input.segments.end()[-3].bulge = 0.2;
+        }
+    }
+    std::vector<std::pair<std::vector<Place>, std::size_t>> expected;
+    for (int row = 0; row < kRows; ++row) {
+        const double bottom = 2 * row;
+        expected.push_back({{{0, bottom}, {kRows, bottom}, {kRows, bottom + 1}, {0, bottom + 1}}, 0});
+    }
+    EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
+}
+
 /// In 32 rows of 32, pairs of squares of 2 by 2, the second moved by 1 along both axes: the sides cross at
 /// two corners of the square of 1 by 1 in which the pair overlaps.
 TEST(CrowdedOverlay, OverlappingSquaresInManyRowsCrossWhereTheyMeet)

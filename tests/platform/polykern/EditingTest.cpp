@@ -1,6 +1,7 @@
 #include "SolidChecks.h"
 
 #include <functional>
+#include <limits>
 
 namespace Solids {
 namespace {
@@ -145,6 +146,8 @@ TEST_F(Editing, AMoveNeedsAPointForEachVertexAndAMoveOfNoneChangesNothing)
     const Point3d points[] = {corner->point() + Vector3d(0, 0, 1), corner->point()};
     EXPECT_THROW(slab.moveVertices({&corner, 1}, points), ErrorCode);
     EXPECT_THROW(slab.moveVertices({&none, 1}, {points, 1}), ErrorCode);
+    const Point3d nowhere[] = {{0, 0, std::numeric_limits<double>::quiet_NaN()}};
+    EXPECT_EQ(ErrorOf([&] { slab.moveVertices({&corner, 1}, nowhere); }), eDegenerateGeometry);
     slab.moveVertices({}, {});
     EXPECT_TRUE(IsSolid(slab, 60000, 6));
 
@@ -233,6 +236,31 @@ TEST_F(Editing, AFaceWithNotchesAndAHoleFallsIntoTrianglesThatCoverItOnce)
     EXPECT_TRUE(slab.isValid());
     EXPECT_NEAR(area, 6000 - 3 * 250 - 2 * 250 - 100, 1e-6);
     EXPECT_NEAR(areaOfEach, area, 1e-6);
+}
+
+TEST_F(Editing, ANeedleOfAFaceFallsIntoTrianglesThatCoverIt)
+{
+    // A sliver 1,000 long and a ten-thousandth wide: each ear of its top is a needle, whose corners hold no
+    // box round the points that may lie in it, and every corner is looked at. Raising one corner of the top
+    // by 1 leaves the top two triangles, one with the corner raised and one without or both with it, and the
+    // slab gains a sixth of the top's area or a third; the sides through that corner stay flat.
+    constexpr double kWidth = 1e-4;
+    Body sliver = Box({0, 0, 0}, {1000, kWidth, 1});
+    Vertex* corner = nullptr;
+    for (Vertex* vertex = sliver.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().isEqual({1000, kWidth, 1}))
+            corner = vertex;
+    }
+    ASSERT_NE(corner, nullptr);
+    const Point3d raised[] = {{1000, kWidth, 2}};
+    sliver.moveVertices({&corner, 1}, raised);
+    EXPECT_TRUE(sliver.isValid());
+    EXPECT_EQ(sliver.faceCount(), 7);
+    const double top = 1000 * kWidth;
+    const double volume = sliver.volume();
+    EXPECT_TRUE(std::abs(volume - top * (1 + 1.0 / 6)) < 1e-9 ||
+                std::abs(volume - top * (1 + 1.0 / 3)) < 1e-9)
+        << volume;
 }
 
 TEST_F(Editing, ASeamThatIsSwitchedOffStaysOff)

@@ -539,6 +539,14 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
         // The top is notched, the side it opens stays one face, and the pocket has a floor and three sides.
         {"pocket from the top", Box({4175, -10, 50}, {4235, 200, kHeight + 10}), 60.0 * 200 * 50,
          kNotchedFaces + 4},
+        // The same from the bottom, the tool's lowest face flush with it.
+        {"pocket from the bottom", Box({4175, -10, 0}, {4235, 200, 50}), 60.0 * 200 * 50, kNotchedFaces + 4},
+        // From x = 4,300 to 5,300, past the deep notches at 4,350 and 5,150, whose sides its own crosses
+        // twice each near it: eight shallow notches and nine pieces of the side between notches go, and the
+        // new side falls in three between the deep notches; its ends are new.
+        {"across two deep notches", Box({4300, -10, -10}, {5300, 200, kHeight + 10}),
+         (1000.0 * 200 - 2 * 20.0 * 200 - 8 * 20.0 * kShallowNotch) * kHeight,
+         kNotchedFaces - 8 * 3 - 9 + 3 + 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -553,6 +561,42 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
         // planes are combined again with every crossing, and come out the same.
         EXPECT_TRUE(TakesFallback(faults::Fallback::nearestCrossings, [&] { again -= c.tool; }));
         EXPECT_TRUE(LoopsInOrder(again) == LoopsInOrder(bar));
+    }
+}
+
+// The comb with a ledge 50 deep and 20 high along its front: the front, a loop of 68 half-edges, meets the
+// ledge's top along its lowest edge. A pocket cut into the front from the ledge's top cuts the front to a
+// box round it, and the ledge's top, which lies before the front's plane, has its section there along
+// that edge: the section crosses the box's border where the front's loop does, at the same points. The
+// pocket's floor goes into the ledge's top where it lies in its plane, and has a face of its own above.
+TEST(LongLoops, ASectionAlongAnEdgeOfALongLoopCrossesTheBoxWhereTheLoopDoes)
+{
+    constexpr int kLedgedCombFaces = 70 + 2;
+    const struct
+    {
+        std::string name;
+        Body tool;
+        double volume;
+        int faces;
+    } cases[] = {
+        {"from the ledge's top", Box({1000, 0, 20}, {1100, 30, 60}), 100.0 * 30 * 40, kLedgedCombFaces + 4},
+        {"from before the front", Box({1000, -10, 20}, {1100, 30, 60}), 100.0 * 30 * 40,
+         kLedgedCombFaces + 4},
+        {"narrower", Box({1010, 0, 20}, {1060, 30, 60}), 50.0 * 30 * 40, kLedgedCombFaces + 4},
+        {"above the ledge's top", Box({1000, 0, 30}, {1100, 30, 60}), 100.0 * 30 * 30, kLedgedCombFaces + 5},
+    };
+    Body ledged = Comb();
+    ledged += Box({0, -50, 0}, {1600, 0, 20});
+    const double volume = 1600.0 * 100 * 100 + 16 * 50.0 * 100 * 50 + 1600.0 * 50 * 20;
+    ASSERT_TRUE(IsSolid(ledged, volume, kLedgedCombFaces));
+    ASSERT_TRUE(HasNearFacesIndex(ledged));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body pocketed = ledged;
+        pocketed -= c.tool;
+        EXPECT_TRUE(IsSolid(pocketed, volume - c.volume, c.faces));
+        EXPECT_EQ(EulerCharacteristic(pocketed), 2);
+        EXPECT_TRUE(HasNearFacesIndex(pocketed));
     }
 }
 

@@ -671,6 +671,11 @@ TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesI
     for (int place = 0; place < kPrisms; ++place)
         rows += prism(place);
     const Body beside = prism(kPrisms);
+    // The same prism pierced along its length, so that its ends have holes: the later ways might keep
+    // bridges that working on it alone would make afresh, so the whole body's way makes it.
+    Body pierced = beside;
+    pierced -= BlockAlong(line, kPitch * (kPrisms % kPerRow) + 20.0, kPitch * (kPrisms / kPerRow) + 20.0,
+                          20.0, 20.0, -10.0, kLength + 20.0);
     Body shifted = rows;
     shifted.translate(Vector3d(-0.89505683340152675, 0.92702769744569302, -0.61838512766270015));
     Body turned = rows;
@@ -688,23 +693,27 @@ TEST(NearFaces, APrismBesideTheRowsOfASlantedBodyComesOutAsTheWholeBodyWayMakesI
         const Body& body;
         bool isWorkedOnAlone;
         Fallback fallback;
-    } cases[] = {{"as it stands", rows, true, Fallback::none},
-                 {"shifted", shifted, false, Fallback::none},
-                 {"turned", turned, false, Fallback::none},
-                 {"with a bar", barred, false, Fallback::none},
-                 {"where no ray tells at first", rows, true, Fallback::farWinding}};
+        const Body& tool;
+        double toolVolume;
+    } cases[] = {
+        {"as it stands", rows, true, Fallback::none, beside, 60.0 * 60.0 * kLength},
+        {"shifted", shifted, false, Fallback::none, beside, 60.0 * 60.0 * kLength},
+        {"turned", turned, false, Fallback::none, beside, 60.0 * 60.0 * kLength},
+        {"with a bar", barred, false, Fallback::none, beside, 60.0 * 60.0 * kLength},
+        {"where no ray tells at first", rows, true, Fallback::farWinding, beside, 60.0 * 60.0 * kLength},
+        {"pierced", rows, false, Fallback::none, pierced, (60.0 * 60.0 - 20.0 * 20.0) * kLength}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Body united = c.body;
         if (c.fallback == Fallback::none)
-            united += beside;
+            united += c.tool;
         else
-            EXPECT_TRUE(TakesFallback(c.fallback, [&] { united += beside; }));
+            EXPECT_TRUE(TakesFallback(c.fallback, [&] { united += c.tool; }));
         Body whole = c.body;
         faults::armFallback(Fallback::nearFaces);
-        whole += beside;
+        whole += c.tool;
         faults::armFallback(Fallback::none);
-        EXPECT_NEAR(united.volume(), c.body.volume() + 60.0 * 60.0 * kLength, 1e-6 * united.volume());
+        EXPECT_NEAR(united.volume(), c.body.volume() + c.toolVolume, 1e-6 * united.volume());
         EXPECT_EQ(CornersInOrder(united), CornersInOrder(whole));
         EXPECT_EQ(HasNearFacesIndex(united), c.isWorkedOnAlone);
     }

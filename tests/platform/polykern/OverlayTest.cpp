@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -153,6 +154,90 @@ TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineAroundIt)
     for (const OverlayRegion& region : regions) {
         ASSERT_EQ(region.holes.size(), 1U);
         EXPECT_EQ(AreaOf(region.holes[0]), AreaOf(region.outline) == 100.0 ? -64.0 : -16.0);
+    }
+}
+
+/// A circle of two half-circle arcs, counter-clockwise.
+void AddCircle(OverlayInput& input, Point2d center, double radius, const OverlayWeights& weights)
+{
+    input.addLoop(Outline{{center.x + radius, center.y}, {center.x - radius, center.y}}, weights);
+    input.segments.end()[-2].bulge = 1.0;
+    input.segments.end()[-1].bulge = 1.0;
+}
+
+TEST(PlanarOverlay, AHoleGoesToTheSmallestOutlineOfArcsAroundIt)
+{
+    // Circles of radius 10, 8, 6 and 4 about one centre, in and out by turns: each hole goes to the ring just
+    // round it, though the arcs of both outlines hold it.
+    OverlayInput input;
+    for (int ring = 0; ring < 4; ++ring)
+        AddCircle(input, {0, 0}, 10.0 - 2 * ring, {ring % 2 == 0 ? 1 : -1});
+    const std::vector<OverlayRegion> regions = PlanarOverlay(input, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(regions.size(), 2U);
+    for (const OverlayRegion& region : regions) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        const double outline = std::hypot(region.outline[0].point.x, region.outline[0].point.y);
+        const double hole = std::hypot(region.holes[0][0].point.x, region.holes[0][0].point.y);
+        EXPECT_NEAR(hole, outline - 2.0, 1e-9);
+    }
+    // Circles of radius 10 about the origin and (30, 0), each with a hole of radius 1 in its upper left,
+    // where the outline's arc falls from its start.
+    OverlayInput aside;
+    for (const double x : {0.0, 30.0}) {
+        AddCircle(aside, {x, 0}, 10.0, {1});
+        AddCircle(aside, {x - 5, 5}, 1.0, {-1});
+    }
+    const std::vector<OverlayRegion> apart = PlanarOverlay(aside, kTolerance).regions(IsInFirstOnly);
+    ASSERT_EQ(apart.size(), 2U);
+    for (const OverlayRegion& region : apart) {
+        ASSERT_EQ(region.holes.size(), 1U);
+        const double x = region.outline[0].point.x < 15.0 ? 0.0 : 30.0;
+        const Point2d& corner = region.holes[0][0].point;
+        EXPECT_NEAR(std::hypot(corner.x - (x - 5), corner.y - 5), 1.0, 1e-9);
+    }
+}
+
+/// The area of the regions that `isPicked` picks, their arcs with the segments that they bulge by.
+double AreaWithArcsOf(const OverlayInput& input, const PlanarOverlay::CellFilter& isPicked)
+{
+    double area = 0.0;
+    const auto addLoop = [&](const OverlayLoop& loop) {
+        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+            const Point2d& end = loop[(edge + 1) % loop.size()].point;
+            area += Arc2d{loop[edge].point, end, loop[edge].bulge}.areaAbout({});
+        }
+    };
+    for (const OverlayRegion& region : PlanarOverlay(input, kTolerance).regions(isPicked)) {
+        addLoop(region.outline);
+        std::for_each(region.holes.begin(), region.holes.end(), addLoop);
+    }
+    return area;
+}
+
+TEST(PlanarOverlay, AnArcLeavesAPointAsItBulgesAndNotAsItsChordHeads)
+{
+    // A lens from the origin to (4, 4) under an arc of 45 degrees that bulges up to the left, and so runs
+    // on without turning back in x or y: both sides leave each end along one chord, and the arc leaves the
+    // origin above the straight side, whichever comes first. A triangle from the origin by (4, 6) and
+    // (0, 6) leaves it between them and crosses the arc: the pieces of both up to there have one chord,
+    // and the arc's still leaves above.
+    constexpr double kBulge = 0.2;
+    const double sweep = 4.0 * std::atan(kBulge);
+    const double radius = 4.0 * std::sqrt(2.0) / (2.0 * std::sin(sweep / 2.0));
+    const double lens = radius * radius / 2.0 * (sweep - std::sin(sweep));
+    const auto isInFirst = [](const OverlayWeights& windings) { return windings[0] > 0; };
+    const auto isInSecond = [](const OverlayWeights& windings) { return windings[1] > 0; };
+    for (const bool isArcFirst : {false, true}) {
+        for (const bool hasTriangle : {false, true}) {
+            SCOPED_TRACE(std::to_string(isArcFirst) + std::to_string(hasTriangle));
+            OverlayInput input;
+            input.addLoop(isArcFirst ? Outline{{4, 4}, {0, 0}} : Outline{{0, 0}, {4, 4}}, {1, 0});
+            input.segments[isArcFirst ? 0 : 1].bulge = kBulge;
+            if (hasTriangle)
+                input.addLoop(Outline{{0, 0}, {4, 6}, {0, 6}}, {0, 1});
+            EXPECT_NEAR(AreaWithArcsOf(input, isInFirst), lens, 1e-9);
+            EXPECT_NEAR(AreaWithArcsOf(input, isInSecond), hasTriangle ? 12.0 : 0.0, 1e-9);
+        }
     }
 }
 
@@ -560,6 +645,7 @@ TEST(PlanarOverlay, SegmentsBesideLoopsOfTheFocusAslantToTheAxesLeaveTheCellsInT
     {
         const char* name;
         std::vector<Outline> others;
+        double lastBulge = 0.0; ///< Of the last side of the last of the others.
     } cases[] = {
         {"nothing more", {}},
         {"a loop inside a strip, clear of its sides", {Octagon(100, 205, 2)}},
@@ -567,15 +653,29 @@ TEST(PlanarOverlay, SegmentsBesideLoopsOfTheFocusAslantToTheAxesLeaveTheCellsInT
         {"a loop just clear of a strip's side", {Rectangle(50, 610 + 3e-5, 60, 614)}},
         {"a chain of loops from a strip's end to a square beyond the focus's box",
          {Rectangle(-5 + 1e-6, 802, 0, 808), Rectangle(-20, 803, -5, 807)}},
+        // Its last side bulges into the strip that its first crosses: a curved segment is near a marked
+        // one by its box alone.
+        {"a loop with a curved side that crosses a strip's side", {Rectangle(50, 395, 60, 405)}, 0.5},
     };
     for (const auto& row : cases) {
         OverlayInput input = FocusOfStripsAslant();
         for (const Outline& other : row.others)
             input.addLoop(Aslant(other), {0, 1});
+        input.segments.back().bulge = row.lastBulge;
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance), input.points.size()),
                   BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance), input.points.size()))
             << row.name;
     }
+}
+
+TEST(PlanarOverlay, AFocusWhoseLoopIsLeftOpenIsLookedAtAsOneBox)
+{
+    // The focus leaves out the last side of the last strip, as where a loop is cut to a box: the cells in
+    // it come out as from all the segments.
+    OverlayInput input = FocusOfStripsAslant();
+    --input.focus.end;
+    EXPECT_EQ(BordersInFirstOf(PlanarOverlay(input, kTolerance), input.points.size()),
+              BordersInFirstOf(PlanarOverlay(Whole(input), kTolerance), input.points.size()));
 }
 
 TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
@@ -591,14 +691,6 @@ TEST(PlanarOverlay, AFocusOnAllTheSegmentsOrOutsideThemChangesNothing)
         EXPECT_EQ(BordersInFirstOf(PlanarOverlay(focused, kTolerance)), whole)
             << focus.first << " to " << focus.end;
     }
-}
-
-/// A circle of two half-circle arcs, counter-clockwise.
-void AddCircle(OverlayInput& input, Point2d center, double radius, const OverlayWeights& weights)
-{
-    input.addLoop(Outline{{center.x + radius, center.y}, {center.x - radius, center.y}}, weights);
-    input.segments.end()[-2].bulge = 1.0;
-    input.segments.end()[-1].bulge = 1.0;
 }
 
 TEST(PlanarOverlay, ArcsAndLoopsSetApartLeaveTheCellsInTheFocusAsTheyAre)
@@ -643,13 +735,17 @@ TEST(PlanarOverlay, WhereTheFocusIsCrossedTheCellsInItStillComeOutAsFromAll)
               BordersInFirstOf(PlanarOverlay(Together(Whole(input)), kTolerance), input.points.size()));
 }
 
-TEST(PlanarOverlay, RefusesOpenLoopsAndPointsThatAreNotFinite)
+TEST(PlanarOverlay, RefusesOpenLoopsAndPointsAndArcsThatAreNotFinite)
 {
     OverlayInput input;
     input.addLoop(Rectangle(0, 0, 1, 1), {1});
     OverlayInput open = input;
     open.segments.pop_back();
     EXPECT_THROW(PlanarOverlay(open, kTolerance), ErrorCode);
+    // A side that bulges without end has no middle.
+    OverlayInput endless = input;
+    endless.segments[1].bulge = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(PlanarOverlay(endless, kTolerance), ErrorCode);
     input.points[2].x = std::numeric_limits<double>::infinity();
     EXPECT_THROW(PlanarOverlay(input, kTolerance), ErrorCode);
 }
