@@ -118,6 +118,10 @@ public:
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.
     struct LoopOrbit;
 
+    /// What an overlay of a few holes of a face that come near each other, alone, gave; defined where the
+    /// region uses it.
+    struct HoleCluster;
+
     /// A box within a plain loop, straight edges only and few corners, that none of its edges comes within
     /// the overlay's reach of: whatever lies in it keeps clear of the loop, and lies inside it or outside it
     /// all alike.
@@ -155,6 +159,9 @@ public:
         std::shared_ptr<const ArcBulges> arcBulges;
         /// Of a plain loop, made where first needed; forgotten where the loop steps along its orbit.
         std::optional<LoopHollow> hollow;
+        /// Of a hole that comes near other holes of its face, what an overlay of those alone gave, shared by
+        /// every hole that went into it; null until tried.
+        std::shared_ptr<const HoleCluster> cluster;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.
