@@ -65,18 +65,34 @@ bool MayStayOut(const std::vector<FaceNote>& notes, const std::vector<NearFace>&
     });
 }
 
-/// Whether a hole of the cluster comes near the face's outline.
+/// The box round the holes of the cluster.
+Box BoxOfCluster(const FaceNote& note, const std::vector<std::size_t>& cluster)
+{
+    Box box = note.loops[cluster.front() + 1].box;
+    for (const std::size_t hole : cluster)
+        Add(box, note.loops[hole + 1].box);
+    return box;
+}
+
+/// Whether a hole of the cluster comes near the face's outline. A straight edge is boxed only where it
+/// meets the cluster's box.
 bool ComesNearOutline(const Face& face, const FaceNote& note, const std::vector<std::size_t>& cluster)
 {
-    const std::vector<Box> edges = EdgeBoxesOf(face.outline);
-    return std::ranges::any_of(cluster, [&](std::size_t hole) {
-        const Box& box = note.loops[hole + 1].box;
-        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
-            if (Overlap(box, edges[edge]) && ComesNearEdge(face.holes[hole], face.outline, edge, edges[edge]))
-                return true;
-        }
-        return false;
-    });
+    const Box box = BoxOfCluster(note, cluster);
+    const Loop& outline = face.outline;
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        if (outline[edge].bulge == 0.0 &&
+            !ChordMeets(outline[edge].point, outline[(edge + 1) % outline.size()].point, box))
+            continue;
+        const Box edgeBox = BoxOfEdge(outline, edge);
+        const bool isNear = std::ranges::any_of(cluster, [&](std::size_t hole) {
+            return Overlap(note.loops[hole + 1].box, edgeBox) &&
+                   ComesNearEdge(face.holes[hole], outline, edge, edgeBox);
+        });
+        if (isNear)
+            return true;
+    }
+    return false;
 }
 
 /// The member of the cluster, by its place among them, at one of whose corners the point of the overlay of
@@ -104,12 +120,9 @@ std::optional<std::vector<std::uint32_t>> FilingAlone(const Face& face, const Fa
                                                       const std::vector<std::size_t>& cluster)
 {
     Faces alone(1);
-    Box box = note.loops[cluster.front() + 1].box;
-    for (const std::size_t hole : cluster) {
-        Add(box, note.loops[hole + 1].box);
+    for (const std::size_t hole : cluster)
         alone.front().holes.push_back(face.holes[hole]);
-    }
-    alone.front().outline = FrameRound(box);
+    alone.front().outline = FrameRound(BoxOfCluster(note, cluster));
     const std::optional<std::vector<TracedFace>> traced =
         CombinedAtFirstTolerance(alone, KvDb::kBoolUnite, {});
     if (!traced || traced->size() != 1 || traced->front().outlinePieces != 0)
