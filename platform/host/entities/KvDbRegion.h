@@ -78,6 +78,10 @@ public:
     /// uses it.
     struct BatchOverlays;
 
+    /// What overlays of clusters of holes that come near each other, each alone, gave, by what went in;
+    /// defined where the region uses it.
+    struct ClusterOverlays;
+
     /// The states that the arcs of a run of edges step through as overlays cut them, pass after pass;
     /// defined where the region uses it.
     struct RunOrbit;
@@ -118,10 +122,6 @@ public:
     /// The loops that overlaying a loop alone gives, again and again; defined where the region uses it.
     struct LoopOrbit;
 
-    /// What an overlay of a few holes of a face that come near each other, alone, gave; defined where the
-    /// region uses it.
-    struct HoleCluster;
-
     /// A box within a plain loop, straight edges only and few corners, that none of its edges comes within
     /// the overlay's reach of: whatever lies in it keeps clear of the loop, and lies inside it or outside it
     /// all alike.
@@ -159,9 +159,6 @@ public:
         std::shared_ptr<const ArcBulges> arcBulges;
         /// Of a plain loop, made where first needed; forgotten where the loop steps along its orbit.
         std::optional<LoopHollow> hollow;
-        /// Of a hole that comes near other holes of its face, what an overlay of those alone gave, shared by
-        /// every hole that went into it; null until tried.
-        std::shared_ptr<const HoleCluster> cluster;
     };
 
     /// A corner that a face shares, to the bit, with a corner of another face.
@@ -287,6 +284,9 @@ public:
         /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
         /// of the region until either overlays the whole region.
         std::shared_ptr<BatchOverlays> batchOverlays;
+        /// The overlays that clusters of holes went through alone, by what went in; shared with a copy of the
+        /// region until either adds to them.
+        std::shared_ptr<ClusterOverlays> clusterOverlays;
         /// Whether the faces' notes know which of them may be started or filed anew, so that a face that
         /// meets others only at shared corners can stay out of the overlay.
         bool knowsWhatMayMove = false;

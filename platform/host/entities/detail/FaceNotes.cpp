@@ -199,7 +199,7 @@ bool IsFiledByItsCorners(const TracedFace& traced, bool isHole, std::size_t fram
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt, nullptr};
+    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings)

@@ -4,50 +4,48 @@
 
 #include "EdgeDistances.h"
 #include "RegionOverlay.h"
+#include "SameBits.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
 #include <numeric>
-#include <optional>
 
 namespace Near {
 namespace {
 
-using HoleCluster = KvDbRegion::HoleCluster;
+using ClusterOverlays = KvDbRegion::ClusterOverlays;
+using Cluster = std::vector<std::size_t>;
 
-/// The crowded holes of the face, by rising index, in clusters of those whose boxes meet, one after
-/// another; each cluster is by rising index, and the clusters by their first holes.
-std::vector<std::vector<std::size_t>> ClustersOf(const Face& face, const FaceNote& note)
+/// The most overlays of clusters kept; beyond it, they are forgotten all at once.
+constexpr std::size_t kMostClusterOverlays = 4096;
+
+/// The holes `crowded` of the face, by rising index, in clusters of those whose boxes meet, chained together;
+/// each cluster by rising index, and the clusters by their first holes.
+std::vector<Cluster> ClustersOf(const FaceNote& note, const std::vector<std::size_t>& crowded)
 {
-    std::vector<std::size_t> crowded;
-    for (std::size_t hole = 0; hole < face.holes.size(); ++hole) {
-        if (note.loops[hole + 1].isCrowded)
-            crowded.push_back(hole);
-    }
-    // Each crowded hole points towards the first of its cluster.
-    std::vector<std::size_t> root(face.holes.size());
+    const auto boxOf = [&](std::size_t place) -> const Box& { return note.loops[crowded[place] + 1].box; };
+    // Each place points towards the first place of its cluster.
+    std::vector<std::size_t> root(crowded.size());
     std::iota(root.begin(), root.end(), std::size_t{0});
-    const auto rootOf = [&](std::size_t hole) {
-        while (root[hole] != hole)
-            hole = root[hole] = root[root[hole]];
-        return hole;
+    const auto rootOf = [&](std::size_t place) {
+        while (root[place] != place)
+            place = root[place] = root[root[place]];
+        return place;
     };
-    ForEachMeetingPair(
-        crowded, [&](std::size_t hole) -> const Box& { return note.loops[hole + 1].box; },
-        [&](std::size_t one, std::size_t other) {
-            const std::size_t oneRoot = rootOf(one);
-            const std::size_t otherRoot = rootOf(other);
-            root[std::max(oneRoot, otherRoot)] = std::min(oneRoot, otherRoot);
-        });
-    std::vector<std::vector<std::size_t>> clusters;
-    std::vector<std::size_t> clusterOfRoot(face.holes.size());
-    for (const std::size_t hole : crowded) {
-        const std::size_t holeRoot = rootOf(hole);
-        if (holeRoot == hole) {
-            clusterOfRoot[hole] = clusters.size();
+    ForEachMeetingPair(root, boxOf, [&](std::size_t one, std::size_t other) {
+        const std::size_t oneRoot = rootOf(one);
+        const std::size_t otherRoot = rootOf(other);
+        root[std::max(oneRoot, otherRoot)] = std::min(oneRoot, otherRoot);
+    });
+    std::vector<Cluster> clusters;
+    std::vector<std::size_t> clusterAt(crowded.size());
+    for (std::size_t place = 0; place < crowded.size(); ++place) {
+        const std::size_t placeRoot = rootOf(place);
+        if (placeRoot == place) {
+            clusterAt[place] = clusters.size();
             clusters.emplace_back();
         }
-        clusters[clusterOfRoot[holeRoot]].push_back(hole);
+        clusters[clusterAt[placeRoot]].push_back(crowded[place]);
     }
     return clusters;
 }
@@ -66,7 +64,7 @@ bool MayStayOut(const std::vector<FaceNote>& notes, const std::vector<NearFace>&
 }
 
 /// The box round the holes of the cluster.
-Box BoxOfCluster(const FaceNote& note, const std::vector<std::size_t>& cluster)
+Box BoxOfCluster(const FaceNote& note, const Cluster& cluster)
 {
     Box box = note.loops[cluster.front() + 1].box;
     for (const std::size_t hole : cluster)
@@ -74,32 +72,40 @@ Box BoxOfCluster(const FaceNote& note, const std::vector<std::size_t>& cluster)
     return box;
 }
 
-/// Whether a hole of the cluster comes near the face's outline. A straight edge is boxed only where it
-/// meets the cluster's box.
-bool ComesNearOutline(const Face& face, const FaceNote& note, const std::vector<std::size_t>& cluster)
+/// Whether a hole of each cluster comes near the face's outline, told in one pass over its edges. A straight
+/// edge is boxed only where it meets the box round all the clusters.
+std::vector<char> ComeNearOutline(const Face& face, const FaceNote& note,
+                                  const std::vector<Cluster>& clusters)
 {
-    const Box box = BoxOfCluster(note, cluster);
+    std::vector<Box> boxes;
+    Box all = BoxOfCluster(note, clusters.front());
+    for (const Cluster& cluster : clusters) {
+        boxes.push_back(BoxOfCluster(note, cluster));
+        Add(all, boxes.back());
+    }
+    std::vector<char> isNear(clusters.size());
     const Loop& outline = face.outline;
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
         if (outline[edge].bulge == 0.0 &&
-            !ChordMeets(outline[edge].point, outline[(edge + 1) % outline.size()].point, box))
+            !ChordMeets(outline[edge].point, outline[(edge + 1) % outline.size()].point, all))
             continue;
         const Box edgeBox = BoxOfEdge(outline, edge);
-        const bool isNear = std::ranges::any_of(cluster, [&](std::size_t hole) {
-            return Overlap(note.loops[hole + 1].box, edgeBox) &&
-                   ComesNearEdge(face.holes[hole], outline, edge, edgeBox);
-        });
-        if (isNear)
-            return true;
+        for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {
+            if (isNear[cluster] || !Overlap(boxes[cluster], edgeBox))
+                continue;
+            isNear[cluster] = std::ranges::any_of(clusters[cluster], [&](std::size_t hole) {
+                return Overlap(note.loops[hole + 1].box, edgeBox) &&
+                       ComesNearEdge(face.holes[hole], outline, edge, edgeBox);
+            });
+        }
     }
-    return false;
+    return isNear;
 }
 
 /// The member of the cluster, by its place among them, at one of whose corners the point of the overlay of
 /// the cluster alone lies: the frame's corners come first, then those of each hole in turn. Nothing where
 /// the overlay made the point.
-std::optional<std::size_t> MemberAt(const Face& face, const std::vector<std::size_t>& cluster, int point,
-                                    int frameCorners)
+std::optional<std::size_t> MemberAt(const Face& face, const Cluster& cluster, int point, int frameCorners)
 {
     if (point < frameCorners)
         return std::nullopt;
@@ -117,7 +123,7 @@ std::optional<std::size_t> MemberAt(const Face& face, const std::vector<std::siz
 /// and in their order, the member at one of whose corners each is filed; nothing where it gives other loops
 /// or files one by a point that it made.
 std::optional<std::vector<std::uint32_t>> FilingAlone(const Face& face, const FaceNote& note,
-                                                      const std::vector<std::size_t>& cluster)
+                                                      const Cluster& cluster)
 {
     Faces alone(1);
     for (const std::size_t hole : cluster)
@@ -144,29 +150,66 @@ std::optional<std::vector<std::uint32_t>> FilingAlone(const Face& face, const Fa
     return filedBy;
 }
 
-/// Where the cluster, whose holes may each stay out, stands as it is, the member at one of whose corners
-/// each is filed: tried once, and kept on the notes of its holes.
-const std::optional<std::vector<std::uint32_t>>& FilingOf(const Face& face, FaceNote& note,
-                                                          const std::vector<std::size_t>& cluster)
+/// What goes into the overlay of the cluster alone, as words that are the same exactly where its holes are.
+std::vector<std::uint64_t> InputOf(const Face& face, const Cluster& cluster)
 {
-    const std::shared_ptr<const HoleCluster>& known = note.loops[cluster.front() + 1].cluster;
-    const bool isKnown =
-        known && known->holes == cluster.size() &&
-        std::ranges::all_of(cluster, [&](std::size_t hole) { return note.loops[hole + 1].cluster == known; });
-    if (isKnown)
-        return known->filedBy;
-    HoleCluster tried{cluster.size(), std::nullopt};
-    if (!ComesNearOutline(face, note, cluster))
-        tried.filedBy = FilingAlone(face, note, cluster);
-    const auto shared = std::make_shared<const HoleCluster>(std::move(tried));
-    for (const std::size_t hole : cluster)
-        note.loops[hole + 1].cluster = shared;
-    return shared->filedBy;
+    std::vector<std::uint64_t> input;
+    for (const std::size_t hole : cluster) {
+        input.push_back(face.holes[hole].size());
+        for (const KvDbVertex& vertex : face.holes[hole]) {
+            input.push_back(std::bit_cast<std::uint64_t>(vertex.point.x));
+            input.push_back(std::bit_cast<std::uint64_t>(vertex.point.y));
+            input.push_back(std::bit_cast<std::uint64_t>(vertex.bulge));
+        }
+    }
+    return input;
+}
+
+std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
+{
+    std::uint64_t hash = input.size();
+    for (const std::uint64_t word : input)
+        hash = MixedIn(hash, word);
+    return hash;
+}
+
+/// `overlays`, made where there are none and copied where a copy of the region shares them. A region and
+/// its copies are used on one thread, so the count of owners tells whether another shares them.
+ClusterOverlays& Own(std::shared_ptr<ClusterOverlays>& overlays)
+{
+    if (!overlays)
+        overlays = std::make_shared<ClusterOverlays>();
+    else if (overlays.use_count() > 1)
+        overlays = std::make_shared<ClusterOverlays>(*overlays);
+    return *overlays;
+}
+
+/// `FilingAlone` of the cluster, taken from `overlays` where the same holes went through an overlay alone
+/// before, and kept there otherwise.
+std::optional<std::vector<std::uint32_t>> FilingOf(const Face& face, const FaceNote& note,
+                                                   const Cluster& cluster,
+                                                   std::shared_ptr<ClusterOverlays>& overlays)
+{
+    std::vector<std::uint64_t> input = InputOf(face, cluster);
+    const std::uint64_t hash = HashOf(input);
+    if (overlays) {
+        const auto [from, to] = overlays->overlays.equal_range(hash);
+        for (auto known = from; known != to; ++known) {
+            if (known->second.input == input)
+                return known->second.filedBy;
+        }
+    }
+    ClusterOverlays& owned = Own(overlays);
+    if (owned.overlays.size() >= kMostClusterOverlays)
+        owned.overlays.clear();
+    std::optional<std::vector<std::uint32_t>> filedBy = FilingAlone(face, note, cluster);
+    owned.overlays.emplace(hash, ClusterOverlays::Overlay{std::move(input), filedBy});
+    return filedBy;
 }
 
 /// Whether the places of the cluster's holes compare with that of every other hole as the places at which
 /// they are filed do: only holes of the cluster lie between each and the hole it is filed by.
-bool KeepsItsOrder(const std::vector<std::size_t>& cluster, const std::vector<std::uint32_t>& filedBy)
+bool KeepsItsOrder(const Cluster& cluster, const std::vector<std::uint32_t>& filedBy)
 {
     for (std::size_t member = 0; member < cluster.size(); ++member) {
         const std::size_t filing = filedBy[member];
@@ -179,29 +222,58 @@ bool KeepsItsOrder(const std::vector<std::size_t>& cluster, const std::vector<st
     return true;
 }
 
-} // namespace
+/// The crowded holes of the near face that go through, by rising index.
+std::vector<std::size_t> CrowdedHolesOf(const FaceNote& note, const NearFace& nearFace)
+{
+    std::vector<std::size_t> crowded;
+    for (const std::size_t hole : nearFace.holes) {
+        if (note.loops[hole + 1].isCrowded)
+            crowded.push_back(hole);
+    }
+    return crowded;
+}
 
-void LeaveOutStandingClusters(const Faces& first, std::vector<FaceNote>& notes,
-                              const std::vector<NearFace>& near, NearFace& nearFace, const Box& reach)
+/// The holes of the near face's clusters that stand as they are, by rising index.
+std::vector<std::size_t> StandingHolesOf(const Faces& first, const std::vector<FaceNote>& notes,
+                                         const std::vector<NearFace>& near, const NearFace& nearFace,
+                                         const Box& reach, std::shared_ptr<ClusterOverlays>& overlays)
 {
     const Face& face = first[nearFace.face];
-    FaceNote& note = notes[nearFace.face];
-    std::vector<char> staysOut(face.holes.size());
-    bool anyStaysOut = false;
-    for (const std::vector<std::size_t>& cluster : ClustersOf(face, note)) {
-        const bool mayStayOut = std::ranges::all_of(
+    const FaceNote& note = notes[nearFace.face];
+    std::vector<Cluster> clusters = ClustersOf(note, CrowdedHolesOf(note, nearFace));
+    std::erase_if(clusters, [&](const Cluster& cluster) {
+        return !std::ranges::all_of(
             cluster, [&](std::size_t hole) { return MayStayOut(notes, near, nearFace.face, hole, reach); });
-        if (!mayStayOut)
+    });
+    std::vector<std::size_t> standing;
+    if (clusters.empty())
+        return standing;
+    const std::vector<char> nearOutline = ComeNearOutline(face, note, clusters);
+    for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {
+        if (nearOutline[cluster])
             continue;
-        const std::optional<std::vector<std::uint32_t>>& filedBy = FilingOf(face, note, cluster);
-        if (!filedBy || !KeepsItsOrder(cluster, *filedBy))
-            continue;
-        for (const std::size_t hole : cluster)
-            staysOut[hole] = true;
-        anyStaysOut = true;
+        const std::optional<std::vector<std::uint32_t>> filedBy =
+            FilingOf(face, note, clusters[cluster], overlays);
+        if (filedBy && KeepsItsOrder(clusters[cluster], *filedBy))
+            standing.insert(standing.end(), clusters[cluster].begin(), clusters[cluster].end());
     }
-    if (anyStaysOut)
-        std::erase_if(nearFace.holes, [&](std::size_t hole) { return staysOut[hole] != 0; });
+    std::ranges::sort(standing);
+    return standing;
+}
+
+} // namespace
+
+void LeaveOutStandingClusters(const Faces& first, const std::vector<FaceNote>& notes,
+                              std::vector<NearFace>& near, const Box& reach,
+                              std::shared_ptr<ClusterOverlays>& overlays)
+{
+    for (NearFace& nearFace : near) {
+        const std::vector<std::size_t> standing =
+            StandingHolesOf(first, notes, near, nearFace, reach, overlays);
+        if (!standing.empty())
+            std::erase_if(nearFace.holes,
+                          [&](std::size_t hole) { return std::ranges::binary_search(standing, hole); });
+    }
 }
 
 } // namespace Near

@@ -12,29 +12,37 @@
 
 #include "NearFaces.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
-struct KvDbRegion::HoleCluster
+struct KvDbRegion::ClusterOverlays
 {
-    /// How many holes went into the overlay, each of which shares this.
-    std::size_t holes = 0;
-    /// Where none of them came near the outline and the overlay gave each back as it stands, in their order,
-    /// each filed by a corner among them: the hole, by its place among them, at whose corner each is filed.
-    /// Nothing otherwise.
-    std::optional<std::vector<std::uint32_t>> filedBy;
+    /// What went into an overlay of a cluster alone, each hole's size and the bits of its corners and
+    /// bulges in their order, and where it gave each back as it stands, in their order, each filed by a
+    /// corner among them, the hole, by its place among them, at whose corner each is filed; nothing
+    /// otherwise. That depends on nothing else, so it holds wherever the same holes come together again.
+    struct Overlay
+    {
+        std::vector<std::uint64_t> input;
+        std::optional<std::vector<std::uint32_t>> filedBy;
+    };
+
+    /// The overlays by a hash of what went in.
+    std::unordered_multimap<std::uint64_t, Overlay> overlays;
 };
 
 namespace Near {
 
-/// Leaves out of the holes of `nearFace` that go through the overlay each cluster of crowded holes, those
-/// whose boxes meet chained together, that stands as it is (above): none of them meets `reach` or the box of
-/// another near face's outline, or steps along an orbit, and an overlay of the cluster alone, tried once
-/// for it and kept on its holes' notes, gives each back as it stands. `near` holds every near face, and
-/// `nearFace` is among them.
-void LeaveOutStandingClusters(const Faces& first, std::vector<FaceNote>& notes,
-                              const std::vector<NearFace>& near, NearFace& nearFace, const Box& reach);
+/// Leaves out of the holes of each near face that go through the overlay each cluster of crowded holes,
+/// those whose boxes meet chained together, that stands as it is (above): none of them meets `reach` or the
+/// box of another near face's outline, or steps along an orbit, none comes near the outline, and an overlay
+/// of the cluster alone gives each back as it stands. Such overlays are kept in `overlays`, made where it is
+/// null and copied where a copy of the region shares it, and taken from there where the same holes went
+/// through one before.
+void LeaveOutStandingClusters(const Faces& first, const std::vector<FaceNote>& notes,
+                              std::vector<NearFace>& near, const Box& reach,
+                              std::shared_ptr<KvDbRegion::ClusterOverlays>& overlays);
 
 } // namespace Near

@@ -62,7 +62,7 @@ struct Assembly
     {
         return {{std::move(newFace.face.outline), {}},
                 {{{newFace.outlineBox, false, std::nullopt, false, 0, 0, std::move(newFace.outlineRuns),
-                   nullptr, std::move(newFace.arcBulges), std::nullopt, nullptr}},
+                   nullptr, std::move(newFace.arcBulges), std::nullopt}},
                  false,
                  std::nullopt,
                  std::nullopt,

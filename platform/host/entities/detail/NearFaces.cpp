@@ -2,7 +2,6 @@
 
 #include "CornerChains.h"
 #include "FaceClearance.h"
-#include "HoleClusters.h"
 
 #include <algorithm>
 
@@ -158,10 +157,6 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
     if (near.size() > 1) {
         AddHolesRoundOthers(first, notes, near);
         DropHolesGoingThrough(near, orbiting);
-    }
-    for (NearFace& nearFace : near) {
-        if (HasCrowdedHole(notes[nearFace.face]))
-            LeaveOutStandingClusters(first, notes, near, nearFace, reach);
     }
     return near;
 }
