@@ -16,8 +16,10 @@ namespace {
 using ClusterOverlays = KvDbRegion::ClusterOverlays;
 using Cluster = std::vector<std::size_t>;
 
-/// The most overlays of clusters kept; beyond it, they are forgotten all at once.
+/// The most overlays of clusters kept, and the most words their inputs hold in all; beyond either, they are
+/// forgotten all at once.
 constexpr std::size_t kMostClusterOverlays = 4096;
+constexpr std::size_t kMostClusterWords = std::size_t{1} << 20;
 
 /// The holes `crowded` of the face, by rising index, in clusters of those whose boxes meet, chained together;
 /// each cluster by rising index, and the clusters by their first holes.
@@ -200,9 +202,12 @@ std::optional<std::vector<std::uint32_t>> FilingOf(const Face& face, const FaceN
         }
     }
     ClusterOverlays& owned = Own(overlays);
-    if (owned.overlays.size() >= kMostClusterOverlays)
+    if (owned.overlays.size() >= kMostClusterOverlays || owned.words + input.size() > kMostClusterWords) {
         owned.overlays.clear();
+        owned.words = 0;
+    }
     std::optional<std::vector<std::uint32_t>> filedBy = FilingAlone(face, note, cluster);
+    owned.words += input.size();
     owned.overlays.emplace(hash, ClusterOverlays::Overlay{std::move(input), filedBy});
     return filedBy;
 }

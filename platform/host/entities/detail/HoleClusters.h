@@ -12,6 +12,7 @@
 
 #include "NearFaces.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -29,8 +30,9 @@ struct KvDbRegion::ClusterOverlays
         std::optional<std::vector<std::uint32_t>> filedBy;
     };
 
-    /// The overlays by a hash of what went in.
+    /// The overlays by a hash of what went in, and how many words their inputs hold in all.
     std::unordered_multimap<std::uint64_t, Overlay> overlays;
+    std::size_t words = 0;
 };
 
 namespace Near {
