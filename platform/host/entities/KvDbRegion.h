@@ -78,6 +78,10 @@ public:
     /// uses it.
     struct BatchOverlays;
 
+    /// What overlays of clusters of holes that come near each other, each alone, gave, by what went in;
+    /// defined where the region uses it.
+    struct ClusterOverlays;
+
     /// The states that the arcs of a run of edges step through as overlays cut them, pass after pass;
     /// defined where the region uses it.
     struct RunOrbit;
@@ -280,6 +284,9 @@ public:
         /// The overlays that batches of faces apart went through lately, by what went in; shared with a copy
         /// of the region until either overlays the whole region.
         std::shared_ptr<BatchOverlays> batchOverlays;
+        /// The overlays that clusters of holes went through alone, by what went in; shared with a copy of the
+        /// region until either adds to them.
+        std::shared_ptr<ClusterOverlays> clusterOverlays;
         /// Whether the faces' notes know which of them may be started or filed anew, so that a face that
         /// meets others only at shared corners can stay out of the overlay.
         bool knowsWhatMayMove = false;

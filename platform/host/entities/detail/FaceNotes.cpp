@@ -12,9 +12,7 @@
 #include <numeric>
 
 namespace Near {
-namespace {
 
-/// A box far round `box`, to hold a hole.
 Loop FrameRound(const Box& box)
 {
     const double margin = 1.0 + (box[2] - box[0]) + (box[3] - box[1]);
@@ -23,6 +21,8 @@ Loop FrameRound(const Box& box)
             {{box[2] + margin, box[3] + margin}, 0.0},
             {{box[0] - margin, box[3] + margin}, 0.0}};
 }
+
+namespace {
 
 /// Whether the hole, whose box meets that of the outline's edge that leaves the corner `edge`, comes near it.
 bool ComesNearOutline(const Face& face, std::size_t hole, std::size_t edge, const Box& edgeBox)

@@ -66,6 +66,9 @@ void ShowAllLoops(Faces& faces, std::vector<FaceNote>& notes, std::uint64_t step
 /// Whether the loops have the same corners and bulges, to the bit.
 bool IsSameLoop(const Loop& one, const Loop& other);
 
+/// A box far round `box`, to be the outline of a face that holds as holes loops within `box`.
+Loop FrameRound(const Box& box);
+
 /// The loop that an overlay of it alone gives back, the outline of a face or, where `isHole`, a hole in a
 /// face that is a box far round `box`; nothing where the overlay fails, gives another number of loops, or
 /// files the loop by points that it made rather than by the loop's corners, as it may a sliver thinner than

@@ -6,6 +6,7 @@
 #include "CornerChains.h"
 #include "CornerFiling.h"
 #include "FaceFiling.h"
+#include "HoleClusters.h"
 #include "NearAssembly.h"
 #include "SettledLoops.h"
 #include "ShortOverlay.h"
@@ -182,8 +183,8 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     if (followsWholeOverlay && !mayLeaveChains && AreMostLoopsWhenCrowded(first, notes, lookedAt))
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     std::vector<LoopIndex> orbiting;
-    const std::vector<NearFace> near =
-        NearFacesOf(first, notes, second, reach, lookedAt, orbiting, mayLeaveChains);
+    std::vector<NearFace> near = NearFacesOf(first, notes, second, reach, lookedAt, orbiting, mayLeaveChains);
+    LeaveOutStandingClusters(first, notes, near, reach, filing.clusterOverlays);
     if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     const std::optional<std::vector<std::size_t>> beside =

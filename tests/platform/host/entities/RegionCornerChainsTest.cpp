@@ -124,3 +124,31 @@ TEST(RegionCornerChains, CellsCutOutOfAShuffledGridGiveWhatAnOverlayOfAllGives)
             return;
     }
 }
+
+TEST(RegionCornerChains, HolesThatTouchAtCornersGiveWhatAnOverlayOfAllGives)
+{
+    // A block of cells with empty ones inside: three that touch at corners in a chain, two more that touch
+    // each other, one alone, and one that touches at a corner a notch in the block's side. Cells added along
+    // the side, far from them, leave the holes that touch each other out of the overlay; the last cells fill
+    // a hole of each chain, so that those go through again.
+    const std::vector<std::pair<int, int>> empty = {{1, 1}, {2, 2}, {3, 1}, {4, 4},
+                                                    {5, 5}, {1, 5}, {6, 2}, {5, 3}};
+    std::vector<Cell> cells;
+    for (int column = 0; column < 7; ++column) {
+        for (int row = 0; row < 7; ++row) {
+            if (std::ranges::find(empty, std::pair(column, row)) == empty.end())
+                cells.push_back({column, row});
+        }
+    }
+    std::mt19937 random(7);
+    std::ranges::shuffle(cells, random);
+    for (const int row : {3, 0, 6, 1, 5})
+        cells.push_back({7, row});
+    cells.push_back({-1, 3, false});
+    cells.push_back({7, 3, true});
+    cells.push_back({2, 2});
+    cells.push_back({8, 0});
+    cells.push_back({5, 5});
+    cells.push_back({8, 6});
+    ExpectAsWholeOverlay(cells, true);
+}
