@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
+#include "bridging/CornerBlocks.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace Polykern::bridging {
 namespace {
@@ -33,13 +35,6 @@ constexpr double kGatherMargin = 1e-3;
 double diagonalOf(const OrientedBox& box)
 {
     return (box.high - box.low).length();
-}
-
-OrientedBox boxOfContour(Edge* first)
-{
-    OrientedBox box;
-    forEachEdgeOfContour(first, [&](const Edge* edge) { box.add(edge->point().asVector()); });
-    return box;
 }
 
 /// The square of the gap between the boxes, computed so that it is no more than the square of the distance
@@ -128,12 +123,13 @@ private:
         int toPart;
     };
 
-    /// One of the face's own contours, and its box.
+    /// One of the face's own contours, its box and its corners in blocks.
     struct Contour
     {
         Edge* first;
         OrientedBox box;
         int part;
+        CornerBlocks blocks;
     };
 
     /// A corner that a bridge may reach, and its part.
@@ -217,7 +213,9 @@ private:
         std::size_t cornerCount = 0;
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
-            m_contours.push_back({first, boxOfContour(first), contour});
+            CornerBlocks blocks(first, m_frame);
+            const OrientedBox box = blocks.box();
+            m_contours.push_back({first, box, contour, std::move(blocks)});
             forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
         m_ownCornerByPoint.emplace(cornerCount);
@@ -329,13 +327,15 @@ private:
     }
 
     /// How one contour is gathered: the root of the part searched from, the window, the contour's part,
-    /// and whether the bridges that leave its corners are obstacles too.
+    /// whether the bridges that leave its corners are obstacles too, and its corners in blocks, where it is
+    /// one of the face's own.
     struct ContourGathering
     {
         int root;
         const OrientedBox& window;
         int part;
         bool withBridges;
+        const CornerBlocks* blocks = nullptr;
     };
 
     /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
@@ -348,6 +348,7 @@ private:
         const int root = m_parts.find(part);
         Gathering gathering;
         m_obstacles.clear();
+        m_obstacleReach = flatBoundsOf(m_frame, widened(window, kGatherMargin));
         m_held.clear();
         m_mending.holes->holesMeeting(widened(window, kGatherMargin), m_held);
         gatherParts(gathering, {root, window}, Among::othersWithCorners);
@@ -388,7 +389,8 @@ private:
         };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
-                gatherContour(gathering, {search.root, search.window, contour.part, false}, contour.first);
+                gatherContour(gathering, {search.root, search.window, contour.part, false, &contour.blocks},
+                              contour.first);
         }
         for (const HeldHole& hole : m_held) {
             const int part = ownCount() + hole.piece;
@@ -406,7 +408,7 @@ private:
             return isSource ? gathering.sources.size() : gathering.targets.size();
         };
         Run run{cornerCount(), 0, {}};
-        forEachEdgeOfContour(first, [&](Edge* edge) {
+        const auto gatherCorner = [&](Edge* edge) {
             addObstaclesLeaving(edge, how.withBridges);
             const Vector3d place = edge->point().asVector();
             if (OrientedBox{place, place}.isApartFrom(how.window, 0.0))
@@ -418,7 +420,12 @@ private:
             } else {
                 gathering.targets.push_back({edge, how.part});
             }
-        });
+        };
+        // The corners and borders of the blocks passed over can neither be reached nor block a way.
+        if (how.blocks)
+            how.blocks->forEachNear(how.window, m_obstacleReach, gatherCorner);
+        else
+            forEachEdgeOfContour(first, gatherCorner);
         run.end = cornerCount();
         if (run.end > run.first)
             (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
@@ -549,6 +556,8 @@ private:
     std::vector<int> m_ownCornerParts;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
+    /// Where a border may block a way within that window, in the frame of the face's plane.
+    FlatBox m_obstacleReach;
 };
 
 } // namespace

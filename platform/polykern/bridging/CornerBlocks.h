@@ -1,0 +1,69 @@
+#pragma once
+
+#include "PolykernEntities.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FlatBox.h"
+#include "detail/OrientedBox.h"
+#include "detail/PlaneFrame.h"
+
+#include <vector>
+
+// A contour's corners in blocks, so that a search about one place walks only the blocks near it.
+namespace Polykern::bridging {
+
+/// The corners of a contour in blocks of consecutive ones, each with the box round its corners and the
+/// corner after its last, in space and in the frame of the face's plane: so it holds every border that
+/// leaves its corners. Bridges made at the corners later leave the blocks as they are.
+class CornerBlocks
+{
+public:
+    CornerBlocks(Edge* first, const PlaneFrame& frame)
+    {
+        Edge* edge = first;
+        do {
+            Block& block = m_blocks.emplace_back(Block{edge, 0, {}, {}});
+            for (; block.count < kCornersPerBlock && (block.count == 0 || edge != first); ++block.count) {
+                block.box.add(edge->point().asVector());
+                block.flatBox.add(frame.flatten(edge->point()));
+                edge = nextPastBridges(edge);
+            }
+            block.box.add(edge->point().asVector());
+            block.flatBox.add(frame.flatten(edge->point()));
+            m_box.add(block.box.low);
+            m_box.add(block.box.high);
+        } while (edge != first);
+    }
+
+    /// The box round all the corners.
+    const OrientedBox& box() const { return m_box; }
+
+    /// Calls `visit(corner)` for the corners in order from the first, but for those of the blocks that hold
+    /// none within `window` and whose flat boxes lie apart from `flatReach`.
+    template <class Visitor>
+    void forEachNear(const OrientedBox& window, const FlatBox& flatReach, Visitor visit) const
+    {
+        for (const Block& block : m_blocks) {
+            if (block.box.isApartFrom(window, 0.0) && !block.flatBox.overlaps(flatReach))
+                continue;
+            Edge* edge = block.first;
+            for (int corner = 0; corner < block.count; ++corner, edge = nextPastBridges(edge))
+                visit(edge);
+        }
+    }
+
+private:
+    static constexpr int kCornersPerBlock = 16;
+
+    struct Block
+    {
+        Edge* first;
+        int count;
+        OrientedBox box;
+        FlatBox flatBox;
+    };
+
+    std::vector<Block> m_blocks;
+    OrientedBox m_box;
+};
+
+} // namespace Polykern::bridging
