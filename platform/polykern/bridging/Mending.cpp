@@ -211,10 +211,12 @@ private:
     {
         m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
         std::size_t cornerCount = 0;
+        m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
             CornerBlocks blocks(first, m_frame);
             const OrientedBox box = blocks.box();
+            m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
             m_contours.push_back({first, box, contour, std::move(blocks)});
             forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
@@ -327,15 +329,13 @@ private:
     }
 
     /// How one contour is gathered: the root of the part searched from, the window, the contour's part,
-    /// whether the bridges that leave its corners are obstacles too, and its corners in blocks, where it is
-    /// one of the face's own.
+    /// and whether the bridges that leave its corners are obstacles too.
     struct ContourGathering
     {
         int root;
         const OrientedBox& window;
         int part;
         bool withBridges;
-        const CornerBlocks* blocks = nullptr;
     };
 
     /// The corners in `window`, and as obstacles whatever may block a bridge between two of them: the
@@ -348,7 +348,8 @@ private:
         const int root = m_parts.find(part);
         Gathering gathering;
         m_obstacles.clear();
-        m_obstacleReach = flatBoundsOf(m_frame, widened(window, kGatherMargin));
+        if (m_hasBlocks)
+            m_obstacleReach = flatBoundsOf(m_frame, widened(window, kGatherMargin));
         m_held.clear();
         m_mending.holes->holesMeeting(widened(window, kGatherMargin), m_held);
         gatherParts(gathering, {root, window}, Among::othersWithCorners);
@@ -389,26 +390,31 @@ private:
         };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
-                gatherContour(gathering, {search.root, search.window, contour.part, false, &contour.blocks},
-                              contour.first);
+                gatherContour(gathering, {search.root, search.window, contour.part, false}, [&](auto visit) {
+                    contour.blocks.forEachNear(search.window, m_obstacleReach, visit);
+                });
         }
         for (const HeldHole& hole : m_held) {
             const int part = ownCount() + hole.piece;
             if (isTaken(part, *hole.box))
-                gatherContour(gathering, {search.root, search.window, part, true}, hole.first);
+                gatherContour(gathering, {search.root, search.window, part, true},
+                              [&](auto visit) { forEachEdgeOfContour(hole.first, visit); });
         }
     }
 
-    /// Adds the corners of the contour of `first` that lie in the window, as sources where it belongs to
-    /// the part searched from and as targets otherwise, in one run, and its borders to the obstacles.
-    void gatherContour(Gathering& gathering, const ContourGathering& how, Edge* first)
+    /// Adds the corners of a contour that lie in the window, as sources where it belongs to the part
+    /// searched from and as targets otherwise, in one run, and its borders to the obstacles: those that
+    /// `walkCorners(visit)` visits, which leaves out only corners and borders that can neither be reached
+    /// nor block a way there.
+    template <class CornerWalk>
+    void gatherContour(Gathering& gathering, const ContourGathering& how, CornerWalk walkCorners)
     {
         const bool isSource = m_parts.find(how.part) == how.root;
         const auto cornerCount = [&] {
             return isSource ? gathering.sources.size() : gathering.targets.size();
         };
         Run run{cornerCount(), 0, {}};
-        const auto gatherCorner = [&](Edge* edge) {
+        walkCorners([&](Edge* edge) {
             addObstaclesLeaving(edge, how.withBridges);
             const Vector3d place = edge->point().asVector();
             if (OrientedBox{place, place}.isApartFrom(how.window, 0.0))
@@ -420,12 +426,7 @@ private:
             } else {
                 gathering.targets.push_back({edge, how.part});
             }
-        };
-        // The corners and borders of the blocks passed over can neither be reached nor block a way.
-        if (how.blocks)
-            how.blocks->forEachNear(how.window, m_obstacleReach, gatherCorner);
-        else
-            forEachEdgeOfContour(first, gatherCorner);
+        });
         run.end = cornerCount();
         if (run.end > run.first)
             (isSource ? gathering.sourceRuns : gathering.targetRuns).push_back(run);
@@ -556,8 +557,10 @@ private:
     std::vector<int> m_ownCornerParts;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
-    /// Where a border may block a way within that window, in the frame of the face's plane.
+    /// Where a border may block a way within that window, in the frame of the face's plane, where some of
+    /// the face's own contours are in blocks.
     FlatBox m_obstacleReach;
+    bool m_hasBlocks = false;
 };
 
 } // namespace
