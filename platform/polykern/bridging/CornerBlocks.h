@@ -6,6 +6,7 @@
 #include "detail/OrientedBox.h"
 #include "detail/PlaneFrame.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
 
     /// The box round all the corners.
     const OrientedBox& box() const { return m_whole.box; }
+    std::size_t cornerCount() const { return static_cast<std::size_t>(m_whole.count); }
     bool hasBlocks() const { return !m_blocks.empty(); }
 
     /// Calls `visit(corner)` for the corners in order from the first, but for those of the blocks that hold

@@ -216,9 +216,9 @@ private:
             Edge* first = m_mending.contours[contour];
             CornerBlocks blocks(first, m_frame);
             const OrientedBox box = blocks.box();
+            cornerCount += blocks.cornerCount();
             m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
             m_contours.push_back({first, box, contour, std::move(blocks)});
-            forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
         }
         m_ownCornerByPoint.emplace(cornerCount);
         m_ownCorners.reserve(cornerCount);
