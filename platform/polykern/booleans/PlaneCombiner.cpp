@@ -18,9 +18,11 @@ namespace {
 constexpr double kRelativeAreaDifference = 1e-6;
 
 /// A loop with many half-edges is sectioned only in planes of the other operand's faces, and files its
-/// half-edges in a tree only where that operand has more faces than this: the tree costs some walks of the
-/// loop to make. Elsewhere it files them in blocks, made in one walk.
-constexpr int kFacesForLoopTrees = 32;
+/// half-edges in a tree only where that operand has more faces than this: the tree costs some hundred
+/// instructions a half-edge to make, about what a hundred planes pay to measure its blocks' boxes, and
+/// along a loop that winds to and fro, as a toothed outline does, a plane meets many of its nodes. Elsewhere
+/// it files them in blocks, made in one walk.
+constexpr int kFacesForLoopTrees = 128;
 
 /// By operand: whether its long loops are sectioned through a tree.
 std::array<bool, 2> filesLongLoops(const BooleanOperands& input)

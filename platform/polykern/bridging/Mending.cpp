@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
+#include "bridging/CornerBlocks.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace Polykern::bridging {
 namespace {
@@ -33,13 +35,6 @@ constexpr double kGatherMargin = 1e-3;
 double diagonalOf(const OrientedBox& box)
 {
     return (box.high - box.low).length();
-}
-
-OrientedBox boxOfContour(Edge* first)
-{
-    OrientedBox box;
-    forEachEdgeOfContour(first, [&](const Edge* edge) { box.add(edge->point().asVector()); });
-    return box;
 }
 
 /// The square of the gap between the boxes, computed so that it is no more than the square of the distance
@@ -128,12 +123,13 @@ private:
         int toPart;
     };
 
-    /// One of the face's own contours, and its box.
+    /// One of the face's own contours, its box and its corners in blocks.
     struct Contour
     {
         Edge* first;
         OrientedBox box;
         int part;
+        CornerBlocks blocks;
     };
 
     /// A corner that a bridge may reach, and its part.
@@ -215,10 +211,14 @@ private:
     {
         m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
         std::size_t cornerCount = 0;
+        m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
-            m_contours.push_back({first, boxOfContour(first), contour});
-            forEachEdgeOfContour(first, [&](const Edge*) { ++cornerCount; });
+            CornerBlocks blocks(first, m_frame);
+            const OrientedBox box = blocks.box();
+            cornerCount += blocks.cornerCount();
+            m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
+            m_contours.push_back({first, box, contour, std::move(blocks)});
         }
         m_ownCornerByPoint.emplace(cornerCount);
         m_ownCorners.reserve(cornerCount);
@@ -348,6 +348,8 @@ private:
         const int root = m_parts.find(part);
         Gathering gathering;
         m_obstacles.clear();
+        if (m_hasBlocks)
+            m_obstacleReach = flatBoundsOf(m_frame, widened(window, kGatherMargin));
         m_held.clear();
         m_mending.holes->holesMeeting(widened(window, kGatherMargin), m_held);
         gatherParts(gathering, {root, window}, Among::othersWithCorners);
@@ -388,25 +390,31 @@ private:
         };
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
-                gatherContour(gathering, {search.root, search.window, contour.part, false}, contour.first);
+                gatherContour(gathering, {search.root, search.window, contour.part, false}, [&](auto visit) {
+                    contour.blocks.forEachNear(search.window, m_obstacleReach, visit);
+                });
         }
         for (const HeldHole& hole : m_held) {
             const int part = ownCount() + hole.piece;
             if (isTaken(part, *hole.box))
-                gatherContour(gathering, {search.root, search.window, part, true}, hole.first);
+                gatherContour(gathering, {search.root, search.window, part, true},
+                              [&](auto visit) { forEachEdgeOfContour(hole.first, visit); });
         }
     }
 
-    /// Adds the corners of the contour of `first` that lie in the window, as sources where it belongs to
-    /// the part searched from and as targets otherwise, in one run, and its borders to the obstacles.
-    void gatherContour(Gathering& gathering, const ContourGathering& how, Edge* first)
+    /// Adds the corners of a contour that lie in the window, as sources where it belongs to the part
+    /// searched from and as targets otherwise, in one run, and its borders to the obstacles: those that
+    /// `walkCorners(visit)` visits, which leaves out only corners and borders that can neither be reached
+    /// nor block a way there.
+    template <class CornerWalk>
+    void gatherContour(Gathering& gathering, const ContourGathering& how, CornerWalk walkCorners)
     {
         const bool isSource = m_parts.find(how.part) == how.root;
         const auto cornerCount = [&] {
             return isSource ? gathering.sources.size() : gathering.targets.size();
         };
         Run run{cornerCount(), 0, {}};
-        forEachEdgeOfContour(first, [&](Edge* edge) {
+        walkCorners([&](Edge* edge) {
             addObstaclesLeaving(edge, how.withBridges);
             const Vector3d place = edge->point().asVector();
             if (OrientedBox{place, place}.isApartFrom(how.window, 0.0))
@@ -549,6 +557,10 @@ private:
     std::vector<int> m_ownCornerParts;
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
+    /// Where a border may block a way within that window, in the frame of the face's plane, where some of
+    /// the face's own contours are in blocks.
+    FlatBox m_obstacleReach;
+    bool m_hasBlocks = false;
 };
 
 } // namespace

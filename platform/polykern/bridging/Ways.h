@@ -1,7 +1,9 @@
 #pragma once
 
 #include "detail/FlatBox.h"
+#include "detail/OrientedBox.h"
 #include "detail/PlanarGeometry.h"
+#include "detail/PlaneFrame.h"
 
 #include <algorithm>
 
@@ -21,6 +23,20 @@ inline FlatBox wayOf(const Point2d& from, const Point2d& to)
     way.low.x -= kSideReach;
     way.high.x += kSideReach;
     return way;
+}
+
+/// The box in `frame` round `box` as the frame flattens it: every way between two places within `box` lies
+/// in it, so that an obstacle whose box lies apart from it by more than `kSideReach` cannot block one.
+inline FlatBox flatBoundsOf(const PlaneFrame& frame, const OrientedBox& box)
+{
+    FlatBox bounds;
+    for (const double x : {box.low.x, box.high.x}) {
+        for (const double y : {box.low.y, box.high.y}) {
+            for (const double z : {box.low.z, box.high.z})
+                bounds.add(frame.flatten(Point3d(x, y, z)));
+        }
+    }
+    return bounds;
 }
 
 /// Whether the obstacle from `first` to `second` crosses the way between `from` and `to`, whose box is
