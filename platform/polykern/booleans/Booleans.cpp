@@ -43,7 +43,8 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
 {
     std::optional<Body> result;
     try {
-        BooleanAttempt attempt(input, kind, tolerance, BooleanAttempt::FarBodyFaces::copied);
+        BooleanAttempt attempt(input, kind, tolerance, BooleanAttempt::FarBodyFaces::copied,
+                               &Topology::of(body).scratchTables().planePoints);
         if (attempt.combine())
             result = stitch(attempt.result(), tolerance);
     } catch (ErrorCode) {

@@ -7,6 +7,7 @@
 #include "detail/FlatBox.h"
 #include "detail/LoopClipping.h"
 #include "detail/PlaneFrame.h"
+#include "detail/PlanePointTables.h"
 #include "detail/PlaneSections.h"
 
 #include <array>
@@ -53,8 +54,13 @@ public:
     /// body's faces, `sections` tells which of them each plane sections, and how the others wind, and where
     /// `earlyChords` is given, the far stretches of long loops spliced back into faces of the result that
     /// it allows go in as chords, which it lists.
+    /// `points` holds no overlay's point, and holds none again when this goes.
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
-                  const PlaneSections* sections = nullptr, EarlyChords* earlyChords = nullptr);
+                  PlanePointTables& points, const PlaneSections* sections = nullptr,
+                  EarlyChords* earlyChords = nullptr);
+    PlaneCombiner(const PlaneCombiner&) = delete;
+    PlaneCombiner& operator=(const PlaneCombiner&) = delete;
+    ~PlaneCombiner() { forgetOverlayPoints(); }
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. The sections are those of the faces that `faceTrees` finds within `reachOfPlane` of the
@@ -171,6 +177,7 @@ private:
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
+    void forgetOverlayPoints() noexcept;
     bool haveEqualAreas(std::span<const int> members) const;
     std::optional<bool> combineCoveringMembers() const;
     void addMember(int face, bool defersLongLoops);
@@ -210,12 +217,12 @@ private:
     /// plane, among them all that the members have brought, get the height 0 and count as below it.
     bool isAbove(int point)
     {
-        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
+        if (!m_points.isHeightMeasured(point)) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
             const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
-            m_heights[point] = isInPlane ? 0.0 : height;
+            m_points.height(point) = isInPlane ? 0.0 : height;
         }
-        return m_heights[point] > 0.0;
+        return m_points.height(point) > 0.0;
     }
 
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
@@ -257,7 +264,7 @@ private:
     {
         const int from = m_input.mesh.edges[edge].from;
         const int to = m_input.mesh.endOf(edge);
-        if (m_heights[to] > 0.0)
+        if (m_points.height(to) > 0.0)
             return {from, to, true};
         return {to, from, false};
     }
@@ -267,9 +274,9 @@ private:
     Point3d crossingPlace(int low, int high) const
     {
         const std::vector<Point3d>& points = m_input.mesh.points;
-        if (m_heights[low] == 0.0)
+        if (m_points.height(low) == 0.0)
             return points[low];
-        const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
+        const double fraction = m_points.height(low) / (m_points.height(low) - m_points.height(high));
         return points[low] + (points[high] - points[low]) * fraction;
     }
 
@@ -293,13 +300,10 @@ private:
     double m_reach = 0.0; ///< How near the plane a loop must come to be looked at.
     PlaneFrame m_frame;
     OverlayInput m_overlay;
-    std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
-    std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
-    std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
-    /// Of the operands' points above the plane, each set only where `m_heightPlanes` marks it measured.
-    std::unique_ptr<double[]> m_heights;
-    std::vector<int> m_heightPlanes; ///< For each of the operands' points the plane of its height.
-    int m_planeCount = 0;
+    std::vector<int>& m_overlayPoints;    ///< For each of the operands' points, if the overlay has it.
+    std::vector<int> m_resultPoints;      ///< For each of the overlay's points, if the result has it.
+    std::vector<Point3d> m_places;        ///< Where the points that the overlay was given lie in space.
+    PlanePointTables& m_points;           ///< Where the heights of the operands' points measured are kept.
     std::vector<int> m_loops;             ///< The index of each loop of the operands.
     std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.
     LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.
