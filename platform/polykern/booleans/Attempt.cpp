@@ -131,8 +131,9 @@ void BooleanAttempt::keepFaces(int first, int end)
 void BooleanAttempt::combinePlanes(std::vector<int> faces)
 {
     PlanesOfFaces planes(m_input, std::move(faces), m_tolerance);
-    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result,
-                           m_pointTables ? *m_pointTables : m_ownPointTables, m_sections, m_earlyChords);
+    PlanePointTables ownTables;
+    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result, m_pointTables ? *m_pointTables : ownTables,
+                           m_sections, m_earlyChords);
     planes.forEach(
         [&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
 }

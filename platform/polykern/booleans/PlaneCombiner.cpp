@@ -71,10 +71,13 @@ PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, dou
                              PlanePointTables& points, const PlaneSections* sections,
                              EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
-      m_earlyChords(earlyChords), m_frame(m_plane, Point3d()), m_overlayPoints(points.overlayPoints),
-      m_points(points), m_loops(input.loops.size()), m_filesLongLoops(filesLongLoops(input)), m_trees(input)
+      m_earlyChords(earlyChords), m_frame(m_plane, Point3d()), m_pointTables(points),
+      m_loops(input.loops.size()), m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {
     points.makeRoomFor(input.mesh.points.size());
+    m_overlayPoints = points.overlayPoints();
+    m_heights = points.heights();
+    m_heightPlanes = points.heightPlanes();
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
 
@@ -109,7 +112,7 @@ std::optional<bool> PlaneCombiner::combineOnceAs(std::span<const int> members, F
     m_members = members;
     m_plane = seed.plane();
     m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
-    m_points.startPlane();
+    m_planeCount = m_pointTables.nextPlane();
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
     m_planeSections = m_sections ? m_sections->find(m_input.faces[members.front()]) : nullptr;
 

@@ -405,7 +405,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
 
 int PlaneCombiner::crossingPoint(int low, int high)
 {
-    if (m_points.height(low) == 0.0)
+    if (m_heights[low] == 0.0)
         return pointFor(low);
     return addPoint(crossingPlace(low, high), kNoPoint);
 }

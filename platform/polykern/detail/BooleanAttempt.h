@@ -98,7 +98,6 @@ private:
     double m_tolerance;
     FarBodyFaces m_far;
     PlanePointTables* m_pointTables;
-    PlanePointTables m_ownPointTables; ///< Where the body's are not given.
     const PlaneSections* m_sections;
     EarlyChords* m_earlyChords;
     FaceTrees m_faceTrees;

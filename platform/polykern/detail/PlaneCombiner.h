@@ -217,12 +217,12 @@ private:
     /// plane, among them all that the members have brought, get the height 0 and count as below it.
     bool isAbove(int point)
     {
-        if (!m_points.isHeightMeasured(point)) {
+        if (std::exchange(m_heightPlanes[point], m_planeCount) != m_planeCount) {
             const double height = m_plane.signedDistanceTo(m_input.mesh.points[point]);
             const bool isInPlane = std::abs(height) <= m_tolerance || m_overlayPoints[point] != kNoPoint;
-            m_points.height(point) = isInPlane ? 0.0 : height;
+            m_heights[point] = isInPlane ? 0.0 : height;
         }
-        return m_points.height(point) > 0.0;
+        return m_heights[point] > 0.0;
     }
 
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
@@ -264,7 +264,7 @@ private:
     {
         const int from = m_input.mesh.edges[edge].from;
         const int to = m_input.mesh.endOf(edge);
-        if (m_points.height(to) > 0.0)
+        if (m_heights[to] > 0.0)
             return {from, to, true};
         return {to, from, false};
     }
@@ -274,9 +274,9 @@ private:
     Point3d crossingPlace(int low, int high) const
     {
         const std::vector<Point3d>& points = m_input.mesh.points;
-        if (m_points.height(low) == 0.0)
+        if (m_heights[low] == 0.0)
             return points[low];
-        const double fraction = m_points.height(low) / (m_points.height(low) - m_points.height(high));
+        const double fraction = m_heights[low] / (m_heights[low] - m_heights[high]);
         return points[low] + (points[high] - points[low]) * fraction;
     }
 
@@ -300,10 +300,14 @@ private:
     double m_reach = 0.0; ///< How near the plane a loop must come to be looked at.
     PlaneFrame m_frame;
     OverlayInput m_overlay;
-    std::vector<int>& m_overlayPoints;    ///< For each of the operands' points, if the overlay has it.
-    std::vector<int> m_resultPoints;      ///< For each of the overlay's points, if the result has it.
-    std::vector<Point3d> m_places;        ///< Where the points that the overlay was given lie in space.
-    PlanePointTables& m_points;           ///< Where the heights of the operands' points measured are kept.
+    std::span<int> m_overlayPoints;  ///< For each of the operands' points, if the overlay has it.
+    std::vector<int> m_resultPoints; ///< For each of the overlay's points, if the result has it.
+    std::vector<Point3d> m_places;   ///< Where the points that the overlay was given lie in space.
+    /// Of the operands' points above the plane, each set only where `m_heightPlanes` marks it measured.
+    double* m_heights = nullptr;
+    std::span<std::uint32_t> m_heightPlanes; ///< For each of the operands' points the plane of its height.
+    std::uint32_t m_planeCount = 0;
+    PlanePointTables& m_pointTables;
     std::vector<int> m_loops;             ///< The index of each loop of the operands.
     std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.
     LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.

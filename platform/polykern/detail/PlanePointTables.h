@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <span>
 #include <vector>
 
 namespace Polykern {
@@ -23,39 +23,38 @@ public:
     PlanePointTables& operator=(PlanePointTables&&) noexcept = default;
     ~PlanePointTables() = default;
 
-    /// Room for operands of `count` points, made before their first plane.
+    /// Room for operands of `count` points. The tables stay where they are until room is made again.
     void makeRoomFor(std::size_t count)
     {
-        if (overlayPoints.size() >= count)
+        if (m_overlayPoints.size() >= count)
             return;
-        overlayPoints.resize(count, kNoPoint);
-        m_heightPlanes.resize(count, 0);
+        m_overlayPoints.resize(count, kNoPoint);
         m_heights = std::make_unique_for_overwrite<double[]>(count);
+        m_heightPlanes.resize(count, 0);
     }
 
-    /// Forgets every height, for the next plane.
-    void startPlane()
+    /// The overlay's point of each, `kNoPoint` for every one but while a plane is combined.
+    std::span<int> overlayPoints() { return m_overlayPoints; }
+    /// For each the plane in which its height was measured, told apart from the planes before it.
+    std::span<std::uint32_t> heightPlanes() { return m_heightPlanes; }
+    /// Each set only where `heightPlanes` marks it measured in the plane.
+    double* heights() { return m_heights.get(); }
+
+    /// The next plane, in which no height has been measured.
+    std::uint32_t nextPlane()
     {
         if (++m_plane == 0) {
             // The planes have come full circle: heights of long ago would read as measured again.
             m_heightPlanes.assign(m_heightPlanes.size(), 0);
             m_plane = 1;
         }
+        return m_plane;
     }
 
-    /// Whether the height of `point` has been measured in this plane, noting that it is about to be where
-    /// not.
-    bool isHeightMeasured(int point) { return std::exchange(m_heightPlanes[point], m_plane) == m_plane; }
-    /// The height above this plane of `point`, to be set before it is read.
-    double& height(int point) { return m_heights[point]; }
-    double height(int point) const { return m_heights[point]; }
-
-    /// The overlay's point of each, `kNoPoint` for every one but while a plane is combined.
-    std::vector<int> overlayPoints;
-
 private:
-    std::vector<std::uint32_t> m_heightPlanes; ///< For each point the plane of its height.
-    std::unique_ptr<double[]> m_heights;       ///< Each set only where `m_heightPlanes` marks it measured.
+    std::vector<int> m_overlayPoints;
+    std::vector<std::uint32_t> m_heightPlanes;
+    std::unique_ptr<double[]> m_heights;
     std::uint32_t m_plane = 0;
 };
 
