@@ -65,19 +65,24 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
     return facingOf({isInResult(kind, body.below, tool.below), isInResult(kind, body.above, tool.above)});
 }
 
+/// The overlay's points of the operands' in `tables`, once they have room for all of them.
+std::span<int> overlayPointsWithRoom(PlanePointTables& tables, const BooleanOperands& input)
+{
+    tables.makeRoomFor(input.mesh.points.size());
+    return tables.overlayPoints();
+}
+
 } // namespace
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
                              PlanePointTables& points, const PlaneSections* sections,
                              EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
-      m_earlyChords(earlyChords), m_frame(m_plane, Point3d()), m_pointTables(points),
-      m_loops(input.loops.size()), m_filesLongLoops(filesLongLoops(input)), m_trees(input)
+      m_earlyChords(earlyChords), m_frame(m_plane, Point3d()),
+      m_overlayPoints(overlayPointsWithRoom(points, input)), m_heights(points.heights()),
+      m_heightPlanes(points.heightPlanes()), m_pointTables(points), m_loops(input.loops.size()),
+      m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {
-    points.makeRoomFor(input.mesh.points.size());
-    m_overlayPoints = points.overlayPoints();
-    m_heights = points.heights();
-    m_heightPlanes = points.heightPlanes();
     std::iota(m_loops.begin(), m_loops.end(), 0);
 }
 

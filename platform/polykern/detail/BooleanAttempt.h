@@ -72,10 +72,10 @@ public:
         leftOut, ///< They stay where they are, and the result holds only what replaces the others.
     };
 
-    /// The planes use `pointTables`, where given, as the body keeps them, else tables of their own. Where
-    /// the operands hold only some of the body's faces, `sections` tells which of them each plane of the
-    /// tool's faces sections, and `earlyChords`, where given, lets far stretches of long loops go into the
-    /// result as chords, and lists them.
+    /// The planes use `pointTables`, where given, as they are kept between booleans, else tables of their
+    /// own. Where the operands hold only some of the body's faces, `sections` tells which of them each plane
+    /// of the tool's faces sections, and `earlyChords`, where given, lets far stretches of long loops go into
+    /// the result as chords, and lists them.
     BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far,
                    PlanePointTables* pointTables, const PlaneSections* sections = nullptr,
                    EarlyChords* earlyChords = nullptr);

@@ -8,9 +8,9 @@
 
 namespace Polykern {
 
-/// Tables by the index of a point of a boolean's operands, for combining its planes one by one. The body
-/// keeps them from one boolean to the next, so that a boolean over a few points of a big body neither makes
-/// nor clears tables of all of them. One boolean at a time may use them. A copy starts empty.
+/// Tables by the index of a point of a boolean's operands, for combining its planes one by one. Kept from
+/// one boolean to the next, they spare a boolean over a few points of a big body making or clearing tables
+/// of all of them. One boolean at a time may use them. A copy starts empty.
 class PlanePointTables
 {
 public:
@@ -53,8 +53,8 @@ public:
 
 private:
     std::vector<int> m_overlayPoints;
-    std::vector<std::uint32_t> m_heightPlanes;
     std::unique_ptr<double[]> m_heights;
+    std::vector<std::uint32_t> m_heightPlanes;
     std::uint32_t m_plane = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "detail/BodyCaches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PartStore.h"
-#include "detail/PlanePointTables.h"
 #include "detail/ScratchTable.h"
 
 #include <algorithm>
@@ -134,8 +133,7 @@ public:
     static void setPoint(Vertex* vertex, const Point3d& point) { vertex->m_point = point; }
     static void setPlane(Face* face, const Plane& plane) { face->m_plane = plane; }
     /// Tables by the index of a vertex or of a half-edge of this body, which a boolean on it borrows: for the
-    /// copies of the parts that it copies, and the half-edges that the frame round its near faces runs along;
-    /// and by the index of a point of its operands, for the planes it combines.
+    /// copies of the parts that it copies, and the half-edges that the frame round its near faces runs along.
     /// Kept from one boolean to the next only to spare clearing them whole, at the cost of a place for each
     /// part held; a copy of the body starts without them. Only a boolean that changes this body borrows them,
     /// never one that takes the body as its tool, so a body used as a tool in many threads at once shares
@@ -145,7 +143,6 @@ public:
         ScratchTable<Vertex*> vertexCopies;
         ScratchTable<Edge*> edgeCopies;
         ScratchTable<char> isFramed;
-        PlanePointTables planePoints;
     };
     ScratchTables& scratchTables() { return m_scratchTables; }
     /// What the body keeps for its next boolean.
