@@ -61,9 +61,10 @@ void PlanesOfFaces::collectMembers(int seed)
 }
 
 BooleanAttempt::BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance,
-                               FarBodyFaces far, const PlaneSections* sections, EarlyChords* earlyChords)
-    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_far(far), m_sections(sections),
-      m_earlyChords(earlyChords), m_faceTrees(input)
+                               FarBodyFaces far, PlanePointTables* pointTables, const PlaneSections* sections,
+                               EarlyChords* earlyChords)
+    : m_input(input), m_kind(kind), m_tolerance(tolerance), m_far(far), m_pointTables(pointTables),
+      m_sections(sections), m_earlyChords(earlyChords), m_faceTrees(input)
 {
     // Room for the points that the planes' overlays add, so that adding them does not copy all the others.
     constexpr std::size_t kLeastRoomForPointsMade = 64;
@@ -130,7 +131,9 @@ void BooleanAttempt::keepFaces(int first, int end)
 void BooleanAttempt::combinePlanes(std::vector<int> faces)
 {
     PlanesOfFaces planes(m_input, std::move(faces), m_tolerance);
-    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result, m_sections, m_earlyChords);
+    PlanePointTables ownTables;
+    PlaneCombiner combiner(m_input, m_kind, m_tolerance, m_result, m_pointTables ? *m_pointTables : ownTables,
+                           m_sections, m_earlyChords);
     planes.forEach(
         [&](std::span<const int> members) { m_isChanged |= combiner.combine(members, m_faceTrees); });
 }

@@ -43,7 +43,8 @@ bool tryToCombine(Body& body, const Body& tool, const BooleanOperands& input, Bo
 {
     std::optional<Body> result;
     try {
-        BooleanAttempt attempt(input, kind, tolerance, BooleanAttempt::FarBodyFaces::copied);
+        // Tables of the planes' own, as the body's would be as large: every point is in the operands.
+        BooleanAttempt attempt(input, kind, tolerance, BooleanAttempt::FarBodyFaces::copied, nullptr);
         if (attempt.combine())
             result = stitch(attempt.result(), tolerance);
     } catch (ErrorCode) {

@@ -133,7 +133,7 @@ public:
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
         BooleanAttempt attempt(input, m_kind, kFlushTolerance, BooleanAttempt::FarBodyFaces::leftOut,
-                               &sections.planes, &early);
+                               &m_index.planePoints, &sections.planes, &early);
         if (!attempt.combine())
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());

@@ -6,6 +6,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -256,22 +257,33 @@ class PlacesIn
 {
 public:
     PlacesIn(const ToolFrame& frame, const BooleanOperands& input)
-        : m_frame(frame), m_points(input.mesh.points), m_places(m_points.size()), m_isPlaced(m_points.size())
+        : m_frame(frame), m_points(input.mesh.points),
+          m_places(std::make_unique_for_overwrite<Place[]>(m_points.size())), m_isPlaced(m_points.size())
     {}
 
-    const Vector3d& operator()(int point)
+    Vector3d operator()(int point)
     {
+        Place& place = m_places[point];
         if (!m_isPlaced[point]) {
-            m_places[point] = m_frame.placeOf(m_points[point]);
+            const Vector3d measured = m_frame.placeOf(m_points[point]);
+            place = {measured.x, measured.y, measured.z};
             m_isPlaced[point] = true;
         }
-        return m_places[point];
+        return {place.x, place.y, place.z};
     }
 
 private:
+    /// Left unset until measured, unlike a `Vector3d`.
+    struct Place
+    {
+        double x;
+        double y;
+        double z;
+    };
+
     const ToolFrame& m_frame;
     const std::vector<Point3d>& m_points;
-    std::vector<Vector3d> m_places;
+    std::unique_ptr<Place[]> m_places; ///< Each set only where `m_isPlaced` marks it measured.
     std::vector<char> m_isPlaced;
 };
 

@@ -67,15 +67,22 @@ int facingOfResult(BooleanKind kind, const OverlayWeights& windings)
     return facingOf({isInResult(kind, body.below, tool.below), isInResult(kind, body.above, tool.above)});
 }
 
+/// The overlay's points of the operands' in `tables`, once they have room for all of them.
+std::span<int> overlayPointsWithRoom(PlanePointTables& tables, const BooleanOperands& input)
+{
+    tables.makeRoomFor(input.mesh.points.size());
+    return tables.overlayPoints();
+}
+
 } // namespace
 
 PlaneCombiner::PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
-                             const PlaneSections* sections, EarlyChords* earlyChords)
+                             PlanePointTables& points, const PlaneSections* sections,
+                             EarlyChords* earlyChords)
     : m_input(input), m_kind(kind), m_tolerance(tolerance), m_result(result), m_sections(sections),
       m_earlyChords(earlyChords), m_frame(m_plane, Point3d()),
-      m_overlayPoints(input.mesh.points.size(), kNoPoint),
-      m_heights(std::make_unique_for_overwrite<double[]>(input.mesh.points.size())),
-      m_heightPlanes(input.mesh.points.size(), 0), m_loops(input.loops.size()),
+      m_overlayPoints(overlayPointsWithRoom(points, input)), m_heights(points.heights()),
+      m_heightPlanes(points.heightPlanes()), m_pointTables(points), m_loops(input.loops.size()),
       m_filesLongLoops(filesLongLoops(input)), m_trees(input)
 {
     std::iota(m_loops.begin(), m_loops.end(), 0);
@@ -112,7 +119,7 @@ std::optional<bool> PlaneCombiner::combineOnceAs(std::span<const int> members, F
     m_members = members;
     m_plane = seed.plane();
     m_reach = reachOfPlane(m_input, members.front(), m_plane, m_tolerance);
-    ++m_planeCount;
+    m_planeCount = m_pointTables.nextPlane();
     m_frame = PlaneFrame(m_plane, seed.edgeLoop()->point());
     m_planeSections = m_sections ? m_sections->find(m_input.faces[members.front()]) : nullptr;
 
@@ -245,16 +252,22 @@ void PlaneCombiner::forgetPoints()
     m_exits.clear();
     m_loopRound.reset();
     m_clip.reset();
-    for (const int point : m_resultPoints) {
-        if (point != kNoPoint && point < std::ssize(m_overlayPoints))
-            m_overlayPoints[point] = kNoPoint;
-    }
+    forgetOverlayPoints();
     m_places.clear();
-    m_resultPoints.clear();
     m_overlay.points.clear();
     m_overlay.segments.clear();
     m_overlay.apartLoops.clear();
     m_overlay.focus = {};
+}
+
+/// Clears the operands' points that the overlay has, and the result's points of the overlay's.
+void PlaneCombiner::forgetOverlayPoints() noexcept
+{
+    for (const int point : m_resultPoints) {
+        if (point != kNoPoint && point < std::ssize(m_overlayPoints))
+            m_overlayPoints[point] = kNoPoint;
+    }
+    m_resultPoints.clear();
 }
 
 /// A new point of the overlay. One that the result lacks is added to it only when a face comes to use it.

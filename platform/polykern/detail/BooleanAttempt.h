@@ -4,6 +4,7 @@
 #include "detail/BoxTree.h"
 #include "detail/EarlyChords.h"
 #include "detail/FacesByDirection.h"
+#include "detail/PlanePointTables.h"
 #include "detail/PlaneSections.h"
 
 #include <optional>
@@ -71,11 +72,13 @@ public:
         leftOut, ///< They stay where they are, and the result holds only what replaces the others.
     };
 
-    /// Where the operands hold only some of the body's faces, `sections` tells which of them each plane of
-    /// the tool's faces sections, and `earlyChords`, where given, lets far stretches of long loops go into
+    /// The planes use `pointTables`, where given, as they are kept between booleans, else tables of their
+    /// own. Where the operands hold only some of the body's faces, `sections` tells which of them each plane
+    /// of the tool's faces sections, and `earlyChords`, where given, lets far stretches of long loops go into
     /// the result as chords, and lists them.
     BooleanAttempt(const BooleanOperands& input, BooleanKind kind, double tolerance, FarBodyFaces far,
-                   const PlaneSections* sections = nullptr, EarlyChords* earlyChords = nullptr);
+                   PlanePointTables* pointTables, const PlaneSections* sections = nullptr,
+                   EarlyChords* earlyChords = nullptr);
 
     /// Works out the result's faces, and whether they differ from the body's own. Throws `ErrorCode` where it
     /// fails, as where a face of the body near the tool reaches too far from the origin for its points to be
@@ -94,6 +97,7 @@ private:
     BooleanKind m_kind;
     double m_tolerance;
     FarBodyFaces m_far;
+    PlanePointTables* m_pointTables;
     const PlaneSections* m_sections;
     EarlyChords* m_earlyChords;
     FaceTrees m_faceTrees;

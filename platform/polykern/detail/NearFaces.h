@@ -8,6 +8,7 @@
 #include "detail/BoxFrame.h"
 #include "detail/EarlyChords.h"
 #include "detail/FaceBoxes.h"
+#include "detail/PlanePointTables.h"
 #include "detail/PlaneSections.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -59,6 +60,9 @@ struct NearFacesIndex
     /// While a boolean on the near faces measures the stretches kept: the blocks of the loops that hold
     /// them. Kept from one boolean to the next only to spare making it afresh.
     BlocksByStart blockStarts;
+    /// While a boolean on the near faces combines its planes: what they note by the operands' points. Kept
+    /// from one boolean to the next only to spare making and clearing it afresh.
+    PlanePointTables planePoints;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the

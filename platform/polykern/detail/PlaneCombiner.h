@@ -7,6 +7,7 @@
 #include "detail/FlatBox.h"
 #include "detail/LoopClipping.h"
 #include "detail/PlaneFrame.h"
+#include "detail/PlanePointTables.h"
 #include "detail/PlaneSections.h"
 
 #include <array>
@@ -53,8 +54,13 @@ public:
     /// body's faces, `sections` tells which of them each plane sections, and how the others wind, and where
     /// `earlyChords` is given, the far stretches of long loops spliced back into faces of the result that
     /// it allows go in as chords, which it lists.
+    /// `points` holds no overlay's point, and holds none again when this goes.
     PlaneCombiner(const BooleanOperands& input, BooleanKind kind, double tolerance, Mesh& result,
-                  const PlaneSections* sections = nullptr, EarlyChords* earlyChords = nullptr);
+                  PlanePointTables& points, const PlaneSections* sections = nullptr,
+                  EarlyChords* earlyChords = nullptr);
+    PlaneCombiner(const PlaneCombiner&) = delete;
+    PlaneCombiner& operator=(const PlaneCombiner&) = delete;
+    ~PlaneCombiner() { forgetOverlayPoints(); }
 
     /// Adds the result's faces in the plane of the first of `members`, which are all the faces that lie
     /// in it. The sections are those of the faces that `faceTrees` finds within `reachOfPlane` of the
@@ -171,6 +177,7 @@ private:
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
+    void forgetOverlayPoints() noexcept;
     bool haveEqualAreas(std::span<const int> members) const;
     std::optional<bool> combineCoveringMembers() const;
     void addMember(int face, bool defersLongLoops);
@@ -293,13 +300,14 @@ private:
     double m_reach = 0.0; ///< How near the plane a loop must come to be looked at.
     PlaneFrame m_frame;
     OverlayInput m_overlay;
-    std::vector<int> m_overlayPoints; ///< For each of the operands' points, if the overlay has it.
-    std::vector<int> m_resultPoints;  ///< For each of the overlay's points, if the result has it.
-    std::vector<Point3d> m_places;    ///< Where the points that the overlay was given lie in space.
+    std::span<int> m_overlayPoints;  ///< For each of the operands' points, if the overlay has it.
+    std::vector<int> m_resultPoints; ///< For each of the overlay's points, if the result has it.
+    std::vector<Point3d> m_places;   ///< Where the points that the overlay was given lie in space.
     /// Of the operands' points above the plane, each set only where `m_heightPlanes` marks it measured.
-    std::unique_ptr<double[]> m_heights;
-    std::vector<int> m_heightPlanes; ///< For each of the operands' points the plane of its height.
-    int m_planeCount = 0;
+    double* m_heights = nullptr;
+    std::span<std::uint32_t> m_heightPlanes; ///< For each of the operands' points the plane of its height.
+    std::uint32_t m_planeCount = 0;
+    PlanePointTables& m_pointTables;
     std::vector<int> m_loops;             ///< The index of each loop of the operands.
     std::array<bool, 2> m_filesLongLoops; ///< By operand: whether a tree finds its long loops' sections.
     LoopTrees m_trees;            ///< Of the faces with many loops and the loops with many half-edges.

@@ -1,6 +1,7 @@
 #include "detail/Mesh.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/IndexMap.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -173,12 +174,14 @@ void Mesh::remove(int edge)
 
 void takePointsInUse(Mesh& mesh, std::span<const Point3d> source)
 {
-    // By point of `source`: its place among those in use, once they are in order.
-    std::vector<int> placeOf(source.size(), Mesh::kNoPoint);
+    // By point of `source`: its place among those in use, once they are in order. Each half-edge starts
+    // from one at most, and few of a big body's points may be in use.
+    IndexMap<int, Mesh::kNoPoint> placeOf(mesh.edges.size(), source.size());
     std::vector<int> inUse;
     for (const Mesh::HalfEdge& edge : mesh.edges) {
-        if (placeOf[edge.from] == Mesh::kNoPoint) {
-            placeOf[edge.from] = 0;
+        int& place = placeOf[edge.from];
+        if (place == Mesh::kNoPoint) {
+            place = 0;
             inUse.push_back(edge.from);
         }
     }
@@ -189,7 +192,7 @@ void takePointsInUse(Mesh& mesh, std::span<const Point3d> source)
         mesh.points[place] = source[inUse[place]];
     }
     for (Mesh::HalfEdge& edge : mesh.edges)
-        edge.from = placeOf[edge.from];
+        edge.from = placeOf.find(edge.from);
 }
 
 } // namespace Polykern
