@@ -84,12 +84,11 @@ void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSe
     const double markerGap = gapOfBoundSteps(markerSteps);
     const double bandReach = 2.0 * markerGap + 2.0 * m_narrowRadius + kSweepMargin;
     const auto reachOfShare = [&](double share) { return markerGap + share * (bandReach - markerGap); };
-    const PairsAcrossGroups components = narrowComponents(joined);
     std::vector<Candidate> bounds;
     double reach = markerGap;
     for (double share = kFirstPartOfBand; bounds.empty() && share <= 1.0; share *= 2.0) {
         reach = reachOfShare(share);
-        bounds = boundsBeyond(markerSteps, reach, joined, components);
+        bounds = boundsBeyond(markerSteps, reach, joined);
     }
     double partSteps = boundStepsOf(reach);
     if (!bounds.empty()) {
@@ -106,8 +105,7 @@ void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSe
 }
 
 std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerSteps, double reach,
-                                                                  DisjointSets& joined,
-                                                                  const PairsAcrossGroups& components) const
+                                                                  DisjointSets& joined) const
 {
     const double reachSteps = boundStepsOf(reach);
     std::vector<Candidate> bounds;
@@ -119,17 +117,8 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerS
             bounds.push_back(bound);
     };
     forEachWidePair(takeBound);
-    components.forEachPairWithin(windowOf(reach), takeBound);
+    sweepWithin(reach, takeBound);
     return bounds;
-}
-
-PairsAcrossGroups BridgeBuilder::narrowComponents(DisjointSets& joined) const
-{
-    std::vector<int> componentOf(m_contours.size(), kNoContour);
-    for (const int contour : m_narrowByX)
-        componentOf[contour] = joined.find(contour);
-    return PairsAcrossGroups(m_narrowByX, componentOf,
-                             [&](int contour) { return m_contours[contour].center; });
 }
 
 double BridgeBuilder::stepsOfLongestBridge(const Candidate& bound) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridging/Bridges.h"
-#include "bridging/PairsAcrossGroups.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/CellGrid.h"
@@ -192,9 +191,8 @@ private:
     /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
     /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
     /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
-    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; of
-    /// the narrow pairs, only those across components are swept, so that the pairs within large groups of
-    /// contours long joined cost nothing however far the band reaches.
+    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; the
+    /// narrow pairs already joined are passed over.
     ///
     /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
     /// across them, but few come up before the shortest bridge between the groups joins them. So the
@@ -206,11 +204,7 @@ private:
     static bool isFewerSteps(const Candidate& one, const Candidate& other) { return one.steps < other.steps; }
 
     /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
-    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined,
-                                        const PairsAcrossGroups& components) const;
-
-    /// The narrow contours, as members of their components, to pair those of different ones.
-    PairsAcrossGroups narrowComponents(DisjointSets& joined) const;
+    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined) const;
 
     /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
     double stepsOfLongestBridge(const Candidate& bound) const;
