@@ -13,9 +13,6 @@ namespace {
 /// every other one and not swept.
 constexpr double kWideBallFactor = 4.0;
 
-/// The share of a band of later bounds that its first part reaches; the parts grow twice as far each.
-constexpr double kFirstPartOfBand = 1.0 / 4.0;
-
 } // namespace
 
 template <class Visitor>
@@ -81,27 +78,11 @@ void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSe
         });
         return;
     }
-    const double markerGap = gapOfBoundSteps(markerSteps);
-    const double bandReach = 2.0 * markerGap + 2.0 * m_narrowRadius + kSweepMargin;
-    const auto reachOfShare = [&](double share) { return markerGap + share * (bandReach - markerGap); };
-    std::vector<Candidate> bounds;
-    double reach = markerGap;
-    for (double share = kFirstPartOfBand; bounds.empty() && share <= 1.0; share *= 2.0) {
-        reach = reachOfShare(share);
-        bounds = boundsBeyond(markerSteps, reach, joined);
-    }
-    double partSteps = boundStepsOf(reach);
-    if (!bounds.empty()) {
-        const Candidate& nearest = *std::min_element(bounds.begin(), bounds.end(), isFewerSteps);
-        partSteps = std::min(
-            partSteps, std::max(boundStepsOf(reachOfShare(kFirstPartOfBand)), stepsOfLongestBridge(nearest)));
-    }
-    for (const Candidate& bound : bounds) {
-        if (isWithin(bound, partSteps))
-            queue.push(bound);
-    }
-    if (partSteps < boundStepsOf(bandReach) || bandReach < m_centerSpread)
-        queue.push(markerAt(partSteps));
+    const double bandReach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
+    for (const Candidate& bound : boundsBeyond(markerSteps, bandReach, joined))
+        queue.push(bound);
+    if (bandReach < m_centerSpread)
+        queue.push(markerAt(boundStepsOf(bandReach)));
 }
 
 std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerSteps, double reach,
@@ -119,13 +100,6 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerS
     forEachWidePair(takeBound);
     sweepWithin(reach, takeBound);
     return bounds;
-}
-
-double BridgeBuilder::stepsOfLongestBridge(const Candidate& bound) const
-{
-    const Contour& from = m_contours[bound.fromContour];
-    const Contour& to = m_contours[bound.toContour];
-    return boundStepsOf((to.center - from.center).length() + from.radius + to.radius);
 }
 
 void BridgeBuilder::sortForSweep()

@@ -189,25 +189,14 @@ private:
     std::vector<Candidate> nearBounds(double markerSteps) const;
 
     /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
-    /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
+    /// swept face gets those of the band beyond the marker, and, while a pair may lie farther apart, a
     /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
     /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; the
     /// narrow pairs already joined are passed over.
-    ///
-    /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
-    /// across them, but few come up before the shortest bridge between the groups joins them. So the
-    /// band is swept in growing parts, from a quarter of it on, up to the first that holds a pair not yet
-    /// joined, and let in only up to the bound of the longest bridge of the nearest such pair, or that
-    /// first quarter: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const;
-
-    static bool isFewerSteps(const Candidate& one, const Candidate& other) { return one.steps < other.steps; }
 
     /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
     std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined) const;
-
-    /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
-    double stepsOfLongestBridge(const Candidate& bound) const;
 
     /// The marker behind which the bounds of more than `steps` wait.
     static Candidate markerAt(double steps) { return {steps, 0, 0, 0, 0, Kind::marker}; }
