@@ -34,12 +34,8 @@ double BridgeBuilder::markerStepsOfNearBounds() const
             nearestGaps[to] = std::min(nearestGaps[to], gap);
         }
     };
-    if (isSwept()) {
-        forEachWidePair(takeGap);
-        sweepForNearest(nearestGaps, takeGap);
-    } else {
-        forEachPair(takeGap);
-    }
+    forEachWidePair(takeGap);
+    sweepForNearest(nearestGaps, takeGap);
     double largestGap = 0.0;
     for (const double gap : nearestGaps) {
         if (std::isfinite(gap))
@@ -48,20 +44,21 @@ double BridgeBuilder::markerStepsOfNearBounds() const
     return boundStepsOf(2.0 * largestGap);
 }
 
-std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSteps) const
+std::vector<BridgeBuilder::Candidate> BridgeBuilder::firstBounds() const
 {
     std::vector<Candidate> bounds;
+    if (!isSwept()) {
+        forEachPair([&](int from, int to) { bounds.push_back(boundOf(from, to)); });
+        return bounds;
+    }
+    const double markerSteps = markerStepsOfNearBounds();
     const auto takeBound = [&](int from, int to) {
         const Candidate bound = boundOf(from, to);
         if (isWithin(bound, markerSteps))
             bounds.push_back(bound);
     };
-    if (isSwept()) {
-        forEachWidePair(takeBound);
-        sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
-    } else {
-        forEachPair(takeBound);
-    }
+    forEachWidePair(takeBound);
+    sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
     const std::size_t count = m_contours.size();
     if (bounds.size() < count * (count - 1) / 2)
         bounds.push_back(markerAt(markerSteps));
@@ -70,14 +67,6 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSte
 
 void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
 {
-    if (!isSwept()) {
-        forEachPair([&](int from, int to) {
-            const Candidate bound = boundOf(from, to);
-            if (!isWithin(bound, markerSteps))
-                queue.push(bound);
-        });
-        return;
-    }
     const double bandReach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
     for (const Candidate& bound : boundsBeyond(markerSteps, bandReach, joined))
         queue.push(bound);

@@ -32,8 +32,6 @@ inline constexpr std::size_t kContoursWorthSweeping = 64;
 /// Widens the windows of the sweep, so that rounding loses no pair.
 inline constexpr double kSweepMargin = 1e-3;
 
-inline constexpr int kNoContour = -1;
-
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
 inline auto orderOf(const Point3d& point)
@@ -182,17 +180,18 @@ private:
     /// Whether `bound` has at most `steps`: the bounds that a marker at `steps` lets in have more.
     static bool isWithin(const Candidate& bound, double steps) { return bound.steps <= steps; }
 
-    /// The lower bounds of the pairs of contours that lie near each other, with a marker at `markerSteps`
-    /// behind which the bounds of the others wait, where there are others: few of them come up before all
-    /// contours are joined, so they are made only when the marker does, by `pushLaterBounds`. Bounds of the
-    /// same length may come up in any order, since each only lets the bridges of its own pair in.
-    std::vector<Candidate> nearBounds(double markerSteps) const;
+    /// The bounds that the queue starts with. A face searched pair by pair gets those of every pair. A swept
+    /// face gets those of the pairs that lie near each other, up to `markerStepsOfNearBounds`, and a
+    /// marker there behind which the bounds of the others wait, where there are others: few of them come
+    /// up before all contours are joined, so they are made only when the marker does, by
+    /// `pushLaterBounds`. Bounds of the same length may come up in any order, since each only lets the
+    /// bridges of its own pair in.
+    std::vector<Candidate> firstBounds() const;
 
-    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
-    /// swept face gets those of the band beyond the marker, and, while a pair may lie farther apart, a
-    /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
-    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; the
-    /// narrow pairs already joined are passed over.
+    /// Pushes the bounds of the band beyond the marker at `markerSteps` of a swept face, and, while a pair
+    /// may lie farther apart, a marker behind it. The band reaches up to twice the marker's gap and the
+    /// width of the widest narrow ball. Most contours are joined by then, often all but the wide ones, whose
+    /// pairs cost no sweep; the narrow pairs already joined are passed over.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const;
 
     /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
