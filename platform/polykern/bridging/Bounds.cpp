@@ -13,9 +13,6 @@ namespace {
 /// every other one and not swept.
 constexpr double kWideBallFactor = 4.0;
 
-/// The share of a band of later bounds that its first part reaches; the parts grow twice as far each.
-constexpr double kFirstPartOfBand = 1.0 / 4.0;
-
 } // namespace
 
 template <class Visitor>
@@ -37,12 +34,8 @@ double BridgeBuilder::markerStepsOfNearBounds() const
             nearestGaps[to] = std::min(nearestGaps[to], gap);
         }
     };
-    if (isSwept()) {
-        forEachWidePair(takeGap);
-        sweepForNearest(nearestGaps, takeGap);
-    } else {
-        forEachPair(takeGap);
-    }
+    forEachWidePair(takeGap);
+    sweepForNearest(nearestGaps, takeGap);
     double largestGap = 0.0;
     for (const double gap : nearestGaps) {
         if (std::isfinite(gap))
@@ -51,20 +44,21 @@ double BridgeBuilder::markerStepsOfNearBounds() const
     return boundStepsOf(2.0 * largestGap);
 }
 
-std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSteps) const
+std::vector<BridgeBuilder::Candidate> BridgeBuilder::firstBounds() const
 {
     std::vector<Candidate> bounds;
+    if (!isSwept()) {
+        forEachPair([&](int from, int to) { bounds.push_back(boundOf(from, to)); });
+        return bounds;
+    }
+    const double markerSteps = markerStepsOfNearBounds();
     const auto takeBound = [&](int from, int to) {
         const Candidate bound = boundOf(from, to);
         if (isWithin(bound, markerSteps))
             bounds.push_back(bound);
     };
-    if (isSwept()) {
-        forEachWidePair(takeBound);
-        sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
-    } else {
-        forEachPair(takeBound);
-    }
+    forEachWidePair(takeBound);
+    sweepWithin(gapOfBoundSteps(markerSteps), takeBound);
     const std::size_t count = m_contours.size();
     if (bounds.size() < count * (count - 1) / 2)
         bounds.push_back(markerAt(markerSteps));
@@ -73,41 +67,15 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::nearBounds(double markerSte
 
 void BridgeBuilder::pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const
 {
-    if (!isSwept()) {
-        forEachPair([&](int from, int to) {
-            const Candidate bound = boundOf(from, to);
-            if (!isWithin(bound, markerSteps))
-                queue.push(bound);
-        });
-        return;
-    }
-    const double markerGap = gapOfBoundSteps(markerSteps);
-    const double bandReach = 2.0 * markerGap + 2.0 * m_narrowRadius + kSweepMargin;
-    const auto reachOfShare = [&](double share) { return markerGap + share * (bandReach - markerGap); };
-    const PairsAcrossGroups components = narrowComponents(joined);
-    std::vector<Candidate> bounds;
-    double reach = markerGap;
-    for (double share = kFirstPartOfBand; bounds.empty() && share <= 1.0; share *= 2.0) {
-        reach = reachOfShare(share);
-        bounds = boundsBeyond(markerSteps, reach, joined, components);
-    }
-    double partSteps = boundStepsOf(reach);
-    if (!bounds.empty()) {
-        const Candidate& nearest = *std::min_element(bounds.begin(), bounds.end(), isFewerSteps);
-        partSteps = std::min(
-            partSteps, std::max(boundStepsOf(reachOfShare(kFirstPartOfBand)), stepsOfLongestBridge(nearest)));
-    }
-    for (const Candidate& bound : bounds) {
-        if (isWithin(bound, partSteps))
-            queue.push(bound);
-    }
-    if (partSteps < boundStepsOf(bandReach) || bandReach < m_centerSpread)
-        queue.push(markerAt(partSteps));
+    const double bandReach = 2.0 * gapOfBoundSteps(markerSteps) + 2.0 * m_narrowRadius + kSweepMargin;
+    for (const Candidate& bound : boundsBeyond(markerSteps, bandReach, joined))
+        queue.push(bound);
+    if (bandReach < m_centerSpread)
+        queue.push(markerAt(boundStepsOf(bandReach)));
 }
 
 std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerSteps, double reach,
-                                                                  DisjointSets& joined,
-                                                                  const PairsAcrossGroups& components) const
+                                                                  DisjointSets& joined) const
 {
     const double reachSteps = boundStepsOf(reach);
     std::vector<Candidate> bounds;
@@ -119,24 +87,8 @@ std::vector<BridgeBuilder::Candidate> BridgeBuilder::boundsBeyond(double markerS
             bounds.push_back(bound);
     };
     forEachWidePair(takeBound);
-    components.forEachPairWithin(windowOf(reach), takeBound);
+    sweepWithin(reach, takeBound);
     return bounds;
-}
-
-PairsAcrossGroups BridgeBuilder::narrowComponents(DisjointSets& joined) const
-{
-    std::vector<int> componentOf(m_contours.size(), kNoContour);
-    for (const int contour : m_narrowByX)
-        componentOf[contour] = joined.find(contour);
-    return PairsAcrossGroups(m_narrowByX, componentOf,
-                             [&](int contour) { return m_contours[contour].center; });
-}
-
-double BridgeBuilder::stepsOfLongestBridge(const Candidate& bound) const
-{
-    const Contour& from = m_contours[bound.fromContour];
-    const Contour& to = m_contours[bound.toContour];
-    return boundStepsOf((to.center - from.center).length() + from.radius + to.radius);
 }
 
 void BridgeBuilder::sortForSweep()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridging/Bridges.h"
-#include "bridging/PairsAcrossGroups.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/CellGrid.h"
@@ -32,8 +31,6 @@ inline constexpr std::size_t kContoursWorthSweeping = 64;
 
 /// Widens the windows of the sweep, so that rounding loses no pair.
 inline constexpr double kSweepMargin = 1e-3;
-
-inline constexpr int kNoContour = -1;
 
 /// Orders points by x, then y, then z: an order that holds whatever the order of the contours and their
 /// first corners.
@@ -183,37 +180,22 @@ private:
     /// Whether `bound` has at most `steps`: the bounds that a marker at `steps` lets in have more.
     static bool isWithin(const Candidate& bound, double steps) { return bound.steps <= steps; }
 
-    /// The lower bounds of the pairs of contours that lie near each other, with a marker at `markerSteps`
-    /// behind which the bounds of the others wait, where there are others: few of them come up before all
-    /// contours are joined, so they are made only when the marker does, by `pushLaterBounds`. Bounds of the
-    /// same length may come up in any order, since each only lets the bridges of its own pair in.
-    std::vector<Candidate> nearBounds(double markerSteps) const;
+    /// The bounds that the queue starts with. A face searched pair by pair gets those of every pair. A swept
+    /// face gets those of the pairs that lie near each other, up to `markerStepsOfNearBounds`, and a
+    /// marker there behind which the bounds of the others wait, where there are others: few of them come
+    /// up before all contours are joined, so they are made only when the marker does, by
+    /// `pushLaterBounds`. Bounds of the same length may come up in any order, since each only lets the
+    /// bridges of its own pair in.
+    std::vector<Candidate> firstBounds() const;
 
-    /// Pushes bounds beyond the marker at `markerSteps`. A face searched pair by pair gets them all. A
-    /// swept face gets a part of the band beyond the marker, and, while a pair may lie farther apart, a
-    /// marker behind it. The band reaches up to twice the marker's gap and the width of the widest narrow
-    /// ball. Most contours are joined by then, often all but the wide ones, whose pairs cost no sweep; of
-    /// the narrow pairs, only those across components are swept, so that the pairs within large groups of
-    /// contours long joined cost nothing however far the band reaches.
-    ///
-    /// Where groups of contours lie far apart, the band that reaches across the gap holds most pairs
-    /// across them, but few come up before the shortest bridge between the groups joins them. So the
-    /// band is swept in growing parts, from a quarter of it on, up to the first that holds a pair not yet
-    /// joined, and let in only up to the bound of the longest bridge of the nearest such pair, or that
-    /// first quarter: bounds beyond come up after that pair's shortest bridge, or where it is turned down.
+    /// Pushes the bounds of the band beyond the marker at `markerSteps` of a swept face, and, while a pair
+    /// may lie farther apart, a marker behind it. The band reaches up to twice the marker's gap and the
+    /// width of the widest narrow ball. Most contours are joined by then, often all but the wide ones, whose
+    /// pairs cost no sweep; the narrow pairs already joined are passed over.
     void pushLaterBounds(Queue& queue, double markerSteps, DisjointSets& joined) const;
 
-    static bool isFewerSteps(const Candidate& one, const Candidate& other) { return one.steps < other.steps; }
-
     /// The bounds of the pairs not yet joined that have more than `markerSteps` and gaps up to `reach`.
-    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined,
-                                        const PairsAcrossGroups& components) const;
-
-    /// The narrow contours, as members of their components, to pair those of different ones.
-    PairsAcrossGroups narrowComponents(DisjointSets& joined) const;
-
-    /// The steps of the bound of a gap as wide as the longest bridge between the contours of `bound` can be.
-    double stepsOfLongestBridge(const Candidate& bound) const;
+    std::vector<Candidate> boundsBeyond(double markerSteps, double reach, DisjointSets& joined) const;
 
     /// The marker behind which the bounds of more than `steps` wait.
     static Candidate markerAt(double steps) { return {steps, 0, 0, 0, 0, Kind::marker}; }

@@ -25,8 +25,7 @@ void BridgeBuilder::run()
 
 bool BridgeBuilder::joinAll(DisjointSets& joined, bool needsClearView)
 {
-    const double markerSteps = markerStepsOfNearBounds();
-    Queue queue(std::greater<>(), nearBounds(markerSteps));
+    Queue queue(std::greater<>(), firstBounds());
     const bool isMadeToGiveUp = needsClearView && faults::takesFallback(faults::Fallback::clearView);
     while (m_bridges.size() + 1 < m_contours.size()) {
         // Every pair of contours not yet joined has been tried; with a clear view, that may leave some apart.
