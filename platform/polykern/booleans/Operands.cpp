@@ -183,14 +183,14 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
                   LongLoops* longLoops, const Body& tool, FacesHeld held)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
-    Mesh::PointsOfVertices& points = input.pointOfVertex;
-    if (points.empty())
-        points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     std::size_t edgeCount = 0;
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (held.holds(face))
             edgeCount += edgeCountOf(*faces[face], longLoops);
     }
+    Mesh::PointsOfVertices& points = input.pointOfVertex;
+    if (input.faces.empty())
+        points = Mesh::PointsOfVertices(edgeCount, Topology::of(body).vertices().size());
     // A point for each half-edge at most, as each starts from one.
     input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
     input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
