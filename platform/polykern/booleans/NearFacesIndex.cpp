@@ -98,13 +98,23 @@ void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
     }
 }
 
+/// Notes the area vector of `face`, filed under `place`.
+void noteAreaOf(NearFacesIndex& index, int place, const Face& face)
+{
+    if (place >= std::ssize(index.areaVectors))
+        index.areaVectors.resize(place + 1);
+    index.areaVectors[place] = areaVector(face.edgeLoop());
+}
+
 } // namespace
 
 NearFacesIndex indexFacesOf(const Body& body)
 {
     NearFacesIndex index;
-    for (const Face* face = body.faceList(); face; face = face->next())
+    for (const Face* face = body.faceList(); face; face = face->next()) {
         index.boxes.insert(Topology::indexOf(face), boxOf(*face));
+        noteAreaOf(index, Topology::indexOf(face), *face);
+    }
     if (body.faceList())
         fileInTurnedFrame(index, body);
     return index;
@@ -114,6 +124,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
 {
     const OrientedBox box = boxOf(face);
     index.boxes.insert(place, box);
+    noteAreaOf(index, place, face);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
 }
@@ -122,6 +133,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
               const OrientedBox& framedBox)
 {
     index.boxes.insert(place, box);
+    noteAreaOf(index, place, face);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, framedBox);
 }
@@ -139,7 +151,10 @@ void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
 {
     index.longLoops.forgetAll();
     const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
-    index.boxes.refit(worldBoxOf);
+    index.boxes.refit([&](int face) {
+        index.areaVectors[face] = areaVector(faces[face].edgeLoop());
+        return worldBoxOf(face);
+    });
     if (index.framed) {
         const BoxFrame& frame = index.framed->frame;
         index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });

@@ -87,6 +87,7 @@ struct FacesHeld
 {
     std::span<const char> isHeld; ///< Empty where all are.
     int firstPlace = 0;
+    std::span<const Vector3d> areaVectors; ///< Of the faces left out, by the index of the face.
 
     bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
 };
@@ -105,7 +106,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
             throw eInvalidBody;
         const bool isHeld = held.holds(static_cast<std::size_t>(place - held.firstPlace));
         const int firstEdge = input.mesh.edgeCount();
-        const Vector3d oriented = isHeld ? addFace(*face) : areaVector(face->edgeLoop());
+        const Vector3d oriented = isHeld ? addFace(*face) : held.areaVectors[Topology::indexOf(face)];
         const double area = oriented.length();
         if (isHeld) {
             input.faces.push_back({face,
@@ -418,16 +419,16 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
-    : BooleanOperands(body, bodyFaces, {}, bodyBox, tool, longLoops)
+    : BooleanOperands(body, bodyFaces, {}, {}, bodyBox, tool, longLoops)
 {}
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 std::span<const char> isHeld, const OrientedBox& bodyBox, const Body& tool,
-                                 LongLoops* longLoops)
+                                 std::span<const char> isHeld, std::span<const Vector3d> areaVectors,
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0});
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, areaVectors});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
@@ -436,7 +437,7 @@ BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     takeBodyPart(*this, std::move(some));
-    addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this)});
+    addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this), {}});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -122,9 +122,11 @@ struct BooleanOperands
                                        LongLoops* longLoops = nullptr);
     /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
     /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
-    /// body's area and volume, and each face held keeps its place among all.
+    /// body's area and volume, each by its `areaVector` in `areaVectors`, by the index of the face, and each
+    /// face held keeps its place among all.
     BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, std::span<const char> isHeld,
-                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
+                    std::span<const Vector3d> areaVectors, const OrientedBox& bodyBox, const Body& tool,
+                    LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
