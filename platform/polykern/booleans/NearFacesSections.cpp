@@ -83,7 +83,7 @@ public:
     template <class IsTaken>
     std::optional<RayWinding> windingOfOthers(IsTaken isTaken, FirstAsked first) const
     {
-        const auto isLeftOut = [&](int face) { return !isTaken(face) && !isCandidate(face); };
+        const auto isLeftOut = [&](int face) { return !isCandidate(face) && !isTaken(face); };
         std::optional<BoxesAlongRays> along;
         if (first == FirstAsked::section && m_index.framed)
             along = BoxesAlongRays{&m_index.framed->boxes, &m_index.framed->frame};
