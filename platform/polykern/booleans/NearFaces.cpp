@@ -194,7 +194,7 @@ private:
             return;
         }
         const std::vector<char> isHeld = heldOf(faces, *held, {});
-        operands.emplace(m_body, faces, isHeld, m_index.areaVectors, m_index.boxes.box(), m_tool,
+        operands.emplace(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
                          &m_index.longLoops);
     }
 
@@ -219,7 +219,7 @@ private:
         const std::vector<Face*> more = facesAt(sectionFaces);
         faces.insert(faces.end(), more.begin(), more.end());
         const std::vector<char> isHeld = heldOf(faces, mayComeNear, sectioned);
-        return BooleanOperands(m_body, faces, isHeld, m_index.areaVectors, m_index.boxes.box(), m_tool,
+        return BooleanOperands(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
                                &m_index.longLoops);
     }
 

@@ -98,23 +98,13 @@ void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
     }
 }
 
-/// Notes the area vector of `face`, filed under `place`.
-void noteAreaOf(NearFacesIndex& index, int place, const Face& face)
-{
-    if (place >= std::ssize(index.areaVectors))
-        index.areaVectors.resize(place + 1);
-    index.areaVectors[place] = areaVector(face.edgeLoop());
-}
-
 } // namespace
 
 NearFacesIndex indexFacesOf(const Body& body)
 {
     NearFacesIndex index;
-    for (const Face* face = body.faceList(); face; face = face->next()) {
+    for (const Face* face = body.faceList(); face; face = face->next())
         index.boxes.insert(Topology::indexOf(face), boxOf(*face));
-        noteAreaOf(index, Topology::indexOf(face), *face);
-    }
     if (body.faceList())
         fileInTurnedFrame(index, body);
     return index;
@@ -124,7 +114,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
 {
     const OrientedBox box = boxOf(face);
     index.boxes.insert(place, box);
-    noteAreaOf(index, place, face);
+    index.areas.forget(place);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
 }
@@ -133,7 +123,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
               const OrientedBox& framedBox)
 {
     index.boxes.insert(place, box);
-    noteAreaOf(index, place, face);
+    index.areas.forget(place);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, framedBox);
 }
@@ -150,11 +140,9 @@ void eraseFace(NearFacesIndex& index, int place)
 void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
 {
     index.longLoops.forgetAll();
+    index.areas.forgetAll();
     const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
-    index.boxes.refit([&](int face) {
-        index.areaVectors[face] = areaVector(faces[face].edgeLoop());
-        return worldBoxOf(face);
-    });
+    index.boxes.refit(worldBoxOf);
     if (index.framed) {
         const BoxFrame& frame = index.framed->frame;
         index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });

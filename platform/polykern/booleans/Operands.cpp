@@ -87,7 +87,7 @@ struct FacesHeld
 {
     std::span<const char> isHeld; ///< Empty where all are.
     int firstPlace = 0;
-    std::span<const Vector3d> areaVectors; ///< Of the faces left out, by the index of the face.
+    FaceAreas* areas = nullptr; ///< Of the faces left out, where not all are held.
 
     bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
 };
@@ -106,7 +106,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
             throw eInvalidBody;
         const bool isHeld = held.holds(static_cast<std::size_t>(place - held.firstPlace));
         const int firstEdge = input.mesh.edgeCount();
-        const Vector3d oriented = isHeld ? addFace(*face) : held.areaVectors[Topology::indexOf(face)];
+        const Vector3d oriented = isHeld ? addFace(*face) : held.areas->of(Topology::indexOf(face), *face);
         const double area = oriented.length();
         if (isHeld) {
             input.faces.push_back({face,
@@ -419,16 +419,21 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
-    : BooleanOperands(body, bodyFaces, {}, {}, bodyBox, tool, longLoops)
-{}
-
-BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 std::span<const char> isHeld, std::span<const Vector3d> areaVectors,
-                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, areaVectors});
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {});
+    addOperand(*this, tool, kTool);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+}
+
+BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                 std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
+                                 const Body& tool, LongLoops* longLoops)
+{
+    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
+    faces.reserve(bodyFaces.size() + tool.faceCount());
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, &areas});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }
@@ -437,7 +442,7 @@ BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     takeBodyPart(*this, std::move(some));
-    addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this), {}});
+    addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this)});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -7,6 +7,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/BoxFrame.h"
 #include "detail/EarlyChords.h"
+#include "detail/FaceAreas.h"
 #include "detail/FaceBoxes.h"
 #include "detail/PlaneSections.h"
 #include "detail/Stitching.h"
@@ -49,9 +50,9 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
-    /// By face filed, its `areaVector` as it stood then: a boolean that looks at faces that it leaves out of
-    /// its work counts their areas from here.
-    std::vector<Vector3d> areaVectors;
+    /// The area vectors of the faces, as far as a boolean has asked for those of faces that it looks at but
+    /// leaves out of its work; each forgotten as its face is filed again.
+    FaceAreas areas;
     /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
     LongLoops longLoops;
     /// What the checks on tools worked on alone learnt of the body.
