@@ -125,9 +125,10 @@ struct BooleanOperands
     /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
     /// body's area and volume, each by its area vector in `areas`, and each face held keeps its place among
     /// all.
-    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, std::span<const char> isHeld,
-                    FaceAreas& areas, const OrientedBox& bodyBox, const Body& tool,
-                    LongLoops* longLoops = nullptr);
+    POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                       std::span<const char> isHeld, FaceAreas& areas,
+                                       const OrientedBox& bodyBox, const Body& tool,
+                                       LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,

@@ -78,7 +78,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
 /// Takes the face at `place` out of the index; nothing if it is not filed.
 void eraseFace(NearFacesIndex& index, int place);
 /// Files every face again under its box where it now lies, as after a move of the body.
-void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
+POLYKERNLIB_EXPORT void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
 
 /// The faces of a body beyond the candidates of a boolean on the faces near its tool, by index, whose
 /// sections the boolean takes, and what each plane of the tool's faces takes of them.
