@@ -40,6 +40,15 @@ bool liesNowhereAbove(const OrientedBox& box, const Plane& plane)
     return plane.signedDistanceTo(highest) <= kFlushTolerance;
 }
 
+/// A face whose box in the world's frame comes near some planes of a tool, with that box and its rounding
+/// slack.
+struct FaceNear
+{
+    int face;
+    const OrientedBox* box;
+    double slack;
+};
+
 /// The sections that one plane of the tool's faces takes from the body, for the box, in `frame`, that the
 /// plane's overlay is cut to; `isCandidate(face)` tells the candidates.
 template <class IsCandidate>
@@ -58,14 +67,13 @@ public:
     const OrientedBox& around() const { return m_around; }
 
     /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
-    /// the box: only their sections may reach into it. `nearSome` holds every face whose box comes near
+    /// the box: only their sections may reach into it. `nearSome` holds every such face whose box comes near
     /// `around()`, some more.
-    void addFacesInto(const std::vector<int>& nearSome, std::vector<int>& faces) const
+    void addFacesInto(const std::vector<FaceNear>& nearSome, std::vector<int>& faces) const
     {
-        // Candidates are sectioned anyway: they are dropped before the dearer looks.
-        for (const int face : nearSome) {
-            if (!isCandidate(face) && isTakenInto(face))
-                faces.push_back(face);
+        for (const FaceNear& near : nearSome) {
+            if (isNearAround(*near.box, near.slack) && hasSectionReachingInto(near.face, *near.box))
+                faces.push_back(near.face);
         }
     }
 
@@ -253,12 +261,13 @@ PlaneOfTool<IsCandidate> planeOfTool(const Body& body, const NearFacesIndex& ind
     return PlaneOfTool<IsCandidate>(body, index, isCandidate, seed.plane(), reach, box, frame);
 }
 
-/// The faces whose boxes in the world's frame come near the space round the box of some of `planes`, each
-/// once: the planes of one tool lie near one another, and one search for all of them costs less than one for
-/// each.
+/// The faces but the candidates, as `isCandidate` tells, whose boxes in the world's frame come near the space
+/// round the box of some of `planes`, each once: the planes of one tool lie near one another, and one search
+/// for all of them costs less than one for each. Candidates are sectioned anyway.
 template <class IsCandidate>
-std::vector<int> facesNearSomeOf(const NearFacesIndex& index,
-                                 const std::vector<PlaneOfTool<IsCandidate>>& planes)
+std::vector<FaceNear> facesNearSomeOf(const NearFacesIndex& index,
+                                      const std::vector<PlaneOfTool<IsCandidate>>& planes,
+                                      const IsCandidate& isCandidate)
 {
     OrientedBox around;
     for (const PlaneOfTool<IsCandidate>& plane : planes)
@@ -269,7 +278,14 @@ std::vector<int> facesNearSomeOf(const NearFacesIndex& index,
             return !faceBox.isApartFrom(around, kFlushTolerance + slack);
         },
         found);
-    return found;
+    std::vector<FaceNear> near;
+    for (const int face : found) {
+        if (isCandidate(face))
+            continue;
+        const OrientedBox& box = index.boxes.boxOf(face);
+        near.push_back({face, &box, roundingSlackOf(box)});
+    }
+    return near;
 }
 
 /// Fills `taken` for the plane of `ofTool`: the sections cut to its box, with the winding of all that lies
@@ -279,7 +295,7 @@ std::vector<int> facesNearSomeOf(const NearFacesIndex& index,
 /// finds there, some more than once, and gives up, false, where no ray tells.
 template <class IsCandidate>
 bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& index, bool inTurnedFrame,
-                  const std::vector<int>& nearSome, PlaneSections::OfPlane& taken,
+                  const std::vector<FaceNear>& nearSome, PlaneSections::OfPlane& taken,
                   std::vector<int>& candidates)
 {
     std::optional<RayWinding> winding;
@@ -340,7 +356,8 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
         seeds.push_back(&input.faces[members.front()]);
         ofTool.push_back(planeOfTool(body, index, isCandidate, input, members));
     });
-    const std::vector<int> nearSome = inTurnedFrame ? std::vector<int>{} : facesNearSomeOf(index, ofTool);
+    const std::vector<FaceNear> nearSome =
+        inTurnedFrame ? std::vector<FaceNear>{} : facesNearSomeOf(index, ofTool, isCandidate);
     for (std::size_t plane = 0; plane < ofTool.size(); ++plane) {
         PlaneSections::OfPlane& taken = sections.planes.add(*seeds[plane]);
         if (!takeSections(ofTool[plane], index, inTurnedFrame, nearSome, taken, candidates))
