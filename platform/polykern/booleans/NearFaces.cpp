@@ -194,7 +194,8 @@ private:
             return;
         }
         const std::vector<char> isHeld = heldOf(faces, *held, {});
-        operands.emplace(m_body, faces, isHeld, m_index.boxes.box(), m_tool, &m_index.longLoops);
+        operands.emplace(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
+                         &m_index.longLoops);
     }
 
     /// `candidatesOnly`, the operands of the candidates, with `sectionFaces` after them.
@@ -218,7 +219,8 @@ private:
         const std::vector<Face*> more = facesAt(sectionFaces);
         faces.insert(faces.end(), more.begin(), more.end());
         const std::vector<char> isHeld = heldOf(faces, mayComeNear, sectioned);
-        return BooleanOperands(m_body, faces, isHeld, m_index.boxes.box(), m_tool, &m_index.longLoops);
+        return BooleanOperands(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
+                               &m_index.longLoops);
     }
 
     /// By face of `faces`: whether `one` or `other`, places in the body's store in rising order, names it.

@@ -118,7 +118,7 @@ private:
     /// The point of a vertex of the near faces.
     int pointOf(const Vertex* vertex) const
     {
-        const int point = m_input.pointOfVertex[Topology::indexOf(vertex)];
+        const int point = m_input.pointOfVertex.find(Topology::indexOf(vertex));
         requireSound(point != Mesh::kNoPoint);
         return point;
     }
@@ -210,7 +210,7 @@ private:
     {
         Edge* partner = edge->partner();
         m_made.push_back(
-            {m_input.pointOfVertex[Topology::indexOf(partner->vertex())], &partner->marks(), partner});
+            {m_input.pointOfVertex.find(Topology::indexOf(partner->vertex())), &partner->marks(), partner});
     }
 
     /// Links the half-edges made for each of the mesh's in turn, and the last of them to those made for the

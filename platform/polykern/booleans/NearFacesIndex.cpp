@@ -114,6 +114,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
 {
     const OrientedBox box = boxOf(face);
     index.boxes.insert(place, box);
+    index.areas.forget(place);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
 }
@@ -122,6 +123,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
               const OrientedBox& framedBox)
 {
     index.boxes.insert(place, box);
+    index.areas.forget(place);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, framedBox);
 }
@@ -138,6 +140,7 @@ void eraseFace(NearFacesIndex& index, int place)
 void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
 {
     index.longLoops.forgetAll();
+    index.areas.forgetAll();
     const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
     index.boxes.refit(worldBoxOf);
     if (index.framed) {

@@ -40,6 +40,15 @@ bool liesNowhereAbove(const OrientedBox& box, const Plane& plane)
     return plane.signedDistanceTo(highest) <= kFlushTolerance;
 }
 
+/// A face whose box in the world's frame comes near some planes of a tool, with that box and its rounding
+/// slack.
+struct FaceNear
+{
+    int face;
+    const OrientedBox* box;
+    double slack;
+};
+
 /// The sections that one plane of the tool's faces takes from the body, for the box, in `frame`, that the
 /// plane's overlay is cut to; `isCandidate(face)` tells the candidates.
 template <class IsCandidate>
@@ -52,17 +61,19 @@ public:
           m_plane(plane), m_reach(reach), m_box(box), m_frame(frame), m_around(spaceRound(box, WorldFrame{}))
     {}
 
+    /// The box, in the plane's frame, that the plane's overlay is cut to.
+    const FlatBox& box() const { return m_box; }
+    /// The box in the world's frame round all that lies within the plane's reach of it over the box.
+    const OrientedBox& around() const { return m_around; }
+
     /// Adds to `faces` the faces that are no candidates and whose boxes come near the plane and reach into
-    /// the box: only their sections may reach into it.
-    void addFacesInto(std::vector<int>& faces) const
+    /// the box: only their sections may reach into it. `nearSome` holds every such face whose box comes near
+    /// `around()`, some more.
+    void addFacesInto(const std::vector<FaceNear>& nearSome, std::vector<int>& faces) const
     {
-        std::vector<int> found;
-        m_index.boxes.facesWhere(
-            [&](const OrientedBox& faceBox, double slack) { return isNearAround(faceBox, slack); }, found);
-        // Candidates are sectioned anyway: they are dropped before the dearer looks.
-        for (const int face : found) {
-            if (!isCandidate(face) && hasSectionReachingInto(face, m_index.boxes.boxOf(face)))
-                faces.push_back(face);
+        for (const FaceNear& near : nearSome) {
+            if (isNearAround(*near.box, near.slack) && hasSectionReachingInto(near.face, *near.box))
+                faces.push_back(near.face);
         }
     }
 
@@ -80,7 +91,7 @@ public:
     template <class IsTaken>
     std::optional<RayWinding> windingOfOthers(IsTaken isTaken, FirstAsked first) const
     {
-        const auto isLeftOut = [&](int face) { return !isTaken(face) && !isCandidate(face); };
+        const auto isLeftOut = [&](int face) { return !isCandidate(face) && !isTaken(face); };
         std::optional<BoxesAlongRays> along;
         if (first == FirstAsked::section && m_index.framed)
             along = BoxesAlongRays{&m_index.framed->boxes, &m_index.framed->frame};
@@ -236,21 +247,57 @@ private:
     OrientedBox m_around; ///< `spaceRound` of the box, in the world's frame.
 };
 
-/// Fills `taken` for the plane of `members`, within `reach` of which a point may count as in it: the sections
-/// cut to the box round the tool and the members, with the winding of all that lies clear of it about its low
-/// corner; where no ray tells that, the sections of every face that the plane passes through. Searching the
-/// index's turned frame, it adds to `candidates` the candidates that it finds there, some more than once,
-/// and gives up, false, where no ray tells.
+/// The sections that the plane of `members` takes from the body, for the box round the tool and the members,
+/// within the plane's reach, to which its overlay is cut.
 template <class IsCandidate>
-bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
-                  const IsCandidate& isCandidate, const BooleanOperands& input, std::span<const int> members,
-                  PlaneSections::OfPlane& taken, std::vector<int>& candidates)
+PlaneOfTool<IsCandidate> planeOfTool(const Body& body, const NearFacesIndex& index,
+                                     const IsCandidate& isCandidate, const BooleanOperands& input,
+                                     std::span<const int> members)
 {
     const Face& seed = *input.faces[members.front()].face;
     const double reach = reachOfPlane(input, members.front(), seed.plane(), kFlushTolerance);
     const PlaneFrame frame(seed.plane(), seed.edgeLoop()->point());
     const FlatBox box = clipBoxOf(input, members, seed.plane(), frame, reach, kFlushTolerance);
-    const PlaneOfTool<IsCandidate> ofTool(body, index, isCandidate, seed.plane(), reach, box, frame);
+    return PlaneOfTool<IsCandidate>(body, index, isCandidate, seed.plane(), reach, box, frame);
+}
+
+/// The faces but the candidates, as `isCandidate` tells, whose boxes in the world's frame come near the space
+/// round the box of some of `planes`, each once: the planes of one tool lie near one another, and one search
+/// for all of them costs less than one for each. Candidates are sectioned anyway.
+template <class IsCandidate>
+std::vector<FaceNear> facesNearSomeOf(const NearFacesIndex& index,
+                                      const std::vector<PlaneOfTool<IsCandidate>>& planes,
+                                      const IsCandidate& isCandidate)
+{
+    OrientedBox around;
+    for (const PlaneOfTool<IsCandidate>& plane : planes)
+        around = joined(around, plane.around());
+    std::vector<int> found;
+    index.boxes.facesWhere(
+        [&](const OrientedBox& faceBox, double slack) {
+            return !faceBox.isApartFrom(around, kFlushTolerance + slack);
+        },
+        found);
+    std::vector<FaceNear> near;
+    for (const int face : found) {
+        if (isCandidate(face))
+            continue;
+        const OrientedBox& box = index.boxes.boxOf(face);
+        near.push_back({face, &box, roundingSlackOf(box)});
+    }
+    return near;
+}
+
+/// Fills `taken` for the plane of `ofTool`: the sections cut to its box, with the winding of all that lies
+/// clear of it about its low corner; where no ray tells that, the sections of every face that the plane
+/// passes through. In the world's frame it picks the faces taken from `nearSome`, as `facesNearSomeOf`
+/// gives them. Searching the index's turned frame instead, it adds to `candidates` the candidates that it
+/// finds there, some more than once, and gives up, false, where no ray tells.
+template <class IsCandidate>
+bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& index, bool inTurnedFrame,
+                  const std::vector<FaceNear>& nearSome, PlaneSections::OfPlane& taken,
+                  std::vector<int>& candidates)
+{
     std::optional<RayWinding> winding;
     if (inTurnedFrame) {
         if (!faults::takesFallback(faults::Fallback::farWinding))
@@ -263,7 +310,7 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
         ofTool.addFacesNear(*winding, clipClearanceOf(kFlushTolerance), candidates, taken.faces);
         sortPlacesOnce(taken.faces);
     } else {
-        ofTool.addFacesInto(taken.faces);
+        ofTool.addFacesInto(nearSome, taken.faces);
         sortPlacesOnce(taken.faces);
         if (!faults::takesFallback(faults::Fallback::farWinding))
             winding = ofTool.windingOfOthers([&](int face) { return holdsPlace(taken.faces, face); },
@@ -280,7 +327,7 @@ bool takeSections(const Body& body, const NearFacesIndex& index, bool inTurnedFr
                 ofTool.sectionedNear(*winding, clipClearanceOf(kFlushTolerance), taken.faces);
     }
     taken.farWinding = winding->winding;
-    taken.cutBox = box;
+    taken.cutBox = ofTool.box();
     taken.countingDirection = winding->direction;
     return true;
 }
@@ -299,18 +346,24 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
     SectionFaces sections;
     std::vector<int> candidates;
     std::vector<int> faces;
-    bool isTold = true;
+    std::vector<const BooleanOperands::FaceInfo*> seeds;
+    std::vector<PlaneOfTool<IsCandidate>> ofTool;
     PlanesOfFaces planes(input, std::move(near), kFlushTolerance);
     planes.forEach([&](std::span<const int> members) {
         const auto isTool = [&](int face) { return input.faces[face].operand == BooleanOperands::kTool; };
-        if (!isTold || std::none_of(members.begin(), members.end(), isTool))
+        if (std::none_of(members.begin(), members.end(), isTool))
             return;
-        PlaneSections::OfPlane& taken = sections.planes.add(input.faces[members.front()]);
-        isTold = takeSections(body, index, inTurnedFrame, isCandidate, input, members, taken, candidates);
-        faces.insert(faces.end(), taken.faces.begin(), taken.faces.end());
+        seeds.push_back(&input.faces[members.front()]);
+        ofTool.push_back(planeOfTool(body, index, isCandidate, input, members));
     });
-    if (!isTold)
-        return std::nullopt;
+    const std::vector<FaceNear> nearSome =
+        inTurnedFrame ? std::vector<FaceNear>{} : facesNearSomeOf(index, ofTool, isCandidate);
+    for (std::size_t plane = 0; plane < ofTool.size(); ++plane) {
+        PlaneSections::OfPlane& taken = sections.planes.add(*seeds[plane]);
+        if (!takeSections(ofTool[plane], index, inTurnedFrame, nearSome, taken, candidates))
+            return std::nullopt;
+        faces.insert(faces.end(), taken.faces.begin(), taken.faces.end());
+    }
     sortPlacesOnce(candidates);
     sortPlacesOnce(faces);
     sections.candidates = std::move(candidates);

@@ -88,6 +88,7 @@ struct FacesHeld
 {
     std::span<const char> isHeld; ///< Empty where all are.
     int firstPlace = 0;
+    FaceAreas* areas = nullptr; ///< Of the faces left out, where not all are held.
 
     bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
 };
@@ -106,7 +107,7 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
             throw eInvalidBody;
         const bool isHeld = held.holds(static_cast<std::size_t>(place - held.firstPlace));
         const int firstEdge = input.mesh.edgeCount();
-        const Vector3d oriented = isHeld ? addFace(*face) : areaVector(face->edgeLoop());
+        const Vector3d oriented = isHeld ? addFace(*face) : held.areas->of(Topology::indexOf(face), *face);
         const double area = oriented.length();
         if (isHeld) {
             input.faces.push_back({face,
@@ -184,14 +185,14 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
                   LongLoops* longLoops, const Body& tool, FacesHeld held)
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
-    Mesh::PointsOfVertices& points = input.pointOfVertex;
-    if (points.empty())
-        points.assign(Topology::of(body).vertices().size(), Mesh::kNoPoint);
     std::size_t edgeCount = 0;
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (held.holds(face))
             edgeCount += edgeCountOf(*faces[face], longLoops);
     }
+    Mesh::PointsOfVertices& points = input.pointOfVertex;
+    if (input.faces.empty())
+        points = Mesh::PointsOfVertices(edgeCount, Topology::of(body).vertices().size());
     // A point for each half-edge at most, as each starts from one.
     input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
     input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
@@ -430,16 +431,21 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
-    : BooleanOperands(body, bodyFaces, {}, bodyBox, tool, longLoops)
-{}
-
-BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 std::span<const char> isHeld, const OrientedBox& bodyBox, const Body& tool,
-                                 LongLoops* longLoops)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0});
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {});
+    addOperand(*this, tool, kTool);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+}
+
+BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                 std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
+                                 const Body& tool, LongLoops* longLoops)
+{
+    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
+    faces.reserve(bodyFaces.size() + tool.faceCount());
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, &areas});
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/FaceAreas.h"
 #include "detail/LongLoops.h"
 #include "detail/Mesh.h"
 #include "detail/OrientedBox.h"
@@ -122,9 +123,12 @@ struct BooleanOperands
                                        LongLoops* longLoops = nullptr);
     /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
     /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
-    /// body's area and volume, and each face held keeps its place among all.
-    BooleanOperands(const Body& body, std::span<Face* const> bodyFaces, std::span<const char> isHeld,
-                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
+    /// body's area and volume, each by its area vector in `areas`, and each face held keeps its place among
+    /// all.
+    POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
+                                       std::span<const char> isHeld, FaceAreas& areas,
+                                       const OrientedBox& bodyBox, const Body& tool,
+                                       LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,

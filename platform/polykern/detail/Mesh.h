@@ -2,6 +2,8 @@
 
 #include "PolykernBody.h"
 
+#include "detail/IndexMap.h"
+
 #include <span>
 #include <vector>
 
@@ -37,11 +39,11 @@ struct Mesh
         bool isFrame = false;
     };
 
-    /// The points of some vertices of a body, by the vertices' places in its store; `kNoPoint` for the
-    /// others.
-    using PointsOfVertices = std::vector<int>;
-
     static constexpr int kNoPoint = -1;
+
+    /// The points of some vertices of a body, by the vertices' places in its store; `kNoPoint` for the
+    /// others. Kept for what is set, so that a mesh of a few faces of a large body costs what they do.
+    using PointsOfVertices = IndexMap<int, kNoPoint>;
 
     std::vector<Point3d> points;
     std::vector<HalfEdge> edges;

@@ -7,6 +7,7 @@
 #include "detail/BooleanOperands.h"
 #include "detail/BoxFrame.h"
 #include "detail/EarlyChords.h"
+#include "detail/FaceAreas.h"
 #include "detail/FaceBoxes.h"
 #include "detail/PlanePointTables.h"
 #include "detail/PlaneSections.h"
@@ -50,6 +51,9 @@ struct NearFacesIndex
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
     /// flags; nothing where it was made afresh.
     std::optional<std::uint64_t> vertexFlagChanges;
+    /// The area vectors of the faces, as far as a boolean has asked for those of faces that it looks at but
+    /// leaves out of its work; each forgotten as its face is filed again.
+    FaceAreas areas;
     /// The long loops of the faces, in blocks, as far as a boolean has asked for them.
     LongLoops longLoops;
     /// What the checks on tools worked on alone learnt of the body.
@@ -78,7 +82,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
 /// Takes the face at `place` out of the index; nothing if it is not filed.
 void eraseFace(NearFacesIndex& index, int place);
 /// Files every face again under its box where it now lies, as after a move of the body.
-void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
+POLYKERNLIB_EXPORT void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
 
 /// The faces of a body beyond the candidates of a boolean on the faces near its tool, by index, whose
 /// sections the boolean takes, and what each plane of the tool's faces takes of them.

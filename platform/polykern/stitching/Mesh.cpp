@@ -108,7 +108,7 @@ void Mesh::addFace(const Face& face, int firstPoint)
 Vector3d Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
 {
     const auto pointOfVertex = [&pointOf](const Vertex* vertex) {
-        return pointOf[Topology::indexOf(vertex)];
+        return pointOf.find(Topology::indexOf(vertex));
     };
     faces.push_back({face.plane(), face.color(), face.surface()});
     // The terms of `areaVector`, in its order.
