@@ -67,7 +67,7 @@ private:
     }
 
     /// A leaf holds this many entries, the last one fewer.
-    static constexpr int kLeafSize = 8;
+    static constexpr int kLeafSize = 16;
 
     int m_count = 0;
     std::vector<Entry> m_entries;

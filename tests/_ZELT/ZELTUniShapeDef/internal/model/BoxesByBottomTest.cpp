@@ -28,7 +28,7 @@ std::vector<SegmentBox> FanAndTouchingBoxes()
     boxes.reserve(46);
     for (int spike = 0; spike < 20; ++spike) {
         const double lean = 1.0 + spike;
-        boxes.push_back({1.0, 2.0, 1.0 + lean, 102.0});   // even numbers: above the ray
+        boxes.push_back({1.0, 2.0, 1.0 + lean, 102.0});     // even numbers: above the ray
         boxes.push_back({-lean - 1.0, -50.0, -lean, 50.0}); // odd numbers: across it, to its left
     }
     boxes.push_back({3.0, 1.0, 4.0, 1.5});    // 40: its bottom on the ray box's top
