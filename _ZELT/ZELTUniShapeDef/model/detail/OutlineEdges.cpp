@@ -11,10 +11,6 @@ namespace ZeltShape {
 
 namespace {
 
-/// How many times over the edges are tried one by one before their boxes are filed in a tree, which costs
-/// a few rounds of tries to build.
-constexpr std::int64_t kRoundsOneByOne = 8;
-
 /// `box` grown by `distance` and by the rounding of coordinates of its size.
 SegmentBox WithRounding(const SegmentBox& box, double distance)
 {
@@ -57,7 +53,7 @@ bool OutlineEdges::encloses(const KvGePoint2d& point)
 {
     const SegmentBox toTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, 0.0);
     bool within = false;
-    anyEdgeAbout(toTheRight, [&](int index) {
+    anyEdgeAlongRay(toTheRight, [&](int index) {
         if (CrossesRayToTheRight(point, m_outline[index].point, m_outline[index + 1].point))
             within = !within;
         return false;
@@ -97,7 +93,7 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
     // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
     bool within = false;
-    const bool anyNearer = anyEdgeAbout(aroundAndToTheRight, [&](int index) {
+    const bool anyNearer = anyEdgeAlongRay(aroundAndToTheRight, [&](int index) {
         const KvGePoint2d& start = m_outline[index].point;
         const KvGePoint2d& end = m_outline[index + 1].point;
         const bool keepsAbove = start.y > point.y + distance && end.y > point.y + distance;
@@ -127,10 +123,29 @@ bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, con
 
 bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
 {
-    if (!m_tree || !IsClosedExactly(m_outline))
+    if (!m_boxOfAll || !IsClosedExactly(m_outline))
         return false;
-    const std::optional<SegmentBox> all = m_tree->boxOfAll();
-    return all && WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < all->minX;
+    return WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < m_boxOfAll->minX;
+}
+
+void OutlineEdges::measureBoxes()
+{
+    if (!m_boxes.empty() || edgeCount() == 0)
+        return;
+    m_boxes.reserve(edgeCount());
+    for (int index = 0; index < edgeCount(); ++index)
+        m_boxes.push_back(BoxOf(edge(index)));
+    m_boxes = Grown(std::move(m_boxes), KvGeContext::gTol.equalPoint());
+    SegmentBox all{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const SegmentBox& box : m_boxes) {
+        const bool hasMiddle =
+            !std::isnan(box.minX / 2.0 + box.maxX / 2.0) && !std::isnan(box.minY / 2.0 + box.maxY / 2.0);
+        if (box.isWild() || !hasMiddle)
+            return;
+        all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
+               std::max(all.maxY, box.maxY)};
+    }
+    m_boxOfAll = all;
 }
 
 int OutlineEdges::edgeCount() const
@@ -153,20 +168,37 @@ bool OutlineEdges::isNearerThan(int index, const KvGePoint2d& point, double dist
 template <typename Test>
 bool OutlineEdges::anyEdgeAbout(const SegmentBox& box, const Test& test)
 {
-    if (!m_tree && m_triedOneByOne > kRoundsOneByOne * edgeCount()) {
-        std::vector<SegmentBox> boxes;
-        boxes.reserve(edgeCount());
-        for (int index = 0; index < edgeCount(); ++index)
-            boxes.push_back(BoxOf(edge(index)));
-        m_tree.emplace(Grown(std::move(boxes), KvGeContext::gTol.equalPoint()));
-    }
-    if (m_tree) {
-        // In the order in which the tree meets them, and none after the first that passes.
-        bool anyPasses = false;
-        m_tree->forEachMeeting(box, [&](int index) { anyPasses = anyPasses || test(index); });
-        return anyPasses;
-    }
+    if (!areFiled())
+        return anyEdgeOneByOne(test);
+    measureBoxes();
+    if (!m_tree)
+        m_tree.emplace(m_boxes);
+    return anyEdgeFound(*m_tree, box, test);
+}
 
+template <typename Test>
+bool OutlineEdges::anyEdgeAlongRay(const SegmentBox& box, const Test& test)
+{
+    if (!areFiled())
+        return anyEdgeOneByOne(test);
+    measureBoxes();
+    if (!m_byBottom)
+        m_byBottom.emplace(m_boxes);
+    return anyEdgeFound(*m_byBottom, box, test);
+}
+
+template <typename Index, typename Test>
+bool OutlineEdges::anyEdgeFound(const Index& index, const SegmentBox& box, const Test& test)
+{
+    // In the order in which the index meets them.
+    bool anyPasses = false;
+    index.forEachMeeting(box, [&](int edge) { anyPasses = anyPasses || test(edge); });
+    return anyPasses;
+}
+
+template <typename Test>
+bool OutlineEdges::anyEdgeOneByOne(const Test& test)
+{
     m_triedOneByOne += edgeCount();
     for (int index = 0; index < edgeCount(); ++index) {
         if (test(index))

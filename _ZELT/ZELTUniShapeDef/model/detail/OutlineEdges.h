@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/detail/BoxTree.h"
+#include "model/detail/BoxesByBottom.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
 
 /// The edges of a closed outline, to tell how they lie about a point or a segment.
 ///
-/// The edges are tried one by one at first. Once so many were tried that it pays, their boxes are filed in
-/// a tree, and only the edges whose boxes meet the place asked about are tried; the answers stay the same.
+/// The edges are tried one by one at first. Once so many were tried that it pays, their boxes are filed, and
+/// only the edges whose boxes meet the place asked about are tried; the answers stay the same. They are
+/// filed in a tree for places about a point or a segment, and in the order of their bottoms for rays.
 class OutlineEdges
 {
 public:
@@ -58,6 +60,10 @@ private:
     /// than `distance` less its slack from it: one pass over the edges about the point and to its right,
     /// those above, below or aside of it by more than `distance` passed over at once.
     bool liesClearOn(const KvGePoint2d& point, double distance, bool inside);
+    /// Whether so many edges were tried one by one that they are filed from now on.
+    bool areFiled() const { return m_triedOneByOne > kRoundsOneByOne * edgeCount(); }
+    /// The boxes of the edges, grown by the point tolerance, and the box round them all, once filed.
+    void measureBoxes();
     /// Whether the edges are filed, the outline ends exactly where it starts, and `point` lies farther than
     /// `distance`, and the rounding, to the left of all of them: then `liesClearOn` need not try them.
     bool liesWellLeftOfAll(const KvGePoint2d& point, double distance) const;
@@ -65,11 +71,30 @@ private:
     /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
     template <typename Test>
     bool anyEdgeAbout(const SegmentBox& box, const Test& test);
+    /// The same for `box`, that of a ray to the right.
+    template <typename Test>
+    bool anyEdgeAlongRay(const SegmentBox& box, const Test& test);
+    /// Whether `test` holds for some edge that `index` finds to meet `box`, none tried after the first
+    /// that passes.
+    template <typename Index, typename Test>
+    static bool anyEdgeFound(const Index& index, const SegmentBox& box, const Test& test);
+    /// The same for each edge, tried one by one, counted.
+    template <typename Test>
+    bool anyEdgeOneByOne(const Test& test);
+
+    /// How many times over the edges are tried one by one before they are filed, which costs a few rounds
+    /// of tries.
+    static constexpr std::int64_t kRoundsOneByOne = 8;
 
     const Vertices& m_outline;
     std::vector<double> m_slack;
+    /// Once filed, the boxes of the edges, the box round them all where none is wild or reaches to both
+    /// ends of an axis, and the indexes, each made when first asked for.
+    std::vector<SegmentBox> m_boxes;
+    std::optional<SegmentBox> m_boxOfAll;
     std::optional<BoxTree> m_tree;
-    /// How many edges were tried one by one, before there was a tree.
+    std::optional<BoxesByBottom> m_byBottom;
+    /// How many edges were tried one by one, before they were filed.
     std::int64_t m_triedOneByOne = 0;
 };
 
