@@ -67,12 +67,15 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
 /// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose kept
-/// hollow the box lies is passed over.
+/// hollow the box lies is passed over. Where the face is known to have straight edges only,
+/// `isStraight`, so is a loop whose box misses `box`, as it holds the boxes of its edges; an arc's box
+/// may reach beyond it.
 template <class Visitor>
-bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit)
+bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit,
+                    bool isStraight = false)
 {
     const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
-        if (LiesInKeptHollow(loopNote, box))
+        if ((isStraight && !Overlap(loopNote.box, box)) || LiesInKeptHollow(loopNote, box))
             return false;
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             if (loop[edge].bulge == 0.0 &&
@@ -132,9 +135,12 @@ bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const
     const Box& otherBox = otherNote.loops.front().box;
     return Overlap(oneNote.loops.front().box, otherBox) &&
            MayComeNear(one, oneNote, other, otherNote, oneIsStraight) &&
-           AnyEdgeMeeting(one, oneNote, otherBox, [&](const Box& edge) {
-               return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
-           });
+           AnyEdgeMeeting(
+               one, oneNote, otherBox,
+               [&](const Box& edge) {
+                   return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
+               },
+               *oneIsStraight);
 }
 
 /// Makes the hollows of the face's loops, where it is to be asked of often.
