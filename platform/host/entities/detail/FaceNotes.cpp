@@ -67,12 +67,15 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
 
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
 /// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose kept
-/// hollow the box lies is passed over.
+/// hollow the box lies is passed over. Where the face is known to have straight edges only,
+/// `isStraight`, so is a loop whose box misses `box`, as it holds the boxes of its edges; an arc's box
+/// may reach beyond it.
 template <class Visitor>
-bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit)
+bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit,
+                    bool isStraight = false)
 {
     const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
-        if (LiesInKeptHollow(loopNote, box))
+        if ((isStraight && !Overlap(loopNote.box, box)) || LiesInKeptHollow(loopNote, box))
             return false;
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             if (loop[edge].bulge == 0.0 &&
@@ -107,10 +110,14 @@ bool HasOnlyStraightEdges(const Face& face, const FaceNote& note)
 
 /// Whether an edge of the other face may come near an edge of the one: where the one's edges are all
 /// straight, only an edge that meets the box of one of its loops can, as that box holds the boxes of the
-/// loop's edges. It spares boxing the one's edges where the other sprawls round it.
-bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
+/// loop's edges. It spares boxing the one's edges where the other sprawls round it. Whether the one's edges
+/// are all straight is kept in `oneIsStraight`, as the one is asked about beside many faces.
+bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote,
+                 std::optional<bool>& oneIsStraight)
 {
-    if (!HasOnlyStraightEdges(one, oneNote))
+    if (!oneIsStraight)
+        oneIsStraight = HasOnlyStraightEdges(one, oneNote);
+    if (!*oneIsStraight)
         return true;
     // An edge that meets the box of a hole meets every box round it, as that of the outline mostly is.
     const Box& outlineBox = oneNote.loops.front().box;
@@ -121,14 +128,19 @@ bool MayComeNear(const Face& one, const FaceNote& oneNote, const Face& other, co
     });
 }
 
-/// Whether an edge of one face comes near an edge of the other.
-bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote)
+/// Whether an edge of one face comes near an edge of the other; `oneIsStraight` as `MayComeNear` keeps it.
+bool ComeNear(const Face& one, const FaceNote& oneNote, const Face& other, const FaceNote& otherNote,
+              std::optional<bool>& oneIsStraight)
 {
     const Box& otherBox = otherNote.loops.front().box;
-    return Overlap(oneNote.loops.front().box, otherBox) && MayComeNear(one, oneNote, other, otherNote) &&
-           AnyEdgeMeeting(one, oneNote, otherBox, [&](const Box& edge) {
-               return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
-           });
+    return Overlap(oneNote.loops.front().box, otherBox) &&
+           MayComeNear(one, oneNote, other, otherNote, oneIsStraight) &&
+           AnyEdgeMeeting(
+               one, oneNote, otherBox,
+               [&](const Box& edge) {
+                   return AnyEdgeMeeting(other, otherNote, edge, [](const Box&) { return true; });
+               },
+               *oneIsStraight);
 }
 
 /// Makes the hollows of the face's loops, where it is to be asked of often.
@@ -140,16 +152,18 @@ void MakeHollows(const Face& face, FaceNote& note)
 }
 
 /// Marks both faces when they come near each other, and whether otherwise than at shared corners, unless
-/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise.
+/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise. Whether
+/// the one's edges are all straight is kept in `oneIsStraight`, which must be forgotten where its loops or
+/// their notes change but for their hollows.
 void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
-                bool tellsCornerMeetings)
+                bool tellsCornerMeetings, std::optional<bool>& oneIsStraight)
 {
     if (notes[one].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
         return;
     // Outlines that share a corner come near each other there.
     const bool meetsAtCorners =
         tellsCornerMeetings && MeetOnlyAtSharedCorners(faces[one], notes[one], faces[other], notes[other]);
-    if (!meetsAtCorners && !ComeNear(faces[one], notes[one], faces[other], notes[other]))
+    if (!meetsAtCorners && !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
         return;
     notes[one].isCrowded = notes[other].isCrowded = true;
     if (!meetsAtCorners)
@@ -210,10 +224,11 @@ std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings)
         notes.push_back(NoteOfFace(face));
     std::vector<std::size_t> all(faces.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
+    std::vector<std::optional<bool>> isStraight(faces.size());
     ForEachMeetingPair(
         all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
         [&](std::size_t one, std::size_t other) {
-            MarkIfNear(faces, notes, one, other, tellsCornerMeetings);
+            MarkIfNear(faces, notes, one, other, tellsCornerMeetings, isStraight[one]);
         });
     return notes;
 }
@@ -336,6 +351,8 @@ void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fre
     // them where it is looked at beside many others, as a face nested in many is.
     constexpr std::size_t kLookedBeforeHollows = 8;
     std::size_t looked = 0;
+    // The fresh face's loops change only by their hollows once shown, so whether they are straight holds.
+    std::optional<bool> isStraight;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t other = listed ? listed[index] : index;
         if (other == fresh || !Overlap(box, notes[other].loops.front().box))
@@ -347,7 +364,7 @@ void MarkCrowdedFace(Faces& faces, std::vector<FaceNote>& notes, std::size_t fre
         if (++looked == kLookedBeforeHollows)
             MakeHollows(faces[fresh], notes[fresh]);
         ShowLoopsIfBehind(faces[other], notes[other], steps);
-        MarkIfNear(faces, notes, fresh, other, tellsCornerMeetings);
+        MarkIfNear(faces, notes, fresh, other, tellsCornerMeetings, isStraight);
     }
 }
 
