@@ -24,21 +24,6 @@ enum class HoleReach : char
     takenOver,
 };
 
-/// What far groups continued from others hold grows by a few at each boolean: their tables are copied
-/// with room for an eighth more and a few besides.
-constexpr std::size_t kRoomShare = 8;
-constexpr std::size_t kFewMore = 16;
-
-/// A copy of `items` with room for some more.
-template <class Item>
-std::vector<Item> withRoom(const std::vector<Item>& items)
-{
-    std::vector<Item> copy;
-    copy.reserve(items.size() + items.size() / kRoomShare + kFewMore);
-    copy.insert(copy.end(), items.begin(), items.end());
-    return copy;
-}
-
 /// Whether each face that took far holes took them in the very place of the face that held them, which
 /// the holes then still name.
 bool areTakenInPlace(const HoleHolders& holders)
@@ -253,6 +238,7 @@ private:
         std::erase_if(m_found.groupsNotLeft, [&](int group) { return m_found.groups[group].isGone; });
     }
 
+    /// Moves the tables over from `earlier`, which is not read again.
     void takeTables(FarGroups& earlier)
     {
         m_found.holes = std::move(earlier.holes);
@@ -266,34 +252,19 @@ private:
         m_found.isGroupLeft = std::move(earlier.isGroupLeft);
         m_found.isHoleLeft = std::move(earlier.isHoleLeft);
         m_found.groupsNotLeft = std::move(earlier.groupsNotLeft);
-        takeScalars(earlier);
-        m_holeOfEdge = earlier.holeOfEdge;
-    }
-
-    /// Takes what the tables hold besides, which copies as cheaply as it moves.
-    void takeScalars(const FarGroups& earlier)
-    {
         m_found.leftGroupCount = earlier.leftGroupCount;
         m_found.widestLeftGroup = earlier.widestLeftGroup;
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
+        m_holeOfEdge = earlier.holeOfEdge;
     }
 
+    /// Takes copies of the tables, leaving `earlier` as it is.
     void copyTables(const FarGroups& earlier)
     {
-        m_found.holes = withRoom(earlier.holes);
-        m_found.groups = withRoom(earlier.groups);
-        m_found.groupFaces = withRoom(earlier.groupFaces);
-        m_found.groupHoles = withRoom(earlier.groupHoles);
-        m_found.groupOfFace = withRoom(earlier.groupOfFace);
-        m_found.holders = earlier.holders;
-        m_found.holeCountOfHolder = earlier.holeCountOfHolder;
-        m_found.holesByPlace = earlier.holesByPlace;
-        m_found.isGroupLeft = withRoom(earlier.isGroupLeft);
-        m_found.isHoleLeft = withRoom(earlier.isHoleLeft);
-        m_found.groupsNotLeft = earlier.groupsNotLeft;
-        takeScalars(earlier);
-        m_holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*earlier.holeOfEdge);
+        FarGroups copy = earlier;
+        copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*earlier.holeOfEdge);
+        takeTables(copy);
     }
 
     /// Makes the group of number `number` and its holes gone.

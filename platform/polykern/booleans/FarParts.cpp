@@ -19,10 +19,6 @@
 namespace Polykern {
 namespace {
 
-/// Where the faces of the groups that stay near are fewer than one in so many of the body's, they are
-/// gathered and sorted rather than found among all.
-constexpr std::size_t kFewFacesShare = 16;
-
 /// How far a far part must stay from the tool's box, in flush tolerances: about 10 mm, some eight times the
 /// widest gap that the coarsest attempt of a boolean welds (128 times its tolerance of 1,000 flush
 /// tolerances).
@@ -261,22 +257,13 @@ private:
 
     /// The faces that are not far, by index in order: those of the groups that are not far, and those in
     /// no group, of which the faces with holes only where `withHoles`. The faces in no group are listed in
-    /// their order, so where the groups that stay have few faces, only theirs are sorted, and the two merged;
-    /// otherwise every face is looked at.
+    /// their order, so only those of the groups that stay are sorted, and the two merged.
     std::vector<int> facesNotFar(bool withHoles) const
     {
         std::size_t stayingCount = 0;
         for (const int group : m_staying)
             stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
-        const auto faceCount = static_cast<int>(m_groups.groupOfFace.size());
         std::vector<int> faces;
-        if (stayingCount * kFewFacesShare >= static_cast<std::size_t>(faceCount)) {
-            for (int face = 0; face < faceCount; ++face) {
-                if (isNotFar(face, withHoles))
-                    faces.push_back(face);
-            }
-            return faces;
-        }
         faces.reserve(m_groups.otherFaces.size() + stayingCount);
         for (const Face* face : m_groups.otherFaces) {
             if (withHoles || !m_far.hasHoles(face))
@@ -290,16 +277,6 @@ private:
         std::sort(faces.begin() + others, faces.end());
         std::inplace_merge(faces.begin(), faces.begin() + others, faces.end());
         return faces;
-    }
-
-    /// Whether the face of index `face` is not far: it is in no group, and has no holes unless `withHoles`,
-    /// or its group is not far.
-    bool isNotFar(int face, bool withHoles) const
-    {
-        const FarGroups::FaceGroup& group = m_groups.groupOfFace[face];
-        if (group.kind == FarGroups::FaceGroup::Kind::hasHoles)
-            return withHoles;
-        return group.kind == FarGroups::FaceGroup::Kind::none || !m_far.isFarGroup[group.group];
     }
 
     /// The faces in no group and those of the groups that are not far, in their order.
