@@ -268,6 +268,8 @@ bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
 /// loop. Nothing where it lies near another cut but not at its point.
 std::optional<int> PlaneCombiner::cutPointFor(const LoopCut& cut, const OverlayWeights& change, Clip& clip)
 {
+    if (faults::takesFallback(faults::Fallback::cutBesideAnother))
+        return std::nullopt;
     for (BorderStop& stop : clip.stops) {
         if (std::abs(stop.around - cut.around) > clip.clearance)
             continue;

@@ -287,7 +287,7 @@ void PlaneCombiner::noteBlockBeyond(const EdgeStretch& stretch, double nearest, 
 /// Adds to `picked` the half-edges of the crossings beyond one end of the window whose sections reach into
 /// it: the nearest to the window of those that fall, as many as fall more than rise, or else of those that
 /// rise. The blocks are looked at from the nearest to the window until no other can hold a nearer one.
-/// False where too few are found, or two at one place would decide which are the nearest.
+/// False where two at one place would decide which are the nearest.
 bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
                                       const Point2d& direction, std::vector<int>& picked)
 {
@@ -323,10 +323,11 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
         std::for_each(beyond.crossings.begin() + static_cast<std::ptrdiff_t>(first), beyond.crossings.end(),
                       addFound);
     }
-    if (found.size() < count)
-        return false;
+    // Each block's ends tell by how many its crossings fall more than they rise, so that once every block
+    // beyond is walked, at least `count` are found.
     const double bound = nthNearest();
-    if (std::count(found.begin(), found.end(), bound) > 1)
+    if (std::count(found.begin(), found.end(), bound) > 1 ||
+        faults::takesFallback(faults::Fallback::nearestCrossings))
         return false;
     for (const EdgeCrossing& crossing : beyond.crossings) {
         if (crossing.isRising == picksRising && sense * crossing.position >= bound)
@@ -392,8 +393,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
         beyond->excessFalling += crossing.isRising ? -1 : 1;
     }
     if (!pickNearestBeyond(before, true, blocks, direction, picked) ||
-        !pickNearestBeyond(after, false, blocks, direction, picked) ||
-        faults::takesFallback(faults::Fallback::nearestCrossings)) {
+        !pickNearestBeyond(after, false, blocks, direction, picked)) {
         m_isLeavingOutUnsure = true;
         return;
     }

@@ -126,6 +126,11 @@ enum class Fallback
     /// are taken for ones that can't be told apart from the next, so that leaving out the others is unsure,
     /// and the plane is combined again with the sections of every crossing.
     nearestCrossings,
+    /// Where a section crosses the border of the box that a plane's sections are cut to, the cut is taken for
+    /// one that lies near another cut of the border but not at its point, so that the section does not cross
+    /// the border cleanly: the plane is overlaid whole, or where its sections were picked for the box, the
+    /// boolean works on the whole body.
+    cutBesideAnother,
 };
 
 /// The fallback armed, until it is taken.
