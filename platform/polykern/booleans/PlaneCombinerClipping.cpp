@@ -349,7 +349,7 @@ std::optional<int> PlaneCombiner::exitAt(int point) const
     const auto exit = std::find_if(m_exits.begin(), m_exits.end(), [point](const LoopExit& candidate) {
         return candidate.exitPoint == point;
     });
-    if (exit == m_exits.end())
+    if (exit == m_exits.end() || faults::takesFallback(faults::Fallback::exitOfBorderRun))
         return std::nullopt;
     return static_cast<int>(exit - m_exits.begin());
 }

@@ -131,6 +131,10 @@ enum class Fallback
     /// the border cleanly: the plane is overlaid whole, or where its sections were picked for the box, the
     /// boolean works on the whole body.
     cutBesideAnother,
+    /// A run of the border of the box that a plane's long loops were cut to, in a face that the overlay
+    /// makes, is taken for one where no loop leaves the box, so that it can't be spliced into a loop: the
+    /// plane is overlaid whole.
+    exitOfBorderRun,
 };
 
 /// The fallback armed, until it is taken.
