@@ -141,7 +141,7 @@ void PlaneCombiner::addSection(std::span<const int> faces)
                 addCrossingEdgesOfLongLoop(loop, info.operand);
         }
         if (!m_crossingEdges.empty())
-            addSectionOfFace(info);
+            addSectionOfFace(info, true);
     }
 }
 
@@ -159,8 +159,9 @@ void PlaneCombiner::noteTiesOfCrossings()
 }
 
 /// The section runs through a face from where its border falls through the plane to where it rises, at the
-/// edges in `m_crossingEdges`: all of those of its loops, or those that the crossings left out leave.
-void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
+/// edges in `m_crossingEdges`: all of those of its loops where `isWalkedWhole`, else those that the crossings
+/// left out leave.
+void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info, bool isWalkedWhole)
 {
     const Point2d direction = sectionDirection(info);
     m_falling.clear();
@@ -176,11 +177,14 @@ void PlaneCombiner::addSectionOfFace(const BooleanOperands::FaceInfo& info)
         if (m_leftOutCrossings)
             noteTiesOfCrossings();
     }
-    // A face's loops fall through the plane as often as they rise. The crossings kept where others are left
-    // out keep that balance: beyond each end of the window, the nearest make up what the blocks there fall
-    // more than they rise.
-    if (m_falling.size() != m_rising.size())
-        throw eInconsistentGeometry;
+    // A face's loops fall through the plane as often as they rise; where crossings were left out and they
+    // don't, what was left out is unsure.
+    if (m_falling.size() != m_rising.size()) {
+        if (isWalkedWhole)
+            throw eInconsistentGeometry;
+        m_isLeavingOutUnsure = true;
+        return;
+    }
     OverlayWeights weights{};
     weights[kSection + info.operand] = 1;
     for (std::size_t index = 0; index < m_falling.size(); ++index)
@@ -396,7 +400,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     std::sort(picked.begin(), picked.end());
     std::swap(m_crossingEdges, picked);
     if (!m_crossingEdges.empty())
-        addSectionOfFace(info);
+        addSectionOfFace(info, false);
 }
 
 int PlaneCombiner::crossingPoint(int low, int high)

@@ -228,7 +228,7 @@ private:
     std::span<const int> loopsNear(const BooleanOperands::FaceInfo& info, int face);
     int keepSectionedFaces();
     void addSection(std::span<const int> faces);
-    void addSectionOfFace(const BooleanOperands::FaceInfo& info);
+    void addSectionOfFace(const BooleanOperands::FaceInfo& info, bool isWalkedWhole);
 
     /// The direction of the line in which the face meets the plane, in the plane's frame; the crossings are
     /// ordered along it.
