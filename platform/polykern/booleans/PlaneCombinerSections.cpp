@@ -287,7 +287,7 @@ void PlaneCombiner::noteBlockBeyond(const EdgeStretch& stretch, double nearest, 
 /// Adds to `picked` the half-edges of the crossings beyond one end of the window whose sections reach into
 /// it: the nearest to the window of those that fall, as many as fall more than rise, or else of those that
 /// rise. The blocks are looked at from the nearest to the window until no other can hold a nearer one.
-/// False where two at one place would decide which are the nearest.
+/// False where too few are found, or two at one place would decide which are the nearest.
 bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
                                       const Point2d& direction, std::vector<int>& picked)
 {
@@ -323,8 +323,8 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
         std::for_each(beyond.crossings.begin() + static_cast<std::ptrdiff_t>(first), beyond.crossings.end(),
                       addFound);
     }
-    // Each block's ends tell by how many its crossings fall more than they rise, so that once every block
-    // beyond is walked, at least `count` are found.
+    if (found.size() < count)
+        return false;
     const double bound = nthNearest();
     if (std::count(found.begin(), found.end(), bound) > 1 ||
         faults::takesFallback(faults::Fallback::nearestCrossings))
