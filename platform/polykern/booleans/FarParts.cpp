@@ -434,7 +434,7 @@ private:
     {
         for (const Edge* edge : m_copied) {
             Edge* partnerCopy = edge->partner() ? copyOf(edge->partner()) : nullptr;
-            if (!partnerCopy)
+            if (!partnerCopy || faults::takesFallback(faults::Fallback::nearPartsPaired))
                 return false;
             Topology::pair(copyOf(edge), partnerCopy);
         }
@@ -465,7 +465,7 @@ Body withoutFarParts(const Body& body, const FarParts& far)
     Topology& copy = Topology::of(near);
     Topology& stores = Topology::of(body);
     copy.widenTolerance(stores.tolerance());
-    if (faults::takesFallback(faults::Fallback::nearPartsPaired) || !NearPartCopier(far, stores, copy).run())
+    if (!NearPartCopier(far, stores, copy).run())
         return {};
     return near;
 }

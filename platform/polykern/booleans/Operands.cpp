@@ -394,11 +394,6 @@ Point3d cornerFarthestAlong(const OrientedBox& box, const Vector3d& axis, bool t
 OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
 {
     OrientedBox turned;
-    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z) {
-        for (int corner = 0; corner < kBoxCorners; ++corner)
-            turned.add(placeOf(cornerOf(box, corner)));
-        return turned;
-    }
     // The box round the places of all eight corners, from two corners along each axis.
     const auto placeAlong = [&](const Vector3d& axis, bool towardsLow) {
         return (cornerFarthestAlong(box, axis, towardsLow) - origin) % axis;
@@ -410,8 +405,6 @@ OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
 
 bool ToolFrame::isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const
 {
-    if (box.low.x > box.high.x || box.low.y > box.high.y || box.low.z > box.high.z)
-        return boxRound(box).isApartFrom(other, gap);
     const auto isApartAlong = [&](const Vector3d& axis, double otherLow, double otherHigh) {
         const double low = (cornerFarthestAlong(box, axis, true) - origin) % axis;
         const double high = (cornerFarthestAlong(box, axis, false) - origin) % axis;

@@ -268,6 +268,8 @@ bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
 /// loop. Nothing where it lies near another cut but not at its point.
 std::optional<int> PlaneCombiner::cutPointFor(const LoopCut& cut, const OverlayWeights& change, Clip& clip)
 {
+    if (faults::takesFallback(faults::Fallback::cutBesideAnother))
+        return std::nullopt;
     for (BorderStop& stop : clip.stops) {
         if (std::abs(stop.around - cut.around) > clip.clearance)
             continue;
@@ -347,7 +349,7 @@ std::optional<int> PlaneCombiner::exitAt(int point) const
     const auto exit = std::find_if(m_exits.begin(), m_exits.end(), [point](const LoopExit& candidate) {
         return candidate.exitPoint == point;
     });
-    if (exit == m_exits.end())
+    if (exit == m_exits.end() || faults::takesFallback(faults::Fallback::exitOfBorderRun))
         return std::nullopt;
     return static_cast<int>(exit - m_exits.begin());
 }

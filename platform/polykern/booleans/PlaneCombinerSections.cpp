@@ -326,7 +326,8 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
     if (found.size() < count)
         return false;
     const double bound = nthNearest();
-    if (std::count(found.begin(), found.end(), bound) > 1)
+    if (std::count(found.begin(), found.end(), bound) > 1 ||
+        faults::takesFallback(faults::Fallback::nearestCrossings))
         return false;
     for (const EdgeCrossing& crossing : beyond.crossings) {
         if (crossing.isRising == picksRising && sense * crossing.position >= bound)
@@ -392,8 +393,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
         beyond->excessFalling += crossing.isRising ? -1 : 1;
     }
     if (!pickNearestBeyond(before, true, blocks, direction, picked) ||
-        !pickNearestBeyond(after, false, blocks, direction, picked) ||
-        faults::takesFallback(faults::Fallback::nearestCrossings)) {
+        !pickNearestBeyond(after, false, blocks, direction, picked)) {
         m_isLeavingOutUnsure = true;
         return;
     }

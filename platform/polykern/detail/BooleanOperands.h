@@ -42,10 +42,11 @@ struct ToolFrame
         const Vector3d offset = point - origin;
         return {offset % along, offset % across, offset % normal};
     }
-    /// A box in this frame round `box`, a box in the world's frame.
+    /// A box in this frame round `box`, a box in the world's frame that is not empty.
     OrientedBox boxRound(const OrientedBox& box) const;
     /// Whether `boxRound(box)` lies apart from `other`, a box in this frame, as `OrientedBox::isApartFrom`
-    /// tells with `gap`: axis by axis, so that an axis that tells spares measuring along the others.
+    /// tells with `gap`: axis by axis, so that an axis that tells spares measuring along the others. `box`
+    /// must not be empty.
     bool isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const;
 };
 

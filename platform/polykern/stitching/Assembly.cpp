@@ -260,9 +260,6 @@ std::optional<FramedBody> stitchFramedKeeping(const Mesh& mesh, double tolerance
                                               const IsClearOfChanges& isClear,
                                               std::span<const StandingEdge> chords)
 {
-    // An armed fallback is left for `stitchFramed` to take once the chords' half-edges are back.
-    if (faults::isArmed(faults::Fallback::framedRuns))
-        return std::nullopt;
     // Most points of the mesh may be those of the stretches that the chords stand for.
     Mesh inUse{{}, mesh.edges, mesh.faces};
     takePointsInUse(inUse, mesh.points);

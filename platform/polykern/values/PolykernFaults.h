@@ -126,6 +126,15 @@ enum class Fallback
     /// are taken for ones that can't be told apart from the next, so that leaving out the others is unsure,
     /// and the plane is combined again with the sections of every crossing.
     nearestCrossings,
+    /// Where a section crosses the border of the box that a plane's sections are cut to, the cut is taken for
+    /// one that lies near another cut of the border but not at its point, so that the section does not cross
+    /// the border cleanly: the plane is overlaid whole, or where its sections were picked for the box, the
+    /// boolean works on the whole body.
+    cutBesideAnother,
+    /// A run of the border of the box that a plane's long loops were cut to, in a face that the overlay
+    /// makes, is taken for one where no loop leaves the box, so that it can't be spliced into a loop: the
+    /// plane is overlaid whole.
+    exitOfBorderRun,
 };
 
 /// The fallback armed, until it is taken.

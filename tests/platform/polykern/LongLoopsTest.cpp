@@ -99,18 +99,22 @@ TEST(LongLoops, BooleansOnPartOfFacesWithLongLoopsComeOutAsGeometrySays)
     }
 }
 
-// The slot's sides cross the top and the bottom of the bar within the box that their loops are cut to; the
-// boolean on the faces near the slot still finishes, keeping the index.
+// The slot's sides cross the top and the bottom of the bar within the box that their loops are cut to, or a
+// run of the box's border is found to splice into no loop: those planes are overlaid whole, and the boolean
+// on the faces near the slot still finishes, keeping the index.
 TEST(LongLoops, APlaneWhoseSectionsDontCrossTheBoxCleanlyIsWorkedOnWhole)
 {
     const std::vector<Case> cases = Cases();
     const Case& slot = *std::find_if(cases.begin(), cases.end(),
                                      [](const Case& c) { return c.name == "slot through the middle"; });
-    Body body = slot.body();
-    EXPECT_TRUE(
-        TakesFallback(faults::Fallback::clippedSections, [&] { Combine(body, slot.operation, slot.tool); }));
-    ExpectAsGeometrySays(body, slot);
-    EXPECT_TRUE(HasNearFacesIndex(body));
+    for (const faults::Fallback fallback :
+         {faults::Fallback::clippedSections, faults::Fallback::exitOfBorderRun}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body body = slot.body();
+        EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(body, slot.operation, slot.tool); }));
+        ExpectAsGeometrySays(body, slot);
+        EXPECT_TRUE(HasNearFacesIndex(body));
+    }
 }
 
 // Two bars side by side, the second a bar's width up and along: the first's top and the second's bottom are

@@ -74,6 +74,7 @@ TEST(NearFacesSections, APlaneThatCantTakeOnlyTheSectionsNearTheToolStillComesOu
         {"no ray tells how the far sections wind", Fallback::farWinding, true},
         // The boolean works on the whole body.
         {"a section does not cross the box's border cleanly", Fallback::cutSections, false},
+        {"a section's cut lies beside another cut of the border", Fallback::cutBesideAnother, false},
         {"no sections were picked for a plane", Fallback::pickedSections, false},
     };
     for (const auto& c : cases) {
