@@ -428,8 +428,7 @@ private:
         // One crossing moves two chords, which differ; only more can move one twice.
         if (m_movedChords.size() > 2) {
             std::ranges::sort(m_movedChords);
-            const auto [end, last] = std::ranges::unique(m_movedChords);
-            m_movedChords.erase(end, last);
+            m_movedChords.erase(std::unique(m_movedChords.begin(), m_movedChords.end()), m_movedChords.end());
         }
         for (const int edge : m_movedChords)
             remeasure(boxes, edge);
