@@ -412,10 +412,27 @@ private:
                 if (!chord.intersectWith(chordOf(other), crossing))
                     continue;
                 const ZELTCyclicIndex moved = cutOffAtCrossing(edge, other, crossing, rule);
-                remeasure(boxes, moved - 1);
-                remeasure(boxes, moved.value());
+                m_movedChords.push_back(moved - 1);
+                m_movedChords.push_back(moved.value());
             }
+            if (!m_movedChords.empty())
+                remeasureMovedChords(boxes);
         }
+    }
+
+    /// Measures again the chords that the crossings of the edge just tried moved, each once, as it now
+    /// lies: no search looks at them while that edge's candidates are tested, and a chord that several
+    /// crossings move is filed again only where its last place asks for it.
+    void remeasureMovedChords(EdgeBoxes& boxes)
+    {
+        // One crossing moves two chords, which differ; only more can move one twice.
+        if (m_movedChords.size() > 2) {
+            std::ranges::sort(m_movedChords);
+            m_movedChords.erase(std::unique(m_movedChords.begin(), m_movedChords.end()), m_movedChords.end());
+        }
+        for (const int edge : m_movedChords)
+            remeasure(boxes, edge);
+        m_movedChords.clear();
     }
 
     KvGeLineSeg2d chordOf(const ZELTCyclicIndex& edge) const
@@ -824,6 +841,8 @@ private:
     /// The edges that the last search found to follow the edge tried within reach, kept to spare a list
     /// for each edge.
     std::vector<int> m_following;
+    /// The chords that the crossings of the edge being tried moved, to be measured again once its tests end.
+    std::vector<int> m_movedChords;
     /// The chords' boxes as measured, until the loops are cut off, and whether the sweep found the chords
     /// clear of each other but their neighbours.
     ChordBoxes m_chords{{}, false};
