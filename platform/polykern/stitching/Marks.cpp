@@ -17,16 +17,30 @@ bool isSeam(const Edge& edge)
     return !surface && !otherSurface && edge.isApprox() && partner.isApprox();
 }
 
+bool isOnCylinder(const Face& face)
+{
+    return face.surface() && face.surface()->kind == Surface::kCylinder;
+}
+
 /// The circle of which `edge` is a chord because its face is a facet of a cylinder, cut square by the
 /// face beyond.
 Circle3d rimOfCylinder(const Edge& edge)
 {
-    const Surface* surface = edge.face()->surface();
-    if (!surface || surface->kind != Surface::kCylinder)
+    if (!isOnCylinder(*edge.face()))
         return {};
+    const Surface* surface = edge.face()->surface();
     const Circle3d rim({surface->axis.project(edge.point()), surface->axis.direction}, surface->radius);
     const bool isSquare = edge.partner()->plane().normal.cross(rim.axis.direction).length() <= gEpsAbs;
     return isSquare && liesOn(rim, edge.point()) && liesOn(rim, edge.endPoint()) ? rim : Circle3d();
+}
+
+/// Whether neither half of `edge` lies on a circle, nor on a facet of a cylinder, as most edges do: the
+/// circle that settling gives them is the default one.
+bool hasNoRim(const Edge& edge)
+{
+    const Edge& partner = *edge.partner();
+    return !edge.isOnCircle() && !partner.isOnCircle() && !isOnCylinder(*edge.face()) &&
+           !isOnCylinder(*partner.face());
 }
 
 /// The circle that settling gives an edge that is no seam, before it is turned to run with the edge: the
@@ -62,6 +76,8 @@ SettledMarks settledMarksOf(const Edge& edge)
     // A seam has no circle, and the default circle has no axis to turn.
     if (isSeam(edge))
         return {true, Circle3d()};
+    if (hasNoRim(edge))
+        return {false, Circle3d()};
     Circle3d found;
     Circle3d rim = rimOf(edge, found);
     if (runsAgainst(edge, rim))
