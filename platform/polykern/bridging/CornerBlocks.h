@@ -32,7 +32,9 @@ public:
 
     /// The box round all the corners.
     const OrientedBox& box() const { return m_whole.box; }
+    /// How many corners the contour has.
     std::size_t cornerCount() const { return static_cast<std::size_t>(m_whole.count); }
+    /// Whether the contour is long enough to be walked by blocks.
     bool hasBlocks() const { return !m_blocks.empty(); }
 
     /// Calls `visit(corner)` for the corners in order from the first, but for those of the blocks that hold

@@ -27,12 +27,14 @@ public:
         return m_areas[place];
     }
 
+    /// Drops the area kept for the face at `place`, to be measured again when next asked for.
     void forget(int place)
     {
         if (place < std::ssize(m_isMeasured))
             m_isMeasured[place] = 0;
     }
 
+    /// Drops every area kept, as a move of the body changes them all.
     void forgetAll() { m_isMeasured.assign(m_isMeasured.size(), 0); }
 
 private:
