@@ -170,10 +170,7 @@ bool OutlineEdges::anyEdgeAbout(const SegmentBox& box, const Test& test)
 {
     if (!areFiled())
         return anyEdgeOneByOne(test);
-    measureBoxes();
-    if (!m_tree)
-        m_tree.emplace(m_boxes);
-    return anyEdgeFound(*m_tree, box, test);
+    return anyEdgeFound(filedIn(m_tree), box, test);
 }
 
 template <typename Test>
@@ -181,10 +178,16 @@ bool OutlineEdges::anyEdgeAlongRay(const SegmentBox& box, const Test& test)
 {
     if (!areFiled())
         return anyEdgeOneByOne(test);
+    return anyEdgeFound(filedIn(m_byBottom), box, test);
+}
+
+template <typename Index>
+const Index& OutlineEdges::filedIn(std::optional<Index>& index)
+{
     measureBoxes();
-    if (!m_byBottom)
-        m_byBottom.emplace(m_boxes);
-    return anyEdgeFound(*m_byBottom, box, test);
+    if (!index)
+        index.emplace(m_boxes);
+    return *index;
 }
 
 template <typename Index, typename Test>

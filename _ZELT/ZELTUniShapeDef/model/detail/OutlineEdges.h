@@ -74,6 +74,9 @@ private:
     /// The same for `box`, that of a ray to the right.
     template <typename Test>
     bool anyEdgeAlongRay(const SegmentBox& box, const Test& test);
+    /// The edges' boxes filed in `index`, which is made from them the first time it is asked for.
+    template <typename Index>
+    const Index& filedIn(std::optional<Index>& index);
     /// Whether `test` holds for some edge that `index` finds to meet `box`, none tried after the first
     /// that passes.
     template <typename Index, typename Test>
