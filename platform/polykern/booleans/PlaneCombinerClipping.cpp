@@ -134,18 +134,22 @@ std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, cons
     };
     const EdgeBlocks& blocks = m_trees.blocksOf(loop.loop);
     LoopClipper clipper(box, clearance());
-    for (int block = 0; block < blocks.blockCount(); ++block) {
-        if (clipper.passesBy(flatBoxRound(blocks.boxOf(block))))
-            continue;
+    // A box in the plane round a box in space lies round the boxes within it as well, by far more than the
+    // rounding of the two, with the slack of a box round others; the clipper passes by any box within one
+    // that it passes by.
+    const auto isPassed = [&](const CentredBox& around) { return clipper.passesBy(flatBoxRound(around)); };
+    bool isClean = true;
+    blocks.forEachBlockNotPassed(isPassed, [&](int block) {
         const EdgeStretch stretch = blocks.stretchOf(block);
         Point2d start = cornerOf(stretch.first);
-        for (int edge = stretch.first; edge < stretch.end; ++edge) {
+        for (int edge = stretch.first; isClean && edge < stretch.end; ++edge) {
             const Point2d end = cornerOf(edge + 1 < info.endEdge ? edge + 1 : info.firstEdge);
-            if (!clipper.add(edge - info.firstEdge, start, end))
-                return std::nullopt;
+            isClean = clipper.add(edge - info.firstEdge, start, end);
             start = end;
         }
-    }
+    });
+    if (!isClean)
+        return std::nullopt;
     return clipper.finish();
 }
 

@@ -114,13 +114,23 @@ public:
     template <class Visit>
     void forEachBlockNotBeyond(const PlaneReach& reach, const Visit& visit) const
     {
+        forEachBlockNotPassed([&reach](const CentredBox& box) { return reach.isBeyond(box); }, visit);
+    }
+
+    /// Calls `visit(block)` for each block whose box `isPassed` does not pass over, in the loop's order:
+    /// the blocks that testing each would give, though runs of blocks whose joint box it passes over are
+    /// passed over whole. Where it passes over a box with the slack that `CentredBox::ofBoxRoundOthers`
+    /// gives a box round others, it must pass over each of those.
+    template <class IsPassed, class Visit>
+    void forEachBlockNotPassed(const IsPassed& isPassed, const Visit& visit) const
+    {
         const std::vector<CentredBox>& runs = runBoxes();
         for (int run = 0; run < std::ssize(runs); ++run) {
-            if (reach.isBeyond(runs[run]))
+            if (isPassed(runs[run]))
                 continue;
             const int end = std::min(blockCount(), (run + 1) * kBlocksInRun);
             for (int block = run * kBlocksInRun; block < end; ++block) {
-                if (!reach.isBeyond(boxOf(block)))
+                if (!isPassed(boxOf(block)))
                     visit(block);
             }
         }
