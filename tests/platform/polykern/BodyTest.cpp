@@ -261,8 +261,8 @@ TEST(Body, ACopyMadeWhileAVertexIsReleasedFillsThatPlaceInItsOwnStore)
 
 TEST(Body, ACopyMadeWhileAFaceIsReleasedFillsThatPlaceInItsOwnStore)
 {
-    // The face that splitting the copy's top adds goes into the copy's place of the base, released in the
-    // original, and leaves the original's base alone.
+    // The base released in the original, as a boolean releases a face it replaces: the face that splitting
+    // the copy's top adds goes into the copy's place of the base, and leaves the original's base alone.
     Body box = Box({0, 0, 0}, {10, 10, 10});
     Face* base = FaceAtHeight(box, 0);
     const std::vector<LoopCorner> baseLoop = LoopOf(*base);
