@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Polykern {
@@ -323,14 +324,14 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
         std::for_each(beyond.crossings.begin() + static_cast<std::ptrdiff_t>(first), beyond.crossings.end(),
                       addFound);
     }
-    if (found.size() < count)
-        return false;
-    const double bound = nthNearest();
-    if (std::count(found.begin(), found.end(), bound) > 1 ||
+    // The ends of the blocks told how many more fall than rise, so their crossings hold at least that many;
+    // fewer would leave no nearest to read.
+    const std::optional<double> bound = found.size() < count ? std::nullopt : std::optional(nthNearest());
+    if (!bound || std::count(found.begin(), found.end(), *bound) > 1 ||
         faults::takesFallback(faults::Fallback::nearestCrossings))
         return false;
     for (const EdgeCrossing& crossing : beyond.crossings) {
-        if (crossing.isRising == picksRising && sense * crossing.position >= bound)
+        if (crossing.isRising == picksRising && sense * crossing.position >= *bound)
             picked.push_back(crossing.edge);
     }
     return true;

@@ -259,6 +259,24 @@ TEST(Body, ACopyMadeWhileAVertexIsReleasedFillsThatPlaceInItsOwnStore)
     EXPECT_EQ(vertex->point().x, 20.0);
 }
 
+TEST(Body, ACopyMadeWhileAFaceIsReleasedFillsThatPlaceInItsOwnStore)
+{
+    // The base released in the original, as a boolean releases a face it replaces: the face that splitting
+    // the copy's top adds goes into the copy's place of the base, and leaves the original's base alone.
+    Body box = Box({0, 0, 0}, {10, 10, 10});
+    Face* base = FaceAtHeight(box, 0);
+    const std::vector<LoopCorner> baseLoop = LoopOf(*base);
+    Topology::of(std::as_const(box)).release(base);
+
+    Body copy = box;
+    const Face* top = FaceAtHeight(copy, 10);
+    const Edge* diagonal = copy.addEdge(top->edgeLoop(), top->edgeLoop()->next()->next());
+    const Face* added = diagonal->face() == top ? diagonal->partner()->face() : diagonal->face();
+    EXPECT_EQ(Topology::indexOf(added), Topology::indexOf(base));
+    EXPECT_TRUE(Topology::of(std::as_const(copy)).owns(added));
+    EXPECT_EQ(LoopOf(*base), baseLoop);
+}
+
 struct FakeHostPoint
 {
     FakeHostPoint(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}

@@ -144,6 +144,17 @@ TEST(Revolution, TurnsEitherWayAndMayTouchTheAxis)
     EXPECT_THROW(Revolved(ring, 0.0, 8), ErrorCode);
 }
 
+TEST(Revolution, RefusesAProfileTurnedInItsOwnPlane)
+{
+    // A square across the axis sweeps no volume as it turns about it: its faces all lie in its plane.
+    const Point3d square[] = {{2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}};
+    const auto revolved = [&](double angle) {
+        return [&, angle] { Body::axisRevolution(square, nullptr, 4, Vector3d::kZDir, kZAxis, angle, 4); };
+    };
+    for (const double angle : {kPi / 2, 2 * kPi})
+        EXPECT_EQ(ErrorOf(revolved(angle)), eDegenerateGeometry) << angle;
+}
+
 TEST(Revolution, TwoHalfTurnsUniteToTheFullTurn)
 {
     const Point3d diameter[] = {{8, 0, 0}, {12, 0, 0}};

@@ -91,6 +91,31 @@ TEST(CrowdedOverlay, AnArcBetweenSquaresInManyRowsLeavesEachRowOneStrip)
     EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
 }
 
+/// The same, with a triangle of the second operand in each row's second square whose corner lies between the
+/// arc and its chord: near the arc but off it, that corner does not cut it; the arc is cut only where it
+/// crosses the triangle's sides, and the triangles are what lies in both.
+TEST(CrowdedOverlay, ATriangleAcrossAnArcBetweenSquaresInManyRowsIsWhatLiesInBoth)
+{
+    constexpr int kRows = 64;
+    OverlayInput input;
+    std::vector<std::pair<std::vector<Place>, std::size_t>> strips;
+    std::vector<std::pair<std::vector<Place>, std::size_t>> triangles;
+    for (int row = 0; row < kRows; ++row) {
+        const double bottom = 2 * row;
+        for (int column = 0; column < kRows; ++column) {
+            input.addLoop(Rectangle(column, bottom, column + 1, bottom + 1), {1});
+            if (column == 0)
+                input.segments.end()[-3].bulge = 0.2;
+        }
+        const Outline triangle{{1.05, bottom + 0.5}, {1.5, bottom + 0.3}, {1.5, bottom + 0.7}};
+        input.addLoop(triangle, {0, 1});
+        strips.push_back({{{0, bottom}, {kRows, bottom}, {kRows, bottom + 1}, {0, bottom + 1}}, 0});
+        triangles.push_back({{{1.05, bottom + 0.5}, {1.5, bottom + 0.3}, {1.5, bottom + 0.7}}, 0});
+    }
+    EXPECT_EQ(RegionsOf(input, IsInFirst), strips);
+    EXPECT_EQ(RegionsOf(input, IsInBoth), triangles);
+}
+
 /// In 32 rows of 32, pairs of squares of 2 by 2, the second moved by 1 along both axes: the sides cross at
 /// two corners of the square of 1 by 1 in which the pair overlaps.
 TEST(CrowdedOverlay, OverlappingSquaresInManyRowsCrossWhereTheyMeet)

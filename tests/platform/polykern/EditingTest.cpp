@@ -263,6 +263,62 @@ TEST_F(Editing, ANeedleOfAFaceFallsIntoTrianglesThatCoverIt)
         << volume;
 }
 
+/// The vertex of `body` at `point`, to the bit.
+Vertex* VertexAtPoint(const Body& body, const Point3d& point)
+{
+    for (Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next()) {
+        if (vertex->point().isEqual(point))
+            return vertex;
+    }
+    return nullptr;
+}
+
+TEST_F(Editing, ACornerInANeedleEarKeepsTheEarFromBeingCut)
+{
+    // The top of a prism 1,000 long and a ten-thousandth wide whose far side dips to a quarter of the width
+    // in the middle: the needles from either end of the near side hold that corner, with no box round the
+    // points that may lie in them. Raising a corner of the top leaves triangles that cover the top once.
+    constexpr double kWidth = 1e-4;
+    Body prism =
+        Prism({{0, 0, 0}, {1000, 0, 0}, {1000, kWidth, 0}, {500, kWidth / 4, 0}, {0, kWidth, 0}}, {0, 0, 1});
+    Vertex* corner = VertexAtPoint(prism, {1000, kWidth, 1});
+    ASSERT_NE(corner, nullptr);
+    const Point3d raised[] = {{1000, kWidth, 2}};
+    prism.moveVertices({&corner, 1}, raised);
+    EXPECT_TRUE(prism.isValid());
+    double area = 0.0;
+    double areaOfEach = 0.0;
+    // The top's triangles, steep or not, are the faces with every corner at the top.
+    for (const Face* face = prism.faceList(); face; face = face->next()) {
+        const std::vector<Edge*> edges = face->edges();
+        if (std::any_of(edges.begin(), edges.end(), [](const Edge* edge) { return edge->point().z < 1; }))
+            continue;
+        double doubled = 0.0;
+        for (const Edge* edge : face->edges())
+            doubled += edge->point().x * edge->endPoint().y - edge->endPoint().x * edge->point().y;
+        area += doubled / 2.0;
+        areaOfEach += std::abs(doubled / 2.0);
+    }
+    // The rectangle less the triangle of the dip: 1,000 by 3/4 of the width, halved.
+    EXPECT_NEAR(area, 1000 * kWidth - 375 * kWidth, 1e-9);
+    EXPECT_NEAR(areaOfEach, area, 1e-12);
+}
+
+TEST_F(Editing, AFaceDrawnOntoALineRefusesToBeBentAndTheBodyStaysAsItWas)
+{
+    // Two corners of the side at x = 10 of a cube drawn onto its edge along z leave that side a face without
+    // area, still flat; moving them off that line in two directions bends it, and it has no triangles.
+    Body cube = Box({0, 0, 0}, {10, 10, 10});
+    Vertex* corners[] = {VertexAtPoint(cube, {10, 10, 0}), VertexAtPoint(cube, {10, 10, 10})};
+    ASSERT_TRUE(corners[0] && corners[1]);
+    const Point3d onTheEdge[] = {{10, 0, 3}, {10, 0, 7}};
+    cube.moveVertices(corners, onTheEdge);
+    const LoopsOfFaces drawn = LoopsOf(cube);
+    const Point3d offTheLine[] = {{11, 0, 3}, {10, 1, 7}};
+    EXPECT_EQ(ErrorOf([&] { cube.moveVertices(corners, offTheLine); }), eDegenerateGeometry);
+    EXPECT_EQ(LoopsOf(cube), drawn);
+}
+
 TEST_F(Editing, ASeamThatIsSwitchedOffStaysOff)
 {
     Body cylinder = Body::cylinder({{}, {0, 0, 10}}, 5, 8);

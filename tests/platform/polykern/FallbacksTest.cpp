@@ -54,6 +54,26 @@ TEST(Fallbacks, TheFarRunsOfALongLoopComeOutTheSameWhereTheQuickWayGivesUp)
     }
 }
 
+TEST(Fallbacks, APocketAcrossASlitNarrowerThanTheClearanceOfTheBoxsCutsComesOutAsGeometrySays)
+{
+    // A slit 50 deep from the bar's plain side splits that side and adds its two walls and its end. A pocket
+    // 20 square and 50 deep across it cuts the box round its floor where the slit's walls cross that box's
+    // border, closer than the clearance of one cut but not at one point: the plane is overlaid whole. The
+    // pocket's floor and its sides across the slit fall in two each, its other two sides are whole, and the
+    // slit's walls keep one face each.
+    for (const double width : {0.0001, 0.0003, 0.0005}) {
+        SCOPED_TRACE(width);
+        Body bar = NotchedBar();
+        bar -= Box({1000, -10, -10}, {1000 + width, 50, 110});
+        const double slit = width * 50 * 100;
+        EXPECT_TRUE(IsSolid(bar, kBarVolume - slit, kBarFaces + 4));
+        bar -= Box({990, 20, 50}, {1010, 40, 110});
+        const double pocket = 20.0 * 20 * 50 - width * 20 * 50;
+        EXPECT_TRUE(IsSolid(bar, kBarVolume - slit - pocket, kBarFaces + 4 + 2 * 3 + 2));
+        EXPECT_EQ(EulerCharacteristic(bar), 2);
+    }
+}
+
 /// The notched bar with its base started at the corner (2000, 0), so that its end at x = 2000 is its first
 /// face, and that end drawn onto the vertical through (2050, 100): a face without area or normal. The bar's
 /// front runs aslant from the origin to that line, and its base of 384,000 loses the quadrilateral from the

@@ -568,6 +568,22 @@ TEST(LongLoops, ToolsWhoseSidesCrossFarNotchesComeOutAsGeometrySays)
     }
 }
 
+// A pocket into the notched side that stops a hundredth or less above the bottom: the box that the planes of
+// its ends cut the sections to reaches from outside the bar, where the ray along which the windings are
+// counted runs along the bottom's section, within the clearance of it. Which of the bottom's crossings
+// beyond the box may be left out can't be told, and the plane takes them all. The pocket leaves a hole in the
+// piece of the side it opens, and has a floor, a ceiling, two ends and a back.
+TEST(LongLoops, APocketWhoseBoxRunsAlongTheBottomsSectionComesOutAsGeometrySays)
+{
+    for (const double foot : {0.008, 0.01}) {
+        SCOPED_TRACE(foot);
+        Body bar = DeeplyNotchedBar();
+        bar -= Box({4175, -10, foot}, {4235, 200, 50});
+        EXPECT_TRUE(IsSolid(bar, kNotchedArea * kHeight - 60.0 * 200 * (50 - foot), kNotchedFaces + 5));
+        EXPECT_EQ(EulerCharacteristic(bar), 2);
+    }
+}
+
 // The comb with a ledge 50 deep and 20 high along its front: the front, a loop of 68 half-edges, meets the
 // ledge's top along its lowest edge. A pocket cut into the front from the ledge's top cuts the front to a
 // box round it, and the ledge's top, which lies before the front's plane, has its section there along
