@@ -1,6 +1,7 @@
 #include "model/detail/AngleCells.h"
 
 #include "model/detail/AnglesSeen.h"
+#include "model/detail/PointChord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint
 void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& end)
 {
     const Chord chord{start, end};
-    if (m_spans[number] && keepsNear(chord, m_filed[number]))
+    if (m_spans[number] && keepsNear(chord, m_filed[number]) && !IsPointChord(start, end))
         return;
     erase(number);
     insert(number, chord);
@@ -71,6 +72,10 @@ std::optional<AngleCells::Span> AngleCells::spanOf(const Chord& chord) const
 void AngleCells::insert(int number, const Chord& chord)
 {
     m_filed[number] = chord;
+    if (IsPointChord(chord.start, chord.end)) {
+        m_spans[number].reset();
+        return;
+    }
     const std::optional<Span>& span = m_spans[number] = spanOf(chord);
     if (!span) {
         m_placeAside[number] = static_cast<int>(m_aside.size());
@@ -88,10 +93,13 @@ void AngleCells::insert(int number, const Chord& chord)
 void AngleCells::erase(int number)
 {
     const std::optional<Span>& span = m_spans[number];
+    if (isLeftOut(number))
+        return;
     if (!span) {
         const int last = m_aside.back();
         m_aside[m_placeAside[number]] = last;
         m_placeAside[last] = m_placeAside[number];
+        m_placeAside[number] = -1;
         m_aside.pop_back();
         return;
     }

@@ -14,7 +14,9 @@ namespace ZeltShape {
 /// boxes meet pair by pair, while each is seen at angles apart from all but the few that come near it.
 ///
 /// A chord that may be seen at every angle, as one that passes close by the middle does, or at the angles of
-/// very many cells, is kept aside: it is found for every chord, and finds every chord.
+/// very many cells, is kept aside: it is found for every chord, and finds every chord. A chord that the host
+/// takes for a point, as where crossings cut a piece down to nothing, crosses nothing: it is left out, found
+/// for no chord, and finds none.
 class AngleCells
 {
 public:
@@ -22,7 +24,7 @@ public:
     AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach);
 
     /// Replaces the chord of `number`. One that keeps within half the reach of the chord it was filed by,
-    /// as a piece of it does, stays filed by that one, unless that was kept aside.
+    /// as a piece of it does, stays filed by that one, unless that was kept aside or it is now a point.
     void move(int number, const KvGePoint2d& start, const KvGePoint2d& end);
 
     /// At most how many chords a search for each chord would look at, in all: a pair is counted once for
@@ -31,12 +33,14 @@ public:
 
     /// Calls `visit` with the number of each chord seen at angles that meet those at which the chord of
     /// `number` is seen, each once, in no particular order, and `number` itself: among them every chord
-    /// that comes within the reach of it.
+    /// that comes within the reach of it and is no point. None where that chord is a point.
     template <typename Visit>
     void forEachNear(int number, const Visit& visit) const
     {
         const std::optional<Span>& span = m_spans[number];
         if (!span) {
+            if (isLeftOut(number))
+                return;
             for (int other = 0; other < static_cast<int>(m_spans.size()); ++other)
                 visit(other);
             return;
@@ -86,6 +90,8 @@ private:
     };
 
     std::optional<Span> spanOf(const Chord& chord) const;
+    /// Whether the chord of `number` is a point, and so in no cell and not kept aside.
+    bool isLeftOut(int number) const { return !m_spans[number] && m_placeAside[number] < 0; }
 
     /// Whether two spans always meet in one run of cells, or not at all, as where the turn has at least
     /// twice as many cells as a span may have.
@@ -133,11 +139,11 @@ private:
     /// `kMostCells` entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory
     /// for a table that a moved chord never makes grow or shift.
     std::unique_ptr<int[]> m_placeInCell;
-    /// The cells of each chord, or none for one kept aside, and the chord it was filed by.
+    /// The cells of each chord, or none for one kept aside or left out, and the chord it was filed by.
     std::vector<std::optional<Span>> m_spans;
     std::vector<Chord> m_filed;
     std::vector<int> m_aside;
-    /// The place of each chord kept aside among them.
+    /// The place of each chord kept aside among them; none for one that is not.
     std::vector<int> m_placeAside;
     mutable std::vector<std::uint32_t> m_seen;
     mutable std::uint32_t m_search = 0;

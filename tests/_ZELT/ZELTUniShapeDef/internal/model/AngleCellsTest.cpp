@@ -170,6 +170,34 @@ TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
     EXPECT_FALSE(Finds(cells, 0, moved));
 }
 
+TEST(AngleCells, AChordThatIsAPointFindsAndIsFoundByNoneUntilItGrowsAgain)
+{
+    // A point among the spokes from the start, a spoke and a chord kept aside cut down to points.
+    const KvGePoint2d onSpokeZero(50.0, 0.0);
+    AngleCells cells(SpokesAnd({Chord(50.0, 0.0, 50.0, 0.0), Chord(-10.0, -10.0, 10.0, 10.0)}),
+                     KvGePoint2d(0.0, 0.0), kReach);
+    const int point = kSpokes;
+    const int aside = kSpokes + 1;
+    cells.move(1, KvGePoint2d(20.0, 0.0), KvGePoint2d(20.0, 0.0));
+    cells.move(aside, onSpokeZero, onSpokeZero);
+
+    for (const int number : {point, 1, aside}) {
+        EXPECT_EQ(Near(cells, number), std::vector<int>()) << number;
+        EXPECT_FALSE(Finds(cells, 0, number)) << number;
+    }
+    // Those that shared a cell with the spoke are still found.
+    for (const int spoke : {0, 2, 3})
+        EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
+
+    // Grown again across the spoke at angle 0, each is found there.
+    for (const int number : {point, 1, aside}) {
+        cells.move(number, KvGePoint2d(40.0, -1.0), KvGePoint2d(60.0, 1.0));
+        EXPECT_TRUE(Finds(cells, 0, number)) << number;
+        EXPECT_TRUE(Finds(cells, number, 0)) << number;
+        EXPECT_TRUE(FindsEachOnce(cells, number)) << number;
+    }
+}
+
 TEST(AngleCells, ChordsKeptAsideOrInACellStayFoundWhenAnotherThereIsMovedAway)
 {
     // Two chords through the middle are kept aside; the spokes share their cells eight by eight.
