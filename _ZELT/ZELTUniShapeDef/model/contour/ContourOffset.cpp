@@ -8,7 +8,6 @@
 #include "model/detail/NearChords.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
-#include "model/detail/PointChord.h"
 #include "model/detail/ShiftedCorners.h"
 #include "model/detail/Vertices.h"
 
@@ -405,8 +404,6 @@ private:
                 continue;
             const ZELTCyclicIndex edge(index, size());
             const KvGeLineSeg2d chord = chordOf(edge);
-            if (IsPointChord(chord.startPoint(), chord.endPoint()))
-                continue;
             for (const int candidate : followingEdgesWithinReach(boxes, edge)) {
                 if (onlyStanding && (m_cutOff.isCutOff(index) || m_cutOff.isCutOff(candidate)))
                     continue;

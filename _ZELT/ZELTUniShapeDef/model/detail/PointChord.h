@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvGeTol.h"
 #include "KvGeLines.h"
+#include "KvGeTol.h"
 
 namespace ZeltShape {
 
