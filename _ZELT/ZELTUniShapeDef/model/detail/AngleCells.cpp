@@ -30,10 +30,10 @@ constexpr double kBeyondCircleInReaches = 4.0;
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
     : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size() / kChordsForEachCell, 1)),
-      m_placeInCell(std::make_unique_for_overwrite<int[]>(chords.size() * kMostCells)),
-      m_filing(chords.size(), Filing::kLeftOut), m_spans(chords.size()), m_pieceSpans(chords.size()),
-      m_filed(chords.size()), m_passing(chords.size()), m_bands(static_cast<int>(chords.size())),
-      m_within(chords.size()), m_placeAside(chords.size(), -1), m_seen(chords.size(), 0)
+      m_placeInCell(chords.size() * kMostCells), m_filing(chords.size(), Filing::kLeftOut),
+      m_spans(chords.size()), m_pieceSpans(chords.size()), m_filed(chords.size()), m_passing(chords.size()),
+      m_bands(static_cast<int>(chords.size())), m_within(chords.size()), m_placeAside(chords.size(), -1),
+      m_seen(chords.size(), 0)
 {
     for (int number = 0; number < static_cast<int>(chords.size()); ++number)
         insert(number, {chords[number].startPoint(), chords[number].endPoint()});

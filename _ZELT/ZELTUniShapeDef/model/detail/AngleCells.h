@@ -3,6 +3,7 @@
 #include "KvGeLines.h"
 #include "model/detail/PassingBands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -113,6 +114,29 @@ private:
 
         /// The entries of chords that are not cut.
         std::size_t size() const { return starting.size() + goingOn.size(); }
+    };
+
+    /// Room for a number at each of `size` places, not set until given; a copy holds what the places held.
+    class Places
+    {
+    public:
+        explicit Places(std::size_t size)
+            : m_size(size), m_places(std::make_unique_for_overwrite<int[]>(size))
+        {}
+        Places(const Places& other) : Places(other.m_size)
+        {
+            std::copy_n(other.m_places.get(), m_size, m_places.get());
+        }
+        Places(Places&&) = default;
+        Places& operator=(const Places&) = delete;
+        Places& operator=(Places&&) = default;
+        ~Places() = default;
+
+        int& operator[](int place) { return m_places[static_cast<std::size_t>(place)]; }
+
+    private:
+        std::size_t m_size;
+        std::unique_ptr<int[]> m_places;
     };
 
     /// A chord from one point to another.
@@ -241,7 +265,7 @@ private:
     /// The place of each entry in its part of its cell, where it is in one; not set otherwise. Room for
     /// `kMostCells` entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory
     /// for a table that a moved chord never makes grow or shift.
-    std::unique_ptr<int[]> m_placeInCell;
+    Places m_placeInCell;
     std::vector<Filing> m_filing;
     /// The cells of each chord filed in cells, the cells of the pieces of each chord cut, and the chord
     /// each was filed by.

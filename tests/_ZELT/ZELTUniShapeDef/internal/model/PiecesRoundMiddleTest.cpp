@@ -27,7 +27,8 @@ TEST(PiecesRoundMiddle, ThePiecesOutsideTheCircleAreKept)
         {6.0, 10.0, 1, 6.0, 10.0},     // all outside
     };
     for (const auto& c : cases) {
-        const PiecesRoundMiddle cut = CutAtCircle(middle, KvGePoint2d(c.startX, 4.0), KvGePoint2d(c.endX, 4.0), 5.0);
+        const PiecesRoundMiddle cut =
+            CutAtCircle(middle, KvGePoint2d(c.startX, 4.0), KvGePoint2d(c.endX, 4.0), 5.0);
         ASSERT_EQ(cut.pieceCount, c.pieceCount) << c.startX << " " << c.endX;
         EXPECT_GE(cut.within, 5.0);
         EXPECT_LT(cut.within, 5.0 + 1e-9);
