@@ -17,6 +17,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 
 using namespace ZeltShape;
 
@@ -189,9 +190,9 @@ struct EdgeBoxes
     /// Whether many of the boxes are expected to meet, as those of long chords that fan out from one place.
     bool areCrowded;
     std::optional<NearChords> filed;
-    /// How the chords of a ring shifted alike were first filed, where they were filed by their angles: a
-    /// copy of that, with the chords moved since, files these.
-    const NearChords* filedAlike = nullptr;
+    /// How the chords of a ring shifted alike were first filed, where they were filed by their angles: that,
+    /// with the chords moved since, files these.
+    std::optional<NearChords> filedAlike;
     /// How many edges were tried one by one, before the chords were filed.
     std::int64_t triedOneByOne = 0;
 };
@@ -248,13 +249,13 @@ public:
     /// Where the boxes are crowded, a sweep across the chords may have shown that none comes near another
     /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once,
     /// after the chords are measured. Where `filedAlike` is given, it is how the chords of a ring shifted
-    /// alike were first filed, which a later filing copies.
-    void cutOffLoops(LoopRule rule, const NearChords* filedAlike = nullptr)
+    /// alike were first filed, which a later filing takes.
+    void cutOffLoops(LoopRule rule, std::optional<NearChords> filedAlike = std::nullopt)
     {
         if (m_chordsKeepClear)
             return;
         EdgeBoxes boxes(std::move(m_chords.boxes), chordLines(), m_chords.areCrowded);
-        boxes.filedAlike = filedAlike;
+        boxes.filedAlike = std::move(filedAlike);
         if (rule == LoopRule::kShorterWay) {
             fileChords(boxes);
             m_firstFiling = boxes.filed->copyFiledByAngles();
@@ -262,8 +263,8 @@ public:
         cutOffAtCrossings(std::move(boxes), rule);
     }
 
-    /// How the chords were first filed, where the loops were cut off with them filed by their angles.
-    const NearChords* firstFiling() const { return m_firstFiling ? &*m_firstFiling : nullptr; }
+    /// How the chords were first filed, where the loops were cut off with them filed by their angles; once.
+    std::optional<NearChords> takeFirstFiling() { return std::exchange(m_firstFiling, std::nullopt); }
 
     /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
     /// lies on the line to which the edge of `original` that starts at the same vertex was shifted.
@@ -634,7 +635,7 @@ private:
     void fileChords(EdgeBoxes& boxes) const
     {
         if (boxes.filedAlike) {
-            boxes.filed = boxes.filedAlike->copyFiledByAngles();
+            boxes.filed = std::exchange(boxes.filedAlike, std::nullopt);
             for (const int edge : m_movedBeforeFiling) {
                 const ZELTCyclicIndex moved(edge, size());
                 boxes.filed->move(edge, boxes.of[edge], [&] { return chordOf(moved); });
@@ -877,14 +878,15 @@ private:
 /// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
 /// outline's. Where `sweptClear` is given, it is what the sweep across the chords of a ring shifted alike
 /// told, and the chords are not swept again; where `filedAlike` is, how that ring's chords were first filed,
-/// which a filing of these copies.
+/// which a filing of these takes.
 Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule,
-                 std::optional<bool> sweptClear = std::nullopt, const NearChords* filedAlike = nullptr)
+                 std::optional<bool> sweptClear = std::nullopt,
+                 std::optional<NearChords> filedAlike = std::nullopt)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
     ring.measureChords(area > 0.0, box.shorterSide * box.longerSide, sweptClear);
-    ring.cutOffLoops(rule, filedAlike);
+    ring.cutOffLoops(rule, std::move(filedAlike));
     return ring;
 }
 
@@ -1018,7 +1020,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
     Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear(),
-                              ring.firstFiling());
+                              ring.takeFirstFiling());
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);

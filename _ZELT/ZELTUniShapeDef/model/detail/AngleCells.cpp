@@ -39,6 +39,23 @@ AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint
         insert(number, {chords[number].startPoint(), chords[number].endPoint()});
 }
 
+AngleCells::AngleCells(const AngleCells& other)
+    : m_middle(other.m_middle), m_reach(other.m_reach), m_cells(other.m_cells),
+      m_placeInCell(other.m_placeInCell), m_filing(other.m_filing), m_spans(other.m_spans),
+      m_pieceSpans(other.m_pieceSpans), m_filed(other.m_filed), m_passing(other.m_passing),
+      m_bands(other.m_bands), m_tracksPassing(other.m_tracksPassing), m_within(other.m_within),
+      m_cutWithin(other.m_cutWithin), m_aside(other.m_aside), m_placeAside(other.m_placeAside),
+      m_seen(other.m_seen), m_search(other.m_search)
+{
+    // Only the places of the entries in the cells are set, and only those are copied.
+    for (const Cell& cell : m_cells) {
+        for (const std::vector<int>* part : {&cell.starting, &cell.goingOn, &cell.pieces}) {
+            for (const int entry : *part)
+                m_placeInCell[entry] = other.m_placeInCell[entry];
+        }
+    }
+}
+
 void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& end)
 {
     const Chord chord{start, end};

@@ -3,7 +3,6 @@
 #include "KvGeLines.h"
 #include "model/detail/PassingBands.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +29,12 @@ class AngleCells
 public:
     /// Files `chords`, each by its place in them, as seen from `middle`.
     AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach);
+
+    AngleCells(const AngleCells& other);
+    AngleCells(AngleCells&&) = default;
+    AngleCells& operator=(const AngleCells&) = delete;
+    AngleCells& operator=(AngleCells&&) = default;
+    ~AngleCells() = default;
 
     /// Replaces the chord of `number`. One that keeps within half the reach of the chord it was filed by,
     /// as a piece of it does, stays filed by that one, unless that was cut or kept aside or it is now a
@@ -116,23 +121,22 @@ private:
         std::size_t size() const { return starting.size() + goingOn.size(); }
     };
 
-    /// Room for a number at each of `size` places, not set until given; a copy holds what the places held.
+    /// Room for a number at each of `size` places, not set until given. A copy has the room, but none of
+    /// its places set.
     class Places
     {
     public:
         explicit Places(std::size_t size)
             : m_size(size), m_places(std::make_unique_for_overwrite<int[]>(size))
         {}
-        Places(const Places& other) : Places(other.m_size)
-        {
-            std::copy_n(other.m_places.get(), m_size, m_places.get());
-        }
+        Places(const Places& other) : Places(other.m_size) {}
         Places(Places&&) = default;
         Places& operator=(const Places&) = delete;
         Places& operator=(Places&&) = default;
         ~Places() = default;
 
         int& operator[](int place) { return m_places[static_cast<std::size_t>(place)]; }
+        int operator[](int place) const { return m_places[static_cast<std::size_t>(place)]; }
 
     private:
         std::size_t m_size;
