@@ -17,6 +17,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 
 using namespace ZeltShape;
 
@@ -189,6 +190,9 @@ struct EdgeBoxes
     /// Whether many of the boxes are expected to meet, as those of long chords that fan out from one place.
     bool areCrowded;
     std::optional<NearChords> filed;
+    /// How the chords of a ring shifted alike were first filed, where they were filed by their angles: that,
+    /// with the chords moved since, files these.
+    std::optional<NearChords> filedAlike;
     /// How many edges were tried one by one, before the chords were filed.
     std::int64_t triedOneByOne = 0;
 };
@@ -244,16 +248,23 @@ public:
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
     /// Where the boxes are crowded, a sweep across the chords may have shown that none comes near another
     /// but its neighbours: then none can cross, since only a crossing moves them, and none is tried. Once,
-    /// after the chords are measured.
-    void cutOffLoops(LoopRule rule)
+    /// after the chords are measured. Where `filedAlike` is given, it is how the chords of a ring shifted
+    /// alike were first filed, which a later filing takes.
+    void cutOffLoops(LoopRule rule, std::optional<NearChords> filedAlike = std::nullopt)
     {
         if (m_chordsKeepClear)
             return;
         EdgeBoxes boxes(std::move(m_chords.boxes), chordLines(), m_chords.areCrowded);
-        if (rule == LoopRule::kShorterWay)
+        boxes.filedAlike = std::move(filedAlike);
+        if (rule == LoopRule::kShorterWay) {
             fileChords(boxes);
+            m_firstFiling = boxes.filed->copyFiledByAngles();
+        }
         cutOffAtCrossings(std::move(boxes), rule);
     }
+
+    /// How the chords were first filed, where the loops were cut off with them filed by their angles; once.
+    std::optional<NearChords> takeFirstFiling() { return std::exchange(m_firstFiling, std::nullopt); }
 
     /// Whether what stands is an offset outline: it runs round the outline's way, and each of its edges
     /// lies on the line to which the edge of `original` that starts at the same vertex was shifted.
@@ -623,6 +634,14 @@ private:
     /// Files the chords of `boxes`: by their angles where their boxes are crowded, else by their boxes.
     void fileChords(EdgeBoxes& boxes) const
     {
+        if (boxes.filedAlike) {
+            boxes.filed = std::exchange(boxes.filedAlike, std::nullopt);
+            for (const int edge : m_movedBeforeFiling) {
+                const ZELTCyclicIndex moved(edge, size());
+                boxes.filed->move(edge, boxes.of[edge], [&] { return chordOf(moved); });
+            }
+            return;
+        }
         if (!boxes.areCrowded) {
             boxes.filed.emplace(boxes.of);
             return;
@@ -631,13 +650,15 @@ private:
     }
 
     /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.
-    void remeasure(EdgeBoxes& boxes, int edge) const
+    void remeasure(EdgeBoxes& boxes, int edge)
     {
         boxes.lines[edge] = chordLineOf(edge);
         const ZELTCyclicIndex moved(edge, size());
         boxes.of[edge] = ZeltShape::BoxOf(chordOf(moved)).grownBy(m_margin);
         if (boxes.filed)
             boxes.filed->move(edge, boxes.of[edge], [&] { return chordOf(moved); });
+        else
+            m_movedBeforeFiling.push_back(edge);
     }
 
     /// Cuts off the loop between two crossing edges that turns against the outline where they cross: the
@@ -843,6 +864,10 @@ private:
     std::vector<int> m_following;
     /// The chords that the crossings of the edge being tried moved, to be measured again once its tests end.
     std::vector<int> m_movedChords;
+    /// The chords that were measured again before they were filed, some more than once.
+    std::vector<int> m_movedBeforeFiling;
+    /// How the chords were first filed, by their angles, for a cut by turn of a ring shifted alike.
+    std::optional<NearChords> m_firstFiling;
     /// The chords' boxes as measured, until the loops are cut off, and whether the sweep found the chords
     /// clear of each other but their neighbours.
     ChordBoxes m_chords{{}, false};
@@ -852,14 +877,16 @@ private:
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
 /// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
 /// outline's. Where `sweptClear` is given, it is what the sweep across the chords of a ring shifted alike
-/// told, and the chords are not swept again.
+/// told, and the chords are not swept again; where `filedAlike` is, how that ring's chords were first filed,
+/// which a filing of these takes.
 Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule,
-                 std::optional<bool> sweptClear = std::nullopt)
+                 std::optional<bool> sweptClear = std::nullopt,
+                 std::optional<NearChords> filedAlike = std::nullopt)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
     ring.measureChords(area > 0.0, box.shorterSide * box.longerSide, sweptClear);
-    ring.cutOffLoops(rule);
+    ring.cutOffLoops(rule, std::move(filedAlike));
     return ring;
 }
 
@@ -992,7 +1019,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
-    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear());
+    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear(),
+                              ring.takeFirstFiling());
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);

@@ -1,6 +1,8 @@
 #include "model/detail/AngleCells.h"
 
 #include "model/detail/AnglesSeen.h"
+#include "model/detail/PiecesRoundMiddle.h"
+#include "model/detail/PointChord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +15,52 @@ namespace {
 /// A turn is cut into as many cells as there are chords, over this; fewer cells keep fewer chords aside.
 constexpr std::size_t kChordsForEachCell = 8;
 
+/// A chord seen at very many angles is cut at a circle this many times as far out as it passes from the
+/// middle, and no nearer than this many reaches: a piece outside such a circle is seen over at most an
+/// eighth of a radian, and from a distance at which it can be seen finitely.
+constexpr double kCutInPassings = 8.0;
+constexpr double kLeastCutInReaches = 16.0;
+
+/// How far beyond the circle of a chord cut, in reaches, the chords that may come within its reach there
+/// pass: the reach, and the half of it by which each chord may have moved from where it was filed, and
+/// more.
+constexpr double kBeyondCircleInReaches = 4.0;
+
 } // namespace
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
     : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size() / kChordsForEachCell, 1)),
-      m_placeInCell(std::make_unique_for_overwrite<int[]>(chords.size() * kMostCells)),
-      m_spans(chords.size()), m_filed(chords.size()), m_placeAside(chords.size(), -1),
+      m_placeInCell(chords.size() * kMostCells), m_filing(chords.size(), Filing::kLeftOut),
+      m_spans(chords.size()), m_pieceSpans(chords.size()), m_filed(chords.size()), m_passing(chords.size()),
+      m_bands(static_cast<int>(chords.size())), m_within(chords.size()), m_placeAside(chords.size(), -1),
       m_seen(chords.size(), 0)
 {
     for (int number = 0; number < static_cast<int>(chords.size()); ++number)
         insert(number, {chords[number].startPoint(), chords[number].endPoint()});
 }
 
+AngleCells::AngleCells(const AngleCells& other)
+    : m_middle(other.m_middle), m_reach(other.m_reach), m_cells(other.m_cells),
+      m_placeInCell(other.m_placeInCell), m_filing(other.m_filing), m_spans(other.m_spans),
+      m_pieceSpans(other.m_pieceSpans), m_filed(other.m_filed), m_passing(other.m_passing),
+      m_bands(other.m_bands), m_tracksPassing(other.m_tracksPassing), m_within(other.m_within),
+      m_cutWithin(other.m_cutWithin), m_aside(other.m_aside), m_placeAside(other.m_placeAside),
+      m_seen(other.m_seen), m_search(other.m_search)
+{
+    // Only the places of the entries in the cells are set, and only those are copied.
+    for (const Cell& cell : m_cells) {
+        for (const std::vector<int>* part : {&cell.starting, &cell.goingOn, &cell.pieces}) {
+            for (const int entry : *part)
+                m_placeInCell[entry] = other.m_placeInCell[entry];
+        }
+    }
+}
+
 void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& end)
 {
     const Chord chord{start, end};
-    if (m_spans[number] && keepsNear(chord, m_filed[number]))
+    if (m_filing[number] == Filing::kInCells && keepsNear(chord, m_filed[number]) &&
+        !IsPointChord(start, end))
         return;
     erase(number);
     insert(number, chord);
@@ -37,7 +69,9 @@ void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& e
 std::size_t AngleCells::looks() const
 {
     // Each chord kept aside looks at every chord, and every chord looks at it.
-    std::size_t looks = 2 * m_aside.size() * m_spans.size();
+    const auto notInCells = static_cast<std::size_t>(std::ranges::count_if(
+        m_filing, [](Filing filing) { return filing == Filing::kAside || filing == Filing::kCut; }));
+    std::size_t looks = 2 * notInCells * m_filing.size();
     for (const Cell& cell : m_cells)
         looks += cell.size() * cell.size();
     return looks;
@@ -50,14 +84,11 @@ bool AngleCells::keepsNear(const Chord& chord, const Chord& filed) const
            PassingDistance(chord.end, filed.start, filed.end) <= within;
 }
 
-std::optional<AngleCells::Span> AngleCells::spanOf(const Chord& chord) const
+std::optional<AngleCells::Span> AngleCells::spanOf(const AnglesSeen& angles) const
 {
-    const std::optional<AnglesSeen> angles = SightFrom(m_middle, chord.start, chord.end, m_reach).angles;
-    if (!angles)
-        return std::nullopt;
     const double cellWidth = 2.0 * std::numbers::pi / cellCount();
-    int firstCell = static_cast<int>(std::floor((angles->low + std::numbers::pi) / cellWidth));
-    int lastCell = static_cast<int>(std::floor((angles->high + std::numbers::pi) / cellWidth));
+    int firstCell = static_cast<int>(std::floor((angles.low + std::numbers::pi) / cellWidth));
+    int lastCell = static_cast<int>(std::floor((angles.high + std::numbers::pi) / cellWidth));
     if (firstCell >= cellCount()) {
         firstCell -= cellCount();
         lastCell -= cellCount();
@@ -71,39 +102,150 @@ std::optional<AngleCells::Span> AngleCells::spanOf(const Chord& chord) const
 void AngleCells::insert(int number, const Chord& chord)
 {
     m_filed[number] = chord;
-    const std::optional<Span>& span = m_spans[number] = spanOf(chord);
-    if (!span) {
-        m_placeAside[number] = static_cast<int>(m_aside.size());
-        m_aside.push_back(number);
+    m_filing[number] = Filing::kLeftOut;
+    if (IsPointChord(chord.start, chord.end))
         return;
+    const ChordSight sight = SightFrom(m_middle, chord.start, chord.end, m_reach);
+    if (sight.angles) {
+        if (const std::optional<Span> span = spanOf(*sight.angles)) {
+            insertInCells(number, *span);
+            return;
+        }
     }
-    for (int step = 0; step < span->cellCount; ++step) {
-        std::vector<int>& entries = entriesAt(m_cells[cellAt(span->firstCell + step)], step);
+    if (!sight.isFinite || !insertCut(number, chord))
+        insertAside(number);
+}
+
+void AngleCells::insertInCells(int number, const Span& span)
+{
+    m_filing[number] = Filing::kInCells;
+    m_spans[number] = span;
+    for (int step = 0; step < span.cellCount; ++step) {
+        std::vector<int>& entries = entriesAt(m_cells[cellAt(span.firstCell + step)], step);
         const int entry = entryOf(number, step);
         m_placeInCell[entry] = static_cast<int>(entries.size());
         entries.push_back(entry);
+    }
+    if (m_tracksPassing)
+        notePassing(number);
+}
+
+void AngleCells::notePassing(int number)
+{
+    const Chord& filed = m_filed[number];
+    m_passing[number] = PassingDistance(m_middle, filed.start, filed.end);
+    m_bands.insert(number, m_passing[number]);
+}
+
+void AngleCells::startTrackingPassing()
+{
+    m_tracksPassing = true;
+    for (int number = 0; number < static_cast<int>(m_filing.size()); ++number) {
+        if (m_filing[number] == Filing::kInCells)
+            notePassing(number);
+    }
+}
+
+bool AngleCells::insertCut(int number, const Chord& chord)
+{
+    if (!m_tracksPassing)
+        startTrackingPassing();
+    const double passing = PassingDistance(m_middle, chord.start, chord.end);
+    const double radius = kCutInPassings * std::max(passing, kLeastCutInReaches * m_reach);
+    if (!std::isfinite(radius))
+        return false;
+    const PiecesRoundMiddle cut = CutAtCircle(m_middle, chord.start, chord.end, radius);
+    PieceSpans& pieces = m_pieceSpans[number];
+    pieces.count = cut.pieceCount;
+    int cellsInAll = 0;
+    for (int piece = 0; piece < cut.pieceCount; ++piece) {
+        const PiecesRoundMiddle::Piece& cutPiece = cut.pieces[piece];
+        const std::optional<AnglesSeen> angles =
+            SightFrom(m_middle, cutPiece.start, cutPiece.end, m_reach).angles;
+        const std::optional<Span> span = angles ? spanOf(*angles) : std::nullopt;
+        if (!span)
+            return false;
+        pieces.spans[piece] = *span;
+        cellsInAll += span->cellCount;
+    }
+    if (cellsInAll > kMostCells)
+        return false;
+
+    m_filing[number] = Filing::kCut;
+    int step = 0;
+    for (int piece = 0; piece < pieces.count; ++piece) {
+        const Span& span = pieces.spans[piece];
+        for (int cell = 0; cell < span.cellCount; ++cell, ++step) {
+            std::vector<int>& entries = m_cells[cellAt(span.firstCell + cell)].pieces;
+            const int entry = entryOf(number, step);
+            m_placeInCell[entry] = static_cast<int>(entries.size());
+            entries.push_back(entry);
+        }
+    }
+    m_passing[number] = passing;
+    m_bands.insert(number, passing);
+    const double within = cut.within + kBeyondCircleInReaches * m_reach;
+    m_within[number] = within;
+    const auto place =
+        std::ranges::upper_bound(m_cutWithin, within, std::greater<>(), &std::pair<double, int>::first);
+    m_cutWithin.insert(place, {within, number});
+    return true;
+}
+
+void AngleCells::insertAside(int number)
+{
+    m_filing[number] = Filing::kAside;
+    m_placeAside[number] = static_cast<int>(m_aside.size());
+    m_aside.push_back(number);
+}
+
+template <typename PartOf>
+void AngleCells::eraseEntries(int number, const Span& span, int firstStep, const PartOf& partOf)
+{
+    // The order within a part of a cell does not count: the last entry of the part takes the place of the
+    // one erased.
+    for (int cell = 0; cell < span.cellCount; ++cell) {
+        const int step = firstStep + cell;
+        std::vector<int>& entries = partOf(m_cells[cellAt(span.firstCell + cell)], step);
+        const int place = m_placeInCell[entryOf(number, step)];
+        const int last = entries.back();
+        entries[place] = last;
+        m_placeInCell[last] = place;
+        entries.pop_back();
     }
 }
 
 void AngleCells::erase(int number)
 {
-    const std::optional<Span>& span = m_spans[number];
-    if (!span) {
+    switch (m_filing[number]) {
+    case Filing::kLeftOut:
+        return;
+    case Filing::kAside: {
         const int last = m_aside.back();
         m_aside[m_placeAside[number]] = last;
         m_placeAside[last] = m_placeAside[number];
         m_aside.pop_back();
         return;
     }
-    // The order within a part of a cell does not count: the last entry of the part takes the place of the
-    // one erased.
-    for (int step = 0; step < span->cellCount; ++step) {
-        std::vector<int>& entries = entriesAt(m_cells[cellAt(span->firstCell + step)], step);
-        const int place = m_placeInCell[entryOf(number, step)];
-        const int last = entries.back();
-        entries[place] = last;
-        m_placeInCell[last] = place;
-        entries.pop_back();
+    case Filing::kInCells:
+        eraseEntries(number, m_spans[number], 0,
+                     [this](Cell& cell, int step) -> std::vector<int>& { return entriesAt(cell, step); });
+        m_bands.erase(number);
+        return;
+    case Filing::kCut: {
+        const PieceSpans& pieces = m_pieceSpans[number];
+        int firstStep = 0;
+        for (int piece = 0; piece < pieces.count; ++piece) {
+            eraseEntries(number, pieces.spans[piece], firstStep,
+                         [](Cell& cell, int /*step*/) -> std::vector<int>& { return cell.pieces; });
+            firstStep += pieces.spans[piece].cellCount;
+        }
+        m_bands.erase(number);
+        const auto first = std::ranges::lower_bound(m_cutWithin, m_within[number], std::greater<>(),
+                                                    &std::pair<double, int>::first);
+        m_cutWithin.erase(std::find(first, m_cutWithin.end(), std::pair(m_within[number], number)));
+        return;
+    }
     }
 }
 

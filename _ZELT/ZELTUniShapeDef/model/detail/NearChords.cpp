@@ -29,4 +29,15 @@ NearChords::NearChords(const std::vector<SegmentBox>& boxes, const std::vector<K
         noteWildness(number, boxes[number]);
 }
 
+std::optional<NearChords> NearChords::copyFiledByAngles() const
+{
+    if (!m_angles)
+        return std::nullopt;
+    NearChords copy;
+    copy.m_angles.emplace(*m_angles);
+    copy.m_isWild = m_isWild;
+    copy.m_wildCount = m_wildCount;
+    return copy;
+}
+
 } // namespace ZeltShape

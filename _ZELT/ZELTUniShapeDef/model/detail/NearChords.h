@@ -24,6 +24,10 @@ public:
     /// search for each would look at a large part of them so.
     NearChords(const std::vector<SegmentBox>& boxes, const std::vector<KvGeLineSeg2d>& chords, double reach);
 
+    /// A copy where the chords are filed by their angles, for chords that start again as they were filed
+    /// and are moved each as they change; none where the boxes are filed in a grid.
+    std::optional<NearChords> copyFiledByAngles() const;
+
     /// Files `number` again by its new `box` and its chord, which `chordOf` gives where the chords are filed
     /// by their angles.
     template <typename ChordOf>
@@ -53,6 +57,8 @@ public:
     }
 
 private:
+    NearChords() = default;
+
     /// Calls `visit` as `forEachMeeting` does, where the chords are filed by their angles. Kept out of line,
     /// so that a search of the grid is not.
     template <typename Visit>

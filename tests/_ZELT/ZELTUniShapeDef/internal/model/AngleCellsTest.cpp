@@ -135,15 +135,33 @@ TEST(AngleCells, ChordsAtTheHalfTurnAreFoundFromEitherSide)
     EXPECT_TRUE(Finds(cells, kSpokes, kSpokes + 1));
 }
 
-TEST(AngleCells, AChordThroughTheMiddleFindsAndIsFoundByEveryChord)
+TEST(AngleCells, ChordsThroughTheMiddleFindAndAreFoundByThoseThatComeNear)
 {
-    const AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0)}), KvGePoint2d(0.0, 0.0), kReach);
-    std::vector<int> all(kSpokes + 1);
-    for (int number = 0; number <= kSpokes; ++number)
-        all[number] = number;
-    EXPECT_EQ(Near(cells, kSpokes), all);
-    for (int spoke = 0; spoke < kSpokes; ++spoke)
-        EXPECT_TRUE(Finds(cells, spoke, kSpokes)) << spoke;
+    // A long chord through the middle along the spokes at an eighth and five eighths of a turn, a short
+    // one across it at the middle, and a spoke cut back to cross it at (5, 5).
+    AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0), Chord(-1e-5, 5e-6, 1e-5, -5e-6)}),
+                     KvGePoint2d(0.0, 0.0), kReach);
+    const int through = kSpokes;
+    const int across = kSpokes + 1;
+    const int crossing = kSpokes / 4 - 4;
+    cells.move(crossing, KvGePoint2d(5.0, 4.0), KvGePoint2d(5.0, 6.0));
+
+    for (const int near : {kSpokes / 8, 5 * kSpokes / 8, across, crossing}) {
+        EXPECT_TRUE(Finds(cells, through, near)) << near;
+        EXPECT_TRUE(Finds(cells, near, through)) << near;
+    }
+    EXPECT_FALSE(Finds(cells, through, 3 * kSpokes / 8));
+    EXPECT_FALSE(Finds(cells, 3 * kSpokes / 8, through));
+    EXPECT_TRUE(FindsEachOnce(cells, through));
+
+    // Moved off beside the spoke a half turn on, the long chord is found there and no longer where it was;
+    // those that shared cells with its pieces are still found.
+    cells.move(through, KvGePoint2d(-50.0, -1.0), KvGePoint2d(-50.0, 1.0));
+    EXPECT_TRUE(Finds(cells, kSpokes / 2, through));
+    EXPECT_FALSE(Finds(cells, kSpokes / 8, through));
+    EXPECT_FALSE(Finds(cells, across, through));
+    for (const int spoke : {kSpokes / 8, 5 * kSpokes / 8, crossing})
+        EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
 }
 
 TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
@@ -170,10 +188,38 @@ TEST(AngleCells, AChordMovedIntoReachIsFoundWhereItLiesNow)
     EXPECT_FALSE(Finds(cells, 0, moved));
 }
 
+TEST(AngleCells, AChordThatIsAPointFindsAndIsFoundByNoneUntilItGrowsAgain)
+{
+    // A point among the spokes from the start, a spoke and a chord kept aside cut down to points.
+    const KvGePoint2d onSpokeZero(50.0, 0.0);
+    AngleCells cells(SpokesAnd({Chord(50.0, 0.0, 50.0, 0.0), Chord(-10.0, -10.0, 10.0, 10.0)}),
+                     KvGePoint2d(0.0, 0.0), kReach);
+    const int point = kSpokes;
+    const int aside = kSpokes + 1;
+    cells.move(1, KvGePoint2d(20.0, 0.0), KvGePoint2d(20.0, 0.0));
+    cells.move(aside, onSpokeZero, onSpokeZero);
+
+    for (const int number : {point, 1, aside}) {
+        EXPECT_EQ(Near(cells, number), std::vector<int>()) << number;
+        EXPECT_FALSE(Finds(cells, 0, number)) << number;
+    }
+    // Those that shared a cell with the spoke are still found.
+    for (const int spoke : {0, 2, 3})
+        EXPECT_TRUE(Finds(cells, spoke, spoke)) << spoke;
+
+    // Grown again across the spoke at angle 0, each is found there.
+    for (const int number : {point, 1, aside}) {
+        cells.move(number, KvGePoint2d(40.0, -1.0), KvGePoint2d(60.0, 1.0));
+        EXPECT_TRUE(Finds(cells, 0, number)) << number;
+        EXPECT_TRUE(Finds(cells, number, 0)) << number;
+        EXPECT_TRUE(FindsEachOnce(cells, number)) << number;
+    }
+}
+
 TEST(AngleCells, ChordsKeptAsideOrInACellStayFoundWhenAnotherThereIsMovedAway)
 {
-    // Two chords through the middle are kept aside; the spokes share their cells eight by eight.
-    AngleCells cells(SpokesAnd({Chord(-10.0, -10.0, 10.0, 10.0), Chord(-10.0, 10.0, 10.0, -10.0)}),
+    // Two chords that run out to no finite point are kept aside; the spokes share their cells eight by eight.
+    AngleCells cells(SpokesAnd({Chord(1.0, 1.0, INFINITY, 1.0), Chord(-1.0, -1.0, -INFINITY, -1.0)}),
                      KvGePoint2d(0.0, 0.0), kReach);
     const int firstAside = kSpokes;
     const int secondAside = kSpokes + 1;

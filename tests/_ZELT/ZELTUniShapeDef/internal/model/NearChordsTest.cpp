@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -68,6 +69,33 @@ TEST(NearChords, ABoxThatTurnsWildMeetsEveryBoxUntilItIsMeasuredAgain)
     filed.move(wild, boxes[wild], [&] { return chords[wild]; });
     EXPECT_FALSE(Meets(filed, 0, boxes, wild));
     EXPECT_TRUE(Meets(filed, wild, boxes, wild));
+}
+
+TEST(NearChords, ACopyByAnglesIsMovedApartFromWhatItCopied)
+{
+    std::vector<KvGeLineSeg2d> chords;
+    chords.reserve(kSpokes);
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        chords.push_back(Spoke(spoke));
+    const std::vector<SegmentBox> boxes = BoxesOf(chords);
+    const NearChords filed(boxes, chords, kReach);
+    std::optional<NearChords> copy = filed.copyFiledByAngles();
+    ASSERT_TRUE(copy);
+
+    // The spoke a half turn on moved across the first, in the copy alone.
+    const int moved = kSpokes / 2;
+    std::vector<KvGeLineSeg2d> movedChords = chords;
+    movedChords[moved] = KvGeLineSeg2d(KvGePoint2d(50.0, -1.0), KvGePoint2d(50.0, 1.0));
+    const std::vector<SegmentBox> movedBoxes = BoxesOf(movedChords);
+    copy->move(moved, movedBoxes[moved], [&] { return movedChords[moved]; });
+
+    // The original, given the same boxes, still has the spoke where it was filed, a half turn from the first.
+    EXPECT_TRUE(Meets(*copy, 0, movedBoxes, moved));
+    EXPECT_FALSE(Meets(filed, 0, movedBoxes, moved));
+    EXPECT_EQ(Meeting(filed, 1, boxes), Meeting(*copy, 1, boxes));
+
+    // Boxes filed in a grid are not copied.
+    EXPECT_FALSE(NearChords(boxes).copyFiledByAngles());
 }
 
 } // namespace
