@@ -1,6 +1,9 @@
 #include "detail/PlaneSlice.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Polykern {
@@ -46,15 +49,38 @@ struct AxisShares
     {}
 };
 
+/// A share of the largest height by which the lowest corner must clear the reach for `liesBeyondReach`
+/// to tell: far more than the rounding of the slab's tests of the box's edges, which compare differences of
+/// heights.
+constexpr double kClearanceShare = 1e-12;
+
+/// Whether every corner of the box lies above `reach` over the plane, as `measureCorners` measures the
+/// heights, by a margin that leaves no edge within the slab of `sliceOf` however its tests round. Rounded
+/// sums never fall as a term grows, so the sum of the lower share along each axis is the lowest height.
+bool liesBeyondReach(const AxisShares& x, const AxisShares& y, const AxisShares& z, const Plane& plane,
+                     double reach)
+{
+    const double lowest = std::min(x.height[0], x.height[1]) + std::min(y.height[0], y.height[1]) +
+                          std::min(z.height[0], z.height[1]) + plane.constant;
+    const double highest = std::max(x.height[0], x.height[1]) + std::max(y.height[0], y.height[1]) +
+                           std::max(z.height[0], z.height[1]) + plane.constant;
+    const double largest = std::max({std::abs(lowest), std::abs(highest), std::abs(reach)});
+    return lowest - reach > kClearanceShare * largest;
+}
+
 /// In the world's frame a corner's height and place are sums of one share along each axis, taken at the
 /// side it lies at: the same products, added in the same order, as measuring each corner alone gives.
-MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/, const Plane& plane,
-                               const PlaneFrame& frame)
+/// Nothing where the box lies wholly beyond `reach` above the plane, where no edge of it would reach into the
+/// slab.
+std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/,
+                                              const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
     const AxisShares x(sides.x, plane.normal.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
     const AxisShares y(sides.y, plane.normal.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
     const AxisShares z(sides.z, plane.normal.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
+    if (liesBeyondReach(x, y, z, plane, reach))
+        return std::nullopt;
     MeasuredCorners corners;
     for (int corner = 0; corner < kBoxCorners; ++corner) {
         const int alongX = sideAlong(corner, 0);
@@ -69,8 +95,8 @@ MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFr
 
 /// In a turned frame a corner's point is the sum of one step along each of the frame's axes, taken at the
 /// side it lies at: the same products, added in the same order, as `BoxFrame::pointAt` gives.
-MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame, const Plane& plane,
-                               const PlaneFrame& frame)
+std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
+                                              const Plane& plane, const PlaneFrame& frame, double /*reach*/)
 {
     const Sides sides(box);
     const Vector3d stepsX[2] = {boxFrame.axes[0] * sides.x[0], boxFrame.axes[0] * sides.x[1]};
@@ -102,14 +128,11 @@ constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
     {6, 7},
 });
 
-} // namespace
-
-template <class Frame>
-FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
-                double reach)
+/// Adds to `slice` the part of each edge of the box, measured as `corners`, within `reach` of the plane, in
+/// turn, until `isEnough(slice)` holds after one; returns whether it did.
+template <class IsEnough>
+bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& slice, IsEnough isEnough)
 {
-    const MeasuredCorners corners = measureCorners(box, boxFrame, plane, frame);
-    FlatBox slice;
     for (const auto& [corner, other] : kBoxEdges) {
         const double height = corners.heights[corner];
         double from = 0.0;
@@ -119,13 +142,52 @@ FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plan
         const Point2d along = corners.flat[other] - corners.flat[corner];
         slice.add(corners.flat[corner] + along * from);
         slice.add(corners.flat[corner] + along * to);
+        if (isEnough(slice))
+            return true;
     }
+    return false;
+}
+
+} // namespace
+
+template <class Frame>
+FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
+                double reach)
+{
+    FlatBox slice;
+    if (const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach))
+        addEdgesWithinReach(*corners, reach, slice, [](const FlatBox&) { return false; });
     return slice;
+}
+
+template <class Frame>
+bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
+                double reach, double margin, const FlatBox& other)
+{
+    const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach);
+    if (!corners)
+        return false;
+    // The slice only grows as edges add to it, and so does its box widened: once that meets `other`, the
+    // whole slice's does.
+    const auto meets = [&](const FlatBox& slice) {
+        FlatBox widened = slice;
+        widened.widen(margin);
+        return widened.overlaps(other);
+    };
+    FlatBox slice;
+    return addEdgesWithinReach(*corners, reach, slice, meets);
 }
 
 template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame,
                                             const Plane& plane, const PlaneFrame& frame, double reach);
 template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame,
                                             const Plane& plane, const PlaneFrame& frame, double reach);
+
+template POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const WorldFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach,
+                                            double margin, const FlatBox& other);
+template POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const BoxFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach,
+                                            double margin, const FlatBox& other);
 
 } // namespace Polykern
