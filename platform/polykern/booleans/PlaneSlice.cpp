@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Polykern {
@@ -21,6 +22,16 @@ struct MeasuredCorners
 constexpr int sideAlong(int corner, int axis)
 {
     return (corner >> axis) & 1;
+}
+
+/// Calls `visit(std::integral_constant<int, index>{})` for each index from 0 to `count` in turn, written out,
+/// so that each call's numbers are constants.
+template <int count, class Visit>
+void forEachIndex(Visit visit)
+{
+    [&]<int... index>(std::integer_sequence<int, index...>) {
+        (visit(std::integral_constant<int, index>{}), ...);
+    }(std::make_integer_sequence<int, count>{});
 }
 
 /// The coordinates of a box's low and high sides along the world's axes.
@@ -82,14 +93,14 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
     if (liesBeyondReach(x, y, z, plane, reach))
         return std::nullopt;
     MeasuredCorners corners;
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const int alongX = sideAlong(corner, 0);
-        const int alongY = sideAlong(corner, 1);
-        const int alongZ = sideAlong(corner, 2);
+    forEachIndex<kBoxCorners>([&](auto corner) {
+        constexpr int alongX = sideAlong(corner, 0);
+        constexpr int alongY = sideAlong(corner, 1);
+        constexpr int alongZ = sideAlong(corner, 2);
         corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
         corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
                                 x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
-    }
+    });
     return corners;
 }
 
@@ -103,12 +114,12 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxF
     const Vector3d stepsY[2] = {boxFrame.axes[1] * sides.y[0], boxFrame.axes[1] * sides.y[1]};
     const Vector3d stepsZ[2] = {boxFrame.axes[2] * sides.z[0], boxFrame.axes[2] * sides.z[1]};
     MeasuredCorners corners;
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
+    forEachIndex<kBoxCorners>([&](auto corner) {
         const Point3d point = Point3d() + (stepsX[sideAlong(corner, 0)] + stepsY[sideAlong(corner, 1)] +
                                            stepsZ[sideAlong(corner, 2)]);
         corners.heights[corner] = plane.signedDistanceTo(point);
         corners.flat[corner] = frame.flatten(point);
-    }
+    });
     return corners;
 }
 
@@ -133,19 +144,23 @@ constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
 template <class IsEnough>
 bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& slice, IsEnough isEnough)
 {
-    for (const auto& [corner, other] : kBoxEdges) {
+    // Whether `isEnough` held after the edge at `index`, which is given where it holds.
+    const auto addEdge = [&](auto index) {
+        constexpr int corner = kBoxEdges[index].first;
+        constexpr int other = kBoxEdges[index].second;
         const double height = corners.heights[corner];
         double from = 0.0;
         double to = 1.0;
         if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))
-            continue;
+            return false;
         const Point2d along = corners.flat[other] - corners.flat[corner];
         slice.add(corners.flat[corner] + along * from);
         slice.add(corners.flat[corner] + along * to);
-        if (isEnough(slice))
-            return true;
-    }
-    return false;
+        return isEnough(slice);
+    };
+    return [&]<int... index>(std::integer_sequence<int, index...>) {
+        return (addEdge(std::integral_constant<int, index>{}) || ...);
+    }(std::make_integer_sequence<int, std::ssize(kBoxEdges)>{});
 }
 
 } // namespace
