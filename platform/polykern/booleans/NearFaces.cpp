@@ -111,9 +111,10 @@ public:
         // Where the turned frame tells which faces may come near the tool and which sections each plane
         // needs, the operands hold only those, each in its place among all that the boolean looks at.
         bool holdsOnlyWhatIsNeeded = m_index.framed && !isAlone;
-        // The planes ask nothing of the candidates left out, and the operands made for the attempt count them.
+        // The planes ask nothing of the candidates left out; the operands of the attempt count them.
         if (!candidatesOnly)
-            makeOperands(candidatesOnly, holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates);
+            makeOperands(candidatesOnly,
+                         holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates);
         std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
         if (!found)
             return NearFacesOutcome::refused;
@@ -410,9 +411,16 @@ private:
     /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
+        // A box round several faces that comes near the tool's in the world's frame mostly does in the
+        // tool's frame too, where the test costs more than the faces it would pass over: so the tool's frame
+        // is asked of each face's own box alone.
         std::vector<int> found;
         m_index.boxes.facesWhere(
-            [this](const OrientedBox& box, double slack) { return isCandidateBox(box, slack); }, found);
+            [this](const OrientedBox& box, double slack) { return isNearWorldToolBox(box, slack); },
+            [this](const OrientedBox& box, double slack) {
+                return !m_toolFrame.isBoxApartFrom(box, m_toolBox, candidateReachOf(slack));
+            },
+            found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
     }

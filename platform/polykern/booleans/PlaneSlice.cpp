@@ -29,9 +29,11 @@ constexpr int sideAlong(int corner, int axis)
 template <int count, class Visit>
 void forEachIndex(Visit visit)
 {
-    [&]<int... index>(std::integer_sequence<int, index...>) {
+    [&]<int... index>(std::integer_sequence<int, index...>)
+    {
         (visit(std::integral_constant<int, index>{}), ...);
-    }(std::make_integer_sequence<int, count>{});
+    }
+    (std::make_integer_sequence<int, count>{});
 }
 
 /// The coordinates of a box's low and high sides along the world's axes.
@@ -158,9 +160,11 @@ bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& 
         slice.add(corners.flat[corner] + along * to);
         return isEnough(slice);
     };
-    return [&]<int... index>(std::integer_sequence<int, index...>) {
+    return [&]<int... index>(std::integer_sequence<int, index...>)
+    {
         return (addEdge(std::integral_constant<int, index>{}) || ...);
-    }(std::make_integer_sequence<int, std::ssize(kBoxEdges)>{});
+    }
+    (std::make_integer_sequence<int, std::ssize(kBoxEdges)>{});
 }
 
 } // namespace

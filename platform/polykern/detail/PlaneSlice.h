@@ -38,6 +38,7 @@ POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame
 /// as a part of it does.
 template <class Frame>
 POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
-                                   const PlaneFrame& frame, double reach, double margin, const FlatBox& other);
+                                   const PlaneFrame& frame, double reach, double margin,
+                                   const FlatBox& other);
 
 } // namespace Polykern
