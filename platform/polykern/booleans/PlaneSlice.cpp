@@ -48,17 +48,24 @@ struct Sides
     {}
 };
 
-/// What a coordinate along one axis adds to a corner's height and to its place in the plane's frame.
-struct AxisShares
+/// What a coordinate along one axis adds to a corner's height over a plane.
+struct HeightShares
 {
     double height[2];
+
+    HeightShares(const double (&sides)[2], double normal) : height{normal * sides[0], normal * sides[1]} {}
+};
+
+/// What a coordinate along one axis adds to a corner's place in the plane's frame.
+struct PlaceShares
+{
     double alongX[2];
     double alongY[2];
 
-    AxisShares(const double (&sides)[2], double normal, double origin, double xAxis, double yAxis)
-        : height{normal * sides[0], normal * sides[1]}, alongX{(sides[0] - origin) * xAxis,
-                                                               (sides[1] - origin) * xAxis},
-          alongY{(sides[0] - origin) * yAxis, (sides[1] - origin) * yAxis}
+    PlaceShares(const double (&sides)[2], double origin, double xAxis, double yAxis)
+        : alongX{(sides[0] - origin) * xAxis, (sides[1] - origin) * xAxis}, alongY{
+                                                                                (sides[0] - origin) * yAxis,
+                                                                                (sides[1] - origin) * yAxis}
     {}
 };
 
@@ -70,7 +77,7 @@ constexpr double kClearanceShare = 1e-12;
 /// Whether every corner of the box lies above `reach` over the plane, as `measureCorners` measures the
 /// heights, by a margin that leaves no edge within the slab of `sliceOf` however its tests round. Rounded
 /// sums never fall as a term grows, so the sum of the lower share along each axis is the lowest height.
-bool liesBeyondReach(const AxisShares& x, const AxisShares& y, const AxisShares& z, const Plane& plane,
+bool liesBeyondReach(const HeightShares& x, const HeightShares& y, const HeightShares& z, const Plane& plane,
                      double reach)
 {
     const double lowest = std::min(x.height[0], x.height[1]) + std::min(y.height[0], y.height[1]) +
@@ -89,19 +96,22 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
                                               const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
-    const AxisShares x(sides.x, plane.normal.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
-    const AxisShares y(sides.y, plane.normal.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
-    const AxisShares z(sides.z, plane.normal.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
+    const HeightShares x(sides.x, plane.normal.x);
+    const HeightShares y(sides.y, plane.normal.y);
+    const HeightShares z(sides.z, plane.normal.z);
     if (liesBeyondReach(x, y, z, plane, reach))
         return std::nullopt;
+    const PlaceShares placeX(sides.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
+    const PlaceShares placeY(sides.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
+    const PlaceShares placeZ(sides.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
     MeasuredCorners corners;
     forEachIndex<kBoxCorners>([&](auto corner) {
         constexpr int alongX = sideAlong(corner, 0);
         constexpr int alongY = sideAlong(corner, 1);
         constexpr int alongZ = sideAlong(corner, 2);
         corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
-        corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
-                                x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
+        corners.flat[corner] = {placeX.alongX[alongX] + placeY.alongX[alongY] + placeZ.alongX[alongZ],
+                                placeX.alongY[alongX] + placeY.alongY[alongY] + placeZ.alongY[alongZ]};
     });
     return corners;
 }

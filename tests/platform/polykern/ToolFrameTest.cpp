@@ -52,8 +52,12 @@ TEST(ToolFrame, TellsABoxApartAsTheSpansOfItsCornersInTheFrameDo)
                     for (const bool isAbove : {false, true}) {
                         Vector3d low(-1e9, -1e9, -1e9);
                         Vector3d high(1e9, 1e9, 1e9);
-                        double& near = isAbove ? (axis == 0 ? low.x : axis == 1 ? low.y : low.z)
-                                               : (axis == 0 ? high.x : axis == 1 ? high.y : high.z);
+                        double& near = isAbove ? (axis == 0   ? low.x
+                                                  : axis == 1 ? low.y
+                                                              : low.z)
+                                               : (axis == 0   ? high.x
+                                                  : axis == 1 ? high.y
+                                                              : high.z);
                         near = isAbove ? most + 2.0 : least - 2.0;
                         const OrientedBox other = BoxOf(low, high);
                         const double gap = isAbove ? near - most : least - near;
