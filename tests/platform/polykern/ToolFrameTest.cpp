@@ -24,6 +24,11 @@ std::pair<double, double> SpanOfCorners(const OrientedBox& box, const Vector3d& 
     return {least, most};
 }
 
+double& Along(Vector3d& vector, int axis)
+{
+    return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
+}
+
 OrientedBox BoxOf(const Vector3d& low, const Vector3d& high)
 {
     OrientedBox box;
@@ -52,12 +57,7 @@ TEST(ToolFrame, TellsABoxApartAsTheSpansOfItsCornersInTheFrameDo)
                     for (const bool isAbove : {false, true}) {
                         Vector3d low(-1e9, -1e9, -1e9);
                         Vector3d high(1e9, 1e9, 1e9);
-                        double& near = isAbove ? (axis == 0   ? low.x
-                                                  : axis == 1 ? low.y
-                                                              : low.z)
-                                               : (axis == 0   ? high.x
-                                                  : axis == 1 ? high.y
-                                                              : high.z);
+                        double& near = Along(isAbove ? low : high, axis);
                         near = isAbove ? most + 2.0 : least - 2.0;
                         const OrientedBox other = BoxOf(low, high);
                         const double gap = isAbove ? near - most : least - near;
