@@ -58,7 +58,7 @@ int FaceBoxes::siblingPlaceFor(const OrientedBox& box) const
 {
     int node = m_root;
     while (!m_nodes[node].isLeaf()) {
-        const double breadth = breadthOf(m_nodes[node].box);
+        const double breadth = m_nodes[node].breadth;
         const double joinedBreadth = breadthOf(joined(m_nodes[node].box, box));
         const double costHere = 2.0 * joinedBreadth;
         const double inherited = 2.0 * (joinedBreadth - breadth);
@@ -66,7 +66,7 @@ int FaceBoxes::siblingPlaceFor(const OrientedBox& box) const
         for (int side = 0; side < 2; ++side) {
             const Node& child = m_nodes[m_nodes[node].children[side]];
             const double grown = breadthOf(joined(child.box, box));
-            costs[side] = inherited + (child.isLeaf() ? grown : grown - breadthOf(child.box));
+            costs[side] = inherited + (child.isLeaf() ? grown : grown - child.breadth);
         }
         if (costHere < costs[0] && costHere < costs[1])
             break;

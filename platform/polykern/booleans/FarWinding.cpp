@@ -50,6 +50,17 @@ std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const 
     return exit;
 }
 
+/// Whether the segment from `start` by `step` meets `box` widened by `margin`, as `exitOf` tells: the same
+/// tests, axis by axis, written out for a search that asks it of many boxes.
+bool meetsSegment(const Vector3d& start, const Vector3d& step, const OrientedBox& box, double margin)
+{
+    double entry = 0.0;
+    double exit = 1.0;
+    return narrowToSlab(start.x, step.x, box.low.x - margin, box.high.x + margin, entry, exit) &&
+           narrowToSlab(start.y, step.y, box.low.y - margin, box.high.y + margin, entry, exit) &&
+           narrowToSlab(start.z, step.z, box.low.z - margin, box.high.z + margin, entry, exit);
+}
+
 /// The directions along the plane to try, the shortest way out of the body's box first, with the length of
 /// each ray within the box.
 std::vector<std::pair<double, Vector3d>> raysFrom(const Point3d& from, const Plane& plane,
@@ -236,9 +247,9 @@ void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& fr
 {
     const Vector3d start = frame ? frame->placeOf(from) : from.asVector();
     const Vector3d by = frame ? frame->directionOf(step) : step;
-    boxes.facesWhere([&](const OrientedBox& box,
-                         double slack) { return exitOf(start, by, box, margin + slack).has_value(); },
-                     found);
+    boxes.facesWhere(
+        [&](const OrientedBox& box, double slack) { return meetsSegment(start, by, box, margin + slack); },
+        found);
 }
 
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,

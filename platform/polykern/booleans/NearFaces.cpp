@@ -111,8 +111,10 @@ public:
         // Where the turned frame tells which faces may come near the tool and which sections each plane
         // needs, the operands hold only those, each in its place among all that the boolean looks at.
         bool holdsOnlyWhatIsNeeded = m_index.framed && !isAlone;
+        // The planes ask nothing of the candidates left out; the operands of the attempt count them.
         if (!candidatesOnly)
-            makeOperands(candidatesOnly, candidates, holdsOnlyWhatIsNeeded ? &mayComeNear : nullptr);
+            makeOperands(candidatesOnly,
+                         holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates);
         std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
         if (!found)
             return NearFacesOutcome::refused;
@@ -184,18 +186,27 @@ private:
     }
 
     /// The operands of `faces` of the body and of the tool, each long loop of the body with the blocks that
-    /// the index keeps of it; where `held` is given, of those faces only the ones that it names by their
-    /// places in the body's store, in rising order.
-    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces,
-                      const std::vector<int>* held = nullptr) const
+    /// the index keeps of it.
+    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces) const
     {
-        if (!held) {
-            operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
-            return;
+        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
+    }
+
+    /// Those of `faces`, in rising order of their places in the body's store, that `places`, in rising order
+    /// too, names.
+    static std::vector<Face*> facesNamedIn(const std::vector<Face*>& faces, const std::vector<int>& places)
+    {
+        std::vector<Face*> named;
+        auto place = places.begin();
+        for (Face* face : faces) {
+            const int index = Topology::indexOf(face);
+            place = std::lower_bound(place, places.end(), index);
+            if (place == places.end())
+                break;
+            if (*place == index)
+                named.push_back(face);
         }
-        const std::vector<char> isHeld = heldOf(faces, *held, {});
-        operands.emplace(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
-                         &m_index.longLoops);
+        return named;
     }
 
     /// `candidatesOnly`, the operands of the candidates, with `sectionFaces` after them.
@@ -400,9 +411,16 @@ private:
     /// touches, and in the world's frame the boxes of long faces along the axes don't all come near.
     std::vector<Face*> candidateFaces() const
     {
+        // A box round several faces that comes near the tool's in the world's frame mostly does in the
+        // tool's frame too, where the test costs more than the faces it would pass over: so the tool's frame
+        // is asked of each face's own box alone.
         std::vector<int> found;
         m_index.boxes.facesWhere(
-            [this](const OrientedBox& box, double slack) { return isCandidateBox(box, slack); }, found);
+            [this](const OrientedBox& box, double slack) { return isNearWorldToolBox(box, slack); },
+            [this](const OrientedBox& box, double slack) {
+                return !m_toolFrame.isBoxApartFrom(box, m_toolBox, candidateReachOf(slack));
+            },
+            found);
         std::sort(found.begin(), found.end());
         return facesAt(found);
     }

@@ -209,9 +209,7 @@ private:
     bool reachesInto(const OrientedBox& faceBox, const Frame& boxFrame, const FlatBox& box) const
     {
         const double slack = kFlushTolerance + roundingSlackOf(faceBox);
-        FlatBox slice = sliceOf(faceBox, boxFrame, m_plane, m_frame, m_reach + slack);
-        slice.widen(slack);
-        return slice.overlaps(box);
+        return sliceMeets(faceBox, boxFrame, m_plane, m_frame, m_reach + slack, slack, box);
     }
 
     /// The box in `boxFrame` round all that lies within the plane's reach of it over `box`.

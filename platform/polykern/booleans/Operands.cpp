@@ -403,11 +403,30 @@ OrientedBox ToolFrame::boxRound(const OrientedBox& box) const
     return turned;
 }
 
+namespace {
+
+/// The least and the most place along `axis`, from `origin`, of a corner of `box`, as `cornerFarthestAlong`
+/// picks them. Along each coordinate the rounded share of the low side and that of the high side keep the
+/// order that the axis's sign gives them, so the lesser of the two is the share of the corner that it picks,
+/// and the places are the same sums without picking.
+std::pair<double, double> spanAlong(const OrientedBox& box, const Vector3d& axis, const Point3d& origin)
+{
+    const double lowX = (box.low.x - origin.x) * axis.x;
+    const double highX = (box.high.x - origin.x) * axis.x;
+    const double lowY = (box.low.y - origin.y) * axis.y;
+    const double highY = (box.high.y - origin.y) * axis.y;
+    const double lowZ = (box.low.z - origin.z) * axis.z;
+    const double highZ = (box.high.z - origin.z) * axis.z;
+    return {std::min(lowX, highX) + std::min(lowY, highY) + std::min(lowZ, highZ),
+            std::max(lowX, highX) + std::max(lowY, highY) + std::max(lowZ, highZ)};
+}
+
+} // namespace
+
 bool ToolFrame::isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const
 {
     const auto isApartAlong = [&](const Vector3d& axis, double otherLow, double otherHigh) {
-        const double low = (cornerFarthestAlong(box, axis, true) - origin) % axis;
-        const double high = (cornerFarthestAlong(box, axis, false) - origin) % axis;
+        const auto [low, high] = spanAlong(box, axis, origin);
         return otherLow - high > gap || low - otherHigh > gap;
     };
     return isApartAlong(along, other.low.x, other.high.x) ||

@@ -1,6 +1,10 @@
 #include "detail/PlaneSlice.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Polykern {
@@ -20,6 +24,18 @@ constexpr int sideAlong(int corner, int axis)
     return (corner >> axis) & 1;
 }
 
+/// Calls `visit(std::integral_constant<int, index>{})` for each index from 0 to `count` in turn, written out,
+/// so that each call's numbers are constants.
+template <int count, class Visit>
+void forEachIndex(Visit visit)
+{
+    [&]<int... index>(std::integer_sequence<int, index...>)
+    {
+        (visit(std::integral_constant<int, index>{}), ...);
+    }
+    (std::make_integer_sequence<int, count>{});
+}
+
 /// The coordinates of a box's low and high sides along the world's axes.
 struct Sides
 {
@@ -32,57 +48,90 @@ struct Sides
     {}
 };
 
-/// What a coordinate along one axis adds to a corner's height and to its place in the plane's frame.
-struct AxisShares
+/// What a coordinate along one axis adds to a corner's height over a plane.
+struct HeightShares
 {
     double height[2];
+
+    HeightShares(const double (&sides)[2], double normal) : height{normal * sides[0], normal * sides[1]} {}
+};
+
+/// What a coordinate along one axis adds to a corner's place in the plane's frame.
+struct PlaceShares
+{
     double alongX[2];
     double alongY[2];
 
-    AxisShares(const double (&sides)[2], double normal, double origin, double xAxis, double yAxis)
-        : height{normal * sides[0], normal * sides[1]}, alongX{(sides[0] - origin) * xAxis,
-                                                               (sides[1] - origin) * xAxis},
-          alongY{(sides[0] - origin) * yAxis, (sides[1] - origin) * yAxis}
+    PlaceShares(const double (&sides)[2], double origin, double xAxis, double yAxis)
+        : alongX{(sides[0] - origin) * xAxis, (sides[1] - origin) * xAxis}, alongY{
+                                                                                (sides[0] - origin) * yAxis,
+                                                                                (sides[1] - origin) * yAxis}
     {}
 };
 
+/// A share of the largest height by which the lowest corner must clear the reach for `liesBeyondReach`
+/// to tell: far more than the rounding of the slab's tests of the box's edges, which compare differences of
+/// heights.
+constexpr double kClearanceShare = 1e-12;
+
+/// Whether every corner of the box lies above `reach` over the plane, as `measureCorners` measures the
+/// heights, by a margin that leaves no edge within the slab of `sliceOf` however its tests round. Rounded
+/// sums never fall as a term grows, so the sum of the lower share along each axis is the lowest height.
+bool liesBeyondReach(const HeightShares& x, const HeightShares& y, const HeightShares& z, const Plane& plane,
+                     double reach)
+{
+    const double lowest = std::min(x.height[0], x.height[1]) + std::min(y.height[0], y.height[1]) +
+                          std::min(z.height[0], z.height[1]) + plane.constant;
+    const double highest = std::max(x.height[0], x.height[1]) + std::max(y.height[0], y.height[1]) +
+                           std::max(z.height[0], z.height[1]) + plane.constant;
+    const double largest = std::max({std::abs(lowest), std::abs(highest), std::abs(reach)});
+    return lowest - reach > kClearanceShare * largest;
+}
+
 /// In the world's frame a corner's height and place are sums of one share along each axis, taken at the
 /// side it lies at: the same products, added in the same order, as measuring each corner alone gives.
-MeasuredCorners measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/, const Plane& plane,
-                               const PlaneFrame& frame)
+/// Nothing where the box lies wholly beyond `reach` above the plane, where no edge of it would reach into the
+/// slab.
+std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/,
+                                              const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
-    const AxisShares x(sides.x, plane.normal.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
-    const AxisShares y(sides.y, plane.normal.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
-    const AxisShares z(sides.z, plane.normal.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
+    const HeightShares x(sides.x, plane.normal.x);
+    const HeightShares y(sides.y, plane.normal.y);
+    const HeightShares z(sides.z, plane.normal.z);
+    if (liesBeyondReach(x, y, z, plane, reach))
+        return std::nullopt;
+    const PlaceShares placeX(sides.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
+    const PlaceShares placeY(sides.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
+    const PlaceShares placeZ(sides.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
     MeasuredCorners corners;
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const int alongX = sideAlong(corner, 0);
-        const int alongY = sideAlong(corner, 1);
-        const int alongZ = sideAlong(corner, 2);
+    forEachIndex<kBoxCorners>([&](auto corner) {
+        constexpr int alongX = sideAlong(corner, 0);
+        constexpr int alongY = sideAlong(corner, 1);
+        constexpr int alongZ = sideAlong(corner, 2);
         corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
-        corners.flat[corner] = {x.alongX[alongX] + y.alongX[alongY] + z.alongX[alongZ],
-                                x.alongY[alongX] + y.alongY[alongY] + z.alongY[alongZ]};
-    }
+        corners.flat[corner] = {placeX.alongX[alongX] + placeY.alongX[alongY] + placeZ.alongX[alongZ],
+                                placeX.alongY[alongX] + placeY.alongY[alongY] + placeZ.alongY[alongZ]};
+    });
     return corners;
 }
 
 /// In a turned frame a corner's point is the sum of one step along each of the frame's axes, taken at the
 /// side it lies at: the same products, added in the same order, as `BoxFrame::pointAt` gives.
-MeasuredCorners measureCorners(const OrientedBox& box, const BoxFrame& boxFrame, const Plane& plane,
-                               const PlaneFrame& frame)
+std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
+                                              const Plane& plane, const PlaneFrame& frame, double /*reach*/)
 {
     const Sides sides(box);
     const Vector3d stepsX[2] = {boxFrame.axes[0] * sides.x[0], boxFrame.axes[0] * sides.x[1]};
     const Vector3d stepsY[2] = {boxFrame.axes[1] * sides.y[0], boxFrame.axes[1] * sides.y[1]};
     const Vector3d stepsZ[2] = {boxFrame.axes[2] * sides.z[0], boxFrame.axes[2] * sides.z[1]};
     MeasuredCorners corners;
-    for (int corner = 0; corner < kBoxCorners; ++corner) {
+    forEachIndex<kBoxCorners>([&](auto corner) {
         const Point3d point = Point3d() + (stepsX[sideAlong(corner, 0)] + stepsY[sideAlong(corner, 1)] +
                                            stepsZ[sideAlong(corner, 2)]);
         corners.heights[corner] = plane.signedDistanceTo(point);
         corners.flat[corner] = frame.flatten(point);
-    }
+    });
     return corners;
 }
 
@@ -102,30 +151,72 @@ constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
     {6, 7},
 });
 
+/// Adds to `slice` the part of each edge of the box, measured as `corners`, within `reach` of the plane, in
+/// turn, until `isEnough(slice)` holds after one; returns whether it did.
+template <class IsEnough>
+bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& slice, IsEnough isEnough)
+{
+    // Whether `isEnough` held after the edge at `index`, which is given where it holds.
+    const auto addEdge = [&](auto index) {
+        constexpr int corner = kBoxEdges[index].first;
+        constexpr int other = kBoxEdges[index].second;
+        const double height = corners.heights[corner];
+        double from = 0.0;
+        double to = 1.0;
+        if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))
+            return false;
+        const Point2d along = corners.flat[other] - corners.flat[corner];
+        slice.add(corners.flat[corner] + along * from);
+        slice.add(corners.flat[corner] + along * to);
+        return isEnough(slice);
+    };
+    return [&]<int... index>(std::integer_sequence<int, index...>)
+    {
+        return (addEdge(std::integral_constant<int, index>{}) || ...);
+    }
+    (std::make_integer_sequence<int, std::ssize(kBoxEdges)>{});
+}
+
 } // namespace
 
 template <class Frame>
 FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
                 double reach)
 {
-    const MeasuredCorners corners = measureCorners(box, boxFrame, plane, frame);
     FlatBox slice;
-    for (const auto& [corner, other] : kBoxEdges) {
-        const double height = corners.heights[corner];
-        double from = 0.0;
-        double to = 1.0;
-        if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))
-            continue;
-        const Point2d along = corners.flat[other] - corners.flat[corner];
-        slice.add(corners.flat[corner] + along * from);
-        slice.add(corners.flat[corner] + along * to);
-    }
+    if (const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach))
+        addEdgesWithinReach(*corners, reach, slice, [](const FlatBox&) { return false; });
     return slice;
+}
+
+template <class Frame>
+bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
+                double reach, double margin, const FlatBox& other)
+{
+    const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach);
+    if (!corners)
+        return false;
+    // The slice only grows as edges add to it, and so does its box widened: once that meets `other`, the
+    // whole slice's does.
+    const auto meets = [&](const FlatBox& slice) {
+        FlatBox widened = slice;
+        widened.widen(margin);
+        return widened.overlaps(other);
+    };
+    FlatBox slice;
+    return addEdgesWithinReach(*corners, reach, slice, meets);
 }
 
 template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame,
                                             const Plane& plane, const PlaneFrame& frame, double reach);
 template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame,
                                             const Plane& plane, const PlaneFrame& frame, double reach);
+
+template POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const WorldFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach,
+                                            double margin, const FlatBox& other);
+template POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const BoxFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach,
+                                            double margin, const FlatBox& other);
 
 } // namespace Polykern

@@ -35,7 +35,7 @@ struct ToolFrame
     Vector3d normal;
 
     /// The frame of the tool's largest face, as `largestFaceOf` gives it.
-    explicit ToolFrame(const Face& largest);
+    POLYKERNLIB_EXPORT explicit ToolFrame(const Face& largest);
 
     Vector3d placeOf(const Point3d& point) const
     {
@@ -47,7 +47,8 @@ struct ToolFrame
     /// Whether `boxRound(box)` lies apart from `other`, a box in this frame, as `OrientedBox::isApartFrom`
     /// tells with `gap`: axis by axis, so that an axis that tells spares measuring along the others. `box`
     /// must not be empty.
-    bool isBoxApartFrom(const OrientedBox& box, const OrientedBox& other, double gap) const;
+    POLYKERNLIB_EXPORT bool isBoxApartFrom(const OrientedBox& box, const OrientedBox& other,
+                                           double gap) const;
 };
 
 /// The face of largest area, as a float, of a body that is not empty: the last face where that is one of

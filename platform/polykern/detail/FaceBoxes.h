@@ -53,6 +53,15 @@ public:
     template <class IsNear>
     void facesWhere(IsNear isNear, std::vector<int>& found) const
     {
+        facesWhere(
+            isNear, [](const OrientedBox& /*box*/, double /*slack*/) { return true; }, found);
+    }
+    /// The same for the faces that both `isNear` and `isKept` accept, where `isKept` is asked of the faces'
+    /// own boxes only: for a test that seldom tells of a box round several faces, and costs more there than
+    /// it spares.
+    template <class IsNear, class IsKept>
+    void facesWhere(IsNear isNear, IsKept isKept, std::vector<int>& found) const
+    {
         if (m_root == kNoNode)
             return;
         std::vector<int> waiting{m_root};
@@ -62,7 +71,8 @@ public:
             if (!isNear(node.box, node.slack))
                 continue;
             if (node.isLeaf()) {
-                found.push_back(node.face);
+                if (isKept(node.box, node.slack))
+                    found.push_back(node.face);
             } else {
                 waiting.push_back(node.children[0]);
                 waiting.push_back(node.children[1]);
@@ -125,6 +135,7 @@ private:
         /// A leaf's `roundingSlackOf`; for a joint the largest of its own and its children's, so that a
         /// search widened by it passes no joint whose faces it would take, each widened by its own.
         double slack = 0.0;
+        double breadth = 0.0; ///< `breadthOf(box)`, which a face filed anew weighs its place by.
         int parent = kNoNode;
         int children[2] = {kNoNode, kNoNode};
         int height = 0; ///< 0 for a leaf.
@@ -166,12 +177,14 @@ private:
     {
         joint.box = joined(first.box, second.box);
         joint.slack = std::max({roundingSlackOf(joint.box), first.slack, second.slack});
+        joint.breadth = breadthOf(joint.box);
     }
 
     static void setLeafBox(Node& leaf, const OrientedBox& box)
     {
         leaf.box = box;
         leaf.slack = roundingSlackOf(box);
+        leaf.breadth = breadthOf(box);
     }
 
     void refitFrom(int node);

@@ -34,5 +34,11 @@ inline void addSliceOf(FlatBox& box, const Point3d& start, const Point3d& end, c
 template <class Frame>
 POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
                                    const PlaneFrame& frame, double reach);
+/// Whether `sliceOf(box, boxFrame, plane, frame, reach)`, widened by `margin`, overlaps `other`: told as soon
+/// as a part of it does.
+template <class Frame>
+POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
+                                   const PlaneFrame& frame, double reach, double margin,
+                                   const FlatBox& other);
 
 } // namespace Polykern

@@ -59,6 +59,12 @@ bool ComesWithin(const Plane& plane, const OrientedBox& box, double margin)
     return least <= margin && most >= -margin;
 }
 
+bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
+{
+    return one.low.x == other.low.x && one.low.y == other.low.y && one.low.z == other.low.z &&
+           one.high.x == other.high.x && one.high.y == other.high.y && one.high.z == other.high.z;
+}
+
 std::vector<int> Sorted(std::vector<int> faces)
 {
     std::sort(faces.begin(), faces.end());
@@ -101,6 +107,23 @@ void ExpectFacesOverlapping(const FaceBoxes& boxes, const LiveBoxes& live, const
             expected.push_back(face);
     }
     EXPECT_EQ(Sorted(found), expected);
+    // A second test asked of the faces' own boxes alone keeps those that it accepts too.
+    const OrientedBox lowerHalf{probe.low, (probe.low + probe.high) / 2.0};
+    std::vector<int> kept;
+    boxes.facesWhere(
+        overlaps,
+        [&](const OrientedBox& box, double /*slack*/) {
+            const auto isFaceBox = [&](const auto& faceBox) { return IsSameBox(faceBox.second, box); };
+            EXPECT_TRUE(std::any_of(live.begin(), live.end(), isFaceBox)) << "asked of a box round several";
+            return !box.isApartFrom(lowerHalf, 0.0);
+        },
+        kept);
+    std::vector<int> expectedKept;
+    for (const int face : expected) {
+        if (!live.at(face).isApartFrom(lowerHalf, 0.0))
+            expectedKept.push_back(face);
+    }
+    EXPECT_EQ(Sorted(kept), expectedKept);
     const int count = static_cast<int>(expected.size());
     const int everyBox = std::ssize(live);
     for (const int most : {-1, 0, count / 2, count - 1, count, count + 1}) {

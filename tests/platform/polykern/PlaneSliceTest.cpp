@@ -65,10 +65,87 @@ TEST(SliceOfBox, HoldsWhatTheBoxHoldsWithinReachOfThePlane)
 
 TEST(SliceOfBox, HoldsNothingWhereTheBoxLiesBeyondReach)
 {
-    const Plane plane({0.0, 0.0, 3.0}, {0.0, 0.0, 1.0});
-    const FlatBox slice = sliceOf(CubeOfTwo(), WorldFrame{}, plane, PlaneFrame(plane, {}), 0.5);
-    EXPECT_GT(slice.low.x, slice.high.x);
-    EXPECT_GT(slice.low.y, slice.high.y);
+    const Vector3d up(0.0, 0.0, 1.0);
+    const Vector3d aslant = Vector3d(1.0, 1.0, 1.0).normalize();
+    const struct
+    {
+        const char* name;
+        Plane plane;
+        double reach;
+    } cases[] = {
+        {"level above", Plane({0.0, 0.0, 3.0}, up), 0.5},
+        {"level below", Plane({0.0, 0.0, -1.0}, up), 0.5},
+        // The corner at the origin lies the cube's diagonal from the far one, 2 * sqrt(3) away.
+        {"aslant below the near corner", Plane({-0.25, -0.25, -0.25}, aslant), 0.4},
+        {"aslant beyond the far corner", Plane({2.25, 2.25, 2.25}, aslant), 0.4},
+    };
+    for (const auto& c : cases) {
+        const FlatBox slice = sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, PlaneFrame(c.plane, {}), c.reach);
+        EXPECT_GT(slice.low.x, slice.high.x) << c.name;
+        EXPECT_GT(slice.low.y, slice.high.y) << c.name;
+    }
+}
+
+TEST(SliceOfBox, HoldsTheSideOfTheBoxThatLiesJustWithinReach)
+{
+    const Vector3d up(0.0, 0.0, 1.0);
+    const std::vector<Point3d> bottomSquare = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const std::vector<Point3d> topSquare = {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+    const struct
+    {
+        const char* name;
+        Plane plane;
+        const std::vector<Point3d>& bounds;
+    } cases[] = {
+        {"below the bottom by the reach", Plane({0.0, 0.0, -0.5}, up), bottomSquare},
+        {"above the top by the reach", Plane({0.0, 0.0, 2.5}, up), topSquare},
+    };
+    for (const auto& c : cases) {
+        const PlaneFrame frame(c.plane, {3.0, -1.0, 0.5});
+        ExpectNear(sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, frame, 0.5), FlatBoxRound(c.bounds, frame),
+                   c.name);
+    }
+}
+
+TEST(SliceOfBox, MeetsABoxWhereTheSliceWidenedOverlapsIt)
+{
+    // Level through the middle of the cube, in a frame at the plane's origin: the slice is the square from
+    // the origin to (2, 2) in the frame, whatever way its axes run.
+    const Plane plane({0.0, 0.0, 1.0}, {0.0, 0.0, 1.0});
+    const PlaneFrame frame(plane, {0.0, 0.0, 1.0});
+    const FlatBox square = FlatBoxRound({{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}}, frame);
+    const auto boxBeside = [&](double gap) {
+        FlatBox box;
+        box.add(Point2d{square.high.x + gap, square.low.y});
+        box.add(Point2d{square.high.x + gap + 1.0, square.high.y});
+        return box;
+    };
+    const auto boxAtCorner = [&](double gap) {
+        FlatBox box;
+        box.add(Point2d{square.high.x + gap, square.high.y + gap});
+        box.add(Point2d{square.high.x + gap + 1.0, square.high.y + gap + 1.0});
+        return box;
+    };
+    const struct
+    {
+        const char* name;
+        FlatBox other;
+        double margin;
+        bool meets;
+    } cases[] = {
+        {"overlapping its middle", FlatBoxRound({{0.5, 0.5, 1}, {1.5, 1.5, 1}}, frame), 0.0, true},
+        {"beside it, touching", boxBeside(0.0), 0.0, true},
+        {"beside it, within the margin", boxBeside(0.1), 0.2, true},
+        {"beside it, beyond the margin", boxBeside(0.3), 0.2, false},
+        {"off its corner, within the margin", boxAtCorner(0.1), 0.2, true},
+        {"off its corner, beyond the margin along one axis", boxAtCorner(0.3), 0.2, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sliceMeets(CubeOfTwo(), WorldFrame{}, plane, frame, 0.25, c.margin, c.other), c.meets)
+            << c.name;
+    }
+    const Plane above({0.0, 0.0, 3.0}, {0.0, 0.0, 1.0});
+    EXPECT_FALSE(sliceMeets(CubeOfTwo(), WorldFrame{}, above, PlaneFrame(above, {}), 0.5, 1e6, square));
 }
 
 TEST(SliceOfBox, InATurnedFrameTakesTheBoxWhereItsCornersLieInTheWorld)
