@@ -94,7 +94,8 @@ std::optional<FannedEdges> FannedEdges::Of(const Vertices& outline, const std::o
     angles.reserve(outline.size());
     for (const Vertex& vertex : outline) {
         const KvGeVector2d away = vertex.point - fan.m_middle;
-        angles.push_back(away.x == 0.0 && away.y == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::atan2(away.y, away.x));
+        angles.push_back(away.x == 0.0 && away.y == 0.0 ? std::numeric_limits<double>::quiet_NaN()
+                                                        : std::atan2(away.y, away.x));
     }
     std::vector<std::optional<CellRun>> runs;
     runs.reserve(edgeCount);

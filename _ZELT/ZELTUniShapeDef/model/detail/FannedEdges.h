@@ -17,10 +17,10 @@ bool CrossesRayAlong(const KvGePoint2d& point, const KvGeVector2d& way, const Kv
                      const KvGePoint2d& end);
 
 /// The edges of a closed outline filed by the angles at which they are seen from one point, by default the
-/// median of their starts, to find those that a ray from a point straight away from there may cross, and those that come
-/// near the point. Where long edges fan out from one place, each is seen over a narrow arc, so that a
-/// point meets few of them, though their boxes meet the box of a ray in any of the four axes' ways by the
-/// hundred.
+/// median of their starts, to find those that a ray from a point straight away from there may cross, and
+/// those that come near the point. Where long edges fan out from one place, each is seen over a narrow arc,
+/// so that a point meets few of them, though their boxes meet the box of a ray in any of the four axes' ways
+/// by the hundred.
 class FannedEdges
 {
 public:

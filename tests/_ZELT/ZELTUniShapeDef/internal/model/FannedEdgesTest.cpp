@@ -52,14 +52,14 @@ TEST(CrossesRayAlong, CountsEachEdgeThatTheRayPassesOnceAndAnEndOnItAsRightOfIt)
         KvGePoint2d end;
         bool crosses;
     } cases[] = {
-        {{2, 0}, {0, 2}, true},   // across the ray ahead of the point
-        {{0, 2}, {2, 0}, true},   // the same, run the other way
+        {{2, 0}, {0, 2}, true},    // across the ray ahead of the point
+        {{0, 2}, {2, 0}, true},    // the same, run the other way
         {{-2, 0}, {0, -2}, false}, // across the ray's line behind the point
-        {{3, 3}, {4, 4}, false},  // along the ray
-        {{0, 2}, {2, 2}, true},   // from the left onto the ray: its end counts as right of it
-        {{2, 2}, {2, 0}, false},  // on from there to the right: the chain crosses once
-        {{2, 2}, {0, 3}, true},   // back to the left from the ray: a chain that touches it crosses twice
-        {{3, 1}, {5, 2}, false},  // right of the ray throughout
+        {{3, 3}, {4, 4}, false},   // along the ray
+        {{0, 2}, {2, 2}, true},    // from the left onto the ray: its end counts as right of it
+        {{2, 2}, {2, 0}, false},   // on from there to the right: the chain crosses once
+        {{2, 2}, {0, 3}, true},    // back to the left from the ray: a chain that touches it crosses twice
+        {{3, 1}, {5, 2}, false},   // right of the ray throughout
     };
     for (const auto& c : cases)
         EXPECT_EQ(CrossesRayAlong(point, way, c.start, c.end), c.crosses)
@@ -131,7 +131,8 @@ TEST(OutlineEdges, AnswersAboutASunburstStayTheSameOnceItsEdgesAreFiledByAngle)
 {
     const double step = std::numbers::pi / kSpikes;
     // Half the width of a spike at radius 50, from the tip at 100 and the corners beside it at 1.
-    const double halfWidth = std::sin(step) * kInnerRadius * (kTipRadius - 50.0) / (kTipRadius - kInnerRadius);
+    const double halfWidth =
+        std::sin(step) * kInnerRadius * (kTipRadius - 50.0) / (kTipRadius - kInnerRadius);
     const struct
     {
         KvGePoint2d point;
