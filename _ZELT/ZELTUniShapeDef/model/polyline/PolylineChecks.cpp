@@ -207,6 +207,10 @@ std::optional<bool> AnswerBySweep(const KvDbPolyline& polyline, const std::vecto
 /// for each segment; beyond them, a sweep across the segments may tell at less cost.
 constexpr std::size_t kPairsForEachBeforeSweep = 8;
 
+/// Where the boxes lie side by side and so deep over the box round them all, on average, the search for
+/// the pairs gives up at once, as it would once it had found too many.
+constexpr double kDepthBeforeSweep = 2.0 * kPairsForEachBeforeSweep;
+
 /// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
 /// that have a point in common. Only pairs whose boxes meet can have one; where they are many, a sweep
 /// across the segments may tell at less cost.
@@ -230,7 +234,7 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
         return contacts.count == 0 || accepts(earlier, later, contacts);
     };
     std::optional<std::vector<std::pair<int, int>>> pairs =
-        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size());
+        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size(), kDepthBeforeSweep);
     if (!pairs) {
         if (const std::optional<bool> answer = AnswerBySweep(polyline, *segments, grown, passes))
             return *answer;
