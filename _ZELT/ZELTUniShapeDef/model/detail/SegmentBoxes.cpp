@@ -297,7 +297,8 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
         const int current = tame[position];
         std::size_t next = position + 1;
         for (; next < tame.size() && low(tame[next]) <= high(current); ++next) {
-            if (boxes[current].meets(boxes[tame[next]]))
+            // Tame boxes meet where they overlap.
+            if (boxes[current].overlaps(boxes[tame[next]]))
                 pairs.push_back(std::minmax(current, tame[next]));
         }
         looked += next - position - 1;
