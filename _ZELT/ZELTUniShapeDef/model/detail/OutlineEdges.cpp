@@ -254,6 +254,12 @@ bool OutlineEdges::anyEdgeAlongRay(const SegmentBox& box, const Test& test)
 {
     if (!areFiled())
         return anyEdgeOneByOne(test);
+    // Where the edges are filed by angle, the few rays that those cannot answer try the edges one by one
+    // until filing them by their bottoms pays as well.
+    if (m_fanned && !m_byBottom && m_triedBesideAngles <= kRoundsOneByOne * edgeCount()) {
+        m_triedBesideAngles += edgeCount();
+        return anyEdgeOneByOne(test);
+    }
     return anyEdgeFound(filedIn(m_byBottom), box, test);
 }
 

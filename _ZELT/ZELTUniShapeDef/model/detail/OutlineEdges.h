@@ -126,8 +126,10 @@ private:
     std::optional<FannedEdges> m_fanned;
     bool m_fanTried = false;
     double m_mostSlack = 0.0;
-    /// How many edges were tried one by one, before they were filed.
+    /// How many edges were tried one by one, before they were filed, and since, for rays that the edges
+    /// filed by angle could not answer.
     std::int64_t m_triedOneByOne = 0;
+    std::int64_t m_triedBesideAngles = 0;
 };
 
 } // namespace ZeltShape
