@@ -21,10 +21,10 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
 /// only the edges whose boxes meet the place asked about are tried; the answers stay the same. They are
 /// filed in a tree for places about a point or a segment, and in the order of their bottoms for rays. Where
 /// their boxes crowd, as those of long edges that fan out from one place do, they are also filed by the
-/// angles at which they are seen from the median of their starts, and a point is told within or outside by
-/// the ray from it straight away from there, which meets few of them: the answers stay the same, as a point
-/// that no edge comes near lies within just where every ray from it crosses the edges an odd number of
-/// times.
+/// angles at which they are seen from the median of their starts, or from a point given, and a point is told
+/// within or outside by the ray from it straight away from there, which meets few of them: the answers stay
+/// the same, as a point that no edge comes near lies within just where every ray from it crosses the edges
+/// an odd number of times.
 class OutlineEdges
 {
 public:
