@@ -77,7 +77,7 @@ bool LiesInsideBy(const Vertices& inner, const Vertices& outer, double distance,
     OutlineEdges outerEdges(outer);
     if (!AllLieClearOf(outerEdges, inner, true, distance, innerRounding))
         return false;
-    OutlineEdges innerEdges(inner, EdgeRounding(innerRounding));
+    OutlineEdges innerEdges(inner, EdgeRounding(innerRounding), outerEdges.seenFrom());
     return AllLieClearOf(innerEdges, outer, false, distance);
 }
 

@@ -1,5 +1,7 @@
 #include "model/detail/OutlineEdges.h"
 
+#include "model/detail/BoxCrowding.h"
+
 #include "KvGeTol.h"
 
 #include <algorithm>
@@ -26,6 +28,22 @@ bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, co
     return crossingX > point.x;
 }
 
+/// Whether the edge from `start` to `end` keeps above or below `point` by more than `distance`.
+bool KeepsAboveOrBelow(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end,
+                       double distance)
+{
+    const bool keepsAbove = start.y > point.y + distance && end.y > point.y + distance;
+    const bool keepsBelow = start.y < point.y - distance && end.y < point.y - distance;
+    return keepsAbove || keepsBelow;
+}
+
+/// Whether the edge from `start` to `end` keeps to the right or the left of `point` by more than
+/// `distance`.
+bool KeepsAside(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end, double distance)
+{
+    return std::min(start.x, end.x) > point.x + distance || std::max(start.x, end.x) < point.x - distance;
+}
+
 /// Whether `outline` ends exactly on the point where it starts, not merely within the tolerance.
 bool IsClosedExactly(const Vertices& outline)
 {
@@ -45,9 +63,17 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
     return (point - (start + along * share)).lengthSqrd();
 }
 
-OutlineEdges::OutlineEdges(const Vertices& outline, std::vector<double> slack)
-    : m_outline(outline), m_slack(std::move(slack))
+OutlineEdges::OutlineEdges(const Vertices& outline, std::vector<double> slack,
+                           std::optional<KvGePoint2d> seenFrom)
+    : m_outline(outline), m_slack(std::move(slack)), m_seenFrom(seenFrom)
 {}
+
+std::optional<KvGePoint2d> OutlineEdges::seenFrom() const
+{
+    if (!m_fanned)
+        return std::nullopt;
+    return m_fanned->middle();
+}
 
 bool OutlineEdges::encloses(const KvGePoint2d& point)
 {
@@ -89,6 +115,8 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
     // closed outline does an even number of times: the point lies outside.
     if (liesWellLeftOfAll(point, distance))
         return !inside;
+    if (const std::optional<bool> answer = liesClearByAngle(point, distance, inside))
+        return *answer;
     // An edge that the box about the point misses lies beyond the distance, and one that the box of the ray
     // misses cannot cross it, allowing for rounding: each test answers for these as it would alone.
     const SegmentBox aroundAndToTheRight = WithRounding({point.x, point.y, HUGE_VAL, point.y}, distance);
@@ -96,17 +124,65 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
     const bool anyNearer = anyEdgeAlongRay(aroundAndToTheRight, [&](int index) {
         const KvGePoint2d& start = m_outline[index].point;
         const KvGePoint2d& end = m_outline[index + 1].point;
-        const bool keepsAbove = start.y > point.y + distance && end.y > point.y + distance;
-        const bool keepsBelow = start.y < point.y - distance && end.y < point.y - distance;
-        if (keepsAbove || keepsBelow)
+        if (KeepsAboveOrBelow(point, start, end, distance))
             return false;
         if (CrossesRayToTheRight(point, start, end))
             within = !within;
-        const bool keepsAside =
-            std::min(start.x, end.x) > point.x + distance || std::max(start.x, end.x) < point.x - distance;
-        return !keepsAside && isNearerThan(index, point, distance);
+        return !KeepsAside(point, start, end, distance) && isNearerThan(index, point, distance);
     });
     return !anyNearer && within == inside;
+}
+
+std::optional<bool> OutlineEdges::liesClearByAngle(const KvGePoint2d& point, double distance, bool inside)
+{
+    const FannedEdges* fanned = fannedOnceFiled();
+    if (!fanned || !(distance - m_mostSlack >= fanned->leastClearance(point)))
+        return std::nullopt;
+    // Every edge that comes near the point, and every one that the ray from it crosses, is found; where one
+    // comes nearer than the distance, the answer is no without the crossings counted. Else every edge lies
+    // far enough that the ray tells within as the ray to the right does.
+    const KvGeVector2d away = point - fanned->middle();
+    bool within = false;
+    const std::optional<bool> anyNearer = fanned->anyNearOrAhead(point, distance, [&](int index) {
+        if (CrossesRayAlong(point, away, m_outline[index].point, m_outline[index + 1].point))
+            within = !within;
+        return comesNearerThan(index, point, distance);
+    });
+    if (!anyNearer)
+        return std::nullopt;
+    return !*anyNearer && within == inside;
+}
+
+bool OutlineEdges::comesNearerThan(int index, const KvGePoint2d& point, double distance) const
+{
+    const KvGePoint2d& start = m_outline[index].point;
+    const KvGePoint2d& end = m_outline[index + 1].point;
+    return !KeepsAboveOrBelow(point, start, end, distance) && !KeepsAside(point, start, end, distance) &&
+           isNearerThan(index, point, distance);
+}
+
+const FannedEdges* OutlineEdges::fannedOnceFiled()
+{
+    if (!areFiled())
+        return nullptr;
+    if (!m_fanTried) {
+        m_fanTried = true;
+        measureBoxes();
+        if (m_boxOfAll && areCrowded())
+            m_fanned = FannedEdges::Of(m_outline, m_seenFrom);
+        if (!m_slack.empty())
+            m_mostSlack = *std::ranges::max_element(m_slack);
+    }
+    return m_fanned ? &*m_fanned : nullptr;
+}
+
+bool OutlineEdges::areCrowded() const
+{
+    BoxCrowding crowding;
+    for (const SegmentBox& box : m_boxes)
+        crowding.add(box);
+    const double room = (m_boxOfAll->maxX - m_boxOfAll->minX) * (m_boxOfAll->maxY - m_boxOfAll->minY);
+    return crowding.isCrowdedIn(m_boxes.size(), room);
 }
 
 bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end,
@@ -178,6 +254,12 @@ bool OutlineEdges::anyEdgeAlongRay(const SegmentBox& box, const Test& test)
 {
     if (!areFiled())
         return anyEdgeOneByOne(test);
+    // Where the edges are filed by angle, the few rays that those cannot answer try the edges one by one
+    // until filing them by their bottoms pays as well.
+    if (m_fanned && !m_byBottom && m_triedBesideAngles <= kRoundsOneByOne * edgeCount()) {
+        m_triedBesideAngles += edgeCount();
+        return anyEdgeOneByOne(test);
+    }
     return anyEdgeFound(filedIn(m_byBottom), box, test);
 }
 

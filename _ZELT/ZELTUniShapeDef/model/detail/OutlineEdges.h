@@ -2,6 +2,7 @@
 
 #include "model/detail/BoxTree.h"
 #include "model/detail/BoxesByBottom.h"
+#include "model/detail/FannedEdges.h"
 #include "model/detail/Vertices.h"
 
 #include <algorithm>
@@ -18,14 +19,24 @@ double SquaredDistanceToSegment(const KvGePoint2d& point, const KvGePoint2d& sta
 ///
 /// The edges are tried one by one at first. Once so many were tried that it pays, their boxes are filed, and
 /// only the edges whose boxes meet the place asked about are tried; the answers stay the same. They are
-/// filed in a tree for places about a point or a segment, and in the order of their bottoms for rays.
+/// filed in a tree for places about a point or a segment, and in the order of their bottoms for rays. Where
+/// their boxes crowd, as those of long edges that fan out from one place do, they are also filed by the
+/// angles at which they are seen from the median of their starts, or from a point given, and a point is told
+/// within or outside by the ray from it straight away from there, which meets few of them: the answers stay
+/// the same, as a point that no edge comes near lies within just where every ray from it crosses the edges
+/// an odd number of times.
 class OutlineEdges
 {
 public:
     /// Borrows `outline`, closed by repetition, which must outlive this. Where there is a `slack` for each
     /// edge, an edge comes nearer to a point than a distance only where it comes nearer than the distance
-    /// less its slack.
-    explicit OutlineEdges(const Vertices& outline, std::vector<double> slack = {});
+    /// less its slack. Where the edges are filed by angle, they are seen from `seenFrom` where there is one,
+    /// as the edges of an outline drawn in from another fan out from where the other's do.
+    explicit OutlineEdges(const Vertices& outline, std::vector<double> slack = {},
+                          std::optional<KvGePoint2d> seenFrom = std::nullopt);
+
+    /// The point the edges are seen from, where they were filed by angle; else none.
+    std::optional<KvGePoint2d> seenFrom() const;
 
     /// Whether `point` lies within the outline, by how many of its edges a ray to its right crosses.
     bool encloses(const KvGePoint2d& point);
@@ -60,6 +71,19 @@ private:
     /// than `distance` less its slack from it: one pass over the edges about the point and to its right,
     /// those above, below or aside of it by more than `distance` passed over at once.
     bool liesClearOn(const KvGePoint2d& point, double distance, bool inside);
+    /// The answer of `liesClearOn` from the edges filed by angle; none where they are not so filed, or the
+    /// point lies too near the middle they are seen from, or `distance` less the slack is too short for
+    /// the ray from the point away from the middle to be sure to answer as the ray to its right does.
+    std::optional<bool> liesClearByAngle(const KvGePoint2d& point, double distance, bool inside);
+    /// Whether edge `index` reaches within `distance` of the height of `point` and of its place across,
+    /// and lies less than `distance`, less its slack, from it.
+    bool comesNearerThan(int index, const KvGePoint2d& point, double distance) const;
+    /// The edges filed by angle, once filed in any case, where their boxes crowd and filing them by angle
+    /// does not give up; else none.
+    const FannedEdges* fannedOnceFiled();
+    /// Whether the boxes of the edges, once measured, are expected to meet so many others each that they
+    /// crowd.
+    bool areCrowded() const;
     /// Whether so many edges were tried one by one that they are filed from now on.
     bool areFiled() const { return m_triedOneByOne > kRoundsOneByOne * edgeCount(); }
     /// The boxes of the edges, grown by the point tolerance, and the box round them all, once filed.
@@ -91,14 +115,21 @@ private:
 
     const Vertices& m_outline;
     std::vector<double> m_slack;
+    std::optional<KvGePoint2d> m_seenFrom;
     /// Once filed, the boxes of the edges, the box round them all where none is wild or reaches to both
     /// ends of an axis, and the indexes, each made when first asked for.
     std::vector<SegmentBox> m_boxes;
     std::optional<SegmentBox> m_boxOfAll;
     std::optional<BoxTree> m_tree;
     std::optional<BoxesByBottom> m_byBottom;
-    /// How many edges were tried one by one, before they were filed.
+    /// The edges filed by angle, once tried, and the most slack of any edge.
+    std::optional<FannedEdges> m_fanned;
+    bool m_fanTried = false;
+    double m_mostSlack = 0.0;
+    /// How many edges were tried one by one, before they were filed, and since, for rays that the edges
+    /// filed by angle could not answer.
     std::int64_t m_triedOneByOne = 0;
+    std::int64_t m_triedBesideAngles = 0;
 };
 
 } // namespace ZeltShape

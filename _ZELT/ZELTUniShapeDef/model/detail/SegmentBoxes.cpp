@@ -297,7 +297,8 @@ std::optional<std::vector<std::pair<int, int>>> PairsAlongSweep(const std::vecto
         const int current = tame[position];
         std::size_t next = position + 1;
         for (; next < tame.size() && low(tame[next]) <= high(current); ++next) {
-            if (boxes[current].meets(boxes[tame[next]]))
+            // Tame boxes meet where they overlap.
+            if (boxes[current].overlaps(boxes[tame[next]]))
                 pairs.push_back(std::minmax(current, tame[next]));
         }
         looked += next - position - 1;
@@ -344,11 +345,33 @@ std::optional<std::vector<std::pair<int, int>>> PairsAcrossSweep(const std::vect
 /// box, the boxes are kept by where they lie across the sweep.
 constexpr std::size_t kBoxesAlongSweepForEach = 12;
 
-std::optional<std::vector<std::pair<int, int>>> PairsOfTame(const std::vector<SegmentBox>& boxes,
-                                                            const SweepOrder& order, std::size_t most)
+/// Whether `boxes` lie more than `mostDepth` deep, on average, over the box round them all: their areas
+/// add up to more than that many times its own. Not where one is wild.
+bool LieDeeperThan(const std::vector<SegmentBox>& boxes, double mostDepth)
+{
+    double areas = 0.0;
+    double minX = HUGE_VAL;
+    double minY = HUGE_VAL;
+    double maxX = -HUGE_VAL;
+    double maxY = -HUGE_VAL;
+    for (const SegmentBox& box : boxes) {
+        areas += (box.maxX - box.minX) * (box.maxY - box.minY);
+        minX = std::min(minX, box.minX);
+        minY = std::min(minY, box.minY);
+        maxX = std::max(maxX, box.maxX);
+        maxY = std::max(maxY, box.maxY);
+    }
+    // A wild box makes the areas no number, and so no deeper than anything.
+    return areas > mostDepth * (maxX - minX) * (maxY - minY);
+}
+
+std::optional<std::vector<std::pair<int, int>>>
+PairsOfTame(const std::vector<SegmentBox>& boxes, const SweepOrder& order, std::size_t most, double mostDepth)
 {
     if (auto pairs = PairsAlongSweep(boxes, order, kBoxesAlongSweepForEach * order.tame.size()))
         return pairs;
+    if (mostDepth < HUGE_VAL && LieDeeperThan(boxes, mostDepth))
+        return std::nullopt;
     return PairsAcrossSweep(boxes, order, most);
 }
 
@@ -369,8 +392,14 @@ void AddPairsWithWild(const std::vector<SegmentBox>& boxes, const SweepOrder& or
 std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
                                                              std::size_t most)
 {
+    return MeetingPairs(boxes, most, HUGE_VAL);
+}
+
+std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
+                                                             std::size_t most, double mostDepth)
+{
     const SweepOrder order = OrderForSweep(boxes);
-    std::optional<std::vector<std::pair<int, int>>> pairs = PairsOfTame(boxes, order, most);
+    std::optional<std::vector<std::pair<int, int>>> pairs = PairsOfTame(boxes, order, most, mostDepth);
     if (pairs)
         AddPairsWithWild(boxes, order, *pairs);
     return pairs;

@@ -61,4 +61,11 @@ std::vector<std::pair<int, int>> MeetingPairs(const std::vector<SegmentBox>& box
 std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
                                                              std::size_t most);
 
+/// The same, and nothing as well where so many lie side by side, and their areas add up to more than
+/// `mostDepth` times that of the box round them all, as though each point in it lay in that many of them:
+/// so many would meet that the search would give up in any case, as along the long spikes of a sunburst,
+/// whose boxes nearly all meet. Thin boxes side by side, which meet few others, are searched as before.
+std::optional<std::vector<std::pair<int, int>>> MeetingPairs(const std::vector<SegmentBox>& boxes,
+                                                             std::size_t most, double mostDepth);
+
 } // namespace ZeltShape

@@ -207,9 +207,22 @@ std::optional<bool> AnswerBySweep(const KvDbPolyline& polyline, const std::vecto
 /// for each segment; beyond them, a sweep across the segments may tell at less cost.
 constexpr std::size_t kPairsForEachBeforeSweep = 8;
 
+/// Where the boxes lie side by side and so deep over the box round them all, on average, the search for
+/// the pairs gives up at once, as it would once it had found too many.
+constexpr double kDepthBeforeSweep = 2.0 * kPairsForEachBeforeSweep;
+
+/// Whether segments `earlier` and `later` of `segments` are straight and in a row: the host finds two
+/// lines to have one point in common at most, which every rule here accepts of segments in a row.
+bool AreStraightInARow(const std::vector<Segment>& segments, int earlier, int later)
+{
+    return later == earlier + 1 && std::holds_alternative<KvGeLineSeg2d>(segments[earlier]) &&
+           std::holds_alternative<KvGeLineSeg2d>(segments[later]);
+}
+
 /// True when `accepts(earlier, later, contacts)` holds for every pair among the first `count` segments
 /// that have a point in common. Only pairs whose boxes meet can have one; where they are many, a sweep
-/// across the segments may tell at less cost.
+/// across the segments may tell at less cost. `accepts` must hold for one point that two segments in a
+/// row have in common, so that two straight ones in a row are not tried.
 template <class Rule>
 bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
 {
@@ -226,11 +239,13 @@ bool AllPairsPass(const KvDbPolyline& polyline, int count, Rule accepts)
     const std::vector<SegmentBox> grown = Grown(std::move(boxes), KvGeContext::gTol.equalPoint());
 
     const auto passes = [&](int earlier, int later) {
+        if (AreStraightInARow(*segments, earlier, later))
+            return true;
         const Contacts contacts = std::visit(FindContacts{}, (*segments)[later], (*segments)[earlier]);
         return contacts.count == 0 || accepts(earlier, later, contacts);
     };
     std::optional<std::vector<std::pair<int, int>>> pairs =
-        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size());
+        MeetingPairs(grown, kPairsForEachBeforeSweep * grown.size(), kDepthBeforeSweep);
     if (!pairs) {
         if (const std::optional<bool> answer = AnswerBySweep(polyline, *segments, grown, passes))
             return *answer;
