@@ -22,10 +22,19 @@ namespace Near {
 /// smaller one, telling how faces meet costs more than overlaying them.
 inline constexpr std::size_t kLeastChainedFaces = 32;
 
-/// Whether two faces whose outlines come near each other meet only at corners that both outlines have,
-/// both plain and neither's holes reaching the other's box.
-bool MeetOnlyAtSharedCorners(const Face& one, const FaceNote& note, const Face& other,
-                             const FaceNote& otherNote);
+/// How two faces whose outlines come near each other meet at corners that both have, where their edges part
+/// clearly: not so (they meet otherwise somewhere), by their outlines alone, both plain and neither's holes
+/// reaching the other's box, or with one lying in a hole of the other, which it meets only at such corners.
+/// The overlay files a face that lies in a hole by that hole's corners where the hole's face comes first.
+enum class CornerMeeting : unsigned char
+{
+    kOtherwise,
+    kByOutlines,
+    kInHoleOfOne,
+    kInHoleOfOther,
+};
+CornerMeeting HowTheyMeetAtCorners(const Face& one, const FaceNote& note, const Face& other,
+                                   const FaceNote& otherNote);
 
 /// Whether a face that comes near others may stay out of an overlay with the second operand in `reach`:
 /// it meets others only at shared corners, keeps clear of `reach`, and stands as the overlay files it.

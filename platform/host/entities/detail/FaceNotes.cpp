@@ -151,8 +151,22 @@ void MakeHollows(const Face& face, FaceNote& note)
         HollowOf(face.holes[hole], note.loops[hole + 1]);
 }
 
+/// How the faces meet at shared corners, as `HowTheyMeetAtCorners` tells, where a face lying in a hole of the
+/// other comes after it: one that comes first would number the corners of the hole that it shares, so that
+/// the hole's face could not go through without it.
+CornerMeeting MeetingAtCorners(const Faces& faces, const std::vector<FaceNote>& notes, std::size_t one,
+                               std::size_t other)
+{
+    const CornerMeeting meeting = HowTheyMeetAtCorners(faces[one], notes[one], faces[other], notes[other]);
+    if ((meeting == CornerMeeting::kInHoleOfOne && other < one) ||
+        (meeting == CornerMeeting::kInHoleOfOther && one < other))
+        return CornerMeeting::kOtherwise;
+    return meeting;
+}
+
 /// Marks both faces when they come near each other, and whether otherwise than at shared corners, unless
-/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise. Whether
+/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise. Of a face
+/// lying in a hole of the other, only the other counts as meeting otherwise. Whether
 /// the one's edges are all straight is kept in `oneIsStraight`, which must be forgotten where its loops or
 /// their notes change but for their hollows.
 void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
@@ -160,14 +174,18 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 {
     if (notes[one].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
         return;
-    // Outlines that share a corner come near each other there.
-    const bool meetsAtCorners =
-        tellsCornerMeetings && MeetOnlyAtSharedCorners(faces[one], notes[one], faces[other], notes[other]);
-    if (!meetsAtCorners && !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
+    // Loops that share a corner come near each other there.
+    const CornerMeeting meeting =
+        tellsCornerMeetings ? MeetingAtCorners(faces, notes, one, other) : CornerMeeting::kOtherwise;
+    if (meeting == CornerMeeting::kOtherwise &&
+        !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
         return;
     notes[one].isCrowded = notes[other].isCrowded = true;
-    if (!meetsAtCorners)
-        notes[one].isCrowdedOtherwise = notes[other].isCrowdedOtherwise = true;
+    // A face whose hole holds another goes through with that hole wherever the other does.
+    if (meeting == CornerMeeting::kOtherwise || meeting == CornerMeeting::kInHoleOfOne)
+        notes[one].isCrowdedOtherwise = true;
+    if (meeting == CornerMeeting::kOtherwise || meeting == CornerMeeting::kInHoleOfOther)
+        notes[other].isCrowdedOtherwise = true;
 }
 
 /// Steps the note, whose orbit comes round, on by the steps it owes of the region's `steps`, as the unions
