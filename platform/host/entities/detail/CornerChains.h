@@ -18,9 +18,21 @@
 
 namespace Near {
 
-/// The fewest faces of a region whose unions leave out faces that meet others only at shared corners: in a
+/// The fewest loops of a region whose unions leave out faces that meet others only at shared corners: in a
 /// smaller one, telling how faces meet costs more than overlaying them.
-inline constexpr std::size_t kLeastChainedFaces = 32;
+inline constexpr std::size_t kLeastChainedLoops = 32;
+
+/// Whether the faces hold at least `kLeastChainedLoops` loops.
+inline bool HasEnoughLoopsToChain(const Faces& faces)
+{
+    std::size_t loops = 0;
+    for (const Face& face : faces) {
+        loops += 1 + face.holes.size();
+        if (loops >= kLeastChainedLoops)
+            return true;
+    }
+    return false;
+}
 
 /// How two faces whose outlines come near each other meet at corners that both have, where their edges part
 /// clearly: not so (they meet otherwise somewhere), by their outlines alone, both plain and neither's holes
