@@ -140,10 +140,6 @@ bool LiesInHoleAtCorners(const Face& holder, const FaceNote& holderNote, const F
     if (!inner.holes.empty())
         return false;
     const Box& box = OutlineBox(innerNote);
-    const std::optional<std::vector<SharedCorner>> byOutline =
-        CornersOfLoops(holder.outline, OutlineBox(holderNote), inner.outline, box);
-    if (!byOutline || !byOutline->empty())
-        return false;
     std::size_t holdingHoles = 0;
     for (std::size_t hole = 0; hole < holder.holes.size(); ++hole) {
         const Loop& loop = holder.holes[hole];
@@ -163,7 +159,12 @@ bool LiesInHoleAtCorners(const Face& holder, const FaceNote& holderNote, const F
             return false;
         }
     }
-    return holdingHoles == 1;
+    if (holdingHoles != 1)
+        return false;
+    // The outline is the longer loop to go over, so it is looked at last.
+    const std::optional<std::vector<SharedCorner>> byOutline =
+        CornersOfLoops(holder.outline, OutlineBox(holderNote), inner.outline, box);
+    return byOutline && byOutline->empty();
 }
 
 /// Adds to `faces` those that meet others at corners and whose boxes meet `box`: those that may share a
