@@ -25,6 +25,9 @@ inline constexpr std::size_t kLeastChainedLoops = 32;
 /// Whether the faces hold at least `kLeastChainedLoops` loops.
 inline bool HasEnoughLoopsToChain(const Faces& faces)
 {
+    // Every face has an outline, so only a region of fewer faces has its holes counted.
+    if (faces.size() >= kLeastChainedLoops)
+        return true;
     std::size_t loops = 0;
     for (const Face& face : faces) {
         loops += 1 + face.holes.size();
