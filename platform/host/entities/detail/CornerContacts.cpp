@@ -102,22 +102,16 @@ bool LieApartAt(const Loop& one, const Loop& other, const SharedCorner& shared)
            !otherWedge.holds(wedge.to());
 }
 
-/// The edges of the loop, which lies in `loopBox`, whose boxes meet `box`. An edge is passed over at once
-/// where its chord misses `box` by more than twice the widest margin that `ChordMeets` gives an edge within
-/// `loopBox`, as most edges of a long loop do: the margin holds a share of the size of coordinates far
-/// beyond their rounding, so no rounding of the test can pass over an edge that `ChordMeets` would take.
+/// The edges of the loop, which lies in `loopBox`, whose boxes meet `box`. Most edges of a long loop lie
+/// beyond the reach of their chords, and are passed over before their boxes are made.
 std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& loopBox, const Box& box)
 {
-    const double size = std::max({-loopBox[0], loopBox[2], -loopBox[1], loopBox[3]});
-    const double margin = 2.0 * (kOverlayReach + kRoundingShare * size);
-    const Box reach{box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin};
+    const Box reach = ReachOfChords(box, loopBox);
     std::vector<std::size_t> edges;
     for (std::size_t edge = 0; edge < loop.size(); ++edge) {
         const KvGePoint2d& from = loop[edge].point;
         const KvGePoint2d& to = CornerOf(loop, edge + 1);
-        const bool isFar = (from.x < reach[0] && to.x < reach[0]) || (from.x > reach[2] && to.x > reach[2]) ||
-                           (from.y < reach[1] && to.y < reach[1]) || (from.y > reach[3] && to.y > reach[3]);
-        if (!isFar && ChordMeets(from, to, box))
+        if (!LiesBeyond(from, to, reach) && ChordMeets(from, to, box))
             edges.push_back(edge);
     }
     return edges;
