@@ -15,12 +15,17 @@ namespace {
 /// telling where such outlines meet costs little beside overlaying them.
 constexpr std::size_t kMostChainedCorners = 1024;
 
+/// Whether the loop has at least three corners, not more than `kMostChainedCorners`.
+bool HasChainedSize(const Loop& loop)
+{
+    return loop.size() >= 3 && loop.size() <= kMostChainedCorners;
+}
+
 /// Whether the loop has at least three corners, not more than `kMostChainedCorners`, with straight edges
 /// between them.
 bool IsStraightLoop(const Loop& loop)
 {
-    return loop.size() >= 3 && loop.size() <= kMostChainedCorners &&
-           std::ranges::all_of(loop, [](const KvDbVertex& vertex) {
+    return HasChainedSize(loop) && std::ranges::all_of(loop, [](const KvDbVertex& vertex) {
                return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
            });
 }
@@ -289,9 +294,10 @@ private:
 } // namespace
 
 CornerMeeting HowTheyMeetAtCorners(const Face& one, const FaceNote& note, const Face& other,
-                                   const FaceNote& otherNote)
+                                   const FaceNote& otherNote, bool oneIsStraight)
 {
-    if (!HasStraightOutline(one) || !HasStraightOutline(other))
+    const bool oneFits = oneIsStraight ? HasChainedSize(one.outline) : HasStraightOutline(one);
+    if (!oneFits || !HasStraightOutline(other))
         return CornerMeeting::kOtherwise;
     const Box& box = OutlineBox(note);
     const Box& otherBox = OutlineBox(otherNote);

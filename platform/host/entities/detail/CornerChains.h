@@ -48,8 +48,10 @@ enum class CornerMeeting : unsigned char
     kInHoleOfOne,
     kInHoleOfOther,
 };
+/// Where `oneIsStraight`, every edge of `one` is known to be straight and every corner finite, so that its
+/// outline is not gone over for that.
 CornerMeeting HowTheyMeetAtCorners(const Face& one, const FaceNote& note, const Face& other,
-                                   const FaceNote& otherNote);
+                                   const FaceNote& otherNote, bool oneIsStraight = false);
 
 /// Whether a face that comes near others may stay out of an overlay with the second operand in `reach`:
 /// it meets others only at shared corners, keeps clear of `reach`, and stands as the overlay files it.

@@ -155,11 +155,15 @@ void MakeHollows(const Face& face, FaceNote& note)
 
 /// How the faces meet at shared corners, as `HowTheyMeetAtCorners` tells, where a face lying in a hole of the
 /// other comes after it: one that comes first would number the corners of the hole that it shares, so that
-/// the hole's face could not go through without it.
+/// the hole's face could not go through without it. Whether the one's edges are all straight is kept in
+/// `oneIsStraight`, as `MayComeNear` keeps it.
 CornerMeeting MeetingAtCorners(const Faces& faces, const std::vector<FaceNote>& notes, std::size_t one,
-                               std::size_t other)
+                               std::size_t other, std::optional<bool>& oneIsStraight)
 {
-    const CornerMeeting meeting = HowTheyMeetAtCorners(faces[one], notes[one], faces[other], notes[other]);
+    if (!oneIsStraight)
+        oneIsStraight = HasOnlyStraightEdges(faces[one], notes[one]);
+    const CornerMeeting meeting =
+        HowTheyMeetAtCorners(faces[one], notes[one], faces[other], notes[other], *oneIsStraight);
     if ((meeting == CornerMeeting::kInHoleOfOne && other < one) ||
         (meeting == CornerMeeting::kInHoleOfOther && one < other))
         return CornerMeeting::kOtherwise;
@@ -177,8 +181,9 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
     if (notes[one].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
         return;
     // Loops that share a corner come near each other there.
-    const CornerMeeting meeting =
-        tellsCornerMeetings ? MeetingAtCorners(faces, notes, one, other) : CornerMeeting::kOtherwise;
+    const CornerMeeting meeting = tellsCornerMeetings
+                                      ? MeetingAtCorners(faces, notes, one, other, oneIsStraight)
+                                      : CornerMeeting::kOtherwise;
     if (meeting == CornerMeeting::kOtherwise &&
         !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
         return;
