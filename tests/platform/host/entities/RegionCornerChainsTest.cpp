@@ -198,3 +198,34 @@ TEST(RegionCornerChains, SquaresStandingInHolesGiveWhatAnOverlayOfAllGives)
             return;
     }
 }
+
+TEST(RegionCornerChains, AFewFacesWithManyHolesGiveWhatAnOverlayOfAllGives)
+{
+    // A block with sixteen holes shaped as crosses, each round a square that touches it only at corners: once
+    // the block is whole, the region holds fewer faces than loops, and unions along its side leave the
+    // squares and their holes out all the same.
+    const auto isInCross = [](int column, int row) {
+        const int alongColumn = column % 4;
+        const int alongRow = row % 4;
+        return column < 16 && row < 16 && std::abs(alongColumn - 2) + std::abs(alongRow - 2) == 1;
+    };
+    std::vector<Cell> cells;
+    for (int column = 0; column < 17; ++column) {
+        for (int row = 0; row < 17; ++row) {
+            if (!isInCross(column, row))
+                cells.push_back({column, row});
+        }
+    }
+    std::mt19937 random(11);
+    std::ranges::shuffle(cells, random);
+    for (const int row : {0, 16, 8, 4, 12})
+        cells.push_back({17, row});
+    cells.push_back({6, 7});
+    cells.push_back({17, 2});
+    cells.push_back({10, 10, true});
+    cells.push_back({17, 14});
+    ExpectAsWholeOverlay(cells, true);
+    if (HasFatalFailure())
+        return;
+    ExpectAsWholeOverlay(cells, false);
+}
