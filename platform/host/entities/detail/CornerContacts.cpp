@@ -103,15 +103,16 @@ bool LieApartAt(const Loop& one, const Loop& other, const SharedCorner& shared)
 }
 
 /// The edges of the loop, which lies in `loopBox`, whose boxes meet `box`. Most edges of a long loop lie
-/// beyond the reach of their chords, and are passed over before their boxes are made.
+/// beyond the reach of their chords, and are passed over before their chords are measured.
 std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& loopBox, const Box& box)
 {
-    const Box reach = ReachOfChords(box, loopBox);
+    const bool passesOver = loop.size() >= kLeastEdgesPassedOver;
+    const Box reach = passesOver ? ReachOfChords(box, loopBox) : box;
     std::vector<std::size_t> edges;
     for (std::size_t edge = 0; edge < loop.size(); ++edge) {
         const KvGePoint2d& from = loop[edge].point;
         const KvGePoint2d& to = CornerOf(loop, edge + 1);
-        if (!LiesBeyond(from, to, reach) && ChordMeets(from, to, box))
+        if (!(passesOver && LiesBeyond(from, to, reach)) && ChordMeets(from, to, box))
             edges.push_back(edge);
     }
     return edges;

@@ -65,11 +65,29 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
     });
 }
 
+/// Calls `visit` with the box of each edge of the loop that meets `box`, until it answers true; answers
+/// whether it did. A straight edge is boxed only where it meets `box`, and passed over at once where
+/// `liesBeyond` tells so of its chord.
+template <class LiesBeyondReach, class Visitor>
+bool AnyEdgeOfLoopMeeting(const Loop& loop, const Box& box, LiesBeyondReach liesBeyond, Visitor visit)
+{
+    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+        const KvGePoint2d& from = loop[edge].point;
+        const KvGePoint2d& to = loop[(edge + 1) % loop.size()].point;
+        if (loop[edge].bulge == 0.0 && (liesBeyond(from, to) || !ChordMeets(from, to, box)))
+            continue;
+        const Box edgeBox = BoxOfEdge(loop, edge);
+        if (Overlap(edgeBox, box) && visit(edgeBox))
+            return true;
+    }
+    return false;
+}
+
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
-/// answers whether it did. A straight edge is boxed only where it meets `box`, told at once where it lies
-/// beyond the reach of chords round it, and a loop in whose kept hollow the box lies is passed over. Where
-/// the face is known to have straight edges only, `isStraight`, so is a loop whose box misses `box`, as it
-/// holds the boxes of its edges; an arc's box may reach beyond it.
+/// answers whether it did. A straight edge is boxed only where it meets `box`, told at once on a long loop
+/// where it lies beyond the reach of chords round the box, and a loop in whose kept hollow the box lies is
+/// passed over. Where the face is known to have straight edges only, `isStraight`, so is a loop whose box
+/// misses `box`, as it holds the boxes of its edges; an arc's box may reach beyond it.
 template <class Visitor>
 bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit,
                     bool isStraight = false)
@@ -77,17 +95,14 @@ bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visi
     const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
         if ((isStraight && !Overlap(loopNote.box, box)) || LiesInKeptHollow(loopNote, box))
             return false;
+        if (loop.size() < kLeastEdgesPassedOver)
+            return AnyEdgeOfLoopMeeting(
+                loop, box, [](const KvGePoint2d&, const KvGePoint2d&) { return false; }, visit);
         const Box reach = ReachOfChords(box, loopNote.box);
-        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
-            const KvGePoint2d& from = loop[edge].point;
-            const KvGePoint2d& to = loop[(edge + 1) % loop.size()].point;
-            if (loop[edge].bulge == 0.0 && (LiesBeyond(from, to, reach) || !ChordMeets(from, to, box)))
-                continue;
-            const Box edgeBox = BoxOfEdge(loop, edge);
-            if (Overlap(edgeBox, box) && visit(edgeBox))
-                return true;
-        }
-        return false;
+        return AnyEdgeOfLoopMeeting(
+            loop, box,
+            [&](const KvGePoint2d& from, const KvGePoint2d& to) { return LiesBeyond(from, to, reach); },
+            visit);
     };
     if (anyOf(face.outline, note.loops.front()))
         return true;

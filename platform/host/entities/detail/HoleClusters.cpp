@@ -88,11 +88,13 @@ std::vector<char> ComeNearOutline(const Face& face, const FaceNote& note,
     }
     std::vector<char> isNear(clusters.size());
     const Loop& outline = face.outline;
-    const Box reach = ReachOfChords(all, note.loops.front().box);
+    const bool passesOver = outline.size() >= kLeastEdgesPassedOver;
+    const Box reach = passesOver ? ReachOfChords(all, note.loops.front().box) : all;
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
         const KvGePoint2d& from = outline[edge].point;
         const KvGePoint2d& to = outline[(edge + 1) % outline.size()].point;
-        if (outline[edge].bulge == 0.0 && (LiesBeyond(from, to, reach) || !ChordMeets(from, to, all)))
+        if (outline[edge].bulge == 0.0 &&
+            ((passesOver && LiesBeyond(from, to, reach)) || !ChordMeets(from, to, all)))
             continue;
         const Box edgeBox = BoxOfEdge(outline, edge);
         for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {

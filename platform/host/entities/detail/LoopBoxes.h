@@ -78,6 +78,10 @@ inline bool ChordMeets(const KvGePoint2d& from, const KvGePoint2d& to, const Box
            box[1] <= top + margin;
 }
 
+/// The fewest edges of a loop whose edges are passed over by `ReachOfChords`: making it costs more than it
+/// spares on a shorter one.
+inline constexpr std::size_t kLeastEdgesPassedOver = 8;
+
 /// A box round `box` that the chord of every edge of a loop within `loopBox` reaches into where
 /// `ChordMeets` tells that it meets `box`: it is wider by twice the margin that `ChordMeets` gives an edge
 /// within `loopBox`, whose share of the size of coordinates lies far beyond their rounding.
