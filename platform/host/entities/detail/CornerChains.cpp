@@ -15,14 +15,24 @@ namespace {
 /// telling where such outlines meet costs little beside overlaying them.
 constexpr std::size_t kMostChainedCorners = 1024;
 
-/// Whether the outline has at least three corners, not more than `kMostChainedCorners`, with straight
-/// edges between them.
-bool HasStraightOutline(const Face& face)
+/// Whether the loop has at least three corners, not more than `kMostChainedCorners`.
+bool HasChainedSize(const Loop& loop)
 {
-    return face.outline.size() >= 3 && face.outline.size() <= kMostChainedCorners &&
-           std::ranges::all_of(face.outline, [](const KvDbVertex& vertex) {
+    return loop.size() >= 3 && loop.size() <= kMostChainedCorners;
+}
+
+/// Whether the loop has at least three corners, not more than `kMostChainedCorners`, with straight edges
+/// between them.
+bool IsStraightLoop(const Loop& loop)
+{
+    return HasChainedSize(loop) && std::ranges::all_of(loop, [](const KvDbVertex& vertex) {
                return vertex.bulge == 0.0 && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
            });
+}
+
+bool HasStraightOutline(const Face& face)
+{
+    return IsStraightLoop(face.outline);
 }
 
 /// Where the overlay files a face: the places of the ends of its first edge, the lesser first.
@@ -41,16 +51,16 @@ const Box& OutlineBox(const FaceNote& note)
 }
 
 /// Gives each corner of the outline of `face`, numbered in `places`, the place of the same point among the
-/// corners of the outline of `earlier`, a face before it, where that place is the lesser.
-void TakeEarlierPlaces(const Faces& first, std::size_t face, std::size_t earlier, const Box& box,
-                       std::vector<Place>& places)
+/// corners of the loop `loop` of `earlier`, a face before it, where that place is the lesser.
+void TakeEarlierPlaces(const Faces& first, std::size_t face, std::size_t earlier, std::size_t loop,
+                       const Box& box, std::vector<Place>& places)
 {
     const Loop& outline = first[face].outline;
-    const Loop& other = first[earlier].outline;
+    const Loop& other = loop == 0 ? first[earlier].outline : first[earlier].holes[loop - 1];
     for (std::size_t otherCorner = 0; otherCorner < other.size(); ++otherCorner) {
         if (!Holds(box, other[otherCorner].point))
             continue;
-        const Place otherPlace{earlier, 0, static_cast<int>(otherCorner)};
+        const Place otherPlace{earlier, loop, static_cast<int>(otherCorner)};
         for (std::size_t corner = 0; corner < outline.size(); ++corner) {
             if (IsSamePoint(outline[corner].point, other[otherCorner].point))
                 places[corner] = std::min(places[corner], otherPlace);
@@ -58,9 +68,22 @@ void TakeEarlierPlaces(const Faces& first, std::size_t face, std::size_t earlier
     }
 }
 
+/// `TakeEarlierPlaces` from the outline of `earlier` and those of its holes whose boxes meet `box`, as a face
+/// that lies in a hole shares corners with that hole.
+void TakeEarlierFacePlaces(const Faces& first, const std::vector<FaceNote>& notes, std::size_t face,
+                           std::size_t earlier, const Box& box, std::vector<Place>& places)
+{
+    const std::vector<LoopNote>& loops = notes[earlier].loops;
+    TakeEarlierPlaces(first, face, earlier, 0, box, places);
+    for (std::size_t loop = 1; loop < loops.size(); ++loop) {
+        if (Overlap(loops[loop].box, box))
+            TakeEarlierPlaces(first, face, earlier, loop, box, places);
+    }
+}
+
 /// Where the overlay of all files the face, which stays out of it, as it stands: each corner numbered
-/// where it first came, among the faces before it or its own. Nothing where the face would not start at
-/// its first corner, as one that stands as the overlay files it does.
+/// where it first came, among the loops of the faces before it or its own. Nothing where the face would not
+/// start at its first corner, as one that stands as the overlay files it does.
 std::optional<FilingKey> FilingOfStaying(const Faces& first, const std::vector<FaceNote>& notes,
                                          std::size_t face)
 {
@@ -72,7 +95,7 @@ std::optional<FilingKey> FilingOfStaying(const Faces& first, const std::vector<F
         const Box& box = OutlineBox(notes[face]);
         for (std::size_t earlier = 0; earlier < face; ++earlier) {
             if (Overlap(OutlineBox(notes[earlier]), box))
-                TakeEarlierPlaces(first, face, earlier, box, places);
+                TakeEarlierFacePlaces(first, notes, face, earlier, box, places);
         }
     }
     if (std::ranges::min_element(places) != places.begin())
@@ -109,6 +132,44 @@ bool IsTurnedOutline(const Loop& loop, const Loop& outline)
             return false;
     }
     return true;
+}
+
+/// Whether `inner`, a face of a straight outline and no holes, lies in a hole of `holder` and meets its loops
+/// only at corners of that hole, where their edges part clearly. The outline of `holder` keeps clear of it,
+/// and every other hole whose box meets its box keeps clear of it without holding it. Where the areas on the
+/// left of the hole and of `inner` lie on either side of a corner that they share and no edges cross, `inner`
+/// lies within the hole.
+bool LiesInHoleAtCorners(const Face& holder, const FaceNote& holderNote, const Face& inner,
+                         const FaceNote& innerNote)
+{
+    if (!inner.holes.empty())
+        return false;
+    const Box& box = OutlineBox(innerNote);
+    std::size_t holdingHoles = 0;
+    for (std::size_t hole = 0; hole < holder.holes.size(); ++hole) {
+        const Loop& loop = holder.holes[hole];
+        const Box& holeBox = holderNote.loops[hole + 1].box;
+        if (!Overlap(holeBox, box))
+            continue;
+        if (!IsStraightLoop(loop))
+            return false;
+        const std::optional<std::vector<SharedCorner>> corners =
+            CornersOfLoops(loop, holeBox, inner.outline, box);
+        if (!corners)
+            return false;
+        if (corners->empty()) {
+            if (EitherHolds(loop, holeBox, inner.outline, box))
+                return false;
+        } else if (++holdingHoles > 1) {
+            return false;
+        }
+    }
+    if (holdingHoles != 1)
+        return false;
+    // The outline is the longer loop to go over, so it is looked at last.
+    const std::optional<std::vector<SharedCorner>> byOutline =
+        CornersOfLoops(holder.outline, OutlineBox(holderNote), inner.outline, box);
+    return byOutline && byOutline->empty();
 }
 
 /// Adds to `faces` those that meet others at corners and whose boxes meet `box`: those that may share a
@@ -232,17 +293,25 @@ private:
 
 } // namespace
 
-bool MeetOnlyAtSharedCorners(const Face& one, const FaceNote& note, const Face& other,
-                             const FaceNote& otherNote)
+CornerMeeting HowTheyMeetAtCorners(const Face& one, const FaceNote& note, const Face& other,
+                                   const FaceNote& otherNote, bool oneIsStraight)
 {
-    if (!HasStraightOutline(one) || !HasStraightOutline(other))
-        return false;
+    const bool oneFits = oneIsStraight ? HasChainedSize(one.outline) : HasStraightOutline(one);
+    if (!oneFits || !HasStraightOutline(other))
+        return CornerMeeting::kOtherwise;
     const Box& box = OutlineBox(note);
     const Box& otherBox = OutlineBox(otherNote);
-    if (!HolesKeepClear(note, otherBox) || !HolesKeepClear(otherNote, box))
-        return false;
-    const std::optional<std::vector<SharedCorner>> corners = CornersShared(one, box, other, otherBox);
-    return corners && !corners->empty();
+    const bool holesKeepClear = HolesKeepClear(note, otherBox);
+    const bool otherHolesKeepClear = HolesKeepClear(otherNote, box);
+    if (holesKeepClear && otherHolesKeepClear) {
+        const std::optional<std::vector<SharedCorner>> corners = CornersShared(one, box, other, otherBox);
+        return corners && !corners->empty() ? CornerMeeting::kByOutlines : CornerMeeting::kOtherwise;
+    }
+    if (!holesKeepClear && otherHolesKeepClear && LiesInHoleAtCorners(one, note, other, otherNote))
+        return CornerMeeting::kInHoleOfOne;
+    if (holesKeepClear && !otherHolesKeepClear && LiesInHoleAtCorners(other, otherNote, one, note))
+        return CornerMeeting::kInHoleOfOther;
+    return CornerMeeting::kOtherwise;
 }
 
 bool MayStayOutAtCorners(const FaceNote& note, const Box& reach)
@@ -275,9 +344,14 @@ std::optional<std::vector<std::size_t>> BesideFacesOf(const Faces& first, const 
                 continue;
             const std::optional<std::vector<SharedCorner>> corners =
                 CornersShared(first[face], box, first[nearFace.face], nearBox);
-            if (!corners)
+            if (corners) {
+                sharesCorners = sharesCorners || (nearFace.face > face && !corners->empty());
+                continue;
+            }
+            // A face that meets others only at shared corners lies only in holes of faces before it.
+            if (nearFace.face > face ||
+                !LiesInHoleAtCorners(first[nearFace.face], notes[nearFace.face], first[face], notes[face]))
                 return std::nullopt;
-            sharesCorners = sharesCorners || (nearFace.face > face && !corners->empty());
         }
         if (sharesCorners)
             beside.push_back(face);

@@ -18,14 +18,40 @@
 
 namespace Near {
 
-/// The fewest faces of a region whose unions leave out faces that meet others only at shared corners: in a
+/// The fewest loops of a region whose unions leave out faces that meet others only at shared corners: in a
 /// smaller one, telling how faces meet costs more than overlaying them.
-inline constexpr std::size_t kLeastChainedFaces = 32;
+inline constexpr std::size_t kLeastChainedLoops = 32;
 
-/// Whether two faces whose outlines come near each other meet only at corners that both outlines have,
-/// both plain and neither's holes reaching the other's box.
-bool MeetOnlyAtSharedCorners(const Face& one, const FaceNote& note, const Face& other,
-                             const FaceNote& otherNote);
+/// Whether the faces hold at least `kLeastChainedLoops` loops.
+inline bool HasEnoughLoopsToChain(const Faces& faces)
+{
+    // Every face has an outline, so only a region of fewer faces has its holes counted.
+    if (faces.size() >= kLeastChainedLoops)
+        return true;
+    std::size_t loops = 0;
+    for (const Face& face : faces) {
+        loops += 1 + face.holes.size();
+        if (loops >= kLeastChainedLoops)
+            return true;
+    }
+    return false;
+}
+
+/// How two faces whose outlines come near each other meet at corners that both have, where their edges part
+/// clearly: not so (they meet otherwise somewhere), by their outlines alone, both plain and neither's holes
+/// reaching the other's box, or with one lying in a hole of the other, which it meets only at such corners.
+/// The overlay files a face that lies in a hole by that hole's corners where the hole's face comes first.
+enum class CornerMeeting : unsigned char
+{
+    kOtherwise,
+    kByOutlines,
+    kInHoleOfOne,
+    kInHoleOfOther,
+};
+/// Where `oneIsStraight`, every edge of `one` is known to be straight and every corner finite, so that its
+/// outline is not gone over for that.
+CornerMeeting HowTheyMeetAtCorners(const Face& one, const FaceNote& note, const Face& other,
+                                   const FaceNote& otherNote, bool oneIsStraight = false);
 
 /// Whether a face that comes near others may stay out of an overlay with the second operand in `reach`:
 /// it meets others only at shared corners, keeps clear of `reach`, and stands as the overlay files it.

@@ -102,12 +102,17 @@ bool LieApartAt(const Loop& one, const Loop& other, const SharedCorner& shared)
            !otherWedge.holds(wedge.to());
 }
 
-/// The edges of the loop whose boxes meet `box`.
-std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& box)
+/// The edges of the loop, which lies in `loopBox`, whose boxes meet `box`. Most edges of a long loop lie
+/// beyond the reach of their chords, and are passed over before their chords are measured.
+std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& loopBox, const Box& box)
 {
+    const bool passesOver = loop.size() >= kLeastEdgesPassedOver;
+    const Box reach = passesOver ? ReachOfChords(box, loopBox) : box;
     std::vector<std::size_t> edges;
     for (std::size_t edge = 0; edge < loop.size(); ++edge) {
-        if (ChordMeets(loop[edge].point, CornerOf(loop, edge + 1), box))
+        const KvGePoint2d& from = loop[edge].point;
+        const KvGePoint2d& to = CornerOf(loop, edge + 1);
+        if (!(passesOver && LiesBeyond(from, to, reach)) && ChordMeets(from, to, box))
             edges.push_back(edge);
     }
     return edges;
@@ -116,14 +121,6 @@ std::vector<std::size_t> EdgesMeeting(const Loop& loop, const Box& box)
 bool IsWithin(const Box& inner, const Box& outer)
 {
     return outer[0] <= inner[0] && inner[2] <= outer[2] && outer[1] <= inner[1] && inner[3] <= outer[3];
-}
-
-/// Whether either loop lies within the other, where no edge of one comes near an edge of the other: it can
-/// only where its box lies within the other's, and then its first corner tells.
-bool EitherHolds(const Loop& loop, const Box& box, const Loop& other, const Box& otherBox)
-{
-    return (IsWithin(box, otherBox) && Encloses(other, loop.front().point)) ||
-           (IsWithin(otherBox, box) && Encloses(loop, other.front().point));
 }
 
 void AddOnce(std::vector<SharedCorner>& corners, const SharedCorner& shared)
@@ -165,32 +162,43 @@ bool IsPlainFace(const Face& face)
     return face.holes.empty() && HasPlainOutline(face);
 }
 
-std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Box& box, const Face& other,
-                                                       const Box& otherBox)
+std::optional<std::vector<SharedCorner>> CornersOfLoops(const Loop& loop, const Box& box,
+                                                        const Loop& otherLoop, const Box& otherBox)
 {
     std::vector<SharedCorner> corners;
-    if (!Overlap(box, otherBox))
-        return corners;
-    const Loop& loop = one.outline;
-    const Loop& otherLoop = other.outline;
-    const std::vector<std::size_t> otherEdges = EdgesMeeting(otherLoop, box);
-    bool edgesMeet = false;
-    for (const std::size_t edge : EdgesMeeting(loop, otherBox)) {
+    const std::vector<std::size_t> otherEdges = EdgesMeeting(otherLoop, otherBox, box);
+    for (const std::size_t edge : EdgesMeeting(loop, box, otherBox)) {
         const Box edgeBox = BoxOfEdge(loop, edge);
         for (const std::size_t otherEdge : otherEdges) {
             if (!ChordMeets(otherLoop[otherEdge].point, CornerOf(otherLoop, otherEdge + 1), edgeBox))
                 continue;
-            edgesMeet = true;
             const std::optional<SharedCorner> shared = CornerOfEdges(loop, edge, otherLoop, otherEdge);
             if (!shared)
                 return std::nullopt;
             AddOnce(corners, *shared);
         }
     }
-    if (!edgesMeet)
-        return EitherHolds(loop, box, otherLoop, otherBox) ? std::nullopt : std::optional(corners);
     if (!std::ranges::all_of(corners,
                              [&](const SharedCorner& shared) { return LieApartAt(loop, otherLoop, shared); }))
+        return std::nullopt;
+    return corners;
+}
+
+bool EitherHolds(const Loop& loop, const Box& box, const Loop& other, const Box& otherBox)
+{
+    return (IsWithin(box, otherBox) && Encloses(other, loop.front().point)) ||
+           (IsWithin(otherBox, box) && Encloses(loop, other.front().point));
+}
+
+std::optional<std::vector<SharedCorner>> CornersShared(const Face& one, const Box& box, const Face& other,
+                                                       const Box& otherBox)
+{
+    if (!Overlap(box, otherBox))
+        return std::vector<SharedCorner>();
+    std::optional<std::vector<SharedCorner>> corners =
+        CornersOfLoops(one.outline, box, other.outline, otherBox);
+    // Every pair of edges that meet gives a shared corner or nothing, so where none is shared no edges meet.
+    if (corners && corners->empty() && EitherHolds(one.outline, box, other.outline, otherBox))
         return std::nullopt;
     return corners;
 }

@@ -65,11 +65,29 @@ void MarkAllCrowdedHoles(const Face& face, FaceNote& note)
     });
 }
 
+/// Calls `visit` with the box of each edge of the loop that meets `box`, until it answers true; answers
+/// whether it did. A straight edge is boxed only where it meets `box`, and passed over at once where
+/// `liesBeyond` tells so of its chord.
+template <class LiesBeyondReach, class Visitor>
+bool AnyEdgeOfLoopMeeting(const Loop& loop, const Box& box, LiesBeyondReach liesBeyond, Visitor visit)
+{
+    for (std::size_t edge = 0; edge < loop.size(); ++edge) {
+        const KvGePoint2d& from = loop[edge].point;
+        const KvGePoint2d& to = loop[(edge + 1) % loop.size()].point;
+        if (loop[edge].bulge == 0.0 && (liesBeyond(from, to) || !ChordMeets(from, to, box)))
+            continue;
+        const Box edgeBox = BoxOfEdge(loop, edge);
+        if (Overlap(edgeBox, box) && visit(edgeBox))
+            return true;
+    }
+    return false;
+}
+
 /// Calls `visit` with the box of each edge of the face's loops that meets `box`, until it answers true;
-/// answers whether it did. A straight edge is boxed only where it meets `box`, and a loop in whose kept
-/// hollow the box lies is passed over. Where the face is known to have straight edges only,
-/// `isStraight`, so is a loop whose box misses `box`, as it holds the boxes of its edges; an arc's box
-/// may reach beyond it.
+/// answers whether it did. A straight edge is boxed only where it meets `box`, told at once on a long loop
+/// where it lies beyond the reach of chords round the box, and a loop in whose kept hollow the box lies is
+/// passed over. Where the face is known to have straight edges only, `isStraight`, so is a loop whose box
+/// misses `box`, as it holds the boxes of its edges; an arc's box may reach beyond it.
 template <class Visitor>
 bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visitor visit,
                     bool isStraight = false)
@@ -77,15 +95,14 @@ bool AnyEdgeMeeting(const Face& face, const FaceNote& note, const Box& box, Visi
     const auto anyOf = [&](const Loop& loop, const LoopNote& loopNote) {
         if ((isStraight && !Overlap(loopNote.box, box)) || LiesInKeptHollow(loopNote, box))
             return false;
-        for (std::size_t edge = 0; edge < loop.size(); ++edge) {
-            if (loop[edge].bulge == 0.0 &&
-                !ChordMeets(loop[edge].point, loop[(edge + 1) % loop.size()].point, box))
-                continue;
-            const Box edgeBox = BoxOfEdge(loop, edge);
-            if (Overlap(edgeBox, box) && visit(edgeBox))
-                return true;
-        }
-        return false;
+        if (loop.size() < kLeastEdgesPassedOver)
+            return AnyEdgeOfLoopMeeting(
+                loop, box, [](const KvGePoint2d&, const KvGePoint2d&) { return false; }, visit);
+        const Box reach = ReachOfChords(box, loopNote.box);
+        return AnyEdgeOfLoopMeeting(
+            loop, box,
+            [&](const KvGePoint2d& from, const KvGePoint2d& to) { return LiesBeyond(from, to, reach); },
+            visit);
     };
     if (anyOf(face.outline, note.loops.front()))
         return true;
@@ -151,8 +168,26 @@ void MakeHollows(const Face& face, FaceNote& note)
         HollowOf(face.holes[hole], note.loops[hole + 1]);
 }
 
+/// How the faces meet at shared corners, as `HowTheyMeetAtCorners` tells, where a face lying in a hole of the
+/// other comes after it: one that comes first would number the corners of the hole that it shares, so that
+/// the hole's face could not go through without it. Whether the one's edges are all straight is kept in
+/// `oneIsStraight`, as `MayComeNear` keeps it.
+CornerMeeting MeetingAtCorners(const Faces& faces, const std::vector<FaceNote>& notes, std::size_t one,
+                               std::size_t other, std::optional<bool>& oneIsStraight)
+{
+    if (!oneIsStraight)
+        oneIsStraight = HasOnlyStraightEdges(faces[one], notes[one]);
+    const CornerMeeting meeting =
+        HowTheyMeetAtCorners(faces[one], notes[one], faces[other], notes[other], *oneIsStraight);
+    if ((meeting == CornerMeeting::kInHoleOfOne && other < one) ||
+        (meeting == CornerMeeting::kInHoleOfOther && one < other))
+        return CornerMeeting::kOtherwise;
+    return meeting;
+}
+
 /// Marks both faces when they come near each other, and whether otherwise than at shared corners, unless
-/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise. Whether
+/// both are marked so already; where not `tellsCornerMeetings`, every meeting counts as otherwise. Of a face
+/// lying in a hole of the other, only the other counts as meeting otherwise. Whether
 /// the one's edges are all straight is kept in `oneIsStraight`, which must be forgotten where its loops or
 /// their notes change but for their hollows.
 void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t one, std::size_t other,
@@ -160,14 +195,19 @@ void MarkIfNear(const Faces& faces, std::vector<FaceNote>& notes, std::size_t on
 {
     if (notes[one].isCrowdedOtherwise && notes[other].isCrowdedOtherwise)
         return;
-    // Outlines that share a corner come near each other there.
-    const bool meetsAtCorners =
-        tellsCornerMeetings && MeetOnlyAtSharedCorners(faces[one], notes[one], faces[other], notes[other]);
-    if (!meetsAtCorners && !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
+    // Loops that share a corner come near each other there.
+    const CornerMeeting meeting = tellsCornerMeetings
+                                      ? MeetingAtCorners(faces, notes, one, other, oneIsStraight)
+                                      : CornerMeeting::kOtherwise;
+    if (meeting == CornerMeeting::kOtherwise &&
+        !ComeNear(faces[one], notes[one], faces[other], notes[other], oneIsStraight))
         return;
     notes[one].isCrowded = notes[other].isCrowded = true;
-    if (!meetsAtCorners)
-        notes[one].isCrowdedOtherwise = notes[other].isCrowdedOtherwise = true;
+    // A face whose hole holds another goes through with that hole wherever the other does.
+    if (meeting == CornerMeeting::kOtherwise || meeting == CornerMeeting::kInHoleOfOne)
+        notes[one].isCrowdedOtherwise = true;
+    if (meeting == CornerMeeting::kOtherwise || meeting == CornerMeeting::kInHoleOfOther)
+        notes[other].isCrowdedOtherwise = true;
 }
 
 /// Steps the note, whose orbit comes round, on by the steps it owes of the region's `steps`, as the unions

@@ -75,7 +75,8 @@ Box BoxOfCluster(const FaceNote& note, const Cluster& cluster)
 }
 
 /// Whether a hole of each cluster comes near the face's outline, told in one pass over its edges. A straight
-/// edge is boxed only where it meets the box round all the clusters.
+/// edge is boxed only where it meets the box round all the clusters, told at once where it lies beyond the
+/// reach of chords round that box.
 std::vector<char> ComeNearOutline(const Face& face, const FaceNote& note,
                                   const std::vector<Cluster>& clusters)
 {
@@ -87,9 +88,13 @@ std::vector<char> ComeNearOutline(const Face& face, const FaceNote& note,
     }
     std::vector<char> isNear(clusters.size());
     const Loop& outline = face.outline;
+    const bool passesOver = outline.size() >= kLeastEdgesPassedOver;
+    const Box reach = passesOver ? ReachOfChords(all, note.loops.front().box) : all;
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        const KvGePoint2d& from = outline[edge].point;
+        const KvGePoint2d& to = outline[(edge + 1) % outline.size()].point;
         if (outline[edge].bulge == 0.0 &&
-            !ChordMeets(outline[edge].point, outline[(edge + 1) % outline.size()].point, all))
+            ((passesOver && LiesBeyond(from, to, reach)) || !ChordMeets(from, to, all)))
             continue;
         const Box edgeBox = BoxOfEdge(outline, edge);
         for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {

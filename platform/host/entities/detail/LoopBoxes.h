@@ -78,6 +78,29 @@ inline bool ChordMeets(const KvGePoint2d& from, const KvGePoint2d& to, const Box
            box[1] <= top + margin;
 }
 
+/// The fewest edges of a loop whose edges are passed over by `ReachOfChords`: making it costs more than it
+/// spares on a shorter one.
+inline constexpr std::size_t kLeastEdgesPassedOver = 8;
+
+/// A box round `box` that the chord of every edge of a loop within `loopBox` reaches into where
+/// `ChordMeets` tells that it meets `box`: it is wider by twice the margin that `ChordMeets` gives an edge
+/// within `loopBox`, whose share of the size of coordinates lies far beyond their rounding.
+inline Box ReachOfChords(const Box& box, const Box& loopBox)
+{
+    const double size = std::max({-loopBox[0], loopBox[2], -loopBox[1], loopBox[3]});
+    const double margin = 2.0 * (kOverlayReach + kRoundingShare * size);
+    return {box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin};
+}
+
+/// Whether the chord between the points lies wholly beyond one side of `reach`, as `ReachOfChords` made
+/// it, so that it does not meet the box round which that was made. Where a coordinate is not a number, it
+/// does not.
+inline bool LiesBeyond(const KvGePoint2d& from, const KvGePoint2d& to, const Box& reach)
+{
+    return (from.x < reach[0] && to.x < reach[0]) || (from.x > reach[2] && to.x > reach[2]) ||
+           (from.y < reach[1] && to.y < reach[1]) || (from.y > reach[3] && to.y > reach[3]);
+}
+
 /// Whether the point lies in the box or on its sides.
 inline bool Holds(const Box& box, const KvGePoint2d& point)
 {

@@ -41,7 +41,7 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
         whole = Combined(first, operation, second);
     if (!whole)
         return false;
-    const bool tellsCorners = tellsCornerMeetings && whole->size() >= kLeastChainedFaces;
+    const bool tellsCorners = tellsCornerMeetings && HasEnoughLoopsToChain(*whole);
     std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners);
     SettledLoops(first, notes).markIn(*whole, fresh);
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
@@ -175,7 +175,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     FileWhenItPays(notes, filing);
     const Box reach = BoxOfAll(second);
-    if (operation == KvDb::kBoolIntersect || first.size() < kLeastChainedFaces)
+    if (operation == KvDb::kBoolIntersect || !HasEnoughLoopsToChain(first))
         filing.knowsWhatMayMove = false;
     const bool mayLeaveChains = filing.knowsWhatMayMove;
     const std::optional<std::vector<std::size_t>> lookedAt = FacesToLookAt(filing, first.size(), reach);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -151,4 +152,80 @@ TEST(RegionCornerChains, HolesThatTouchAtCornersGiveWhatAnOverlayOfAllGives)
     cells.push_back({5, 5});
     cells.push_back({8, 6});
     ExpectAsWholeOverlay(cells, true);
+}
+
+TEST(RegionCornerChains, SquaresStandingInHolesGiveWhatAnOverlayOfAllGives)
+{
+    // A block of cells with two holes shaped as crosses, each round a cell that touches the hole only at its
+    // corners, beside a row of squares apart that keeps the region large. Such a square is filed by the
+    // corners of its hole where the block comes first, and stays out of unions far from it; the last cells
+    // add an arm of one cross to its square and cut the other square out, so that both go through again.
+    std::vector<Cell> cells;
+    for (int square = 0; square < 40; ++square)
+        cells.push_back({2 * square, -3});
+    const auto isInCross = [](int column, int row) {
+        for (const auto& [centreColumn, centreRow] : {std::pair(2, 2), std::pair(6, 5)}) {
+            if (std::abs(column - centreColumn) + std::abs(row - centreRow) == 1)
+                return true;
+        }
+        return false;
+    };
+    std::vector<Cell> block;
+    for (int column = 0; column < 9; ++column) {
+        for (int row = 0; row < 8; ++row) {
+            if (!isInCross(column, row))
+                block.push_back({column, row});
+        }
+    }
+    for (const unsigned seed : {8U, 9U, 10U}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::vector<Cell> shuffled = block;
+        std::ranges::shuffle(shuffled, random);
+        std::vector<Cell> all = cells;
+        all.insert(all.end(), shuffled.begin(), shuffled.end());
+        for (const int row : {0, 7, 3, 5})
+            all.push_back({9, row});
+        all.push_back({2, 3});
+        all.push_back({9, 1});
+        all.push_back({6, 5, true});
+        all.push_back({9, 6});
+        ExpectAsWholeOverlay(all, true);
+        if (HasFatalFailure())
+            return;
+        ExpectAsWholeOverlay(all, false);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(RegionCornerChains, AFewFacesWithManyHolesGiveWhatAnOverlayOfAllGives)
+{
+    // A block with sixteen holes shaped as crosses, each round a square that touches it only at corners: once
+    // the block is whole, the region holds fewer faces than loops, and unions along its side leave the
+    // squares and their holes out all the same.
+    const auto isInCross = [](int column, int row) {
+        const int alongColumn = column % 4;
+        const int alongRow = row % 4;
+        return column < 16 && row < 16 && std::abs(alongColumn - 2) + std::abs(alongRow - 2) == 1;
+    };
+    std::vector<Cell> cells;
+    for (int column = 0; column < 17; ++column) {
+        for (int row = 0; row < 17; ++row) {
+            if (!isInCross(column, row))
+                cells.push_back({column, row});
+        }
+    }
+    std::mt19937 random(11);
+    std::ranges::shuffle(cells, random);
+    for (const int row : {0, 16, 8, 4, 12})
+        cells.push_back({17, row});
+    cells.push_back({6, 7});
+    cells.push_back({17, 2});
+    cells.push_back({10, 10, true});
+    cells.push_back({17, 14});
+    ExpectAsWholeOverlay(cells, true);
+    if (HasFatalFailure())
+        return;
+    ExpectAsWholeOverlay(cells, false);
 }
