@@ -22,12 +22,31 @@ MovedGroupFace movedGroupFace(const FarGroups& groups, const Face& face, int pla
 
 } // namespace
 
-void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report)
+void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report, const OutlineBand* band)
 {
+    // The band's faces stay in the body, each in its place unless closing the gaps moves it.
+    std::vector<int> bandPlaces;
+    if (band) {
+        for (const Face* face : band->faces)
+            bandPlaces.push_back(Topology::indexOf(face));
+    }
+    const std::vector<int> bandPlacesBefore = bandPlaces;
     const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {
+        if (band && band->holds(&face)) {
+            const auto found =
+                std::lower_bound(bandPlacesBefore.begin(), bandPlacesBefore.end(), Topology::indexOf(&face));
+            bandPlaces[found - bandPlacesBefore.begin()] = place;
+            return;
+        }
         report.movedFaces.push_back(movedGroupFace(groups, face, place));
     });
     report.hasDroppedFaces = closed.hasDroppedFaces;
+    if (!band)
+        return;
+    std::sort(bandPlaces.begin(), bandPlaces.end());
+    const auto made = static_cast<std::ptrdiff_t>(report.madeFaces.size());
+    report.madeFaces.insert(report.madeFaces.end(), bandPlaces.begin(), bandPlaces.end());
+    std::inplace_merge(report.madeFaces.begin(), report.madeFaces.begin() + made, report.madeFaces.end());
 }
 
 void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces)

@@ -5,6 +5,7 @@
 #include "bridging/Mending.h"
 #include "detail/FaceBoxes.h"
 #include "detail/OrientedBox.h"
+#include "detail/OutlineBands.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -99,6 +100,9 @@ struct FarParts
     };
     /// The holes of the groups that stay, by the index of their face and then by number.
     std::vector<NearHole> nearHoles;
+    /// The band round the outline, where it lies clear of the tool and stays in the body: its faces are not
+    /// among the near faces, and rectangles stand for the outlines of its holders.
+    std::optional<OutlineBand> band;
 
     bool empty() const { return farGroupCount == 0; }
 
@@ -508,7 +512,7 @@ std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face);
 /// The faces of a body copied into another's stores, each with its contours but without its bridges.
 struct UnbridgedCopy
 {
-    std::vector<Face*> faces; ///< In the order of the body's.
+    std::vector<Face*> faces; ///< In the order of the body's; null where a face is left out.
     /// A half-edge of each contour, face by face: those of the face at `n` in `faces` from `contourStarts[n]`
     /// to `contourStarts[n + 1]`. Kept in one table, so that copying many faces allocates nothing for each.
     std::vector<Edge*> contours;
@@ -522,8 +526,10 @@ struct UnbridgedCopy
 };
 
 /// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
-/// half-edges paired as they are, but without the bridges: each face is to be bridged again.
-UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
+/// half-edges paired as they are, but without the bridges: each face is to be bridged again. The faces
+/// that `isLeftOut` names by index, where it is not empty, are not copied: each stands in the copy as a null
+/// face without contours, and the half-edges beside them have no partners.
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vector<char>& isLeftOut = {});
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the

@@ -1,0 +1,219 @@
+#include "detail/OutlineBands.h"
+
+#include "detail/BooleanOperands.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/PlaneFrame.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Polykern {
+namespace {
+
+using FaceGroup = FarGroups::FaceGroup;
+
+/// How nearly opposite the normals of the top and the bottom must be: the rectangles' sides then stay
+/// well apart.
+constexpr double kLeastOpposition = 0.5;
+
+/// Finds the band from the outlines of its two holders.
+class BandFinder
+{
+public:
+    BandFinder(const FarGroups& groups, const OrientedBox& toolBox, double clearance)
+        : m_groups(groups), m_toolBox(toolBox), m_clearance(clearance),
+          m_isInBand(groups.groupOfFace.size(), false)
+    {}
+
+    std::optional<OutlineBand> run()
+    {
+        std::size_t otherCount = 0;
+        for (Face* face : m_groups.otherFaces) {
+            if (kindOf(face) == FaceGroup::Kind::hasHoles) {
+                if (m_holderCount == 2)
+                    return std::nullopt;
+                m_band.holders[m_holderCount++] = face;
+            } else {
+                ++otherCount;
+            }
+        }
+        if (m_holderCount != 2 || !areOpposite() || !startFromOutlines() || !growBand() ||
+            m_band.faces.size() != otherCount)
+            return std::nullopt;
+        std::sort(m_band.faces.begin(), m_band.faces.end(),
+                  [](const Face* one, const Face* other) { return Topology::indexOf(one) < Topology::indexOf(other); });
+        return std::move(m_band);
+    }
+
+private:
+    FaceGroup::Kind kindOf(const Face* face) const { return m_groups.groupOfFace[Topology::indexOf(face)].kind; }
+
+    bool isOutline(const Edge* edge) const { return (*m_groups.holeOfEdge)[Topology::indexOf(edge)].isOutline(); }
+
+    bool areOpposite() const
+    {
+        return m_band.holders[0]->plane().normal % m_band.holders[1]->plane().normal < -kLeastOpposition;
+    }
+
+    /// Whether the corner from `edge` to `next` lies between two faces alone, where a boolean on the whole
+    /// body would drop it if it were straight: the band, which stays as it stands, must have none.
+    static bool mayBeStraight(const Edge* edge, const Edge* next)
+    {
+        return !next->partner() || edge->partner()->face() == next->partner()->face();
+    }
+
+    /// Takes in the face across `edge` where it has no holes and is in no group: false where it is another.
+    bool reach(const Edge* edge)
+    {
+        const Edge* partner = edge->partner();
+        if (!partner)
+            return false;
+        Face* face = partner->face();
+        if (kindOf(face) != FaceGroup::Kind::none)
+            return (face == m_band.holders[0] || face == m_band.holders[1]) && isOutline(partner);
+        if (!m_isInBand[Topology::indexOf(face)]) {
+            m_isInBand[Topology::indexOf(face)] = true;
+            m_band.faces.push_back(face);
+        }
+        return true;
+    }
+
+    bool startFromOutlines()
+    {
+        for (Face* holder : m_band.holders) {
+            Edge* first = holder->edgeLoop();
+            if (first->isBridge() || !isOutline(first))
+                return false;
+            bool isBordered = true;
+            forEachEdgeOfContour(first, [&](Edge* edge) {
+                isBordered = isBordered && edge->partner() &&
+                             kindOf(edge->partner()->face()) == FaceGroup::Kind::none && reach(edge) &&
+                             !mayBeStraight(edge, nextPastBridges(edge));
+            });
+            if (!isBordered)
+                return false;
+        }
+        return true;
+    }
+
+    /// Grows the band from the faces across the outlines; each must lie clear of the tool.
+    bool growBand()
+    {
+        for (std::size_t next = 0; next < m_band.faces.size(); ++next) {
+            const Face& face = *m_band.faces[next];
+            if (!boxOf(face).isApartFrom(m_toolBox, m_clearance))
+                return false;
+            for (const Edge* edge : EdgeLoop(face)) {
+                if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const FarGroups& m_groups;
+    OrientedBox m_toolBox;
+    double m_clearance;
+    std::vector<char> m_isInBand; ///< By the index of a face.
+    OutlineBand m_band;
+    int m_holderCount = 0;
+};
+
+/// Whether `point`, in the plane of the face, lies inside the contour of `first`, by the parity of the
+/// edges that a ray from it along the frame's x axis crosses.
+bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
+{
+    const Point2d place = frame.flatten(point);
+    bool isInside = false;
+    forEachEdgeOfContour(first, [&](const Edge* edge) {
+        const Point2d start = frame.flatten(edge->point());
+        const Point2d end = frame.flatten(nextPastBridges(edge)->point());
+        if ((start.y > place.y) == (end.y > place.y))
+            return;
+        const double crossing = start.x + (place.y - start.y) / (end.y - start.y) * (end.x - start.x);
+        if (crossing > place.x)
+            isInside = !isInside;
+    });
+    return isInside;
+}
+
+/// Turns `frame`, on the top's plane, to the axes of the frame in which the boolean tells the faces near the
+/// tool, where that frame's normal is the top's, so that the sides of the rectangles lie as far from the
+/// tool's box in that frame as from `points` in this one. Where it is not, the box in that frame reaches
+/// farther: returns how much farther it may reach from the box of `points` in this frame.
+double alignToTool(PlaneFrame& frame, const ToolFrame& toolFrame, const std::vector<Point3d>& points)
+{
+    constexpr double kAligned = 1.0 - 1e-12;
+    const Vector3d& normal = frame.xAxis.cross(frame.yAxis);
+    if (std::abs(toolFrame.normal % normal) >= kAligned) {
+        const Plane plane(frame.origin, normal);
+        frame.xAxis = toolFrame.along;
+        frame.yAxis = normal.cross(frame.xAxis);
+        frame.origin = plane.project(frame.origin);
+        return 0.0;
+    }
+    OrientedBox box;
+    for (const Point3d& point : points)
+        box.add(point.asVector());
+    return (box.high - box.low).length() * std::sqrt(3.0) / 2.0;
+}
+
+} // namespace
+
+bool OutlineBand::holds(const Face* face) const
+{
+    return std::binary_search(faces.begin(), faces.end(), face, [](const Face* one, const Face* other) {
+        return Topology::indexOf(one) < Topology::indexOf(other);
+    });
+}
+
+std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
+{
+    for (int number = 0; number < 2; ++number) {
+        if (holders[number] == face)
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const OrientedBox& toolBox, double clearance)
+{
+    return BandFinder(groups, toolBox, clearance).run();
+}
+
+bool placeStandIns(OutlineBand& band, const Body& tool, const std::vector<Point3d>& points, double clearance)
+{
+    const Face& top = *band.holders[0];
+    const Plane& bottom = band.holders[1]->plane();
+    PlaneFrame frame(top.plane(), top.edgeLoop()->point());
+    const double margin = clearance + alignToTool(frame, ToolFrame(largestFaceOf(tool)), points);
+    constexpr double kHuge = std::numeric_limits<double>::max();
+    Point2d low{kHuge, kHuge};
+    Point2d high{-kHuge, -kHuge};
+    for (const Point3d& point : points) {
+        const Point2d place = frame.flatten(point);
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
+    const Point2d flat[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const Vector3d down = top.plane().normal;
+    const double along = bottom.normal % down;
+    OrientedBox prism;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Point3d onTop = frame.lift(flat[corner]);
+        band.corners[0][corner] = onTop;
+        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
+        prism.add(band.corners[0][corner].asVector());
+        prism.add(band.corners[1][corner].asVector());
+    }
+    const auto isClearOfPrism = [&](const Face* face) { return boxOf(*face).isApartFrom(prism, clearance); };
+    return std::all_of(band.faces.begin(), band.faces.end(), isClearOfPrism) &&
+           isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
+}
+
+} // namespace Polykern

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+#include "detail/OrientedBox.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Polykern {
+
+struct FarGroups;
+
+/// The faces that close a slab round its outline, as its sides do: the faces in no far group and without
+/// holes, which meet the faces with holes only along the outlines of two of them, the top and the bottom.
+/// Where all of them lie clear of the tool, a boolean works on a copy in which a rectangle round the tool
+/// stands for each of the two outlines, closed by four faces of its own, and the outlines go back into the
+/// faces made in the rectangles' places; the band stays in the body as it stands.
+struct OutlineBand
+{
+    std::array<Face*, 2> holders{}; ///< The top and the bottom.
+    std::vector<Face*> faces;       ///< The band's, by index in order.
+    /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
+    /// normal: those of the bottom lie below those of the top along it, corner for corner.
+    std::array<std::array<Point3d, 4>, 2> corners;
+
+    bool holds(const Face* face) const;
+    /// Which of the two holders `face` is, or nothing.
+    std::optional<int> holderNumberOf(const Face* face) const;
+};
+
+/// The band of `groups`' body where it lies clear of `toolBox` by `clearance`: its faces in no group are
+/// two with holes, whose outlines border nothing but faces without holes, and those, which reach each other
+/// and the two outlines only. Nothing where the body is not so made.
+std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const OrientedBox& toolBox, double clearance);
+
+/// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
+/// points of `tool`, so that the tool's box, in the frame in which a boolean tells which faces come near it,
+/// lies clear of their sides by `clearance`; and tells whether they stand for the outlines there: the box of
+/// their corners lies clear of every face of the band by `clearance`, and inside the top's outline.
+bool placeStandIns(OutlineBand& band, const Body& tool, const std::vector<Point3d>& points, double clearance);
+
+} // namespace Polykern
