@@ -57,11 +57,12 @@ public:
         m_far.toolBox = m_toolBox;
         m_far.clearance = m_clearance;
         if (mayLeaveBand)
-            m_far.band = outlineBandOf(m_groups, m_toolBox, m_clearance);
+            m_far.band = outlineBandOf(m_groups, m_tool, m_toolBox, m_clearance);
         startFromGroupsLeft();
         keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
-        m_isBandPlaced = !m_far.band || placeStandIns(*m_far.band, m_tool, pointsStayingNear(), m_clearance);
+        m_isBandPlaced = !m_far.band || (!faults::takesFallback(faults::Fallback::standInsPlaced) &&
+                                         placeStandIns(*m_far.band, pointsStayingNear(), m_clearance));
         return farParts();
     }
 

@@ -40,8 +40,8 @@ public:
     bool run()
     {
         m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
-        if ((m_far.band && !findStandIns()) || faults::takesFallback(faults::Fallback::farHolesPlaced) ||
-            !placeHoles())
+        if ((m_far.band && (faults::takesFallback(faults::Fallback::standInsFound) || !findStandIns())) ||
+            faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         // From here on the body changes, and nothing gives up or throws an `ErrorCode`: only bridging could
         // throw, where no contour of a face holds the others. Each face bridged here is one of the result's,

@@ -19,12 +19,53 @@ using FaceGroup = FarGroups::FaceGroup;
 /// well apart.
 constexpr double kLeastOpposition = 0.5;
 
+/// Turns `frame`, on the top's plane, to the axes of the frame in which the boolean tells the faces near the
+/// tool, where that frame's normal is the top's, so that the sides of the rectangles lie as far from the
+/// tool's box in that frame as from the tool's points in this one. Where it is not, the box in that frame
+/// reaches farther: returns how much farther it may reach from the box of the points in this frame.
+double alignToTool(PlaneFrame& frame, const ToolFrame& toolFrame, const Body& tool)
+{
+    constexpr double kAligned = 1.0 - 1e-12;
+    const Vector3d& normal = frame.xAxis.cross(frame.yAxis);
+    if (std::abs(toolFrame.normal % normal) >= kAligned) {
+        const Plane plane(frame.origin, normal);
+        frame.xAxis = toolFrame.along;
+        frame.yAxis = normal.cross(frame.xAxis);
+        frame.origin = plane.project(frame.origin);
+        return 0.0;
+    }
+    OrientedBox box;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return (box.high - box.low).length() * std::sqrt(3.0) / 2.0;
+}
+
+/// Where `point` lies in `frame`, its height left out.
+Vector3d flatPlaceOf(const PlaneFrame& frame, const Point3d& point)
+{
+    const Point2d place = frame.flatten(point);
+    return {place.x, place.y, 0.0};
+}
+
+/// Whether `face` lies apart from a box by `gap`: from `box` in the world's frame, or where its box there
+/// does not tell, from `flatBox` in `frame`, heights left out.
+bool isApart(const Face& face, const OrientedBox& box, const OrientedBox& flatBox, const PlaneFrame& frame,
+             double gap)
+{
+    if (boxOf(face).isApartFrom(box, gap))
+        return true;
+    OrientedBox flat;
+    for (const Edge* edge : EdgeLoop(face))
+        flat.add(flatPlaceOf(frame, edge->point()));
+    return flat.isApartFrom(flatBox, gap);
+}
+
 /// Finds the band from the outlines of its two holders.
 class BandFinder
 {
 public:
-    BandFinder(const FarGroups& groups, const OrientedBox& toolBox, double clearance)
-        : m_groups(groups), m_toolBox(toolBox), m_clearance(clearance),
+    BandFinder(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox, double clearance)
+        : m_groups(groups), m_tool(tool), m_toolBox(toolBox), m_clearance(clearance),
           m_isInBand(groups.groupOfFace.size(), false)
     {}
 
@@ -40,8 +81,10 @@ public:
                 ++otherCount;
             }
         }
-        if (m_holderCount != 2 || !areOpposite() || !startFromOutlines() || !growBand() ||
-            m_band.faces.size() != otherCount)
+        if (m_holderCount != 2 || !areOpposite())
+            return std::nullopt;
+        placeFrame();
+        if (!startFromOutlines() || !growBand() || m_band.faces.size() != otherCount)
             return std::nullopt;
         std::sort(m_band.faces.begin(), m_band.faces.end(),
                   [](const Face* one, const Face* other) { return Topology::indexOf(one) < Topology::indexOf(other); });
@@ -99,12 +142,28 @@ private:
         return true;
     }
 
+    /// Places the frame on the top's plane in which the outlines standing for the holders' are laid out, and
+    /// the tool's box in it.
+    void placeFrame()
+    {
+        const Face& top = *m_band.holders[0];
+        m_band.frame.emplace(top.plane(), top.edgeLoop()->point());
+        m_band.reach = alignToTool(*m_band.frame, ToolFrame(largestFaceOf(m_tool)), m_tool);
+        m_band.outlineFrame = *m_band.frame;
+        PlaneFrame& outlineFrame = *m_band.outlineFrame;
+        const Vector3d normal = outlineFrame.xAxis.cross(outlineFrame.yAxis);
+        outlineFrame.yAxis = normal.cross(top.edgeLoop()->vector()).normalize();
+        outlineFrame.xAxis = outlineFrame.yAxis.cross(normal);
+        for (const Vertex* vertex = m_tool.vertexList(); vertex; vertex = vertex->next())
+            m_flatToolBox.add(flatPlaceOf(outlineFrame, vertex->point()));
+    }
+
     /// Grows the band from the faces across the outlines; each must lie clear of the tool.
     bool growBand()
     {
         for (std::size_t next = 0; next < m_band.faces.size(); ++next) {
             const Face& face = *m_band.faces[next];
-            if (!boxOf(face).isApartFrom(m_toolBox, m_clearance))
+            if (!isApart(face, m_toolBox, m_flatToolBox, *m_band.outlineFrame, m_clearance))
                 return false;
             for (const Edge* edge : EdgeLoop(face)) {
                 if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
@@ -115,7 +174,9 @@ private:
     }
 
     const FarGroups& m_groups;
+    const Body& m_tool;
     OrientedBox m_toolBox;
+    OrientedBox m_flatToolBox; ///< In the band's frame.
     double m_clearance;
     std::vector<char> m_isInBand; ///< By the index of a face.
     OutlineBand m_band;
@@ -140,27 +201,6 @@ bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
     return isInside;
 }
 
-/// Turns `frame`, on the top's plane, to the axes of the frame in which the boolean tells the faces near the
-/// tool, where that frame's normal is the top's, so that the sides of the rectangles lie as far from the
-/// tool's box in that frame as from `points` in this one. Where it is not, the box in that frame reaches
-/// farther: returns how much farther it may reach from the box of `points` in this frame.
-double alignToTool(PlaneFrame& frame, const ToolFrame& toolFrame, const std::vector<Point3d>& points)
-{
-    constexpr double kAligned = 1.0 - 1e-12;
-    const Vector3d& normal = frame.xAxis.cross(frame.yAxis);
-    if (std::abs(toolFrame.normal % normal) >= kAligned) {
-        const Plane plane(frame.origin, normal);
-        frame.xAxis = toolFrame.along;
-        frame.yAxis = normal.cross(frame.xAxis);
-        frame.origin = plane.project(frame.origin);
-        return 0.0;
-    }
-    OrientedBox box;
-    for (const Point3d& point : points)
-        box.add(point.asVector());
-    return (box.high - box.low).length() * std::sqrt(3.0) / 2.0;
-}
-
 } // namespace
 
 bool OutlineBand::holds(const Face* face) const
@@ -179,17 +219,18 @@ std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
     return std::nullopt;
 }
 
-std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const OrientedBox& toolBox, double clearance)
+std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
+                                         double clearance)
 {
-    return BandFinder(groups, toolBox, clearance).run();
+    return BandFinder(groups, tool, toolBox, clearance).run();
 }
 
-bool placeStandIns(OutlineBand& band, const Body& tool, const std::vector<Point3d>& points, double clearance)
+bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)
 {
     const Face& top = *band.holders[0];
     const Plane& bottom = band.holders[1]->plane();
-    PlaneFrame frame(top.plane(), top.edgeLoop()->point());
-    const double margin = clearance + alignToTool(frame, ToolFrame(largestFaceOf(tool)), points);
+    const PlaneFrame& frame = *band.frame;
+    const double margin = clearance + band.reach;
     constexpr double kHuge = std::numeric_limits<double>::max();
     Point2d low{kHuge, kHuge};
     Point2d high{-kHuge, -kHuge};
@@ -211,7 +252,12 @@ bool placeStandIns(OutlineBand& band, const Body& tool, const std::vector<Point3
         prism.add(band.corners[0][corner].asVector());
         prism.add(band.corners[1][corner].asVector());
     }
-    const auto isClearOfPrism = [&](const Face* face) { return boxOf(*face).isApartFrom(prism, clearance); };
+    OrientedBox flatRectangle;
+    for (const Point3d& corner : band.corners[0])
+        flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
+    const auto isClearOfPrism = [&](const Face* face) {
+        return isApart(*face, prism, flatRectangle, *band.outlineFrame, clearance);
+    };
     return std::all_of(band.faces.begin(), band.faces.end(), isClearOfPrism) &&
            isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
 }

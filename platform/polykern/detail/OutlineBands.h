@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "detail/OrientedBox.h"
+#include "detail/PlaneFrame.h"
 
 #include <array>
 #include <optional>
@@ -24,21 +25,31 @@ struct OutlineBand
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
     /// normal: those of the bottom lie below those of the top along it, corner for corner.
     std::array<std::array<Point3d, 4>, 2> corners;
+    /// The frame on the top's plane in which the rectangles are laid out, turned to the tool's where it can
+    /// be, and how much farther than the tool's points its box in the boolean's frame may then reach.
+    std::optional<PlaneFrame> frame;
+    double reach = 0.0;
+    /// The frame on the top's plane along its outline's first edge, in which the band's faces are told
+    /// apart from the tool and the rectangles where their boxes in the world's frame don't tell: along a
+    /// slab's outline, their boxes there are tight.
+    std::optional<PlaneFrame> outlineFrame;
 
     bool holds(const Face* face) const;
     /// Which of the two holders `face` is, or nothing.
     std::optional<int> holderNumberOf(const Face* face) const;
 };
 
-/// The band of `groups`' body where it lies clear of `toolBox` by `clearance`: its faces in no group are
-/// two with holes, whose outlines border nothing but faces without holes, and those, which reach each other
-/// and the two outlines only. Nothing where the body is not so made.
-std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const OrientedBox& toolBox, double clearance);
+/// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
+/// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
+/// which reach each other and the two outlines only, none of their corners between two faces alone.
+/// Nothing where the body is not so made.
+std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
+                                         double clearance);
 
 /// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
-/// points of `tool`, so that the tool's box, in the frame in which a boolean tells which faces come near it,
-/// lies clear of their sides by `clearance`; and tells whether they stand for the outlines there: the box of
-/// their corners lies clear of every face of the band by `clearance`, and inside the top's outline.
-bool placeStandIns(OutlineBand& band, const Body& tool, const std::vector<Point3d>& points, double clearance);
+/// tool's, so that the tool's box, in the frame in which a boolean tells which faces come near it, lies
+/// clear of their sides by `clearance`; and tells whether they stand for the outlines there: every face of
+/// the band lies clear of them by `clearance`, and they lie inside the top's outline.
+bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance);
 
 } // namespace Polykern

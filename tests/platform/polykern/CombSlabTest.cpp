@@ -128,10 +128,10 @@ std::vector<CombCase> CombCases()
 }
 
 // Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
-// it stay, and each face with holes is bridged with a clear view. The outlines of the top and the bottom
-// are overlaid only near the tool; overlaid whole, as where a section can't be cut to the box round the
-// tool, they make the same solid, and where the outline runs round the tool, the same faces to the bit, in
-// the same order.
+// it stay, and each face with holes is bridged with a clear view. Where the outline runs round the tool,
+// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where
+// the tool cuts into a tooth, the outlines of the top and the bottom are overlaid only near the tool, and
+// overlaid whole, as where a section can't be cut to the box round the tool, they make the same solid.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
     Body drilled = Comb();
@@ -150,11 +150,12 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
             EXPECT_EQ(MostContours(result), row.contours);
             EXPECT_TRUE(HasClearBridges(result));
             Body whole = slab;
-            EXPECT_TRUE(TakesFallback(faults::Fallback::clippedSections,
-                                      [&] { Combine(whole, row.operation, tool); }));
+            const faults::Fallback slower = row.isWithinTheOutline ? faults::Fallback::standInsPlaced
+                                                                   : faults::Fallback::clippedSections;
+            EXPECT_TRUE(TakesFallback(slower, [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {
-                EXPECT_EQ(ContoursOfFaces(result), ContoursOfFaces(whole));
+                EXPECT_TRUE(HaveTheSameContours(result, whole));
             }
         }
     }

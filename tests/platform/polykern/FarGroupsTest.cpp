@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -340,9 +341,14 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
         ASSERT_EQ(far.nearHoles.size(), 2U);
+        // The slab's sides lie clear of the tool and stay out: an outline round the tool and the middle
+        // hole stands for each of the top's and the bottom's, with a spike out to where its loop begins.
+        ASSERT_TRUE(far.band.has_value());
         const Body near = withoutFarParts(body, far);
-        EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));
-        EXPECT_EQ(near.vertexCount(), 8 + 8);
+        const std::array<Point3d, 4>& corners = far.band->corners[0];
+        const double standInArea = (corners[1] - corners[0]).length() * (corners[3] - corners[0]).length();
+        EXPECT_TRUE(IsSolid(near, standInArea * kThickness - kSide * kSide * kThickness, 6 + 4));
+        EXPECT_EQ(near.vertexCount(), 8 + 2 + 8);
 
         body -= tool;
         EXPECT_TRUE(IsSolid(body,
