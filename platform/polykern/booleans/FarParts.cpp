@@ -292,9 +292,12 @@ private:
         for (const int group : m_staying)
             stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
         std::vector<int> faces;
-        faces.reserve(m_groups.otherFaces.size() + stayingCount);
-        for (const Face* face : m_groups.otherFaces) {
-            if ((withHoles || !m_far.hasHoles(face)) && !(m_far.band && m_far.band->holds(face)))
+        // Where the band stands aside, the faces in no group that stay are its holders.
+        const std::span<Face* const> inNoGroup =
+            m_far.band ? std::span<Face* const>(m_far.band->holders) : std::span<Face* const>(m_groups.otherFaces);
+        faces.reserve(inNoGroup.size() + stayingCount);
+        for (const Face* face : inNoGroup) {
+            if (withHoles || !m_far.hasHoles(face))
                 faces.push_back(Topology::indexOf(face));
         }
         const auto others = static_cast<std::ptrdiff_t>(faces.size());

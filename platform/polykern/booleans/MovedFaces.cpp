@@ -29,6 +29,7 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     if (band) {
         for (const Face* face : band->faces)
             bandPlaces.push_back(Topology::indexOf(face));
+        std::sort(bandPlaces.begin(), bandPlaces.end());
     }
     const std::vector<int> bandPlacesBefore = bandPlaces;
     const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {

@@ -47,12 +47,12 @@ Vector3d flatPlaceOf(const PlaneFrame& frame, const Point3d& point)
     return {place.x, place.y, 0.0};
 }
 
-/// Whether `face` lies apart from a box by `gap`: from `box` in the world's frame, or where its box there
-/// does not tell, from `flatBox` in `frame`, heights left out.
-bool isApart(const Face& face, const OrientedBox& box, const OrientedBox& flatBox, const PlaneFrame& frame,
-             double gap)
+/// Whether `face`, whose box is `faceBox`, lies apart from a box by `gap`: from `box` in the world's frame,
+/// or where the boxes there don't tell, from `flatBox` in `frame`, heights left out.
+bool isApart(const Face& face, const OrientedBox& faceBox, const OrientedBox& box, const OrientedBox& flatBox,
+             const PlaneFrame& frame, double gap)
 {
-    if (boxOf(face).isApartFrom(box, gap))
+    if (faceBox.isApartFrom(box, gap))
         return true;
     OrientedBox flat;
     for (const Edge* edge : EdgeLoop(face))
@@ -66,8 +66,10 @@ class BandFinder
 public:
     BandFinder(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox, double clearance)
         : m_groups(groups), m_tool(tool), m_toolBox(toolBox), m_clearance(clearance),
-          m_isInBand(groups.groupOfFace.size(), false)
-    {}
+          m_isInBand(m_band.isInBand)
+    {
+        m_isInBand.assign(groups.groupOfFace.size(), false);
+    }
 
     std::optional<OutlineBand> run()
     {
@@ -86,8 +88,6 @@ public:
         placeFrame();
         if (!startFromOutlines() || !growBand() || m_band.faces.size() != otherCount)
             return std::nullopt;
-        std::sort(m_band.faces.begin(), m_band.faces.end(),
-                  [](const Face* one, const Face* other) { return Topology::indexOf(one) < Topology::indexOf(other); });
         return std::move(m_band);
     }
 
@@ -163,7 +163,8 @@ private:
     {
         for (std::size_t next = 0; next < m_band.faces.size(); ++next) {
             const Face& face = *m_band.faces[next];
-            if (!isApart(face, m_toolBox, m_flatToolBox, *m_band.outlineFrame, m_clearance))
+            m_band.boxes.push_back(boxOf(face));
+            if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame, m_clearance))
                 return false;
             for (const Edge* edge : EdgeLoop(face)) {
                 if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
@@ -178,8 +179,8 @@ private:
     OrientedBox m_toolBox;
     OrientedBox m_flatToolBox; ///< In the band's frame.
     double m_clearance;
-    std::vector<char> m_isInBand; ///< By the index of a face.
     OutlineBand m_band;
+    std::vector<char>& m_isInBand; ///< The band's.
     int m_holderCount = 0;
 };
 
@@ -205,9 +206,8 @@ bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
 
 bool OutlineBand::holds(const Face* face) const
 {
-    return std::binary_search(faces.begin(), faces.end(), face, [](const Face* one, const Face* other) {
-        return Topology::indexOf(one) < Topology::indexOf(other);
-    });
+    const auto index = static_cast<std::size_t>(Topology::indexOf(face));
+    return index < isInBand.size() && isInBand[index];
 }
 
 std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
@@ -255,10 +255,11 @@ bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double
     OrientedBox flatRectangle;
     for (const Point3d& corner : band.corners[0])
         flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
-    const auto isClearOfPrism = [&](const Face* face) {
-        return isApart(*face, prism, flatRectangle, *band.outlineFrame, clearance);
-    };
-    return std::all_of(band.faces.begin(), band.faces.end(), isClearOfPrism) &&
+    for (std::size_t face = 0; face < band.faces.size(); ++face) {
+        if (!isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame, clearance))
+            return false;
+    }
+    return
            isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
 }
 

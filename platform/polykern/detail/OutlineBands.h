@@ -21,7 +21,9 @@ struct FarGroups;
 struct OutlineBand
 {
     std::array<Face*, 2> holders{}; ///< The top and the bottom.
-    std::vector<Face*> faces;       ///< The band's, by index in order.
+    std::vector<Face*> faces;       ///< The band's, in the order found.
+    std::vector<OrientedBox> boxes; ///< Theirs, in the world's frame, in the same order.
+    std::vector<char> isInBand;     ///< By the index of a face.
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
     /// normal: those of the bottom lie below those of the top along it, corner for corner.
     std::array<std::array<Point3d, 4>, 2> corners;
@@ -34,6 +36,7 @@ struct OutlineBand
     /// slab's outline, their boxes there are tight.
     std::optional<PlaneFrame> outlineFrame;
 
+    /// Whether `face`, while it stands in its place, is one of the band's.
     bool holds(const Face* face) const;
     /// Which of the two holders `face` is, or nothing.
     std::optional<int> holderNumberOf(const Face* face) const;
