@@ -257,6 +257,7 @@ private:
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
         m_holeOfEdge = earlier.holeOfEdge;
+        m_found.knownBand = earlier.knownBand;
     }
 
     /// Takes copies of the tables, leaving `earlier` as it is.

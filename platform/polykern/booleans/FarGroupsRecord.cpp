@@ -84,6 +84,7 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
                                                             HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    earlier->knownBand.reset(); // its boxes moved
     record.far.forEachGroup([&](int number) { earlier->measureAgain(number); });
     earlier->followMove(map);
     FarParts far = record.far;

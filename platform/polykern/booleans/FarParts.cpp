@@ -39,7 +39,8 @@ class FarPartPicker
 {
 public:
     FarPartPicker(std::shared_ptr<const FarGroups> groups, const Body& body, const Body& tool)
-        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body)), m_tool(tool)
+        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body)), m_body(body),
+          m_tool(tool)
     {
         for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
             m_toolBox.add(vertex->point().asVector());
@@ -57,7 +58,7 @@ public:
         m_far.toolBox = m_toolBox;
         m_far.clearance = m_clearance;
         if (mayLeaveBand)
-            m_far.band = outlineBandOf(m_groups, m_tool, m_toolBox, m_clearance);
+            m_far.band = outlineBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance);
         startFromGroupsLeft();
         keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
@@ -293,8 +294,8 @@ private:
             stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
         std::vector<int> faces;
         // Where the band stands aside, the faces in no group that stay are its holders.
-        const std::span<Face* const> inNoGroup =
-            m_far.band ? std::span<Face* const>(m_far.band->holders) : std::span<Face* const>(m_groups.otherFaces);
+        const std::span<Face* const> inNoGroup = m_far.band ? std::span<Face* const>(m_far.band->holders)
+                                                            : std::span<Face* const>(m_groups.otherFaces);
         faces.reserve(inNoGroup.size() + stayingCount);
         for (const Face* face : inNoGroup) {
             if (withHoles || !m_far.hasHoles(face))
@@ -339,6 +340,7 @@ private:
     std::shared_ptr<const FarGroups> m_shared;
     const FarGroups& m_groups;
     Topology& m_topology;
+    const Body& m_body;
     const Body& m_tool;
     bool m_isBandPlaced = true;
     OrientedBox m_toolBox;
@@ -483,7 +485,8 @@ private:
         for (int side = 0; side < 4; ++side) {
             const int next = (side + 1) % 4;
             const Point3d& start = corners[0][side]->point();
-            const Vector3d normal = (corners[1][side]->point() - start).cross(corners[0][next]->point() - start);
+            const Vector3d normal =
+                (corners[1][side]->point() - start).cross(corners[0][next]->point() - start);
             Face* face = m_copy.addFace(Plane(start, normal), m_far.band->holders[0]->color(), nullptr);
             Edge* across = m_copy.addEdge(corners[0][next], face);
             downs[side] = m_copy.addEdge(corners[0][side], face);

@@ -54,6 +54,8 @@ public:
             putOutlinesBack();
         bridgeCopies();
         noteMadeFaces();
+        if (m_far.band)
+            noteBandHolders();
         closeGapsNoting(m_topology, *m_far.pickedFrom, report, m_far.band ? &*m_far.band : nullptr);
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
@@ -103,8 +105,8 @@ private:
     /// that holds the middle of the hole's first edge. The faces of a boolean's result that look the same
     /// way in one plane are cells of one overlay, which don't overlap, so no other holds it. Null where there
     /// is no such face.
-    /// A hole of a holder of the band that no face holds lies beyond the rectangle that stood for its outline,
-    /// and goes to the face whose outline that rectangle is.
+    /// A hole of a holder of the band that no face holds lies beyond the rectangle that stood for its
+    /// outline, and goes to the face whose outline that rectangle is.
     const Face* targetOf(const Holder& holder, const FarParts::Hole& hole) const
     {
         if (holder.onlyFace)
@@ -114,7 +116,8 @@ private:
         const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
         if (target != holder.faces.end())
             return *target;
-        const std::optional<int> bandHolder = m_far.band ? m_far.band->holderNumberOf(hole.face) : std::nullopt;
+        const std::optional<int> bandHolder =
+            m_far.band ? m_far.band->holderNumberOf(hole.face) : std::nullopt;
         return bandHolder ? m_standInTakers[*bandHolder] : nullptr;
     }
 
@@ -465,12 +468,21 @@ private:
         });
     }
 
+    /// Notes the faces that took the band's outlines, which keep their places as the gaps close.
+    void noteBandHolders()
+    {
+        report.band = std::make_shared<KnownBand>();
+        for (int holder = 0; holder < 2; ++holder)
+            report.band->holders[holder] = Topology::indexOf(m_outlines[holder]->face());
+    }
+
     /// Puts each holder's outline, which stayed, into the face copied from the result in place of the
     /// rectangle that stood for it, releasing the rectangle.
     void putOutlinesBack()
     {
         for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
-            for (std::size_t slot = m_copied.contourStarts[face]; slot < m_copied.contourStarts[face + 1]; ++slot) {
+            for (std::size_t slot = m_copied.contourStarts[face]; slot < m_copied.contourStarts[face + 1];
+                 ++slot) {
                 const std::optional<int> holder = standInOf(m_copied.contours[slot]);
                 if (!holder)
                     continue;

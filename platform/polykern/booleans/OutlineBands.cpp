@@ -64,8 +64,10 @@ bool isApart(const Face& face, const OrientedBox& faceBox, const OrientedBox& bo
 class BandFinder
 {
 public:
-    BandFinder(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox, double clearance)
-        : m_groups(groups), m_tool(tool), m_toolBox(toolBox), m_clearance(clearance),
+    BandFinder(const Body& body, const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
+               double clearance)
+        : m_faces(Topology::of(body).faces()), m_groups(groups), m_tool(tool), m_toolBox(toolBox),
+          m_clearance(clearance),
           m_isInBand(m_band.isInBand)
     {
         m_isInBand.assign(groups.groupOfFace.size(), false);
@@ -73,6 +75,8 @@ public:
 
     std::optional<OutlineBand> run()
     {
+        if (m_groups.knownBand)
+            return runFrom(*m_groups.knownBand);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
             if (kindOf(face) == FaceGroup::Kind::hasHoles) {
@@ -88,13 +92,45 @@ public:
         placeFrame();
         if (!startFromOutlines() || !growBand() || m_band.faces.size() != otherCount)
             return std::nullopt;
+        sortByIndex();
+        return std::move(m_band);
+    }
+
+    /// The band that the last boolean left out, as it still stands but for its clearance from this tool.
+    std::optional<OutlineBand> runFrom(const KnownBand& known)
+    {
+        for (int holder = 0; holder < 2; ++holder)
+            m_band.holders[holder] = &m_faces[known.holders[holder]];
+        if (m_groups.otherFaces.size() != known.faces.size() + 2 || !areOpposite())
+            return std::nullopt;
+        for (const Face* holder : m_band.holders) {
+            if (kindOf(holder) != FaceGroup::Kind::hasHoles || holder->edgeLoop()->isBridge() ||
+                !isOutline(holder->edgeLoop()))
+                return std::nullopt;
+        }
+        placeFrame();
+        m_band.boxes = known.boxes;
+        for (std::size_t face = 0; face < known.faces.size(); ++face) {
+            Face& bandFace = m_faces[known.faces[face]];
+            m_band.faces.push_back(&bandFace);
+            m_isInBand[known.faces[face]] = true;
+            if (!isApart(bandFace, known.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+                         m_clearance))
+                return std::nullopt;
+        }
         return std::move(m_band);
     }
 
 private:
-    FaceGroup::Kind kindOf(const Face* face) const { return m_groups.groupOfFace[Topology::indexOf(face)].kind; }
+    FaceGroup::Kind kindOf(const Face* face) const
+    {
+        return m_groups.groupOfFace[Topology::indexOf(face)].kind;
+    }
 
-    bool isOutline(const Edge* edge) const { return (*m_groups.holeOfEdge)[Topology::indexOf(edge)].isOutline(); }
+    bool isOutline(const Edge* edge) const
+    {
+        return (*m_groups.holeOfEdge)[Topology::indexOf(edge)].isOutline();
+    }
 
     bool areOpposite() const
     {
@@ -164,7 +200,8 @@ private:
         for (std::size_t next = 0; next < m_band.faces.size(); ++next) {
             const Face& face = *m_band.faces[next];
             m_band.boxes.push_back(boxOf(face));
-            if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame, m_clearance))
+            if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+                         m_clearance))
                 return false;
             for (const Edge* edge : EdgeLoop(face)) {
                 if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
@@ -174,6 +211,27 @@ private:
         return true;
     }
 
+    /// Sorts the band's faces by index, with their boxes.
+    void sortByIndex()
+    {
+        std::vector<std::size_t> order(m_band.faces.size());
+        for (std::size_t face = 0; face < order.size(); ++face)
+            order[face] = face;
+        const auto isBefore = [&](std::size_t one, std::size_t other) {
+            return Topology::indexOf(m_band.faces[one]) < Topology::indexOf(m_band.faces[other]);
+        };
+        std::sort(order.begin(), order.end(), isBefore);
+        std::vector<Face*> faces;
+        std::vector<OrientedBox> boxes;
+        for (const std::size_t face : order) {
+            faces.push_back(m_band.faces[face]);
+            boxes.push_back(m_band.boxes[face]);
+        }
+        m_band.faces = std::move(faces);
+        m_band.boxes = std::move(boxes);
+    }
+
+    PartStore<Face>& m_faces;
     const FarGroups& m_groups;
     const Body& m_tool;
     OrientedBox m_toolBox;
@@ -219,10 +277,10 @@ std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
     return std::nullopt;
 }
 
-std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
-                                         double clearance)
+std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance)
 {
-    return BandFinder(groups, tool, toolBox, clearance).run();
+    return BandFinder(body, groups, tool, toolBox, clearance).run();
 }
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)
@@ -256,11 +314,11 @@ bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double
     for (const Point3d& corner : band.corners[0])
         flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
     for (std::size_t face = 0; face < band.faces.size(); ++face) {
-        if (!isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame, clearance))
+        if (!isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame,
+                     clearance))
             return false;
     }
-    return
-           isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
+    return isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
 }
 
 } // namespace Polykern

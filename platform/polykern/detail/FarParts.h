@@ -291,6 +291,9 @@ struct FarGroups
     bool areBridgesAsMade = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
+    /// The band round the outline as the last boolean left it out, where it did and the groups are
+    /// continued from its record without a move.
+    std::shared_ptr<const KnownBand> knownBand;
 
     std::span<Face* const> facesOf(const Group& group) const
     {
@@ -484,6 +487,9 @@ struct PutBackReport
     std::vector<int> madeFaces;
     LoopChanges loops;
     HoleHolders holders; ///< The faces that held the far holes, and those that took them.
+    /// The band, where it was left out: its faces, in their places once the gaps are closed, and the faces
+    /// that took its outlines.
+    std::shared_ptr<KnownBand> band;
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the

@@ -21,7 +21,7 @@ struct FarGroups;
 struct OutlineBand
 {
     std::array<Face*, 2> holders{}; ///< The top and the bottom.
-    std::vector<Face*> faces;       ///< The band's, in the order found.
+    std::vector<Face*> faces;       ///< The band's, by index in order.
     std::vector<OrientedBox> boxes; ///< Theirs, in the world's frame, in the same order.
     std::vector<char> isInBand;     ///< By the index of a face.
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
@@ -42,12 +42,22 @@ struct OutlineBand
     std::optional<int> holderNumberOf(const Face* face) const;
 };
 
+/// What a union or a subtraction that left the band out of its work knows of it for the next, while the
+/// body keeps its record: the faces that hold its outlines, and its faces with their boxes, by index in order.
+struct KnownBand
+{
+    std::array<int, 2> holders{};
+    std::vector<int> faces;
+    std::vector<OrientedBox> boxes;
+};
+
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
 /// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
 /// which reach each other and the two outlines only, none of their corners between two faces alone.
-/// Nothing where the body is not so made.
-std::optional<OutlineBand> outlineBandOf(const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
-                                         double clearance);
+/// Nothing where the body is not so made. Where the groups know the band from the last boolean, it is not
+/// walked again.
+std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance);
 
 /// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
 /// tool's, so that the tool's box, in the frame in which a boolean tells which faces come near it, lies
