@@ -72,10 +72,7 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     report.band->boxes = band->boxes;
     if (isBandMoved)
         sortBandByPlace(bandPlaces, report.band->boxes);
-    report.band->faces = bandPlaces;
-    const auto made = static_cast<std::ptrdiff_t>(report.madeFaces.size());
-    report.madeFaces.insert(report.madeFaces.end(), bandPlaces.begin(), bandPlaces.end());
-    std::inplace_merge(report.madeFaces.begin(), report.madeFaces.begin() + made, report.madeFaces.end());
+    report.band->faces = std::move(bandPlaces);
 }
 
 void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces)

@@ -114,6 +114,8 @@ public:
             Face& bandFace = m_faces[known.faces[face]];
             m_band.faces.push_back(&bandFace);
             m_isInBand[known.faces[face]] = true;
+            if (known.isMoved)
+                m_band.boxes[face] = boxOf(bandFace);
             if (!isApart(bandFace, known.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
                          m_clearance))
                 return std::nullopt;

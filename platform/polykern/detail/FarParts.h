@@ -462,7 +462,8 @@ struct FarGroupsRecord
     std::shared_ptr<FarGroups> earlier;
     FarParts far;
     HoleHolders holders;
-    /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
+    /// The faces of the result by index, in order: all but the far faces and the band's, where the boolean
+    /// left it out, and so all that have holes.
     std::vector<int> madeFaces;
     LoopChanges loops;
 };

@@ -12,7 +12,7 @@ namespace Polykern {
 /// Closes the gaps in `topology`'s stores once far parts are put back, noting in `report` where `groups`,
 /// which the far parts were picked from, list each face that moves, and whether faces were dropped. Only
 /// faces of far groups and of `band`, where it stayed in the body, move then, as every other face was
-/// released; the band's faces join the made faces of `report`, in their new places.
+/// released; the band in `report` gets its faces in their new places, with their boxes.
 void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report,
                      const OutlineBand* band = nullptr);
 

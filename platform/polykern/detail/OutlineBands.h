@@ -49,6 +49,8 @@ struct KnownBand
     std::array<int, 2> holders{};
     std::vector<int> faces;
     std::vector<OrientedBox> boxes;
+    /// Whether the body has moved since, so that the boxes are to be measured again.
+    bool isMoved = false;
 };
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its

@@ -150,8 +150,8 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
             EXPECT_EQ(MostContours(result), row.contours);
             EXPECT_TRUE(HasClearBridges(result));
             Body whole = slab;
-            const faults::Fallback slower = row.isWithinTheOutline ? faults::Fallback::standInsPlaced
-                                                                   : faults::Fallback::clippedSections;
+            const faults::Fallback slower =
+                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::clippedSections;
             EXPECT_TRUE(TakesFallback(slower, [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {

@@ -743,9 +743,9 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
     using faults::Fallback;
     const Body tool = ToolFor({5000, 1500, true});
     const Body quick = Combined(Drilled(ManyHoledSlab()), '-', tool);
-    for (const Fallback fallback : {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced,
-                                    Fallback::clearView, Fallback::mendedLoop, Fallback::standInsPlaced,
-                                    Fallback::standInsFound}) {
+    for (const Fallback fallback :
+         {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced, Fallback::clearView,
+          Fallback::mendedLoop, Fallback::standInsPlaced, Fallback::standInsFound}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body slab = Drilled(ManyHoledSlab());
         EXPECT_TRUE(TakesFallback(fallback, [&] { slab -= tool; }));
