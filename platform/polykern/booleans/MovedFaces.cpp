@@ -26,7 +26,8 @@ void sortBandByPlace(std::vector<int>& places, std::vector<OrientedBox>& boxes)
     std::vector<std::size_t> order(places.size());
     for (std::size_t face = 0; face < order.size(); ++face)
         order[face] = face;
-    std::sort(order.begin(), order.end(), [&](std::size_t one, std::size_t other) { return places[one] < places[other]; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t one, std::size_t other) { return places[one] < places[other]; });
     std::vector<int> sortedPlaces;
     std::vector<OrientedBox> sortedBoxes;
     for (const std::size_t face : order) {

@@ -67,8 +67,7 @@ public:
     BandFinder(const Body& body, const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
                double clearance)
         : m_faces(Topology::of(body).faces()), m_groups(groups), m_tool(tool), m_toolBox(toolBox),
-          m_clearance(clearance),
-          m_isInBand(m_band.isInBand)
+          m_clearance(clearance), m_isInBand(m_band.isInBand)
     {
         m_isInBand.assign(groups.groupOfFace.size(), false);
     }
@@ -116,7 +115,7 @@ public:
             m_isInBand[known.faces[face]] = true;
             if (known.isMoved)
                 m_band.boxes[face] = boxOf(bandFace);
-            if (!isApart(bandFace, known.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+            if (!isApart(bandFace, m_band.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
                          m_clearance))
                 return std::nullopt;
         }

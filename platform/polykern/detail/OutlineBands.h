@@ -43,7 +43,8 @@ struct OutlineBand
 };
 
 /// What a union or a subtraction that left the band out of its work knows of it for the next, while the
-/// body keeps its record: the faces that hold its outlines, and its faces with their boxes, by index in order.
+/// body keeps its record: the faces that hold its outlines, and its faces with their boxes, by index in
+/// order.
 struct KnownBand
 {
     std::array<int, 2> holders{};

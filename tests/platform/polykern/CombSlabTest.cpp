@@ -161,6 +161,26 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
     }
 }
 
+// The comb's sides, left out of a cut and known to the next from its record, are measured again after a
+// move: a cut into a tooth of the moved comb takes them in.
+TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    ASSERT_FALSE(tooth.isWithinTheOutline);
+    for (unsigned seed = 1; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = drilled;
+        slab -= RoundHole(1150, 2500);
+        slab.transform(placement);
+        Combine(slab, tooth.operation, Placed(tooth.tool, placement));
+        EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
+    }
+}
+
 // A comb without holes, whose top and bottom are each one long loop round the tool: the face that the
 // overlay makes there takes the loop as it stands, and only the tool's contour is new. The boolean on the
 // whole body, where the one on the near faces is given up, makes the same faces.
