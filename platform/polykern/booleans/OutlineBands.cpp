@@ -15,6 +15,10 @@ namespace {
 
 using FaceGroup = FarGroups::FaceGroup;
 
+/// The fewest faces of a band that stays out: fewer cost less to copy and work on than the rectangles and
+/// their checks, as the four sides of a rectangular slab do.
+constexpr std::size_t kLeastBandFaces = 64;
+
 /// How nearly opposite the normals of the top and the bottom must be: the rectangles' sides then stay
 /// well apart.
 constexpr double kLeastOpposition = 0.5;
@@ -76,6 +80,8 @@ public:
     {
         if (m_groups.knownBand)
             return runFrom(*m_groups.knownBand);
+        if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
+            return std::nullopt;
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
             if (kindOf(face) == FaceGroup::Kind::hasHoles) {

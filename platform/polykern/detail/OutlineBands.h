@@ -56,7 +56,8 @@ struct KnownBand
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
 /// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
-/// which reach each other and the two outlines only, none of their corners between two faces alone.
+/// which reach each other and the two outlines only, none of their corners between two faces alone, and
+/// many: a few sides cost less to work on than the rectangles.
 /// Nothing where the body is not so made. Where the groups know the band from the last boolean, it is not
 /// walked again.
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,

@@ -161,6 +161,26 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
     }
 }
 
+// Where the comb's sides can't be left out of a cut, as where the outlines that would stand for the top's
+// and the bottom's can't be placed or don't come back, the cut takes them in and makes the same faces.
+TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase row = CombCases().front();
+    const Body quick = Combined(drilled, row.operation, row.tool);
+    for (const faults::Fallback fallback :
+         {faults::Fallback::standInsPlaced, faults::Fallback::standInsFound}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body slab = drilled;
+        EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(slab, row.operation, row.tool); }));
+        EXPECT_TRUE(IsSolid(slab, row.volume, row.faceCount));
+        EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        EXPECT_TRUE(HasClearBridges(slab));
+    }
+}
+
 // The comb's sides, left out of a cut and known to the next from its record, are measured again after a
 // move: a cut into a tooth of the moved comb takes them in.
 TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)

@@ -736,16 +736,13 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
 {
     // A square hole cut into the drilled slab, where each quicker way is given up once on purpose: the
     // copy of what lies near the tool, the boolean on it, the far holes' return into the result, bridging
-    // with a clear view, mending the loop of a face that takes far holes back, and leaving the slab's sides
-    // out of the copy, as they are given up where the outlines can't be stood for or don't come back. The
-    // slab and its holes come out the same, a bridge joins each hole, and the stores hold no more
-    // half-edges.
+    // with a clear view, and mending the loop of a face that takes far holes back. The slab and its holes
+    // come out the same, a bridge joins each hole, and the stores hold no more half-edges.
     using faults::Fallback;
     const Body tool = ToolFor({5000, 1500, true});
     const Body quick = Combined(Drilled(ManyHoledSlab()), '-', tool);
-    for (const Fallback fallback :
-         {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced, Fallback::clearView,
-          Fallback::mendedLoop, Fallback::standInsPlaced, Fallback::standInsFound}) {
+    for (const Fallback fallback : {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced,
+                                    Fallback::clearView, Fallback::mendedLoop}) {
         SCOPED_TRACE(static_cast<int>(fallback));
         Body slab = Drilled(ManyHoledSlab());
         EXPECT_TRUE(TakesFallback(fallback, [&] { slab -= tool; }));

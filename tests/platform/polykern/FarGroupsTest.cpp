@@ -5,7 +5,6 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -216,6 +215,25 @@ testing::AssertionResult AreThoseOfAFreshWalk(const Body& body, const Body& prob
 // The vertices that the far parts' copy and return gather, each once for every half-edge from it and in the
 // order of the faces, come out by index and each once, whether they are sorted or marked in a table of the
 // whole store: few of a large store, some over several words of the table, most of it, and all of it.
+TEST(FarGroups, AHoleBridgedFromALoneVertexIsFiledAsEnteredFromIt)
+{
+    // A vertex added to the top to the left of its square hole takes the bridge into the hole: the far groups
+    // file the hole as entered from that vertex, and a square hole cut far off comes out as geometry says.
+    Body slab = Slab(kLength, kWidth, kThickness);
+    slab -= SquareTool({1000, 300, 0}, 100, -1, kThickness + 1);
+    const Point3d lone{900, 250, kThickness};
+    slab.addVertex(FaceAtHeight(slab, kThickness), lone);
+    const std::shared_ptr<const FarGroups> groups = farGroupsOf(slab);
+    const auto isInTop = [](const FarGroups::Hole& hole) { return hole.hole.face->plane().normal.z > 0; };
+    const auto hole = std::find_if(groups->holes.begin(), groups->holes.end(), isInTop);
+    ASSERT_NE(hole, groups->holes.end());
+    EXPECT_EQ(hole->from.kind, FarGroups::Source::Kind::loneVertex);
+    EXPECT_TRUE(hole->entry->point().isEqual(lone));
+
+    slab -= SquareTool({1800, 300, 0}, 50, -1, kThickness + 1);
+    EXPECT_TRUE(IsSolid(slab, (kLength * kWidth - 100.0 * 100 - 50.0 * 50) * kThickness, 6 + 4 + 4));
+}
+
 TEST(FarGroups, TheVerticesGatheredComeOutOnceEachByIndex)
 {
     const Body body = Slab(kLength, kWidth, kThickness);
@@ -341,14 +359,9 @@ TEST(FarGroups, TheNearPartsAreFoundPastTheFarHolesThatTheLoopPassesThrough)
         const FarParts far = farPartsFor(farGroupsOf(body), body, tool);
         ASSERT_EQ(std::count(far.isFarHole.begin(), far.isFarHole.end(), true), 2 * (kHoles - 1));
         ASSERT_EQ(far.nearHoles.size(), 2U);
-        // The slab's sides lie clear of the tool and stay out: an outline round the tool and the middle
-        // hole stands for each of the top's and the bottom's, with a spike out to where its loop begins.
-        ASSERT_TRUE(far.band.has_value());
         const Body near = withoutFarParts(body, far);
-        const std::array<Point3d, 4>& corners = far.band->corners[0];
-        const double standInArea = (corners[1] - corners[0]).length() * (corners[3] - corners[0]).length();
-        EXPECT_TRUE(IsSolid(near, standInArea * kThickness - kSide * kSide * kThickness, 6 + 4));
-        EXPECT_EQ(near.vertexCount(), 8 + 2 + 8);
+        EXPECT_TRUE(IsSolid(near, kLength * kWidth * kThickness - kSide * kSide * kThickness, 6 + 4));
+        EXPECT_EQ(near.vertexCount(), 8 + 8);
 
         body -= tool;
         EXPECT_TRUE(IsSolid(body,
