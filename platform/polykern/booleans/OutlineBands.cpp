@@ -204,8 +204,10 @@ private:
     /// Grows the band from the faces across the outlines; each must lie clear of the tool.
     bool growBand()
     {
-        for (std::size_t next = 0; next < m_band.faces.size(); ++next) {
-            const Face& face = *m_band.faces[next];
+        // The band grows as it is walked, so it is walked by place.
+        std::size_t next = 0;
+        while (next < m_band.faces.size()) {
+            const Face& face = *m_band.faces[next++];
             m_band.boxes.push_back(boxOf(face));
             if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
                          m_clearance))
