@@ -72,16 +72,15 @@ public:
                double clearance)
         : m_faces(Topology::of(body).faces()), m_groups(groups), m_tool(tool), m_toolBox(toolBox),
           m_clearance(clearance), m_isInBand(m_band.isInBand)
-    {
-        m_isInBand.assign(groups.groupOfFace.size(), false);
-    }
+    {}
 
     std::optional<OutlineBand> run()
     {
-        if (m_groups.knownBand)
-            return runFrom(*m_groups.knownBand);
         if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
             return std::nullopt;
+        m_isInBand.assign(m_groups.groupOfFace.size(), false);
+        if (m_groups.knownBand)
+            return runFrom(*m_groups.knownBand);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
             if (kindOf(face) == FaceGroup::Kind::hasHoles) {
