@@ -7,6 +7,7 @@
 #include "detail/FarParts.h"
 #include "detail/IndexMap.h"
 #include "detail/MovedFaces.h"
+#include "detail/StandIns.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -30,17 +31,12 @@ public:
         : m_topology(Topology::of(body)), m_far(far), m_result(result),
           m_resultTopology(Topology::of(result)), m_groupHoles(far.pickedFrom->holes),
           m_holeOfEdge(far.pickedFrom->holeOfEdge->data()), m_toolBox(far.toolBox), m_clearance(far.clearance)
-    {
-        if (m_far.band) {
-            for (int holder = 0; holder < 2; ++holder)
-                m_outlines[holder] = m_far.band->holders[holder]->edgeLoop();
-        }
-    }
+    {}
 
     bool run()
     {
         m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
-        if ((m_far.band && (faults::takesFallback(faults::Fallback::standInsFound) || !findStandIns())) ||
+        if ((m_far.band && !m_standIns.emplace(*m_far.band, m_result).areFound()) ||
             faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         // From here on the body changes, and nothing gives up or throws an `ErrorCode`: only bridging could
@@ -49,13 +45,10 @@ public:
         // tool lies clear of them.
         releaseNearParts();
         closeHoles();
-        m_copied = copyUnbridged(m_topology, m_result, m_isStandInSide);
-        if (m_far.band)
-            putOutlinesBack();
+        m_copied = copyUnbridged(m_topology, m_result, m_standIns ? &m_standIns->closingFaces() : nullptr);
+        report.band = m_standIns ? m_standIns->putOutlinesBack(m_topology, m_copied) : nullptr;
         bridgeCopies();
         noteMadeFaces();
-        if (m_far.band)
-            noteBandHolders();
         closeGapsNoting(m_topology, *m_far.pickedFrom, report, m_far.band ? &*m_far.band : nullptr);
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
@@ -104,9 +97,8 @@ private:
     /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the one there
     /// that holds the middle of the hole's first edge. The faces of a boolean's result that look the same
     /// way in one plane are cells of one overlay, which don't overlap, so no other holds it. Null where there
-    /// is no such face.
-    /// A hole of a holder of the band that no face holds lies beyond the rectangle that stood for its
-    /// outline, and goes to the face whose outline that rectangle is.
+    /// is no such face. A hole of the band's holder that no face holds goes to the face that took its
+    /// outline.
     const Face* targetOf(const Holder& holder, const FarParts::Hole& hole) const
     {
         if (holder.onlyFace)
@@ -114,11 +106,9 @@ private:
         const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
         const auto holds = [&middle](const Face* face) { return face->contains(middle); };
         const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
-        if (target != holder.faces.end())
-            return *target;
-        const std::optional<int> bandHolder =
-            m_far.band ? m_far.band->holderNumberOf(hole.face) : std::nullopt;
-        return bandHolder ? m_standInTakers[*bandHolder] : nullptr;
+        if (target == holder.faces.end() && m_standIns)
+            return m_standIns->takerFor(hole.face);
+        return target == holder.faces.end() ? nullptr : *target;
     }
 
     /// Finds the face of the result that takes each far hole, and decides on the bridges into them that the
@@ -290,7 +280,7 @@ private:
             std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return isOnFarHole(first) || isOnKeptOutline(first) ? RunVisit(keep) : RunVisit(release);
+            return isOnFarHole(first) || m_far.isOnKeptOutline(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
     }
@@ -304,7 +294,7 @@ private:
     void releaseHalf(Edge* bridge, Fate fate, std::vector<Vertex*>& near)
     {
         m_releasedBridges.push_back(bridge);
-        if (fate == Fate::takenOutFromFar)
+        if (fate == Fate::takenOutFromFar || m_far.startsOnKeptOutline(bridge))
             m_topology.release(bridge);
         else
             releaseNear(bridge, near);
@@ -320,12 +310,10 @@ private:
     {
         const FarHoleTest isOnFarHole = m_far.isOnFarHole();
         // `bridge` leaves the contour walked, into which the loop leads by `entry`, null on the outline.
-        // A contour that stays keeps the vertices that the bridges leaving it start at.
-        const auto releaseBridge = [&](Edge* bridge, const Edge* entry, bool isContourKept) {
+        const auto releaseBridge = [&](Edge* bridge, const Edge* entry) {
             const Edge* across = contourEdgeLeaving(bridge->partner());
             const bool isToNear = across && !isOnFarHole(across);
             Edge* away = bridge->partner() == entry ? bridge->partner() : bridge;
-            const Fate fromHere = isContourKept ? Fate::takenOutFromFar : Fate::takenOutFromNear;
             if (!isToNear) {
                 const std::array<Fate, 2> fates = decideOn(away);
                 releaseHalf(away, fates[0], near);
@@ -334,14 +322,14 @@ private:
             }
             if (away == bridge)
                 decideOn(away);
-            releaseHalf(bridge, fromHere, near);
+            releaseHalf(bridge, Fate::takenOutFromNear, near);
         };
         const auto releaseContour = [&](Edge* first, const Edge* entry, bool isContourKept) {
             Edge* edge = first;
             do {
                 Edge* next = edge->next();
                 for (; next->isBridge(); next = next->partner()->next())
-                    releaseBridge(next, entry, isContourKept);
+                    releaseBridge(next, entry);
                 if (!isContourKept)
                     releaseNear(edge, near);
                 edge = next;
@@ -375,130 +363,7 @@ private:
         if (edge->isBridge())
             return !std::binary_search(m_releasedIndices.begin(), m_releasedIndices.end(),
                                        Topology::indexOf(edge));
-        return m_far.isOnFarHole()(edge) || isOnKeptOutline(edge);
-    }
-
-    /// Whether a half-edge that is no bridge lies on the outline of a holder of the band, which stays.
-    bool isOnKeptOutline(const Edge* edge) const
-    {
-        return m_far.band && m_far.band->holderNumberOf(edge->face()) &&
-               m_holeOfEdge[Topology::indexOf(edge)].isOutline();
-    }
-
-    /// Which corner of the band's rectangles `point` is, to the bit, as holder and corner.
-    std::optional<std::pair<int, int>> standInCornerAt(const Point3d& point) const
-    {
-        for (int holder = 0; holder < 2; ++holder) {
-            for (int corner = 0; corner < 4; ++corner) {
-                const Point3d& at = m_far.band->corners[holder][corner];
-                if (at.x == point.x && at.y == point.y && at.z == point.z)
-                    return std::pair(holder, corner);
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// The holder whose rectangle the contour of `first` is, as it was copied: four sides, each from a corner
-    /// of that rectangle to the next along its holder's outline.
-    std::optional<int> standInOf(Edge* first) const
-    {
-        std::optional<int> holder;
-        int sides = 0;
-        bool isStandIn = true;
-        forEachEdgeOfContour(first, [&](const Edge* edge) {
-            const auto start = standInCornerAt(edge->point());
-            const auto end = standInCornerAt(nextPastBridges(edge)->point());
-            const int step = start && start->first == 0 ? 1 : 3;
-            isStandIn = isStandIn && start && end && start->first == end->first &&
-                        end->second == (start->second + step) % 4 && (!holder || *holder == start->first);
-            if (start)
-                holder = start->first;
-            ++sides;
-        });
-        return isStandIn && sides == 4 ? holder : std::nullopt;
-    }
-
-    /// Finds, before the body changes, the rectangles that stand for the band's outlines among the contours
-    /// of the result, and the faces that close them, which are not copied: false where the boolean changed
-    /// any of them.
-    bool findStandIns()
-    {
-        int faceEnd = 0;
-        for (const Face* face = m_result.faceList(); face; face = face->next())
-            faceEnd = std::max(faceEnd, Topology::indexOf(face) + 1);
-        m_isStandInSide.assign(faceEnd, false);
-        std::array<int, 2> rectangles{};
-        int sides = 0;
-        for (const Face* face = m_result.faceList(); face; face = face->next()) {
-            std::array<bool, 2> touches{};
-            bool isAtCorners = true;
-            for (const Edge* edge : EdgeLoop(*face)) {
-                const auto corner = standInCornerAt(edge->point());
-                isAtCorners = isAtCorners && corner;
-                if (corner)
-                    touches[corner->first] = true;
-            }
-            if (isAtCorners && touches[0] && touches[1]) {
-                m_isStandInSide[Topology::indexOf(face)] = true;
-                ++sides;
-            }
-            forEachContourStart(*face, [&](Edge* first) {
-                if (const std::optional<int> holder = standInOf(first)) {
-                    ++rectangles[*holder];
-                    m_standInTakers[*holder] = face;
-                }
-            });
-        }
-        return sides == 4 && rectangles[0] == 1 && rectangles[1] == 1;
-    }
-
-    /// Calls `visit(first)` with a half-edge of each contour of `face`, each once.
-    template <class Visitor>
-    static void forEachContourStart(const Face& face, Visitor visit)
-    {
-        std::vector<char> isVisited;
-        forEachContourRun(face, [&](Edge* first, int contour) {
-            if (contour >= std::ssize(isVisited))
-                isVisited.resize(contour + 1, false);
-            if (!isVisited[contour]) {
-                isVisited[contour] = true;
-                visit(first);
-            }
-            return [](const Edge* /*edge*/) {};
-        });
-    }
-
-    /// Notes the faces that took the band's outlines, which keep their places as the gaps close.
-    void noteBandHolders()
-    {
-        report.band = std::make_shared<KnownBand>();
-        for (int holder = 0; holder < 2; ++holder)
-            report.band->holders[holder] = Topology::indexOf(m_outlines[holder]->face());
-    }
-
-    /// Puts each holder's outline, which stayed, into the face copied from the result in place of the
-    /// rectangle that stood for it, releasing the rectangle.
-    void putOutlinesBack()
-    {
-        for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
-            for (std::size_t slot = m_copied.contourStarts[face]; slot < m_copied.contourStarts[face + 1];
-                 ++slot) {
-                const std::optional<int> holder = standInOf(m_copied.contours[slot]);
-                if (!holder)
-                    continue;
-                forEachEdgeOfContour(m_copied.contours[slot], [&](Edge* edge) {
-                    m_topology.release(edge->vertex());
-                    m_topology.release(edge);
-                });
-                Edge* outline = m_outlines[*holder];
-                Edge* edge = outline;
-                do {
-                    Topology::setFace(edge, m_copied.faces[face]);
-                    edge = edge->next();
-                } while (edge != outline);
-                m_copied.contours[slot] = outline;
-            }
-        }
+        return m_far.isOnFarHole()(edge) || m_far.isOnKeptOutline(edge);
     }
 
     /// The next half-edge that stays, past the bridges released and what hung on them.
@@ -532,11 +397,8 @@ private:
         }
         m_takenOut.push_back(
             {Topology::indexOf(bridge->face()), isClear(ends[0], ends[1]), {ends, farCorners, {0, 0}}});
-        // A half that starts on a far hole, or on an outline that stays, keeps its vertex.
         const auto fateOfHalf = [&](int end) {
-            const Edge* corner = contourEdgeLeaving(halves[end]);
-            return farCorners[end] || (corner && isOnKeptOutline(corner)) ? Fate::takenOutFromFar
-                                                                          : Fate::takenOutFromNear;
+            return farCorners[end] ? Fate::takenOutFromFar : Fate::takenOutFromNear;
         };
         return {fateOfHalf(0), fateOfHalf(1)};
     }
@@ -559,10 +421,9 @@ private:
     void noteMadeFaces()
     {
         report.madeFaces.reserve(m_copied.faces.size());
-        for (const Face* face : m_copied.faces) {
-            if (face)
-                report.madeFaces.push_back(Topology::indexOf(face));
-        }
+        for (const Face* face : m_copied.faces)
+            report.madeFaces.push_back(face ? Topology::indexOf(face) : kNoFace);
+        std::erase(report.madeFaces, kNoFace);
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
         report.loops.newContours = m_copied.contours;
         report.loops.beginsPiece = m_pieces->takeBeginsPiece();
@@ -722,12 +583,7 @@ private:
     bool m_areBridgesAsMade = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
-    /// The first half-edges of the outlines of the band's holders, which stay.
-    std::array<Edge*, 2> m_outlines{};
-    /// By the index of a face of the result: whether it closes the band's rectangles, and is not copied.
-    std::vector<char> m_isStandInSide;
-    /// The faces of the result whose outlines are the rectangles.
-    std::array<const Face*, 2> m_standInTakers{};
+    std::optional<StandIns> m_standIns; ///< Where the band stayed out.
 };
 
 } // namespace

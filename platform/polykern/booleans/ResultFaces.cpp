@@ -22,7 +22,7 @@ std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face)
     return faces;
 }
 
-UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vector<char>& isLeftOut)
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vector<char>* isLeftOut)
 {
     std::vector<Vertex*> vertexCopies;
     vertexCopies.reserve(body.vertexCount());
@@ -39,7 +39,7 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vec
     copy.contourStarts.reserve(body.faceCount() + 1);
     std::vector<Edge*> contours; // of the face being copied
     for (const Face* face = body.faceList(); face; face = face->next()) {
-        if (!isLeftOut.empty() && isLeftOut[Topology::indexOf(face)]) {
+        if (isLeftOut && (*isLeftOut)[Topology::indexOf(face)]) {
             copy.faces.push_back(nullptr);
             copy.contourStarts.push_back(copy.contours.size());
             continue;

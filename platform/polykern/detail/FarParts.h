@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "bridging/Mending.h"
+#include "detail/EdgeLoop.h"
 #include "detail/FaceBoxes.h"
 #include "detail/OrientedBox.h"
 #include "detail/OutlineBands.h"
@@ -125,6 +126,11 @@ struct FarParts
     bool hasHoles(const Face* face) const;
     /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
     FarHoleTest isOnFarHole() const;
+    /// Whether a half-edge of a face with holes that is no bridge lies on the outline of a holder of the
+    /// band, which stays.
+    bool isOnKeptOutline(const Edge* edge) const;
+    /// Whether a bridge of a face with holes starts on such an outline.
+    bool startsOnKeptOutline(const Edge* bridge) const;
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
@@ -366,6 +372,20 @@ inline FarHoleTest FarParts::isOnFarHole() const
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
 
+inline bool FarParts::isOnKeptOutline(const Edge* edge) const
+{
+    return band && band->holderNumberOf(edge->face()) &&
+           (*pickedFrom->holeOfEdge)[Topology::indexOf(edge)].isOutline();
+}
+
+inline bool FarParts::startsOnKeptOutline(const Edge* bridge) const
+{
+    if (!band)
+        return false;
+    const Edge* corner = contourEdgeLeaving(bridge);
+    return corner && isOnKeptOutline(corner);
+}
+
 /// Sorts `vertices`, vertices of a body whose store of vertices is `store`, by their indices and drops the
 /// repeats, as sorting them and dropping the neighbours alike would. Where they are many for the store, as
 /// where the vertices of most faces are gathered once for each of their half-edges, each is marked in a
@@ -534,9 +554,10 @@ struct UnbridgedCopy
 
 /// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
 /// half-edges paired as they are, but without the bridges: each face is to be bridged again. The faces
-/// that `isLeftOut` names by index, where it is not empty, are not copied: each stands in the copy as a null
+/// that `isLeftOut` names by index, where it is given, are not copied: each stands in the copy as a null
 /// face without contours, and the half-edges beside them have no partners.
-UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vector<char>& isLeftOut = {});
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body,
+                            const std::vector<char>* isLeftOut = nullptr);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the
