@@ -102,6 +102,8 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     if (!report)
         return false;
     followMovedFaces(*groups, report->movedFaces, Topology::of(body).faces());
+    far.band.reset(); // its faces may have moved
+    groups->knownBand = std::move(report->band);
     Topology::of(body).caches().keepFarGroupsRecord(
         std::make_shared<const FarGroupsRecord>(
             FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),

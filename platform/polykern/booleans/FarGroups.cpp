@@ -84,6 +84,8 @@ public:
         growGroupsFrom(earlierHoleCount);
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
+        if (m_found.knownBand)
+            noteBand(*m_found.knownBand);
         for (int hole = earlierHoleCount; hole < std::ssize(m_found.holes); ++hole)
             m_found.fileByPlace(hole);
         return finish();
@@ -257,6 +259,7 @@ private:
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
         m_holeOfEdge = earlier.holeOfEdge;
+        m_found.knownBand = earlier.knownBand;
     }
 
     /// Takes copies of the tables, leaving `earlier` as it is.
@@ -283,6 +286,22 @@ private:
         group = {};
         group.isGone = true;
         group.isLeftAsItStands = false;
+    }
+
+    /// The faces of the band that the boolean left out, which are in no group and without holes, among the
+    /// others in order.
+    void noteBand(const KnownBand& band)
+    {
+        const auto made = static_cast<std::ptrdiff_t>(m_found.otherFaces.size());
+        for (const int index : band.faces) {
+            m_found.groupOfFace[index] = {FaceGroup::Kind::none, 0};
+            m_found.otherFaces.push_back(&m_topology.faces()[index]);
+        }
+        const auto isBefore = [](const Face* one, const Face* other) {
+            return Topology::indexOf(one) < Topology::indexOf(other);
+        };
+        std::inplace_merge(m_found.otherFaces.begin(), m_found.otherFaces.begin() + made,
+                           m_found.otherFaces.end(), isBefore);
     }
 
     /// What the faces that the boolean made are at first: with holes where they have bridges.

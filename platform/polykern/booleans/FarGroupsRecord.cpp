@@ -84,6 +84,11 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
                                                             HoleHolders holders, const Transf3d& map)
 {
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    if (earlier->knownBand) {
+        auto band = std::make_shared<KnownBand>(*earlier->knownBand);
+        band->isMoved = true;
+        earlier->knownBand = std::move(band);
+    }
     record.far.forEachGroup([&](int number) { earlier->measureAgain(number); });
     earlier->followMove(map);
     FarParts far = record.far;

@@ -10,6 +10,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -38,7 +39,8 @@ class FarPartPicker
 {
 public:
     FarPartPicker(std::shared_ptr<const FarGroups> groups, const Body& body, const Body& tool)
-        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body))
+        : m_shared(std::move(groups)), m_groups(*m_shared), m_topology(Topology::of(body)), m_body(body),
+          m_tool(tool)
     {
         for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
             m_toolBox.add(vertex->point().asVector());
@@ -47,18 +49,45 @@ public:
             kBodyToleranceClearanceFactor * std::max(m_topology.tolerance(), Topology::of(tool).tolerance());
     }
 
-    FarParts run()
+    /// The far parts, with the band round the outline standing aside where `mayLeaveBand` and it lies
+    /// clear of the tool and of all that stays near. Where the band could stand aside but the rectangles
+    /// for its outlines can't be placed, the far parts are to be picked again without it.
+    FarParts run(bool mayLeaveBand)
     {
         m_far.pickedFrom = m_shared;
         m_far.toolBox = m_toolBox;
         m_far.clearance = m_clearance;
+        if (mayLeaveBand)
+            m_far.band = outlineBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance);
         startFromGroupsLeft();
         keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
+        m_isBandPlaced = !m_far.band || (!faults::takesFallback(faults::Fallback::standInsPlaced) &&
+                                         placeStandIns(*m_far.band, pointsStayingNear(), m_clearance));
         return farParts();
     }
 
+    bool isBandPlaced() const { return m_isBandPlaced; }
+
 private:
+    /// The tool's points and those of the groups that stay and their holes.
+    std::vector<Point3d> pointsStayingNear() const
+    {
+        std::vector<Point3d> points;
+        for (const Vertex* vertex = m_tool.vertexList(); vertex; vertex = vertex->next())
+            points.push_back(vertex->point());
+        for (const int group : m_staying) {
+            for (const Face* face : m_groups.facesOf(m_groups.groups[group])) {
+                for (const Edge* edge : EdgeLoop(*face))
+                    points.push_back(edge->point());
+            }
+            for (const int hole : m_groups.holesOf(m_groups.groups[group]))
+                forEachEdgeOfContour(m_groups.holes[hole].hole.first,
+                                     [&](const Edge* edge) { points.push_back(edge->point()); });
+        }
+        return points;
+    }
+
     bool isClear(const OrientedBox& box) const { return box.isApartFrom(m_toolBox, m_clearance); }
 
     /// Whether the group, one left as it stands, lies clear of the tool with its holes, which its box
@@ -264,8 +293,11 @@ private:
         for (const int group : m_staying)
             stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
         std::vector<int> faces;
-        faces.reserve(m_groups.otherFaces.size() + stayingCount);
-        for (const Face* face : m_groups.otherFaces) {
+        // Where the band stands aside, the faces in no group that stay are its holders.
+        const std::span<Face* const> inNoGroup = m_far.band ? std::span<Face* const>(m_far.band->holders)
+                                                            : std::span<Face* const>(m_groups.otherFaces);
+        faces.reserve(inNoGroup.size() + stayingCount);
+        for (const Face* face : inNoGroup) {
             if (withHoles || !m_far.hasHoles(face))
                 faces.push_back(Topology::indexOf(face));
         }
@@ -308,6 +340,9 @@ private:
     std::shared_ptr<const FarGroups> m_shared;
     const FarGroups& m_groups;
     Topology& m_topology;
+    const Body& m_body;
+    const Body& m_tool;
+    bool m_isBandPlaced = true;
     OrientedBox m_toolBox;
     double m_clearance = 0.0;
     std::vector<int> m_staying; ///< The groups that are not far nor gone, in no order.
@@ -342,6 +377,8 @@ public:
         copyVertices();
         for (const Face* face : m_far.nearFaces)
             copyFace(*face);
+        if (m_far.band)
+            closeStandIns();
         return pairCopies();
     }
 
@@ -362,8 +399,9 @@ private:
     template <class Visitor>
     void forEachKept(const Face& face, Visitor visit) const
     {
-        forEachContourEdge(
-            face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
+        if (!standInNumberOf(face))
+            forEachContourEdge(
+                face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
         if (m_far.hasHoles(&face))
             m_far.forEachNearHoleOf(Topology::indexOf(&face),
                                     [&](int hole) { forEachEdgeOfContour(firstOf(hole), visit); });
@@ -393,6 +431,78 @@ private:
     {
         for (const Vertex* vertex : m_kept.vertices)
             m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
+        if (!m_far.band)
+            return;
+        for (int holder = 0; holder < 2; ++holder) {
+            for (int corner = 0; corner < 4; ++corner)
+                m_standInCorners[holder][corner] = m_copy.addVertex(m_far.band->corners[holder][corner]);
+            m_loopStarts[holder] = m_copy.addVertex(m_far.band->holders[holder]->edgeLoop()->point());
+        }
+    }
+
+    /// Which holder of the band `face` is, whose outline a rectangle stands for.
+    std::optional<int> standInNumberOf(const Face& face) const
+    {
+        return m_far.band ? m_far.band->holderNumberOf(&face) : std::nullopt;
+    }
+
+    /// The corner of the rectangle of `holder` that its side `side` starts at: the bottom's run the other
+    /// way round, as it looks the other way.
+    Vertex* standInStart(int holder, int side) const
+    {
+        return m_standInCorners[holder][holder == 0 ? side : (4 - side) % 4];
+    }
+
+    /// Copies the rectangle that stands for the outline of `face`, holder `holder` of the band, into `copy`.
+    /// Its contour begins with a spike out to where the holder's loop begins and back: the copy's face, as
+    /// the holder would, then begins its loop there, and so does the frame in which its plane is overlaid,
+    /// which thus rounds as it would, while the spike's two halves, along one line, cancel.
+    void copyStandIn(int holder, Face* copy)
+    {
+        m_contours.clear();
+        std::array<Edge*, 4>& sides = m_standInSides[holder];
+        for (int side = 0; side < 4; ++side)
+            sides[side] = m_copy.addEdge(standInStart(holder, side), copy);
+        for (int side = 0; side + 1 < 4; ++side)
+            Topology::link(sides[side], sides[side + 1]);
+        Edge* out = m_copy.addEdge(standInStart(holder, 0), copy);
+        Edge* back = m_copy.addEdge(m_loopStarts[holder], copy);
+        Topology::link(sides[3], out);
+        Topology::link(out, back);
+        Topology::link(back, sides[0]);
+        Topology::pair(out, back);
+        m_spikeEnds[holder] = back;
+        m_contours.push_back(back);
+    }
+
+    /// The four faces that close the rectangles, each between a side of the top's and one of the bottom's,
+    /// looking away from the rectangles' middle.
+    void closeStandIns()
+    {
+        const std::array<std::array<Vertex*, 4>, 2>& corners = m_standInCorners;
+        std::array<Edge*, 4> downs{};
+        std::array<Edge*, 4> ups{};
+        for (int side = 0; side < 4; ++side) {
+            const int next = (side + 1) % 4;
+            const Point3d& start = corners[0][side]->point();
+            const Vector3d normal =
+                (corners[1][side]->point() - start).cross(corners[0][next]->point() - start);
+            Face* face = m_copy.addFace(Plane(start, normal), m_far.band->holders[0]->color(), nullptr);
+            Edge* across = m_copy.addEdge(corners[0][next], face);
+            downs[side] = m_copy.addEdge(corners[0][side], face);
+            Edge* below = m_copy.addEdge(corners[1][side], face);
+            ups[side] = m_copy.addEdge(corners[1][next], face);
+            Topology::link(across, downs[side]);
+            Topology::link(downs[side], below);
+            Topology::link(below, ups[side]);
+            Topology::link(ups[side], across);
+            Topology::setLoop(face, across);
+            Topology::pair(across, m_standInSides[0][side]);
+            // The bottom's side from corner `next` to corner `side` runs the other way round it.
+            Topology::pair(below, m_standInSides[1][(4 - next) % 4]);
+        }
+        for (int side = 0; side < 4; ++side)
+            Topology::pair(downs[side], ups[(side + 3) % 4]);
     }
 
     Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.find(Topology::indexOf(vertex)); }
@@ -402,13 +512,19 @@ private:
         Face* copy = m_copy.addFace(face.plane(), face.color(), face.surface());
         const auto isAny = [](const Edge* /*first*/) { return true; };
         const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
-        copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours,
-                     entersHoles(face));
+        const std::optional<int> holder = standInNumberOf(face);
+        if (holder)
+            copyStandIn(*holder, copy);
+        else
+            copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours,
+                         entersHoles(face));
         if (m_far.hasHoles(&face))
             m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int hole) {
                 m_contours.push_back(copyContour(firstOf(hole), copy));
             });
         bridging::bridgeContours(m_copy, copy, m_contours);
+        if (holder)
+            Topology::setLoopStart(copy, m_spikeEnds[*holder]);
     }
 
     /// Copies the contour of `first` into `copy`, and returns the copy of `first`.
@@ -432,9 +548,11 @@ private:
 
     bool pairCopies()
     {
+        if (faults::takesFallback(faults::Fallback::nearPartsPaired))
+            return false;
         for (const Edge* edge : m_copied) {
             Edge* partnerCopy = edge->partner() ? copyOf(edge->partner()) : nullptr;
-            if (!partnerCopy || faults::takesFallback(faults::Fallback::nearPartsPaired))
+            if (!partnerCopy)
                 return false;
             Topology::pair(copyOf(edge), partnerCopy);
         }
@@ -448,6 +566,11 @@ private:
     ScratchTable<Edge*>::Borrowed m_edgeCopies;
     std::vector<const Edge*> m_copied;
     std::vector<Edge*> m_contours; ///< Those of the face being copied.
+    /// The corners and the sides of the rectangles that stand for the band's outlines, by holder.
+    std::array<std::array<Vertex*, 4>, 2> m_standInCorners{};
+    std::array<Vertex*, 2> m_loopStarts{}; ///< Where the loops of the band's holders begin.
+    std::array<Edge*, 2> m_spikeEnds{};    ///< The halves of the spikes that lead back from there.
+    std::array<std::array<Edge*, 4>, 2> m_standInSides{};
 };
 
 } // namespace
@@ -456,7 +579,11 @@ FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body, 
 {
     if (groups->holes.empty())
         return {};
-    return FarPartPicker(std::move(groups), body, tool).run();
+    FarPartPicker picker(groups, body, tool);
+    FarParts far = picker.run(true);
+    if (picker.isBandPlaced())
+        return far;
+    return FarPartPicker(std::move(groups), body, tool).run(false);
 }
 
 Body withoutFarParts(const Body& body, const FarParts& far)

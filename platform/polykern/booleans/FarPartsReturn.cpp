@@ -7,6 +7,7 @@
 #include "detail/FarParts.h"
 #include "detail/IndexMap.h"
 #include "detail/MovedFaces.h"
+#include "detail/StandIns.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ public:
     bool run()
     {
         m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
-        if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
+        if ((m_far.band && !m_standIns.emplace(*m_far.band, m_result).areFound()) ||
+            faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
             return false;
         // From here on the body changes, and nothing gives up or throws an `ErrorCode`: only bridging could
         // throw, where no contour of a face holds the others. Each face bridged here is one of the result's,
@@ -43,10 +45,11 @@ public:
         // tool lies clear of them.
         releaseNearParts();
         closeHoles();
-        m_copied = copyUnbridged(m_topology, m_result);
+        m_copied = copyUnbridged(m_topology, m_result, m_standIns ? &m_standIns->closingFaces() : nullptr);
+        report.band = m_standIns ? m_standIns->putOutlinesBack(m_topology, m_copied) : nullptr;
         bridgeCopies();
         noteMadeFaces();
-        closeGapsNoting(m_topology, *m_far.pickedFrom, report);
+        closeGapsNoting(m_topology, *m_far.pickedFrom, report, m_far.band ? &*m_far.band : nullptr);
         m_topology.widenTolerance(m_resultTopology.tolerance());
         return true;
     }
@@ -94,14 +97,17 @@ private:
     /// The face of the result that takes a far hole of `holder`: the only one in its plane, or the one there
     /// that holds the middle of the hole's first edge. The faces of a boolean's result that look the same
     /// way in one plane are cells of one overlay, which don't overlap, so no other holds it. Null where there
-    /// is no such face.
-    static const Face* targetOf(const Holder& holder, const FarParts::Hole& hole)
+    /// is no such face. A hole of the band's holder that no face holds goes to the face that took its
+    /// outline.
+    const Face* targetOf(const Holder& holder, const FarParts::Hole& hole) const
     {
         if (holder.onlyFace)
             return holder.onlyFace;
         const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
         const auto holds = [&middle](const Face* face) { return face->contains(middle); };
         const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
+        if (target == holder.faces.end() && m_standIns)
+            return m_standIns->takerFor(hole.face);
         return target == holder.faces.end() ? nullptr : *target;
     }
 
@@ -274,7 +280,7 @@ private:
             std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
         // The half-edges between two bridges lie on one contour, so the first of them tells for all.
         const auto visitRun = [&](const Edge* first) {
-            return isOnFarHole(first) ? RunVisit(keep) : RunVisit(release);
+            return isOnFarHole(first) || m_far.isOnKeptOutline(first) ? RunVisit(keep) : RunVisit(release);
         };
         forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
     }
@@ -288,7 +294,7 @@ private:
     void releaseHalf(Edge* bridge, Fate fate, std::vector<Vertex*>& near)
     {
         m_releasedBridges.push_back(bridge);
-        if (fate == Fate::takenOutFromFar)
+        if (fate == Fate::takenOutFromFar || m_far.startsOnKeptOutline(bridge))
             m_topology.release(bridge);
         else
             releaseNear(bridge, near);
@@ -318,19 +324,20 @@ private:
                 decideOn(away);
             releaseHalf(bridge, Fate::takenOutFromNear, near);
         };
-        const auto releaseContour = [&](Edge* first, const Edge* entry) {
+        const auto releaseContour = [&](Edge* first, const Edge* entry, bool isContourKept) {
             Edge* edge = first;
             do {
                 Edge* next = edge->next();
                 for (; next->isBridge(); next = next->partner()->next())
                     releaseBridge(next, entry);
-                releaseNear(edge, near);
+                if (!isContourKept)
+                    releaseNear(edge, near);
                 edge = next;
             } while (edge != first);
         };
-        releaseContour(face.edgeLoop(), nullptr);
+        releaseContour(face.edgeLoop(), nullptr, m_far.band && m_far.band->holderNumberOf(&face));
         m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
-            releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry);
+            releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, false);
         });
     }
 
@@ -356,7 +363,7 @@ private:
         if (edge->isBridge())
             return !std::binary_search(m_releasedIndices.begin(), m_releasedIndices.end(),
                                        Topology::indexOf(edge));
-        return m_far.isOnFarHole()(edge);
+        return m_far.isOnFarHole()(edge) || m_far.isOnKeptOutline(edge);
     }
 
     /// The next half-edge that stays, past the bridges released and what hung on them.
@@ -415,7 +422,8 @@ private:
     {
         report.madeFaces.reserve(m_copied.faces.size());
         for (const Face* face : m_copied.faces)
-            report.madeFaces.push_back(Topology::indexOf(face));
+            report.madeFaces.push_back(face ? Topology::indexOf(face) : kNoFace);
+        std::erase(report.madeFaces, kNoFace);
         std::sort(report.madeFaces.begin(), report.madeFaces.end());
         report.loops.newContours = m_copied.contours;
         report.loops.beginsPiece = m_pieces->takeBeginsPiece();
@@ -448,6 +456,8 @@ private:
         noteBridgesTakenOut();
         LoopChanges& loops = report.loops;
         for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
+            if (!m_copied.faces[face])
+                continue;
             bridging::Mending& mending = m_mendings[face];
             const std::span<Edge* const> contours = m_copied.contoursOf(face);
             if (!m_takesHoles[face]) {
@@ -573,6 +583,7 @@ private:
     bool m_areBridgesAsMade = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
+    std::optional<StandIns> m_standIns; ///< Where the band stayed out.
 };
 
 } // namespace

@@ -20,14 +20,60 @@ MovedGroupFace movedGroupFace(const FarGroups& groups, const Face& face, int pla
     return {group.firstFace + static_cast<int>(found - listed.begin()), from, place};
 }
 
+/// Sorts the band's faces by their new places, with their boxes.
+void sortBandByPlace(std::vector<int>& places, std::vector<OrientedBox>& boxes)
+{
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t face = 0; face < order.size(); ++face)
+        order[face] = face;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t one, std::size_t other) { return places[one] < places[other]; });
+    std::vector<int> sortedPlaces;
+    std::vector<OrientedBox> sortedBoxes;
+    for (const std::size_t face : order) {
+        sortedPlaces.push_back(places[face]);
+        sortedBoxes.push_back(boxes[face]);
+    }
+    places = std::move(sortedPlaces);
+    boxes = std::move(sortedBoxes);
+}
+
 } // namespace
 
-void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report)
+void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report,
+                     const OutlineBand* band)
 {
+    // The band's faces stay in the body, each in its place unless closing the gaps moves it.
+    std::vector<int> bandPlaces;
+    if (band) {
+        for (const Face* face : band->faces)
+            bandPlaces.push_back(Topology::indexOf(face));
+    }
+    const std::vector<int> bandPlacesBefore = bandPlaces;
+    bool isBandMoved = false;
     const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {
+        if (report.band) {
+            for (int& holder : report.band->holders) {
+                if (holder == Topology::indexOf(&face))
+                    holder = place;
+            }
+        }
+        if (band && band->holds(&face)) {
+            const auto found =
+                std::lower_bound(bandPlacesBefore.begin(), bandPlacesBefore.end(), Topology::indexOf(&face));
+            bandPlaces[found - bandPlacesBefore.begin()] = place;
+            isBandMoved = true;
+            return;
+        }
         report.movedFaces.push_back(movedGroupFace(groups, face, place));
     });
     report.hasDroppedFaces = closed.hasDroppedFaces;
+    if (!band)
+        return;
+    report.band->boxes = band->boxes;
+    if (isBandMoved)
+        sortBandByPlace(bandPlaces, report.band->boxes);
+    report.band->faces = std::move(bandPlaces);
 }
 
 void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces)

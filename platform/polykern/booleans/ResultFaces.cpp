@@ -22,7 +22,7 @@ std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face)
     return faces;
 }
 
-UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body, const std::vector<char>* isLeftOut)
 {
     std::vector<Vertex*> vertexCopies;
     vertexCopies.reserve(body.vertexCount());
@@ -39,6 +39,11 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
     copy.contourStarts.reserve(body.faceCount() + 1);
     std::vector<Edge*> contours; // of the face being copied
     for (const Face* face = body.faceList(); face; face = face->next()) {
+        if (isLeftOut && (*isLeftOut)[Topology::indexOf(face)]) {
+            copy.faces.push_back(nullptr);
+            copy.contourStarts.push_back(copy.contours.size());
+            continue;
+        }
         Face* faceCopy = topology.addFace(face->plane(), face->color(), face->surface());
         copy.faces.push_back(faceCopy);
         copy.contourStarts.push_back(copy.contours.size());
@@ -48,8 +53,9 @@ UnbridgedCopy copyUnbridged(Topology& topology, const Body& body)
     copy.contourStarts.push_back(copy.contours.size());
     const auto copyOf = [&](const Edge* edge) { return edgeCopies[Topology::indexOf(edge)]; };
     for (const Edge* edge : copied) {
-        if (Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
-            Topology::pair(copyOf(edge), copyOf(edge->partner()));
+        Edge* partnerCopy = copyOf(edge->partner());
+        if (partnerCopy && Topology::indexOf(edge) < Topology::indexOf(edge->partner()))
+            Topology::pair(copyOf(edge), partnerCopy);
     }
     return copy;
 }

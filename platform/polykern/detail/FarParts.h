@@ -3,8 +3,10 @@
 #include "PolykernBody.h"
 
 #include "bridging/Mending.h"
+#include "detail/EdgeLoop.h"
 #include "detail/FaceBoxes.h"
 #include "detail/OrientedBox.h"
+#include "detail/OutlineBands.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -99,6 +101,9 @@ struct FarParts
     };
     /// The holes of the groups that stay, by the index of their face and then by number.
     std::vector<NearHole> nearHoles;
+    /// The band round the outline, where it lies clear of the tool and stays in the body: its faces are not
+    /// among the near faces, and rectangles stand for the outlines of its holders.
+    std::optional<OutlineBand> band;
 
     bool empty() const { return farGroupCount == 0; }
 
@@ -121,6 +126,11 @@ struct FarParts
     bool hasHoles(const Face* face) const;
     /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
     FarHoleTest isOnFarHole() const;
+    /// Whether a half-edge of a face with holes that is no bridge lies on the outline of a holder of the
+    /// band, which stays.
+    bool isOnKeptOutline(const Edge* edge) const;
+    /// Whether a bridge of a face with holes starts on such an outline.
+    bool startsOnKeptOutline(const Edge* bridge) const;
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
@@ -287,6 +297,9 @@ struct FarGroups
     bool areBridgesAsMade = false;
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
+    /// The band round the outline as the last boolean left it out, where it did and the groups are
+    /// continued from its record without a move.
+    std::shared_ptr<const KnownBand> knownBand;
 
     std::span<Face* const> facesOf(const Group& group) const
     {
@@ -357,6 +370,20 @@ void FarParts::forEachHole(Visitor visit) const
 inline FarHoleTest FarParts::isOnFarHole() const
 {
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
+}
+
+inline bool FarParts::isOnKeptOutline(const Edge* edge) const
+{
+    return band && band->holderNumberOf(edge->face()) &&
+           (*pickedFrom->holeOfEdge)[Topology::indexOf(edge)].isOutline();
+}
+
+inline bool FarParts::startsOnKeptOutline(const Edge* bridge) const
+{
+    if (!band)
+        return false;
+    const Edge* corner = contourEdgeLeaving(bridge);
+    return corner && isOnKeptOutline(corner);
 }
 
 /// Sorts `vertices`, vertices of a body whose store of vertices is `store`, by their indices and drops the
@@ -455,7 +482,8 @@ struct FarGroupsRecord
     std::shared_ptr<FarGroups> earlier;
     FarParts far;
     HoleHolders holders;
-    /// The faces of the result by index, in order: all but the far faces, and so all that have holes.
+    /// The faces of the result by index, in order: all but the far faces and the band's, where the boolean
+    /// left it out, and so all that have holes.
     std::vector<int> madeFaces;
     LoopChanges loops;
 };
@@ -480,6 +508,9 @@ struct PutBackReport
     std::vector<int> madeFaces;
     LoopChanges loops;
     HoleHolders holders; ///< The faces that held the far holes, and those that took them.
+    /// The band, where it was left out: its faces, in their places once the gaps are closed, and the faces
+    /// that took its outlines.
+    std::shared_ptr<KnownBand> band;
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
@@ -508,7 +539,7 @@ std::vector<const Face*> facesInPlaneOf(const Body& result, const Face& face);
 /// The faces of a body copied into another's stores, each with its contours but without its bridges.
 struct UnbridgedCopy
 {
-    std::vector<Face*> faces; ///< In the order of the body's.
+    std::vector<Face*> faces; ///< In the order of the body's; null where a face is left out.
     /// A half-edge of each contour, face by face: those of the face at `n` in `faces` from `contourStarts[n]`
     /// to `contourStarts[n + 1]`. Kept in one table, so that copying many faces allocates nothing for each.
     std::vector<Edge*> contours;
@@ -522,8 +553,11 @@ struct UnbridgedCopy
 };
 
 /// Copies the vertices, faces and contours of `body`, which is not empty, into `topology`, with the
-/// half-edges paired as they are, but without the bridges: each face is to be bridged again.
-UnbridgedCopy copyUnbridged(Topology& topology, const Body& body);
+/// half-edges paired as they are, but without the bridges: each face is to be bridged again. The faces
+/// that `isLeftOut` names by index, where it is given, are not copied: each stands in the copy as a null
+/// face without contours, and the half-edges beside them have no partners.
+UnbridgedCopy copyUnbridged(Topology& topology, const Body& body,
+                            const std::vector<char>* isLeftOut = nullptr);
 
 /// Makes `body` the result of a boolean on `withoutFarParts(body, far)` with its far parts put back: each
 /// far hole goes into the face of `result` in the plane of its old face, the only one there or else the

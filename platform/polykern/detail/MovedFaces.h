@@ -11,8 +11,10 @@ namespace Polykern {
 
 /// Closes the gaps in `topology`'s stores once far parts are put back, noting in `report` where `groups`,
 /// which the far parts were picked from, list each face that moves, and whether faces were dropped. Only
-/// faces of far groups move then, as every other face was released.
-void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report);
+/// faces of far groups and of `band`, where it stayed in the body, move then, as every other face was
+/// released; the band in `report` gets its faces in their new places, with their boxes.
+void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report,
+                     const OutlineBand* band = nullptr);
 
 /// Names each face that moved by its new place in `groups`, whose faces are `faces`.
 void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces);

@@ -127,6 +127,8 @@ public:
     static void setLoop(Face* face, Edge* loop);
     /// The same for a loop whose half-edges all name `face` already.
     static void setNamedLoop(Face* face, Edge* loop);
+    /// Makes the face's loop begin at `edge`, one of its half-edges, whether or not a corner lies there.
+    static void setLoopStart(Face* face, Edge* edge) { face->m_edgeLoop = edge; }
     static void setBridge(Edge* edge, bool isBridge) { edge->m_isBridge = isBridge; }
     static void setStart(Edge* edge, Vertex* vertex) { edge->m_vertex = vertex; }
     static void setFace(Edge* edge, Face* face) { edge->m_face = face; }

@@ -135,6 +135,14 @@ enum class Fallback
     /// makes, is taken for one where no loop leaves the box, so that it can't be spliced into a loop: the
     /// plane is overlaid whole.
     exitOfBorderRun,
+    /// The outlines that would stand for those of the band of faces round a slab's outline, in the copy of
+    /// what lies near the tool, are taken for ones that can't be placed clear of the band, and the far parts
+    /// are picked again with the band among the faces near the tool.
+    standInsPlaced,
+    /// The outlines that stood for those of the band are taken for ones that the boolean on what lies near
+    /// the tool changed, so that the band's outlines can't go back in their place, and the boolean works on
+    /// the faces near the tool or on the whole body.
+    standInsFound,
 };
 
 /// The fallback armed, until it is taken.

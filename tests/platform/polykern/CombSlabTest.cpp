@@ -128,10 +128,10 @@ std::vector<CombCase> CombCases()
 }
 
 // Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
-// it stay, and each face with holes is bridged with a clear view. The outlines of the top and the bottom
-// are overlaid only near the tool; overlaid whole, as where a section can't be cut to the box round the
-// tool, they make the same solid, and where the outline runs round the tool, the same faces to the bit, in
-// the same order.
+// it stay, and each face with holes is bridged with a clear view. Where the outline runs round the tool,
+// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where
+// the tool cuts into a tooth, the outlines of the top and the bottom are overlaid only near the tool, and
+// overlaid whole, as where a section can't be cut to the box round the tool, they make the same solid.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
     Body drilled = Comb();
@@ -150,13 +150,54 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
             EXPECT_EQ(MostContours(result), row.contours);
             EXPECT_TRUE(HasClearBridges(result));
             Body whole = slab;
-            EXPECT_TRUE(TakesFallback(faults::Fallback::clippedSections,
-                                      [&] { Combine(whole, row.operation, tool); }));
+            const faults::Fallback slower =
+                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::clippedSections;
+            EXPECT_TRUE(TakesFallback(slower, [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {
-                EXPECT_EQ(ContoursOfFaces(result), ContoursOfFaces(whole));
+                EXPECT_TRUE(HaveTheSameContours(result, whole));
             }
         }
+    }
+}
+
+// Where the comb's sides can't be left out of a cut, as where the outlines that would stand for the top's
+// and the bottom's can't be placed or don't come back, the cut takes them in and makes the same faces.
+TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase row = CombCases().front();
+    const Body quick = Combined(drilled, row.operation, row.tool);
+    for (const faults::Fallback fallback :
+         {faults::Fallback::standInsPlaced, faults::Fallback::standInsFound}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body slab = drilled;
+        EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(slab, row.operation, row.tool); }));
+        EXPECT_TRUE(IsSolid(slab, row.volume, row.faceCount));
+        EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        EXPECT_TRUE(HasClearBridges(slab));
+    }
+}
+
+// The comb's sides, left out of a cut and known to the next from its record, are measured again after a
+// move: a cut into a tooth of the moved comb takes them in.
+TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    ASSERT_FALSE(tooth.isWithinTheOutline);
+    for (unsigned seed = 1; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = drilled;
+        slab -= RoundHole(1150, 2500);
+        slab.transform(placement);
+        Combine(slab, tooth.operation, Placed(tooth.tool, placement));
+        EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
     }
 }
 

@@ -1,0 +1,332 @@
+#include "detail/OutlineBands.h"
+
+#include "detail/BooleanOperands.h"
+#include "detail/EdgeLoop.h"
+#include "detail/FarParts.h"
+#include "detail/PlaneFrame.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Polykern {
+namespace {
+
+using FaceGroup = FarGroups::FaceGroup;
+
+/// The fewest faces of a band that stays out: fewer cost less to copy and work on than the rectangles and
+/// their checks, as the four sides of a rectangular slab do.
+constexpr std::size_t kLeastBandFaces = 64;
+
+/// How nearly opposite the normals of the top and the bottom must be: the rectangles' sides then stay
+/// well apart.
+constexpr double kLeastOpposition = 0.5;
+
+/// Turns `frame`, on the top's plane, to the axes of the frame in which the boolean tells the faces near the
+/// tool, where that frame's normal is the top's, so that the sides of the rectangles lie as far from the
+/// tool's box in that frame as from the tool's points in this one. Where it is not, the box in that frame
+/// reaches farther: returns how much farther it may reach from the box of the points in this frame.
+double alignToTool(PlaneFrame& frame, const ToolFrame& toolFrame, const Body& tool)
+{
+    constexpr double kAligned = 1.0 - 1e-12;
+    const Vector3d& normal = frame.xAxis.cross(frame.yAxis);
+    if (std::abs(toolFrame.normal % normal) >= kAligned) {
+        const Plane plane(frame.origin, normal);
+        frame.xAxis = toolFrame.along;
+        frame.yAxis = normal.cross(frame.xAxis);
+        frame.origin = plane.project(frame.origin);
+        return 0.0;
+    }
+    OrientedBox box;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return (box.high - box.low).length() * std::sqrt(3.0) / 2.0;
+}
+
+/// Where `point` lies in `frame`, its height left out.
+Vector3d flatPlaceOf(const PlaneFrame& frame, const Point3d& point)
+{
+    const Point2d place = frame.flatten(point);
+    return {place.x, place.y, 0.0};
+}
+
+/// Whether `face`, whose box is `faceBox`, lies apart from a box by `gap`: from `box` in the world's frame,
+/// or where the boxes there don't tell, from `flatBox` in `frame`, heights left out.
+bool isApart(const Face& face, const OrientedBox& faceBox, const OrientedBox& box, const OrientedBox& flatBox,
+             const PlaneFrame& frame, double gap)
+{
+    if (faceBox.isApartFrom(box, gap))
+        return true;
+    OrientedBox flat;
+    for (const Edge* edge : EdgeLoop(face))
+        flat.add(flatPlaceOf(frame, edge->point()));
+    return flat.isApartFrom(flatBox, gap);
+}
+
+/// Finds the band from the outlines of its two holders.
+class BandFinder
+{
+public:
+    BandFinder(const Body& body, const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
+               double clearance)
+        : m_faces(Topology::of(body).faces()), m_groups(groups), m_tool(tool), m_toolBox(toolBox),
+          m_clearance(clearance), m_isInBand(m_band.isInBand)
+    {}
+
+    std::optional<OutlineBand> run()
+    {
+        if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
+            return std::nullopt;
+        m_isInBand.assign(m_groups.groupOfFace.size(), false);
+        if (m_groups.knownBand)
+            return runFrom(*m_groups.knownBand);
+        std::size_t otherCount = 0;
+        for (Face* face : m_groups.otherFaces) {
+            if (kindOf(face) == FaceGroup::Kind::hasHoles) {
+                if (m_holderCount == 2)
+                    return std::nullopt;
+                m_band.holders[m_holderCount++] = face;
+            } else {
+                ++otherCount;
+            }
+        }
+        if (m_holderCount != 2 || !areOpposite())
+            return std::nullopt;
+        placeFrame();
+        if (!startFromOutlines() || !growBand() || m_band.faces.size() != otherCount)
+            return std::nullopt;
+        sortByIndex();
+        return std::move(m_band);
+    }
+
+    /// The band that the last boolean left out, as it still stands but for its clearance from this tool.
+    std::optional<OutlineBand> runFrom(const KnownBand& known)
+    {
+        for (int holder = 0; holder < 2; ++holder)
+            m_band.holders[holder] = &m_faces[known.holders[holder]];
+        if (m_groups.otherFaces.size() != known.faces.size() + 2 || !areOpposite())
+            return std::nullopt;
+        for (const Face* holder : m_band.holders) {
+            if (kindOf(holder) != FaceGroup::Kind::hasHoles || holder->edgeLoop()->isBridge() ||
+                !isOutline(holder->edgeLoop()))
+                return std::nullopt;
+        }
+        placeFrame();
+        m_band.boxes = known.boxes;
+        for (std::size_t face = 0; face < known.faces.size(); ++face) {
+            Face& bandFace = m_faces[known.faces[face]];
+            m_band.faces.push_back(&bandFace);
+            m_isInBand[known.faces[face]] = true;
+            if (known.isMoved)
+                m_band.boxes[face] = boxOf(bandFace);
+            if (!isApart(bandFace, m_band.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+                         m_clearance))
+                return std::nullopt;
+        }
+        return std::move(m_band);
+    }
+
+private:
+    FaceGroup::Kind kindOf(const Face* face) const
+    {
+        return m_groups.groupOfFace[Topology::indexOf(face)].kind;
+    }
+
+    bool isOutline(const Edge* edge) const
+    {
+        return (*m_groups.holeOfEdge)[Topology::indexOf(edge)].isOutline();
+    }
+
+    bool areOpposite() const
+    {
+        return m_band.holders[0]->plane().normal % m_band.holders[1]->plane().normal < -kLeastOpposition;
+    }
+
+    /// Whether the corner from `edge` to `next` lies between two faces alone, where a boolean on the whole
+    /// body would drop it if it were straight: the band, which stays as it stands, must have none.
+    static bool mayBeStraight(const Edge* edge, const Edge* next)
+    {
+        return !next->partner() || edge->partner()->face() == next->partner()->face();
+    }
+
+    /// Takes in the face across `edge` where it has no holes and is in no group: false where it is another.
+    bool reach(const Edge* edge)
+    {
+        const Edge* partner = edge->partner();
+        if (!partner)
+            return false;
+        Face* face = partner->face();
+        if (kindOf(face) != FaceGroup::Kind::none)
+            return (face == m_band.holders[0] || face == m_band.holders[1]) && isOutline(partner);
+        if (!m_isInBand[Topology::indexOf(face)]) {
+            m_isInBand[Topology::indexOf(face)] = true;
+            m_band.faces.push_back(face);
+        }
+        return true;
+    }
+
+    bool startFromOutlines()
+    {
+        for (Face* holder : m_band.holders) {
+            Edge* first = holder->edgeLoop();
+            if (first->isBridge() || !isOutline(first))
+                return false;
+            bool isBordered = true;
+            forEachEdgeOfContour(first, [&](Edge* edge) {
+                isBordered = isBordered && edge->partner() &&
+                             kindOf(edge->partner()->face()) == FaceGroup::Kind::none && reach(edge) &&
+                             !mayBeStraight(edge, nextPastBridges(edge));
+            });
+            if (!isBordered)
+                return false;
+        }
+        return true;
+    }
+
+    /// Places the frame on the top's plane in which the outlines standing for the holders' are laid out, and
+    /// the tool's box in it.
+    void placeFrame()
+    {
+        const Face& top = *m_band.holders[0];
+        m_band.frame.emplace(top.plane(), top.edgeLoop()->point());
+        m_band.reach = alignToTool(*m_band.frame, ToolFrame(largestFaceOf(m_tool)), m_tool);
+        m_band.outlineFrame = *m_band.frame;
+        PlaneFrame& outlineFrame = *m_band.outlineFrame;
+        const Vector3d normal = outlineFrame.xAxis.cross(outlineFrame.yAxis);
+        outlineFrame.yAxis = normal.cross(top.edgeLoop()->vector()).normalize();
+        outlineFrame.xAxis = outlineFrame.yAxis.cross(normal);
+        for (const Vertex* vertex = m_tool.vertexList(); vertex; vertex = vertex->next())
+            m_flatToolBox.add(flatPlaceOf(outlineFrame, vertex->point()));
+    }
+
+    /// Grows the band from the faces across the outlines; each must lie clear of the tool.
+    bool growBand()
+    {
+        // The band grows as it is walked, so it is walked by place.
+        std::size_t next = 0;
+        while (next < m_band.faces.size()) {
+            const Face& face = *m_band.faces[next++];
+            m_band.boxes.push_back(boxOf(face));
+            if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+                         m_clearance))
+                return false;
+            for (const Edge* edge : EdgeLoop(face)) {
+                if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    /// Sorts the band's faces by index, with their boxes.
+    void sortByIndex()
+    {
+        std::vector<std::size_t> order(m_band.faces.size());
+        for (std::size_t face = 0; face < order.size(); ++face)
+            order[face] = face;
+        const auto isBefore = [&](std::size_t one, std::size_t other) {
+            return Topology::indexOf(m_band.faces[one]) < Topology::indexOf(m_band.faces[other]);
+        };
+        std::sort(order.begin(), order.end(), isBefore);
+        std::vector<Face*> faces;
+        std::vector<OrientedBox> boxes;
+        for (const std::size_t face : order) {
+            faces.push_back(m_band.faces[face]);
+            boxes.push_back(m_band.boxes[face]);
+        }
+        m_band.faces = std::move(faces);
+        m_band.boxes = std::move(boxes);
+    }
+
+    PartStore<Face>& m_faces;
+    const FarGroups& m_groups;
+    const Body& m_tool;
+    OrientedBox m_toolBox;
+    OrientedBox m_flatToolBox; ///< In the band's frame.
+    double m_clearance;
+    OutlineBand m_band;
+    std::vector<char>& m_isInBand; ///< The band's.
+    int m_holderCount = 0;
+};
+
+/// Whether `point`, in the plane of the face, lies inside the contour of `first`, by the parity of the
+/// edges that a ray from it along the frame's x axis crosses.
+bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
+{
+    const Point2d place = frame.flatten(point);
+    bool isInside = false;
+    forEachEdgeOfContour(first, [&](const Edge* edge) {
+        const Point2d start = frame.flatten(edge->point());
+        const Point2d end = frame.flatten(nextPastBridges(edge)->point());
+        if ((start.y > place.y) == (end.y > place.y))
+            return;
+        const double crossing = start.x + (place.y - start.y) / (end.y - start.y) * (end.x - start.x);
+        if (crossing > place.x)
+            isInside = !isInside;
+    });
+    return isInside;
+}
+
+} // namespace
+
+bool OutlineBand::holds(const Face* face) const
+{
+    const auto index = static_cast<std::size_t>(Topology::indexOf(face));
+    return index < isInBand.size() && isInBand[index];
+}
+
+std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
+{
+    for (int number = 0; number < 2; ++number) {
+        if (holders[number] == face)
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance)
+{
+    return BandFinder(body, groups, tool, toolBox, clearance).run();
+}
+
+bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)
+{
+    const Face& top = *band.holders[0];
+    const Plane& bottom = band.holders[1]->plane();
+    const PlaneFrame& frame = *band.frame;
+    const double margin = clearance + band.reach;
+    constexpr double kHuge = std::numeric_limits<double>::max();
+    Point2d low{kHuge, kHuge};
+    Point2d high{-kHuge, -kHuge};
+    for (const Point3d& point : points) {
+        const Point2d place = frame.flatten(point);
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
+    const Point2d flat[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const Vector3d down = top.plane().normal;
+    const double along = bottom.normal % down;
+    OrientedBox prism;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Point3d onTop = frame.lift(flat[corner]);
+        band.corners[0][corner] = onTop;
+        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
+        prism.add(band.corners[0][corner].asVector());
+        prism.add(band.corners[1][corner].asVector());
+    }
+    OrientedBox flatRectangle;
+    for (const Point3d& corner : band.corners[0])
+        flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
+    for (std::size_t face = 0; face < band.faces.size(); ++face) {
+        if (!isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame,
+                     clearance))
+            return false;
+    }
+    return isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
+}
+
+} // namespace Polykern

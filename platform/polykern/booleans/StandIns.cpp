@@ -1,0 +1,138 @@
+#include "detail/StandIns.h"
+
+#include "detail/EdgeLoop.h"
+#include "detail/Topology.h"
+
+#include <algorithm>
+
+namespace Polykern {
+namespace {
+
+/// Calls `visit(first)` with a half-edge of each contour of `face`, each once.
+template <class Visitor>
+void forEachContourStart(const Face& face, Visitor visit)
+{
+    std::vector<char> isVisited;
+    forEachContourRun(face, [&](Edge* first, int contour) {
+        if (contour >= std::ssize(isVisited))
+            isVisited.resize(contour + 1, false);
+        if (!isVisited[contour]) {
+            isVisited[contour] = true;
+            visit(first);
+        }
+        return [](const Edge* /*edge*/) {};
+    });
+}
+
+} // namespace
+
+StandIns::StandIns(const OutlineBand& band, const Body& result)
+{
+    for (int holder = 0; holder < 2; ++holder) {
+        m_holders[holder] = band.holders[holder];
+        m_outlines[holder] = band.holders[holder]->edgeLoop();
+        for (int corner = 0; corner < 4; ++corner) {
+            const Point3d& at = band.corners[holder][corner];
+            m_corners.emplace_back(at.x, at.y, at.z, holder, corner);
+        }
+    }
+    std::sort(m_corners.begin(), m_corners.end());
+    int faceEnd = 0;
+    for (const Face* face = result.faceList(); face; face = face->next())
+        faceEnd = std::max(faceEnd, Topology::indexOf(face) + 1);
+    m_isClosing.assign(faceEnd, false);
+    std::array<int, 2> rectangles{};
+    for (const Face* face = result.faceList(); face; face = face->next()) {
+        std::array<bool, 2> touches{};
+        bool isAtCorners = true;
+        for (const Edge* edge : EdgeLoop(*face)) {
+            const auto corner = cornerAt(edge->point());
+            isAtCorners = isAtCorners && corner;
+            if (corner)
+                touches[corner->first] = true;
+        }
+        if (isAtCorners && touches[0] && touches[1]) {
+            m_isClosing[Topology::indexOf(face)] = true;
+            ++m_closingFaceCount;
+        }
+        forEachContourStart(*face, [&](Edge* first) {
+            if (const std::optional<int> holder = rectangleOf(first)) {
+                ++rectangles[*holder];
+                m_takers[*holder] = face;
+            }
+        });
+    }
+    for (int holder = 0; holder < 2; ++holder) {
+        if (rectangles[holder] != 1)
+            m_takers[holder] = nullptr;
+    }
+}
+
+/// Which corner of the rectangles `point` is, to the bit, as holder and place.
+std::optional<std::pair<int, int>> StandIns::cornerAt(const Point3d& point) const
+{
+    const auto found =
+        std::lower_bound(m_corners.begin(), m_corners.end(), std::tuple(point.x, point.y, point.z, 0, 0));
+    if (found == m_corners.end() || std::get<0>(*found) != point.x || std::get<1>(*found) != point.y ||
+        std::get<2>(*found) != point.z)
+        return std::nullopt;
+    return std::pair(std::get<3>(*found), std::get<4>(*found));
+}
+
+/// The holder whose rectangle the contour of `first` is: four sides, each from a corner of that rectangle to
+/// the next along its holder's outline, which runs the other way round the bottom's.
+std::optional<int> StandIns::rectangleOf(Edge* first) const
+{
+    constexpr int kSides = 4;
+    std::optional<int> holder;
+    int sides = 0;
+    bool isRectangle = true;
+    forEachEdgeOfContour(first, [&](const Edge* edge) {
+        const auto start = cornerAt(edge->point());
+        const auto end = cornerAt(nextPastBridges(edge)->point());
+        const int step = start && start->first == 0 ? 1 : kSides - 1;
+        isRectangle = isRectangle && start && end && start->first == end->first &&
+                      end->second == (start->second + step) % kSides && (!holder || *holder == start->first);
+        if (start)
+            holder = start->first;
+        ++sides;
+    });
+    return isRectangle && sides == kSides ? holder : std::nullopt;
+}
+
+std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, UnbridgedCopy& copied) const
+{
+    for (std::size_t face = 0; face < copied.faces.size(); ++face) {
+        for (std::size_t slot = copied.contourStarts[face]; slot < copied.contourStarts[face + 1]; ++slot) {
+            const std::optional<int> holder = rectangleOf(copied.contours[slot]);
+            if (!holder)
+                continue;
+            forEachEdgeOfContour(copied.contours[slot], [&](Edge* edge) {
+                topology.release(edge->vertex());
+                topology.release(edge);
+            });
+            Edge* outline = m_outlines[*holder];
+            Edge* edge = outline;
+            do {
+                Topology::setFace(edge, copied.faces[face]);
+                edge = edge->next();
+            } while (edge != outline);
+            copied.contours[slot] = outline;
+        }
+    }
+    auto band = std::make_shared<KnownBand>();
+    for (int holder = 0; holder < 2; ++holder)
+        band->holders[holder] = Topology::indexOf(m_outlines[holder]->face());
+    return band;
+}
+
+const Face* StandIns::takerFor(const Face* holder) const
+{
+    for (int number = 0; number < 2; ++number) {
+        if (m_holders[number] == holder)
+            return m_takers[number];
+    }
+    return nullptr;
+}
+
+} // namespace Polykern

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "PolykernBody.h"
+
+#include "detail/OrientedBox.h"
+#include "detail/PlaneFrame.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Polykern {
+
+struct FarGroups;
+
+/// The faces that close a slab round its outline, as its sides do: the faces in no far group and without
+/// holes, which meet the faces with holes only along the outlines of two of them, the top and the bottom.
+/// Where all of them lie clear of the tool, a boolean works on a copy in which a rectangle round the tool
+/// stands for each of the two outlines, closed by four faces of its own, and the outlines go back into the
+/// faces made in the rectangles' places; the band stays in the body as it stands.
+struct OutlineBand
+{
+    std::array<Face*, 2> holders{}; ///< The top and the bottom.
+    std::vector<Face*> faces;       ///< The band's, by index in order.
+    std::vector<OrientedBox> boxes; ///< Theirs, in the world's frame, in the same order.
+    std::vector<char> isInBand;     ///< By the index of a face.
+    /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
+    /// normal: those of the bottom lie below those of the top along it, corner for corner.
+    std::array<std::array<Point3d, 4>, 2> corners;
+    /// The frame on the top's plane in which the rectangles are laid out, turned to the tool's where it can
+    /// be, and how much farther than the tool's points its box in the boolean's frame may then reach.
+    std::optional<PlaneFrame> frame;
+    double reach = 0.0;
+    /// The frame on the top's plane along its outline's first edge, in which the band's faces are told
+    /// apart from the tool and the rectangles where their boxes in the world's frame don't tell: along a
+    /// slab's outline, their boxes there are tight.
+    std::optional<PlaneFrame> outlineFrame;
+
+    /// Whether `face`, while it stands in its place, is one of the band's.
+    bool holds(const Face* face) const;
+    /// Which of the two holders `face` is, or nothing.
+    std::optional<int> holderNumberOf(const Face* face) const;
+};
+
+/// What a union or a subtraction that left the band out of its work knows of it for the next, while the
+/// body keeps its record: the faces that hold its outlines, and its faces with their boxes, by index in
+/// order.
+struct KnownBand
+{
+    std::array<int, 2> holders{};
+    std::vector<int> faces;
+    std::vector<OrientedBox> boxes;
+    /// Whether the body has moved since, so that the boxes are to be measured again.
+    bool isMoved = false;
+};
+
+/// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
+/// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
+/// which reach each other and the two outlines only, none of their corners between two faces alone, and
+/// many: a few sides cost less to work on than the rectangles.
+/// Nothing where the body is not so made. Where the groups know the band from the last boolean, it is not
+/// walked again.
+std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance);
+
+/// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
+/// tool's, so that the tool's box, in the frame in which a boolean tells which faces come near it, lies
+/// clear of their sides by `clearance`; and tells whether they stand for the outlines there: every face of
+/// the band lies clear of them by `clearance`, and they lie inside the top's outline.
+bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance);
+
+} // namespace Polykern

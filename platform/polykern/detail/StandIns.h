@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PolykernFaults.h"
+#include "detail/FarParts.h"
+#include "detail/OutlineBands.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace Polykern {
+
+/// The rectangles that stood for the outlines of a band's holders in the copy that a boolean worked on, as
+/// its result holds them, and the holders' outlines, which stayed in the body, put back in their places.
+class StandIns
+{
+public:
+    /// Finds the rectangles among the contours of `result`, and the faces that close them. The holders'
+    /// outlines are noted as they begin now, before the body changes.
+    StandIns(const OutlineBand& band, const Body& result);
+
+    /// Whether the result holds each rectangle once, each side from a corner to the next, and the four faces
+    /// that close them, with no other corners: only then did the boolean leave them as they went in.
+    bool areFound() const
+    {
+        return !faults::takesFallback(faults::Fallback::standInsFound) && m_closingFaceCount == 4 &&
+               m_takers[0] && m_takers[1];
+    }
+    /// By the index of a face of the result: whether it closes the rectangles, and is to be left out.
+    const std::vector<char>& closingFaces() const { return m_isClosing; }
+    /// The face of the result whose outline stands for that of `holder`, where it is a holder of the band.
+    const Face* takerFor(const Face* holder) const;
+
+    /// Puts each holder's outline into the face of `copied`, the result copied into `topology`, that holds
+    /// its rectangle, in the rectangle's place, and releases the rectangle. Returns what the record is to
+    /// keep of the band: the faces that took the outlines, which keep their places as the gaps close.
+    std::shared_ptr<KnownBand> putOutlinesBack(Topology& topology, UnbridgedCopy& copied) const;
+
+private:
+    std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
+    std::optional<int> rectangleOf(Edge* first) const;
+
+    /// The corners by their points, each with its holder and place.
+    std::vector<std::tuple<double, double, double, int, int>> m_corners;
+    std::array<const Face*, 2> m_holders{};
+    std::array<Edge*, 2> m_outlines{};
+    std::vector<char> m_isClosing;
+    int m_closingFaceCount = 0;
+    std::array<const Face*, 2> m_takers{};
+};
+
+} // namespace Polykern
