@@ -141,28 +141,26 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
     return slot.get();
 }
 
-void LongLoops::keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places)
+void LongLoops::keepWhole(const Face& face, std::span<const LoopBlock* const> wholeBlocks)
 {
-    forgetKept();
+    const BlockedLoop* loop = keptOf(Topology::indexOf(&face));
+    if (!loop)
+        return;
+    for (const LoopBlock* block : wholeBlocks) {
+        m_kept.push_back({block, &loop->plane});
+        const std::size_t at = Topology::indexOf(block->first);
+        if (at >= m_keptAt.size())
+            m_keptAt.resize(at + 1, 0);
+        m_keptAt[at] = static_cast<int>(m_kept.size());
+    }
+}
+
+void LongLoops::forgetLoopsOf(std::span<Face* const> near)
+{
     for (const Face* face : near) {
         const int index = Topology::indexOf(face);
-        if (index >= std::ssize(m_byFace) || !m_byFace[index])
-            continue;
-        const BlockedLoop& loop = *m_byFace[index];
-        for (const LoopBlock& block :
-             places ? std::span<const LoopBlock>(loop.blocks) : std::span<const LoopBlock>()) {
-            const StretchPlace first = (*places)[Topology::indexOf(block.first)];
-            const StretchPlace last = (*places)[Topology::indexOf(block.last)];
-            if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
-                last.rank - first.rank != block.count - 1)
-                continue;
-            m_kept.push_back({&block, &loop.plane});
-            const std::size_t at = Topology::indexOf(block.first);
-            if (at >= m_keptAt.size())
-                m_keptAt.resize(at + 1, 0);
-            m_keptAt[at] = static_cast<int>(m_kept.size());
-        }
-        m_forgotten.push_back(std::move(m_byFace[index]));
+        if (index < std::ssize(m_byFace) && m_byFace[index])
+            m_forgotten.push_back(std::move(m_byFace[index]));
     }
 }
 

@@ -125,10 +125,11 @@ public:
         return face < std::ssize(m_byFace) ? m_byFace[face].get() : nullptr;
     }
 
-    /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
-    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest; null
-    /// `places` where no stretch is kept.
-    void keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places);
+    /// Before a boolean on the near faces releases its near faces, notes `wholeBlocks`, those of the blocks
+    /// of `face`'s loop that a stretch kept holds whole, in the stretch's order.
+    void keepWhole(const Face& face, std::span<const LoopBlock* const> wholeBlocks);
+    /// Then forgets the blocks of the loops of `near` but those noted.
+    void forgetLoopsOf(std::span<Face* const> near);
     /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
     void blockMadeFace(const Face& face);
     /// Forgets the blocks noted and not taken over.
