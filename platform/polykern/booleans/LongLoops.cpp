@@ -10,8 +10,8 @@
 namespace Polykern {
 namespace {
 
-/// Half-edges to a block made afresh, as many as the blocks that a boolean makes of a loop of its operands.
-constexpr int kEdgesInBlock = 16;
+/// As many as the blocks that a boolean makes of a loop of its operands.
+constexpr int kEdgesInBlock = kHalfEdgesInBlock;
 
 void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
 {
@@ -101,12 +101,6 @@ void takeOver(BlockedLoop& loop, const LoopBlock& block, const Plane& measuredFr
 
 } // namespace
 
-Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin)
-{
-    const Point3d& start = block.first->point();
-    return block.doubledArea + (start - origin).cross(block.end - start);
-}
-
 void BlocksByStart::note(const BlockedLoop& loop)
 {
     for (const LoopBlock& block : loop.blocks)
@@ -147,28 +141,26 @@ const BlockedLoop* LongLoops::blocksOf(const Face& face)
     return slot.get();
 }
 
-void LongLoops::keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places)
+void LongLoops::keepWhole(const Face& face, std::span<const LoopBlock* const> wholeBlocks)
 {
-    forgetKept();
+    const BlockedLoop* loop = keptOf(Topology::indexOf(&face));
+    if (!loop)
+        return;
+    for (const LoopBlock* block : wholeBlocks) {
+        m_kept.push_back({block, &loop->plane});
+        const std::size_t at = Topology::indexOf(block->first);
+        if (at >= m_keptAt.size())
+            m_keptAt.resize(at + 1, 0);
+        m_keptAt[at] = static_cast<int>(m_kept.size());
+    }
+}
+
+void LongLoops::forgetLoopsOf(std::span<Face* const> near)
+{
     for (const Face* face : near) {
         const int index = Topology::indexOf(face);
-        if (index >= std::ssize(m_byFace) || !m_byFace[index])
-            continue;
-        const BlockedLoop& loop = *m_byFace[index];
-        for (const LoopBlock& block :
-             places ? std::span<const LoopBlock>(loop.blocks) : std::span<const LoopBlock>()) {
-            const StretchPlace first = (*places)[Topology::indexOf(block.first)];
-            const StretchPlace last = (*places)[Topology::indexOf(block.last)];
-            if (first.stretch == StretchPlace::kNone || first.stretch != last.stretch ||
-                last.rank - first.rank != block.count - 1)
-                continue;
-            m_kept.push_back({&block, &loop.plane});
-            const std::size_t at = Topology::indexOf(block.first);
-            if (at >= m_keptAt.size())
-                m_keptAt.resize(at + 1, 0);
-            m_keptAt[at] = static_cast<int>(m_kept.size());
-        }
-        m_forgotten.push_back(std::move(m_byFace[index]));
+        if (index < std::ssize(m_byFace) && m_byFace[index])
+            m_forgotten.push_back(std::move(m_byFace[index]));
     }
 }
 
@@ -221,13 +213,38 @@ void LongLoops::blockMadeFace(const Face& face)
         takeOver(made, *kept->block, *kept->plane, made.plane);
         made.edgeCount += kept->block->count;
         hasKept = true;
-        at = made.blocks.back().last->next();
+        at = takeOverFollowing(made, kept, start, holdingStart);
     } while (at != start);
     closeBlock(made, block);
     if (!hasKept || made.edgeCount <= kHalfEdgesOfLongLoop)
         return;
     countStarts(made);
     slotOf(Topology::indexOf(&face)) = std::make_unique<BlockedLoop>(std::move(made));
+}
+
+Edge* LongLoops::takeOverFollowing(BlockedLoop& made, const KeptBlock* kept, const Edge* start,
+                                   const KeptBlock* holdingStart) const
+{
+    Edge* at = made.blocks.back().last->next();
+    if (!isSamePlane(*kept->plane, made.plane) || faults::isArmed(faults::Fallback::blockTakenOver))
+        return at;
+    const KeptBlock* const end = m_kept.data() + m_kept.size();
+    const KeptBlock* following = kept + 1;
+    int countBefore = made.blocks.back().count;
+    for (; following != end && following != holdingStart && following->plane == kept->plane &&
+           following->block == (following - 1)->block + 1;
+         ++following) {
+        const LoopBlock& next = *following->block;
+        if (next.first != at || at == start || at->isBridge() || countBefore + next.count <= kEdgesInBlock ||
+            !isSamePoint(next.last->endPoint(), next.end))
+            break;
+        made.edgeCount += next.count;
+        countBefore = next.count;
+        at = next.last->next();
+    }
+    if (following != kept + 1)
+        made.blocks.insert(made.blocks.end(), kept[1].block, following[-1].block + 1);
+    return at;
 }
 
 void LongLoops::moveFace(int from, int to)

@@ -87,7 +87,7 @@ private:
 
     /// The near faces' stretches that chords stand for stay, and so do their vertices. Of a block that a
     /// stretch holds whole, only the first and the last half-edge note where they lie, as the release walk
-    /// and the blocks kept read no other, and only their vertices are kept here: those within go only
+    /// reads no other, and only their vertices are kept here: those within go only
     /// where a half-edge released starts at one (`keepVerticesWithinBlocks`).
     void keepStretches()
     {
@@ -150,7 +150,14 @@ private:
     }
 
     /// The blocks of the near faces' long loops that lie within the stretches kept, for the faces made.
-    void keepBlocksOfStretches() { m_index.longLoops.keepWithin(m_result.near, m_stretchPlaces); }
+    void keepBlocksOfStretches()
+    {
+        LongLoops& longLoops = m_index.longLoops;
+        longLoops.forgetKept();
+        for (const SplicedRun& stretch : m_result.spliced)
+            longLoops.keepWhole(*stretch.first->face(), stretch.wholeBlocks);
+        longLoops.forgetLoopsOf(m_result.near);
+    }
 
     /// The stretch kept that holds `edge`, or `StretchPlace::kNone`.
     int stretchHolding(const Edge* edge) const

@@ -28,8 +28,11 @@ struct StretchSums
         doubled += doubledAreaOf(origin, edge.point(), edge.endPoint());
         box.add(edge.point().asVector());
     }
-    void addBlock(const LoopBlock& block)
+    /// Adds a block of the `left` half-edges that the stretch holds from its first on.
+    void addBlock(const LoopBlock& block, int left)
     {
+        if (wholeBlocks.empty())
+            wholeBlocks.reserve(left / kHalfEdgesInBlock + 1);
         doubled += doubledAreaFrom(block, origin);
         box = joined(box, block.box);
         wholeBlocks.push_back(&block);
@@ -49,7 +52,7 @@ std::optional<SplicedRun> stretchOf(const FramedChord& chord, const NearFacesFra
     Edge* edge = first;
     for (int left = chord.length;;) {
         if (const LoopBlock* block = blocks.startingAt(edge); block && block->count <= left) {
-            sums.addBlock(*block);
+            sums.addBlock(*block, left);
             left -= block->count;
             if (left == 0) {
                 edge = block->last;

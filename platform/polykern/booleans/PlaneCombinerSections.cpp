@@ -33,6 +33,36 @@ bool isLongEnoughToLeaveOut(const BooleanOperands::LoopInfo& loop)
     return loop.endEdge - loop.firstEdge > kHalfEdgesToLeaveOut;
 }
 
+/// How much more rounding is allowed for a box than `PlaneReach::isWithin` allows: a box within another, its
+/// middle and half within those of the other, gets no more than twice as much, and the rounding of the
+/// middles, halves and distances of both is far less.
+constexpr double kRoundingOfBoxesWithin = 4.0;
+
+/// Whether every point that `box` holds lies nearer `plane` than `margin`, as `PlaneReach::isWithin` tells,
+/// and so does every point of each box within it. Its slack, which is a search's, is not needed: the boxes
+/// within a box round others lie within that box as it was joined.
+bool isWithinWithBoxesInside(const Plane& plane, double margin, const CentredBox& box)
+{
+    const Vector3d spreads(std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z));
+    const double distance = plane.signedDistanceTo(Point3d() + box.middle);
+    const double rounding =
+        kCoordinateRoundingShare *
+        (largestMagnitude(box.middle) + largestMagnitude(box.half) + std::abs(plane.constant));
+    return std::abs(distance) + spreads % box.half + kRoundingOfBoxesWithin * rounding < margin;
+}
+
+/// What a walk of a long loop's blocks for its sections passes over: the boxes beyond `reach`, and where the
+/// first block lies within `margin` of `plane`, as those of a face in the plane do, the boxes within it, so
+/// that runs of blocks within it are passed over at once.
+auto passedOver(const PlaneReach& reach, const Plane& plane, double margin, const EdgeBlocks& blocks)
+{
+    const bool mayLieInPlane =
+        blocks.blockCount() > 0 && isWithinWithBoxesInside(plane, margin, blocks.boxOf(0));
+    return [&reach, &plane, margin, mayLieInPlane](const CentredBox& box) {
+        return (mayLieInPlane && isWithinWithBoxesInside(plane, margin, box)) || reach.isBeyond(box);
+    };
+}
+
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
 constexpr double kShortestCountingDirection = 0.5;
 
@@ -360,7 +390,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     const PlaneReach inPlane(m_plane, m_tolerance);
     std::vector<EdgeCrossing>& within = m_crossingsWithin;
     within.clear();
-    blocks.forEachBlockNotBeyond(reach, [&](int block) {
+    blocks.forEachBlockNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), [&](int block) {
         if (inPlane.isWithin(blocks.boxOf(block)))
             return;
         const EdgeStretch stretch = blocks.stretchOf(block);

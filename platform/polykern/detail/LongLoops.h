@@ -20,6 +20,9 @@ class Topology;
 /// kept in blocks by a boolean on the near faces.
 inline constexpr int kHalfEdgesOfLongLoop = 64;
 
+/// Half-edges to a block of a long loop made afresh; blocks taken over may hold fewer, and none more.
+inline constexpr int kHalfEdgesInBlock = 16;
+
 /// Whether the two planes are one, to the bit.
 inline bool isSamePlane(const Plane& one, const Plane& other)
 {
@@ -46,7 +49,11 @@ struct LoopBlock
 
 /// Twice the area vector that the block's half-edges add to a loop, as seen from `origin`: summed otherwise
 /// than half-edge by half-edge, so it may differ from that sum in the last places.
-POLYKERNLIB_EXPORT Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin);
+inline Vector3d doubledAreaFrom(const LoopBlock& block, const Point3d& origin)
+{
+    const Point3d& start = block.first->point();
+    return block.doubledArea + (start - origin).cross(block.end - start);
+}
 
 /// The loop of a face without bridges and with many half-edges, in blocks from the face's first half-edge on.
 struct BlockedLoop
@@ -118,10 +125,11 @@ public:
         return face < std::ssize(m_byFace) ? m_byFace[face].get() : nullptr;
     }
 
-    /// Before a boolean on the near faces releases `near`, notes the blocks of their loops that lie wholly
-    /// within one stretch kept, as `places`, by the index of a half-edge, tells, and forgets the rest; null
-    /// `places` where no stretch is kept.
-    void keepWithin(std::span<Face* const> near, const RoundTable<StretchPlace>* places);
+    /// Before a boolean on the near faces releases its near faces, notes `wholeBlocks`, those of the blocks
+    /// of `face`'s loop that a stretch kept holds whole, in the stretch's order.
+    void keepWhole(const Face& face, std::span<const LoopBlock* const> wholeBlocks);
+    /// Then forgets the blocks of the loops of `near` but those noted.
+    void forgetLoopsOf(std::span<Face* const> near);
     /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
     void blockMadeFace(const Face& face);
     /// Forgets the blocks noted and not taken over.
@@ -147,6 +155,12 @@ private:
     std::unique_ptr<BlockedLoop>& slotOf(int face);
     /// The block noted that starts at `edge`, if any.
     const KeptBlock* keptAt(const Edge* edge) const;
+    /// After `kept` was taken over into `made`, takes over at once the blocks noted after it that follow it
+    /// in both its loop and `made`'s, up to the loop's `start` or `holdingStart`, as long as each ends where
+    /// it was measured and joins no block before it: each would be taken over whole. Gives the half-edge
+    /// after the last taken over.
+    Edge* takeOverFollowing(BlockedLoop& made, const KeptBlock* kept, const Edge* start,
+                            const KeptBlock* holdingStart) const;
 
     std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
     /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
