@@ -124,15 +124,14 @@ void Topology::moveParts(PartStore<Part>& store, const std::vector<PartMove>& mo
 namespace {
 
 /// Makes every half-edge of the fan of faces round the start of `leaving` start at `vertex`. False where
-/// the fan is open or does not close.
+/// the fan is open or does not close: an open fan, as of a half-edge without a partner, ends the walk as
+/// its limit of steps does.
 bool startRoundAt(Edge* leaving, Vertex* vertex)
 {
     Edge* edge = leaving;
-    for (int step = 0, most = mostStepsRoundVertex(); step < most; ++step) {
+    for (int step = 0, most = mostStepsRoundVertex(); edge && step < most; ++step) {
         Topology::setStart(edge, vertex);
         edge = edge->prev()->partner();
-        if (!edge)
-            return false;
         if (edge == leaving)
             return true;
     }
