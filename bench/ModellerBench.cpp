@@ -211,6 +211,11 @@ void SlabOfNearlyTouchingSquares(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::NearlyTouching(OpeningsOf(state)));
 }
 
+void SlabOfSquaresMeetingAtCorners(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::SquaresMeetingAtCorners(OpeningsOf(state)));
+}
+
 void CombSlabOfHoles(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::CombWithHoles(OpeningsOf(state)));
@@ -279,6 +284,14 @@ void SlabMinusOneMoreHoleNearItsEdge(benchmark::State& state)
 void SlabMinusOneMoreHoleInACrowd(benchmark::State& state)
 {
     MeasureOneMoreHole(state, SlabLayouts::CrowdedCorner(OpeningsOf(state) + 1));
+}
+
+/// One more square, meeting two to four others at its corners, among `state.range()` squares that meet at
+/// their corners.
+void SlabMinusOneMoreSquareAtCorners(benchmark::State& state)
+{
+    const SlabLayouts::Slab layout = SlabLayouts::SquaresMeetingAtCorners(OpeningsOf(state) + 1);
+    MeasureOneMoreHole(state, SlabLayouts::EndingWith(layout, SlabLayouts::kSquareMeetingOthers));
 }
 
 /// How high a boss stands on its slab, and how wide it is.
@@ -392,11 +405,13 @@ BENCHMARK(MovedRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(MirroredRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleNearItsEdge)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleInACrowd)->Apply(WithFewAndManyHoles);
+BENCHMARK(SlabMinusOneMoreSquareAtCorners)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabOfOverlappingOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesInACorner)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongItsEdge)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongADiagonal)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfSquaresMeetingAtCorners)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);

@@ -278,6 +278,36 @@ inline Slab NearlyTouching(int count)
     return Shuffled(std::move(slab));
 }
 
+/// Squares of side 200 on the black fields of a checkerboard twenty fields wide from (1000, 1000), ten to a
+/// row, so that each meets those of the rows beside it at its corners, in an order shuffled at random.
+inline Slab SquaresMeetingAtCorners(int count)
+{
+    Slab slab = SlabFor(count);
+    for (int square = 0; square < count; ++square) {
+        const int row = square / kGridColumns;
+        const int field = 2 * (square % kGridColumns) + row % 2;
+        const Point center{kGridPitch + kNearSide * field, kGridPitch + kNearSide * row};
+        slab.openings.push_back({Shape::Rectangle, center, 0.0, kNearSide, kNearSide});
+    }
+    return Shuffled(std::move(slab));
+}
+
+/// The square of the second row's first black field, which meets two squares of the first row at its
+/// corners, and two of the third where it has them.
+inline constexpr Point kSquareMeetingOthers{kGridPitch + kNearSide, kGridPitch + kNearSide};
+
+/// The same openings with the one about `center` cut last.
+inline Slab EndingWith(Slab slab, const Point& center)
+{
+    std::vector<Opening>& openings = slab.openings;
+    const auto last = std::find_if(openings.begin(), openings.end(), [&](const Opening& opening) {
+        return opening.center.x == center.x && opening.center.y == center.y;
+    });
+    if (last != openings.end())
+        std::rotate(last, last + 1, openings.end());
+    return slab;
+}
+
 inline constexpr double kToothPitch = 250.0;
 inline constexpr double kToothWidth = 125.0;
 inline constexpr double kToothDepth = 300.0;
