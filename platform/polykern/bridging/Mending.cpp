@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/CornerBlocks.h"
+#include "bridging/KeptBlocks.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
@@ -214,7 +215,8 @@ private:
         m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
-            CornerBlocks blocks(first, m_frame);
+            CornerBlocks blocks = contour == m_outline ? outlineBlocksOf(first, m_frame, m_mending)
+                                                       : CornerBlocks(first, m_frame);
             const OrientedBox box = blocks.box();
             cornerCount += blocks.cornerCount();
             m_hasBlocks = m_hasBlocks || blocks.hasBlocks();

@@ -4,10 +4,13 @@
 #include "detail/Topology.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // Mending the loop of a face that takes back far holes still bridged as they were.
 namespace Polykern::bridging {
+
+struct KeptBlocks;
 
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
@@ -51,6 +54,11 @@ struct Mending
     std::vector<BridgeAgain> bridges; ///< To be made again where they can.
     /// By piece: where its bridges were taken out, the holes at their ends with them.
     std::vector<OrientedBox> pieceSeeds;
+    /// Where the caller knows that the corners of the outline's contour stand as they did when these blocks
+    /// were made: the outline's blocks, used again where they fit it.
+    std::shared_ptr<const KeptBlocks> outlineBlocks;
+    /// Where given, gets the outline's blocks, as used or made, where it is long enough to have them.
+    std::shared_ptr<const KeptBlocks>* keptOutlineBlocks = nullptr;
 };
 
 /// A bridge that mending made, as the half of it that leads away from the face's outline, by which the loop
