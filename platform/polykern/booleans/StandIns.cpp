@@ -24,10 +24,13 @@ void forEachContourStart(const Face& face, Visitor visit)
     });
 }
 
-/// Lends `mending` the blocks of the outline of `holder` that `earlier` kept, where it knows the band, and
-/// has `band` keep those that it uses.
-void lendOutlineBlocks(int holder, const FarGroups& earlier, bridging::Mending& mending, KnownBand& band)
+/// Tells `mending` that the contour numbered `contour` of its face is the outline of `holder`, lends it
+/// the blocks of that outline that `earlier` kept, where it knows the band, and has `band` keep those that
+/// it uses.
+void noteOutline(int holder, std::size_t contour, const FarGroups& earlier, bridging::Mending& mending,
+                 KnownBand& band)
 {
+    mending.outline = contour;
     if (earlier.knownBand)
         mending.outlineBlocks = earlier.knownBand->outlineBlocks[holder];
     mending.keptOutlineBlocks = &band.outlineBlocks[holder];
@@ -130,7 +133,7 @@ std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, Unbridg
                 edge = edge->next();
             } while (edge != outline);
             copied.contours[slot] = outline;
-            lendOutlineBlocks(*holder, earlier, mendings[face], *band);
+            noteOutline(*holder, slot - copied.contourStarts[face], earlier, mendings[face], *band);
         }
     }
     for (int holder = 0; holder < 2; ++holder)

@@ -4,7 +4,9 @@
 #include "detail/Topology.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Mending the loop of a face that takes back far holes still bridged as they were.
@@ -48,7 +50,9 @@ struct BridgeAgain
 struct Mending
 {
     std::vector<Edge*> contours; ///< The face's own, each a loop of its own that names the face.
-    std::vector<Edge*> pieces;   ///< A half-edge of each piece, a loop of its own.
+    /// Which of `contours` is the outline, where the caller knows it; else the largest about the normal is.
+    std::optional<std::size_t> outline;
+    std::vector<Edge*> pieces; ///< A half-edge of each piece, a loop of its own.
     /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
     HeldHoles* holes = nullptr;
     std::vector<BridgeAgain> bridges; ///< To be made again where they can.

@@ -4,7 +4,10 @@
 #include "bridging/Mending.h"
 #include "detail/SameBits.h"
 
-// A contour's corner blocks kept from one mending to the next.
+#include <cstddef>
+
+// What the caller of a mending knows of the face's outline: which contour it is, and its corner blocks kept
+// from one mending to the next.
 namespace Polykern::bridging {
 
 /// The corner blocks of a contour made from the half-edge `first` in `frame`: a later mending uses them in
@@ -26,5 +29,8 @@ struct KeptBlocks
 /// The blocks of the outline's contour of `mending`, from `first` in `frame`: those that it gives where they
 /// fit, else made afresh; and kept where it asks for them and the contour is long enough to have them.
 CornerBlocks outlineBlocksOf(Edge* first, const PlaneFrame& frame, const Mending& mending);
+
+/// Which of the contours of `mending` is the outline: the one it names, else the largest about `normal`.
+std::size_t outlineOf(const Mending& mending, const Vector3d& normal);
 
 } // namespace Polykern::bridging

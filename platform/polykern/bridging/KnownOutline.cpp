@@ -1,4 +1,6 @@
-#include "bridging/KeptBlocks.h"
+#include "bridging/KnownOutline.h"
+
+#include "bridging/Bridges.h"
 
 #include <memory>
 
@@ -16,6 +18,11 @@ CornerBlocks outlineBlocksOf(Edge* first, const PlaneFrame& frame, const Mending
     if (mending.keptOutlineBlocks && blocks.hasBlocks())
         *mending.keptOutlineBlocks = std::make_shared<const KeptBlocks>(KeptBlocks{first, frame, blocks});
     return blocks;
+}
+
+std::size_t outlineOf(const Mending& mending, const Vector3d& normal)
+{
+    return mending.outline ? *mending.outline : largestContour(mending.contours, normal);
 }
 
 } // namespace Polykern::bridging
