@@ -32,6 +32,11 @@ std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord
         return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
     };
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    if (earlier->knownBand) {
+        auto band = std::make_shared<KnownBand>(*earlier->knownBand);
+        band->outlineBlocks = {}; // they name the corners of the body copied
+        earlier->knownBand = std::move(band);
+    }
     // The copy files what it makes into a table of its own.
     earlier->holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*record.earlier->holeOfEdge);
     for (FarGroups::Hole& hole : earlier->holes) {
@@ -87,6 +92,7 @@ std::shared_ptr<const FarGroupsRecord> movedFarGroupsRecord(const FarGroupsRecor
     if (earlier->knownBand) {
         auto band = std::make_shared<KnownBand>(*earlier->knownBand);
         band->isMoved = true;
+        band->outlineBlocks = {};
         earlier->knownBand = std::move(band);
     }
     record.far.forEachGroup([&](int number) { earlier->measureAgain(number); });

@@ -46,7 +46,8 @@ public:
         releaseNearParts();
         closeHoles();
         m_copied = copyUnbridged(m_topology, m_result, m_standIns ? &m_standIns->closingFaces() : nullptr);
-        report.band = m_standIns ? m_standIns->putOutlinesBack(m_topology, m_copied) : nullptr;
+        if (m_standIns)
+            report.band = m_standIns->putOutlinesBack(m_topology, m_copied, *m_far.pickedFrom, m_mendings);
         bridgeCopies();
         noteMadeFaces();
         closeGapsNoting(m_topology, *m_far.pickedFrom, report, m_far.band ? &*m_far.band : nullptr);

@@ -24,6 +24,18 @@ void forEachContourStart(const Face& face, Visitor visit)
     });
 }
 
+/// Tells `mending` that the contour numbered `contour` of its face is the outline of `holder`, lends it
+/// the blocks of that outline that `earlier` kept, where it knows the band, and has `band` keep those that
+/// it uses.
+void noteOutline(int holder, std::size_t contour, const FarGroups& earlier, bridging::Mending& mending,
+                 KnownBand& band)
+{
+    mending.outline = contour;
+    if (earlier.knownBand)
+        mending.outlineBlocks = earlier.knownBand->outlineBlocks[holder];
+    mending.keptOutlineBlocks = &band.outlineBlocks[holder];
+}
+
 } // namespace
 
 StandIns::StandIns(const OutlineBand& band, const Body& result)
@@ -100,8 +112,11 @@ std::optional<int> StandIns::rectangleOf(Edge* first) const
     return isRectangle && sides == kSides ? holder : std::nullopt;
 }
 
-std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, UnbridgedCopy& copied) const
+std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, UnbridgedCopy& copied,
+                                                     const FarGroups& earlier,
+                                                     std::vector<bridging::Mending>& mendings) const
 {
+    auto band = std::make_shared<KnownBand>();
     for (std::size_t face = 0; face < copied.faces.size(); ++face) {
         for (std::size_t slot = copied.contourStarts[face]; slot < copied.contourStarts[face + 1]; ++slot) {
             const std::optional<int> holder = rectangleOf(copied.contours[slot]);
@@ -118,9 +133,9 @@ std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, Unbridg
                 edge = edge->next();
             } while (edge != outline);
             copied.contours[slot] = outline;
+            noteOutline(*holder, slot - copied.contourStarts[face], earlier, mendings[face], *band);
         }
     }
-    auto band = std::make_shared<KnownBand>();
     for (int holder = 0; holder < 2; ++holder)
         band->holders[holder] = Topology::indexOf(m_outlines[holder]->face());
     return band;

@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/CornerBlocks.h"
+#include "bridging/KnownOutline.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
@@ -205,16 +206,17 @@ private:
         }
     }
 
-    /// The boxes of the face's own contours, the outline among the face's own, the largest about its normal,
-    /// and the corners of the face's own contours by their points.
+    /// The boxes of the face's own contours, the outline among the face's own, the largest about its normal
+    /// unless the caller knows it, and the corners of the face's own contours by their points.
     void noteContours()
     {
-        m_outline = static_cast<int>(largestContour(m_mending.contours, m_face->plane().normal));
+        m_outline = static_cast<int>(outlineOf(m_mending, m_face->plane().normal));
         std::size_t cornerCount = 0;
         m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
-            CornerBlocks blocks(first, m_frame);
+            CornerBlocks blocks = contour == m_outline ? outlineBlocksOf(first, m_frame, m_mending)
+                                                       : CornerBlocks(first, m_frame);
             const OrientedBox box = blocks.box();
             cornerCount += blocks.cornerCount();
             m_hasBlocks = m_hasBlocks || blocks.hasBlocks();

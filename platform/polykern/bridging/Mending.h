@@ -4,10 +4,15 @@
 #include "detail/Topology.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // Mending the loop of a face that takes back far holes still bridged as they were.
 namespace Polykern::bridging {
+
+struct KeptBlocks;
 
 /// A hole that comes into the face with the piece of loop that it lies in.
 struct HeldHole
@@ -45,12 +50,19 @@ struct BridgeAgain
 struct Mending
 {
     std::vector<Edge*> contours; ///< The face's own, each a loop of its own that names the face.
-    std::vector<Edge*> pieces;   ///< A half-edge of each piece, a loop of its own.
+    /// Which of `contours` is the outline, where the caller knows it; else the largest about the normal is.
+    std::optional<std::size_t> outline;
+    std::vector<Edge*> pieces; ///< A half-edge of each piece, a loop of its own.
     /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
     HeldHoles* holes = nullptr;
     std::vector<BridgeAgain> bridges; ///< To be made again where they can.
     /// By piece: where its bridges were taken out, the holes at their ends with them.
     std::vector<OrientedBox> pieceSeeds;
+    /// Where the caller knows that the corners of the outline's contour stand as they did when these blocks
+    /// were made: the outline's blocks, used again where they fit it.
+    std::shared_ptr<const KeptBlocks> outlineBlocks;
+    /// Where given, gets the outline's blocks, as used or made, where it is long enough to have them.
+    std::shared_ptr<const KeptBlocks>* keptOutlineBlocks = nullptr;
 };
 
 /// A bridge that mending made, as the half of it that leads away from the face's outline, by which the loop

@@ -6,10 +6,15 @@
 #include "detail/PlaneFrame.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Polykern {
+
+namespace bridging {
+struct KeptBlocks;
+}
 
 struct FarGroups;
 
@@ -47,11 +52,16 @@ struct OutlineBand
 /// order.
 struct KnownBand
 {
+    /// By holder: the blocks of its outline's corners that the last mending of its face used, while the
+    /// outline stays in the body as it was; none once the body moves or is copied.
+    using OutlineBlocks = std::shared_ptr<const bridging::KeptBlocks>;
+
     std::array<int, 2> holders{};
     std::vector<int> faces;
     std::vector<OrientedBox> boxes;
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
+    std::array<OutlineBlocks, 2> outlineBlocks;
 };
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its

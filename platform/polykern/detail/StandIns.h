@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PolykernFaults.h"
+#include "bridging/Mending.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 
@@ -35,8 +36,13 @@ public:
 
     /// Puts each holder's outline into the face of `copied`, the result copied into `topology`, that holds
     /// its rectangle, in the rectangle's place, and releases the rectangle. Returns what the record is to
-    /// keep of the band: the faces that took the outlines, which keep their places as the gaps close.
-    std::shared_ptr<KnownBand> putOutlinesBack(Topology& topology, UnbridgedCopy& copied) const;
+    /// keep of the band: the faces that took the outlines, which keep their places as the gaps close, and
+    /// the blocks of the outlines' corners that the mendings of those faces use. Each such mending, by
+    /// copied face in `mendings`, is lent the blocks that the band kept as the last boolean left it out,
+    /// where `earlier` knows it.
+    std::shared_ptr<KnownBand> putOutlinesBack(Topology& topology, UnbridgedCopy& copied,
+                                               const FarGroups& earlier,
+                                               std::vector<bridging::Mending>& mendings) const;
 
 private:
     std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
