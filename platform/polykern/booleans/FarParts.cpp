@@ -285,15 +285,15 @@ private:
     }
 
     /// The faces that are not far, by index in order: those of the groups that are not far, and those in
-    /// no group, of which the faces with holes only where `withHoles`. The faces in no group are listed in
-    /// their order, so only those of the groups that stay are sorted, and the two merged.
+    /// no group, of which the faces with holes only where `withHoles`, each sorted and the two merged.
     std::vector<int> facesNotFar(bool withHoles) const
     {
         std::size_t stayingCount = 0;
         for (const int group : m_staying)
             stayingCount += m_groups.facesOf(m_groups.groups[group]).size();
         std::vector<int> faces;
-        // Where the band stands aside, the faces in no group that stay are its holders.
+        // The faces in no group are listed in their order; where the band stands aside, those that stay are
+        // its holders, the top first.
         const std::span<Face* const> inNoGroup = m_far.band ? std::span<Face* const>(m_far.band->holders)
                                                             : std::span<Face* const>(m_groups.otherFaces);
         faces.reserve(inNoGroup.size() + stayingCount);
@@ -302,6 +302,8 @@ private:
                 faces.push_back(Topology::indexOf(face));
         }
         const auto others = static_cast<std::ptrdiff_t>(faces.size());
+        if (m_far.band)
+            std::sort(faces.begin(), faces.begin() + others);
         for (const int group : m_staying) {
             for (const Face* face : m_groups.facesOf(m_groups.groups[group]))
                 faces.push_back(Topology::indexOf(face));
@@ -328,10 +330,7 @@ private:
             for (const int number : m_groups.holesOf(m_groups.groups[group]))
                 holes.push_back({Topology::indexOf(m_groups.holes[number].hole.face), number});
         }
-        std::sort(holes.begin(), holes.end(),
-                  [](const FarParts::NearHole& one, const FarParts::NearHole& other) {
-                      return std::pair(one.face, one.number) < std::pair(other.face, other.number);
-                  });
+        std::sort(holes.begin(), holes.end());
         return holes;
     }
 

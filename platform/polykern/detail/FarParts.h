@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -98,6 +99,9 @@ struct FarParts
     {
         int face;
         int number; ///< In `pickedFrom`.
+
+        /// By face, then by number.
+        friend auto operator<=>(const NearHole&, const NearHole&) = default;
     };
     /// The holes of the groups that stay, by the index of their face and then by number.
     std::vector<NearHole> nearHoles;
