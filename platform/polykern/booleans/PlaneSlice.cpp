@@ -24,8 +24,8 @@ constexpr int sideAlong(int corner, int axis)
     return (corner >> axis) & 1;
 }
 
-/// Calls `visit(std::integral_constant<int, index>{})` for each index from 0 to `count` in turn, written out,
-/// so that each call's numbers are constants.
+/// Calls `visit(std::integral_constant<int, index>{})` for each index below `count` in turn, written out, so
+/// that each call's numbers are constants.
 template <int count, class Visit>
 void forEachIndex(Visit visit)
 {

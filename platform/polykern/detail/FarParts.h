@@ -302,7 +302,7 @@ struct FarGroups
     /// Whether, besides, no vertex has flags: no client has set any since that boolean cleared them.
     bool hasNoVertexFlags = false;
     /// The band round the outline as the last boolean left it out, where it did and the groups are
-    /// continued from its record without a move.
+    /// continued from its record; after a move, marked so that its boxes are measured again.
     std::shared_ptr<const KnownBand> knownBand;
 
     std::span<Face* const> facesOf(const Group& group) const

@@ -36,8 +36,9 @@ public:
 
     /// Puts each holder's outline into the face of `copied`, the result copied into `topology`, that holds
     /// its rectangle, in the rectangle's place, and releases the rectangle. Returns what the record is to
-    /// keep of the band: the faces that took the outlines, which keep their places as the gaps close, and
-    /// the blocks of the outlines' corners that the mendings of those faces use. Each such mending, by
+    /// keep of the band so far: the faces that took the outlines, which keep their places as the gaps
+    /// close, and the blocks of the outlines' corners that the mendings of those faces use; closing the gaps
+    /// adds the band's faces and their boxes. Each such mending, by
     /// copied face in `mendings`, is lent the blocks that the band kept as the last boolean left it out,
     /// where `earlier` knows it.
     std::shared_ptr<KnownBand> putOutlinesBack(Topology& topology, UnbridgedCopy& copied,
