@@ -11,13 +11,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <compare>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -101,7 +101,10 @@ struct FarParts
         int number; ///< In `pickedFrom`.
 
         /// By face, then by number.
-        friend auto operator<=>(const NearHole&, const NearHole&) = default;
+        friend bool operator<(const NearHole& one, const NearHole& other)
+        {
+            return std::pair(one.face, one.number) < std::pair(other.face, other.number);
+        }
     };
     /// The holes of the groups that stay, by the index of their face and then by number.
     std::vector<NearHole> nearHoles;
