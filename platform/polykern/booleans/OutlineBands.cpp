@@ -281,7 +281,8 @@ bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
         if ((startHeight > place.y) != (endHeight > place.y)) {
             const double start = placeAlongOf(edge);
             const double end = placeAlongOf(next);
-            const double crossing = start + (place.y - startHeight) / (endHeight - startHeight) * (end - start);
+            const double crossing =
+                start + (place.y - startHeight) / (endHeight - startHeight) * (end - start);
             if (crossing > place.x)
                 isInside = !isInside;
         }
