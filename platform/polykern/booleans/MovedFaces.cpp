@@ -1,5 +1,6 @@
 #include "detail/MovedFaces.h"
 
+#include "detail/BandBlocks.h"
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
 
@@ -71,8 +72,11 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     if (!band)
         return;
     report.band->boxes = band->boxes;
-    if (isBandMoved)
+    report.band->blockBoxes = band->blockBoxes;
+    if (isBandMoved) {
         sortBandByPlace(bandPlaces, report.band->boxes);
+        report.band->blockBoxes = blockBoxesOf(report.band->boxes);
+    }
     report.band->faces = std::move(bandPlaces);
 }
 

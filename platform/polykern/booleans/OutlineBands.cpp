@@ -1,5 +1,6 @@
 #include "detail/OutlineBands.h"
 
+#include "detail/BandBlocks.h"
 #include "detail/BooleanOperands.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
@@ -114,20 +115,32 @@ public:
         }
         placeFrame();
         m_band.boxes = known.boxes;
+        m_band.blockBoxes = known.blockBoxes;
         for (std::size_t face = 0; face < known.faces.size(); ++face) {
             Face& bandFace = m_faces[known.faces[face]];
             m_band.faces.push_back(&bandFace);
             m_isInBand[known.faces[face]] = true;
             if (known.isMoved)
                 m_band.boxes[face] = boxOf(bandFace);
-            if (!isApart(bandFace, m_band.boxes[face], m_toolBox, m_flatToolBox, *m_band.outlineFrame,
-                         m_clearance))
-                return std::nullopt;
         }
+        if (known.isMoved)
+            m_band.blockBoxes = blockBoxesOf(m_band.boxes);
+        if (!isClearOfTool())
+            return std::nullopt;
         return std::move(m_band);
     }
 
 private:
+    /// Whether every face of the band lies clear of the tool.
+    bool isClearOfTool() const
+    {
+        return areBlocksApart(m_band.blockBoxes, m_band.faces.size(), m_toolBox, m_clearance,
+                              [&](std::size_t face) {
+                                  return isApart(*m_band.faces[face], m_band.boxes[face], m_toolBox,
+                                                 m_flatToolBox, *m_band.outlineFrame, m_clearance);
+                              });
+    }
+
     FaceGroup::Kind kindOf(const Face* face) const
     {
         return m_groups.groupOfFace[Topology::indexOf(face)].kind;
@@ -237,6 +250,7 @@ private:
         }
         m_band.faces = std::move(faces);
         m_band.boxes = std::move(boxes);
+        m_band.blockBoxes = blockBoxesOf(m_band.boxes);
     }
 
     PartStore<Face>& m_faces;
@@ -251,20 +265,30 @@ private:
 };
 
 /// Whether `point`, in the plane of the face, lies inside the contour of `first`, by the parity of the
-/// edges that a ray from it along the frame's x axis crosses.
+/// edges that a ray from it along the frame's x axis crosses. Each corner is placed in the frame once, and
+/// along the x axis only where an edge from it reaches across the ray's height.
 bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
 {
     const Point2d place = frame.flatten(point);
+    const auto heightOf = [&](const Edge* edge) { return (edge->point() - frame.origin) % frame.yAxis; };
+    const auto placeAlongOf = [&](const Edge* edge) { return (edge->point() - frame.origin) % frame.xAxis; };
     bool isInside = false;
-    forEachEdgeOfContour(first, [&](const Edge* edge) {
-        const Point2d start = frame.flatten(edge->point());
-        const Point2d end = frame.flatten(nextPastBridges(edge)->point());
-        if ((start.y > place.y) == (end.y > place.y))
-            return;
-        const double crossing = start.x + (place.y - start.y) / (end.y - start.y) * (end.x - start.x);
-        if (crossing > place.x)
-            isInside = !isInside;
-    });
+    const Edge* edge = first;
+    double startHeight = heightOf(edge);
+    do {
+        const Edge* next = nextPastBridges(edge);
+        const double endHeight = heightOf(next);
+        if ((startHeight > place.y) != (endHeight > place.y)) {
+            const double start = placeAlongOf(edge);
+            const double end = placeAlongOf(next);
+            const double crossing =
+                start + (place.y - startHeight) / (endHeight - startHeight) * (end - start);
+            if (crossing > place.x)
+                isInside = !isInside;
+        }
+        edge = next;
+        startHeight = endHeight;
+    } while (edge != first);
     return isInside;
 }
 
@@ -321,12 +345,12 @@ bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double
     OrientedBox flatRectangle;
     for (const Point3d& corner : band.corners[0])
         flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
-    for (std::size_t face = 0; face < band.faces.size(); ++face) {
-        if (!isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame,
-                     clearance))
-            return false;
-    }
-    return isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
+    const bool isClearOfBand =
+        areBlocksApart(band.blockBoxes, band.faces.size(), prism, clearance, [&](std::size_t face) {
+            return isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame,
+                           clearance);
+        });
+    return isClearOfBand && isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
 }
 
 } // namespace Polykern

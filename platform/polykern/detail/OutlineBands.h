@@ -25,10 +25,11 @@ struct FarGroups;
 /// faces made in the rectangles' places; the band stays in the body as it stands.
 struct OutlineBand
 {
-    std::array<Face*, 2> holders{}; ///< The top and the bottom.
-    std::vector<Face*> faces;       ///< The band's, by index in order.
-    std::vector<OrientedBox> boxes; ///< Theirs, in the world's frame, in the same order.
-    std::vector<char> isInBand;     ///< By the index of a face.
+    std::array<Face*, 2> holders{};      ///< The top and the bottom.
+    std::vector<Face*> faces;            ///< The band's, by index in order.
+    std::vector<OrientedBox> boxes;      ///< Theirs, in the world's frame, in the same order.
+    std::vector<OrientedBox> blockBoxes; ///< Round theirs, block by block (`blockBoxesOf`).
+    std::vector<char> isInBand;          ///< By the index of a face.
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
     /// normal: those of the bottom lie below those of the top along it, corner for corner.
     std::array<std::array<Point3d, 4>, 2> corners;
@@ -59,6 +60,7 @@ struct KnownBand
     std::array<int, 2> holders{};
     std::vector<int> faces;
     std::vector<OrientedBox> boxes;
+    std::vector<OrientedBox> blockBoxes; ///< Round those, block by block (`blockBoxesOf`).
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
     std::array<OutlineBlocks, 2> outlineBlocks;
