@@ -1,7 +1,7 @@
 #include "model/detail/AngleCells.h"
 
 #include "model/detail/AnglesSeen.h"
-#include "model/detail/PiecesRoundMiddle.h"
+#include "model/detail/CircleCut.h"
 #include "model/detail/PointChord.h"
 
 #include <algorithm>
@@ -154,12 +154,12 @@ bool AngleCells::insertCut(int number, const Chord& chord)
     const double radius = kCutInPassings * std::max(passing, kLeastCutInReaches * m_reach);
     if (!std::isfinite(radius))
         return false;
-    const PiecesRoundMiddle cut = CutAtCircle(m_middle, chord.start, chord.end, radius);
+    const CircleCut cut = CutAtCircle(m_middle, chord.start, chord.end, radius);
     PieceSpans& pieces = m_pieceSpans[number];
     pieces.count = cut.pieceCount;
     int cellsInAll = 0;
     for (int piece = 0; piece < cut.pieceCount; ++piece) {
-        const PiecesRoundMiddle::Piece& cutPiece = cut.pieces[piece];
+        const CircleCut::Piece& cutPiece = cut.pieces[piece];
         const std::optional<AnglesSeen> angles =
             SightFrom(m_middle, cutPiece.start, cutPiece.end, m_reach).angles;
         const std::optional<Span> span = angles ? spanOf(*angles) : std::nullopt;

@@ -1,13 +1,13 @@
-#include "model/detail/PiecesRoundMiddle.h"
+#include "model/detail/CircleCut.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using ZeltShape::CircleCut;
 using ZeltShape::CutAtCircle;
-using ZeltShape::PiecesRoundMiddle;
 
-TEST(PiecesRoundMiddle, ThePiecesOutsideTheCircleAreKept)
+TEST(CircleCut, ThePiecesOutsideTheCircleAreKept)
 {
     // Round (1, 1) at radius 5: chords along y = 4, which meets the circle at x = -3 and x = 5.
     const KvGePoint2d middle(1.0, 1.0);
@@ -27,8 +27,7 @@ TEST(PiecesRoundMiddle, ThePiecesOutsideTheCircleAreKept)
         {6.0, 10.0, 1, 6.0, 10.0},     // all outside
     };
     for (const auto& c : cases) {
-        const PiecesRoundMiddle cut =
-            CutAtCircle(middle, KvGePoint2d(c.startX, 4.0), KvGePoint2d(c.endX, 4.0), 5.0);
+        const CircleCut cut = CutAtCircle(middle, KvGePoint2d(c.startX, 4.0), KvGePoint2d(c.endX, 4.0), 5.0);
         ASSERT_EQ(cut.pieceCount, c.pieceCount) << c.startX << " " << c.endX;
         EXPECT_GE(cut.within, 5.0);
         EXPECT_LT(cut.within, 5.0 + 1e-9);

@@ -1,4 +1,4 @@
-#include "model/detail/PiecesRoundMiddle.h"
+#include "model/detail/CircleCut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +13,12 @@ constexpr double kRounding = 1e-12;
 
 } // namespace
 
-PiecesRoundMiddle CutAtCircle(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
-                              double radius)
+CircleCut CutAtCircle(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
+                      double radius)
 {
     const KvGeVector2d fromMiddle = start - middle;
     const KvGeVector2d way = end - start;
-    PiecesRoundMiddle cut{{}, 0, radius + kRounding * (fromMiddle.length() + (end - middle).length())};
+    CircleCut cut{{}, 0, radius + kRounding * (fromMiddle.length() + (end - middle).length())};
     const double lengthSquared = way.lengthSqrd();
     if (!(lengthSquared > 0.0))
         return cut;

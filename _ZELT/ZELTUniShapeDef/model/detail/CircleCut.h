@@ -8,7 +8,7 @@ namespace ZeltShape {
 
 /// A chord cut at a circle round a middle: the pieces of it that lie outside the circle, none, one or two,
 /// and how far from the middle the rest of it may lie.
-struct PiecesRoundMiddle
+struct CircleCut
 {
     struct Piece
     {
@@ -24,7 +24,7 @@ struct PiecesRoundMiddle
 };
 
 /// The chord from `start` to `end`, of finite ends, cut at the circle of `radius` round `middle`.
-PiecesRoundMiddle CutAtCircle(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
-                              double radius);
+CircleCut CutAtCircle(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
+                      double radius);
 
 } // namespace ZeltShape
