@@ -21,24 +21,6 @@ MovedGroupFace movedGroupFace(const FarGroups& groups, const Face& face, int pla
     return {group.firstFace + static_cast<int>(found - listed.begin()), from, place};
 }
 
-/// Sorts the band's faces by their new places, with their boxes.
-void sortBandByPlace(std::vector<int>& places, std::vector<OrientedBox>& boxes)
-{
-    std::vector<std::size_t> order(places.size());
-    for (std::size_t face = 0; face < order.size(); ++face)
-        order[face] = face;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t one, std::size_t other) { return places[one] < places[other]; });
-    std::vector<int> sortedPlaces;
-    std::vector<OrientedBox> sortedBoxes;
-    for (const std::size_t face : order) {
-        sortedPlaces.push_back(places[face]);
-        sortedBoxes.push_back(boxes[face]);
-    }
-    places = std::move(sortedPlaces);
-    boxes = std::move(sortedBoxes);
-}
-
 } // namespace
 
 void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report,
@@ -74,7 +56,7 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     report.band->boxes = band->boxes;
     report.band->blockBoxes = band->blockBoxes;
     if (isBandMoved) {
-        sortBandByPlace(bandPlaces, report.band->boxes);
+        sortFacesWithBoxes(bandPlaces, report.band->boxes, [](int place) { return place; });
         report.band->blockBoxes = blockBoxesOf(report.band->boxes);
     }
     report.band->faces = std::move(bandPlaces);

@@ -235,21 +235,8 @@ private:
     /// Sorts the band's faces by index, with their boxes.
     void sortByIndex()
     {
-        std::vector<std::size_t> order(m_band.faces.size());
-        for (std::size_t face = 0; face < order.size(); ++face)
-            order[face] = face;
-        const auto isBefore = [&](std::size_t one, std::size_t other) {
-            return Topology::indexOf(m_band.faces[one]) < Topology::indexOf(m_band.faces[other]);
-        };
-        std::sort(order.begin(), order.end(), isBefore);
-        std::vector<Face*> faces;
-        std::vector<OrientedBox> boxes;
-        for (const std::size_t face : order) {
-            faces.push_back(m_band.faces[face]);
-            boxes.push_back(m_band.boxes[face]);
-        }
-        m_band.faces = std::move(faces);
-        m_band.boxes = std::move(boxes);
+        sortFacesWithBoxes(m_band.faces, m_band.boxes,
+                           [](const Face* face) { return Topology::indexOf(face); });
         m_band.blockBoxes = blockBoxesOf(m_band.boxes);
     }
 
