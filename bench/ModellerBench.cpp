@@ -226,6 +226,16 @@ void SlabOfNotches(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::Notches(OpeningsOf(state)));
 }
 
+void CombSlabOfNotchesAndHoles(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::CombWithNotchesAndHoles(OpeningsOf(state)));
+}
+
+void CombSlabOfBitesAndHoles(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::CombWithBitesAndHoles(OpeningsOf(state)));
+}
+
 /// Subtracts the last of the openings of `layout` from its slab, which has all the others already. The
 /// slab and its openings are placed as the members first, or with `moveAfter`, the slab is moved by it
 /// after its openings were made, and the last opening with it.
@@ -414,6 +424,8 @@ BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndMa
 BENCHMARK(SlabOfSquaresMeetingAtCorners)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(CombSlabOfNotchesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(CombSlabOfBitesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
 BENCHMARK(JoinBossesInPairs)->ArgName("pairs")->Apply(WithSomeAndManyParts);
 

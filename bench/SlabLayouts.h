@@ -334,21 +334,69 @@ inline std::vector<Point> CombOutline(double width, double height)
     return corners;
 }
 
-/// Round holes of radius 50 to 150 at random places in a comb: the slab of a random layout widened by the
-/// teeth, its sides along y notched every 250, so that its outline has some three corners for each hole.
-inline Slab CombWithHoles(int count)
+/// The room of a random layout of `count` openings widened by the teeth, its sides along y notched every
+/// 250, so that its outline has some three corners for each opening.
+inline Slab CombFor(int count)
 {
     Slab room = SlabFor(count);
     room.width += 2.0 * kToothDepth;
     room.outline = CombOutline(room.width, room.height);
+    return room;
+}
+
+/// Round holes of radius 50 to 150 at random places between the teeth of `comb`, clear of its openings,
+/// until it has `count`.
+inline Slab WithHolesInComb(const Slab& comb, int count)
+{
     const auto shapeAt = [](std::mt19937& random) {
         return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
     };
-    return Scattered(room, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
+    return Scattered(comb, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
         const double teeth = kToothDepth + kClearance;
         return std::optional(
-            Within(random, {teeth, 0.0}, {room.width - teeth, room.height}, opening.reach() + kClearance));
+            Within(random, {teeth, 0.0}, {comb.width - teeth, comb.height}, opening.reach() + kClearance));
     });
+}
+
+/// Round holes of radius 50 to 150 at random places in a comb.
+inline Slab CombWithHoles(int count)
+{
+    return WithHolesInComb(CombFor(count), count);
+}
+
+/// How far a notch reaches out of the slab, and how near a corner of the slab's rectangle an opening
+/// through its outline comes at most.
+inline constexpr double kNotchOutside = 100.0;
+inline constexpr double kCornerRoom = 500.0;
+
+/// Adds to `slab` `count` rectangles that cut through the outline of its rectangle, one at each of `count`
+/// places evenly along it: 40 to 120 wide along the side, reaching 100 out of the slab and 100 to 300 into
+/// it, and none within 500 of a corner.
+inline void AddNotches(Slab& slab, int count, std::mt19937& random)
+{
+    const double spacing = PerimeterOf(slab, kCornerRoom) / count;
+    for (int notch = 0; notch < count; ++notch) {
+        const double width = Between(random, 40.0, 120.0);
+        const double depth = kNotchOutside + Between(random, 100.0, 300.0);
+        const auto [edge, inwards] = OnOutline(slab, spacing * (notch + 0.5), kCornerRoom);
+        const double inset = depth / 2.0 - kNotchOutside;
+        const Point center{edge.x + inset * inwards.x, edge.y + inset * inwards.y};
+        const bool isAcrossX = inwards.y != 0.0;
+        slab.openings.push_back(
+            {Shape::Rectangle, center, 0.0, isAcrossX ? width : depth, isAcrossX ? depth : width});
+    }
+}
+
+/// Adds to `slab` `count` round bites of radius 50 to 150 centred on the outline of its rectangle, one at
+/// each of `count` places evenly along it, none within 500 of a corner.
+inline void AddRoundBites(Slab& slab, int count, std::mt19937& random)
+{
+    const double spacing = PerimeterOf(slab, kCornerRoom) / count;
+    for (int bite = 0; bite < count; ++bite) {
+        const double radius = Between(random, 50.0, 150.0);
+        const auto [edge, inwards] = OnOutline(slab, spacing * (bite + 0.5), kCornerRoom);
+        slab.openings.push_back({Shape::Round, edge, radius});
+    }
 }
 
 /// Rectangles that cut through the outline, one at each of `count` places evenly along it, in an order
@@ -358,20 +406,32 @@ inline Slab Notches(int count)
 {
     Slab slab = SlabFor(count);
     std::mt19937 random(kSeed);
-    constexpr double kOutside = 100.0;
-    constexpr double kCornerRoom = 500.0;
-    const double spacing = PerimeterOf(slab, kCornerRoom) / count;
-    for (int notch = 0; notch < count; ++notch) {
-        const double width = Between(random, 40.0, 120.0);
-        const double depth = kOutside + Between(random, 100.0, 300.0);
-        const auto [edge, inwards] = OnOutline(slab, spacing * (notch + 0.5), kCornerRoom);
-        const double inset = depth / 2.0 - kOutside;
-        const Point center{edge.x + inset * inwards.x, edge.y + inset * inwards.y};
-        const bool isAcrossX = inwards.y != 0.0;
-        slab.openings.push_back(
-            {Shape::Rectangle, center, 0.0, isAcrossX ? width : depth, isAcrossX ? depth : width});
-    }
+    AddNotches(slab, count, random);
     return Shuffled(std::move(slab));
+}
+
+/// A comb for `count` openings, half of them made by `addThroughOutline` through the outline of its
+/// rectangle, the teeth on its sides along y among them, and the rest round holes between the teeth, all in
+/// an order shuffled at random.
+template <class AddThroughOutline>
+Slab CombCutThroughItsOutline(int count, AddThroughOutline addThroughOutline)
+{
+    Slab comb = CombFor(count);
+    std::mt19937 random(kSeed);
+    addThroughOutline(comb, count / 2, random);
+    return Shuffled(WithHolesInComb(comb, count));
+}
+
+/// A comb with holes, half of its openings notches through its outline.
+inline Slab CombWithNotchesAndHoles(int count)
+{
+    return CombCutThroughItsOutline(count, AddNotches);
+}
+
+/// A comb with holes, half of its openings round bites through its outline.
+inline Slab CombWithBitesAndHoles(int count)
+{
+    return CombCutThroughItsOutline(count, AddRoundBites);
 }
 
 } // namespace SlabLayouts
