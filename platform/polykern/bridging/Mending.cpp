@@ -3,13 +3,13 @@
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/CornerBlocks.h"
+#include "bridging/CornersByPoint.h"
 #include "bridging/KnownOutline.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PlaneFrame.h"
-#include "detail/PointsByBits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -211,28 +211,20 @@ private:
     void noteContours()
     {
         m_outline = static_cast<int>(outlineOf(m_mending, m_face->plane().normal));
-        std::size_t cornerCount = 0;
+        std::size_t otherCornerCount = 0;
         m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
             Edge* first = m_mending.contours[contour];
-            CornerBlocks blocks = contour == m_outline ? outlineBlocksOf(first, m_frame, m_mending)
-                                                       : CornerBlocks(first, m_frame);
+            if (contour == m_outline)
+                m_outlineKept = outlineBlocksOf(first, m_frame, m_mending);
+            CornerBlocks blocks = contour == m_outline ? m_outlineKept->blocks : CornerBlocks(first, m_frame);
             const OrientedBox box = blocks.box();
-            cornerCount += blocks.cornerCount();
+            if (contour != m_outline)
+                otherCornerCount += blocks.cornerCount();
             m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
             m_contours.push_back({first, box, contour, std::move(blocks)});
         }
-        m_ownCornerByPoint.emplace(cornerCount);
-        m_ownCorners.reserve(cornerCount);
-        m_ownCornerParts.reserve(cornerCount);
-        for (int contour = 0; contour < ownCount(); ++contour) {
-            forEachEdgeOfContour(m_mending.contours[contour], [&](Edge* edge) {
-                if (m_ownCornerByPoint->file(edge->point(), static_cast<int>(m_ownCorners.size()))) {
-                    m_ownCorners.push_back(edge);
-                    m_ownCornerParts.push_back(contour);
-                }
-            });
-        }
+        m_ownCorners.emplace(m_mending.contours, m_outline, otherCornerCount, m_outlineKept->corners);
         m_bridges.reserve(m_mending.bridges.size() + m_mending.pieces.size() + m_mending.contours.size());
     }
 
@@ -246,11 +238,11 @@ private:
                 corners[end] = bridge.corners[end];
                 parts[end] = ownCount() + bridge.pieces[end];
                 if (!corners[end]) {
-                    const int corner = m_ownCornerByPoint->find(bridge.ends[end]);
-                    if (corner == PointsByBits::kNone)
+                    const std::optional<CornersByPoint::Corner> corner = m_ownCorners->find(bridge.ends[end]);
+                    if (!corner)
                         break;
-                    corners[end] = m_ownCorners[corner];
-                    parts[end] = m_ownCornerParts[corner];
+                    corners[end] = corner->edge;
+                    parts[end] = corner->contour;
                 }
             }
             if (corners[0] && corners[1] && m_parts.find(parts[0]) != m_parts.find(parts[1]))
@@ -554,9 +546,8 @@ private:
     std::vector<Contour> m_contours;
     std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
     int m_outline = 0;
-    std::optional<PointsByBits> m_ownCornerByPoint;
-    std::vector<Edge*> m_ownCorners;
-    std::vector<int> m_ownCornerParts;
+    std::shared_ptr<const KeptBlocks> m_outlineKept;      ///< The outline's blocks and corners, kept or made.
+    std::optional<OwnCorners> m_ownCorners;               ///< The corners of the face's own contours.
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
     /// Where a border may block a way within that window, in the frame of the face's plane, where some of
