@@ -320,6 +320,56 @@ bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point,
     return isInside;
 }
 
+/// The corners, counter-clockwise in `frame`, of the rectangle along its axes round the places of `points`
+/// there, `margin` out.
+std::array<Point2d, kRectangleSides> rectangleRound(const std::vector<Point3d>& points,
+                                                    const PlaneFrame& frame, double margin)
+{
+    constexpr double kHuge = std::numeric_limits<double>::max();
+    Point2d low{kHuge, kHuge};
+    Point2d high{-kHuge, -kHuge};
+    for (const Point3d& point : points) {
+        const Point2d place = frame.flatten(point);
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+/// Lays the rectangle of corners `flat`, in the band's frame, on the top's plane, and the same along the
+/// top's normal on the bottom's.
+void layCorners(OutlineBand& band, const std::array<Point2d, kRectangleSides>& flat)
+{
+    const Vector3d down = band.holders[0]->plane().normal;
+    const Plane& bottom = band.holders[1]->plane();
+    const double along = bottom.normal % down;
+    for (int corner = 0; corner < kRectangleSides; ++corner) {
+        const Point3d onTop = band.frame->lift(flat[corner]);
+        band.corners[0][corner] = onTop;
+        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
+    }
+}
+
+/// Whether every face of the band lies clear of its rectangles by `clearance`: of the box round both, or of
+/// the top's in the frame along the outline, heights left out.
+bool isClearOfBand(const OutlineBand& band, double clearance)
+{
+    OrientedBox prism;
+    OrientedBox flatRectangle;
+    for (int corner = 0; corner < kRectangleSides; ++corner) {
+        prism.add(band.corners[0][corner].asVector());
+        prism.add(band.corners[1][corner].asVector());
+        flatRectangle.add(flatPlaceOf(*band.outlineFrame, band.corners[0][corner]));
+    }
+    const BandFaces& faces = *band.faces;
+    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance, [&](std::size_t face) {
+        return isApart(band.face(face), faces.boxes[face], prism, flatRectangle, *band.outlineFrame,
+                       clearance);
+    });
+}
+
 } // namespace
 
 bool OutlineBand::holds(const Face* face) const
@@ -344,42 +394,9 @@ std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& grou
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)
 {
-    const Face& top = *band.holders[0];
-    const Plane& bottom = band.holders[1]->plane();
-    const PlaneFrame& frame = *band.frame;
-    const double margin = clearance + band.reach;
-    constexpr double kHuge = std::numeric_limits<double>::max();
-    Point2d low{kHuge, kHuge};
-    Point2d high{-kHuge, -kHuge};
-    for (const Point3d& point : points) {
-        const Point2d place = frame.flatten(point);
-        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
-    }
-    low = {low.x - margin, low.y - margin};
-    high = {high.x + margin, high.y + margin};
-    const Point2d flat[] = {low, {high.x, low.y}, high, {low.x, high.y}};
-    const Vector3d down = top.plane().normal;
-    const double along = bottom.normal % down;
-    OrientedBox prism;
-    for (int corner = 0; corner < 4; ++corner) {
-        const Point3d onTop = frame.lift(flat[corner]);
-        band.corners[0][corner] = onTop;
-        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
-        prism.add(band.corners[0][corner].asVector());
-        prism.add(band.corners[1][corner].asVector());
-    }
-    OrientedBox flatRectangle;
-    for (const Point3d& corner : band.corners[0])
-        flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
-    const BandFaces& faces = *band.faces;
-    const bool isClearOfBand =
-        areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance, [&](std::size_t face) {
-            return isApart(band.face(face), faces.boxes[face], prism, flatRectangle, *band.outlineFrame,
-                           clearance);
-        });
-    return isClearOfBand &&
-           isInsideContour(top.edgeLoop(), frame, band.corners[0][0], band.topOutlineBlocks.get());
+    layCorners(band, rectangleRound(points, *band.frame, clearance + band.reach));
+    return isClearOfBand(band, clearance) && isInsideContour(band.holders[0]->edgeLoop(), *band.frame,
+                                                             band.corners[0][0], band.topOutlineBlocks.get());
 }
 
 } // namespace Polykern

@@ -19,6 +19,10 @@ struct KeptBlocks;
 
 struct FarGroups;
 
+/// The sides of the rectangle that stands for an outline, and so its corners, and the faces that close the
+/// two rectangles, one on each side.
+inline constexpr int kRectangleSides = 4;
+
 /// A band's faces by index in order, with their boxes in the world's frame in the same order and the boxes
 /// round those, block by block (`blockBoxesOf`). Shared, never changed, from one boolean to the next while
 /// the faces stay where they are.
@@ -41,7 +45,7 @@ struct OutlineBand
     PartStore<Face>* store = nullptr; ///< The faces of the body.
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
     /// normal: those of the bottom lie below those of the top along it, corner for corner.
-    std::array<std::array<Point3d, 4>, 2> corners;
+    std::array<std::array<Point3d, kRectangleSides>, 2> corners;
     /// The frame on the top's plane in which the rectangles are laid out, turned to the tool's where it can
     /// be, and how much farther than the tool's points its box in the boolean's frame may then reach.
     std::optional<PlaneFrame> frame;
