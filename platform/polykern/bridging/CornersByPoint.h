@@ -50,38 +50,38 @@ private:
     std::vector<Corner> m_corners;
 };
 
-/// The corners of a face's own contours by their points, as if all were filed in their order, with the
-/// outline's filed apart: those may be kept from one mending to the next while the outline stands.
+/// The corners of a face's own contours by their points, as if all were filed in their order; the outline's
+/// may be filed apart, kept from one mending to the next while the outline stands.
 class OwnCorners
 {
 public:
-    /// Files every contour of `contours` but `outline`, which have `otherCount` corners in all;
-    /// `outlineCorners` holds the outline's, whatever contour number they were filed as.
-    OwnCorners(const std::vector<Edge*>& contours, int outline, std::size_t otherCount,
-               const CornersByPoint& outlineCorners)
-        : m_outline(outline), m_outlineCorners(outlineCorners), m_others(otherCount)
+    /// Files every contour of `contours`, but `outline` where `outlineCorners` holds its corners, whatever
+    /// contour number they were filed as; those filed here have `count` corners in all.
+    OwnCorners(const std::vector<Edge*>& contours, int outline, std::size_t count,
+               const CornersByPoint* outlineCorners)
+        : m_outline(outline), m_outlineCorners(outlineCorners), m_filed(count)
     {
         for (int contour = 0; contour < static_cast<int>(contours.size()); ++contour) {
-            if (contour != outline)
-                m_others.fileContour(contours[contour], contour);
+            if (contour != outline || !outlineCorners)
+                m_filed.fileContour(contours[contour], contour);
         }
     }
 
     /// The corner at `point` of the first contour in order that has one there, or nothing.
     std::optional<CornersByPoint::Corner> find(const Point3d& point) const
     {
-        const std::optional<CornersByPoint::Corner> other = m_others.find(point);
-        if (other && other->contour < m_outline)
-            return other;
-        if (const std::optional<CornersByPoint::Corner> onOutline = m_outlineCorners.find(point))
+        const std::optional<CornersByPoint::Corner> filed = m_filed.find(point);
+        if (!m_outlineCorners || (filed && filed->contour < m_outline))
+            return filed;
+        if (const std::optional<CornersByPoint::Corner> onOutline = m_outlineCorners->find(point))
             return CornersByPoint::Corner{onOutline->edge, m_outline};
-        return other;
+        return filed;
     }
 
 private:
     int m_outline;
-    const CornersByPoint& m_outlineCorners;
-    CornersByPoint m_others;
+    const CornersByPoint* m_outlineCorners;
+    CornersByPoint m_filed;
 };
 
 } // namespace Polykern::bridging

@@ -12,8 +12,7 @@ KeptBlocks::KeptBlocks(Edge* first, const PlaneFrame& frame)
     corners.fileContour(first, 0);
 }
 
-std::shared_ptr<const KeptBlocks> outlineBlocksOf(Edge* first, const PlaneFrame& frame,
-                                                  const Mending& mending)
+std::shared_ptr<const KeptBlocks> keptOutlineOf(Edge* first, const PlaneFrame& frame, const Mending& mending)
 {
     const std::shared_ptr<const KeptBlocks>& given = mending.outlineBlocks;
     if (given && given->fits(first, frame)) {
@@ -21,8 +20,10 @@ std::shared_ptr<const KeptBlocks> outlineBlocksOf(Edge* first, const PlaneFrame&
             *mending.keptOutlineBlocks = given;
         return given;
     }
+    if (!mending.keptOutlineBlocks)
+        return nullptr;
     auto made = std::make_shared<const KeptBlocks>(first, frame);
-    if (mending.keptOutlineBlocks && made->blocks.hasBlocks())
+    if (made->blocks.hasBlocks())
         *mending.keptOutlineBlocks = made;
     return made;
 }

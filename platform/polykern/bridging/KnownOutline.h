@@ -32,11 +32,10 @@ struct KeptBlocks
     }
 };
 
-/// The blocks and corners of the outline's contour of `mending`, from `first` in `frame`: those that it
-/// gives where they fit, else made afresh; and kept where it asks for them and the contour is long enough
-/// to have blocks.
-std::shared_ptr<const KeptBlocks> outlineBlocksOf(Edge* first, const PlaneFrame& frame,
-                                                  const Mending& mending);
+/// The blocks and corners of the outline's contour of `mending`, from `first` in `frame`, where it gives or
+/// keeps them: those that it gives where they fit, else where it asks for them made afresh, and kept where
+/// the contour is long enough to have blocks. Null where it does neither.
+std::shared_ptr<const KeptBlocks> keptOutlineOf(Edge* first, const PlaneFrame& frame, const Mending& mending);
 
 /// Which of the contours of `mending` is the outline: the one it names, else the largest about `normal`.
 std::size_t outlineOf(const Mending& mending, const Vector3d& normal);

@@ -124,13 +124,17 @@ private:
         int toPart;
     };
 
-    /// One of the face's own contours, its box and its corners in blocks.
+    /// One of the face's own contours, its box and its corners in blocks: its own, or those kept of the
+    /// outline.
     struct Contour
     {
         Edge* first;
         OrientedBox box;
         int part;
-        CornerBlocks blocks;
+        std::optional<CornerBlocks> ownBlocks;
+        const CornerBlocks* keptBlocks = nullptr;
+
+        const CornerBlocks& blocks() const { return keptBlocks ? *keptBlocks : *ownBlocks; }
     };
 
     /// A corner that a bridge may reach, and its part.
@@ -211,20 +215,23 @@ private:
     void noteContours()
     {
         m_outline = static_cast<int>(outlineOf(m_mending, m_face->plane().normal));
-        std::size_t otherCornerCount = 0;
+        std::size_t cornerCount = 0;
         m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
-            Edge* first = m_mending.contours[contour];
+            Contour& noted = m_contours.emplace_back(Contour{m_mending.contours[contour], {}, contour, {}});
             if (contour == m_outline)
-                m_outlineKept = outlineBlocksOf(first, m_frame, m_mending);
-            CornerBlocks blocks = contour == m_outline ? m_outlineKept->blocks : CornerBlocks(first, m_frame);
-            const OrientedBox box = blocks.box();
-            if (contour != m_outline)
-                otherCornerCount += blocks.cornerCount();
-            m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
-            m_contours.push_back({first, box, contour, std::move(blocks)});
+                m_outlineKept = keptOutlineOf(noted.first, m_frame, m_mending);
+            if (contour == m_outline && m_outlineKept)
+                noted.keptBlocks = &m_outlineKept->blocks;
+            else
+                noted.ownBlocks.emplace(noted.first, m_frame);
+            noted.box = noted.blocks().box();
+            if (!noted.keptBlocks)
+                cornerCount += noted.blocks().cornerCount();
+            m_hasBlocks = m_hasBlocks || noted.blocks().hasBlocks();
         }
-        m_ownCorners.emplace(m_mending.contours, m_outline, otherCornerCount, m_outlineKept->corners);
+        m_ownCorners.emplace(m_mending.contours, m_outline, cornerCount,
+                             m_outlineKept ? &m_outlineKept->corners : nullptr);
         m_bridges.reserve(m_mending.bridges.size() + m_mending.pieces.size() + m_mending.contours.size());
     }
 
@@ -385,7 +392,7 @@ private:
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
                 gatherContour(gathering, {search.root, search.window, contour.part, false}, [&](auto visit) {
-                    contour.blocks.forEachNear(search.window, m_obstacleReach, visit);
+                    contour.blocks().forEachNear(search.window, m_obstacleReach, visit);
                 });
         }
         for (const HeldHole& hole : m_held) {
@@ -546,7 +553,7 @@ private:
     std::vector<Contour> m_contours;
     std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
     int m_outline = 0;
-    std::shared_ptr<const KeptBlocks> m_outlineKept;      ///< The outline's blocks and corners, kept or made.
+    std::shared_ptr<const KeptBlocks> m_outlineKept;      ///< The outline's blocks and corners, where kept.
     std::optional<OwnCorners> m_ownCorners;               ///< The corners of the face's own contours.
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
