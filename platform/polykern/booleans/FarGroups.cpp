@@ -293,7 +293,7 @@ private:
     void noteBand(const KnownBand& band)
     {
         const auto made = static_cast<std::ptrdiff_t>(m_found.otherFaces.size());
-        for (const int index : band.faces) {
+        for (const int index : band.faces->faces) {
             m_found.groupOfFace[index] = {FaceGroup::Kind::none, 0};
             m_found.otherFaces.push_back(&m_topology.faces()[index]);
         }

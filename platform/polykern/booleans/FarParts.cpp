@@ -433,7 +433,7 @@ private:
         if (!m_far.band)
             return;
         for (int holder = 0; holder < 2; ++holder) {
-            for (int corner = 0; corner < 4; ++corner)
+            for (int corner = 0; corner < kRectangleSides; ++corner)
                 m_standInCorners[holder][corner] = m_copy.addVertex(m_far.band->corners[holder][corner]);
             m_loopStarts[holder] = m_copy.addVertex(m_far.band->holders[holder]->edgeLoop()->point());
         }
@@ -449,7 +449,7 @@ private:
     /// way round, as it looks the other way.
     Vertex* standInStart(int holder, int side) const
     {
-        return m_standInCorners[holder][holder == 0 ? side : (4 - side) % 4];
+        return m_standInCorners[holder][holder == 0 ? side : (kRectangleSides - side) % kRectangleSides];
     }
 
     /// Copies the rectangle that stands for the outline of `face`, holder `holder` of the band, into `copy`.
@@ -459,14 +459,14 @@ private:
     void copyStandIn(int holder, Face* copy)
     {
         m_contours.clear();
-        std::array<Edge*, 4>& sides = m_standInSides[holder];
-        for (int side = 0; side < 4; ++side)
+        std::array<Edge*, kRectangleSides>& sides = m_standInSides[holder];
+        for (int side = 0; side < kRectangleSides; ++side)
             sides[side] = m_copy.addEdge(standInStart(holder, side), copy);
-        for (int side = 0; side + 1 < 4; ++side)
+        for (int side = 0; side + 1 < kRectangleSides; ++side)
             Topology::link(sides[side], sides[side + 1]);
         Edge* out = m_copy.addEdge(standInStart(holder, 0), copy);
         Edge* back = m_copy.addEdge(m_loopStarts[holder], copy);
-        Topology::link(sides[3], out);
+        Topology::link(sides.back(), out);
         Topology::link(out, back);
         Topology::link(back, sides[0]);
         Topology::pair(out, back);
@@ -478,11 +478,11 @@ private:
     /// looking away from the rectangles' middle.
     void closeStandIns()
     {
-        const std::array<std::array<Vertex*, 4>, 2>& corners = m_standInCorners;
-        std::array<Edge*, 4> downs{};
-        std::array<Edge*, 4> ups{};
-        for (int side = 0; side < 4; ++side) {
-            const int next = (side + 1) % 4;
+        const std::array<std::array<Vertex*, kRectangleSides>, 2>& corners = m_standInCorners;
+        std::array<Edge*, kRectangleSides> downs{};
+        std::array<Edge*, kRectangleSides> ups{};
+        for (int side = 0; side < kRectangleSides; ++side) {
+            const int next = (side + 1) % kRectangleSides;
             const Point3d& start = corners[0][side]->point();
             const Vector3d normal =
                 (corners[1][side]->point() - start).cross(corners[0][next]->point() - start);
@@ -498,10 +498,10 @@ private:
             Topology::setLoop(face, across);
             Topology::pair(across, m_standInSides[0][side]);
             // The bottom's side from corner `next` to corner `side` runs the other way round it.
-            Topology::pair(below, m_standInSides[1][(4 - next) % 4]);
+            Topology::pair(below, m_standInSides[1][(kRectangleSides - next) % kRectangleSides]);
         }
-        for (int side = 0; side < 4; ++side)
-            Topology::pair(downs[side], ups[(side + 3) % 4]);
+        for (int side = 0; side < kRectangleSides; ++side)
+            Topology::pair(downs[side], ups[(side + kRectangleSides - 1) % kRectangleSides]);
     }
 
     Vertex* copyOf(const Vertex* vertex) const { return m_vertexCopies.find(Topology::indexOf(vertex)); }
@@ -566,10 +566,10 @@ private:
     std::vector<const Edge*> m_copied;
     std::vector<Edge*> m_contours; ///< Those of the face being copied.
     /// The corners and the sides of the rectangles that stand for the band's outlines, by holder.
-    std::array<std::array<Vertex*, 4>, 2> m_standInCorners{};
+    std::array<std::array<Vertex*, kRectangleSides>, 2> m_standInCorners{};
     std::array<Vertex*, 2> m_loopStarts{}; ///< Where the loops of the band's holders begin.
     std::array<Edge*, 2> m_spikeEnds{};    ///< The halves of the spikes that lead back from there.
-    std::array<std::array<Edge*, 4>, 2> m_standInSides{};
+    std::array<std::array<Edge*, kRectangleSides>, 2> m_standInSides{};
 };
 
 } // namespace

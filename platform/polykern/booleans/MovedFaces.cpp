@@ -28,11 +28,6 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
 {
     // The band's faces stay in the body, each in its place unless closing the gaps moves it.
     std::vector<int> bandPlaces;
-    if (band) {
-        for (const Face* face : band->faces)
-            bandPlaces.push_back(Topology::indexOf(face));
-    }
-    const std::vector<int> bandPlacesBefore = bandPlaces;
     bool isBandMoved = false;
     const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {
         if (report.band) {
@@ -42,9 +37,12 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
             }
         }
         if (band && band->holds(&face)) {
+            const std::vector<int>& placesBefore = band->faces->faces;
+            if (!isBandMoved)
+                bandPlaces = placesBefore;
             const auto found =
-                std::lower_bound(bandPlacesBefore.begin(), bandPlacesBefore.end(), Topology::indexOf(&face));
-            bandPlaces[found - bandPlacesBefore.begin()] = place;
+                std::lower_bound(placesBefore.begin(), placesBefore.end(), Topology::indexOf(&face));
+            bandPlaces[found - placesBefore.begin()] = place;
             isBandMoved = true;
             return;
         }
@@ -53,13 +51,16 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     report.hasDroppedFaces = closed.hasDroppedFaces;
     if (!band)
         return;
-    report.band->boxes = band->boxes;
-    report.band->blockBoxes = band->blockBoxes;
-    if (isBandMoved) {
-        sortFacesWithBoxes(bandPlaces, report.band->boxes, [](int place) { return place; });
-        report.band->blockBoxes = blockBoxesOf(report.band->boxes);
+    if (!isBandMoved) {
+        report.band->faces = band->faces;
+        return;
     }
-    report.band->faces = std::move(bandPlaces);
+    auto moved = std::make_shared<BandFaces>();
+    moved->faces = std::move(bandPlaces);
+    moved->boxes = band->faces->boxes;
+    sortFacesWithBoxes(moved->faces, moved->boxes, [](int place) { return place; });
+    moved->blockBoxes = blockBoxesOf(moved->boxes);
+    report.band->faces = std::move(moved);
 }
 
 void followMovedFaces(FarGroups& groups, std::span<const MovedGroupFace> moved, PartStore<Face>& faces)

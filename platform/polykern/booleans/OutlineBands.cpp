@@ -1,5 +1,6 @@
 #include "detail/OutlineBands.h"
 
+#include "bridging/KnownOutline.h"
 #include "detail/BandBlocks.h"
 #include "detail/BooleanOperands.h"
 #include "detail/EdgeLoop.h"
@@ -72,16 +73,18 @@ public:
     BandFinder(const Body& body, const FarGroups& groups, const Body& tool, const OrientedBox& toolBox,
                double clearance)
         : m_faces(Topology::of(body).faces()), m_groups(groups), m_tool(tool), m_toolBox(toolBox),
-          m_clearance(clearance), m_isInBand(m_band.isInBand)
-    {}
+          m_clearance(clearance)
+    {
+        m_band.store = &m_faces;
+    }
 
     std::optional<OutlineBand> run()
     {
         if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
             return std::nullopt;
-        m_isInBand.assign(m_groups.groupOfFace.size(), false);
         if (m_groups.knownBand)
             return runFrom(*m_groups.knownBand);
+        m_isInBand.assign(m_groups.groupOfFace.size(), false);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
             if (kindOf(face) == FaceGroup::Kind::hasHoles) {
@@ -95,9 +98,9 @@ public:
         if (m_holderCount != 2 || !areOpposite())
             return std::nullopt;
         placeFrame();
-        if (!startFromOutlines() || !growBand() || m_band.faces.size() != otherCount)
+        if (!startFromOutlines() || !growBand() || m_walked.size() != otherCount)
             return std::nullopt;
-        sortByIndex();
+        noteFacesWalked();
         return std::move(m_band);
     }
 
@@ -106,7 +109,7 @@ public:
     {
         for (int holder = 0; holder < 2; ++holder)
             m_band.holders[holder] = &m_faces[known.holders[holder]];
-        if (m_groups.otherFaces.size() != known.faces.size() + 2 || !areOpposite())
+        if (m_groups.otherFaces.size() != known.faces->faces.size() + 2 || !areOpposite())
             return std::nullopt;
         for (const Face* holder : m_band.holders) {
             if (kindOf(holder) != FaceGroup::Kind::hasHoles || holder->edgeLoop()->isBridge() ||
@@ -114,29 +117,32 @@ public:
                 return std::nullopt;
         }
         placeFrame();
-        m_band.boxes = known.boxes;
-        m_band.blockBoxes = known.blockBoxes;
-        for (std::size_t face = 0; face < known.faces.size(); ++face) {
-            Face& bandFace = m_faces[known.faces[face]];
-            m_band.faces.push_back(&bandFace);
-            m_isInBand[known.faces[face]] = true;
-            if (known.isMoved)
-                m_band.boxes[face] = boxOf(bandFace);
-        }
-        if (known.isMoved)
-            m_band.blockBoxes = blockBoxesOf(m_band.boxes);
+        m_band.topOutlineBlocks = known.outlineBlocks[0];
+        m_band.faces = known.isMoved ? measuredAgain(*known.faces) : known.faces;
         if (!isClearOfTool())
             return std::nullopt;
         return std::move(m_band);
     }
 
 private:
+    /// The faces of `moved`, where they stand now that the body moved, with their boxes measured again.
+    std::shared_ptr<const BandFaces> measuredAgain(const BandFaces& moved) const
+    {
+        auto faces = std::make_shared<BandFaces>();
+        faces->faces = moved.faces;
+        for (const int face : moved.faces)
+            faces->boxes.push_back(boxOf(m_faces[face]));
+        faces->blockBoxes = blockBoxesOf(faces->boxes);
+        return faces;
+    }
+
     /// Whether every face of the band lies clear of the tool.
     bool isClearOfTool() const
     {
-        return areBlocksApart(m_band.blockBoxes, m_band.faces.size(), m_toolBox, m_clearance,
+        const BandFaces& faces = *m_band.faces;
+        return areBlocksApart(faces.blockBoxes, faces.faces.size(), m_toolBox, m_clearance,
                               [&](std::size_t face) {
-                                  return isApart(*m_band.faces[face], m_band.boxes[face], m_toolBox,
+                                  return isApart(m_band.face(face), faces.boxes[face], m_toolBox,
                                                  m_flatToolBox, *m_band.outlineFrame, m_clearance);
                               });
     }
@@ -174,7 +180,7 @@ private:
             return (face == m_band.holders[0] || face == m_band.holders[1]) && isOutline(partner);
         if (!m_isInBand[Topology::indexOf(face)]) {
             m_isInBand[Topology::indexOf(face)] = true;
-            m_band.faces.push_back(face);
+            m_walked.push_back(face);
         }
         return true;
     }
@@ -218,10 +224,10 @@ private:
     {
         // The band grows as it is walked, so it is walked by place.
         std::size_t next = 0;
-        while (next < m_band.faces.size()) {
-            const Face& face = *m_band.faces[next++];
-            m_band.boxes.push_back(boxOf(face));
-            if (!isApart(face, m_band.boxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
+        while (next < m_walked.size()) {
+            const Face& face = *m_walked[next++];
+            m_walkedBoxes.push_back(boxOf(face));
+            if (!isApart(face, m_walkedBoxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
                          m_clearance))
                 return false;
             for (const Edge* edge : EdgeLoop(face)) {
@@ -232,12 +238,16 @@ private:
         return true;
     }
 
-    /// Sorts the band's faces by index, with their boxes.
-    void sortByIndex()
+    /// Gives the band the faces walked, sorted by index with their boxes.
+    void noteFacesWalked()
     {
-        sortFacesWithBoxes(m_band.faces, m_band.boxes,
-                           [](const Face* face) { return Topology::indexOf(face); });
-        m_band.blockBoxes = blockBoxesOf(m_band.boxes);
+        auto faces = std::make_shared<BandFaces>();
+        for (const Face* face : m_walked)
+            faces->faces.push_back(Topology::indexOf(face));
+        faces->boxes = std::move(m_walkedBoxes);
+        sortFacesWithBoxes(faces->faces, faces->boxes, [](int face) { return face; });
+        faces->blockBoxes = blockBoxesOf(faces->boxes);
+        m_band.faces = std::move(faces);
     }
 
     PartStore<Face>& m_faces;
@@ -247,23 +257,51 @@ private:
     OrientedBox m_flatToolBox; ///< In the band's frame.
     double m_clearance;
     OutlineBand m_band;
-    std::vector<char>& m_isInBand; ///< The band's.
+    /// Where the band is walked afresh: its faces as they are reached, their boxes, and which faces those are
+    /// by index.
+    std::vector<Face*> m_walked;
+    std::vector<OrientedBox> m_walkedBoxes;
+    std::vector<char> m_isInBand;
     int m_holderCount = 0;
 };
 
+/// Whether every corner in `box` lies on one side of the line at `height` across the y axis of `frame`,
+/// as the heights of the corners are measured there: the bounds of the box's heights are widened far
+/// beyond what rounding can move them.
+bool liesOffLine(const OrientedBox& box, const PlaneFrame& frame, double height)
+{
+    constexpr double kRoundingShare = 1e-9;
+    double lowest = 0.0;
+    double highest = 0.0;
+    double size = 0.0;
+    const auto addAxis = [&](double boxLow, double boxHigh, double origin, double along) {
+        const double low = boxLow - origin;
+        const double high = boxHigh - origin;
+        lowest += std::min(low * along, high * along);
+        highest += std::max(low * along, high * along);
+        size += std::max(std::abs(low), std::abs(high));
+    };
+    addAxis(box.low.x, box.high.x, frame.origin.x, frame.yAxis.x);
+    addAxis(box.low.y, box.high.y, frame.origin.y, frame.yAxis.y);
+    addAxis(box.low.z, box.high.z, frame.origin.z, frame.yAxis.z);
+    const double slack = kRoundingShare * size;
+    return lowest - slack > height || highest + slack < height;
+}
+
 /// Whether `point`, in the plane of the face, lies inside the contour of `first`, by the parity of the
-/// edges that a ray from it along the frame's x axis crosses. Each corner is placed in the frame once, and
-/// along the x axis only where an edge from it reaches across the ray's height.
-bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
+/// edges that a ray from it along the frame's x axis crosses. A corner is placed along the x axis only where
+/// an edge from it reaches across the ray's height. Where `blocks` begin at `first`, as the contour's corners
+/// stand, only their blocks that reach across that height are walked.
+bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point,
+                     const bridging::KeptBlocks* blocks)
 {
     const Point2d place = frame.flatten(point);
     const auto heightOf = [&](const Edge* edge) { return (edge->point() - frame.origin) % frame.yAxis; };
     const auto placeAlongOf = [&](const Edge* edge) { return (edge->point() - frame.origin) % frame.xAxis; };
     bool isInside = false;
-    const Edge* edge = first;
-    double startHeight = heightOf(edge);
-    do {
+    const auto crossFrom = [&](Edge* edge) {
         const Edge* next = nextPastBridges(edge);
+        const double startHeight = heightOf(edge);
         const double endHeight = heightOf(next);
         if ((startHeight > place.y) != (endHeight > place.y)) {
             const double start = placeAlongOf(edge);
@@ -273,18 +311,70 @@ bool isInsideContour(Edge* first, const PlaneFrame& frame, const Point3d& point)
             if (crossing > place.x)
                 isInside = !isInside;
         }
-        edge = next;
-        startHeight = endHeight;
-    } while (edge != first);
+    };
+    if (blocks && blocks->first == first)
+        blocks->blocks.forEachNotPassedOver(
+            [&](const OrientedBox& box) { return liesOffLine(box, frame, place.y); }, crossFrom);
+    else
+        forEachEdgeOfContour(first, crossFrom);
     return isInside;
+}
+
+/// The corners, counter-clockwise in `frame`, of the rectangle along its axes round the places of `points`
+/// there, `margin` out.
+std::array<Point2d, kRectangleSides> rectangleRound(const std::vector<Point3d>& points,
+                                                    const PlaneFrame& frame, double margin)
+{
+    constexpr double kHuge = std::numeric_limits<double>::max();
+    Point2d low{kHuge, kHuge};
+    Point2d high{-kHuge, -kHuge};
+    for (const Point3d& point : points) {
+        const Point2d place = frame.flatten(point);
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+/// Lays the rectangle of corners `flat`, in the band's frame, on the top's plane, and the same along the
+/// top's normal on the bottom's.
+void layCorners(OutlineBand& band, const std::array<Point2d, kRectangleSides>& flat)
+{
+    const Vector3d down = band.holders[0]->plane().normal;
+    const Plane& bottom = band.holders[1]->plane();
+    const double along = bottom.normal % down;
+    for (int corner = 0; corner < kRectangleSides; ++corner) {
+        const Point3d onTop = band.frame->lift(flat[corner]);
+        band.corners[0][corner] = onTop;
+        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
+    }
+}
+
+/// Whether every face of the band lies clear of its rectangles by `clearance`: of the box round both, or of
+/// the top's in the frame along the outline, heights left out.
+bool isClearOfBand(const OutlineBand& band, double clearance)
+{
+    OrientedBox prism;
+    OrientedBox flatRectangle;
+    for (int corner = 0; corner < kRectangleSides; ++corner) {
+        prism.add(band.corners[0][corner].asVector());
+        prism.add(band.corners[1][corner].asVector());
+        flatRectangle.add(flatPlaceOf(*band.outlineFrame, band.corners[0][corner]));
+    }
+    const BandFaces& faces = *band.faces;
+    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance, [&](std::size_t face) {
+        return isApart(band.face(face), faces.boxes[face], prism, flatRectangle, *band.outlineFrame,
+                       clearance);
+    });
 }
 
 } // namespace
 
 bool OutlineBand::holds(const Face* face) const
 {
-    const auto index = static_cast<std::size_t>(Topology::indexOf(face));
-    return index < isInBand.size() && isInBand[index];
+    return std::binary_search(faces->faces.begin(), faces->faces.end(), Topology::indexOf(face));
 }
 
 std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
@@ -304,40 +394,9 @@ std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& grou
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)
 {
-    const Face& top = *band.holders[0];
-    const Plane& bottom = band.holders[1]->plane();
-    const PlaneFrame& frame = *band.frame;
-    const double margin = clearance + band.reach;
-    constexpr double kHuge = std::numeric_limits<double>::max();
-    Point2d low{kHuge, kHuge};
-    Point2d high{-kHuge, -kHuge};
-    for (const Point3d& point : points) {
-        const Point2d place = frame.flatten(point);
-        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
-    }
-    low = {low.x - margin, low.y - margin};
-    high = {high.x + margin, high.y + margin};
-    const Point2d flat[] = {low, {high.x, low.y}, high, {low.x, high.y}};
-    const Vector3d down = top.plane().normal;
-    const double along = bottom.normal % down;
-    OrientedBox prism;
-    for (int corner = 0; corner < 4; ++corner) {
-        const Point3d onTop = frame.lift(flat[corner]);
-        band.corners[0][corner] = onTop;
-        band.corners[1][corner] = onTop - down * (bottom.signedDistanceTo(onTop) / along);
-        prism.add(band.corners[0][corner].asVector());
-        prism.add(band.corners[1][corner].asVector());
-    }
-    OrientedBox flatRectangle;
-    for (const Point3d& corner : band.corners[0])
-        flatRectangle.add(flatPlaceOf(*band.outlineFrame, corner));
-    const bool isClearOfBand =
-        areBlocksApart(band.blockBoxes, band.faces.size(), prism, clearance, [&](std::size_t face) {
-            return isApart(*band.faces[face], band.boxes[face], prism, flatRectangle, *band.outlineFrame,
-                           clearance);
-        });
-    return isClearOfBand && isInsideContour(top.edgeLoop(), frame, band.corners[0][0]);
+    layCorners(band, rectangleRound(points, *band.frame, clearance + band.reach));
+    return isClearOfBand(band, clearance) && isInsideContour(band.holders[0]->edgeLoop(), *band.frame,
+                                                             band.corners[0][0], band.topOutlineBlocks.get());
 }
 
 } // namespace Polykern

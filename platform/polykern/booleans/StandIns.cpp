@@ -1,5 +1,7 @@
 #include "detail/StandIns.h"
 
+#include "PolykernFaults.h"
+
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
 
@@ -43,7 +45,7 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
     for (int holder = 0; holder < 2; ++holder) {
         m_holders[holder] = band.holders[holder];
         m_outlines[holder] = band.holders[holder]->edgeLoop();
-        for (int corner = 0; corner < 4; ++corner) {
+        for (int corner = 0; corner < kRectangleSides; ++corner) {
             const Point3d& at = band.corners[holder][corner];
             m_corners.emplace_back(at.x, at.y, at.z, holder, corner);
         }
@@ -78,6 +80,8 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
         if (rectangles[holder] != 1)
             m_takers[holder] = nullptr;
     }
+    m_areFound = !faults::takesFallback(faults::Fallback::standInsFound) &&
+                 m_closingFaceCount == kRectangleSides && m_takers[0] && m_takers[1];
 }
 
 /// Which corner of the rectangles `point` is, to the bit, as holder and place.
@@ -95,21 +99,21 @@ std::optional<std::pair<int, int>> StandIns::cornerAt(const Point3d& point) cons
 /// the next along its holder's outline, which runs the other way round the bottom's.
 std::optional<int> StandIns::rectangleOf(Edge* first) const
 {
-    constexpr int kSides = 4;
     std::optional<int> holder;
     int sides = 0;
     bool isRectangle = true;
     forEachEdgeOfContour(first, [&](const Edge* edge) {
         const auto start = cornerAt(edge->point());
         const auto end = cornerAt(nextPastBridges(edge)->point());
-        const int step = start && start->first == 0 ? 1 : kSides - 1;
+        const int step = start && start->first == 0 ? 1 : kRectangleSides - 1;
         isRectangle = isRectangle && start && end && start->first == end->first &&
-                      end->second == (start->second + step) % kSides && (!holder || *holder == start->first);
+                      end->second == (start->second + step) % kRectangleSides &&
+                      (!holder || *holder == start->first);
         if (start)
             holder = start->first;
         ++sides;
     });
-    return isRectangle && sides == kSides ? holder : std::nullopt;
+    return isRectangle && sides == kRectangleSides ? holder : std::nullopt;
 }
 
 std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, UnbridgedCopy& copied,

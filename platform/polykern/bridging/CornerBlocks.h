@@ -51,6 +51,20 @@ public:
         }
     }
 
+    /// Calls `visit(corner)` for the corners in order from the first, but for those of the blocks whose
+    /// boxes in space `isPassedOver(box)` holds for. A contour of few corners is walked whole.
+    template <class BoxTest, class Visitor>
+    void forEachNotPassedOver(BoxTest isPassedOver, Visitor visit) const
+    {
+        for (const Block& block : hasBlocks() ? std::span(m_blocks) : std::span(&m_whole, 1)) {
+            if (hasBlocks() && isPassedOver(block.box))
+                continue;
+            Edge* edge = block.first;
+            for (int corner = 0; corner < block.count; ++corner, edge = nextPastBridges(edge))
+                visit(edge);
+        }
+    }
+
 private:
     static constexpr int kCornersPerBlock = 16;
     /// A contour of no more corners is walked whole, which costs no more than its blocks would.

@@ -6,18 +6,26 @@
 
 namespace Polykern::bridging {
 
-CornerBlocks outlineBlocksOf(Edge* first, const PlaneFrame& frame, const Mending& mending)
+KeptBlocks::KeptBlocks(Edge* first, const PlaneFrame& frame)
+    : first(first), frame(frame), blocks(first, frame), corners(blocks.cornerCount())
+{
+    corners.fileContour(first, 0);
+}
+
+std::shared_ptr<const KeptBlocks> keptOutlineOf(Edge* first, const PlaneFrame& frame, const Mending& mending)
 {
     const std::shared_ptr<const KeptBlocks>& given = mending.outlineBlocks;
     if (given && given->fits(first, frame)) {
         if (mending.keptOutlineBlocks)
             *mending.keptOutlineBlocks = given;
-        return given->blocks;
+        return given;
     }
-    CornerBlocks blocks(first, frame);
-    if (mending.keptOutlineBlocks && blocks.hasBlocks())
-        *mending.keptOutlineBlocks = std::make_shared<const KeptBlocks>(KeptBlocks{first, frame, blocks});
-    return blocks;
+    if (!mending.keptOutlineBlocks)
+        return nullptr;
+    auto made = std::make_shared<const KeptBlocks>(first, frame);
+    if (made->blocks.hasBlocks())
+        *mending.keptOutlineBlocks = made;
+    return made;
 }
 
 std::size_t outlineOf(const Mending& mending, const Vector3d& normal)

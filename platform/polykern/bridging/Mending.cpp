@@ -3,13 +3,13 @@
 #include "PolykernFaults.h"
 #include "bridging/Bridges.h"
 #include "bridging/CornerBlocks.h"
+#include "bridging/CornersByPoint.h"
 #include "bridging/KnownOutline.h"
 #include "bridging/Slots.h"
 #include "bridging/Ways.h"
 #include "detail/DisjointSets.h"
 #include "detail/EdgeLoop.h"
 #include "detail/PlaneFrame.h"
-#include "detail/PointsByBits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -124,13 +124,17 @@ private:
         int toPart;
     };
 
-    /// One of the face's own contours, its box and its corners in blocks.
+    /// One of the face's own contours, its box and its corners in blocks: its own, or those kept of the
+    /// outline.
     struct Contour
     {
         Edge* first;
         OrientedBox box;
         int part;
-        CornerBlocks blocks;
+        std::optional<CornerBlocks> ownBlocks;
+        const CornerBlocks* keptBlocks = nullptr;
+
+        const CornerBlocks& blocks() const { return keptBlocks ? *keptBlocks : *ownBlocks; }
     };
 
     /// A corner that a bridge may reach, and its part.
@@ -214,25 +218,20 @@ private:
         std::size_t cornerCount = 0;
         m_contours.reserve(ownCount());
         for (int contour = 0; contour < ownCount(); ++contour) {
-            Edge* first = m_mending.contours[contour];
-            CornerBlocks blocks = contour == m_outline ? outlineBlocksOf(first, m_frame, m_mending)
-                                                       : CornerBlocks(first, m_frame);
-            const OrientedBox box = blocks.box();
-            cornerCount += blocks.cornerCount();
-            m_hasBlocks = m_hasBlocks || blocks.hasBlocks();
-            m_contours.push_back({first, box, contour, std::move(blocks)});
+            Contour& noted = m_contours.emplace_back(Contour{m_mending.contours[contour], {}, contour, {}});
+            if (contour == m_outline)
+                m_outlineKept = keptOutlineOf(noted.first, m_frame, m_mending);
+            if (contour == m_outline && m_outlineKept)
+                noted.keptBlocks = &m_outlineKept->blocks;
+            else
+                noted.ownBlocks.emplace(noted.first, m_frame);
+            noted.box = noted.blocks().box();
+            if (!noted.keptBlocks)
+                cornerCount += noted.blocks().cornerCount();
+            m_hasBlocks = m_hasBlocks || noted.blocks().hasBlocks();
         }
-        m_ownCornerByPoint.emplace(cornerCount);
-        m_ownCorners.reserve(cornerCount);
-        m_ownCornerParts.reserve(cornerCount);
-        for (int contour = 0; contour < ownCount(); ++contour) {
-            forEachEdgeOfContour(m_mending.contours[contour], [&](Edge* edge) {
-                if (m_ownCornerByPoint->file(edge->point(), static_cast<int>(m_ownCorners.size()))) {
-                    m_ownCorners.push_back(edge);
-                    m_ownCornerParts.push_back(contour);
-                }
-            });
-        }
+        m_ownCorners.emplace(m_mending.contours, m_outline, cornerCount,
+                             m_outlineKept ? &m_outlineKept->corners : nullptr);
         m_bridges.reserve(m_mending.bridges.size() + m_mending.pieces.size() + m_mending.contours.size());
     }
 
@@ -246,11 +245,11 @@ private:
                 corners[end] = bridge.corners[end];
                 parts[end] = ownCount() + bridge.pieces[end];
                 if (!corners[end]) {
-                    const int corner = m_ownCornerByPoint->find(bridge.ends[end]);
-                    if (corner == PointsByBits::kNone)
+                    const std::optional<CornersByPoint::Corner> corner = m_ownCorners->find(bridge.ends[end]);
+                    if (!corner)
                         break;
-                    corners[end] = m_ownCorners[corner];
-                    parts[end] = m_ownCornerParts[corner];
+                    corners[end] = corner->edge;
+                    parts[end] = corner->contour;
                 }
             }
             if (corners[0] && corners[1] && m_parts.find(parts[0]) != m_parts.find(parts[1]))
@@ -393,7 +392,7 @@ private:
         for (const Contour& contour : m_contours) {
             if (!contour.box.isApartFrom(reach, 0.0) && isTaken(contour.part, contour.box))
                 gatherContour(gathering, {search.root, search.window, contour.part, false}, [&](auto visit) {
-                    contour.blocks.forEachNear(search.window, m_obstacleReach, visit);
+                    contour.blocks().forEachNear(search.window, m_obstacleReach, visit);
                 });
         }
         for (const HeldHole& hole : m_held) {
@@ -554,9 +553,8 @@ private:
     std::vector<Contour> m_contours;
     std::vector<std::array<Point3d, 2>> m_bridges; ///< Made here, by their ends.
     int m_outline = 0;
-    std::optional<PointsByBits> m_ownCornerByPoint;
-    std::vector<Edge*> m_ownCorners;
-    std::vector<int> m_ownCornerParts;
+    std::shared_ptr<const KeptBlocks> m_outlineKept;      ///< The outline's blocks and corners, where kept.
+    std::optional<OwnCorners> m_ownCorners;               ///< The corners of the face's own contours.
     std::vector<std::pair<Point2d, Point2d>> m_obstacles; ///< Those gathered for the window searched.
     std::vector<HeldHole> m_held;                         ///< Those found for the window searched.
     /// Where a border may block a way within that window, in the frame of the face's plane, where some of

@@ -3,6 +3,7 @@
 #include "PolykernBody.h"
 
 #include "detail/OrientedBox.h"
+#include "detail/PartStore.h"
 #include "detail/PlaneFrame.h"
 
 #include <array>
@@ -18,6 +19,20 @@ struct KeptBlocks;
 
 struct FarGroups;
 
+/// The sides of the rectangle that stands for an outline, and so its corners, and the faces that close the
+/// two rectangles, one on each side.
+inline constexpr int kRectangleSides = 4;
+
+/// A band's faces by index in order, with their boxes in the world's frame in the same order and the boxes
+/// round those, block by block (`blockBoxesOf`). Shared, never changed, from one boolean to the next while
+/// the faces stay where they are.
+struct BandFaces
+{
+    std::vector<int> faces;
+    std::vector<OrientedBox> boxes;
+    std::vector<OrientedBox> blockBoxes;
+};
+
 /// The faces that close a slab round its outline, as its sides do: the faces in no far group and without
 /// holes, which meet the faces with holes only along the outlines of two of them, the top and the bottom.
 /// Where all of them lie clear of the tool, a boolean works on a copy in which a rectangle round the tool
@@ -25,14 +40,12 @@ struct FarGroups;
 /// faces made in the rectangles' places; the band stays in the body as it stands.
 struct OutlineBand
 {
-    std::array<Face*, 2> holders{};      ///< The top and the bottom.
-    std::vector<Face*> faces;            ///< The band's, by index in order.
-    std::vector<OrientedBox> boxes;      ///< Theirs, in the world's frame, in the same order.
-    std::vector<OrientedBox> blockBoxes; ///< Round theirs, block by block (`blockBoxesOf`).
-    std::vector<char> isInBand;          ///< By the index of a face.
+    std::array<Face*, 2> holders{}; ///< The top and the bottom.
+    std::shared_ptr<const BandFaces> faces;
+    PartStore<Face>* store = nullptr; ///< The faces of the body.
     /// The corners of the rectangle standing for each holder's outline, counter-clockwise about the top's
     /// normal: those of the bottom lie below those of the top along it, corner for corner.
-    std::array<std::array<Point3d, 4>, 2> corners;
+    std::array<std::array<Point3d, kRectangleSides>, 2> corners;
     /// The frame on the top's plane in which the rectangles are laid out, turned to the tool's where it can
     /// be, and how much farther than the tool's points its box in the boolean's frame may then reach.
     std::optional<PlaneFrame> frame;
@@ -41,9 +54,14 @@ struct OutlineBand
     /// apart from the tool and the rectangles where their boxes in the world's frame don't tell: along a
     /// slab's outline, their boxes there are tight.
     std::optional<PlaneFrame> outlineFrame;
+    /// The blocks of the top's outline that the record kept, where the band comes from it: they stand as
+    /// the outline does where they begin at its first half-edge.
+    std::shared_ptr<const bridging::KeptBlocks> topOutlineBlocks;
 
     /// Whether `face`, while it stands in its place, is one of the band's.
     bool holds(const Face* face) const;
+    /// The band's face numbered `number` in its order.
+    Face& face(std::size_t number) const { return (*store)[static_cast<std::size_t>(faces->faces[number])]; }
     /// Which of the two holders `face` is, or nothing.
     std::optional<int> holderNumberOf(const Face* face) const;
 };
@@ -58,9 +76,7 @@ struct KnownBand
     using OutlineBlocks = std::shared_ptr<const bridging::KeptBlocks>;
 
     std::array<int, 2> holders{};
-    std::vector<int> faces;
-    std::vector<OrientedBox> boxes;
-    std::vector<OrientedBox> blockBoxes; ///< Round those, block by block (`blockBoxesOf`).
+    std::shared_ptr<const BandFaces> faces;
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
     std::array<OutlineBlocks, 2> outlineBlocks;

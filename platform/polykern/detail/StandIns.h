@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PolykernFaults.h"
 #include "bridging/Mending.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
@@ -22,13 +21,10 @@ public:
     /// outlines are noted as they begin now, before the body changes.
     StandIns(const OutlineBand& band, const Body& result);
 
-    /// Whether the result holds each rectangle once, each side from a corner to the next, and the four faces
-    /// that close them, with no other corners: only then did the boolean leave them as they went in.
-    bool areFound() const
-    {
-        return !faults::takesFallback(faults::Fallback::standInsFound) && m_closingFaceCount == 4 &&
-               m_takers[0] && m_takers[1];
-    }
+    /// Whether the result holds each rectangle once, each side from a corner to the next, and the faces
+    /// that close them, one on each side, with no other corners: only then did the boolean leave them as they
+    /// went in. Told once, as the stand-ins are found.
+    bool areFound() const { return m_areFound; }
     /// By the index of a face of the result: whether it closes the rectangles, and is to be left out.
     const std::vector<char>& closingFaces() const { return m_isClosing; }
     /// The face of the result whose outline stands for that of `holder`, where it is a holder of the band.
@@ -56,6 +52,7 @@ private:
     std::vector<char> m_isClosing;
     int m_closingFaceCount = 0;
     std::array<const Face*, 2> m_takers{};
+    bool m_areFound = false;
 };
 
 } // namespace Polykern

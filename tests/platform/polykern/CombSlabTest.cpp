@@ -182,7 +182,8 @@ TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
 }
 
 // The comb's sides, left out of a cut and known to the next from its record, are measured again after a
-// move: a cut into a tooth of the moved comb takes them in.
+// move: a cut into a tooth of the moved comb finds them near it by their boxes, before it would place the
+// rectangles that stand for the outlines, and takes them in.
 TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
 {
     Body drilled = Comb();
@@ -196,7 +197,10 @@ TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
         Body slab = drilled;
         slab -= RoundHole(1150, 2500);
         slab.transform(placement);
-        Combine(slab, tooth.operation, Placed(tooth.tool, placement));
+        const Body tool = Placed(tooth.tool, placement);
+        EXPECT_FALSE(TakesFallback(faults::Fallback::standInsPlaced, [&] {
+            Combine(slab, tooth.operation, tool);
+        })) << "the sides were judged by where they stood before the move";
         EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
     }
 }
