@@ -229,15 +229,23 @@ Edge* LongLoops::takeOverFollowing(BlockedLoop& made, const KeptBlock* kept, con
     if (!isSamePlane(*kept->plane, made.plane) || faults::isArmed(faults::Fallback::blockTakenOver))
         return at;
     const KeptBlock* const end = m_kept.data() + m_kept.size();
-    const KeptBlock* following = kept + 1;
+    // The block noted next follows the one before it in the same loop, and is not the one that holds the
+    // made loop's start.
+    const auto isNextOfSameLoop = [&](const KeptBlock* noted) {
+        return noted != end && noted != holdingStart && noted->plane == kept->plane &&
+               noted->block == (noted - 1)->block + 1;
+    };
+    // The walk of the made loop, at `at`, goes on along the whole of `next` as it was measured, which is too
+    // long to be joined to the block taken over before it.
     int countBefore = made.blocks.back().count;
-    for (; following != end && following != holdingStart && following->plane == kept->plane &&
-           following->block == (following - 1)->block + 1;
-         ++following) {
+    const auto goesOnAlongWhole = [&](const LoopBlock& next) {
+        const bool startsHere = next.first == at && at != start && !at->isBridge();
+        const bool standsApart = countBefore + next.count > kEdgesInBlock;
+        return startsHere && standsApart && isSamePoint(next.last->endPoint(), next.end);
+    };
+    const KeptBlock* following = kept + 1;
+    for (; isNextOfSameLoop(following) && goesOnAlongWhole(*following->block); ++following) {
         const LoopBlock& next = *following->block;
-        if (next.first != at || at == start || at->isBridge() || countBefore + next.count <= kEdgesInBlock ||
-            !isSamePoint(next.last->endPoint(), next.end))
-            break;
         made.edgeCount += next.count;
         countBefore = next.count;
         at = next.last->next();

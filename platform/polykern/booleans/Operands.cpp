@@ -179,6 +179,43 @@ std::size_t edgeCountOf(const Face& face, const LongLoops* longLoops)
     return count;
 }
 
+/// Gives each vertex of the loop of `face` without a point one, in the order met, noting the points of the
+/// others as met again.
+void numberPointsOf(BooleanOperands& input, const Face& face)
+{
+    forEachEdgeOfLoop(face.edgeLoop(), [&](const Edge* edge) {
+        int& point = input.pointOfVertex[Topology::indexOf(edge->vertex())];
+        if (point != Mesh::kNoPoint) {
+            input.pointsMetAgain.push_back(point);
+            return;
+        }
+        point = static_cast<int>(input.mesh.points.size());
+        input.mesh.points.push_back(edge->point());
+    });
+}
+
+/// Half the sum of what the blocks add to the area of the loop of `face`, as seen from its first point.
+Vector3d areaVectorOf(const BlockedLoop& blocked, const Face& face)
+{
+    const Point3d& origin = face.edgeLoop()->point();
+    Vector3d doubled;
+    for (const LoopBlock& block : blocked.blocks)
+        doubled += doubledAreaFrom(block, origin);
+    return doubled / 2.0;
+}
+
+/// Adds a face of the body after those it has, numbering the points of its vertices as met, and returns its
+/// area vector. A loop that `longLoops` keeps in blocks is copied and numbered in one walk, and its area is
+/// summed from the blocks, so that it may differ from `areaVector` in the last places.
+Vector3d addNumberedBodyFace(BooleanOperands& input, const Face& face, const LongLoops* longLoops)
+{
+    const BlockedLoop* kept = longLoops ? longLoops->keptOf(Topology::indexOf(&face)) : nullptr;
+    if (kept && input.mesh.addNumberedLoop(face, kept->edgeCount, input.pointOfVertex, input.pointsMetAgain))
+        return areaVectorOf(*kept, face);
+    numberPointsOf(input, face);
+    return input.mesh.addFace(face, input.pointOfVertex);
+}
+
 /// Adds faces of the body after those it has, those that `held` holds with the points of their vertices in
 /// the order first met, with room for the half-edges of the tool to follow.
 void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* const> faces,
@@ -196,25 +233,12 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     // A point for each half-edge at most, as each starts from one.
     input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
     input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
-    for (std::size_t face = 0; face < faces.size(); ++face) {
-        if (!held.holds(face))
-            continue;
-        forEachEdgeOfLoop(faces[face]->edgeLoop(), [&](const Edge* edge) {
-            int& point = points[Topology::indexOf(edge->vertex())];
-            if (point != Mesh::kNoPoint) {
-                input.pointsMetAgain.push_back(point);
-                return;
-            }
-            point = static_cast<int>(input.mesh.points.size());
-            input.mesh.points.push_back(edge->point());
-        });
-    }
     // The body's part may have no faces at all, where the tool comes near none.
     const Face* first =
         input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(
         input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-        [&](const Face& face) { return input.mesh.addFace(face, points); }, longLoops, held);
+        [&](const Face& face) { return addNumberedBodyFace(input, face, longLoops); }, longLoops, held);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 

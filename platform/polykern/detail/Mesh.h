@@ -72,6 +72,13 @@ struct Mesh
     /// The same for a body whose vertices have the points that `pointOf` gives. Returns the face's
     /// `areaVector`, measured on the way where the loop has no bridges.
     Vector3d addFace(const Face& face, const PointsOfVertices& pointOf);
+    /// Adds a body's face whose loop has no bridges and `loopEdges` half-edges, in one walk that first gives
+    /// each vertex without a point in `pointOf` one at the end of `points`, in the order met, and notes in
+    /// `metAgain` the point of each vertex that has one, as often as met. Where the loop meets a bridge or
+    /// has another number of half-edges, adds nothing, leaves `pointOf` and `metAgain` as they were, and
+    /// returns false.
+    POLYKERNLIB_EXPORT bool addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& pointOf,
+                                            std::vector<int>& metAgain);
     /// Adds the faces of `source` from `firstFace` up to `endFace`, whose half-edges, all live, run from
     /// `firstEdge` up to `endEdge`, over the same points.
     void addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge);

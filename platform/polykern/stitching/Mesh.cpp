@@ -121,6 +121,65 @@ Vector3d Mesh::addFace(const Face& face, const PointsOfVertices& pointOf)
     return Polykern::areaVector(face.edgeLoop());
 }
 
+namespace {
+
+/// Forgets the points that the first `count` half-edges of the loop from `start` were given from
+/// `firstPoint` on.
+void forgetPointsFrom(const Edge* start, int count, int firstPoint, Mesh::PointsOfVertices& pointOf)
+{
+    const Edge* edge = start;
+    for (int step = 0; step < count; ++step, edge = edge->next()) {
+        int& point = pointOf[Topology::indexOf(edge->vertex())];
+        if (point >= firstPoint)
+            point = Mesh::kNoPoint;
+    }
+}
+
+} // namespace
+
+bool Mesh::addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& pointOf,
+                           std::vector<int>& metAgain)
+{
+    const int first = edgeCount();
+    const int firstPoint = static_cast<int>(points.size());
+    const std::size_t firstMetAgain = metAgain.size();
+    const int faceIndex = static_cast<int>(faces.size());
+    // Room for the whole loop, written in place: a point for each half-edge at most.
+    edges.resize(first + loopEdges);
+    points.resize(firstPoint + loopEdges);
+    HalfEdge* const edgesOut = edges.data() + first;
+    Point3d* const pointsOut = points.data() + firstPoint;
+    int added = 0;
+    int newPoints = 0;
+    const Edge* const start = face.edgeLoop();
+    const Edge* edge = start;
+    do {
+        if (edge->isBridge() || added == loopEdges)
+            break;
+        int& point = pointOf[Topology::indexOf(edge->vertex())];
+        if (point == kNoPoint) {
+            point = firstPoint + newPoints;
+            pointsOut[newPoints++] = edge->point();
+        } else {
+            metAgain.push_back(point);
+        }
+        const int index = first + added;
+        edgesOut[added++] = {point, index + 1, index - 1, faceIndex, &edge->marks()};
+        edge = edge->next();
+    } while (edge != start);
+    if (edge != start || added != loopEdges) {
+        forgetPointsFrom(start, added, firstPoint, pointOf);
+        metAgain.resize(firstMetAgain);
+        edges.resize(first);
+        points.resize(firstPoint);
+        return false;
+    }
+    points.resize(firstPoint + newPoints);
+    faces.push_back({face.plane(), face.color(), face.surface()});
+    closeLoop(first);
+    return true;
+}
+
 void Mesh::addFacesOf(const Mesh& source, int firstFace, int endFace, int firstEdge, int endEdge)
 {
     const int edgeShift = edgeCount() - firstEdge;

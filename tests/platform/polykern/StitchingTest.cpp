@@ -1,7 +1,9 @@
 #include "SolidChecks.h"
 
+#include "detail/EdgeLoop.h"
 #include "detail/Mesh.h"
 #include "detail/Stitching.h"
+#include "detail/Topology.h"
 
 #include <optional>
 #include <vector>
@@ -212,6 +214,114 @@ TEST(Stitching, PointsThatNoHalfEdgeStartsFromChangeNothingThatIsStitched)
         EXPECT_EQ(paddedVertices[vertex].z, plainVertices[vertex].z) << vertex;
     }
     EXPECT_EQ(fromPadded.body.volume(), fromPlain.body.volume());
+}
+
+/// The half-edges of the loop of `face`, bridges too.
+int LoopLength(const Face& face)
+{
+    int count = 0;
+    const Edge* edge = face.edgeLoop();
+    do {
+        ++count;
+        edge = edge->next();
+    } while (edge != face.edgeLoop());
+    return count;
+}
+
+TEST(MeshOfBodyFaces, ALoopCopiedInOneWalkNumbersThePointsAsFirstMetAndNotesThoseMetAgain)
+{
+    const Body box = Box({0, 0, 0}, {1, 2, 3});
+    const Face& first = *box.faceList();
+    const Face* side = first.next();
+    const auto touchesFirst = [&](const Face& face) {
+        for (const Edge* edge : EdgeLoop(face)) {
+            for (const Edge* other : EdgeLoop(first)) {
+                if (other->vertex() == edge->vertex())
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (!touchesFirst(*side))
+        side = side->next();
+    Mesh mesh;
+    Mesh::PointsOfVertices pointOf(16);
+    std::vector<int> metAgain;
+    ASSERT_TRUE(mesh.addNumberedLoop(first, 4, pointOf, metAgain));
+    ASSERT_TRUE(mesh.addNumberedLoop(*side, 4, pointOf, metAgain));
+
+    // Two faces of a box that meet share the two vertices of their edge.
+    EXPECT_EQ(metAgain.size(), 2U);
+    EXPECT_EQ(mesh.points.size(), 6U);
+    ASSERT_EQ(mesh.edges.size(), 8U);
+    int edgeIndex = 0;
+    for (const Face* face : {&first, side}) {
+        const int firstEdge = edgeIndex;
+        for (const Edge* edge : EdgeLoop(*face)) {
+            const Mesh::HalfEdge& copied = mesh.edges[edgeIndex];
+            EXPECT_EQ((mesh.points[copied.from] - edge->point()).length(), 0.0);
+            EXPECT_EQ(copied.next, edgeIndex == firstEdge + 3 ? firstEdge : edgeIndex + 1);
+            ++edgeIndex;
+        }
+    }
+    for (int point = 0; point < 4; ++point)
+        EXPECT_EQ(mesh.edges[point].from, point) << "the first face's points come in its loop's order";
+    for (const int point : metAgain)
+        EXPECT_LT(point, 4);
+}
+
+TEST(MeshOfBodyFaces, ALoopOfAnotherLengthOrWithABridgeLeavesTheMeshAndTheNumbersAsTheyWere)
+{
+    const Body box = Box({0, 0, 0}, {10, 10, 2});
+    const Body drilled = Combined(box, '-', RoundTool({5, 5, 0}, 2, 8, 0, 2));
+    const auto firstWhere = [](const Body& body, bool withBridge) {
+        const Face* face = body.faceList();
+        const auto hasBridge = [](const Face& some) {
+            for (const Edge* edge : EdgeLoop(some)) {
+                if (edge->isBridge())
+                    return true;
+            }
+            return false;
+        };
+        while (face && hasBridge(*face) != withBridge)
+            face = face->next();
+        return face;
+    };
+    const Face* bridged = firstWhere(drilled, true);
+    ASSERT_NE(bridged, nullptr);
+    const Face* boxSide = box.faceList()->next();
+    const struct
+    {
+        const Body* body;
+        const Face* face;
+        int loopEdges;
+    } cases[] = {
+        {&box, boxSide, 3},
+        {&box, boxSide, 5},
+        {&drilled, bridged, LoopLength(*bridged)},
+    };
+    for (const auto& c : cases) {
+        // Another face, copied first, sets the numbers of some of the vertices.
+        const Face& before = *firstWhere(*c.body, false);
+        Mesh mesh;
+        Mesh::PointsOfVertices pointOf(16);
+        std::vector<int> metAgain;
+        ASSERT_TRUE(mesh.addNumberedLoop(before, LoopLength(before), pointOf, metAgain));
+        const Mesh copied = mesh;
+        const std::vector<int> metBefore = metAgain;
+        std::vector<int> numbers;
+        for (const Edge* edge : EdgeLoop(*c.face))
+            numbers.push_back(pointOf.find(Topology::indexOf(edge->vertex())));
+
+        EXPECT_FALSE(mesh.addNumberedLoop(*c.face, c.loopEdges, pointOf, metAgain)) << c.loopEdges;
+        EXPECT_EQ(mesh.points.size(), copied.points.size());
+        EXPECT_EQ(mesh.edges.size(), copied.edges.size());
+        EXPECT_EQ(mesh.faces.size(), copied.faces.size());
+        EXPECT_EQ(metAgain, metBefore);
+        std::size_t at = 0;
+        for (const Edge* edge : EdgeLoop(*c.face))
+            EXPECT_EQ(pointOf.find(Topology::indexOf(edge->vertex())), numbers[at++]);
+    }
 }
 
 } // namespace
