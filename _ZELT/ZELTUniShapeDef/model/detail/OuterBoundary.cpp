@@ -308,13 +308,20 @@ private:
             notePartners(*byAngle);
             return;
         }
+        findCrossingsAtOnce(byAngle ? *byAngle : MeetingPairs(boxes), mostCrossings);
+    }
+
+    /// Tries `pairs` in their order and files the crossings of those that cross, unless there are more
+    /// than `mostCrossings`; the search ends as soon as there are.
+    void findCrossingsAtOnce(const std::vector<std::pair<int, int>>& pairs, std::size_t mostCrossings)
+    {
         std::vector<CrossingPair> found;
         const auto tryPair = [&](int chord, int other) {
             if (const std::optional<KvGePoint2d> point = crossingOf(chord, other))
                 found.push_back({*point, chord, other});
             return found.size() <= mostCrossings;
         };
-        for (const auto& [chord, other] : byAngle ? *byAngle : MeetingPairs(boxes)) {
+        for (const auto& [chord, other] : pairs) {
             if (!tryPair(chord, other))
                 break;
         }
@@ -325,8 +332,8 @@ private:
     }
 
     /// Where two chords but neighbours, `chord` the earlier, cross, unless one keeps out of reach of the
-    /// other's line.
-    std::optional<KvGePoint2d> crossingOf(int chord, int other) const
+    /// other's line. Kept inline, as it is called for every pair where the pairs are tried at once.
+    [[gnu::always_inline]] std::optional<KvGePoint2d> crossingOf(int chord, int other) const
     {
         if (other == next(chord) || chord == next(other) || mayNotCross(m_lines[chord], m_lines[other]))
             return std::nullopt;
@@ -435,18 +442,21 @@ private:
     {
         if (m_isOrdered[chord])
             return;
+        std::vector<int> foundByAngle;
+        std::span<const int> partners;
+        if (m_partnersByAngle) {
+            foundByAngle = m_partnersByAngle->partnersOf(chord);
+            partners = foundByAngle;
+        } else {
+            partners =
+                std::span<const int>(m_partners)
+                    .subspan(m_firstPartnerOf[chord], m_firstPartnerOf[chord + 1] - m_firstPartnerOf[chord]);
+        }
         std::vector<int> pairs;
-        const auto tryPartner = [&](int partner) {
+        for (const int partner : partners) {
             const int pair = crossingPairOf(chord, partner);
             if (pair >= 0)
                 pairs.push_back(pair);
-        };
-        if (m_partnersByAngle) {
-            for (const int partner : m_partnersByAngle->partnersOf(chord))
-                tryPartner(partner);
-        } else {
-            for (std::size_t place = m_firstPartnerOf[chord]; place < m_firstPartnerOf[chord + 1]; ++place)
-                tryPartner(m_partners[place]);
         }
         std::ranges::sort(pairs, {}, [this](int pair) {
             return std::pair(m_pairs[pair].firstChord, m_pairs[pair].secondChord);
