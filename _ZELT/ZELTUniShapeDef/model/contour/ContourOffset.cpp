@@ -74,11 +74,14 @@ void ScaleAboutCentre(Vertices& vertices, const Box& box, double growth)
 
 /// Which vertices of a ring are cut off. Marking a run passes over the vertices that an earlier run cut
 /// off in one step, so that runs which cover each other, as where one long edge crosses many others in
-/// turn, cost what they newly cut off.
+/// turn, cost what they newly cut off. While a cut may still be undone, the searches take no shortcut past
+/// a vertex it cut off, so that undoing it only lets its own vertices stand again, rather than pointing the
+/// whole ring on anew.
 class CutOffMarks
 {
 public:
-    explicit CutOffMarks(int size) : m_isCutOff(size, false), m_nextCandidate(size + 1), m_lastCut(size)
+    explicit CutOffMarks(int size)
+        : m_isCutOff(size, false), m_nextCandidate(size + 1), m_lastCut(size), m_cutBy(size + 1, 0)
     {
         std::iota(m_nextCandidate.begin(), m_nextCandidate.end(), 0);
     }
@@ -86,27 +89,40 @@ public:
     bool isCutOff(int vertex) const { return m_isCutOff[vertex]; }
 
     /// Cuts off the vertices that still stand from `first` on, round the ring, up to `end`, which stays.
-    void cutOff(int first, int end)
+    /// Where `mayBeUndone`, the cut can be undone until the next cut or until it is kept.
+    void cutOff(int first, int end, bool mayBeUndone = false)
     {
+        // A search from within a stretch ends at the first vertex that stands, so no shortcut that it takes
+        // passes a vertex cut off before it in the same stretch; only a search in the second stretch of a
+        // cut round the end of the list may pass one of the first.
         m_lastCutSize = 0;
+        m_lastCutMayBeUndone = false;
+        ++m_cuts;
         if (first <= end) {
             cutOffStretch(first, end);
         } else {
             cutOffStretch(first, size());
+            m_lastCutMayBeUndone = mayBeUndone;
             cutOffStretch(0, end);
         }
+        m_lastCutMayBeUndone = mayBeUndone;
     }
 
     /// The vertices that the last cut cut off, in their order round the ring from its first.
     std::span<const int> lastCut() const { return {m_lastCut.data(), m_lastCutSize}; }
 
-    /// Lets the vertices that the last cut cut off stand again.
+    /// Keeps the last cut, which then can no longer be undone.
+    void keepLastCut() { m_lastCutMayBeUndone = false; }
+
+    /// Lets the vertices that the last cut, one that may be undone, cut off stand again. No search took a
+    /// shortcut past them, so that no other vertex points on past them.
     void undoLastCut()
     {
-        for (const int vertex : lastCut())
+        for (const int vertex : lastCut()) {
             m_isCutOff[vertex] = false;
-        for (int vertex = 0; vertex < size(); ++vertex)
-            m_nextCandidate[vertex] = m_isCutOff[vertex] ? vertex + 1 : vertex;
+            m_nextCandidate[vertex] = vertex;
+        }
+        m_lastCutMayBeUndone = false;
         m_lastCutSize = 0;
     }
 
@@ -138,14 +154,29 @@ private:
             m_lastCut[m_lastCutSize++] = vertex;
             m_isCutOff[vertex] = true;
             m_nextCandidate[vertex] = vertex + 1;
+            m_cutBy[vertex] = m_cuts;
         }
     }
 
-    /// The first vertex from `vertex` on that still stands, or the size of the ring.
+    /// The first vertex from `vertex` on that still stands, or the size of the ring. Takes a shortcut past
+    /// each vertex on the way, unless the last cut cut it off and may be undone.
     int nextStanding(int vertex)
     {
+        if (m_lastCutMayBeUndone)
+            return nextStandingWhileUndoable(vertex);
         while (m_nextCandidate[vertex] != vertex) {
             m_nextCandidate[vertex] = m_nextCandidate[m_nextCandidate[vertex]];
+            vertex = m_nextCandidate[vertex];
+        }
+        return vertex;
+    }
+
+    int nextStandingWhileUndoable(int vertex)
+    {
+        while (m_nextCandidate[vertex] != vertex) {
+            const int next = m_nextCandidate[vertex];
+            if (m_cutBy[next] != m_cuts)
+                m_nextCandidate[vertex] = m_nextCandidate[next];
             vertex = m_nextCandidate[vertex];
         }
         return vertex;
@@ -158,6 +189,11 @@ private:
     /// The vertices of the last cut, in its first `m_lastCutSize` places.
     std::vector<int> m_lastCut;
     std::size_t m_lastCutSize = 0;
+    /// Whether the last cut may still be undone.
+    bool m_lastCutMayBeUndone = false;
+    /// The cut that cut off each vertex, and how many cuts there were.
+    std::vector<int> m_cutBy;
+    int m_cuts = 0;
 };
 
 /// How the loops where edges of the shifted outline cross are told apart and cut off.
@@ -700,6 +736,7 @@ private:
             m_roughArea = shorterWay;
             return earlier;
         }
+        m_cutOff.keepLastCut();
         m_vertices[later.value()].point = crossing;
         if (m_roughArea)
             *m_roughArea -= shorterWay;
@@ -756,7 +793,7 @@ private:
     double cutOffShorterWay(const ZELTCyclicIndex& earlier, const ZELTCyclicIndex& later,
                             const KvGePoint2d& crossing)
     {
-        m_cutOff.cutOff(earlier + 1, later.value());
+        m_cutOff.cutOff(earlier + 1, later.value(), true);
         const std::span<const int> cut = m_cutOff.lastCut();
         if (cut.empty())
             return 0.0;

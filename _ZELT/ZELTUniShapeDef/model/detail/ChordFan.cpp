@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -92,6 +94,10 @@ public:
             open.push_back(arc);
         }
     }
+
+    /// The arcs of the chords seen over some, and the chords seen at every angle, in their order.
+    const std::vector<Arc>& arcs() const { return m_arcs; }
+    const std::vector<int>& round() const { return m_round; }
 
 private:
     void add(int chord, const ChordSight& sight)
@@ -281,6 +287,11 @@ public:
         return WithoutRepeats(pairs, static_cast<int>(m_isWide.size()));
     }
 
+    /// The arcs of the chords' pieces, and the chords of the pieces that may be seen at every angle, a chord
+    /// once for each such piece.
+    const std::vector<Arc>& arcs() const { return m_arcs; }
+    const std::vector<int>& round() const { return m_round; }
+
 private:
     /// Files the arcs at which a piece of `chord`, seen as `sight`, is seen; or the chord as seen at every
     /// angle, where the piece may be.
@@ -298,37 +309,120 @@ private:
     std::vector<Arc> m_arcs;
 };
 
-/// Calls `pair` with the pairs of `chords`, seen as `sights`, that they give split by `split`, in their
-/// order; and stops where it answers false. Answers false, before any pair, where more than `most` come up,
-/// each as often as it is found.
-template <typename Pair>
-bool ForEachPairOfSplitFan(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-                           const KvGePoint2d& middle, const Split& split, double reach, std::size_t most,
-                           const Pair& pair)
-{
-    const SplitFan fan(chords, sights, middle, split, reach);
-    const std::optional<std::vector<std::pair<int, int>>> pairs = fan.pairs(split, reach, most);
-    if (!pairs)
-        return false;
-    for (const auto& [earlier, later] : *pairs) {
-        if (!pair(earlier, later))
-            break;
-    }
-    return true;
-}
-
 /// A split fan may find each pair more than once; it gives up where it finds more than this many times as
 /// many as may be handed over, so that what it keeps stays in proportion to that.
 constexpr std::size_t kMostFoundForEachHandedOver = 4;
 
-/// Calls `visit` with the pairs that `ForEachChordPairByAngle` hands over for which `keeps` holds.
-template <typename Keeps>
-bool ForEachKeptPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach,
-                            std::size_t most, const Keeps& keeps,
-                            const std::function<bool(int earlier, int later)>& visit)
+/// How many of the pairs of `arcs`, each once, meet: all of them but those of which one ends before the
+/// other starts.
+std::size_t MeetingArcPairs(const std::vector<Arc>& arcs)
 {
-    if (chords.empty())
+    std::vector<double> lows;
+    std::vector<double> highs;
+    lows.reserve(arcs.size());
+    highs.reserve(arcs.size());
+    for (const Arc& arc : arcs) {
+        lows.push_back(arc.low);
+        highs.push_back(arc.high);
+    }
+    std::ranges::sort(lows);
+    std::ranges::sort(highs);
+    std::size_t apart = 0;
+    std::size_t endedBefore = 0;
+    for (const double low : lows) {
+        while (endedBefore < highs.size() && highs[endedBefore] < low)
+            ++endedBefore;
+        apart += endedBefore;
+    }
+    return arcs.size() * (arcs.size() - 1) / 2 - apart;
+}
+
+/// Chords seen from a middle, split at circles where many are seen over wide arcs, to be paired by the
+/// arcs at which they are seen.
+class SeenChords
+{
+public:
+    SeenChords(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
+        : m_chordCount(static_cast<int>(chords.size())), m_reach(reach),
+          m_sights(SightsOf(chords, middle, reach)),
+          m_isFinite(std::ranges::all_of(m_sights, &ChordSight::isFinite))
+    {
+        if (!m_isFinite)
+            return;
+        m_split = SplitOf(chords, m_sights, middle, reach);
+        if (m_split)
+            m_splitFan.emplace(chords, m_sights, middle, *m_split, reach);
+        else
+            m_fan.emplace(m_sights);
+    }
+
+    /// Whether every chord's ends are finite points; else no pair is found.
+    bool isFinite() const { return m_isFinite; }
+
+    /// No fewer than the pairs that `forEachPair` finds, each counted as often as it is found: as many as
+    /// there are chords for each chord or piece seen at every angle, one for each chord within the circle
+    /// of each chord split, and one for each two arcs that meet. Only where the chords are finite.
+    std::size_t mostPairsFound() const
+    {
+        const std::vector<Arc>& arcs = m_split ? m_splitFan->arcs() : m_fan->arcs();
+        const std::size_t round = m_split ? m_splitFan->round().size() : m_fan->round().size();
+        std::size_t withinCircles = 0;
+        if (m_split) {
+            for (const int wide : m_split->wide)
+                withinCircles += m_split->withinCircleOf(wide, m_reach).size();
+        }
+        return round * static_cast<std::size_t>(m_chordCount) + withinCircles + MeetingArcPairs(arcs);
+    }
+
+    /// Calls `handOver` with each pair (earlier, later) of chords that may come within the reach of each
+    /// other, once, until it answers false. Answers false where the chords are not finite, or more than
+    /// `most` pairs come up: then `handOver` must have answered false.
+    template <typename HandOver>
+    bool forEachPair(std::size_t most, const HandOver& handOver)
+    {
+        if (!m_isFinite)
+            return false;
+        if (!m_split) {
+            m_fan->forEachPair(m_chordCount, handOver);
+            return true;
+        }
+        const std::size_t mostFound =
+            most > std::numeric_limits<std::size_t>::max() / kMostFoundForEachHandedOver
+                ? std::numeric_limits<std::size_t>::max()
+                : kMostFoundForEachHandedOver * most;
+        const std::optional<std::vector<std::pair<int, int>>> pairs =
+            m_splitFan->pairs(*m_split, m_reach, mostFound);
+        if (!pairs)
+            return false;
+        for (const auto& [earlier, later] : *pairs) {
+            if (!handOver(earlier, later))
+                break;
+        }
         return true;
+    }
+
+    int chordCount() const { return m_chordCount; }
+    double reach() const { return m_reach; }
+    const std::optional<Split>& split() const { return m_split; }
+    const std::vector<Arc>& arcs() const { return m_split ? m_splitFan->arcs() : m_fan->arcs(); }
+    const std::vector<int>& round() const { return m_split ? m_splitFan->round() : m_fan->round(); }
+
+private:
+    int m_chordCount;
+    double m_reach;
+    std::vector<ChordSight> m_sights;
+    bool m_isFinite;
+    std::optional<Split> m_split;
+    std::optional<Fan> m_fan;
+    std::optional<SplitFan> m_splitFan;
+};
+
+/// Calls `visit` with the pairs that `seen` hands over, up to `most`, for which `keeps` holds; answers
+/// whether it handed over all.
+template <typename Keeps>
+bool ForEachKeptPair(SeenChords& seen, std::size_t most, const Keeps& keeps,
+                     const std::function<bool(int earlier, int later)>& visit)
+{
     std::size_t handedOver = 0;
     bool isWithinMost = true;
     const auto handOver = [&](int earlier, int later) {
@@ -338,22 +432,189 @@ bool ForEachKeptPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGe
         ++handedOver;
         return !keeps(earlier, later) || visit(earlier, later);
     };
-    const std::vector<ChordSight> sights = SightsOf(chords, middle, reach);
-    if (!std::ranges::all_of(sights, &ChordSight::isFinite))
-        return false;
-    if (const std::optional<Split> split = SplitOf(chords, sights, middle, reach)) {
-        const std::size_t mostFound =
-            most > std::numeric_limits<std::size_t>::max() / kMostFoundForEachHandedOver
-                ? std::numeric_limits<std::size_t>::max()
-                : kMostFoundForEachHandedOver * most;
-        return ForEachPairOfSplitFan(chords, sights, middle, *split, reach, mostFound, handOver) &&
-               isWithinMost;
-    }
-    Fan(sights).forEachPair(static_cast<int>(chords.size()), handOver);
-    return isWithinMost;
+    return seen.forEachPair(most, handOver) && isWithinMost;
+}
+
+/// Calls `visit` with the pairs that `ForEachChordPairByAngle` hands over for which `keeps` holds.
+template <typename Keeps>
+bool ForEachKeptPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach,
+                            std::size_t most, const Keeps& keeps,
+                            const std::function<bool(int earlier, int later)>& visit)
+{
+    if (chords.empty())
+        return true;
+    SeenChords seen(chords, middle, reach);
+    return ForEachKeptPair(seen, most, keeps, visit);
 }
 
 } // namespace
+
+/// The arcs at which chords are seen, by chord and in groups of widths within a factor of two, each group by
+/// where the arcs start; the chords seen at every angle; and, where the chords were split, how. A search
+/// for the arcs that meet one looks in each group only from where an arc as wide as the group's widest
+/// would have to start to reach it.
+struct ChordPartnersByAngle::Index
+{
+    /// Arcs of about one width, by their low ends, and the widest of them.
+    struct Group
+    {
+        double widest = 0.0;
+        std::vector<Arc> byLow;
+    };
+
+    /// Angles may be off by rounding by far less than this, in all that a search for arcs adds up.
+    static constexpr double kSearchSlack = 1e-9;
+
+    Index(const SeenChords& seen, std::vector<SegmentBox> boxes)
+        : chordCount(seen.chordCount()), reach(seen.reach()), split(seen.split()), boxes(std::move(boxes)),
+          isRound(static_cast<std::size_t>(chordCount), false),
+          lastSearchOf(static_cast<std::size_t>(chordCount), 0)
+    {
+        for (const int chord : seen.round()) {
+            if (!isRound[chord])
+                round.push_back(chord);
+            isRound[chord] = true;
+        }
+        if (split) {
+            isWide.assign(static_cast<std::size_t>(chordCount), false);
+            for (const int chord : split->wide)
+                isWide[chord] = true;
+        }
+        fileArcs(seen.arcs());
+    }
+
+    /// Files `arcs` by chord and in groups by their widths.
+    void fileArcs(const std::vector<Arc>& arcs)
+    {
+        firstArcOf.assign(static_cast<std::size_t>(chordCount) + 1, 0);
+        for (const Arc& arc : arcs)
+            ++firstArcOf[static_cast<std::size_t>(arc.chord) + 1];
+        std::partial_sum(firstArcOf.begin(), firstArcOf.end(), firstArcOf.begin());
+        arcsByChord.resize(arcs.size());
+        std::vector<std::size_t> next(firstArcOf.begin(), firstArcOf.end() - 1);
+        for (const Arc& arc : arcs)
+            arcsByChord[next[arc.chord]++] = arc;
+
+        std::vector<Arc> byLow = arcs;
+        std::ranges::sort(byLow, {}, &Arc::low);
+        if (!byLow.empty())
+            fileInGroups(byLow);
+    }
+
+    /// Files `byLow`, arcs by their low ends, in groups by their widths, each by their low ends.
+    void fileInGroups(const std::vector<Arc>& byLow)
+    {
+        std::vector<int> exponents;
+        exponents.reserve(byLow.size());
+        for (const Arc& arc : byLow) {
+            int exponent = 0;
+            std::frexp(arc.high - arc.low, &exponent);
+            exponents.push_back(exponent);
+        }
+        const auto [fewest, most] = std::ranges::minmax(exponents);
+        groups.resize(static_cast<std::size_t>(most - fewest) + 1);
+        for (std::size_t place = 0; place < byLow.size(); ++place) {
+            const int group = exponents[place] - fewest;
+            Group& into = groups[static_cast<std::size_t>(group)];
+            into.widest = std::max(into.widest, byLow[place].high - byLow[place].low);
+            into.byLow.push_back(byLow[place]);
+        }
+    }
+
+    /// Calls `visit` with the chord of each arc that meets `arc`, ends included.
+    template <typename Visit>
+    void forEachMeetingArc(const Arc& arc, const Visit& visit) const
+    {
+        for (const Group& group : groups) {
+            if (group.byLow.empty())
+                continue;
+            const double from = arc.low - group.widest - kSearchSlack;
+            auto other = std::ranges::lower_bound(group.byLow, from, {}, &Arc::low);
+            for (; other != group.byLow.end() && other->low <= arc.high; ++other) {
+                if (other->high >= arc.low)
+                    visit(other->chord);
+            }
+        }
+    }
+
+    int chordCount;
+    double reach;
+    std::optional<Split> split;
+    std::vector<SegmentBox> boxes;
+    std::vector<bool> isRound;
+    std::vector<int> round;
+    std::vector<bool> isWide;
+    std::vector<std::size_t> firstArcOf;
+    std::vector<Arc> arcsByChord;
+    std::vector<Group> groups;
+    /// The last search that found each chord.
+    mutable std::vector<std::uint32_t> lastSearchOf;
+    mutable std::uint32_t search = 0;
+};
+
+ChordPartnersByAngle::ChordPartnersByAngle(std::unique_ptr<Index> index) : m_index(std::move(index)) {}
+ChordPartnersByAngle::ChordPartnersByAngle(ChordPartnersByAngle&&) noexcept = default;
+ChordPartnersByAngle& ChordPartnersByAngle::operator=(ChordPartnersByAngle&&) noexcept = default;
+ChordPartnersByAngle::~ChordPartnersByAngle() = default;
+
+std::vector<int> ChordPartnersByAngle::partnersOf(int chord) const
+{
+    const Index& index = *m_index;
+    ++index.search;
+    std::vector<int> partners;
+    const SegmentBox& box = index.boxes[chord];
+    const auto consider = [&](int other) {
+        if (other == chord || index.lastSearchOf[other] == index.search)
+            return;
+        index.lastSearchOf[other] = index.search;
+        if (box.meets(index.boxes[other]))
+            partners.push_back(other);
+    };
+    if (index.isRound[chord]) {
+        for (int other = 0; other < index.chordCount; ++other)
+            consider(other);
+        return partners;
+    }
+    for (const int other : index.round)
+        consider(other);
+    if (index.split) {
+        const Split& split = *index.split;
+        if (index.isWide[chord]) {
+            for (const int other : split.withinCircleOf(chord, index.reach))
+                consider(other);
+        }
+        for (const int wide : split.wide) {
+            if (split.passings[chord] < split.radiusOf(wide) + 2.0 * index.reach)
+                consider(wide);
+        }
+    }
+    for (std::size_t place = index.firstArcOf[chord]; place < index.firstArcOf[chord + 1]; ++place)
+        index.forEachMeetingArc(index.arcsByChord[place], consider);
+    return partners;
+}
+
+std::variant<std::monostate, ChordPartnersByAngle, std::vector<std::pair<int, int>>>
+ChordPairsByAngleOrPartners(const std::vector<KvGeLineSeg2d>& chords, std::vector<SegmentBox> boxes,
+                            const KvGePoint2d& middle, double reach, std::size_t most,
+                            std::size_t mostForPartners)
+{
+    if (chords.empty())
+        return std::vector<std::pair<int, int>>();
+    SeenChords seen(chords, middle, reach);
+    if (!seen.isFinite())
+        return std::monostate();
+    if (seen.mostPairsFound() <= std::min(most, mostForPartners))
+        return ChordPartnersByAngle(std::make_unique<ChordPartnersByAngle::Index>(seen, std::move(boxes)));
+    std::vector<std::pair<int, int>> pairs;
+    const auto boxesMeet = [&](int earlier, int later) { return boxes[earlier].meets(boxes[later]); };
+    const bool isAll = ForEachKeptPair(seen, most, boxesMeet, [&](int earlier, int later) {
+        pairs.emplace_back(earlier, later);
+        return true;
+    });
+    if (!isAll)
+        return std::monostate();
+    return pairs;
+}
 
 KvGePoint2d MedianStartOf(const std::vector<KvGeLineSeg2d>& chords)
 {

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ZeltShape {
@@ -37,5 +39,38 @@ bool ForEachChordPairByAngle(const std::vector<KvGeLineSeg2d>& chords, const std
 std::optional<std::vector<std::pair<int, int>>> ChordPairsByAngle(const std::vector<KvGeLineSeg2d>& chords,
                                                                   const KvGePoint2d& middle, double reach,
                                                                   std::size_t most);
+
+/// The pairs that `ForEachChordPairByAngle` with boxes hands over, found for one chord at a time, as they are
+/// asked for: a walk that comes to few of the chords pays only for theirs.
+class ChordPartnersByAngle
+{
+public:
+    ChordPartnersByAngle(ChordPartnersByAngle&&) noexcept;
+    ChordPartnersByAngle& operator=(ChordPartnersByAngle&&) noexcept;
+    ~ChordPartnersByAngle();
+
+    /// The chords paired with `chord`, each once, in no particular order.
+    std::vector<int> partnersOf(int chord) const;
+
+private:
+    struct Index;
+    explicit ChordPartnersByAngle(std::unique_ptr<Index> index);
+
+    friend std::variant<std::monostate, ChordPartnersByAngle, std::vector<std::pair<int, int>>>
+    ChordPairsByAngleOrPartners(const std::vector<KvGeLineSeg2d>& chords, std::vector<SegmentBox> boxes,
+                                const KvGePoint2d& middle, double reach, std::size_t most,
+                                std::size_t mostForPartners);
+
+    std::unique_ptr<Index> m_index;
+};
+
+/// The pairs that `ForEachChordPairByAngle` with `boxes` hands over, by chord, where it is certain before any
+/// is found that it hands over all of them and that they are no more than `mostForPartners`: where the pairs
+/// it could find, each counted as often as it may be found, are no more than that or `most`. Else, as a list
+/// in the order in which it hands them over, where it hands over all; else nothing.
+std::variant<std::monostate, ChordPartnersByAngle, std::vector<std::pair<int, int>>>
+ChordPairsByAngleOrPartners(const std::vector<KvGeLineSeg2d>& chords, std::vector<SegmentBox> boxes,
+                            const KvGePoint2d& middle, double reach, std::size_t most,
+                            std::size_t mostForPartners);
 
 } // namespace ZeltShape

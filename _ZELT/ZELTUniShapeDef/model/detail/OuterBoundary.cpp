@@ -14,6 +14,7 @@
 #include <span>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ZeltShape {
@@ -70,6 +71,9 @@ std::vector<CrossingPair> StablyByChord(const std::vector<CrossingPair>& crossin
         ordered[firstOf[static_cast<std::size_t>(crossing.*chord)]++] = crossing;
     return ordered;
 }
+
+/// The pairs of chords found by the angles at which they are seen, by chord or as a list; or none.
+using PairsByAngle = std::variant<std::monostate, ChordPartnersByAngle, std::vector<std::pair<int, int>>>;
 
 /// A closed chain of chords, and where they cross each other.
 class Chain
@@ -276,7 +280,8 @@ private:
     /// Those of which one keeps out of reach of the other's line, on one side of it, cannot cross, and are
     /// passed over. Where the chords are paired by angle into no more pairs than the walk takes on
     /// crossings, there cannot be too many, and the pairs of each chord are tried and its crossings ordered
-    /// only once the walk comes to it. Else the pairs are tried at once, and the crossings filed by the
+    /// only once the walk comes to it; where that is certain before any pair is found, the pairs of each
+    /// chord are found only then as well. Else the pairs are tried at once, and the crossings filed by the
     /// chords of their pairs, so that none but those that cross are kept and sorted, and the search ends
     /// as soon as there are too many.
     void findCrossings()
@@ -293,19 +298,30 @@ private:
             m_lines.emplace_back(m_corners[chord].point, m_corners[next(chord)].point,
                                  kReachInMargins * margin);
         const std::size_t mostCrossings = kMostCrossingsForEachChord * m_corners.size();
-        const std::optional<std::vector<std::pair<int, int>>> byAngle =
-            pairsByAngle(boxes, kReachInMargins * margin);
+        PairsByAngle paired = pairsByAngle(boxes, kReachInMargins * margin, mostCrossings);
+        if (auto* partners = std::get_if<ChordPartnersByAngle>(&paired)) {
+            m_partnersByAngle.emplace(std::move(*partners));
+            return;
+        }
+        const auto* byAngle = std::get_if<std::vector<std::pair<int, int>>>(&paired);
         if (byAngle && byAngle->size() <= mostCrossings) {
             notePartners(*byAngle);
             return;
         }
+        findCrossingsAtOnce(byAngle ? *byAngle : MeetingPairs(boxes), mostCrossings);
+    }
+
+    /// Tries `pairs` in their order and files the crossings of those that cross, unless there are more
+    /// than `mostCrossings`; the search ends as soon as there are.
+    void findCrossingsAtOnce(const std::vector<std::pair<int, int>>& pairs, std::size_t mostCrossings)
+    {
         std::vector<CrossingPair> found;
         const auto tryPair = [&](int chord, int other) {
             if (const std::optional<KvGePoint2d> point = crossingOf(chord, other))
                 found.push_back({*point, chord, other});
             return found.size() <= mostCrossings;
         };
-        for (const auto& [chord, other] : byAngle ? *byAngle : MeetingPairs(boxes)) {
+        for (const auto& [chord, other] : pairs) {
             if (!tryPair(chord, other))
                 break;
         }
@@ -316,8 +332,8 @@ private:
     }
 
     /// Where two chords but neighbours, `chord` the earlier, cross, unless one keeps out of reach of the
-    /// other's line.
-    std::optional<KvGePoint2d> crossingOf(int chord, int other) const
+    /// other's line. Kept inline, as it is called for every pair where the pairs are tried at once.
+    [[gnu::always_inline]] std::optional<KvGePoint2d> crossingOf(int chord, int other) const
     {
         if (other == next(chord) || chord == next(other) || mayNotCross(m_lines[chord], m_lines[other]))
             return std::nullopt;
@@ -330,25 +346,20 @@ private:
     /// Where the chords' `boxes` are crowded, the pairs (earlier, later) of chords whose boxes meet among
     /// those that the angles at which they are seen may bring within `reach` of each other, each once:
     /// where long chords fan out from one place, their boxes meet pair by pair, though few of them come
-    /// near each other. None where they are not crowded or the pairing by angle gives up.
-    std::optional<std::vector<std::pair<int, int>>> pairsByAngle(const std::vector<SegmentBox>& boxes,
-                                                                 double reach) const
+    /// near each other. Where it is certain before any is found that they are no more than `mostCrossings`,
+    /// they are kept to be found for each chord as it is asked for. None where the boxes are not crowded
+    /// or the pairing by angle gives up.
+    PairsByAngle pairsByAngle(const std::vector<SegmentBox>& boxes, double reach,
+                              std::size_t mostCrossings) const
     {
         const std::optional<std::size_t> most = mostPairsByAngle(boxes);
         if (!most)
-            return std::nullopt;
+            return std::monostate();
         std::vector<KvGeLineSeg2d> chords;
         chords.reserve(m_corners.size());
         for (int chord = 0; chord < size(); ++chord)
             chords.push_back(chordOf(chord));
-        std::vector<std::pair<int, int>> pairs;
-        const auto keep = [&](int earlier, int later) {
-            pairs.emplace_back(earlier, later);
-            return true;
-        };
-        if (!ForEachChordPairByAngle(chords, boxes, MedianStartOf(chords), reach, *most, keep))
-            return std::nullopt;
-        return pairs;
+        return ChordPairsByAngleOrPartners(chords, boxes, MedianStartOf(chords), reach, *most, mostCrossings);
     }
 
     /// Notes the chords that each chord is paired with in `pairs`, in their order, for its crossings to be
@@ -431,9 +442,19 @@ private:
     {
         if (m_isOrdered[chord])
             return;
+        std::vector<int> foundByAngle;
+        std::span<const int> partners;
+        if (m_partnersByAngle) {
+            foundByAngle = m_partnersByAngle->partnersOf(chord);
+            partners = foundByAngle;
+        } else {
+            partners =
+                std::span<const int>(m_partners)
+                    .subspan(m_firstPartnerOf[chord], m_firstPartnerOf[chord + 1] - m_firstPartnerOf[chord]);
+        }
         std::vector<int> pairs;
-        for (std::size_t place = m_firstPartnerOf[chord]; place < m_firstPartnerOf[chord + 1]; ++place) {
-            const int pair = crossingPairOf(chord, m_partners[place]);
+        for (const int partner : partners) {
+            const int pair = crossingPairOf(chord, partner);
             if (pair >= 0)
                 pairs.push_back(pair);
         }
@@ -484,6 +505,8 @@ private:
     /// crossings are found once they are asked for.
     std::vector<std::size_t> m_firstPartnerOf;
     std::vector<int> m_partners;
+    /// Or the pairing by angle that finds them, where it was certain at once that there are few enough.
+    std::optional<ChordPartnersByAngle> m_partnersByAngle;
     // Found and ordered as they are asked for, where the chords are paired by angle; else all at once.
     /// The crossings of each chord, in their order along it, once ordered.
     mutable std::vector<std::vector<Crossing>> m_crossings;
