@@ -29,36 +29,32 @@ struct Crossing
     bool operator<(const Crossing& other) const { return position < other.position; }
 };
 
-double along(const Vector3d& axis, int index)
+/// Narrows `entry` and `exit`, shares of the segment from `start` by `step`, to those that lie within `box`
+/// widened by `margin`; false where none is left. Inline: the search along a ray asks it of many boxes.
+inline bool narrowToBox(const Vector3d& start, const Vector3d& step, const OrientedBox& box, double margin,
+                        double& entry, double& exit)
 {
-    return index == 0 ? axis.x : index == 1 ? axis.y : axis.z;
+    return narrowToSlab(start.x, step.x, box.low.x - margin, box.high.x + margin, entry, exit) &&
+           narrowToSlab(start.y, step.y, box.low.y - margin, box.high.y + margin, entry, exit) &&
+           narrowToSlab(start.z, step.z, box.low.z - margin, box.high.z + margin, entry, exit);
 }
 
-/// Where, as a share of `step`, the segment from `start` leaves `box` widened by `margin`; nothing where it
-/// misses it.
-std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const OrientedBox& box,
-                             double margin)
+/// Where, as a share of `step`, the segment from `start` leaves `box`; nothing where it misses it.
+std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const OrientedBox& box)
 {
     double entry = 0.0;
     double exit = 1.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double low = along(box.low, axis) - margin;
-        const double high = along(box.high, axis) + margin;
-        if (!narrowToSlab(along(start, axis), along(step, axis), low, high, entry, exit))
-            return std::nullopt;
-    }
+    if (!narrowToBox(start, step, box, 0.0, entry, exit))
+        return std::nullopt;
     return exit;
 }
 
-/// Whether the segment from `start` by `step` meets `box` widened by `margin`, as `exitOf` tells: the same
-/// tests, axis by axis, written out for a search that asks it of many boxes.
+/// Whether the segment from `start` by `step` meets `box` widened by `margin`.
 bool meetsSegment(const Vector3d& start, const Vector3d& step, const OrientedBox& box, double margin)
 {
     double entry = 0.0;
     double exit = 1.0;
-    return narrowToSlab(start.x, step.x, box.low.x - margin, box.high.x + margin, entry, exit) &&
-           narrowToSlab(start.y, step.y, box.low.y - margin, box.high.y + margin, entry, exit) &&
-           narrowToSlab(start.z, step.z, box.low.z - margin, box.high.z + margin, entry, exit);
+    return narrowToBox(start, step, box, margin, entry, exit);
 }
 
 /// The directions along the plane to try, the shortest way out of the body's box first, with the length of
@@ -74,7 +70,7 @@ std::vector<std::pair<double, Vector3d>> raysFrom(const Point3d& from, const Pla
             continue;
         for (const Vector3d& direction : {inPlane.normalize(), -inPlane.normalize()}) {
             const Vector3d step = direction * kFarEnough;
-            const std::optional<double> exit = exitOf(from.asVector(), step, bodyBox, 0.0);
+            const std::optional<double> exit = exitOf(from.asVector(), step, bodyBox);
             rays.emplace_back(exit ? *exit * kFarEnough : 0.0, direction);
         }
     }
