@@ -2,7 +2,6 @@
 
 #include "detail/EdgeLoop.h"
 #include "detail/NearPlane.h"
-#include "detail/SegmentInBox.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -29,37 +28,79 @@ struct Crossing
     bool operator<(const Crossing& other) const { return position < other.position; }
 };
 
-double along(const Vector3d& axis, int index)
+/// A segment from `start` by `step`, tested against boxes, each round at least one point: whether it meets
+/// one and where it leaves it. Each axis knows which side of a box the segment enters by, so that a test of
+/// many boxes does not ask.
+class SegmentThroughBoxes
 {
-    return index == 0 ? axis.x : index == 1 ? axis.y : axis.z;
-}
+public:
+    SegmentThroughBoxes(const Vector3d& start, const Vector3d& step)
+        : m_start(start), m_step(step), m_heading{headingOf(step.x), headingOf(step.y), headingOf(step.z)}
+    {}
 
-/// Where, as a share of `step`, the segment from `start` leaves `box` widened by `margin`; nothing where it
-/// misses it.
-std::optional<double> exitOf(const Vector3d& start, const Vector3d& step, const OrientedBox& box,
-                             double margin)
-{
-    double entry = 0.0;
-    double exit = 1.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double low = along(box.low, axis) - margin;
-        const double high = along(box.high, axis) + margin;
-        if (!narrowToSlab(along(start, axis), along(step, axis), low, high, entry, exit))
-            return std::nullopt;
+    /// Whether the segment meets `box` widened by `margin`.
+    bool meets(const OrientedBox& box, double margin) const
+    {
+        double entry = 0.0;
+        double exit = 1.0;
+        return narrowToBox(box, margin, entry, exit);
     }
-    return exit;
-}
 
-/// Whether the segment from `start` by `step` meets `box` widened by `margin`, as `exitOf` tells: the same
-/// tests, axis by axis, written out for a search that asks it of many boxes.
-bool meetsSegment(const Vector3d& start, const Vector3d& step, const OrientedBox& box, double margin)
-{
-    double entry = 0.0;
-    double exit = 1.0;
-    return narrowToSlab(start.x, step.x, box.low.x - margin, box.high.x + margin, entry, exit) &&
-           narrowToSlab(start.y, step.y, box.low.y - margin, box.high.y + margin, entry, exit) &&
-           narrowToSlab(start.z, step.z, box.low.z - margin, box.high.z + margin, entry, exit);
-}
+    /// Where, as a share of the step, the segment leaves `box`; nothing where it misses it.
+    std::optional<double> exitOf(const OrientedBox& box) const
+    {
+        double entry = 0.0;
+        double exit = 1.0;
+        if (!narrowToBox(box, 0.0, entry, exit))
+            return std::nullopt;
+        return exit;
+    }
+
+private:
+    /// Which way a step moves along an axis: up, down or not at all.
+    enum class Heading
+    {
+        up,
+        down,
+        still,
+    };
+
+    static Heading headingOf(double by)
+    {
+        return by > 0.0 ? Heading::up : by < 0.0 ? Heading::down : Heading::still;
+    }
+
+    /// Narrows `entry` and `exit`, shares of the segment, to those that lie within `box` widened by `margin`;
+    /// false where none is left. The same tests as `narrowToSlab`, along each axis in turn, to the bit: where
+    /// the segment heads up, the share at which it crosses the low side, rounded, is never above the one at
+    /// the high side, and where it heads down never below.
+    bool narrowToBox(const OrientedBox& box, double margin, double& entry, double& exit) const
+    {
+        return narrowAlong(m_start.x, m_step.x, m_heading[0], box.low.x - margin, box.high.x + margin, entry,
+                           exit) &&
+               narrowAlong(m_start.y, m_step.y, m_heading[1], box.low.y - margin, box.high.y + margin, entry,
+                           exit) &&
+               narrowAlong(m_start.z, m_step.z, m_heading[2], box.low.z - margin, box.high.z + margin, entry,
+                           exit);
+    }
+
+    static bool narrowAlong(double from, double by, Heading heading, double low, double high, double& entry,
+                            double& exit)
+    {
+        if (heading == Heading::still)
+            return !(from < low || from > high);
+        const double atLow = (low - from) / by;
+        const double atHigh = (high - from) / by;
+        const bool isUp = heading == Heading::up;
+        entry = std::max(entry, isUp ? atLow : atHigh);
+        exit = std::min(exit, isUp ? atHigh : atLow);
+        return !(entry > exit);
+    }
+
+    Vector3d m_start;
+    Vector3d m_step;
+    Heading m_heading[3];
+};
 
 /// The directions along the plane to try, the shortest way out of the body's box first, with the length of
 /// each ray within the box.
@@ -74,7 +115,7 @@ std::vector<std::pair<double, Vector3d>> raysFrom(const Point3d& from, const Pla
             continue;
         for (const Vector3d& direction : {inPlane.normalize(), -inPlane.normalize()}) {
             const Vector3d step = direction * kFarEnough;
-            const std::optional<double> exit = exitOf(from.asVector(), step, bodyBox, 0.0);
+            const std::optional<double> exit = SegmentThroughBoxes(from.asVector(), step).exitOf(bodyBox);
             rays.emplace_back(exit ? *exit * kFarEnough : 0.0, direction);
         }
     }
@@ -245,11 +286,10 @@ std::optional<int> windingAlong(const Point3d& from, const Vector3d& direction, 
 void facesAlong(const FaceBoxes& boxes, const BoxFrame* frame, const Point3d& from, const Vector3d& step,
                 double margin, std::vector<int>& found)
 {
-    const Vector3d start = frame ? frame->placeOf(from) : from.asVector();
-    const Vector3d by = frame ? frame->directionOf(step) : step;
-    boxes.facesWhere(
-        [&](const OrientedBox& box, double slack) { return meetsSegment(start, by, box, margin + slack); },
-        found);
+    const SegmentThroughBoxes segment(frame ? frame->placeOf(from) : from.asVector(),
+                                      frame ? frame->directionOf(step) : step);
+    boxes.facesWhere([&](const OrientedBox& box, double slack) { return segment.meets(box, margin + slack); },
+                     found);
 }
 
 std::optional<RayWinding> farWindingAbout(const Point3d& from, const Plane& plane, double reach,

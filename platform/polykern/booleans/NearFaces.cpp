@@ -140,7 +140,7 @@ public:
             return NearFacesOutcome::done;
         noteNearFaces(input, attempt.nearFaces());
         NearFacesFrame frame =
-            addNearFacesFrame(attempt.result(), input, m_topology, m_near, m_isNear, early.chords);
+            addNearFacesFrame(attempt.result(), input, m_topology, m_near, m_index.nearFaces, early.chords);
         FramedBody framed = stitchKeepingEarlyChords(attempt.result(), input, frame, early);
         Topology::of(framed.body)
             .widenTolerance(std::max(m_topology.tolerance(), Topology::of(m_tool).tolerance()));
@@ -455,8 +455,6 @@ private:
         return m_toolBox.isApartFrom(turned, 2.0 * kClearOfToolReach + slack);
     }
 
-    bool isNear(const Face* face) const { return m_isNear[Topology::indexOf(face)]; }
-
     std::vector<Face*> facesAt(const std::vector<int>& indices) const
     {
         std::vector<Face*> faces;
@@ -466,14 +464,14 @@ private:
         return faces;
     }
 
-    /// The body's faces that the result replaces.
+    /// The body's faces that the result replaces, listed and marked in the index's table of them.
     void noteNearFaces(const BooleanOperands& input, const std::vector<int>& near)
     {
-        m_isNear.assign(m_topology.faces().size(), false);
+        m_index.nearFaces.startRound(m_topology.faces().size());
         for (const int face : near) {
             if (input.faces[face].operand == BooleanOperands::kBody) {
                 m_near.push_back(&m_topology.faces()[Topology::indexOf(input.faces[face].face)]);
-                m_isNear[Topology::indexOf(m_near.back())] = true;
+                m_index.nearFaces.set(Topology::indexOf(m_near.back()), true);
             }
         }
     }
@@ -560,7 +558,6 @@ private:
     OrientedBox m_worldToolBox; ///< In the world's frame.
     double m_candidateRounding; ///< The larger rounding slack of the two boxes of the tool.
     std::vector<Face*> m_near;
-    std::vector<char> m_isNear; ///< By the index of a face of the body.
     bool m_keepsIndex = true;
 };
 

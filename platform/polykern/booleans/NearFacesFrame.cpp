@@ -21,7 +21,7 @@ class FrameBuilder
 {
 public:
     FrameBuilder(Mesh& result, const BooleanOperands& input, Topology& topology,
-                 const std::vector<char>& isNear, std::vector<EarlyChord>& chords)
+                 const RoundTable<char>& isNear, std::vector<EarlyChord>& chords)
         : m_result(result), m_input(input), m_topology(topology), m_isNear(isNear), m_chords(chords),
           m_isFramed(topology.scratchTables().isFramed.borrow(
               topology.storedEdgeCount(),
@@ -139,7 +139,7 @@ private:
     Mesh& m_result;
     const BooleanOperands& m_input;
     Topology& m_topology;
-    const std::vector<char>& m_isNear;
+    const RoundTable<char>& m_isNear;
     std::vector<EarlyChord>& m_chords;
     ScratchTable<char>::Borrowed m_isFramed; ///< By half-edge of the body.
     NearFacesFrame m_frame;
@@ -248,7 +248,7 @@ private:
 } // namespace
 
 NearFacesFrame addNearFacesFrame(Mesh& result, const BooleanOperands& input, Topology& topology,
-                                 std::span<Face* const> near, const std::vector<char>& isNear,
+                                 std::span<Face* const> near, const RoundTable<char>& isNear,
                                  std::vector<EarlyChord>& chords)
 {
     return FrameBuilder(result, input, topology, isNear, chords).take(near);

@@ -72,7 +72,8 @@ public:
     void addFacesInto(const std::vector<FaceNear>& nearSome, std::vector<int>& faces) const
     {
         for (const FaceNear& near : nearSome) {
-            if (isNearAround(*near.box, near.slack) && hasSectionReachingInto(near.face, *near.box))
+            if (isNearAround(*near.box, near.slack) &&
+                hasSectionReachingInto(near.face, *near.box, near.slack))
                 faces.push_back(near.face);
         }
     }
@@ -103,7 +104,8 @@ public:
     bool isTakenInto(int face) const
     {
         const OrientedBox& faceBox = m_index.boxes.boxOf(face);
-        return isNearAround(faceBox, roundingSlackOf(faceBox)) && hasSectionReachingInto(face, faceBox);
+        const double slack = roundingSlackOf(faceBox);
+        return isNearAround(faceBox, slack) && hasSectionReachingInto(face, faceBox, slack);
     }
 
     /// Adds to `candidates`, and to `faces` where `addFacesInto` takes them, the faces whose sections may
@@ -129,12 +131,11 @@ public:
     std::vector<int> sectionedNear(const RayWinding& winding, double clearance,
                                    const std::vector<int>& taken) const
     {
+        // Only whether a face is sectioned counts here, and the look-up in `taken` costs the most.
         const auto kindOf = [&](int face) {
-            if (holdsPlace(taken, face))
-                return Kind::taken;
-            return isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane)
-                       ? Kind::candidate
-                       : Kind::other;
+            if (isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane))
+                return Kind::candidate;
+            return holdsPlace(taken, face) ? Kind::taken : Kind::other;
         };
         std::vector<int> sectioned;
         visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.push_back(face); });
@@ -162,18 +163,16 @@ private:
         FlatBox box = m_box;
         box.widen(clearance);
         const OrientedBox around = spaceRound(box, framed.frame);
-        std::vector<int> found;
-        framed.boxes.facesWhere(
+        framed.boxes.visitFacesWhere(
             [&](const OrientedBox& faceBox, double slack) {
                 return !faceBox.isApartFrom(around, kFlushTolerance + slack);
             },
-            found);
-        for (const int face : found) {
-            const Kind kind = kindOf(face);
-            if (kind != Kind::other && reachesInto(framed.boxes.boxOf(face), framed.frame, box))
-                visit(face, kind);
-        }
-        found.clear();
+            [&](int face, const OrientedBox& faceBox, double slack) {
+                const Kind kind = kindOf(face);
+                if (kind != Kind::other && reachesInto(faceBox, slack, framed.frame, box))
+                    visit(face, kind);
+            });
+        std::vector<int> found;
         const Point3d from = m_frame.lift(m_box.low);
         facesAlong(framed.boxes, &framed.frame, from, winding.direction * winding.length, clearance, found);
         for (const int face : found) {
@@ -184,17 +183,18 @@ private:
 
     bool isCandidate(int face) const { return m_isCandidate(face); }
 
-    /// Whether the face, whose box in the world's frame is `faceBox`, has a section, as a point above the
-    /// plane tells, and the part of its box near the plane reaches into the box. A face whose box lies
+    /// Whether the face, whose box in the world's frame is `faceBox` with the rounding slack `slack`, has a
+    /// section, as a point above the plane tells, and the part of its box near the plane reaches into the
+    /// box. A face whose box lies
     /// wholly below is dropped first; then the cheaper look goes first: the walk round a short loop, or the
     /// slice of the box where the loop is long.
-    bool hasSectionReachingInto(int face, const OrientedBox& faceBox) const
+    bool hasSectionReachingInto(int face, const OrientedBox& faceBox, double slack) const
     {
         if (liesNowhereAbove(faceBox, m_plane))
             return false;
         if (m_index.longLoops.keptOf(face))
-            return reachesInto(faceBox, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
-        return hasPointAbove(m_faces[face], m_plane) && reachesInto(faceBox, WorldFrame{}, m_box);
+            return reachesInto(faceBox, slack, WorldFrame{}, m_box) && hasPointAbove(m_faces[face], m_plane);
+        return hasPointAbove(m_faces[face], m_plane) && reachesInto(faceBox, slack, WorldFrame{}, m_box);
     }
 
     /// For a box widened by `slack` against rounding.
@@ -203,12 +203,14 @@ private:
         return !faceBox.isApartFrom(m_around, kFlushTolerance + slack);
     }
 
-    /// Whether the part of a face's box, `faceBox` in `boxFrame`, near the plane reaches into `box`: where
-    /// the plane lies aslant, it may lie clear of it while the face's box comes near.
+    /// Whether the part of a face's box, `faceBox` in `boxFrame` with the rounding slack `boxSlack`, near the
+    /// plane reaches into `box`: where the plane lies aslant, it may lie clear of it while the face's box
+    /// comes near.
     template <class Frame>
-    bool reachesInto(const OrientedBox& faceBox, const Frame& boxFrame, const FlatBox& box) const
+    bool reachesInto(const OrientedBox& faceBox, double boxSlack, const Frame& boxFrame,
+                     const FlatBox& box) const
     {
-        const double slack = kFlushTolerance + roundingSlackOf(faceBox);
+        const double slack = kFlushTolerance + boxSlack;
         return sliceMeets(faceBox, boxFrame, m_plane, m_frame, m_reach + slack, slack, box);
     }
 
@@ -270,19 +272,15 @@ std::vector<FaceNear> facesNearSomeOf(const NearFacesIndex& index,
     OrientedBox around;
     for (const PlaneOfTool<IsCandidate>& plane : planes)
         around = joined(around, plane.around());
-    std::vector<int> found;
-    index.boxes.facesWhere(
+    std::vector<FaceNear> near;
+    index.boxes.visitFacesWhere(
         [&](const OrientedBox& faceBox, double slack) {
             return !faceBox.isApartFrom(around, kFlushTolerance + slack);
         },
-        found);
-    std::vector<FaceNear> near;
-    for (const int face : found) {
-        if (isCandidate(face))
-            continue;
-        const OrientedBox& box = index.boxes.boxOf(face);
-        near.push_back({face, &box, roundingSlackOf(box)});
-    }
+        [&](int face, const OrientedBox& box, double slack) {
+            if (!isCandidate(face))
+                near.push_back({face, &box, slack});
+        });
     return near;
 }
 
@@ -373,12 +371,13 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
 
 } // namespace
 
-SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
+SectionFaces sectionFacesFor(const Body& body, NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates)
 {
-    std::vector<char> isCandidate(Topology::of(body).faces().size(), 0);
+    RoundTable<char>& isCandidate = index.candidateFaces;
+    isCandidate.startRound(Topology::of(body).faces().size());
     for (const Face* face : candidates)
-        isCandidate[Topology::indexOf(face)] = 1;
+        isCandidate.set(Topology::indexOf(face), 1);
     return *sectionFacesIn(body, index, false, input,
                            [&isCandidate](int face) { return isCandidate[face] != 0; });
 }

@@ -10,12 +10,25 @@
 namespace Polykern {
 namespace {
 
+/// A share of the largest height by which a point must clear the reach for the slab's tests to leave it out
+/// however they round: far more than the rounding of those tests, which compare differences of heights.
+constexpr double kClearanceShare = 1e-12;
+
 /// The corners of a box, measured once: their heights over a plane and their places in a plane's frame.
 struct MeasuredCorners
 {
     std::array<double, kBoxCorners> heights{};
     std::array<Point2d, kBoxCorners> flat{};
+    /// A height beyond which, on either side of the plane, a point lies clear of the slab of `sliceOf`: an
+    /// edge between two corners beyond it on one side has no part within reach, as the slab's tests find.
+    double clear = 0.0;
 };
+
+/// `MeasuredCorners::clear` for a reach and the largest magnitude among it and the corners' heights.
+double clearHeightOf(double reach, double largest)
+{
+    return reach + kClearanceShare * largest;
+}
 
 /// Which side along the axis, 0 for x, 1 for y and 2 for z, a corner lies at, 0 low and 1 high, as
 /// `cornerOf` numbers them.
@@ -69,23 +82,21 @@ struct PlaceShares
     {}
 };
 
-/// A share of the largest height by which the lowest corner must clear the reach for `liesBeyondReach`
-/// to tell: far more than the rounding of the slab's tests of the box's edges, which compare differences of
-/// heights.
-constexpr double kClearanceShare = 1e-12;
-
-/// Whether every corner of the box lies above `reach` over the plane, as `measureCorners` measures the
-/// heights, by a margin that leaves no edge within the slab of `sliceOf` however its tests round. Rounded
-/// sums never fall as a term grows, so the sum of the lower share along each axis is the lowest height.
-bool liesBeyondReach(const HeightShares& x, const HeightShares& y, const HeightShares& z, const Plane& plane,
-                     double reach)
+/// The clear height of the corners of a box, as `measureCorners` measures their heights, where some corner
+/// lies within it; nothing where every corner lies above it, so that no edge of the box reaches into the slab
+/// of `sliceOf` however its tests round. Rounded sums never fall as a term grows, so the sums of the lower
+/// and of the higher share along each axis are the lowest and the highest heights.
+std::optional<double> clearHeightWithin(const HeightShares& x, const HeightShares& y, const HeightShares& z,
+                                        const Plane& plane, double reach)
 {
     const double lowest = std::min(x.height[0], x.height[1]) + std::min(y.height[0], y.height[1]) +
                           std::min(z.height[0], z.height[1]) + plane.constant;
     const double highest = std::max(x.height[0], x.height[1]) + std::max(y.height[0], y.height[1]) +
                            std::max(z.height[0], z.height[1]) + plane.constant;
     const double largest = std::max({std::abs(lowest), std::abs(highest), std::abs(reach)});
-    return lowest - reach > kClearanceShare * largest;
+    if (lowest - reach > kClearanceShare * largest)
+        return std::nullopt;
+    return clearHeightOf(reach, largest);
 }
 
 /// In the world's frame a corner's height and place are sums of one share along each axis, taken at the
@@ -99,7 +110,8 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
     const HeightShares x(sides.x, plane.normal.x);
     const HeightShares y(sides.y, plane.normal.y);
     const HeightShares z(sides.z, plane.normal.z);
-    if (liesBeyondReach(x, y, z, plane, reach))
+    const std::optional<double> clear = clearHeightWithin(x, y, z, plane, reach);
+    if (!clear)
         return std::nullopt;
     const PlaceShares placeX(sides.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
     const PlaceShares placeY(sides.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
@@ -113,13 +125,14 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
         corners.flat[corner] = {placeX.alongX[alongX] + placeY.alongX[alongY] + placeZ.alongX[alongZ],
                                 placeX.alongY[alongX] + placeY.alongY[alongY] + placeZ.alongY[alongZ]};
     });
+    corners.clear = *clear;
     return corners;
 }
 
 /// In a turned frame a corner's point is the sum of one step along each of the frame's axes, taken at the
 /// side it lies at: the same products, added in the same order, as `BoxFrame::pointAt` gives.
 std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
-                                              const Plane& plane, const PlaneFrame& frame, double /*reach*/)
+                                              const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
     const Vector3d stepsX[2] = {boxFrame.axes[0] * sides.x[0], boxFrame.axes[0] * sides.x[1]};
@@ -132,6 +145,10 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxF
         corners.heights[corner] = plane.signedDistanceTo(point);
         corners.flat[corner] = frame.flatten(point);
     });
+    double largest = std::abs(reach);
+    for (const double height : corners.heights)
+        largest = std::max(largest, std::abs(height));
+    corners.clear = clearHeightOf(reach, largest);
     return corners;
 }
 
@@ -151,6 +168,14 @@ constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
     {6, 7},
 });
 
+/// Whether two heights both lie beyond `clear` on one side of the plane, as `MeasuredCorners::clear` tells:
+/// then the edge between them has no part within reach, as the slab's test, which costs several times more,
+/// would find.
+bool liesClearOnOneSide(double height, double other, double clear)
+{
+    return (height > clear && other > clear) || (height < -clear && other < -clear);
+}
+
 /// Adds to `slice` the part of each edge of the box, measured as `corners`, within `reach` of the plane, in
 /// turn, until `isEnough(slice)` holds after one; returns whether it did.
 template <class IsEnough>
@@ -161,6 +186,8 @@ bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& 
         constexpr int corner = kBoxEdges[index].first;
         constexpr int other = kBoxEdges[index].second;
         const double height = corners.heights[corner];
+        if (liesClearOnOneSide(height, corners.heights[other], corners.clear))
+            return false;
         double from = 0.0;
         double to = 1.0;
         if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))

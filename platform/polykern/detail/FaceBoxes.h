@@ -62,6 +62,16 @@ public:
     template <class IsNear, class IsKept>
     void facesWhere(IsNear isNear, IsKept isKept, std::vector<int>& found) const
     {
+        visitFacesWhere(isNear, [&](int face, const OrientedBox& box, double slack) {
+            if (isKept(box, slack))
+                found.push_back(face);
+        });
+    }
+    /// Calls `visit(face, box, slack)` for every face that `facesWhere` finds for `isNear`, in the order in
+    /// which it finds them, with the box that the face is filed under and its `roundingSlackOf`.
+    template <class IsNear, class Visit>
+    void visitFacesWhere(IsNear isNear, Visit visit) const
+    {
         if (m_root == kNoNode)
             return;
         std::vector<int> waiting{m_root};
@@ -71,8 +81,7 @@ public:
             if (!isNear(node.box, node.slack))
                 continue;
             if (node.isLeaf()) {
-                if (isKept(node.box, node.slack))
-                    found.push_back(node.face);
+                visit(node.face, node.box, node.slack);
             } else {
                 waiting.push_back(node.children[0]);
                 waiting.push_back(node.children[1]);

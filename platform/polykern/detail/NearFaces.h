@@ -67,6 +67,12 @@ struct NearFacesIndex
     /// While a boolean on the near faces combines its planes: what they note by the operands' points. Kept
     /// from one boolean to the next only to spare making and clearing it afresh.
     PlanePointTables planePoints;
+    /// While a boolean on the near faces looks for the sections that its planes take: which faces of the
+    /// body are candidates, by index. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<char> candidateFaces;
+    /// While a boolean on the near faces frames and grafts the faces it made: which faces of the body they
+    /// replace, by index. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<char> nearFaces;
 };
 
 /// The index of a body's faces, made afresh, turned to the directions of the body's first face where the
@@ -98,8 +104,9 @@ struct SectionFaces
 /// that `input`, the operands of the candidates and the tool, holds: the plane cuts its sections to the box
 /// round its members and the tool, and takes those of the faces whose boxes reach into it near the plane; how
 /// the sections of all others wind about the box's low corner is counted along a ray from there. Where no
-/// ray tells, the plane takes the sections of every face that it passes through.
-SectionFaces sectionFacesFor(const Body& body, const NearFacesIndex& index, const BooleanOperands& input,
+/// ray tells, the plane takes the sections of every face that it passes through. The index's table of
+/// candidates is set for the search.
+SectionFaces sectionFacesFor(const Body& body, NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates);
 /// The same for a tool that comes near no face, as the index's turned frame tells, where `input` holds the
 /// tool alone and `isCandidateBox` tells the candidates by their boxes in the world's frame. Of the
@@ -174,7 +181,7 @@ struct NearFacesFrame
 /// faces' half-edges that meet near faces, a face of those half-edges in that order. The partners of the
 /// stretch of each of `chords`, made early in the result, go in as one half-edge, which the chord notes.
 NearFacesFrame addNearFacesFrame(Mesh& result, const BooleanOperands& input, Topology& topology,
-                                 std::span<Face* const> near, const std::vector<char>& isNear,
+                                 std::span<Face* const> near, const RoundTable<char>& isNear,
                                  std::vector<EarlyChord>& chords);
 
 /// Puts the half-edges that `chords` stand for, in the result and in its frame, in their places, as the

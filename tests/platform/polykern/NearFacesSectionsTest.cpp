@@ -6,6 +6,7 @@
 #include "detail/FarWinding.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,37 @@ TEST(NearFacesSections, ARayThatMeetsASectionWhoseEndsLieTooNearAlongItsLineCant
         EXPECT_EQ(farWindingAbout({15, 20, 50}, halfway, 2 * kFlushTolerance, u, boxes, isLeftOut,
                                   4 * kFlushTolerance, first),
                   std::nullopt);
+    }
+}
+
+TEST(NearFacesSections, ARayMeetsTheBoxesItTouchesWhicheverWayItHeads)
+{
+    // Unit cubes at the origin, beyond it along x and beyond it along y. A ray that ends on a side, or runs
+    // along one, touches the box.
+    const OrientedBox cubes[] = {{{0, 0, 0}, {1, 1, 1}}, {{2, 0, 0}, {3, 1, 1}}, {{0, 2, 0}, {1, 3, 1}}};
+    FaceBoxes boxes;
+    for (int face = 0; face < std::ssize(cubes); ++face)
+        boxes.insert(face, cubes[face]);
+    const struct
+    {
+        const char* name;
+        Point3d from;
+        Vector3d step;
+        std::vector<int> found;
+    } cases[] = {
+        {"up x to the first's side", {-1, 0.5, 0.5}, {1, 0, 0}, {0}},
+        {"down x to the second's side", {4, 0.5, 0.5}, {-1, 0, 0}, {1}},
+        {"down x through the second into the first", {4, 0.5, 0.5}, {-3.5, 0, 0}, {0, 1}},
+        {"up z along the first's side", {0.5, 1, -1}, {0, 0, 5}, {0}},
+        {"down z just beside it", {0.5, 1.01, 4}, {0, 0, -5}, {}},
+        {"aslant through the first only", {-1, -1, 0.5}, {4, 4, 0}, {0}},
+        {"aslant down between them", {3, 3, 0.5}, {-1.2, -1.2, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> found;
+        facesAlong(boxes, nullptr, c.from, c.step, 0.0, found);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.found) << c.name;
     }
 }
 
