@@ -242,6 +242,9 @@ struct FarGroups
     /// it. Continued with the groups; the holes of the groups that a record keeps near may be left out, as
     /// they go at the next boolean.
     FaceBoxes holesByPlace;
+    /// The groups without holes, lumps that meet no other face, by number, each filed under the place of its
+    /// box; continued, dropped and moved as the holes filed by place are.
+    FaceBoxes lumpsByPlace;
 
     /// By the number of a group, and of a hole by that of its group: whether it is left as it stands, and so
     /// far from a tool that its box and those of its holes lie clear of. What `settle` noted of each group.
@@ -285,10 +288,23 @@ struct FarGroups
     template <class Visitor>
     void forEachHoleNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
     {
+        forEachFiledNear(holesByPlace, box, gap, found, visit);
+    }
+    /// The same for each group without holes, by its number.
+    template <class Visitor>
+    void forEachLumpNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
+    {
+        forEachFiledNear(lumpsByPlace, box, gap, found, visit);
+    }
+    /// The same for the numbers filed in `table`.
+    template <class Visitor>
+    void forEachFiledNear(const FaceBoxes& table, const OrientedBox& box, double gap, std::vector<int>& found,
+                          Visitor visit) const
+    {
         found.clear();
         // Widened where the body lies: a turn can take a point within the gap along every axis further.
         const OrientedBox place = placeOf(widened(box, gap));
-        holesByPlace.facesWhere(
+        table.facesWhere(
             [&](const OrientedBox& filed, double /*slack*/) { return !filed.isApartFrom(place, 0.0); },
             found);
         std::sort(found.begin(), found.end());
