@@ -103,9 +103,13 @@ public:
     }
 
 private:
-    /// Whether more than three quarters of the hole numbers are gaps, so that a walk of the whole body is
-    /// due.
-    bool hasMostlyGaps() const { return 4 * m_found.goneHoleCount > 3 * std::ssize(m_found.holes); }
+    /// Whether more than three quarters of the numbers of holes and lumps are gaps, so that a walk of the
+    /// whole body is due.
+    bool hasMostlyGaps() const
+    {
+        const int gaps = m_found.goneHoleCount + m_found.goneLumpCount;
+        return 4 * gaps > 3 * (static_cast<int>(m_found.holes.size()) + m_found.lumpCount);
+    }
 
     FarGroups finish()
     {
@@ -267,6 +271,8 @@ private:
         m_found.isHoleLeft = std::move(earlier.isHoleLeft);
         m_found.groupsNotLeft = std::move(earlier.groupsNotLeft);
         m_found.leftGroupCount = earlier.leftGroupCount;
+        m_found.lumpCount = earlier.lumpCount;
+        m_found.goneLumpCount = earlier.goneLumpCount;
         m_found.widestLeftGroup = earlier.widestLeftGroup;
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
@@ -286,6 +292,8 @@ private:
     void dropGroup(int number)
     {
         FarGroups::Group& group = m_found.groups[number];
+        if (group.firstHole == group.holeEnd)
+            ++m_found.goneLumpCount;
         group.isGone = true;
         group.isLeftAsItStands = false;
         m_found.settle(number);

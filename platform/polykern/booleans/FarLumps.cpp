@@ -58,6 +58,7 @@ void FarLumpFinder::growFrom(Face& face)
     group.box = box;
     group.isLeftAsItStands = isLeft;
     group.holdsItsHoles = true;
+    ++m_groups.lumpCount;
     m_groups.settle(number);
     m_groups.lumpsByPlace.insert(number, m_groups.placeOf(box));
 }

@@ -232,7 +232,9 @@ struct FarGroups
     /// found: the far groups continued from them file what the boolean between made into it where they take
     /// the tables over, else into a copy. Copies of the groups share it.
     std::shared_ptr<std::vector<ContourOfEdge>> holeOfEdge;
-    int goneHoleCount = 0;       ///< Of `holes`.
+    int goneHoleCount = 0; ///< Of `holes`.
+    int lumpCount = 0;     ///< Of `groups` made as lumps, gone or not.
+    int goneLumpCount = 0;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// By the number of a holder: how many holes that are not gone it holds.
     std::vector<int> holeCountOfHolder;

@@ -21,8 +21,8 @@ const Point3d kField(400, 400, 0);
 Body SlabWithAnEnclosedField()
 {
     Body slab = Slab(2000, 1000, kThickness);
-    for (const Vector3d& step : {Vector3d(-kSide, 0, 0), Vector3d(kSide, 0, 0), Vector3d(0, -kSide, 0),
-                                 Vector3d(0, kSide, 0)})
+    for (const Vector3d& step :
+         {Vector3d(-kSide, 0, 0), Vector3d(kSide, 0, 0), Vector3d(0, -kSide, 0), Vector3d(0, kSide, 0)})
         slab -= SquareTool(kField + step, kSide, 0, kThickness);
     return slab;
 }
@@ -63,8 +63,8 @@ TEST(FarLumps, AFieldEnclosedByHolesStaysAsItStandsUnlessTheToolComesNear)
         {"a hole through the field", SquareTool(kField, 40, -10, kThickness + 10), false,
          kSlabVolume - 4 * kSquareVolume - 40 * 40 * kThickness, kFaces + 4},
         // It joins two holes, whose walls along it go, and its two others go on theirs.
-        {"a square that meets the field at its corner", SquareTool({500, 500, 0}, kSide, 0, kThickness), false,
-         kSlabVolume - 5 * kSquareVolume, kFaces - 2},
+        {"a square that meets the field at its corner", SquareTool({500, 500, 0}, kSide, 0, kThickness),
+         false, kSlabVolume - 5 * kSquareVolume, kFaces - 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
