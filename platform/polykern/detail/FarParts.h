@@ -141,8 +141,9 @@ struct FarParts
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
-/// holes and of holes of other faces that reach each other without passing through a face with holes.
-/// Which of them are far depends on the tool only through boxes.
+/// holes and of holes of other faces that reach each other without passing through a face with holes, and
+/// the lumps of faces without holes that meet no other face. Which are far depends on the tool only through
+/// boxes.
 struct FarGroups
 {
     /// What a face is to the far groups.
