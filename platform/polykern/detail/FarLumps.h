@@ -27,6 +27,13 @@ public:
     void growFrom(Face& face);
 
 private:
+    /// Whether every half-edge of `face` has its partner on a face without holes in no group.
+    bool meetsOnlyFacesInNoGroup(const Face& face) const;
+    /// Reaches from the face in `m_reached` every face across its half-edges and theirs, marking each in
+    /// group `number` and adding it there; whether all were without holes and in no group, and every
+    /// half-edge has a partner.
+    bool reachesOnlyItsOwn(int number);
+
     /// Marks, until the finder is gone, the faces reached from one that was no lump.
     static constexpr int kNoLump = -1;
 
@@ -54,7 +61,7 @@ void forEachGroupFiledNear(const FarGroups& groups, FiledGroups filed, const Ori
             if (const std::optional<int> group = groups.holes[hole].group)
                 visit(*group);
         });
-    if (filed.lumps)
+    if (filed.lumps && groups.goneLumpCount < groups.lumpCount)
         groups.forEachLumpNear(box, gap, found, visit);
 }
 
