@@ -98,6 +98,9 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     } catch (ErrorCode) {
         return false;
     }
+    // A lump set aside holds no far hole: the tool may take all that is near.
+    if (near.isEmpty())
+        return false;
     std::optional<PutBackReport> report = putBackFarParts(body, far, near);
     if (!report)
         return false;

@@ -1,5 +1,6 @@
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarLumps.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
 
@@ -53,6 +54,11 @@ public:
         m_found.groupFaces.reserve(m_found.groupOfFace.size());
         m_found.groupHoles.reserve(m_found.holes.size());
         growGroupsFrom(0);
+        {
+            FarLumpFinder lumps(m_found);
+            for (Face& face : m_topology.faces())
+                lumps.growFrom(face);
+        }
         for (Face& face : m_topology.faces())
             noteIfOther(face);
         for (int hole = 0; hole < std::ssize(m_found.holes); ++hole)
@@ -82,6 +88,11 @@ public:
                 return std::nullopt;
         }
         growGroupsFrom(earlierHoleCount);
+        {
+            FarLumpFinder lumps(m_found);
+            for (const int index : record.madeFaces)
+                lumps.growFrom(m_topology.faces()[index]);
+        }
         for (const int index : record.madeFaces)
             noteIfOther(m_topology.faces()[index]);
         if (m_found.knownBand)
@@ -92,9 +103,13 @@ public:
     }
 
 private:
-    /// Whether more than three quarters of the hole numbers are gaps, so that a walk of the whole body is
-    /// due.
-    bool hasMostlyGaps() const { return 4 * m_found.goneHoleCount > 3 * std::ssize(m_found.holes); }
+    /// Whether more than three quarters of the numbers of holes and lumps are gaps, so that a walk of the
+    /// whole body is due.
+    bool hasMostlyGaps() const
+    {
+        const int gaps = m_found.goneHoleCount + m_found.goneLumpCount;
+        return 4 * gaps > 3 * (static_cast<int>(m_found.holes.size()) + m_found.lumpCount);
+    }
 
     FarGroups finish()
     {
@@ -251,10 +266,13 @@ private:
         m_found.holders = std::move(earlier.holders);
         m_found.holeCountOfHolder = std::move(earlier.holeCountOfHolder);
         m_found.holesByPlace = std::move(earlier.holesByPlace);
+        m_found.lumpsByPlace = std::move(earlier.lumpsByPlace);
         m_found.isGroupLeft = std::move(earlier.isGroupLeft);
         m_found.isHoleLeft = std::move(earlier.isHoleLeft);
         m_found.groupsNotLeft = std::move(earlier.groupsNotLeft);
         m_found.leftGroupCount = earlier.leftGroupCount;
+        m_found.lumpCount = earlier.lumpCount;
+        m_found.goneLumpCount = earlier.goneLumpCount;
         m_found.widestLeftGroup = earlier.widestLeftGroup;
         m_found.toPlaces = earlier.toPlaces;
         m_found.farthestMove = earlier.farthestMove;
@@ -274,9 +292,12 @@ private:
     void dropGroup(int number)
     {
         FarGroups::Group& group = m_found.groups[number];
+        if (group.firstHole == group.holeEnd)
+            ++m_found.goneLumpCount;
         group.isGone = true;
         group.isLeftAsItStands = false;
         m_found.settle(number);
+        m_found.lumpsByPlace.erase(number);
         for (const int hole : m_found.holesOf(group)) {
             --m_found.holeCountOfHolder[m_found.holes[hole].holder];
             m_found.holesByPlace.erase(hole);

@@ -4,6 +4,7 @@
 
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarLumps.h"
 #include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
 #include "detail/ScratchTable.h"
@@ -118,20 +119,19 @@ private:
         }
     }
 
-    /// Calls `visit(group)` for each group still far that has a hole filed within `gap` of `box`, and perhaps
-    /// for the same group again. `visit` may make the group stay.
+    /// Calls `visit(group)` for each group still far of those `filed` that has a hole filed within `gap` of
+    /// `box`, or is a lump filed there, and perhaps for the same group again. `visit` may make it stay.
     template <class Visitor>
-    void forEachFarGroupNear(const OrientedBox& box, double gap, Visitor visit)
+    void forEachFarGroupNear(const OrientedBox& box, double gap, Visitor visit, FiledGroups filed = {})
     {
-        m_groups.forEachHoleNear(box, gap * (1.0 + kSearchRoomShare), m_found, [&](int hole) {
-            const std::optional<int> group = m_groups.holes[hole].group;
-            if (group && m_far.isFarGroup[*group])
-                visit(*group);
+        forEachGroupFiledNear(m_groups, filed, box, gap * (1.0 + kSearchRoomShare), m_found, [&](int group) {
+            if (m_far.isFarGroup[group])
+                visit(group);
         });
     }
 
-    /// Makes the groups that come near the tool stay: each has a hole filed near it, its first one where
-    /// its faces do.
+    /// Makes the groups that come near the tool stay: each has a hole filed near it (its first one where
+    /// its faces do) or is a lump filed there.
     void keepGroupsNearTool()
     {
         forEachFarGroupNear(m_toolBox, m_clearance, [&](int group) {
@@ -200,7 +200,7 @@ private:
     }
 
     /// Calls `visit(group)` for each group that is still far and whose holes might bury the face of index
-    /// `index`, found by its first hole, filed near. `visit` may make the group stay.
+    /// `index`, found by a hole or, for a lump, its place filed near. `visit` may make the group stay.
     template <class Visitor>
     void forEachFarGroupHolding(int index, Visitor visit)
     {
@@ -220,6 +220,7 @@ private:
         }
         for (const int group : farGroupsNearGroup(faceGroup.group))
             visitHolding(group);
+        forEachFarGroupNear(box, m_clearance, visitHolding, {.withHoles = false});
     }
 
     /// A far group and the low x of its box.
@@ -265,8 +266,8 @@ private:
             found = static_cast<int>(m_nearby.size());
             m_nearbyOfGroup[number] = found;
             std::vector<int>& nearby = m_nearby.emplace_back();
-            forEachFarGroupNear(m_groups.groups[number].box, m_clearance,
-                                [&](int group) { nearby.push_back(group); });
+            const auto note = [&](int group) { nearby.push_back(group); };
+            forEachFarGroupNear(m_groups.groups[number].box, m_clearance, note, {.lumps = false});
         }
         return m_nearby[found];
     }

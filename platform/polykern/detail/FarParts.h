@@ -141,8 +141,9 @@ struct FarParts
 };
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
-/// holes and of holes of other faces that reach each other without passing through a face with holes.
-/// Which of them are far depends on the tool only through boxes.
+/// holes and of holes of other faces that reach each other without passing through a face with holes, and
+/// the lumps of faces without holes that meet no other face. Which are far depends on the tool only through
+/// boxes.
 struct FarGroups
 {
     /// What a face is to the far groups.
@@ -232,7 +233,9 @@ struct FarGroups
     /// found: the far groups continued from them file what the boolean between made into it where they take
     /// the tables over, else into a copy. Copies of the groups share it.
     std::shared_ptr<std::vector<ContourOfEdge>> holeOfEdge;
-    int goneHoleCount = 0;       ///< Of `holes`.
+    int goneHoleCount = 0; ///< Of `holes`.
+    int lumpCount = 0;     ///< Of `groups` made as lumps, gone or not.
+    int goneLumpCount = 0;
     std::vector<int> groupHoles; ///< The holes of all groups by number, group by group.
     /// By the number of a holder: how many holes that are not gone it holds.
     std::vector<int> holeCountOfHolder;
@@ -242,6 +245,9 @@ struct FarGroups
     /// it. Continued with the groups; the holes of the groups that a record keeps near may be left out, as
     /// they go at the next boolean.
     FaceBoxes holesByPlace;
+    /// The groups without holes, lumps that meet no other face, by number, each filed under the place of its
+    /// box; continued, dropped and moved as the holes filed by place are.
+    FaceBoxes lumpsByPlace;
 
     /// By the number of a group, and of a hole by that of its group: whether it is left as it stands, and so
     /// far from a tool that its box and those of its holes lie clear of. What `settle` noted of each group.
@@ -285,10 +291,23 @@ struct FarGroups
     template <class Visitor>
     void forEachHoleNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
     {
+        forEachFiledNear(holesByPlace, box, gap, found, visit);
+    }
+    /// The same for each group without holes, by its number.
+    template <class Visitor>
+    void forEachLumpNear(const OrientedBox& box, double gap, std::vector<int>& found, Visitor visit) const
+    {
+        forEachFiledNear(lumpsByPlace, box, gap, found, visit);
+    }
+    /// The same for the numbers filed in `table`.
+    template <class Visitor>
+    void forEachFiledNear(const FaceBoxes& table, const OrientedBox& box, double gap, std::vector<int>& found,
+                          Visitor visit) const
+    {
         found.clear();
         // Widened where the body lies: a turn can take a point within the gap along every axis further.
         const OrientedBox place = placeOf(widened(box, gap));
-        holesByPlace.facesWhere(
+        table.facesWhere(
             [&](const OrientedBox& filed, double /*slack*/) { return !filed.isApartFrom(place, 0.0); },
             found);
         std::sort(found.begin(), found.end());

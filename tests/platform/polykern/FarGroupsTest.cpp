@@ -275,6 +275,36 @@ TEST(FarGroups, TheGroupsKeptOverALongSeriesAreThoseOfAFreshWalk)
     EXPECT_GT(keptSteps, kSteps / 2);
 }
 
+TEST(FarGroups, TheLumpsLeftBetweenSquaresMeetingAtTheirCornersAreThoseOfAFreshWalk)
+{
+    // Square holes on the black fields of a checkerboard, cut in a shuffled order: each white field that
+    // four holes enclose stands as a lump of its own, which meets the rest only along its corners' edges.
+    constexpr double kSide = 40.0;
+    constexpr int kRows = 6;
+    constexpr int kFields = 10;
+    std::vector<Point3d> centers;
+    for (int row = 0; row < kRows; ++row) {
+        for (int field = row % 2; field < kFields; field += 2)
+            centers.emplace_back(100.0 + kSide * field, 100.0 + kSide * row, 0.0);
+    }
+    std::mt19937 random(7);
+    for (std::size_t last = centers.size(); last > 1; --last)
+        std::swap(centers[last - 1], centers[random() % last]);
+    Body slab = Slab(kLength, kWidth, kThickness);
+    for (const Point3d& center : centers) {
+        slab -= SquareTool(center, kSide, 0.0, kThickness);
+        const Point3d& probe = centers[random() % centers.size()];
+        if (HasFarGroups(slab)) {
+            EXPECT_TRUE(AreThoseOfAFreshWalk(slab, SquareTool(probe, kSide / 2.0, -1.0, kThickness + 1.0)));
+        }
+    }
+    // The white fields of the rows and columns within the board's edge.
+    constexpr int kEnclosedFields = (kRows - 2) * (kFields - 2) / 2;
+    EXPECT_EQ(slab.lumps().size(), std::size_t{1 + kEnclosedFields});
+    EXPECT_NEAR(slab.volume(),
+                (kLength * kWidth - kSide * kSide * static_cast<double>(centers.size())) * kThickness, 1e-3);
+}
+
 TEST(FarGroups, ABooleanThatLeavesFewerPartsKeepsThemAsAFreshWalkFindsThem)
 {
     // Each tool takes more faces and corners than it gives back. The features near it are made first and
