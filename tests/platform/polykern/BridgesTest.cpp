@@ -263,31 +263,28 @@ TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceHaveAClearView)
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
     // opening to one side. A small hole beside the corner has its shortest bridge from there; on one of
     // the big faces, which see the corner mirrored, the first passage opens away from the new hole, and
-    // the bridge must leave from the other.
+    // the bridge must leave from the other. So it must where a small hole beside the far corner of the
+    // upper square came first, and hangs on it by a shorter bridge made before.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
-    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
-        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGridAndTouchingSquares(slab, corner);
-        ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+    const struct
+    {
+        const char* name;
+        bool isAfterAHoleBesideTheFarCorner;
+    } cases[] = {{"alone", false}, {"after a hole beside the far corner", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+            DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+            DrillGridAndTouchingSquares(slab, corner);
+            ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+            if (c.isAfterAHoleBesideTheFarCorner) {
+                slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8, 0.0, kThickness));
+                ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
+            }
 
-        slab.drill(RoundTool(corner + side, 30.0, 8, 0.0, kThickness));
-        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
-    }
-}
-
-TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceAfterOthersHaveAClearView)
-{
-    // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
-    // square, which hangs on it by a shorter bridge made before.
-    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
-    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
-        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGridAndTouchingSquares(slab, corner);
-        slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8, 0.0, kThickness));
-        ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
-
-        slab.drill(RoundTool(corner + side, 30.0, 8, 0.0, kThickness));
-        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
+            slab.drill(RoundTool(corner + side, 30.0, 8, 0.0, kThickness));
+            EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
+        }
     }
 }
 
