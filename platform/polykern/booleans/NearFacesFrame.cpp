@@ -33,7 +33,7 @@ public:
         for (const Face* face : near)
             addLoopsAlong(*face);
         requireSound(std::none_of(m_chords.begin(), m_chords.end(),
-                                  [](const EarlyChord& chord) { return chord.frameEdge < 0; }));
+                                  [](const EarlyChord& chord) { return chord.frameEdge == kNotFramed; }));
         return std::move(m_frame);
     }
 

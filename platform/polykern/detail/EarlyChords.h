@@ -8,6 +8,9 @@
 
 namespace Polykern {
 
+/// The `EarlyChord::frameEdge` of a chord whose frame is not made yet.
+inline constexpr int kNotFramed = -1;
+
 /// A chord that the overlay put into a face of the result in place of a stretch of a long loop of the body
 /// that it splices back in, before the stitching: the half-edge `edge` of the result stands for the body's
 /// half-edges from `first` to `last`, `length` of them, and, once the frame is made, the frame's half-edge
@@ -19,7 +22,7 @@ struct EarlyChord
     const Edge* first;
     const Edge* last;
     int length;
-    int frameEdge = -1;
+    int frameEdge = kNotFramed;
 };
 
 /// Whether all that a box in space holds lies clear of all change, as `IsClearOfChanges` tells of each point.

@@ -85,11 +85,14 @@ private:
     int nextKept(int edge) const;
     int prevKept(int edge) const;
 
+    /// The place of a half-edge that the pinched mesh leaves out.
+    static constexpr int kNotPlaced = -1;
+
     const Mesh& m_mesh;
     std::vector<int> m_lengths; ///< By half-edge: how many of its loop's it stands for; empty where all one.
     std::vector<Run> m_runs;
     std::vector<char> m_isDropped; ///< By half-edge: whether the pinched mesh leaves it out.
-    std::vector<int> m_places;     ///< By half-edge: its index in the pinched mesh, or -1.
+    std::vector<int> m_places;     ///< By half-edge: its index in the pinched mesh, or `kNotPlaced`.
 };
 
 } // namespace Polykern

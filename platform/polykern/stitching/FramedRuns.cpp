@@ -24,7 +24,7 @@ constexpr int kLeadingEdgesKept = 2;
 
 FramedRuns::FramedRuns(const Mesh& mesh, const IsClearOfChanges& isClear,
                        std::span<const StandingEdge> standing)
-    : m_mesh(mesh), m_isDropped(mesh.edges.size()), m_places(mesh.edges.size(), -1)
+    : m_mesh(mesh), m_isDropped(mesh.edges.size()), m_places(mesh.edges.size(), kNotPlaced)
 {
     if (!standing.empty()) {
         m_lengths.assign(mesh.edges.size(), 1);
@@ -256,7 +256,7 @@ Mesh FramedRuns::pinched() const
     pinched.faces = m_mesh.faces;
     pinched.edges.reserve(m_mesh.edges.size());
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
-        if (m_places[edge] < 0)
+        if (m_places[edge] == kNotPlaced)
             continue;
         const Mesh::HalfEdge& half = m_mesh.edges[edge];
         pinched.edges.push_back(
@@ -270,7 +270,7 @@ std::optional<std::vector<Edge*>> FramedRuns::edgesOf(const std::vector<Edge*>& 
 {
     std::vector<Edge*> edges(m_mesh.edges.size(), nullptr);
     for (int edge = 0; edge < m_mesh.edgeCount(); ++edge) {
-        if (m_places[edge] >= 0)
+        if (m_places[edge] != kNotPlaced)
             edges[edge] = made[m_places[edge]];
     }
     for (const Run& run : m_runs) {

@@ -113,11 +113,6 @@ testing::AssertionResult HaveTheSameLoops(const Body& body, const Body& other)
     return testing::AssertionSuccess();
 }
 
-Body RoundTool(const Point3d& center, double radius, int sides)
-{
-    return Body::cylinder({{center.x, center.y, 0.0}, {0, 0, kThickness}}, radius, sides);
-}
-
 constexpr double kGridPitch = 1000.0;
 
 /// A slab that loses one hole after the other, beside a copy whose faces are bridged afresh after each.
@@ -188,7 +183,7 @@ void DrillGrid(DrilledSlab& slab, const Point3d& corner, int side)
 {
     const std::vector<Point3d> centers = GridPoints(corner, kGridPitch, side, side);
     for (std::size_t hole = 0; hole < centers.size(); ++hole) {
-        slab.drill(RoundTool(centers[hole], 100.0, 8));
+        slab.drill(RoundTool(centers[hole], 100.0, 8, 0.0, kThickness));
         ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "hole " << hole;
     }
 }
@@ -204,11 +199,11 @@ TEST(Bridges, OfAFaceThatGainsHolesOnAndBesideItsBridgesHaveAClearView)
         const Vector3d side = Vector3d(-(to - from).y, (to - from).x, 0.0).normalize();
         return from + (to - from) * 0.5 + side * offset;
     };
-    slab.drill(RoundTool(besideABridge(0.0), 5.0, 8));
+    slab.drill(RoundTool(besideABridge(0.0), 5.0, 8, 0.0, kThickness));
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "on a bridge";
-    slab.drill(RoundTool(besideABridge(60.0), 20.0, 8));
+    slab.drill(RoundTool(besideABridge(60.0), 20.0, 8, 0.0, kThickness));
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside a bridge";
-    slab.drill(RoundTool({kGridPitch, 0.5 * kGridPitch, 0.0}, 0.55 * kGridPitch, 24));
+    slab.drill(RoundTool({kGridPitch, 0.5 * kGridPitch, 0.0}, 0.55 * kGridPitch, 24, 0.0, kThickness));
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "across two holes";
 }
 
@@ -218,7 +213,7 @@ TEST(Bridges, OfAFaceThatGainsHolesAreJoinedAgainWhereANewOneBlocksAnOldOne)
     // across that bridge blocks it, and the hole is joined to the grid again past the slit.
     DrilledSlab slab(40 * kGridPitch, 40 * kGridPitch);
     DrillGrid(slab, {16.5 * kGridPitch, 16.5 * kGridPitch, 0}, 8);
-    slab.drill(RoundTool({26.7 * kGridPitch, 20.5 * kGridPitch, 0}, 100.0, 8));
+    slab.drill(RoundTool({26.7 * kGridPitch, 20.5 * kGridPitch, 0}, 100.0, 8, 0.0, kThickness));
     ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     slab.drill(
         Box({25.2 * kGridPitch, 15.5 * kGridPitch, 0}, {25.22 * kGridPitch, 25.5 * kGridPitch, kThickness}));
@@ -233,7 +228,7 @@ TEST(Bridges, OfAFaceWhoseHoleWasMovedSinceTheLastBooleanAreThoseOfBridgingItAfr
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 8);
     slab.pullOutAHole({3.5 * kGridPitch, 3.5 * kGridPitch, 0}, {4.3 * kGridPitch, 4.3 * kGridPitch});
-    slab.drill(RoundTool({8.5 * kGridPitch, 8.5 * kGridPitch, 0}, 100.0, 8));
+    slab.drill(RoundTool({8.5 * kGridPitch, 8.5 * kGridPitch, 0}, 100.0, 8, 0.0, kThickness));
     EXPECT_TRUE(HaveTheSameLoops(slab.body(), slab.fresh()));
 }
 
@@ -244,7 +239,7 @@ TEST(Bridges, OfAFaceThatGainsAHoleStayWhereTheHoleDoesNotComeNear)
     DrilledSlab slab(9 * kGridPitch, 9 * kGridPitch);
     DrillGrid(slab, {0.5 * kGridPitch, 0.5 * kGridPitch, 0}, 7);
     const Body before = slab.body();
-    const Body tool = RoundTool({7.5 * kGridPitch, 7.5 * kGridPitch, 0}, 100.0, 8);
+    const Body tool = RoundTool({7.5 * kGridPitch, 7.5 * kGridPitch, 0}, 100.0, 8, 0.0, kThickness);
     slab.drill(tool);
     EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh()));
     for (const double height : {0.0, kThickness}) {
@@ -268,31 +263,28 @@ TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceHaveAClearView)
     // Two square holes that touch at a corner make one contour, which passes the corner twice, each time
     // opening to one side. A small hole beside the corner has its shortest bridge from there; on one of
     // the big faces, which see the corner mirrored, the first passage opens away from the new hole, and
-    // the bridge must leave from the other.
+    // the bridge must leave from the other. So it must where a small hole beside the far corner of the
+    // upper square came first, and hangs on it by a shorter bridge made before.
     const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
-    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
-        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGridAndTouchingSquares(slab, corner);
-        ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+    const struct
+    {
+        const char* name;
+        bool isAfterAHoleBesideTheFarCorner;
+    } cases[] = {{"alone", false}, {"after a hole beside the far corner", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
+            DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
+            DrillGridAndTouchingSquares(slab, corner);
+            ASSERT_EQ(FaceAtHeight(slab.body(), kThickness)->contours().size(), 66u);
+            if (c.isAfterAHoleBesideTheFarCorner) {
+                slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8, 0.0, kThickness));
+                ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
+            }
 
-        slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
-    }
-}
-
-TEST(Bridges, OfAFaceThatGainsAHoleBesideACornerPassedTwiceAfterOthersHaveAClearView)
-{
-    // The corner and the new hole of the test before, and a small hole beside the far corner of the upper
-    // square, which hangs on it by a shorter bridge made before.
-    const Point3d corner{9 * kGridPitch, 5 * kGridPitch, 0};
-    for (const Vector3d& side : {Vector3d(-100, 100, 0), Vector3d(100, -100, 0)}) {
-        DrilledSlab slab(10 * kGridPitch, 10 * kGridPitch);
-        DrillGridAndTouchingSquares(slab, corner);
-        slab.drill(RoundTool(corner + Vector3d(450, 450, 0), 20.0, 8));
-        ASSERT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside the far corner";
-
-        slab.drill(RoundTool(corner + side, 30.0, 8));
-        EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
+            slab.drill(RoundTool(corner + side, 30.0, 8, 0.0, kThickness));
+            EXPECT_TRUE(IsSoundlyBridgedAs(slab.body(), slab.fresh())) << "beside " << side.x;
+        }
     }
 }
 

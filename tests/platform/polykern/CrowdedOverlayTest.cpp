@@ -29,11 +29,13 @@ std::vector<Place> CornersOf(const OverlayLoop& loop)
     return corners;
 }
 
+/// Regions by the corners of their outlines and how many holes they have.
+using Regions = std::vector<std::pair<std::vector<Place>, std::size_t>>;
+
 /// The corners of each region's outline, rejoined, and how many holes it has, in the order of the corners.
-std::vector<std::pair<std::vector<Place>, std::size_t>> RegionsOf(const OverlayInput& input,
-                                                                  const PlanarOverlay::CellFilter& isPicked)
+Regions RegionsOf(const OverlayInput& input, const PlanarOverlay::CellFilter& isPicked)
 {
-    std::vector<std::pair<std::vector<Place>, std::size_t>> regions;
+    Regions regions;
     for (const OverlayRegion& region : PlanarOverlay(input, kTolerance).regions(isPicked)) {
         const OverlayRegion joined = rejoined(region, kTolerance);
         regions.emplace_back(CornersOf(joined.outline), joined.holes.size());
@@ -52,43 +54,46 @@ bool IsInBoth(const OverlayWeights& windings)
     return windings[0] > 0 && windings[1] > 0;
 }
 
+constexpr int kSquareRows = 64;
+
 /// Squares of 1 by 1 in 64 rows of 64, side by side, the rows 1 apart: each side between two squares is
-/// met twice, once either way round, and each corner four times.
+/// met twice, once either way round, and each corner four times. The side between the first two squares of
+/// each row has `bulge`.
+OverlayInput RowsOfSquares(double bulge)
+{
+    OverlayInput input;
+    for (int row = 0; row < kSquareRows; ++row) {
+        for (int column = 0; column < kSquareRows; ++column) {
+            input.addLoop(Rectangle(column, 2 * row, column + 1, 2 * row + 1), {1});
+            if (column == 0)
+                input.segments.end()[-3].bulge = bulge;
+        }
+    }
+    return input;
+}
+
+/// The strip that each row of `RowsOfSquares` joins into, without holes.
+Regions StripsOfRows()
+{
+    Regions strips;
+    for (int row = 0; row < kSquareRows; ++row) {
+        const double bottom = 2 * row;
+        strips.push_back(
+            {{{0, bottom}, {kSquareRows, bottom}, {kSquareRows, bottom + 1}, {0, bottom + 1}}, 0});
+    }
+    return strips;
+}
+
 TEST(CrowdedOverlay, SquaresSideBySideInManyRowsJoinIntoAStripForEachRow)
 {
-    constexpr int kRows = 64;
-    OverlayInput input;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kRows; ++column)
-            input.addLoop(Rectangle(column, 2 * row, column + 1, 2 * row + 1), {1});
-    }
-    std::vector<std::pair<std::vector<Place>, std::size_t>> expected;
-    for (int row = 0; row < kRows; ++row) {
-        const double bottom = 2 * row;
-        expected.push_back({{{0, bottom}, {kRows, bottom}, {kRows, bottom + 1}, {0, bottom + 1}}, 0});
-    }
-    EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
+    EXPECT_EQ(RegionsOf(RowsOfSquares(0.0), IsInFirst), StripsOfRows());
 }
 
 /// The same squares, the side between the first two in each row bulging into the second by a tenth: the
 /// arc meets the second's corners at its ends, and each row still joins into one strip.
 TEST(CrowdedOverlay, AnArcBetweenSquaresInManyRowsLeavesEachRowOneStrip)
 {
-    constexpr int kRows = 64;
-    OverlayInput input;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kRows; ++column) {
-            input.addLoop(Rectangle(column, 2 * row, column + 1, 2 * row + 1), {1});
-            if (column == 0)
-                input.segments.end()[-3].bulge = 0.2;
-        }
-    }
-    std::vector<std::pair<std::vector<Place>, std::size_t>> expected;
-    for (int row = 0; row < kRows; ++row) {
-        const double bottom = 2 * row;
-        expected.push_back({{{0, bottom}, {kRows, bottom}, {kRows, bottom + 1}, {0, bottom + 1}}, 0});
-    }
-    EXPECT_EQ(RegionsOf(input, IsInFirst), expected);
+    EXPECT_EQ(RegionsOf(RowsOfSquares(0.2), IsInFirst), StripsOfRows());
 }
 
 /// The same, with a triangle of the second operand in each row's second square whose corner lies between the
@@ -96,23 +101,20 @@ TEST(CrowdedOverlay, AnArcBetweenSquaresInManyRowsLeavesEachRowOneStrip)
 /// crosses the triangle's sides, and the triangles are what lies in both.
 TEST(CrowdedOverlay, ATriangleAcrossAnArcBetweenSquaresInManyRowsIsWhatLiesInBoth)
 {
-    constexpr int kRows = 64;
     OverlayInput input;
-    std::vector<std::pair<std::vector<Place>, std::size_t>> strips;
-    std::vector<std::pair<std::vector<Place>, std::size_t>> triangles;
-    for (int row = 0; row < kRows; ++row) {
+    Regions triangles;
+    for (int row = 0; row < kSquareRows; ++row) {
         const double bottom = 2 * row;
-        for (int column = 0; column < kRows; ++column) {
+        for (int column = 0; column < kSquareRows; ++column) {
             input.addLoop(Rectangle(column, bottom, column + 1, bottom + 1), {1});
             if (column == 0)
                 input.segments.end()[-3].bulge = 0.2;
         }
         const Outline triangle{{1.05, bottom + 0.5}, {1.5, bottom + 0.3}, {1.5, bottom + 0.7}};
         input.addLoop(triangle, {0, 1});
-        strips.push_back({{{0, bottom}, {kRows, bottom}, {kRows, bottom + 1}, {0, bottom + 1}}, 0});
         triangles.push_back({{{1.05, bottom + 0.5}, {1.5, bottom + 0.3}, {1.5, bottom + 0.7}}, 0});
     }
-    EXPECT_EQ(RegionsOf(input, IsInFirst), strips);
+    EXPECT_EQ(RegionsOf(input, IsInFirst), StripsOfRows());
     EXPECT_EQ(RegionsOf(input, IsInBoth), triangles);
 }
 

@@ -22,41 +22,36 @@ constexpr double kSlabVolume = kLength * kWidth * kThickness;
 /// How far a tool that goes through the slab reaches past its faces.
 constexpr double kOverreach = 10.0;
 
-/// A through hole: a square of `kSquareSide`, or a polygon of `kRoundFacets` sides round a circle of
-/// `kRoundRadius`. Either fits in a square of 200 about its centre.
-struct Hole
-{
-    double x;
-    double y;
-    bool isSquare;
-};
-
+/// The holes of these slabs are squares of `kSquareSide` or polygons of `kRoundFacets` sides round a circle
+/// of `kRoundRadius`: either fits in a square of 200 about its centre.
 constexpr double kSquareSide = 200.0;
 constexpr double kRoundRadius = 100.0;
 constexpr int kRoundFacets = 8;
 constexpr int kHolesOfEachKind = 10;
 
-/// `hole` as a hole of a slab's layout.
-ThroughHole Through(const Hole& hole)
+ThroughHole SquareHole(double x, double y)
 {
-    const Point3d center(hole.x, hole.y, 0);
-    return hole.isSquare ? ThroughHole::square(center, kSquareSide)
-                         : ThroughHole::round(center, kRoundRadius, kRoundFacets);
+    return ThroughHole::square({x, y, 0}, kSquareSide);
+}
+
+ThroughHole RoundHole(double x, double y)
+{
+    return ThroughHole::round({x, y, 0}, kRoundRadius, kRoundFacets);
 }
 
 /// The prism that makes `hole`, reaching from `bottom` up to `top`.
-Body ToolFor(const Hole& hole, double bottom = -kOverreach, double top = kThickness + kOverreach)
+Body ToolFor(const ThroughHole& hole, double bottom = -kOverreach, double top = kThickness + kOverreach)
 {
-    return HoleTool(Through(hole), bottom, top);
+    return HoleTool(hole, bottom, top);
 }
 
 /// Ten columns a metre apart from x = 500: square holes at y = 750, eight-sided ones at y = 2250.
-std::vector<Hole> GridOfHoles()
+std::vector<ThroughHole> GridOfHoles()
 {
-    std::vector<Hole> holes;
+    std::vector<ThroughHole> holes;
     for (int column = 0; column < kHolesOfEachKind; ++column) {
-        holes.push_back({500.0 + 1000.0 * column, 750.0, true});
-        holes.push_back({500.0 + 1000.0 * column, 2250.0, false});
+        holes.push_back(SquareHole(500.0 + 1000.0 * column, 750.0));
+        holes.push_back(RoundHole(500.0 + 1000.0 * column, 2250.0));
     }
     return holes;
 }
@@ -64,10 +59,7 @@ std::vector<Hole> GridOfHoles()
 /// The slab with the holes of the grid, drilled by tools that reach past its faces.
 SlabLayout ManyHoledSlab()
 {
-    SlabLayout slab{kLength, kWidth, kThickness, {}, kOverreach};
-    for (const Hole& hole : GridOfHoles())
-        slab.holes.push_back(Through(hole));
-    return slab;
+    return {kLength, kWidth, kThickness, GridOfHoles(), kOverreach};
 }
 
 double DrilledVolume()
@@ -250,7 +242,7 @@ std::vector<FarCase> FarCases()
     return {
         {"a further hole far from the others",
          '-',
-         ToolFor({5000, 1500, true}),
+         ToolFor(SquareHole(5000, 1500)),
          drilledVolume - kThickness * square,
          kDrilledFaces + 4,
          kDrilledVertices + 8,
@@ -377,7 +369,7 @@ TEST(FarFromTool, RecessesAndBossesFarFromAHoleStay)
     ASSERT_TRUE(IsSolid(recessed, recessedVolume, kRecessedFaces));
     ASSERT_EQ(recessed.vertexCount(), kDrilledVertices);
 
-    const Body tool = ToolFor({5000, 1500, true});
+    const Body tool = ToolFor(SquareHole(5000, 1500));
     Body slab = recessed;
     slab -= tool;
     EXPECT_TRUE(IsSolid(slab, recessedVolume - kThickness * kSquareSide * kSquareSide, kRecessedFaces + 4));
@@ -445,7 +437,7 @@ TEST(FarFromTool, StraightVerticesFarFromTheToolGoUnlessTheirMarksDiffer)
             secondHalf->setColor(5, true);
         ASSERT_EQ(slab.vertexCount(), kDrilledVertices + 1);
 
-        slab -= ToolFor({5000, 1500, true});
+        slab -= ToolFor(SquareHole(5000, 1500));
         EXPECT_TRUE(
             IsSolid(slab, DrilledVolume() - kThickness * kSquareSide * kSquareSide, kDrilledFaces + 4));
         EXPECT_EQ(slab.vertexCount(), kDrilledVertices + 8 + row.addedVertices);
@@ -524,7 +516,7 @@ TEST(FarFromTool, SixtyHolesOneAfterAnotherMakeTheirContours)
     Body slab = Slab(kLength, kWidth, kThickness);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < 10; ++column)
-            slab -= ToolFor({500.0 + 1000.0 * column, 250.0 + 500.0 * row, false});
+            slab -= ToolFor(RoundHole(500.0 + 1000.0 * column, 250.0 + 500.0 * row));
     }
     const double volume = kSlabVolume - kHoles * kThickness * FacetedArea(kRoundRadius, kRoundFacets);
     EXPECT_TRUE(IsSolid(slab, volume, 6 + kHoles * kRoundFacets));
@@ -548,7 +540,7 @@ TEST(FarFromTool, ASeamFlagWhereNoSeamIsGoesHoweverFarTheTool)
     ASSERT_FALSE(rims.empty());
     rims.front()->setApproxFlag(true);
 
-    slab -= ToolFor({5000, 1500, true});
+    slab -= ToolFor(SquareHole(5000, 1500));
     EXPECT_TRUE(EdgesWhere(slab, [&](const Edge* edge) { return isRim(edge) && edge->isApprox(); }).empty());
     EXPECT_EQ(EdgesWhere(slab, isRim).size(), rims.size());
 }
@@ -575,7 +567,7 @@ TEST(FarFromTool, FarHolesKeepTheirColours)
     ASSERT_FALSE(upright.empty());
     upright[0]->setColor(kEdgeColour, true);
     const std::array<Corner, 2> colouredEnds = EndsOf(*upright[0]);
-    Body tool = ToolFor({5000, 1500, true});
+    Body tool = ToolFor(SquareHole(5000, 1500));
     tool.setColor(kToolColour);
 
     const Body before = slab;
@@ -739,7 +731,7 @@ TEST(FarFromTool, EachFallbackComesToTheSameSolid)
     // with a clear view, and mending the loop of a face that takes far holes back. The slab and its holes
     // come out the same, a bridge joins each hole, and the stores hold no more half-edges.
     using faults::Fallback;
-    const Body tool = ToolFor({5000, 1500, true});
+    const Body tool = ToolFor(SquareHole(5000, 1500));
     const Body quick = Combined(Drilled(ManyHoledSlab()), '-', tool);
     for (const Fallback fallback : {Fallback::nearPartsPaired, Fallback::nearTool, Fallback::farHolesPlaced,
                                     Fallback::clearView, Fallback::mendedLoop}) {

@@ -18,9 +18,10 @@ constexpr double kThickness = 10.0;
 constexpr double kSlabSide = 9000.0;
 constexpr int kGridSide = 8;
 
+/// An eight-sided tool through the slab about the vertical through x, y, flush with its faces.
 Body Pin(double x, double y, double radius)
 {
-    return Body::cylinder({{x, y, 0.0}, {0, 0, kThickness}}, radius, 8);
+    return RoundTool({x, y, 0.0}, radius, 8, 0.0, kThickness);
 }
 
 /// A slab with 8 by 8 round holes, whose big faces have enough contours to keep how they were bridged.

@@ -105,6 +105,27 @@ std::vector<LoopCorner> CornersInOrder(const Body& body)
     return corners;
 }
 
+/// Combines `body` with `tool` by `operation` three ways: as it stands, with no ray telling at first in the
+/// index's turned frame, and with the index in the world's frame. Expects the first to hold `volume`, all
+/// three to come out corner for corner alike, and the second to take the fallback armed for it. Returns
+/// the body made as it stands.
+Body ExpectAsTheWorldsFrameMakes(const Body& body, char operation, const Body& tool, double volume)
+{
+    Body turned = body;
+    Body untold = body;
+    Body world = WithIndexInTheWorldsFrame(body);
+    for (Body* made : {&turned, &untold, &world}) {
+        faults::armFallback(made == &untold ? Fallback::farWinding : Fallback::none);
+        Combine(*made, operation, tool);
+        EXPECT_EQ(faults::gArmedFallback, Fallback::none) << (made == &untold ? "untold" : "told");
+    }
+    faults::armFallback(Fallback::none);
+    EXPECT_NEAR(turned.volume(), volume, 1e-6 * volume);
+    EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
+    EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
+    return turned;
+}
+
 bool IsSameBox(const OrientedBox& one, const OrientedBox& other)
 {
     return isSameBits(one.low, other.low) && isSameBits(one.high, other.high);
@@ -569,30 +590,26 @@ TEST(NearFaces, PrismsAlongASlantedLineComeOutAsGeometrySaysApartMeetingAndPierc
     const struct
     {
         const char* name;
-        BooleanKind kind;
+        char operation;
         Body tool;
         double volumeChange;
         int faceChange;
         std::ptrdiff_t lumps;
     } steps[] = {
         // The first two prisms and the one between them make one box of six faces.
-        {"joining two", BooleanKind::kUnion, SlantedPrism(30.0, 0.0, 100.0, 60.0),
-         40.0 * 60.0 * kSlantedLength, -6, kPrisms - 1},
+        {"joining two", '+', SlantedPrism(30.0, 0.0, 100.0, 60.0), 40.0 * 60.0 * kSlantedLength, -6,
+         kPrisms - 1},
         // A hole through the third prism of the second row: its ends take a hole each.
-        {"piercing one", BooleanKind::kSubtraction, SlantedPrism(220.0, 120.0, 20.0, 20.0),
-         -20.0 * 20.0 * kSlantedLength, 4, kPrisms - 1},
-        {"one more apart", BooleanKind::kUnion, SlantedPrism(0.0, 500.0, 60.0, 60.0), kPrismVolume, 6,
-         kPrisms},
-        {"one more beside the pierced one", BooleanKind::kUnion, SlantedPrism(100.0, 500.0, 60.0, 60.0),
-         kPrismVolume, 6, kPrisms + 1},
+        {"piercing one", '-', SlantedPrism(220.0, 120.0, 20.0, 20.0), -20.0 * 20.0 * kSlantedLength, 4,
+         kPrisms - 1},
+        {"one more apart", '+', SlantedPrism(0.0, 500.0, 60.0, 60.0), kPrismVolume, 6, kPrisms},
+        {"one more beside the pierced one", '+', SlantedPrism(100.0, 500.0, 60.0, 60.0), kPrismVolume, 6,
+         kPrisms + 1},
     };
     int faces = body.faceCount();
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        if (step.kind == BooleanKind::kUnion)
-            body += step.tool;
-        else
-            body -= step.tool;
+        Combine(body, step.operation, step.tool);
         volume += step.volumeChange;
         faces += step.faceChange;
         EXPECT_TRUE(IsSolid(body, volume, faces));
@@ -616,35 +633,18 @@ TEST(NearFaces, ToolsNearNoFaceOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     const struct
     {
         const char* name;
-        BooleanKind kind;
+        char operation;
         Body tool;
         double volumeChange;
     } cases[] = {
-        {"in a gap", BooleanKind::kUnion, SlantedBlock(65.0, 10.0, 30.0, 40.0, 100.0, 200.0),
-         30.0 * 40 * 200},
-        {"a hair beside", BooleanKind::kUnion, SlantedBlock(60.005, 10.0, 20.0, 30.0, 100.0, 200.0),
-         20.0 * 30 * 200},
-        {"within", BooleanKind::kUnion, SlantedBlock(110.0, 10.0, 20.0, 20.0, 300.0, 100.0), 0.0},
-        {"a void", BooleanKind::kSubtraction, SlantedBlock(220.0, 120.0, 20.0, 20.0, 300.0, 100.0),
-         -20.0 * 20 * 100},
+        {"in a gap", '+', SlantedBlock(65.0, 10.0, 30.0, 40.0, 100.0, 200.0), 30.0 * 40 * 200},
+        {"a hair beside", '+', SlantedBlock(60.005, 10.0, 20.0, 30.0, 100.0, 200.0), 20.0 * 30 * 200},
+        {"within", '+', SlantedBlock(110.0, 10.0, 20.0, 20.0, 300.0, 100.0), 0.0},
+        {"a void", '-', SlantedBlock(220.0, 120.0, 20.0, 20.0, 300.0, 100.0), -20.0 * 20 * 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Body turned = row;
-        Body untold = row;
-        Body world = WithIndexInTheWorldsFrame(row);
-        for (Body* body : {&turned, &untold, &world}) {
-            faults::armFallback(body == &untold ? Fallback::farWinding : Fallback::none);
-            if (c.kind == BooleanKind::kUnion)
-                *body += c.tool;
-            else
-                *body -= c.tool;
-        }
-        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
-        faults::armFallback(Fallback::none);
-        EXPECT_NEAR(turned.volume(), rowVolume + c.volumeChange, 1e-6 * rowVolume);
-        EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
-        EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
+        ExpectAsTheWorldsFrameMakes(row, c.operation, c.tool, rowVolume + c.volumeChange);
     }
 }
 
@@ -803,37 +803,24 @@ TEST(NearFaces, ToolsNearFacesOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     const struct
     {
         const char* name;
-        BooleanKind kind;
+        char operation;
         Body tool;
         double volumeChange;
     } cases[] = {
-        {"a hole from end to end", BooleanKind::kSubtraction,
-         SlantedPrism(kAcross + kInset, kUp + kInset, kHole, kHole), -kHole * kHole * kSlantedLength},
-        {"a notch through an end", BooleanKind::kSubtraction,
+        {"a hole from end to end", '-', SlantedPrism(kAcross + kInset, kUp + kInset, kHole, kHole),
+         -kHole * kHole * kSlantedLength},
+        {"a notch through an end", '-',
          SlantedBlock(kAcross + 10.0, kUp + 10.0, 20.0, 20.0, kSlantedLength - 10.0, 20.0), -20.0 * 20 * 10},
-        {"a cut across", BooleanKind::kSubtraction,
-         SlantedBlock(kAcross - 10.0, kUp + 30.0, kSide + 20.0, 10.0, 400.0, 30.0), -kSide * 10 * 30},
-        {"a block flush on a side", BooleanKind::kUnion,
-         SlantedBlock(kAcross + kSide, kUp + 20.0, 20.0, 20.0, 300.0, 100.0), 20.0 * 20 * 100},
+        {"a cut across", '-', SlantedBlock(kAcross - 10.0, kUp + 30.0, kSide + 20.0, 10.0, 400.0, 30.0),
+         -kSide * 10 * 30},
+        {"a block flush on a side", '+', SlantedBlock(kAcross + kSide, kUp + 20.0, 20.0, 20.0, 300.0, 100.0),
+         20.0 * 20 * 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Body turned = body;
-        Body untold = body;
-        Body world = WithIndexInTheWorldsFrame(body);
-        for (Body* made : {&turned, &untold, &world}) {
-            faults::armFallback(made == &untold ? Fallback::farWinding : Fallback::none);
-            if (c.kind == BooleanKind::kUnion)
-                *made += c.tool;
-            else
-                *made -= c.tool;
-        }
-        EXPECT_EQ(faults::gArmedFallback, Fallback::none);
-        faults::armFallback(Fallback::none);
-        EXPECT_NEAR(turned.volume(), body.volume() + c.volumeChange, 1e-6 * body.volume());
+        const Body turned =
+            ExpectAsTheWorldsFrameMakes(body, c.operation, c.tool, body.volume() + c.volumeChange);
         EXPECT_TRUE(HasNearFacesIndex(turned));
-        EXPECT_EQ(CornersInOrder(turned), CornersInOrder(world));
-        EXPECT_EQ(CornersInOrder(untold), CornersInOrder(world));
     }
 }
 
