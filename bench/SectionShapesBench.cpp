@@ -477,6 +477,20 @@ void ShrinkSunburst(benchmark::State& state)
     }
 }
 
+/// The sunburst shrunk by more than the radius of its middle, so that nothing is left: the shifted sides of
+/// its spikes cross each other all over, and no stretch of them lies the distance inside.
+void ShrinkSunburstAway(benchmark::State& state)
+{
+    constexpr double kShrinkPastItsMiddle = 2.2;
+    const ZELTContour sunburst = ContourOf(Sunburst(Size(state)));
+    for (auto _ : state) {
+        ZELTContour contour = sunburst;
+        contour.enlargeBy(-kShrinkPastItsMiddle);
+        if (contour.numVerts() != 0)
+            state.SkipWithError("Something of the sunburst was left.");
+    }
+}
+
 void SetCrowdedStarValidated(benchmark::State& state)
 {
     const KvDbPolyline polyline = PolylineOf(CrowdedStarCrossingLate(Size(state)));
@@ -930,6 +944,7 @@ BENCHMARK(SetFlatArcStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicr
 BENCHMARK(SetFlatArcSunburstValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnlargeSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkSunburst)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkSunburstAway)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetCrowdedStarValidated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkChamferedGear)->Arg(300)->Arg(3000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShrinkThinComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

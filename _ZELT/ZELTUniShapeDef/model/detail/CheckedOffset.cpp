@@ -1,6 +1,7 @@
 #include "model/detail/CheckedOffset.h"
 
 #include "ZELTCyclicIndex.h"
+#include "model/detail/ClearStretch.h"
 #include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/ShiftedCorners.h"
@@ -28,6 +29,30 @@ double ClearanceAt(const KvGePoint2d& point, double distance, double rounding = 
 {
     const double scale = 1.0 + std::abs(point.x) + std::abs(point.y) + distance;
     return std::max(distance - KvGeContext::gTol.equalPoint() * scale - rounding, 0.0);
+}
+
+/// How many roundings of coordinates of their size a point may lie off a chord and still be taken for one of
+/// its points: the crossings that cut it lie on it to the host's tolerance.
+constexpr double kHairInRoundings = 64.0;
+
+/// How many edges, for each chord asked about and for as many chords again as `kChordsOfSlack`, may be asked
+/// whether they come near the chords before their crossings are looked for: where edges crowd round the
+/// chords so that more are needed to tell that none lies clear, the search would cost more than it spares,
+/// and it is given up early.
+constexpr std::size_t kEdgesToAskForEachChord = 128;
+constexpr std::size_t kChordsOfSlack = 128;
+
+/// Whether a point of the chord from `start` to `end`, shifted by `shrink` off edge `edge` of `outline`,
+/// may lie within the outline and clear of its edges by `ClearanceAt` the distance, as the middle of a
+/// piece of the chord that bounds what is left does; it errs towards yes.
+bool MayHoldPointClearWithin(OutlineEdges& edges, const Vertices& outline, int edge, const KvGePoint2d& start,
+                             const KvGePoint2d& end, double shrink, std::size_t& edgesLeft)
+{
+    const double size = std::max(std::abs(start.x) + std::abs(start.y), std::abs(end.x) + std::abs(end.y));
+    const double tolerance = KvGeContext::gTol.equalPoint();
+    const double hair = kHairInRoundings * tolerance * (1.0 + size + shrink);
+    const double leastClearance = shrink - tolerance * (1.0 + size + 2.0 * hair + shrink);
+    return MayLieClearWithin(edges, outline, edge, start, end, leastClearance - 3.0 * hair, hair, edgesLeft);
 }
 
 /// Whether each vertex of `vertices`, closed by repetition, lies within the outline of `edges` where
@@ -202,17 +227,35 @@ std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices&
     const bool runsCounterClockwise = area > 0.0;
     const int size = static_cast<int>(chain.corners.size());
     OutlineEdges edges(outline);
-    const auto boundsWhatIsLeft = [&](int chord, const KvGePoint2d& middle) {
+    const auto runsItsEdgesWay = [&](int chord) {
         const int edge = chain.edgeOf[chord];
         if (edge < 0)
             return false;
         const KvGeVector2d way = outline[edge + 1].point - outline[edge].point;
         const KvGeVector2d shiftedWay =
             chain.corners[chord + 1 < size ? chord + 1 : 0].point - chain.corners[chord].point;
-        return way.dotProduct(shiftedWay) > 0.0 && edges.liesClearWithin(middle, ClearanceAt(middle, shrink));
+        return way.dotProduct(shiftedWay) > 0.0;
     };
-    std::optional<TracedOutline> inside =
-        InnerBoundaryOf(chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding);
+    const auto boundsWhatIsLeft = [&](int chord, const KvGePoint2d& middle) {
+        return runsItsEdgesWay(chord) && edges.liesClearWithin(middle, ClearanceAt(middle, shrink));
+    };
+    std::size_t chordsAsked = 0;
+    std::size_t edgesAsked = 0;
+    const auto mayBoundWhatIsLeft = [&](int chord) {
+        if (!runsItsEdgesWay(chord))
+            return false;
+        ++chordsAsked;
+        const std::size_t allowed = kEdgesToAskForEachChord * (chordsAsked + kChordsOfSlack);
+        std::size_t edgesLeft = allowed - std::min(edgesAsked, allowed);
+        const bool may =
+            edgesLeft == 0 ||
+            MayHoldPointClearWithin(edges, outline, chain.edgeOf[chord], chain.corners[chord].point,
+                                    chain.corners[chord + 1 < size ? chord + 1 : 0].point, shrink, edgesLeft);
+        edgesAsked = allowed - edgesLeft;
+        return may;
+    };
+    std::optional<TracedOutline> inside = InnerBoundaryOf(
+        chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding, mayBoundWhatIsLeft);
     if (inside && !inside->corners.empty()) {
         inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
         inside->rounding.push_back(inside->rounding.front());

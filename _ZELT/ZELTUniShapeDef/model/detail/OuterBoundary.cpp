@@ -528,6 +528,16 @@ bool CanBeWalkedRound(const Vertices& corners)
            });
 }
 
+/// Whether `accepts` holds for one of the chords from 0 to below `chordCount`.
+bool AnyChordAccepted(int chordCount, const std::function<bool(int)>& accepts)
+{
+    for (int chord = 0; chord < chordCount; ++chord) {
+        if (accepts(chord))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounterClockwise)
@@ -539,9 +549,12 @@ std::optional<Vertices> OuterBoundaryOf(const Vertices& corners, bool runsCounte
 
 std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
                                              const std::function<bool(int, const KvGePoint2d&)>& startsOn,
-                                             std::span<const double> rounding)
+                                             std::span<const double> rounding,
+                                             const std::function<bool(int)>& mayStartOn)
 {
     if (!CanBeWalkedRound(corners))
+        return std::nullopt;
+    if (mayStartOn && !AnyChordAccepted(static_cast<int>(corners.size()), mayStartOn))
         return std::nullopt;
     return Chain(corners, runsCounterClockwise).inside(startsOn, rounding);
 }

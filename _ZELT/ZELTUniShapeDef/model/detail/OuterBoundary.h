@@ -37,9 +37,11 @@ struct TracedOutline
 /// that the walk would cost far more than the chain's length. Where rounding may have moved each corner of
 /// the chain by `rounding`, by corner, a corner of the outline that is one of them keeps its figure, and a
 /// crossing takes the largest of those of the corners of the two chords that cross there; with none, every
-/// corner's is 0.
+/// corner's is 0. Where `mayStartOn` is given, it must accept each chord of which `startsOn` may accept a
+/// piece; where it accepts none, none is found at once, without a crossing looked for.
 std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsCounterClockwise,
                                              const std::function<bool(int, const KvGePoint2d&)>& startsOn,
-                                             std::span<const double> rounding = {});
+                                             std::span<const double> rounding = {},
+                                             const std::function<bool(int)>& mayStartOn = {});
 
 } // namespace ZeltShape

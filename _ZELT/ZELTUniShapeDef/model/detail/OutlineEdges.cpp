@@ -197,6 +197,20 @@ bool OutlineEdges::anyCrossingOrStartingNearerThan(const KvGePoint2d& start, con
     });
 }
 
+void OutlineEdges::forEachEdgeNear(const KvGePoint2d& point, double distance,
+                                   const std::function<void(int)>& visit)
+{
+    const auto visitAll = [&](int index) {
+        visit(index);
+        return false;
+    };
+    if (const FannedEdges* fanned = fannedOnceFiled()) {
+        if (fanned->anyNearOrAhead(point, distance, visitAll))
+            return;
+    }
+    anyEdgeAbout(WithRounding({point.x, point.y, point.x, point.y}, distance), visitAll);
+}
+
 bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
 {
     if (!m_boxOfAll || !IsClosedExactly(m_outline))

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
 
     /// Whether some edge crosses the segment from `start` to `end`, or starts less than `distance` from it.
     bool anyCrossingOrStartingNearerThan(const KvGePoint2d& start, const KvGePoint2d& end, double distance);
+
+    /// Calls `visit` with the number of each edge that may come within `distance` of `point`, and perhaps
+    /// of others, each once, in no particular order.
+    void forEachEdgeNear(const KvGePoint2d& point, double distance, const std::function<void(int)>& visit);
 
 private:
     int edgeCount() const;
