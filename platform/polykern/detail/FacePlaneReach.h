@@ -42,7 +42,8 @@ public:
     bool isWithin(const CentredBox& box, double faceReach) const
     {
         constexpr double kRoundingOfBoxesWithin = 4.0;
-        const double rounding = kRoundingOfBoxesWithin * kCoordinateRoundingShare * magnitudeOf(box, faceReach);
+        const double rounding =
+            kRoundingOfBoxesWithin * kCoordinateRoundingShare * magnitudeOf(box, faceReach);
         return m_isMeasured && std::abs(distanceOf(box)) + spreadOf(box, faceReach) + rounding < m_margin;
     }
 
