@@ -396,24 +396,16 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
     return true;
 }
 
-/// The section of a face whose one loop is long, as `addSectionOfFace` makes it, but without the segments
-/// that lie wholly before or wholly after the window along the line where the box that the sections are
-/// cut to, and the ray from its low corner, lie: the cut to the box would leave them out without a trace.
-/// Only the blocks of the loop whose crossings may lie in the window are walked, and beyond each end those
-/// that hold the crossings nearest to it, where sections from beyond reach into the window; how many do is
-/// told by the other blocks' ends.
-void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop)
+/// Walks the blocks of a long loop whose crossings the plane may have: those that lie wholly before or after
+/// the window along `direction`, clear of the ray's side where they must be, are noted beyond it, and the
+/// crossings of the others go into `within`.
+void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2d& direction,
+                                          std::pair<double, double> window, std::vector<EdgeCrossing>& within)
 {
-    const Point2d direction = sectionDirection(info);
-    CrossingsBeyond& before = m_crossingsBefore;
-    CrossingsBeyond& after = m_crossingsAfter;
-    before.clear();
-    after.clear();
-    const std::pair<double, double> window =
-        clipWindowFor(direction, m_input.loops[loop].ball, before, after);
     const double windowLow = window.first;
     const double windowHigh = window.second;
-    const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+    CrossingsBeyond& before = m_crossingsBefore;
+    CrossingsBeyond& after = m_crossingsAfter;
     const PlaneReach reach(m_plane, m_reach);
     // A block whose points all lie within the tolerance of the plane counts them all below it.
     const PlaneReach inPlane(m_plane, m_tolerance);
@@ -421,7 +413,6 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     std::optional<FacePlaneReach> inFace;
     if (facePlane)
         inFace.emplace(m_plane, m_tolerance, *facePlane);
-    std::vector<EdgeCrossing>& within = m_crossingsWithin;
     within.clear();
     const auto visitBlock = [&](int block) {
         if (inPlane.isWithin(blocks.boxOf(block)) ||
@@ -442,6 +433,28 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
                                      visitBlock);
     else
         blocks.forEachBlockNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), visitBlock);
+}
+
+/// The section of a face whose one loop is long, as `addSectionOfFace` makes it, but without the segments
+/// that lie wholly before or wholly after the window along the line where the box that the sections are
+/// cut to, and the ray from its low corner, lie: the cut to the box would leave them out without a trace.
+/// Only the blocks of the loop whose crossings may lie in the window are walked, and beyond each end those
+/// that hold the crossings nearest to it, where sections from beyond reach into the window; how many do is
+/// told by the other blocks' ends.
+void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop)
+{
+    const Point2d direction = sectionDirection(info);
+    CrossingsBeyond& before = m_crossingsBefore;
+    CrossingsBeyond& after = m_crossingsAfter;
+    before.clear();
+    after.clear();
+    const std::pair<double, double> window =
+        clipWindowFor(direction, m_input.loops[loop].ball, before, after);
+    const double windowLow = window.first;
+    const double windowHigh = window.second;
+    const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+    std::vector<EdgeCrossing>& within = m_crossingsWithin;
+    sortBlocksAboutWindow(blocks, direction, window, within);
     m_leftOutCrossings = true;
     std::vector<int>& picked = m_pickedCrossings;
     picked.clear();

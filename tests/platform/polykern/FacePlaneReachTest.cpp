@@ -75,8 +75,8 @@ TEST(FacePlaneReach, TellsAPlaneAcrossTheFaceByTheBox)
     const FacePlaneReach through(Plane(centre, across), 1.0, square.plane);
     EXPECT_FALSE(through.isBeyond(square.box, 0.0));
     EXPECT_FALSE(through.isWithin(square.box, 0.0));
-    EXPECT_TRUE(FacePlaneReach(Plane(centre + across * 1000.0, across), 1.0, square.plane)
-                    .isBeyond(square.box, 0.0));
+    EXPECT_TRUE(
+        FacePlaneReach(Plane(centre + across * 1000.0, across), 1.0, square.plane).isBeyond(square.box, 0.0));
     Plane notUnit = square.plane;
     notUnit.normal = notUnit.normal * 2.0;
     notUnit.constant *= 2.0;
