@@ -226,6 +226,19 @@ void SlabOfNotches(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::Notches(OpeningsOf(state)));
 }
 
+/// The notched slab with its outline and openings turned in space, as a sloped slab lies.
+void TiltedSlabOfNotches(benchmark::State& state)
+{
+    SlabOfOpenings made = MadeOf(SlabLayouts::Notches(OpeningsOf(state)));
+    const SlabLayouts::Direction axis = SlabLayouts::kTiltAxis;
+    const Transf3d tilt =
+        Transf3d::rotation({Point3d(), Vector3d(axis.x, axis.y, axis.z).normalize()}, SlabLayouts::kTilt);
+    made.slab.transform(tilt);
+    for (Body& opening : made.openings)
+        opening.transform(tilt);
+    MeasureInPlace(state, made.slab, &Body::operator-=, made.openings);
+}
+
 void CombSlabOfNotchesAndHoles(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::CombWithNotchesAndHoles(OpeningsOf(state)));
@@ -424,6 +437,7 @@ BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndMa
 BENCHMARK(SlabOfSquaresMeetingAtCorners)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(TiltedSlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfNotchesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfBitesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);

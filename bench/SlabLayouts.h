@@ -410,6 +410,19 @@ inline Slab Notches(int count)
     return Shuffled(std::move(slab));
 }
 
+/// A direction in space, not necessarily of unit length.
+struct Direction
+{
+    double x;
+    double y;
+    double z;
+};
+
+/// How a slab turned in space, as a sloped slab is, lies: turned by 0.4 rad about an axis through the origin
+/// that lies along none of x, y and z, so that neither its top nor its sides lie in a plane of two axes.
+inline constexpr Direction kTiltAxis{1.0, 2.0, 3.0};
+inline constexpr double kTilt = 0.4;
+
 /// A comb for `count` openings, half of them made by `addThroughOutline` through the outline of its
 /// rectangle, the teeth on its sides along y among them, and the rest round holes between the teeth, all in
 /// an order shuffled at random.

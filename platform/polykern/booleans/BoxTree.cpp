@@ -268,6 +268,21 @@ const std::vector<CentredBox>& EdgeBlocks::runBoxes() const
     return runs;
 }
 
+double EdgeBlocks::runFaceReachOf(int run) const
+{
+    if (!m_runFaceReaches) {
+        const int blocks = blockCount();
+        std::vector<double>& reaches = m_runFaceReaches.emplace();
+        for (int first = 0; first < blocks; first += kBlocksInRun) {
+            double reach = 0.0;
+            for (int block = first; block < std::min(blocks, first + kBlocksInRun); ++block)
+                reach = std::max(reach, faceReachOf(block));
+            reaches.push_back(reach);
+        }
+    }
+    return (*m_runFaceReaches)[run];
+}
+
 int EdgeBlocks::blockOf(int edge) const
 {
     if (!m_blocked)

@@ -137,7 +137,9 @@ std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, cons
     // A box in the plane round a box in space lies round the boxes within it as well, by far more than the
     // rounding of the two, with the slack of a box round others; the clipper passes by any box within one
     // that it passes by.
-    const auto isPassed = [&](const CentredBox& around) { return clipper.passesBy(flatBoxRound(around)); };
+    const auto isPassed = [&](const CentredBox& around, const auto&) {
+        return clipper.passesBy(flatBoxRound(around));
+    };
     bool isClean = true;
     blocks.forEachBlockNotPassed(isPassed, [&](int block) {
         const EdgeStretch stretch = blocks.stretchOf(block);

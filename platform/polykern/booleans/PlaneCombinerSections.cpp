@@ -3,6 +3,7 @@
 #include "detail/PlaneCombiner.h"
 
 #include "PolykernFaults.h"
+#include "detail/FacePlaneReach.h"
 #include "detail/NearPlane.h"
 
 #include <algorithm>
@@ -58,9 +59,37 @@ auto passedOver(const PlaneReach& reach, const Plane& plane, double margin, cons
 {
     const bool mayLieInPlane =
         blocks.blockCount() > 0 && isWithinWithBoxesInside(plane, margin, blocks.boxOf(0));
-    return [&reach, &plane, margin, mayLieInPlane](const CentredBox& box) {
+    return [&reach, &plane, margin, mayLieInPlane](const CentredBox& box, const auto&) {
         return (mayLieInPlane && isWithinWithBoxesInside(plane, margin, box)) || reach.isBeyond(box);
     };
+}
+
+/// The same for blocks of a face aslant to the axes, whose reaches from `facePlane` are known: a box is
+/// measured against that plane too, which finds far more of them beyond or within.
+auto passedOverInFace(const PlaneReach& reach, const Plane& plane, double margin, const EdgeBlocks& blocks,
+                      const Plane& facePlane)
+{
+    const FacePlaneReach inFace(plane, margin, facePlane);
+    const FacePlaneReach beyondInFace(plane, reach.margin(), facePlane);
+    const bool mayLieInPlane =
+        blocks.blockCount() > 0 && (isWithinWithBoxesInside(plane, margin, blocks.boxOf(0)) ||
+                                    inFace.isWithin(blocks.boxOf(0), blocks.faceReachOf(0)));
+    return [&reach, &plane, margin, mayLieInPlane, inFace, beyondInFace](const CentredBox& box,
+                                                                         const auto& faceReach) {
+        if ((mayLieInPlane && isWithinWithBoxesInside(plane, margin, box)) || reach.isBeyond(box))
+            return true;
+        const double reachOfBox = faceReach();
+        return (mayLieInPlane && inFace.isWithin(box, reachOfBox)) || beyondInFace.isBeyond(box, reachOfBox);
+    };
+}
+
+/// The plane of the face of `blocks` from which their reaches are known, where the face lies aslant to the
+/// world's axes: only then do the boxes of its blocks, along the axes, reach off its plane, so that its plane
+/// tells more of them than the boxes alone.
+const Plane* aslantFacePlaneOf(const EdgeBlocks& blocks)
+{
+    const Plane* facePlane = blocks.facePlane();
+    return facePlane && largestMagnitude(facePlane->normal) < 1.0 ? facePlane : nullptr;
 }
 
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
@@ -367,6 +396,45 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
     return true;
 }
 
+/// Walks the blocks of a long loop whose crossings the plane may have: those that lie wholly before or after
+/// the window along `direction`, clear of the ray's side where they must be, are noted beyond it, and the
+/// crossings of the others go into `within`.
+void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2d& direction,
+                                          std::pair<double, double> window, std::vector<EdgeCrossing>& within)
+{
+    const double windowLow = window.first;
+    const double windowHigh = window.second;
+    CrossingsBeyond& before = m_crossingsBefore;
+    CrossingsBeyond& after = m_crossingsAfter;
+    const PlaneReach reach(m_plane, m_reach);
+    // A block whose points all lie within the tolerance of the plane counts them all below it.
+    const PlaneReach inPlane(m_plane, m_tolerance);
+    const Plane* facePlane = aslantFacePlaneOf(blocks);
+    std::optional<FacePlaneReach> inFace;
+    if (facePlane)
+        inFace.emplace(m_plane, m_tolerance, *facePlane);
+    within.clear();
+    const auto visitBlock = [&](int block) {
+        if (inPlane.isWithin(blocks.boxOf(block)) ||
+            (inFace && inFace->isWithin(blocks.boxOf(block), blocks.faceReachOf(block))))
+            return;
+        const EdgeStretch stretch = blocks.stretchOf(block);
+        const FlatBox box = flatBoxRound(blocks.boxOf(block));
+        const auto [low, high] = spanAlong(box, direction);
+        if (high < windowLow && keepsClearOfRay(box, before))
+            noteBlockBeyond(stretch, high, block, before);
+        else if (low > windowHigh && keepsClearOfRay(box, after))
+            noteBlockBeyond(stretch, low, block, after);
+        else
+            addEdgeCrossings(stretch, direction, within);
+    };
+    if (facePlane)
+        blocks.forEachBlockNotPassed(passedOverInFace(reach, m_plane, m_tolerance, blocks, *facePlane),
+                                     visitBlock);
+    else
+        blocks.forEachBlockNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), visitBlock);
+}
+
 /// The section of a face whose one loop is long, as `addSectionOfFace` makes it, but without the segments
 /// that lie wholly before or wholly after the window along the line where the box that the sections are
 /// cut to, and the ray from its low corner, lie: the cut to the box would leave them out without a trace.
@@ -385,24 +453,8 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     const double windowLow = window.first;
     const double windowHigh = window.second;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);
-    const PlaneReach reach(m_plane, m_reach);
-    // A block whose points all lie within the tolerance of the plane counts them all below it.
-    const PlaneReach inPlane(m_plane, m_tolerance);
     std::vector<EdgeCrossing>& within = m_crossingsWithin;
-    within.clear();
-    blocks.forEachBlockNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), [&](int block) {
-        if (inPlane.isWithin(blocks.boxOf(block)))
-            return;
-        const EdgeStretch stretch = blocks.stretchOf(block);
-        const FlatBox box = flatBoxRound(blocks.boxOf(block));
-        const auto [low, high] = spanAlong(box, direction);
-        if (high < windowLow && keepsClearOfRay(box, before))
-            noteBlockBeyond(stretch, high, block, before);
-        else if (low > windowHigh && keepsClearOfRay(box, after))
-            noteBlockBeyond(stretch, low, block, after);
-        else
-            addEdgeCrossings(stretch, direction, within);
-    });
+    sortBlocksAboutWindow(blocks, direction, window, within);
     m_leftOutCrossings = true;
     std::vector<int>& picked = m_pickedCrossings;
     picked.clear();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,29 +109,46 @@ public:
     /// the body's.
     const Edge* bodyEdgeAt(int edge) const;
 
+    /// The plane of the loop's face from which the blocks' reaches were measured; null where the blocks
+    /// are not the body's, and none were.
+    const Plane* facePlane() const { return m_blocked ? &m_blocked->plane : nullptr; }
+    /// The farthest that a point in a block's box, the end of its last half-edge too, lies from
+    /// `facePlane`: infinite where there is none.
+    double faceReachOf(int block) const
+    {
+        if (!m_blocked)
+            return std::numeric_limits<double>::infinity();
+        // The end of a block's last half-edge is the start of the next block's first, or of the loop's first.
+        const std::vector<LoopBlock>& blocks = m_blocked->blocks;
+        const std::size_t next = static_cast<std::size_t>(block) + 1 < blocks.size() ? block + 1 : 0;
+        return std::max(blocks[block].reach, blocks[next].reach);
+    }
+
     /// Calls `visit(block)` for each block whose box `reach` does not find beyond its plane, in the loop's
     /// order: the blocks that testing each would give, though runs of blocks whose joint box lies beyond
     /// are passed over whole.
     template <class Visit>
     void forEachBlockNotBeyond(const PlaneReach& reach, const Visit& visit) const
     {
-        forEachBlockNotPassed([&reach](const CentredBox& box) { return reach.isBeyond(box); }, visit);
+        forEachBlockNotPassed([&reach](const CentredBox& box, const auto&) { return reach.isBeyond(box); },
+                              visit);
     }
 
-    /// Calls `visit(block)` for each block whose box `isPassed` does not pass over, in the loop's order:
-    /// the blocks that testing each would give, though runs of blocks whose joint box it passes over are
-    /// passed over whole. Where it passes over a box with the slack that `CentredBox::ofBoxRoundOthers`
-    /// gives a box round others, it must pass over each of those.
+    /// Calls `visit(block)` for each block that `isPassed(box, faceReach)` does not pass over, in the loop's
+    /// order: the blocks that testing each would give, though runs of blocks that it passes over jointly
+    /// are passed over whole. It is given the box of a block and what `faceReach()` tells its `faceReachOf`,
+    /// or for a run the box round theirs, with the slack that `CentredBox::ofBoxRoundOthers` gives, and their
+    /// farthest reach; where it passes over a run, it must pass over each of its blocks.
     template <class IsPassed, class Visit>
     void forEachBlockNotPassed(const IsPassed& isPassed, const Visit& visit) const
     {
         const std::vector<CentredBox>& runs = runBoxes();
         for (int run = 0; run < std::ssize(runs); ++run) {
-            if (isPassed(runs[run]))
+            if (isPassed(runs[run], [this, run] { return runFaceReachOf(run); }))
                 continue;
             const int end = std::min(blockCount(), (run + 1) * kBlocksInRun);
             for (int block = run * kBlocksInRun; block < end; ++block) {
-                if (!isPassed(boxOf(block)))
+                if (!isPassed(boxOf(block), [this, block] { return faceReachOf(block); }))
                     visit(block);
             }
         }
@@ -142,10 +160,13 @@ private:
     /// For each run of `kBlocksInRun` blocks, the box round theirs, as `CentredBox::ofBoxRoundOthers` makes
     /// it. Measured when first asked for.
     const std::vector<CentredBox>& runBoxes() const;
+    /// The farthest `faceReachOf` of the blocks of a run. All are measured when one is first asked for.
+    double runFaceReachOf(int run) const;
 
     /// Where the blocks are not the body's; each but the last holds the same number of half-edges.
     std::vector<CentredBox> m_boxes;
     mutable std::optional<std::vector<CentredBox>> m_runs;
+    mutable std::optional<std::vector<double>> m_runFaceReaches;
     const BlockedLoop* m_blocked; ///< Where they are.
     int m_first;
     int m_end;

@@ -99,6 +99,8 @@ public:
         return std::abs(distance) + m_spreads % box.half + rounding < m_margin;
     }
 
+    double margin() const { return m_margin; }
+
 private:
     Plane m_plane;
     Vector3d m_spreads; ///< How far a box's half size along each axis reaches along the normal.

@@ -245,6 +245,8 @@ private:
     FlatBox rayBox(const BooleanOperands::Ball& ball) const;
     bool keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond) const;
     void addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop);
+    void sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2d& direction,
+                               std::pair<double, double> window, std::vector<EdgeCrossing>& within);
     void addEdgeCrossings(const EdgeStretch& stretch, const Point2d& direction,
                           std::vector<EdgeCrossing>& crossings);
     void noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block, CrossingsBeyond& beyond);
