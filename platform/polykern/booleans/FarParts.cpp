@@ -222,9 +222,9 @@ private:
         const auto isHolding = [&](int group) {
             return m_far.isFarGroup[group] && mayBury(m_groups.groups[group], box);
         };
-        farGroupsNearGroup(faceGroup.group)
-            .forEachHoldingInOrderAdded(box, m_clearance, isHolding, m_holding, visitHolding);
-        forEachFarGroupNear(box, m_clearance, visitHolding, {.withHoles = false});
+        const NearGroup& near = farGroupsNearGroup(faceGroup.group);
+        near.withHoles.forEachHoldingInOrderAdded(box, m_clearance, isHolding, m_holding, visitHolding);
+        near.lumps.forEachHoldingInOrderAdded(box, m_clearance, isHolding, m_holding, visitHolding);
     }
 
     /// Sorts the groups that are still far by the low x of their boxes: once a face in no group may fit in
@@ -235,24 +235,40 @@ private:
         m_farAlongX.sort();
     }
 
-    /// The groups far when first asked for that have a hole filed near the group of number `number`, which
-    /// stays: all that may hold one of its faces, as its box holds theirs. Found once for each group, and
-    /// sorted along the axis where the group reaches across the most of them, so that each face looks only
-    /// at those that may hold it there.
-    const FarGroupsAlong& farGroupsNearGroup(int number)
+    /// The far groups near a group that stays: those found by a hole, in the order found, and the lumps,
+    /// by number.
+    struct NearGroup
+    {
+        FarGroupsAlong withHoles;
+        FarGroupsAlong lumps;
+    };
+
+    /// The groups far when first asked for that are filed near the group of number `number`, which stays:
+    /// all that may hold one of its faces, as its box holds theirs. Found once for each group, and sorted
+    /// along the axis where the group reaches across the most of them, so that each face looks only at
+    /// those that may hold it there.
+    const NearGroup& farGroupsNearGroup(int number)
     {
         int found = m_nearbyOfGroup.find(number);
         if (found == kNotLookedAt) {
             found = static_cast<int>(m_nearby.size());
             m_nearbyOfGroup[number] = found;
-            std::vector<int> groups;
-            const auto note = [&](int group) { groups.push_back(group); };
             const OrientedBox& box = m_groups.groups[number].box;
-            forEachFarGroupNear(box, m_clearance, note, {.lumps = false});
-            m_nearby.push_back(FarGroupsAlong::acrossTheMost(
-                box, groups, m_clearance, [&](int group) { return m_groups.groups[group].box; }));
+            m_nearby.push_back(
+                {farGroupsAlong(box, {.lumps = false}), farGroupsAlong(box, {.withHoles = false})});
         }
         return m_nearby[found];
+    }
+
+    /// The groups still far of those `filed` near `box`, in the order found, sorted along the axis where
+    /// the box reaches across the most of them.
+    FarGroupsAlong farGroupsAlong(const OrientedBox& box, FiledGroups filed)
+    {
+        std::vector<int> groups;
+        forEachFarGroupNear(
+            box, m_clearance, [&](int group) { groups.push_back(group); }, filed);
+        return FarGroupsAlong::acrossTheMost(box, groups, m_clearance,
+                                             [&](int group) { return m_groups.groups[group].box; });
     }
 
     FarParts farParts()
@@ -334,7 +350,7 @@ private:
     /// By the number of a group that stays, where its faces have been looked at: the far groups near it, in
     /// `m_nearby`.
     IndexMap<int, kNotLookedAt> m_nearbyOfGroup;
-    std::vector<FarGroupsAlong> m_nearby;
+    std::vector<NearGroup> m_nearby;
     std::vector<int> m_holding; ///< Room for the groups that may hold a face.
     FarGroupsAlong m_farAlongX;
 };
