@@ -27,8 +27,8 @@ public:
     /// The groups `groups` along the axis where `reach` is the widest for the widest of them, widened by
     /// `clearance` on both sides, sorted. `boxOf(group)` gives the box of a group.
     template <class BoxOf>
-    static FarGroupsAlong acrossTheMost(const OrientedBox& reach, std::span<const int> groups, double clearance,
-                                        BoxOf boxOf)
+    static FarGroupsAlong acrossTheMost(const OrientedBox& reach, std::span<const int> groups,
+                                        double clearance, BoxOf boxOf)
     {
         Vector3d widest;
         for (const int group : groups) {
@@ -122,8 +122,8 @@ private:
         const double high = along(box.high);
         const auto startsAfter = [](double place, const Start& start) { return place < start.low; };
         const auto startsBefore = [](const Start& start, double place) { return start.low < place; };
-        auto start =
-            std::lower_bound(m_starts.begin(), m_starts.end(), high - m_widest - 2.0 * clearance, startsBefore);
+        auto start = std::lower_bound(m_starts.begin(), m_starts.end(), high - m_widest - 2.0 * clearance,
+                                      startsBefore);
         const auto end = std::upper_bound(start, m_starts.end(), low + clearance, startsAfter);
         for (; start != end; ++start) {
             // As `OrientedBox::holds` tells of this axis, to the bit.
