@@ -18,7 +18,8 @@ OrientedBox BoxOf(const Vector3d& low, const Vector3d& high)
 }
 
 /// The groups of `boxes` whose box, widened by `clearance`, holds `inner`, in the order of `boxes`.
-std::vector<int> GroupsHolding(const std::vector<OrientedBox>& boxes, const OrientedBox& inner, double clearance)
+std::vector<int> GroupsHolding(const std::vector<OrientedBox>& boxes, const OrientedBox& inner,
+                               double clearance)
 {
     std::vector<int> holding;
     for (int group = 0; group < std::ssize(boxes); ++group) {
@@ -77,11 +78,12 @@ TEST(FarGroupsAlong, AcrossTheMostMissesNoGroupOfARandomBoard)
             groups.push_back(group);
         }
         const OrientedBox reach = BoxOf({0.0, 0.0, 0.0}, {1000.0, board % 2 ? 5000.0 : 200.0, 10.0});
-        const FarGroupsAlong along = FarGroupsAlong::acrossTheMost(reach, groups, kClearance,
-                                                                   [&](int group) { return boxes[group]; });
+        const FarGroupsAlong along =
+            FarGroupsAlong::acrossTheMost(reach, groups, kClearance, [&](int group) { return boxes[group]; });
         for (int face = 0; face < 50; ++face) {
             const Vector3d low(place(random), place(random) * (board % 2 ? 5.0 : 0.2), 0.0);
-            const OrientedBox inner = BoxOf(low, low + Vector3d(size(random) / 4.0, size(random) / 4.0, 10.0));
+            const OrientedBox inner =
+                BoxOf(low, low + Vector3d(size(random) / 4.0, size(random) / 4.0, 10.0));
             std::vector<int> found;
             std::vector<int> room;
             along.forEachHoldingInOrderAdded(
