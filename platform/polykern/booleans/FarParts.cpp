@@ -4,6 +4,7 @@
 
 #include "bridging/Bridges.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarGroupsAlong.h"
 #include "detail/FarLumps.h"
 #include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
@@ -212,64 +213,62 @@ private:
                 visit(group);
         };
         const FarGroups::FaceGroup& faceGroup = m_groups.groupOfFace[index];
-        if (faceGroup.kind != FarGroups::FaceGroup::Kind::inGroup && !m_areFarGroupsSorted)
+        if (faceGroup.kind != FarGroups::FaceGroup::Kind::inGroup && !m_farAlongX.isSorted())
             sortFarGroupsByLowX();
-        if (m_areFarGroupsSorted) {
-            forEachFarGroupAlong(box, visitHolding);
+        if (m_farAlongX.isSorted()) {
+            m_farAlongX.forEachHolding(box, m_clearance, visitHolding);
             return;
         }
-        for (const int group : farGroupsNearGroup(faceGroup.group))
-            visitHolding(group);
-        forEachFarGroupNear(box, m_clearance, visitHolding, {.withHoles = false});
+        const auto isHolding = [&](int group) {
+            return m_far.isFarGroup[group] && mayBury(m_groups.groups[group], box);
+        };
+        const NearGroup& near = farGroupsNearGroup(faceGroup.group);
+        near.withHoles.forEachHoldingInOrderAdded(box, m_clearance, isHolding, m_holding, visitHolding);
+        near.lumps.forEachHoldingInOrderAdded(box, m_clearance, isHolding, m_holding, visitHolding);
     }
-
-    /// A far group and the low x of its box.
-    struct FarGroupStart
-    {
-        double low;
-        int group;
-    };
 
     /// Sorts the groups that are still far by the low x of their boxes: once a face in no group may fit in
     /// one, as the faces of the slabs' outlines may, which are many and each filed nowhere.
     void sortFarGroupsByLowX()
     {
-        m_far.forEachGroup([&](int group) {
-            m_farByLowX.push_back({m_groups.groups[group].box.low.x, group});
-        });
-        std::sort(m_farByLowX.begin(), m_farByLowX.end(),
-                  [](const FarGroupStart& one, const FarGroupStart& other) { return one.low < other.low; });
-        m_areFarGroupsSorted = true;
+        m_far.forEachGroup([&](int group) { m_farAlongX.add(m_groups.groups[group].box, group); });
+        m_farAlongX.sort();
     }
 
-    /// Calls `visit(group)` for each group sorted by its low x that may hold `box` along x, give or take
-    /// the clearance: it starts at most as far along x as the box, and not so far back that it ends before.
-    template <class Visitor>
-    void forEachFarGroupAlong(const OrientedBox& box, Visitor visit) const
+    /// The far groups near a group that stays: those found by a hole, in the order found, and the lumps,
+    /// by number.
+    struct NearGroup
     {
-        const auto startsAfter = [](double place, const FarGroupStart& start) { return place < start.low; };
-        const auto startsBefore = [](const FarGroupStart& start, double place) { return start.low < place; };
-        auto start =
-            std::lower_bound(m_farByLowX.begin(), m_farByLowX.end(),
-                             box.high.x - m_groups.widestLeftGroup.x - 2.0 * m_clearance, startsBefore);
-        const auto end = std::upper_bound(start, m_farByLowX.end(), box.low.x + m_clearance, startsAfter);
-        for (; start != end; ++start)
-            visit(start->group);
-    }
+        FarGroupsAlong withHoles;
+        FarGroupsAlong lumps;
+    };
 
-    /// The groups far when first asked for that have a hole filed near the group of number `number`, which
-    /// stays: all that may hold one of its faces, as its box holds theirs. Found once for each group.
-    const std::vector<int>& farGroupsNearGroup(int number)
+    /// The groups far when first asked for that are filed near the group of number `number`, which stays:
+    /// all that may hold one of its faces, as its box holds theirs. Found once for each group, and sorted
+    /// along the axis where the group reaches across the most of them, so that each face looks only at
+    /// those that may hold it there.
+    const NearGroup& farGroupsNearGroup(int number)
     {
         int found = m_nearbyOfGroup.find(number);
         if (found == kNotLookedAt) {
             found = static_cast<int>(m_nearby.size());
             m_nearbyOfGroup[number] = found;
-            std::vector<int>& nearby = m_nearby.emplace_back();
-            const auto note = [&](int group) { nearby.push_back(group); };
-            forEachFarGroupNear(m_groups.groups[number].box, m_clearance, note, {.lumps = false});
+            const OrientedBox& box = m_groups.groups[number].box;
+            m_nearby.push_back(
+                {farGroupsAlong(box, {.lumps = false}), farGroupsAlong(box, {.withHoles = false})});
         }
         return m_nearby[found];
+    }
+
+    /// The groups still far of those `filed` near `box`, in the order found, sorted along the axis where
+    /// the box reaches across the most of them.
+    FarGroupsAlong farGroupsAlong(const OrientedBox& box, FiledGroups filed)
+    {
+        std::vector<int> groups;
+        forEachFarGroupNear(
+            box, m_clearance, [&](int group) { groups.push_back(group); }, filed);
+        return FarGroupsAlong::acrossTheMost(box, groups, m_clearance,
+                                             [&](int group) { return m_groups.groups[group].box; });
     }
 
     FarParts farParts()
@@ -351,9 +350,9 @@ private:
     /// By the number of a group that stays, where its faces have been looked at: the far groups near it, in
     /// `m_nearby`.
     IndexMap<int, kNotLookedAt> m_nearbyOfGroup;
-    std::vector<std::vector<int>> m_nearby;
-    std::vector<FarGroupStart> m_farByLowX;
-    bool m_areFarGroupsSorted = false;
+    std::vector<NearGroup> m_nearby;
+    std::vector<int> m_holding; ///< Room for the groups that may hold a face.
+    FarGroupsAlong m_farAlongX;
 };
 
 /// Copies the faces of a body that are not far, without the far holes: of a face with holes, its outline and
