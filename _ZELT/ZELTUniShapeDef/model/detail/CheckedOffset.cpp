@@ -184,16 +184,37 @@ bool ShiftedEdgesPart(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, d
     return shift * turn < 0.0 || (turn == 0.0 && edgeIn.dotProduct(edgeOut) > 0.0);
 }
 
+/// How the shifted edges of a corner where they part are joined.
+enum class PartedEnds
+{
+    /// Both run on along their lines to the mitre.
+    kMitre,
+    /// Where the edge turns by more than a right angle, so that the mitre lies farther than the distance
+    /// beyond both, each runs on along its line by the distance only and the two ends are joined by a
+    /// chord the distance clear of the corner; else they meet in the mitre. The mitre of a corner that
+    /// turns nearly back on itself can run on past everything else round it.
+    kSquareCapPastRightAngle,
+};
+
+/// Whether the shifted edges of a corner whose edges `edgeIn` and `edgeOut` part are joined by a square cap
+/// under `ends`.
+bool IsCapped(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, PartedEnds ends)
+{
+    return ends == PartedEnds::kSquareCapPastRightAngle && edgeIn.dotProduct(edgeOut) < 0.0;
+}
+
 /// The edges of a ring of `corners`, without the closing repeat, each shifted to its left by `shift` from
-/// its start to its end: where the shifted edges of a corner part, both run on along their lines to the
-/// mitre; where they overlap, the end of the one is joined to the start of the other by a chord that lies
-/// on neither line. Unlike the chords between the mitres, none of them runs against its edge where the
-/// mitre of a sharp corner overshoots the edges beside it.
-ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift)
+/// its start to its end: where the shifted edges of a corner part, they are joined as `ends` tells; where
+/// they overlap, the end of the one is joined to the start of the other by a chord that lies on neither
+/// line. Unlike the chords between the mitres, none of them runs against its edge where the mitre of a
+/// sharp corner overshoots the edges beside it.
+ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift,
+                                         PartedEnds ends = PartedEnds::kMitre)
 {
     const Vertices mitres = ShiftedLeft(corners, shift, false).corners;
     const std::vector<double> mitreRounding = MitreRounding(corners, mitres, shift);
     const int size = static_cast<int>(corners.size());
+    const double reach = std::abs(shift);
     ShiftedChain chain;
     chain.corners.reserve(2 * corners.size());
     for (int index = 0; index < size; ++index) {
@@ -201,7 +222,16 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift)
         const KvGePoint2d& point = corners[index].point;
         const KvGeVector2d edgeIn = point - corners[corner - 1].point;
         const KvGeVector2d edgeOut = corners[corner + 1].point - point;
-        if (ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
+        const bool part = ShiftedEdgesPart(edgeIn, edgeOut, shift);
+        if (part && IsCapped(edgeIn, edgeOut, ends)) {
+            const KvGePoint2d endIn = point + edgeIn.perpVector().normal() * shift;
+            const KvGePoint2d startOut = point + edgeOut.perpVector().normal() * shift;
+            chain.corners.push_back({endIn + edgeIn.normal() * reach});
+            chain.rounding.push_back(0.0);
+            chain.edgeOf.push_back(-1);
+            chain.corners.push_back({startOut - edgeOut.normal() * reach, corners[index].bulge});
+            chain.rounding.push_back(0.0);
+        } else if (part) {
             chain.corners.push_back(mitres[index]);
             chain.rounding.push_back(mitreRounding[index]);
         } else {
@@ -214,6 +244,48 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift)
         chain.edgeOf.push_back(index);
     }
     return chain;
+}
+
+/// The mean of the corners of a ring of `corners`, without the closing repeat, whose shifted edges are
+/// joined by a square cap where both are shifted to their left by `shift`; none where there are none.
+std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& corners, double shift)
+{
+    const int size = static_cast<int>(corners.size());
+    double sumX = 0.0;
+    double sumY = 0.0;
+    int count = 0;
+    for (int index = 0; index < size; ++index) {
+        const ZELTCyclicIndex corner(index, size);
+        const KvGePoint2d& point = corners[index].point;
+        const KvGeVector2d edgeIn = point - corners[corner - 1].point;
+        const KvGeVector2d edgeOut = corners[corner + 1].point - point;
+        if (ShiftedEdgesPart(edgeIn, edgeOut, shift) &&
+            IsCapped(edgeIn, edgeOut, PartedEnds::kSquareCapPastRightAngle)) {
+            sumX += point.x;
+            sumY += point.y;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return KvGePoint2d(sumX / count, sumY / count);
+}
+
+/// Whether `point` lies within `outline`, closed by repetition, and farther than `distance` from each of its
+/// edges, by one pass over them all.
+bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double distance)
+{
+    bool within = false;
+    for (auto corner = outline.begin(); corner + 1 != outline.end(); ++corner) {
+        const KvGePoint2d& start = corner->point;
+        const KvGePoint2d& end = (corner + 1)->point;
+        if (SquaredDistanceToSegment(point, start, end) <= distance * distance)
+            return false;
+        if ((start.y > point.y) != (end.y > point.y) &&
+            start.x + (point.y - start.y) * (end.x - start.x) / (end.y - start.y) > point.x)
+            within = !within;
+    }
+    return within;
 }
 
 /// The outline round the inside of `chain`, the edges of `outline`, of doubled signed area `area`,
@@ -299,6 +371,14 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
     if (!shrunk)
         shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
+    if (shrunk)
+        return shrunk;
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(corners, shift);
+    if (middle && LiesFarWithin(*middle, outline, shrink)) {
+        const ShiftedChain capped =
+            ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+        shrunk = ShrunkWithin(capped, outline, area, shrink);
+    }
     return shrunk;
 }
 

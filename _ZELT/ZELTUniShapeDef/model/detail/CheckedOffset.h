@@ -22,9 +22,13 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// outline's way, lies within the outline with each of its vertices at least the distance from the
 /// outline's edges, and keeps the distance from each vertex of the outline. Traced round the chords between
 /// the shifted corners, or, where that finds none such, as where the mitre of a sharp corner overshoots its
-/// neighbours, round the shifted edges themselves. None otherwise, as where the outline is nowhere wide
-/// enough. Where the shrink splits the outline, only the part traced first stands.
-/// Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
+/// neighbours, round the shifted edges themselves; where that finds none such either, as where corners that
+/// turn nearly back on themselves have mitres that run on past the middle, round the shifted edges with
+/// those of each corner that turns by more than a right angle joined by a square cap the distance clear of
+/// it, but only where the mean of those corners lies within the outline farther than the distance from its
+/// edges, so that something must stand. None otherwise, as where the outline is nowhere wide enough. Where
+/// the shrink splits the outline, only the part traced first stands. Edges are taken as their chords; a
+/// vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside

@@ -999,6 +999,39 @@ TEST(ContourOffset, SunburstShrunkPastItsTipsKeepsTheRoomAtItsMiddle)
     }
 }
 
+TEST(ContourOffset, SunburstShrunkPastItsSpikesKeepsItsMiddle)
+{
+    // Shrunk by more than half its spikes are wide, a sunburst keeps the room about its middle: the middle
+    // lies at least as far as the nearest valley, 1 or more, from every edge, far more than the distance.
+    // Each valley turns nearly back on itself, so that its mitre runs on past the middle to the far side,
+    // and what stands there is bounded near each valley by the shifted edges capped the distance clear of it.
+    const struct
+    {
+        int corners;
+        double distance;
+    } cases[] = {{300, 0.073}, {3000, 0.0066}};
+    for (const auto& c : cases) {
+        const Outline sunburst = ScatteredSunburst(c.corners);
+        ASSERT_GT(DistanceToChords(KvGePoint2d(0, 0), sunburst), 1.0);
+        for (const bool hole : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                Outline outline = sunburst;
+                if (reversed)
+                    std::ranges::reverse(outline);
+                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
+                contour.enlargeBy(hole ? c.distance : -c.distance);
+                const Outline shrunk = OutlineOf(contour);
+                const std::string name = std::to_string(c.corners) + " corners by " +
+                                         std::to_string(c.distance) + (hole ? ", hole" : "") +
+                                         (reversed ? ", reversed" : "");
+                ASSERT_FALSE(shrunk.empty()) << name;
+                EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+                EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
+            }
+        }
+    }
+}
+
 TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
 {
     // Every point of the band lies within half its width of a side, so that nothing stands. The shifted
