@@ -57,8 +57,9 @@ Stretch NearPoint(const KvGePoint2d& start, const KvGeVector2d& way, const KvGeP
 
 /// The shares of the segment from `start` along `way`, within the segment, that lie nearer than `reach` to
 /// the edge from `edgeStart` to `edgeEnd`, as both its ends are found to; none where they are not.
-std::optional<Stretch> NearEdge(const KvGePoint2d& start, const KvGeVector2d& way, const KvGePoint2d& edgeStart,
-                                const KvGePoint2d& edgeEnd, double reach, double hair)
+std::optional<Stretch> NearEdge(const KvGePoint2d& start, const KvGeVector2d& way,
+                                const KvGePoint2d& edgeStart, const KvGePoint2d& edgeEnd, double reach,
+                                double hair)
 {
     Stretch near{kUnbounded, -kUnbounded};
     const auto take = [&](const Stretch& stretch) {
@@ -83,10 +84,12 @@ std::optional<Stretch> NearEdge(const KvGePoint2d& start, const KvGeVector2d& wa
     near.to = std::min(near.to, 1.0);
     if (near.isEmpty())
         return std::nullopt;
-    // Rounding can move the ends found; both must be found near, and the distance is convex along the segment.
+    // Rounding can move the ends found; both must be found near, and the distance is convex along the
+    // segment.
     const double checkedReach = reach + hair;
     const auto isNear = [&](double share) {
-        return SquaredDistanceToSegment(start + way * share, edgeStart, edgeEnd) < checkedReach * checkedReach;
+        return SquaredDistanceToSegment(start + way * share, edgeStart, edgeEnd) <
+               checkedReach * checkedReach;
     };
     if (!isNear(near.from) || !isNear(near.to))
         return std::nullopt;
@@ -174,7 +177,8 @@ bool MayLieClearWithin(OutlineEdges& edges, const Vertices& outline, int nearEdg
     if (!(step > 0.0))
         return true;
     std::vector<int> near;
-    for (const Stretch& gap : Uncovered(outline, EdgesBeside(outline, nearEdge), start, way, 0.0, 1.0, reach, hair)) {
+    for (const Stretch& gap :
+         Uncovered(outline, EdgesBeside(outline, nearEdge), start, way, 0.0, 1.0, reach, hair)) {
         double share = gap.from;
         while (share < gap.to) {
             const KvGePoint2d point = start + way * share;
