@@ -111,7 +111,8 @@ public:
         // Where the turned frame tells which faces may come near the tool and which sections each plane
         // needs, the operands hold only those, each in its place among all that the boolean looks at.
         bool holdsOnlyWhatIsNeeded = m_index.framed && !isAlone;
-        // The planes ask nothing of the candidates left out; the operands of the attempt count them.
+        // The planes ask nothing of the candidates left out; the operands of the attempt count them, and
+        // take over these where they can.
         if (!candidatesOnly)
             makeOperands(candidatesOnly,
                          holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates);
@@ -128,9 +129,10 @@ public:
             }
         }
         const SectionFaces& sections = *found;
-        const BooleanOperands input =
-            holdsOnlyWhatIsNeeded ? operandsHolding(candidates, sections.faces, mayComeNear, *sectioned)
-                                  : withSectionFaces(std::move(*candidatesOnly), sections.faces);
+        const BooleanOperands input = holdsOnlyWhatIsNeeded
+                                          ? operandsHolding(std::move(*candidatesOnly), candidates,
+                                                            sections.faces, mayComeNear, *sectioned)
+                                          : withSectionFaces(std::move(*candidatesOnly), sections.faces);
         EarlyChords early{[this](const Point3d& point) { return isClearOfTool(point); },
                           [this](const CentredBox& box) { return isBoxClearOfTool(box); },
                           {}};
@@ -221,8 +223,9 @@ private:
 
     /// The operands of the candidates and after them `sectionFaces`, of which they hold only those that
     /// `mayComeNear` or `sectioned` name: the others lie clear of the tool, and their sections clear of
-    /// the boxes and the rays of the planes, which would cut them away without a trace.
-    BooleanOperands operandsHolding(const std::vector<Face*>& candidates,
+    /// the boxes and the rays of the planes, which would cut them away without a trace. They take over
+    /// `nearOnly`, the operands of the candidates that `mayComeNear` names, where it holds the first of them.
+    BooleanOperands operandsHolding(BooleanOperands&& nearOnly, const std::vector<Face*>& candidates,
                                     const std::vector<int>& sectionFaces, const std::vector<int>& mayComeNear,
                                     const std::vector<int>& sectioned) const
     {
@@ -230,8 +233,8 @@ private:
         const std::vector<Face*> more = facesAt(sectionFaces);
         faces.insert(faces.end(), more.begin(), more.end());
         const std::vector<char> isHeld = heldOf(faces, mayComeNear, sectioned);
-        return BooleanOperands(m_body, faces, isHeld, m_index.areas, m_index.boxes.box(), m_tool,
-                               &m_index.longLoops);
+        return BooleanOperands(std::move(nearOnly), m_body, faces, isHeld, m_index.areas, m_index.boxes.box(),
+                               m_tool, &m_index.longLoops);
     }
 
     /// By face of `faces`: whether `one` or `other`, places in the body's store in rising order, names it.

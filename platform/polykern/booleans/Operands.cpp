@@ -83,12 +83,40 @@ void reserveRoom(BooleanOperands& input, const Body& body, const Body& tool)
     input.mesh.edges.reserve(bodyParts.storedEdgeCount() + toolParts.storedEdgeCount());
 }
 
+/// Half the sum of what the blocks add to the area of the loop of `face`, as seen from its first point.
+Vector3d areaVectorOf(const BlockedLoop& blocked, const Face& face)
+{
+    const Point3d& origin = face.edgeLoop()->point();
+    Vector3d doubled;
+    for (const LoopBlock& block : blocked.blocks)
+        doubled += doubledAreaFrom(block, origin);
+    return doubled / 2.0;
+}
+
+/// The area vector of the face `face` of the body's part, copied before, as copying it now would give it: a
+/// loop that was not kept in blocks then but is now, as measuring it made them, is one that copying now
+/// would number in one walk, and its area comes from the blocks.
+Vector3d areaVectorOfCopied(const BooleanOperands& input, int face, const LongLoops* longLoops)
+{
+    const BooleanOperands::CopiedBodyFace& copied = input.copiedBodyFaces[face];
+    const BooleanOperands::FaceInfo& info = input.faces[face];
+    if (copied.wasKept || !longLoops)
+        return copied.areaVector;
+    const BlockedLoop* kept = longLoops->keptOf(Topology::indexOf(info.face));
+    const bool isOneLoop = info.endLoop - info.firstLoop == 1;
+    if (!kept || !isOneLoop || kept->edgeCount != info.endEdge - info.firstEdge)
+        return copied.areaVector;
+    return areaVectorOf(*kept, *info.face);
+}
+
 /// Which of the faces that a boolean looks at the operands hold, by their order, and the place of the first.
 struct FacesHeld
 {
     std::span<const char> isHeld; ///< Empty where all are.
     int firstPlace = 0;
     FaceAreas* areas = nullptr; ///< Of the faces left out, where not all are held.
+    /// How many of the first faces held the operands hold already, copied before, from the operand's first.
+    int copied = 0;
 
     bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
 };
@@ -102,14 +130,22 @@ void addOperandFaces(BooleanOperands& input, const Faces& faces, const Point3d& 
 {
     BooleanOperands::Operand& operand = input.operands[index];
     int place = held.firstPlace;
+    int copied = 0;
     for (const Face* face : faces) {
         if (!face->edgeLoop()->partner())
             throw eInvalidBody;
         const bool isHeld = held.holds(static_cast<std::size_t>(place - held.firstPlace));
         const int firstEdge = input.mesh.edgeCount();
-        const Vector3d oriented = isHeld ? addFace(*face) : held.areas->of(Topology::indexOf(face), *face);
+        const bool isCopied = isHeld && copied < held.copied;
+        const Vector3d oriented = isCopied ? areaVectorOfCopied(input, copied, longLoops)
+                                  : isHeld ? addFace(*face)
+                                           : held.areas->of(Topology::indexOf(face), *face);
         const double area = oriented.length();
-        if (isHeld) {
+        if (isCopied) {
+            BooleanOperands::FaceInfo& info = input.faces[copied++];
+            info.area = static_cast<float>(area);
+            info.place = place;
+        } else if (isHeld) {
             input.faces.push_back({face,
                                    index,
                                    firstEdge,
@@ -194,26 +230,22 @@ void numberPointsOf(BooleanOperands& input, const Face& face)
     });
 }
 
-/// Half the sum of what the blocks add to the area of the loop of `face`, as seen from its first point.
-Vector3d areaVectorOf(const BlockedLoop& blocked, const Face& face)
-{
-    const Point3d& origin = face.edgeLoop()->point();
-    Vector3d doubled;
-    for (const LoopBlock& block : blocked.blocks)
-        doubled += doubledAreaFrom(block, origin);
-    return doubled / 2.0;
-}
-
 /// Adds a face of the body after those it has, numbering the points of its vertices as met, and returns its
 /// area vector. A loop that `longLoops` keeps in blocks is copied and numbered in one walk, and its area is
 /// summed from the blocks, so that it may differ from `areaVector` in the last places.
 Vector3d addNumberedBodyFace(BooleanOperands& input, const Face& face, const LongLoops* longLoops)
 {
     const BlockedLoop* kept = longLoops ? longLoops->keptOf(Topology::indexOf(&face)) : nullptr;
-    if (kept && input.mesh.addNumberedLoop(face, kept->edgeCount, input.pointOfVertex, input.pointsMetAgain))
-        return areaVectorOf(*kept, face);
-    numberPointsOf(input, face);
-    return input.mesh.addFace(face, input.pointOfVertex);
+    Vector3d oriented;
+    if (kept &&
+        input.mesh.addNumberedLoop(face, kept->edgeCount, input.pointOfVertex, input.pointsMetAgain)) {
+        oriented = areaVectorOf(*kept, face);
+    } else {
+        numberPointsOf(input, face);
+        oriented = input.mesh.addFace(face, input.pointOfVertex);
+    }
+    input.copiedBodyFaces.push_back({oriented, kept != nullptr});
+    return oriented;
 }
 
 /// Adds faces of the body after those it has, those that `held` holds with the points of their vertices in
@@ -223,8 +255,9 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
 {
     BooleanOperands::Operand& operand = input.operands[BooleanOperands::kBody];
     std::size_t edgeCount = 0;
+    int heldSoFar = 0;
     for (std::size_t face = 0; face < faces.size(); ++face) {
-        if (held.holds(face))
+        if (held.holds(face) && heldSoFar++ >= held.copied)
             edgeCount += edgeCountOf(*faces[face], longLoops);
     }
     Mesh::PointsOfVertices& points = input.pointOfVertex;
@@ -233,9 +266,11 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
     // A point for each half-edge at most, as each starts from one.
     input.mesh.points.reserve(input.mesh.points.size() + edgeCount + tool.vertexCount());
     input.mesh.edges.reserve(input.mesh.edges.size() + edgeCount + Topology::of(tool).storedEdgeCount());
-    // The body's part may have no faces at all, where the tool comes near none.
+    // The body's part may have no faces at all, where the tool comes near none. Faces copied before count
+    // again among `faces`, from the first.
+    const bool measuresFromFaces = input.faces.empty() || held.copied > 0;
     const Face* first =
-        input.faces.empty() ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
+        measuresFromFaces ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(
         input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
         [&](const Face& face) { return addNumberedBodyFace(input, face, longLoops); }, longLoops, held);
@@ -261,6 +296,24 @@ void takeBodyPart(BooleanOperands& input, BooleanOperands&& some)
     input.faces.resize(part.endFace);
     input.loops.resize(endLoop);
     input.operands[BooleanOperands::kTool] = {};
+}
+
+/// Whether the body's part of `some`, made without `isHeld`, holds faces, all among the first of `faces` that
+/// `isHeld` picks, in their order.
+bool holdsFirstHeld(const BooleanOperands& some, std::span<Face* const> faces, std::span<const char> isHeld)
+{
+    const int count = some.operands[BooleanOperands::kBody].endFace;
+    if (count == 0 || some.copiedBodyFaces.size() != static_cast<std::size_t>(count))
+        return false;
+    int matched = 0;
+    for (std::size_t face = 0; face < faces.size() && matched < count; ++face) {
+        if (!isHeld[face])
+            continue;
+        if (some.faces[matched].face != faces[face])
+            return false;
+        ++matched;
+    }
+    return matched == count;
 }
 
 } // namespace
@@ -482,6 +535,24 @@ BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFa
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
     addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, &areas});
+    addOperand(*this, tool, kTool);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+}
+
+BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> bodyFaces,
+                                 std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
+                                 const Body& tool, LongLoops* longLoops)
+{
+    FacesHeld held{isHeld, 0, &areas};
+    if (holdsFirstHeld(some, bodyFaces, isHeld)) {
+        held.copied = some.operands[kBody].endFace;
+        takeBodyPart(*this, std::move(some));
+        operands[kBody].area = 0.0;
+        operands[kBody].volume = 0.0;
+    }
+    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
+    faces.reserve(bodyFaces.size() + tool.faceCount());
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, held);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -99,6 +99,14 @@ struct BooleanOperands
         int place;
     };
 
+    /// How a face of the body was copied: its area vector, and whether its loop was then kept in blocks,
+    /// which the area comes from where it was.
+    struct CopiedBodyFace
+    {
+        Vector3d areaVector;
+        bool wasKept;
+    };
+
     struct Operand
     {
         int firstPoint = 0;
@@ -131,6 +139,13 @@ struct BooleanOperands
                                        std::span<const char> isHeld, FaceAreas& areas,
                                        const OrientedBox& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
+    /// The same, taking over `some` where its body's part holds, in their order, the first of `bodyFaces`
+    /// that `isHeld` picks, made by the constructor above without `isHeld` and with the same `longLoops`: it
+    /// then copies only the faces after them. Where `some` holds other faces, it is made afresh.
+    POLYKERNLIB_EXPORT BooleanOperands(BooleanOperands&& some, const Body& body,
+                                       std::span<Face* const> bodyFaces, std::span<const char> isHeld,
+                                       FaceAreas& areas, const OrientedBox& bodyBox, const Body& tool,
+                                       LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
@@ -142,6 +157,9 @@ struct BooleanOperands
     /// each as often as it was met again. Every point that two of the body's half-edges in the mesh start
     /// from is among them.
     std::vector<int> pointsMetAgain;
+    /// Where `pointOfVertex` is set: by face of the body's part, how it was copied, for operands that take
+    /// them over.
+    std::vector<CopiedBodyFace> copiedBodyFaces;
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;
     std::array<Operand, 2> operands;
