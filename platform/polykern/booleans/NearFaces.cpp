@@ -115,7 +115,8 @@ public:
         // take over these where they can.
         if (!candidatesOnly)
             makeOperands(candidatesOnly,
-                         holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates);
+                         holdsOnlyWhatIsNeeded ? facesNamedIn(candidates, mayComeNear) : candidates,
+                         holdsOnlyWhatIsNeeded ? CopiedFaceNotes::kept : CopiedFaceNotes::skipped);
         std::optional<SectionFaces> found = sectionFaces(isAlone, candidates, candidatesOnly);
         if (!found)
             return NearFacesOutcome::refused;
@@ -188,10 +189,11 @@ private:
     }
 
     /// The operands of `faces` of the body and of the tool, each long loop of the body with the blocks that
-    /// the index keeps of it.
-    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces) const
+    /// the index keeps of it, and with `notes` where others are to take them over.
+    void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces,
+                      CopiedFaceNotes notes = CopiedFaceNotes::skipped) const
     {
-        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops);
+        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops, notes);
     }
 
     /// Those of `faces`, in rising order of their places in the body's store, that `places`, in rising order

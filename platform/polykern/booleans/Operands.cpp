@@ -117,6 +117,7 @@ struct FacesHeld
     FaceAreas* areas = nullptr; ///< Of the faces left out, where not all are held.
     /// How many of the first faces held the operands hold already, copied before, from the operand's first.
     int copied = 0;
+    CopiedFaceNotes notes = CopiedFaceNotes::skipped;
 
     bool holds(std::size_t face) const { return isHeld.empty() || isHeld[face] != 0; }
 };
@@ -233,7 +234,8 @@ void numberPointsOf(BooleanOperands& input, const Face& face)
 /// Adds a face of the body after those it has, numbering the points of its vertices as met, and returns its
 /// area vector. A loop that `longLoops` keeps in blocks is copied and numbered in one walk, and its area is
 /// summed from the blocks, so that it may differ from `areaVector` in the last places.
-Vector3d addNumberedBodyFace(BooleanOperands& input, const Face& face, const LongLoops* longLoops)
+Vector3d addNumberedBodyFace(BooleanOperands& input, const Face& face, const LongLoops* longLoops,
+                             CopiedFaceNotes notes)
 {
     const BlockedLoop* kept = longLoops ? longLoops->keptOf(Topology::indexOf(&face)) : nullptr;
     Vector3d oriented;
@@ -244,7 +246,8 @@ Vector3d addNumberedBodyFace(BooleanOperands& input, const Face& face, const Lon
         numberPointsOf(input, face);
         oriented = input.mesh.addFace(face, input.pointOfVertex);
     }
-    input.copiedBodyFaces.push_back({oriented, kept != nullptr});
+    if (notes == CopiedFaceNotes::kept)
+        input.copiedBodyFaces.push_back({oriented, kept != nullptr});
     return oriented;
 }
 
@@ -260,6 +263,8 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
         if (held.holds(face) && heldSoFar++ >= held.copied)
             edgeCount += edgeCountOf(*faces[face], longLoops);
     }
+    if (held.notes == CopiedFaceNotes::kept)
+        input.copiedBodyFaces.reserve(input.copiedBodyFaces.size() + heldSoFar - held.copied);
     Mesh::PointsOfVertices& points = input.pointOfVertex;
     if (input.faces.empty())
         points = Mesh::PointsOfVertices(edgeCount, Topology::of(body).vertices().size());
@@ -273,7 +278,8 @@ void addBodyFaces(BooleanOperands& input, const Body& body, std::span<Face* cons
         measuresFromFaces ? (faces.empty() ? nullptr : faces.front()) : input.faces.front().face;
     addOperandFaces(
         input, faces, first ? first->edgeLoop()->point() : Point3d(), BooleanOperands::kBody,
-        [&](const Face& face) { return addNumberedBodyFace(input, face, longLoops); }, longLoops, held);
+        [&](const Face& face) { return addNumberedBodyFace(input, face, longLoops, held.notes); }, longLoops,
+        held);
     operand.endPoint = static_cast<int>(input.mesh.points.size());
 }
 
@@ -519,11 +525,14 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
+                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops,
+                                 CopiedFaceNotes notes)
 {
     mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {});
+    FacesHeld held;
+    held.notes = notes;
+    addBodyFaces(*this, body, bodyFaces, longLoops, tool, held);
     addOperand(*this, tool, kTool);
     measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
 }

@@ -55,6 +55,13 @@ struct ToolFrame
 /// them, and else the first of them.
 const Face& largestFaceOf(const Body& tool);
 
+/// Whether operands on some faces of a body note how they copied each, for operands that take them over.
+enum class CopiedFaceNotes
+{
+    skipped,
+    kept,
+};
+
 /// The two bodies of a boolean in one mesh, the body's parts before the tool's.
 struct BooleanOperands
 {
@@ -127,10 +134,12 @@ struct BooleanOperands
     /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
     /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
     /// from the first of their points, and the body is not checked. Where `longLoops` is given, the body's
-    /// long loops take the blocks that it keeps of them, made where it keeps none yet.
+    /// long loops take the blocks that it keeps of them, made where it keeps none yet. `notes` tells whether
+    /// `copiedBodyFaces` is filled.
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                        const OrientedBox& bodyBox, const Body& tool,
-                                       LongLoops* longLoops = nullptr);
+                                       LongLoops* longLoops = nullptr,
+                                       CopiedFaceNotes notes = CopiedFaceNotes::skipped);
     /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
     /// their order there: the others' half-edges and points are left out of the mesh, but they count in the
     /// body's area and volume, each by its area vector in `areas`, and each face held keeps its place among
@@ -140,8 +149,8 @@ struct BooleanOperands
                                        const OrientedBox& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
     /// The same, taking over `some` where its body's part holds, in their order, the first of `bodyFaces`
-    /// that `isHeld` picks, made by the constructor above without `isHeld` and with the same `longLoops`: it
-    /// then copies only the faces after them. Where `some` holds other faces, it is made afresh.
+    /// that `isHeld` picks, made by the constructor above without `isHeld`, with the same `longLoops` and
+    /// with its notes kept: it then copies only the faces after them. Else it is made afresh.
     POLYKERNLIB_EXPORT BooleanOperands(BooleanOperands&& some, const Body& body,
                                        std::span<Face* const> bodyFaces, std::span<const char> isHeld,
                                        FaceAreas& areas, const OrientedBox& bodyBox, const Body& tool,
@@ -157,8 +166,8 @@ struct BooleanOperands
     /// each as often as it was met again. Every point that two of the body's half-edges in the mesh start
     /// from is among them.
     std::vector<int> pointsMetAgain;
-    /// Where `pointOfVertex` is set: by face of the body's part, how it was copied, for operands that take
-    /// them over.
+    /// Where `pointOfVertex` is set and the notes were asked for: by face of the body's part, how it was
+    /// copied, for operands that take them over.
     std::vector<CopiedBodyFace> copiedBodyFaces;
     std::vector<FaceInfo> faces;
     std::vector<LoopInfo> loops;

@@ -56,12 +56,12 @@ void ExpectSameOperands(const BooleanOperands& taken, const BooleanOperands& afr
 
 // Operands on the faces that a boolean works on, taken over by those that also count the faces that it only
 // looks at, are what the latter make afresh: where they hold the first faces worked on, and where they hold
-// others. The bar's top and bottom are long loops, whose blocks the first operands make; the body's first
-// face, left out of the work, is where its volume is measured from.
+// others. The bar's top and bottom are long loops, whose blocks the first operands make, and which the others
+// then measure from the blocks; the body's first face, left out of the work, is where its volume is measured
+// from.
 TEST(TakenOverOperands, AreTheOperandsMadeAfresh)
 {
-    const Body bar = NotchedBar();
-    NearFacesIndex index = indexFacesOf(bar);
+    Body bar = NotchedBar();
     std::vector<Face*> sides;
     Face* top = nullptr;
     Face* bottom = nullptr;
@@ -73,12 +73,16 @@ TEST(TakenOverOperands, AreTheOperandsMadeAfresh)
             (up > 0.0 ? top : bottom) = face;
     }
     ASSERT_TRUE(top && bottom && sides.size() >= 4);
+    // Turned, the loops' areas summed from their blocks differ from those summed along them.
+    const Transf3d tilt = Transf3d::rotation({Point3d(), Vector3d(1, 2, 3).normalize()}, 0.4);
+    bar.transform(tilt);
+    NearFacesIndex index = indexFacesOf(bar);
     const std::vector<Face*> faces{sides[0], top, sides[1], bottom, sides[2], sides[3]};
     const std::vector<char> isHeld{0, 1, 1, 1, 0, 1};
     OrientedBox barBox;
-    barBox.add({0, 0, 0});
-    barBox.add({2000, 200, 100});
-    const Body tool = Box({10, 170, -10}, {40, 210, 110});
+    barBox.add({-3000, -3000, -3000});
+    barBox.add({3000, 3000, 3000});
+    const Body tool = Placed(Box({10, 170, -10}, {40, 210, 110}), tilt);
 
     const struct
     {
@@ -91,11 +95,14 @@ TEST(TakenOverOperands, AreTheOperandsMadeAfresh)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LongLoops longLoops;
-        BooleanOperands first(bar, c.first, barBox, tool, &longLoops);
+        // Each pair of operands leaves the blocks as the other finds them.
+        LongLoops forTaken;
+        BooleanOperands first(bar, c.first, barBox, tool, &forTaken, CopiedFaceNotes::kept);
         const BooleanOperands taken(std::move(first), bar, faces, isHeld, index.areas, barBox, tool,
-                                    &longLoops);
-        const BooleanOperands afresh(bar, faces, isHeld, index.areas, barBox, tool, &longLoops);
+                                    &forTaken);
+        LongLoops forAfresh;
+        const BooleanOperands before(bar, c.first, barBox, tool, &forAfresh);
+        const BooleanOperands afresh(bar, faces, isHeld, index.areas, barBox, tool, &forAfresh);
         ExpectSameOperands(taken, afresh);
     }
 }
