@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@ namespace {
 
 bool isSameToTheBit(double one, double other)
 {
-    return std::memcmp(&one, &other, sizeof one) == 0;
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
 }
 
 void ExpectSameOperands(const BooleanOperands& taken, const BooleanOperands& afresh)
