@@ -840,6 +840,27 @@ TEST(ContourOffset, ShrunkStarLiesTheDistanceInsideOrVanishes)
     }
 }
 
+namespace {
+
+/// Shrinks `outline` by `distance` as an outer contour and as a hole, each in its own order and reversed,
+/// and hands `check` each result with the way it was shrunk: ", hole" and ", reversed" where so.
+template <class Check>
+void ShrinkEveryWay(const Outline& outline, double distance, Check check)
+{
+    for (const bool hole : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            Outline corners = outline;
+            if (reversed)
+                std::ranges::reverse(corners);
+            ZELTContour contour = hole ? Hole(corners) : Outer(corners);
+            contour.enlargeBy(hole ? distance : -distance);
+            check(OutlineOf(contour), std::string(hole ? ", hole" : "") + (reversed ? ", reversed" : ""));
+        }
+    }
+}
+
+} // namespace
+
 TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
 {
     // Four spikes 60 long, three valleys 2 from the middle and one 12 from it: shrunk by more than the
@@ -848,20 +869,11 @@ TEST(ContourOffset, ShrunkStarKeepsTheRoomBeforeItsWideValleyWithinItself)
     // inside the star.
     const Outline star = StarOfValleys(4, {2, 2, 2, 12}, 60);
     for (const double distance : {3.0, 5.0}) {
-        for (const bool hole : {false, true}) {
-            for (const bool reversed : {false, true}) {
-                Outline outline = star;
-                if (reversed)
-                    std::ranges::reverse(outline);
-                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
-                contour.enlargeBy(hole ? distance : -distance);
-                const Outline shrunk = OutlineOf(contour);
-                const std::string name = "by " + std::to_string(distance) + (hole ? ", hole" : "") +
-                                         (reversed ? ", reversed" : "");
-                ASSERT_FALSE(shrunk.empty()) << name;
-                EXPECT_TRUE(LiesAllInside(shrunk, star, distance)) << name << testing::PrintToString(shrunk);
-            }
-        }
+        ShrinkEveryWay(star, distance, [&](const Outline& shrunk, const std::string& way) {
+            const std::string name = "by " + std::to_string(distance) + way;
+            ASSERT_FALSE(shrunk.empty()) << name;
+            EXPECT_TRUE(LiesAllInside(shrunk, star, distance)) << name << testing::PrintToString(shrunk);
+        });
     }
 }
 
@@ -885,21 +897,11 @@ TEST(ContourOffset, ShrinkWhoseSharpCornersOvershootTheirNeighboursKeepsTheRoomB
     const KvGePoint2d roomy(-10.9, -5.4);
     ASSERT_GT(DistanceToChords(roomy, outline), 13.3);
     for (const double distance : {12.5, 12.7}) {
-        for (const bool hole : {false, true}) {
-            for (const bool reversed : {false, true}) {
-                Outline corners = outline;
-                if (reversed)
-                    std::ranges::reverse(corners);
-                ZELTContour contour = hole ? Hole(corners) : Outer(corners);
-                contour.enlargeBy(hole ? distance : -distance);
-                const Outline shrunk = OutlineOf(contour);
-                const std::string name = "by " + std::to_string(distance) + (hole ? ", hole" : "") +
-                                         (reversed ? ", reversed" : "");
-                ASSERT_FALSE(shrunk.empty()) << name;
-                EXPECT_TRUE(LiesAllInside(shrunk, outline, distance))
-                    << name << testing::PrintToString(shrunk);
-            }
-        }
+        ShrinkEveryWay(outline, distance, [&](const Outline& shrunk, const std::string& way) {
+            const std::string name = "by " + std::to_string(distance) + way;
+            ASSERT_FALSE(shrunk.empty()) << name;
+            EXPECT_TRUE(LiesAllInside(shrunk, outline, distance)) << name << testing::PrintToString(shrunk);
+        });
     }
 }
 
@@ -1013,22 +1015,13 @@ TEST(ContourOffset, SunburstShrunkPastItsSpikesKeepsItsMiddle)
     for (const auto& c : cases) {
         const Outline sunburst = ScatteredSunburst(c.corners);
         ASSERT_GT(DistanceToChords(KvGePoint2d(0, 0), sunburst), 1.0);
-        for (const bool hole : {false, true}) {
-            for (const bool reversed : {false, true}) {
-                Outline outline = sunburst;
-                if (reversed)
-                    std::ranges::reverse(outline);
-                ZELTContour contour = hole ? Hole(outline) : Outer(outline);
-                contour.enlargeBy(hole ? c.distance : -c.distance);
-                const Outline shrunk = OutlineOf(contour);
-                const std::string name = std::to_string(c.corners) + " corners by " +
-                                         std::to_string(c.distance) + (hole ? ", hole" : "") +
-                                         (reversed ? ", reversed" : "");
-                ASSERT_FALSE(shrunk.empty()) << name;
-                EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
-                EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
-            }
-        }
+        ShrinkEveryWay(sunburst, c.distance, [&](const Outline& shrunk, const std::string& way) {
+            const std::string name =
+                std::to_string(c.corners) + " corners by " + std::to_string(c.distance) + way;
+            ASSERT_FALSE(shrunk.empty()) << name;
+            EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+            EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
+        });
     }
 }
 
