@@ -8,6 +8,7 @@
 #include "model/detail/NearChords.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/Placement.h"
+#include "model/detail/SameBits.h"
 #include "model/detail/ShiftedCorners.h"
 #include "model/detail/Vertices.h"
 
@@ -685,9 +686,16 @@ private:
         boxes.filed.emplace(boxes.of, chords(), kReachInMargins * m_margin);
     }
 
-    /// Measures the box and the line of the chord of `edge` again, after a corner of it moved.
+    /// Measures the box and the line of the chord of `edge` again, after a corner of it moved; nothing where
+    /// both corners lie where they lay when it was last measured, as where a crossing moved a corner to the
+    /// point it had been moved to before, which many crossings of short pieces at one point do.
     void remeasure(EdgeBoxes& boxes, int edge)
     {
+        const ChordLine& measured = boxes.lines[edge];
+        const int end = edge + 1 < size() ? edge + 1 : 0;
+        if (IsSameBits(measured.start(), m_vertices[edge].point) &&
+            IsSameBits(measured.end(), m_vertices[end].point))
+            return;
         boxes.lines[edge] = chordLineOf(edge);
         const ZELTCyclicIndex moved(edge, size());
         boxes.of[edge] = ZeltShape::BoxOf(chordOf(moved)).grownBy(m_margin);
