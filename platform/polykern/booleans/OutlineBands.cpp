@@ -84,7 +84,6 @@ public:
             return std::nullopt;
         if (m_groups.knownBand)
             return runFrom(*m_groups.knownBand);
-        m_isInBand.assign(m_groups.groupOfFace.size(), false);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
             if (kindOf(face) == FaceGroup::Kind::hasHoles) {
@@ -98,6 +97,9 @@ public:
         if (m_holderCount != 2 || !areOpposite())
             return std::nullopt;
         placeFrame();
+        if (isOutlineNearTool())
+            return std::nullopt;
+        m_isInBand.assign(m_groups.groupOfFace.size(), false);
         if (!startFromOutlines() || !growBand() || m_walked.size() != otherCount)
             return std::nullopt;
         noteFacesWalked();
@@ -201,6 +203,38 @@ private:
                 return false;
         }
         return true;
+    }
+
+    /// Whether an outline of the holders is such that the band can't be walked from it, or one of its edges
+    /// comes near the tool: the face across that edge holds the edge's ends, so its boxes, in the world's
+    /// frame and along the outline, reach at least as near the tool as the edge's, and it would fail the
+    /// walk. So a tool that reaches the band through an outline costs a pass over the outlines, not a walk.
+    bool isOutlineNearTool() const
+    {
+        for (const Face* holder : m_band.holders) {
+            Edge* first = holder->edgeLoop();
+            if (first->isBridge() || !isOutline(first))
+                return true;
+            const Edge* edge = first;
+            do {
+                const Edge* next = nextPastBridges(edge);
+                if (isEdgeNearTool(edge->point(), next->point()))
+                    return true;
+                edge = next;
+            } while (edge != first);
+        }
+        return false;
+    }
+
+    /// Whether the edge from `start` to `end` is near the tool as `isApart` tells of a face: neither its
+    /// box in the world's frame nor that in the frame along the outline lies clear.
+    bool isEdgeNearTool(const Point3d& start, const Point3d& end) const
+    {
+        if (m_toolBox.isApartFromSegment(start.asVector(), end.asVector(), m_clearance))
+            return false;
+        const PlaneFrame& frame = *m_band.outlineFrame;
+        return !m_flatToolBox.isApartFromSegment(flatPlaceOf(frame, start), flatPlaceOf(frame, end),
+                                                 m_clearance);
     }
 
     /// Places the frame on the top's plane in which the outlines standing for the holders' are laid out, and

@@ -205,6 +205,42 @@ TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
     }
 }
 
+// A cut into a tooth takes the comb's sides in, so the next boolean walks them afresh: a hole just clear of
+// the notches' inner ends, which on a comb turned in space comes near some of them by their boxes in the
+// world's frame though not along the outline, leaves them out, and a cut into another tooth takes them in.
+TEST(CombSlab, AfterACutIntoAToothTheSidesAreWalkedAfresh)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    const double toothVolume = kDrilledVolume - tooth.volume;
+    const struct
+    {
+        const char* name;
+        Body tool;
+        bool areSidesLeftOut;
+        double volume;
+        int newFaces;
+    } cases[] = {
+        {"a hole clear of the sides", RoundHole(kNotchDepth + 150, 2500), true, kHoleVolume, kHoleFacets},
+        {"a cut into another tooth", Box({-50, 4030, -kOverreach}, {150, 4090, kThickness + kOverreach}),
+         false, toothVolume, 4},
+    };
+    for (const auto& c : cases) {
+        for (unsigned seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
+            const Transf3d placement = Placement(seed);
+            Body slab = Placed(drilled, placement);
+            slab -= Placed(tooth.tool, placement);
+            const Body tool = Placed(c.tool, placement);
+            EXPECT_EQ(TakesFallback(faults::Fallback::standInsPlaced, [&] { slab -= tool; }),
+                      c.areSidesLeftOut);
+            EXPECT_TRUE(IsSolid(slab, tooth.volume - c.volume, tooth.faceCount + c.newFaces));
+        }
+    }
+}
+
 // A comb without holes, whose top and bottom are each one long loop round the tool: the face that the
 // overlay makes there takes the loop as it stands, and only the tool's contour is new. The boolean on the
 // whole body, where the one on the near faces is given up, makes the same faces.
