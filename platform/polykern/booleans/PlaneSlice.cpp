@@ -19,8 +19,8 @@ struct MeasuredCorners
 {
     std::array<double, kBoxCorners> heights{};
     std::array<Point2d, kBoxCorners> flat{};
-    /// A height beyond which, on either side of the plane, a point lies clear of the slab of `sliceOf`: an
-    /// edge between two corners beyond it on one side has no part within reach, as the slab's tests find.
+    /// A height beyond which, on either side of the plane, a point lies clear of the slab within reach of it:
+    /// an edge between two corners beyond it on one side has no part there, as the slab's tests find.
     double clear = 0.0;
 };
 
@@ -84,7 +84,7 @@ struct PlaceShares
 
 /// The clear height of the corners of a box, as `measureCorners` measures their heights, where some corner
 /// lies within it; nothing where every corner lies above it, so that no edge of the box reaches into the slab
-/// of `sliceOf` however its tests round. Rounded sums never fall as a term grows, so the sums of the lower
+/// within reach however its tests round. Rounded sums never fall as a term grows, so the sums of the lower
 /// and of the higher share along each axis are the lowest and the highest heights.
 std::optional<double> clearHeightWithin(const HeightShares& x, const HeightShares& y, const HeightShares& z,
                                         const Plane& plane, double reach)
@@ -207,16 +207,6 @@ bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& 
 } // namespace
 
 template <class Frame>
-FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
-                double reach)
-{
-    FlatBox slice;
-    if (const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach))
-        addEdgesWithinReach(*corners, reach, slice, [](const FlatBox&) { return false; });
-    return slice;
-}
-
-template <class Frame>
 bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
                 double reach, double margin, const FlatBox& other)
 {
@@ -233,11 +223,6 @@ bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plan
     FlatBox slice;
     return addEdgesWithinReach(*corners, reach, slice, meets);
 }
-
-template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const WorldFrame& boxFrame,
-                                            const Plane& plane, const PlaneFrame& frame, double reach);
-template POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const BoxFrame& boxFrame,
-                                            const Plane& plane, const PlaneFrame& frame, double reach);
 
 template POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const WorldFrame& boxFrame,
                                             const Plane& plane, const PlaneFrame& frame, double reach,

@@ -27,15 +27,11 @@ inline void addSliceOf(FlatBox& box, const Point3d& start, const Point3d& end, c
     box.add(frame.flatten(start + (end - start) * to));
 }
 
-/// The box, in `frame`, round all that `box`, a box in the frame of `boxFrame` (`BoxFrame` or `WorldFrame`),
-/// holds within `reach` of `plane`: it holds nothing where the box lies farther off. Each edge of the box
-/// adds its part within reach, found where the corners lie in the frame, as flattening keeps straight lines
-/// straight.
-template <class Frame>
-POLYKERNLIB_EXPORT FlatBox sliceOf(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
-                                   const PlaneFrame& frame, double reach);
-/// Whether `sliceOf(box, boxFrame, plane, frame, reach)`, widened by `margin`, overlaps `other`: told as soon
-/// as a part of it does.
+/// Whether the slice of `box`, a box in the frame of `boxFrame` (`BoxFrame` or `WorldFrame`), widened by
+/// `margin`, overlaps `other`: told as soon as a part of it does. The slice is the box, in `frame`, round
+/// all that `box` holds within `reach` of `plane`, and holds nothing where the box lies farther off. Each
+/// edge of the box adds its part within reach, found where the corners lie in the frame, as flattening
+/// keeps straight lines straight.
 template <class Frame>
 POLYKERNLIB_EXPORT bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane,
                                    const PlaneFrame& frame, double reach, double margin,

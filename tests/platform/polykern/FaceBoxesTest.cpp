@@ -20,11 +20,15 @@ constexpr double kRoundingAllowance = 1e-3;
 
 using LiveBoxes = std::map<int, OrientedBox>;
 
-/// A box somewhere in a cube of 10,000, up to 300 across; one in four is flat along an axis.
-OrientedBox RandomBox(std::mt19937& random)
+/// The largest a face's box is across, and a probe's: large enough that a probe overlaps several faces.
+constexpr double kLargestFace = 300.0;
+constexpr double kLargestProbe = 8000.0;
+
+/// A box somewhere in a cube of 10,000, up to `largest` across; one in four is flat along an axis.
+OrientedBox RandomBox(std::mt19937& random, double largest = kLargestFace)
 {
     std::uniform_real_distribution<double> place(0.0, 10000.0);
-    std::uniform_real_distribution<double> size(0.0, 300.0);
+    std::uniform_real_distribution<double> size(0.0, largest);
     const Vector3d low{place(random), place(random), place(random)};
     Vector3d extent{size(random), size(random), size(random)};
     if (random() % 4 == 0)
@@ -172,7 +176,7 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
         ExpectFiledAsLive(boxes, live);
         for (int probe = 0; probe < 4; ++probe) {
             ExpectFacesNear(boxes, live, RandomPlane(random), 200.0 * probe);
-            ExpectFacesOverlapping(boxes, live, RandomBox(random));
+            ExpectFacesOverlapping(boxes, live, RandomBox(random, kLargestProbe));
         }
     }
 }
@@ -199,7 +203,7 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhe
         ExpectFiledAsLive(boxes, live);
         for (int probe = 0; probe < 8; ++probe) {
             ExpectFacesNear(boxes, live, RandomPlane(random), 100.0 * probe);
-            ExpectFacesOverlapping(boxes, live, RandomBox(random));
+            ExpectFacesOverlapping(boxes, live, RandomBox(random, kLargestProbe));
         }
     }
 }

@@ -20,20 +20,47 @@ FlatBox FlatBoxRound(const std::vector<Point3d>& points, const PlaneFrame& frame
     return box;
 }
 
-void ExpectNear(const FlatBox& slice, const FlatBox& expected, const char* name)
-{
-    EXPECT_NEAR(slice.low.x, expected.low.x, kNear) << name;
-    EXPECT_NEAR(slice.low.y, expected.low.y, kNear) << name;
-    EXPECT_NEAR(slice.high.x, expected.high.x, kNear) << name;
-    EXPECT_NEAR(slice.high.y, expected.high.y, kNear) << name;
-}
-
 OrientedBox CubeOfTwo()
 {
     OrientedBox cube;
     cube.add({0.0, 0.0, 0.0});
     cube.add({2.0, 2.0, 2.0});
     return cube;
+}
+
+/// Far enough that a box out to it holds every slice of the cube.
+constexpr double kFar = 1e6;
+
+FlatBox FlatBoxFrom(const Point2d& low, const Point2d& high)
+{
+    FlatBox box;
+    box.add(low);
+    box.add(high);
+    return box;
+}
+
+/// Expects the slice of the cube to come to `expected` on each side: it meets the strip that reaches into
+/// it from beyond a side by `kNear`, and not the one that stops `kNear` short of that side.
+template <class Frame>
+void ExpectSliceOfCube(const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame, double reach,
+                       const FlatBox& expected, const char* name)
+{
+    for (const double into : {kNear, -kNear}) {
+        const struct
+        {
+            const char* side;
+            FlatBox strip;
+        } strips[] = {
+            {"left", FlatBoxFrom({-kFar, -kFar}, {expected.low.x + into, kFar})},
+            {"right", FlatBoxFrom({expected.high.x - into, -kFar}, {kFar, kFar})},
+            {"bottom", FlatBoxFrom({-kFar, -kFar}, {kFar, expected.low.y + into})},
+            {"top", FlatBoxFrom({-kFar, expected.high.y - into}, {kFar, kFar})},
+        };
+        for (const auto& s : strips) {
+            EXPECT_EQ(sliceMeets(CubeOfTwo(), boxFrame, plane, frame, reach, 0.0, s.strip), into > 0.0)
+                << name << ", " << s.side << (into > 0.0 ? ", reaching in" : ", stopping short");
+        }
+    }
 }
 
 TEST(SliceOfBox, HoldsWhatTheBoxHoldsWithinReachOfThePlane)
@@ -58,8 +85,7 @@ TEST(SliceOfBox, HoldsWhatTheBoxHoldsWithinReachOfThePlane)
     };
     for (const auto& c : cases) {
         const PlaneFrame frame(c.plane, {3.0, -1.0, 0.5});
-        ExpectNear(sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, frame, c.reach), FlatBoxRound(c.bounds, frame),
-                   c.name);
+        ExpectSliceOfCube(WorldFrame{}, c.plane, frame, c.reach, FlatBoxRound(c.bounds, frame), c.name);
     }
 }
 
@@ -80,9 +106,10 @@ TEST(SliceOfBox, HoldsNothingWhereTheBoxLiesBeyondReach)
         {"aslant beyond the far corner", Plane({2.25, 2.25, 2.25}, aslant), 0.4},
     };
     for (const auto& c : cases) {
-        const FlatBox slice = sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, PlaneFrame(c.plane, {}), c.reach);
-        EXPECT_GT(slice.low.x, slice.high.x) << c.name;
-        EXPECT_GT(slice.low.y, slice.high.y) << c.name;
+        const FlatBox everywhere = FlatBoxFrom({-kFar, -kFar}, {kFar, kFar});
+        EXPECT_FALSE(sliceMeets(CubeOfTwo(), WorldFrame{}, c.plane, PlaneFrame(c.plane, {}), c.reach, kFar,
+                                everywhere))
+            << c.name;
     }
 }
 
@@ -102,8 +129,7 @@ TEST(SliceOfBox, HoldsTheSideOfTheBoxThatLiesJustWithinReach)
     };
     for (const auto& c : cases) {
         const PlaneFrame frame(c.plane, {3.0, -1.0, 0.5});
-        ExpectNear(sliceOf(CubeOfTwo(), WorldFrame{}, c.plane, frame, 0.5), FlatBoxRound(c.bounds, frame),
-                   c.name);
+        ExpectSliceOfCube(WorldFrame{}, c.plane, frame, 0.5, FlatBoxRound(c.bounds, frame), c.name);
     }
 }
 
@@ -156,6 +182,7 @@ TEST(SliceOfBox, InATurnedFrameTakesTheBoxWhereItsCornersLieInTheWorld)
     const BoxFrame turned{{{cosine, sine, 0.0}, {-sine, cosine, 0.0}, {0.0, 0.0, 1.0}}};
     const auto turnedPoints = [&](const std::vector<Vector3d>& places) {
         std::vector<Point3d> points;
+        points.reserve(places.size());
         for (const Vector3d& place : places)
             points.push_back(turned.pointAt(place));
         return points;
@@ -177,8 +204,7 @@ TEST(SliceOfBox, InATurnedFrameTakesTheBoxWhereItsCornersLieInTheWorld)
     };
     for (const auto& c : cases) {
         const PlaneFrame frame(c.plane, {1.0, 2.0, 1.0});
-        ExpectNear(sliceOf(CubeOfTwo(), turned, c.plane, frame, c.reach), FlatBoxRound(c.bounds, frame),
-                   c.name);
+        ExpectSliceOfCube(turned, c.plane, frame, c.reach, FlatBoxRound(c.bounds, frame), c.name);
     }
 }
 
