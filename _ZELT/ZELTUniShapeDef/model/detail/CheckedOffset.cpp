@@ -4,6 +4,7 @@
 #include "model/detail/ClearStretch.h"
 #include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
+#include "model/detail/RayToTheRight.h"
 #include "model/detail/ShiftedCorners.h"
 
 #include "KvGeTol.h"
@@ -288,6 +289,16 @@ bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double dis
     return within;
 }
 
+/// Closes `traced`, where it has corners, by repeating its first corner with the bulge that closes
+/// `outline`.
+void CloseLike(TracedOutline& traced, const Vertices& outline)
+{
+    if (traced.corners.empty())
+        return;
+    traced.corners.push_back({traced.corners.front().point, outline.back().bulge});
+    traced.rounding.push_back(traced.rounding.front());
+}
+
 /// The outline round the inside of `chain`, the edges of `outline`, of doubled signed area `area`,
 /// shifted inwards by `shrink`, closed by repetition, and how far rounding may have moved each of its
 /// vertices: from the first stretch of a chord on the shifted line of an edge that runs the way of the
@@ -328,10 +339,8 @@ std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices&
     };
     std::optional<TracedOutline> inside = InnerBoundaryOf(
         chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding, mayBoundWhatIsLeft);
-    if (inside && !inside->corners.empty()) {
-        inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
-        inside->rounding.push_back(inside->rounding.front());
-    }
+    if (inside)
+        CloseLike(*inside, outline);
     return inside;
 }
 
@@ -344,6 +353,29 @@ std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& 
     if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
         return std::move(inside->corners);
     return std::nullopt;
+}
+
+/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, traced round the inside
+/// of `chain`, its shifted edges, about `middle`, a point within the outline farther than the distance
+/// from its edges: as `ShrunkWithin` traces it where that holds the middle; else the room of the chain that
+/// holds the middle, where that is every point at least the distance inside the outline; else as
+/// `ShrunkWithin` traces it all the same. Where the chain falls in pieces, the piece that the first stretch
+/// bounds can be a sliver beside the middle.
+std::optional<Vertices> ShrunkAboutMiddle(const ShiftedChain& chain, const Vertices& outline, double area,
+                                          double shrink, const KvGePoint2d& middle)
+{
+    std::optional<Vertices> first = ShrunkWithin(chain, outline, area, shrink);
+    if (first && RingHolds(*first, middle))
+        return first;
+    std::optional<TracedOutline> round =
+        InnerBoundaryRound(chain.corners, area > 0.0, middle, chain.rounding);
+    if (!round)
+        return first;
+    CloseLike(*round, outline);
+    if (RingHolds(round->corners, middle) &&
+        LiesAllWithin(round->corners, outline, area, shrink, round->rounding))
+        return std::move(round->corners);
+    return first;
 }
 
 } // namespace
@@ -377,7 +409,7 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     if (middle && LiesFarWithin(*middle, outline, shrink)) {
         const ShiftedChain capped =
             ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
-        shrunk = ShrunkWithin(capped, outline, area, shrink);
+        shrunk = ShrunkAboutMiddle(capped, outline, area, shrink, *middle);
     }
     return shrunk;
 }
