@@ -8,7 +8,8 @@ namespace {
 
 /// Where the chord from `start` to `end` meets the height of `point`, as a share of its length, where one
 /// of its ends lies above that height and the other does not.
-std::optional<double> AlongAtHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
+std::optional<double> AlongAtHeightOf(const KvGePoint2d& start, const KvGePoint2d& end,
+                                      const KvGePoint2d& point)
 {
     if ((start.y > point.y) == (end.y > point.y))
         return std::nullopt;
