@@ -355,27 +355,20 @@ std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& 
     return std::nullopt;
 }
 
-/// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, traced round the inside
-/// of `chain`, its shifted edges, about `middle`, a point within the outline farther than the distance
-/// from its edges: as `ShrunkWithin` traces it where that holds the middle; else the room of the chain that
-/// holds the middle, where that is every point at least the distance inside the outline; else as
-/// `ShrunkWithin` traces it all the same. Where the chain falls in pieces, the piece that the first stretch
-/// bounds can be a sliver beside the middle.
-std::optional<Vertices> ShrunkAboutMiddle(const ShiftedChain& chain, const Vertices& outline, double area,
-                                          double shrink, const KvGePoint2d& middle)
+/// The room of `chain`, the shifted edges of `outline`, of doubled signed area `area`, shrunk by `shrink`,
+/// that holds `middle`, closed by repetition, where that is every point at least the distance inside the
+/// outline; none otherwise.
+std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& outline, double area,
+                                    double shrink, const KvGePoint2d& middle)
 {
-    std::optional<Vertices> first = ShrunkWithin(chain, outline, area, shrink);
-    if (first && RingHolds(*first, middle))
-        return first;
-    std::optional<TracedOutline> round =
-        InnerBoundaryRound(chain.corners, area > 0.0, middle, chain.rounding);
-    if (!round)
-        return first;
-    CloseLike(*round, outline);
-    if (RingHolds(round->corners, middle) &&
-        LiesAllWithin(round->corners, outline, area, shrink, round->rounding))
-        return std::move(round->corners);
-    return first;
+    std::optional<TracedOutline> room = InnerBoundaryRound(chain.corners, area > 0.0, middle, chain.rounding);
+    if (!room)
+        return std::nullopt;
+    CloseLike(*room, outline);
+    if (RingHolds(room->corners, middle) &&
+        LiesAllWithin(room->corners, outline, area, shrink, room->rounding))
+        return std::move(room->corners);
+    return std::nullopt;
 }
 
 } // namespace
@@ -403,15 +396,18 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
     if (!shrunk)
         shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
-    if (shrunk)
-        return shrunk;
     const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(corners, shift);
-    if (middle && LiesFarWithin(*middle, outline, shrink)) {
-        const ShiftedChain capped =
-            ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
-        shrunk = ShrunkAboutMiddle(capped, outline, area, shrink, *middle);
+    if (!middle || (shrunk && RingHolds(*shrunk, *middle)) || !LiesFarWithin(*middle, outline, shrink))
+        return shrunk;
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    if (!shrunk) {
+        shrunk = ShrunkWithin(capped, outline, area, shrink);
+        if (shrunk && RingHolds(*shrunk, *middle))
+            return shrunk;
     }
-    return shrunk;
+    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    return room ? room : shrunk;
 }
 
 } // namespace ZeltShape

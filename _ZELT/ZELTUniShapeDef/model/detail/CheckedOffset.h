@@ -26,10 +26,11 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// turn nearly back on themselves have mitres that run on past the middle, round the shifted edges with
 /// those of each corner that turns by more than a right angle joined by a square cap the distance clear of
 /// it, but only where the mean of those corners lies within the outline farther than the distance from its
-/// edges, so that something must stand; there the room of the capped edges that holds that mean stands
-/// where the part traced first does not hold it. None otherwise, as where the outline is nowhere wide
-/// enough. Where the shrink splits the outline, only one part stands: the part traced first, or the room
-/// that holds the mean. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
+/// edges, so that something must stand. Where that mean so lies and what any of the three traced first
+/// does not hold it, as a sliver between valleys or what stands of one spike does not, the room of the
+/// capped edges that holds the mean stands in its place where that one passes the same check. None
+/// otherwise, as where the outline is nowhere wide enough. Where the shrink splits the outline, only one
+/// part stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside

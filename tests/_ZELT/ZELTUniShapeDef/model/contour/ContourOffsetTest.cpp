@@ -1059,6 +1059,32 @@ TEST(ContourOffset, SunburstShrunkPastItsSpikesKeepsItsMiddle)
     }
 }
 
+TEST(ContourOffset, SunburstShrunkByNearlyHalfItsSpikesKeepsItsMiddleWithWhatStandsOfThem)
+{
+    // Shrunk by a little less than half its spikes are wide at their valleys, a sunburst keeps its middle
+    // and, joined to it, what stands of the spikes wider than twice the distance; the shifted sides of the
+    // others run on past the middle, and the trace round the inside of the shifted edges can come first to
+    // what stands of one spike. What stands holds the disc about the middle as far as the nearest valley
+    // less the distance, all but what the caps of the valleys cut away, and lies the distance inside.
+    const struct
+    {
+        int corners;
+        double distance;
+    } cases[] = {{300, 0.03}, {1000, 0.009}, {3000, 0.0025}};
+    for (const auto& c : cases) {
+        const Outline sunburst = ScatteredSunburst(c.corners);
+        const double heldRadius = ValleyRadii(sunburst).first - 1.5 * c.distance;
+        ShrinkEveryWay(sunburst, c.distance, [&](const Outline& shrunk, const std::string& way) {
+            const std::string name =
+                std::to_string(c.corners) + " corners by " + std::to_string(c.distance) + way;
+            ASSERT_FALSE(shrunk.empty()) << name;
+            EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+            EXPECT_GE(AreaWithin(shrunk), kPi * heldRadius * heldRadius) << name;
+            EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
+        });
+    }
+}
+
 TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
 {
     // Every point of the band lies within half its width of a side, so that nothing stands. The shifted
