@@ -247,25 +247,29 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift,
     return chain;
 }
 
-/// The mean of the corners of a ring of `corners`, without the closing repeat, whose shifted edges are
-/// joined by a square cap where both are shifted to their left by `shift`; none where there are none.
-std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& corners, double shift)
+/// The mean of the corners of `outline`, closed by repetition, whose shifted edges are joined by a square
+/// cap where both are shifted to their left by `shift`; none where there are none. One pass over the
+/// corners, as it is asked of every shrink that the cut of loops leaves standing.
+std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double shift)
 {
-    const int size = static_cast<int>(corners.size());
+    const std::size_t size = outline.size() - 1;
     double sumX = 0.0;
     double sumY = 0.0;
     int count = 0;
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGePoint2d& point = corners[index].point;
-        const KvGeVector2d edgeIn = point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - point;
-        if (ShiftedEdgesPart(edgeIn, edgeOut, shift) &&
-            IsCapped(edgeIn, edgeOut, PartedEnds::kSquareCapPastRightAngle)) {
+    KvGePoint2d before = outline[size - 1].point;
+    for (std::size_t index = 0; index < size; ++index) {
+        const KvGePoint2d& point = outline[index].point;
+        const KvGePoint2d& after = outline[index + 1 < size ? index + 1 : 0].point;
+        const KvGeVector2d edgeIn = point - before;
+        const KvGeVector2d edgeOut = after - point;
+        // Capped where the edge turns back by more than a right angle and the shifted edges part, so that
+        // the corner is not one where they would part only by running straight on.
+        if (edgeIn.dotProduct(edgeOut) < 0.0 && ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
             sumX += point.x;
             sumY += point.y;
             ++count;
         }
+        before = point;
     }
     if (count == 0)
         return std::nullopt;
@@ -389,6 +393,19 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
     return grown;
 }
 
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink)
+{
+    const double shift = area > 0.0 ? shrink : -shrink;
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
+    if (!middle || RingHolds(shrunk, *middle) || !LiesFarWithin(*middle, outline, shrink))
+        return shrunk;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    return room ? std::move(*room) : shrunk;
+}
+
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
 {
     const Vertices corners(outline.begin(), outline.end() - 1);
@@ -396,7 +413,7 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
     if (!shrunk)
         shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
-    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(corners, shift);
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
     if (!middle || (shrunk && RingHolds(*shrunk, *middle)) || !LiesFarWithin(*middle, outline, shrink))
         return shrunk;
     const ShiftedChain capped =

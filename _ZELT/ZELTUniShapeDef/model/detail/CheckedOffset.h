@@ -33,6 +33,16 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// part stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
+/// What stands of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
+/// positive distance, where the cut of loops of its shifted edges left `shrunk`, closed by repetition, every
+/// point at least the distance inside: `shrunk`, unless the mean of the corners that turn by more than a
+/// right angle lies within the outline farther than the distance from its edges and `shrunk` does not hold
+/// it, as where the shorter way round cut off the middle of a sunburst shrunk by nearly half its spikes'
+/// width and kept what stands of one spike; then the room that holds the mean, traced round the shifted
+/// edges capped at those corners as `ShrunkWhereCutAway` traces it, where that one is every point at least
+/// the distance inside the outline, and else `shrunk` all the same.
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink);
+
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside
 /// `outline`, closed by repetition, of doubled signed area `area`, as far as their vertices tell: it runs
 /// round the outline's way, each of its vertices lies within the outline at least the distance from the

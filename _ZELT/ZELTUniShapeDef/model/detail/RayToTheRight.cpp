@@ -40,12 +40,17 @@ std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoi
 bool RingHolds(const Vertices& corners, const KvGePoint2d& point)
 {
     bool within = false;
+    bool startIsAbove = !corners.empty() && corners.back().point.y > point.y;
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        const KvGePoint2d& start = corners[index].point;
-        const KvGePoint2d& end = corners[index + 1 < corners.size() ? index + 1 : 0].point;
-        const std::optional<double> along = AlongAtHeightOf(start, end, point);
-        if (along && start.x + *along * (end.x - start.x) > point.x)
-            within = !within;
+        const bool endIsAbove = corners[index].point.y > point.y;
+        if (endIsAbove != startIsAbove) {
+            const KvGePoint2d& start = corners[index > 0 ? index - 1 : corners.size() - 1].point;
+            const KvGePoint2d& end = corners[index].point;
+            const double along = (point.y - start.y) / (end.y - start.y);
+            if (start.x + along * (end.x - start.x) > point.x)
+                within = !within;
+        }
+        startIsAbove = endIsAbove;
     }
     return within;
 }

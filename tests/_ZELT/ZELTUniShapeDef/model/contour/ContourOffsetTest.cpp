@@ -1063,14 +1063,15 @@ TEST(ContourOffset, SunburstShrunkByNearlyHalfItsSpikesKeepsItsMiddleWithWhatSta
 {
     // Shrunk by a little less than half its spikes are wide at their valleys, a sunburst keeps its middle
     // and, joined to it, what stands of the spikes wider than twice the distance; the shifted sides of the
-    // others run on past the middle, and the trace round the inside of the shifted edges can come first to
-    // what stands of one spike. What stands holds the disc about the middle as far as the nearest valley
-    // less the distance, all but what the caps of the valleys cut away, and lies the distance inside.
+    // others run on past the middle, and both the cut of loops the shorter way round and the trace round
+    // the inside of the shifted edges can come to what stands of one spike and leave the middle out. What
+    // stands holds the disc about the middle as far as the nearest valley less the distance, all but what
+    // the caps of the valleys cut away, and lies the distance inside.
     const struct
     {
         int corners;
         double distance;
-    } cases[] = {{300, 0.03}, {1000, 0.009}, {3000, 0.0025}};
+    } cases[] = {{300, 0.022}, {300, 0.03}, {1000, 0.008}, {3000, 0.0022}, {3000, 0.0025}};
     for (const auto& c : cases) {
         const Outline sunburst = ScatteredSunburst(c.corners);
         const double heldRadius = ValleyRadii(sunburst).first - 1.5 * c.distance;
