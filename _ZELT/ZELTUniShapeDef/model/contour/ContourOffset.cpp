@@ -946,12 +946,13 @@ Vertices TracedWithin(const Vertices& outline, double area, double shrink)
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `ring`, what its cut
 /// of loops left, may lie partly outside the outline, as where the mitres of sharp valleys overshoot
 /// through the middle: that where it is every point at least the distance inside the outline, allowing
-/// for the rounding of its corners; else what is traced round the inside of the shifted edges, or nothing.
+/// for the rounding of its corners, and holds the middle where it must (`ShrunkHoldingTheMiddle`); else
+/// what is traced round the inside of the shifted edges, or nothing.
 Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, double shrink)
 {
     Vertices shrunk = ring.closedOutline();
     if (LiesAllWithin(shrunk, outline, area, shrink, ring.closedOutlineRounding(outline)))
-        return shrunk;
+        return ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink);
     return TracedWithin(outline, area, shrink);
 }
 
@@ -977,14 +978,17 @@ bool KeepsWithinShrunkBox(const Vertices& shrunk, const Box& box, double shrink)
 /// distance, and so outside the outline, no edges crossed and the first runs against the edge it was
 /// shifted from, as where the outline comes out turned inside out, or its first corner lies outside the
 /// outline or nearer its edges than the distance, as where the shifted sides of the inner turns of a
-/// spiral shrunk by several times its width close round its middle; then it is checked.
+/// spiral shrunk by several times its width close round its middle; then it is checked. Either way it
+/// gives way to the room that holds the middle where it must hold that and does not
+/// (`ShrunkHoldingTheMiddle`).
 Vertices SettledShrink(Ring& ring, const Vertices& outline, double area, const Box& box, double shrink)
 {
     Vertices shrunk = ring.closedOutline();
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
                                (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline)) ||
                                !ring.firstStandingLiesClearOf(outline);
-    return mayLieOutside ? CheckedShrink(ring, outline, area, shrink) : shrunk;
+    return mayLieOutside ? CheckedShrink(ring, outline, area, shrink)
+                         : ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink);
 }
 
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled

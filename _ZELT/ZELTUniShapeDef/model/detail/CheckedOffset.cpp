@@ -4,6 +4,7 @@
 #include "model/detail/ClearStretch.h"
 #include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
+#include "model/detail/RayToTheRight.h"
 #include "model/detail/ShiftedCorners.h"
 
 #include "KvGeTol.h"
@@ -246,25 +247,29 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift,
     return chain;
 }
 
-/// The mean of the corners of a ring of `corners`, without the closing repeat, whose shifted edges are
-/// joined by a square cap where both are shifted to their left by `shift`; none where there are none.
-std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& corners, double shift)
+/// The mean of the corners of `outline`, closed by repetition, whose shifted edges are joined by a square
+/// cap where both are shifted to their left by `shift`; none where there are none. One pass over the
+/// corners, as it is asked of every shrink that the cut of loops leaves standing.
+std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double shift)
 {
-    const int size = static_cast<int>(corners.size());
+    const std::size_t size = outline.size() - 1;
     double sumX = 0.0;
     double sumY = 0.0;
     int count = 0;
-    for (int index = 0; index < size; ++index) {
-        const ZELTCyclicIndex corner(index, size);
-        const KvGePoint2d& point = corners[index].point;
-        const KvGeVector2d edgeIn = point - corners[corner - 1].point;
-        const KvGeVector2d edgeOut = corners[corner + 1].point - point;
-        if (ShiftedEdgesPart(edgeIn, edgeOut, shift) &&
-            IsCapped(edgeIn, edgeOut, PartedEnds::kSquareCapPastRightAngle)) {
+    KvGePoint2d before = outline[size - 1].point;
+    for (std::size_t index = 0; index < size; ++index) {
+        const KvGePoint2d& point = outline[index].point;
+        const KvGePoint2d& after = outline[index + 1 < size ? index + 1 : 0].point;
+        const KvGeVector2d edgeIn = point - before;
+        const KvGeVector2d edgeOut = after - point;
+        // Capped where the edge turns back by more than a right angle and the shifted edges part, so that
+        // the corner is not one where they would part only by running straight on.
+        if (edgeIn.dotProduct(edgeOut) < 0.0 && ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
             sumX += point.x;
             sumY += point.y;
             ++count;
         }
+        before = point;
     }
     if (count == 0)
         return std::nullopt;
@@ -286,6 +291,16 @@ bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double dis
             within = !within;
     }
     return within;
+}
+
+/// Closes `traced`, where it has corners, by repeating its first corner with the bulge that closes
+/// `outline`.
+void CloseLike(TracedOutline& traced, const Vertices& outline)
+{
+    if (traced.corners.empty())
+        return;
+    traced.corners.push_back({traced.corners.front().point, outline.back().bulge});
+    traced.rounding.push_back(traced.rounding.front());
 }
 
 /// The outline round the inside of `chain`, the edges of `outline`, of doubled signed area `area`,
@@ -328,10 +343,8 @@ std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices&
     };
     std::optional<TracedOutline> inside = InnerBoundaryOf(
         chain.corners, runsCounterClockwise, boundsWhatIsLeft, chain.rounding, mayBoundWhatIsLeft);
-    if (inside && !inside->corners.empty()) {
-        inside->corners.push_back({inside->corners.front().point, outline.back().bulge});
-        inside->rounding.push_back(inside->rounding.front());
-    }
+    if (inside)
+        CloseLike(*inside, outline);
     return inside;
 }
 
@@ -343,6 +356,22 @@ std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& 
     std::optional<TracedOutline> inside = InsideOf(chain, outline, area, shrink);
     if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
         return std::move(inside->corners);
+    return std::nullopt;
+}
+
+/// The room of `chain`, the shifted edges of `outline`, of doubled signed area `area`, shrunk by `shrink`,
+/// that holds `middle`, closed by repetition, where that is every point at least the distance inside the
+/// outline; none otherwise.
+std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& outline, double area,
+                                    double shrink, const KvGePoint2d& middle)
+{
+    std::optional<TracedOutline> room = InnerBoundaryRound(chain.corners, area > 0.0, middle, chain.rounding);
+    if (!room)
+        return std::nullopt;
+    CloseLike(*room, outline);
+    if (RingHolds(room->corners, middle) &&
+        LiesAllWithin(room->corners, outline, area, shrink, room->rounding))
+        return std::move(room->corners);
     return std::nullopt;
 }
 
@@ -364,6 +393,19 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
     return grown;
 }
 
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink)
+{
+    const double shift = area > 0.0 ? shrink : -shrink;
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
+    if (!middle || RingHolds(shrunk, *middle) || !LiesFarWithin(*middle, outline, shrink))
+        return shrunk;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    return room ? std::move(*room) : shrunk;
+}
+
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
 {
     const Vertices corners(outline.begin(), outline.end() - 1);
@@ -371,15 +413,18 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
     if (!shrunk)
         shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
-    if (shrunk)
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
+    if (!middle || (shrunk && RingHolds(*shrunk, *middle)) || !LiesFarWithin(*middle, outline, shrink))
         return shrunk;
-    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(corners, shift);
-    if (middle && LiesFarWithin(*middle, outline, shrink)) {
-        const ShiftedChain capped =
-            ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    if (!shrunk) {
         shrunk = ShrunkWithin(capped, outline, area, shrink);
+        if (shrunk && RingHolds(*shrunk, *middle))
+            return shrunk;
     }
-    return shrunk;
+    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    return room ? room : shrunk;
 }
 
 } // namespace ZeltShape

@@ -26,10 +26,22 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// turn nearly back on themselves have mitres that run on past the middle, round the shifted edges with
 /// those of each corner that turns by more than a right angle joined by a square cap the distance clear of
 /// it, but only where the mean of those corners lies within the outline farther than the distance from its
-/// edges, so that something must stand. None otherwise, as where the outline is nowhere wide enough. Where
-/// the shrink splits the outline, only the part traced first stands. Edges are taken as their chords; a
-/// vertex keeps the bulge of the edge it starts.
+/// edges, so that something must stand. Where that mean so lies and what any of the three traced first
+/// does not hold it, as a sliver between valleys or what stands of one spike does not, the room of the
+/// capped edges that holds the mean stands in its place where that one passes the same check. None
+/// otherwise, as where the outline is nowhere wide enough. Where the shrink splits the outline, only one
+/// part stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
+
+/// What stands of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
+/// positive distance, where the cut of loops of its shifted edges left `shrunk`, closed by repetition, every
+/// point at least the distance inside: `shrunk`, unless the mean of the corners that turn by more than a
+/// right angle lies within the outline farther than the distance from its edges and `shrunk` does not hold
+/// it, as where the shorter way round cut off the middle of a sunburst shrunk by nearly half its spikes'
+/// width and kept what stands of one spike; then the room that holds the mean, traced round the shifted
+/// edges capped at those corners as `ShrunkWhereCutAway` traces it, where that one is every point at least
+/// the distance inside the outline, and else `shrunk` all the same.
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink);
 
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside
 /// `outline`, closed by repetition, of doubled signed area `area`, as far as their vertices tell: it runs

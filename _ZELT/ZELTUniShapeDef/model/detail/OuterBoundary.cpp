@@ -3,6 +3,7 @@
 #include "model/detail/BoxCrowding.h"
 #include "model/detail/ChordFan.h"
 #include "model/detail/ChordLine.h"
+#include "model/detail/RayToTheRight.h"
 #include "model/detail/SegmentBoxes.h"
 
 #include <algorithm>
@@ -115,14 +116,18 @@ public:
         const std::optional<Piece> start = firstPieceAccepted(startsOn);
         if (!start)
             return std::nullopt;
-        const std::vector<Piece> turns =
-            walkFrom(*start, m_orientation, false).value_or(std::vector<Piece>());
-        TracedOutline traced;
-        for (const Piece& piece : turns) {
-            traced.corners.push_back(startOf(piece));
-            traced.rounding.push_back(roundingAt(piece, rounding));
-        }
-        return traced;
+        return tracedAlong(walkFrom(*start, m_orientation, false).value_or(std::vector<Piece>()), rounding);
+    }
+
+    /// The walk round the inside that bounds the room holding `point`, from the piece that a ray from the
+    /// point to its right meets first, with how far rounding may have moved each of its corners; none where
+    /// that piece has the point on its outer side or the walk does not come back to it.
+    std::optional<TracedOutline> insideRound(const KvGePoint2d& point, std::span<const double> rounding) const
+    {
+        const std::optional<Piece> start = m_tooManyCrossings ? std::nullopt : firstPieceRightOf(point);
+        const std::optional<std::vector<Piece>> turns =
+            start ? walkFrom(*start, m_orientation, true) : std::nullopt;
+        return turns ? std::optional(tracedAlong(*turns, rounding)) : std::nullopt;
     }
 
 private:
@@ -158,6 +163,18 @@ private:
         if (mustPassStart && loopStart != 0)
             return std::nullopt;
         return turnsOf(std::span<const Piece>(walked).subspan(loopStart));
+    }
+
+    /// The outline whose corners are where `turns` start, with how far rounding may have moved each, where it
+    /// may have moved each corner of the chain by `rounding`.
+    TracedOutline tracedAlong(const std::vector<Piece>& turns, std::span<const double> rounding) const
+    {
+        TracedOutline traced;
+        for (const Piece& piece : turns) {
+            traced.corners.push_back(startOf(piece));
+            traced.rounding.push_back(roundingAt(piece, rounding));
+        }
+        return traced;
     }
 
     /// The pieces of a loop of pieces that start at its corners: each that follows one of another chord.
@@ -245,6 +262,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// The piece that a ray from `point` to its right meets first, which bounds the room that holds the
+    /// point, where the point lies on its inner side; else none, as where the ray meets none.
+    std::optional<Piece> firstPieceRightOf(const KvGePoint2d& point) const
+    {
+        const std::optional<ChordMet> met = FirstChordRightOf(m_corners, point);
+        if (!met ||
+            m_orientation * wayOf(met->chord).crossProduct(point - m_corners[met->chord].point) <= 0.0)
+            return std::nullopt;
+        const auto before = std::ranges::count_if(
+            crossingsOf(met->chord), [&](const Crossing& crossing) { return crossing.along < met->along; });
+        return Piece{met->chord, static_cast<int>(before)};
     }
 
     /// The first piece from the leftmost corner, which lies outside all else, where the chain turns its way
@@ -557,6 +587,13 @@ std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsC
     if (mayStartOn && !AnyChordAccepted(static_cast<int>(corners.size()), mayStartOn))
         return std::nullopt;
     return Chain(corners, runsCounterClockwise).inside(startsOn, rounding);
+}
+
+std::optional<TracedOutline> InnerBoundaryRound(const Vertices& corners, bool runsCounterClockwise,
+                                                const KvGePoint2d& point, std::span<const double> rounding)
+{
+    return CanBeWalkedRound(corners) ? Chain(corners, runsCounterClockwise).insideRound(point, rounding)
+                                     : std::nullopt;
 }
 
 } // namespace ZeltShape

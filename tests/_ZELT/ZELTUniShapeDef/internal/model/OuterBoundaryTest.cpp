@@ -183,6 +183,36 @@ TEST(InnerBoundary, RunsRoundTheInsideOfTheChainFromAPieceThatBoundsIt)
     EXPECT_FALSE(InnerBoundaryOf(kBodyShrunkPastItsTooth, true, nowhere).has_value());
 }
 
+TEST(InnerBoundary, RunsRoundTheRoomThatHoldsAPointFromThePieceToItsRight)
+{
+    // The body's room is bounded by the pieces the walk takes; the loop above the crossing runs clockwise,
+    // so that it holds no room of its own, and a point beside the body has the piece that its ray meets
+    // first on that piece's outer side.
+    const Vertices body = {{{9, 1}}, {{9, 4}}, {{6, 4}, 0.25}, {{6, 3}}, {{1, 3}}, {{1, 1}}};
+    const struct
+    {
+        const char* name;
+        KvGePoint2d point;
+        std::optional<Vertices> expected;
+    } cases[] = {
+        {"in the body", {3, 2}, body},
+        {"beside the piece of the tooth's side below the crossing", {5.5, 3.5}, std::nullopt},
+        {"in the loop", {5.5, 5}, std::nullopt},
+        {"left of the body", {0, 2}, std::nullopt},
+        {"above everything", {3, 7}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ZeltShape::TracedOutline> traced =
+            ZeltShape::InnerBoundaryRound(kBodyShrunkPastItsTooth, true, c.point);
+        if (c.expected)
+            EXPECT_TRUE(IsOutline(traced, *c.expected)) << c.name;
+        else
+            EXPECT_FALSE(traced.has_value()) << c.name;
+    }
+    EXPECT_TRUE(IsOutline(ZeltShape::InnerBoundaryRound(Reversed(kBodyShrunkPastItsTooth), false, {3, 2}),
+                          {{{9, 4}}, {{9, 1}}, {{1, 1}}, {{1, 3}}, {{6, 3}}, {{6, 4}}}));
+}
+
 /// Where the line through `first` and `second` meets the line through `third` and `fourth`.
 KvGePoint2d LinesMeetAt(const KvGePoint2d& first, const KvGePoint2d& second, const KvGePoint2d& third,
                         const KvGePoint2d& fourth)

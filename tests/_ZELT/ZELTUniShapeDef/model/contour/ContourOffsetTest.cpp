@@ -1001,25 +1001,86 @@ TEST(ContourOffset, SunburstShrunkPastItsTipsKeepsTheRoomAtItsMiddle)
     }
 }
 
+namespace {
+
+/// The least and the greatest distance of the valleys of a sunburst from its middle, the origin.
+std::pair<double, double> ValleyRadii(const Outline& sunburst)
+{
+    double least = std::numeric_limits<double>::infinity();
+    double greatest = 0.0;
+    for (std::size_t corner = 1; corner + 1 < sunburst.size(); corner += 2) {
+        const double radius = std::hypot(sunburst[corner].x, sunburst[corner].y);
+        least = std::min(least, radius);
+        greatest = std::max(greatest, radius);
+    }
+    return {least, greatest};
+}
+
+/// The area that the chords of `closed`, closed by repetition, enclose.
+double AreaWithin(const Outline& closed)
+{
+    double doubled = 0.0;
+    for (std::size_t index = 0; index + 1 < closed.size(); ++index)
+        doubled += closed[index].x * closed[index + 1].y - closed[index + 1].x * closed[index].y;
+    return std::abs(doubled) / 2.0;
+}
+
+} // namespace
+
 TEST(ContourOffset, SunburstShrunkPastItsSpikesKeepsItsMiddle)
 {
-    // Shrunk by more than half its spikes are wide, a sunburst keeps the room about its middle: the middle
-    // lies at least as far as the nearest valley, 1 or more, from every edge, far more than the distance.
-    // Each valley turns nearly back on itself, so that its mitre runs on past the middle to the far side,
-    // and what stands there is bounded near each valley by the shifted edges capped the distance clear of it.
+    // Shrunk by more than half its spikes are wide, a sunburst keeps the room about its middle: every point
+    // of a spike lies nearer one of its sides than the distance, while each edge runs out from its valley,
+    // so that a point nearer the middle than the nearest valley less the distance lies the distance clear of
+    // every edge. What stands holds that disc, all but what the caps of the valleys cut away nearer than
+    // half the distance beyond it, and lies within the disc through the farthest valley. Each valley turns
+    // nearly back on itself, so that its mitre runs on past the middle to the far side; the caps that stand
+    // in for the mitres cut the room into pieces, of which slivers between the valleys lie inside as well.
     const struct
     {
         int corners;
         double distance;
-    } cases[] = {{300, 0.073}, {3000, 0.0066}};
+    } cases[] = {{300, 0.073}, {300, 0.3}, {300, 0.5}, {3000, 0.0066}, {3000, 0.073}};
     for (const auto& c : cases) {
         const Outline sunburst = ScatteredSunburst(c.corners);
-        ASSERT_GT(DistanceToChords(KvGePoint2d(0, 0), sunburst), 1.0);
+        const auto [nearestValley, farthestValley] = ValleyRadii(sunburst);
+        ASSERT_GT(DistanceToChords(KvGePoint2d(0, 0), sunburst), nearestValley - kPrecision);
+        const double heldRadius = nearestValley - 1.5 * c.distance;
         ShrinkEveryWay(sunburst, c.distance, [&](const Outline& shrunk, const std::string& way) {
             const std::string name =
                 std::to_string(c.corners) + " corners by " + std::to_string(c.distance) + way;
             ASSERT_FALSE(shrunk.empty()) << name;
             EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+            EXPECT_GE(DistanceToChords(KvGePoint2d(0, 0), shrunk), heldRadius) << name;
+            EXPECT_GE(AreaWithin(shrunk), kPi * heldRadius * heldRadius) << name;
+            EXPECT_LE(AreaWithin(shrunk), kPi * farthestValley * farthestValley) << name;
+            EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
+        });
+    }
+}
+
+TEST(ContourOffset, SunburstShrunkByNearlyHalfItsSpikesKeepsItsMiddleWithWhatStandsOfThem)
+{
+    // Shrunk by a little less than half its spikes are wide at their valleys, a sunburst keeps its middle
+    // and, joined to it, what stands of the spikes wider than twice the distance; the shifted sides of the
+    // others run on past the middle, and both the cut of loops the shorter way round and the trace round
+    // the inside of the shifted edges can come to what stands of one spike and leave the middle out. What
+    // stands holds the disc about the middle as far as the nearest valley less the distance, all but what
+    // the caps of the valleys cut away, and lies the distance inside.
+    const struct
+    {
+        int corners;
+        double distance;
+    } cases[] = {{300, 0.022}, {300, 0.03}, {1000, 0.008}, {3000, 0.0022}, {3000, 0.0025}};
+    for (const auto& c : cases) {
+        const Outline sunburst = ScatteredSunburst(c.corners);
+        const double heldRadius = ValleyRadii(sunburst).first - 1.5 * c.distance;
+        ShrinkEveryWay(sunburst, c.distance, [&](const Outline& shrunk, const std::string& way) {
+            const std::string name =
+                std::to_string(c.corners) + " corners by " + std::to_string(c.distance) + way;
+            ASSERT_FALSE(shrunk.empty()) << name;
+            EXPECT_TRUE(LiesWithin(KvGePoint2d(0, 0), shrunk)) << name;
+            EXPECT_GE(AreaWithin(shrunk), kPi * heldRadius * heldRadius) << name;
             EXPECT_TRUE(LiesAllInside(shrunk, sunburst, c.distance - kAllowedRounding)) << name;
         });
     }

@@ -1,0 +1,58 @@
+#include "model/detail/RayToTheRight.h"
+
+#include <cstddef>
+
+namespace ZeltShape {
+
+namespace {
+
+/// Where the chord from `start` to `end` meets the height of `point`, as a share of its length, where one
+/// of its ends lies above that height and the other does not.
+std::optional<double> AlongAtHeightOf(const KvGePoint2d& start, const KvGePoint2d& end,
+                                      const KvGePoint2d& point)
+{
+    if ((start.y > point.y) == (end.y > point.y))
+        return std::nullopt;
+    return (point.y - start.y) / (end.y - start.y);
+}
+
+} // namespace
+
+std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoint2d& point)
+{
+    std::optional<ChordMet> first;
+    double firstX = 0.0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const KvGePoint2d& start = corners[index].point;
+        const KvGePoint2d& end = corners[index + 1 < corners.size() ? index + 1 : 0].point;
+        const std::optional<double> along = AlongAtHeightOf(start, end, point);
+        if (!along)
+            continue;
+        const double x = start.x + *along * (end.x - start.x);
+        if (x > point.x && (!first || x < firstX)) {
+            first = ChordMet{static_cast<int>(index), *along};
+            firstX = x;
+        }
+    }
+    return first;
+}
+
+bool RingHolds(const Vertices& corners, const KvGePoint2d& point)
+{
+    bool within = false;
+    bool startIsAbove = !corners.empty() && corners.back().point.y > point.y;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const bool endIsAbove = corners[index].point.y > point.y;
+        if (endIsAbove != startIsAbove) {
+            const KvGePoint2d& start = corners[index > 0 ? index - 1 : corners.size() - 1].point;
+            const KvGePoint2d& end = corners[index].point;
+            const double along = (point.y - start.y) / (end.y - start.y);
+            if (start.x + along * (end.x - start.x) > point.x)
+                within = !within;
+        }
+        startIsAbove = endIsAbove;
+    }
+    return within;
+}
+
+} // namespace ZeltShape

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/detail/Vertices.h"
+
+#include <optional>
+
+namespace ZeltShape {
+
+/// Where a ray meets a chord: which chord, and how far along it, as a share of its length.
+struct ChordMet
+{
+    int chord;
+    double along;
+};
+
+/// The chord of the ring through `corners`, which does not repeat its first corner, that a ray from `point`
+/// to its right meets first; none where it meets none. A chord counts as met where one of its ends lies
+/// above the point's height and the other does not, as the test for lying within counts it.
+std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoint2d& point);
+
+/// Whether `point` lies within the ring of chords through `corners`, by how many of them a ray to its right
+/// meets; a first corner repeated at the end changes nothing.
+bool RingHolds(const Vertices& corners, const KvGePoint2d& point);
+
+} // namespace ZeltShape
