@@ -26,7 +26,8 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// turn nearly back on themselves have mitres that run on past the middle, round the shifted edges with
 /// those of each corner that turns by more than a right angle joined by a square cap the distance clear of
 /// it, but only where the mean of those corners lies within the outline farther than the distance from its
-/// edges, so that something must stand. None otherwise, as where the outline is nowhere wide enough. Where
+/// edges, so that something must stand. None otherwise, as where the outline is nowhere wide enough, which
+/// is told first where every point within it lies well nearer than the distance to its edges. Where
 /// the shrink splits the outline, only the part traced first stands. Edges are taken as their chords; a
 /// vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
