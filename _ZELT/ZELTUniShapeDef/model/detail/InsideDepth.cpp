@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory_resource>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -156,7 +157,7 @@ class InsideSweep
 public:
     InsideSweep(const Vertices& outline, double area, double distance)
         : m_outline(outline), m_area(std::abs(0.5 * area)), m_squaredReach(distance * distance),
-          m_active(Below{this})
+          m_active(Below{this}, &m_nodes)
     {
         const std::size_t edgeCount = outline.size() - 1;
         m_edges.reserve(edgeCount);
@@ -176,16 +177,23 @@ public:
     bool liesNearThroughout()
     {
         const int edgeCount = static_cast<int>(m_edges.size());
-        std::vector<int> corners(m_edges.size());
-        std::iota(corners.begin(), corners.end(), 0);
-        std::ranges::sort(corners, [&](int first, int second) {
-            return ComesFirst(m_outline[first].point, m_outline[second].point);
+        struct Corner
+        {
+            KvGePoint2d point;
+            int index;
+        };
+        std::vector<Corner> corners;
+        corners.reserve(m_edges.size());
+        for (int index = 0; index < edgeCount; ++index)
+            corners.push_back({m_outline[index].point, index});
+        std::ranges::sort(corners, [](const Corner& first, const Corner& second) {
+            return ComesFirst(first.point, second.point);
         });
-        for (std::size_t index = 0; index < corners.size(); ++index) {
-            const KvGePoint2d& point = m_outline[corners[index]].point;
-            if (index > 0 && IsSamePoint(point, m_outline[corners[index - 1]].point))
+        for (std::size_t place = 0; place < corners.size(); ++place) {
+            const Corner& corner = corners[place];
+            if (place > 0 && IsSamePoint(corner.point, corners[place - 1].point))
                 return false;
-            if (!pass(point, (corners[index] + edgeCount - 1) % edgeCount, corners[index]))
+            if (!pass(corner.point, (corner.index + edgeCount - 1) % edgeCount, corner.index))
                 return false;
         }
         return m_active.empty() && std::abs(m_trapezoidsArea - m_area) <= kAreaRounding * boxArea();
@@ -201,7 +209,7 @@ private:
         const InsideSweep* sweep;
         bool operator()(EdgeIndex lower, EdgeIndex upper) const { return sweep->liesBelow(lower, upper); }
     };
-    using Active = std::set<EdgeIndex, Below>;
+    using Active = std::pmr::set<EdgeIndex, Below>;
 
     /// The ceiling of what lies above an edge that is a floor, and where across that began.
     struct Opening
@@ -424,6 +432,8 @@ private:
     double m_squaredReach;
     double m_size = 0.0;
     std::vector<SweptEdge> m_edges;
+    /// Where the edges' places among those the sweep line crosses are kept, each edge's once, freed together.
+    std::pmr::monotonic_buffer_resource m_nodes;
     Active m_active;
     /// The place of each edge among those the sweep line crosses, or the end where it crosses none.
     std::vector<Active::iterator> m_place;
