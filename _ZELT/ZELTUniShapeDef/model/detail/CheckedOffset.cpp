@@ -2,6 +2,7 @@
 
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ClearStretch.h"
+#include "model/detail/InsideDepth.h"
 #include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/RayToTheRight.h"
@@ -276,15 +277,41 @@ std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double s
     return KvGePoint2d(sumX / count, sumY / count);
 }
 
+/// How many roundings of coordinates of their size short of the distance every point within an outline must
+/// lie of its edges for it to be told that none lies the distance clear of them.
+constexpr double kDepthMarginInRoundings = 1024.0;
+
+/// Whether no point within `outline`, closed by repetition, of doubled signed area `area`, lies `shrink`
+/// clear of its edges, well short of it against rounding: then no trace round the inside of its shifted
+/// edges has a stretch to start from, and nothing is left.
+bool NothingLiesClearWithin(const Vertices& outline, double area, double shrink)
+{
+    double size = 0.0;
+    for (const Vertex& corner : outline)
+        size = std::max(size, std::abs(corner.point.x) + std::abs(corner.point.y));
+    const double margin = kDepthMarginInRoundings * KvGeContext::gTol.equalPoint() * (1.0 + size + shrink);
+    return LiesNearItsEdgesThroughout(outline, area, shrink - margin);
+}
+
+/// How much farther than a distance, for each unit of it, an edge must keep to one side of a point for it to
+/// be taken as farther than the distance without measuring how far.
+constexpr double kAsideRounding = 1e-9;
+
 /// Whether `point` lies within `outline`, closed by repetition, and farther than `distance` from each of its
 /// edges, by one pass over them all.
 bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double distance)
 {
+    // An edge whose ends both lie this much farther than the distance to one side of the point is found no
+    // nearer than the distance, whatever the rounding of how near it is found.
+    const double aside = distance * (1.0 + kAsideRounding);
     bool within = false;
     for (auto corner = outline.begin(); corner + 1 != outline.end(); ++corner) {
         const KvGePoint2d& start = corner->point;
         const KvGePoint2d& end = (corner + 1)->point;
-        if (SquaredDistanceToSegment(point, start, end) <= distance * distance)
+        const bool keepsAside =
+            std::min(start.x, end.x) - point.x > aside || point.x - std::max(start.x, end.x) > aside ||
+            std::min(start.y, end.y) - point.y > aside || point.y - std::max(start.y, end.y) > aside;
+        if (!keepsAside && SquaredDistanceToSegment(point, start, end) <= distance * distance)
             return false;
         if ((start.y > point.y) != (end.y > point.y) &&
             start.x + (point.y - start.y) * (end.x - start.x) / (end.y - start.y) > point.x)
@@ -410,11 +437,14 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
 {
     const Vertices corners(outline.begin(), outline.end() - 1);
     const double shift = area > 0.0 ? shrink : -shrink;
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
+    const bool middleStands = middle && LiesFarWithin(*middle, outline, shrink);
+    if (!middleStands && NothingLiesClearWithin(outline, area, shrink))
+        return std::nullopt;
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
     if (!shrunk)
         shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
-    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
-    if (!middle || (shrunk && RingHolds(*shrunk, *middle)) || !LiesFarWithin(*middle, outline, shrink))
+    if (!middleStands || (shrunk && RingHolds(*shrunk, *middle)))
         return shrunk;
     const ShiftedChain capped =
         ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);

@@ -29,8 +29,9 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// edges, so that something must stand. Where that mean so lies and what any of the three traced first
 /// does not hold it, as a sliver between valleys or what stands of one spike does not, the room of the
 /// capped edges that holds the mean stands in its place where that one passes the same check. None
-/// otherwise, as where the outline is nowhere wide enough. Where the shrink splits the outline, only one
-/// part stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
+/// otherwise, as where the outline is nowhere wide enough, which is told first where every point within it
+/// lies well nearer than the distance to its edges. Where the shrink splits the outline, only one part
+/// stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
 /// What stands of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
