@@ -125,10 +125,16 @@ bool hasSettledMarks(const Edge& edge)
     const bool isApprox = isSeam(edge);
     if (edge.isApprox() != isApprox || partner.isApprox() != isApprox)
         return false;
-    // Compared where the circles lie, without copying them: `found` stays the default circle of a seam.
+    // Most edges lie on no circle nor on a facet of a cylinder, and settle, as a seam does, to the default
+    // circle, whose axis has no direction to turn.
+    if (isApprox || hasNoRim(edge)) {
+        const Circle3d none;
+        return isSameCircle(edge.circle(), none, false) && isSameCircle(partner.circle(), none, false);
+    }
+    // Compared where the circles lie, without copying them.
     Circle3d found;
-    const Circle3d& rim = isApprox ? found : rimOf(edge, found);
-    const bool isTurned = !isApprox && runsAgainst(edge, rim);
+    const Circle3d& rim = rimOf(edge, found);
+    const bool isTurned = runsAgainst(edge, rim);
     return isSameCircle(edge.circle(), rim, isTurned) && isSameCircle(partner.circle(), rim, !isTurned);
 }
 
