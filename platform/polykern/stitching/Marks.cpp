@@ -36,7 +36,7 @@ Circle3d rimOfCylinder(const Edge& edge)
 
 /// Whether neither half of `edge` lies on a circle, nor on a facet of a cylinder, as most edges do: the
 /// circle that settling gives them is the default one.
-bool hasNoRim(const Edge& edge)
+inline bool hasNoRim(const Edge& edge)
 {
     const Edge& partner = *edge.partner();
     return !edge.isOnCircle() && !partner.isOnCircle() && !isOnCylinder(*edge.face()) &&
@@ -125,17 +125,17 @@ bool hasSettledMarks(const Edge& edge)
     const bool isApprox = isSeam(edge);
     if (edge.isApprox() != isApprox || partner.isApprox() != isApprox)
         return false;
-    // Most edges lie on no circle nor on a facet of a cylinder, and settle, as a seam does, to the default
-    // circle, whose axis has no direction to turn.
-    if (isApprox || hasNoRim(edge)) {
-        const Circle3d none;
-        return isSameCircle(edge.circle(), none, false) && isSameCircle(partner.circle(), none, false);
+    if (!isApprox && !hasNoRim(edge)) {
+        // Compared where the circles lie, without copying them.
+        Circle3d found;
+        const Circle3d& rim = rimOf(edge, found);
+        const bool isTurned = runsAgainst(edge, rim);
+        return isSameCircle(edge.circle(), rim, isTurned) && isSameCircle(partner.circle(), rim, !isTurned);
     }
-    // Compared where the circles lie, without copying them.
-    Circle3d found;
-    const Circle3d& rim = rimOf(edge, found);
-    const bool isTurned = runsAgainst(edge, rim);
-    return isSameCircle(edge.circle(), rim, isTurned) && isSameCircle(partner.circle(), rim, !isTurned);
+    // A seam settles to the default circle, as do most edges, which lie on no circle nor on a facet of a
+    // cylinder: its axis has no direction to turn.
+    const Circle3d none;
+    return isSameCircle(edge.circle(), none, false) && isSameCircle(partner.circle(), none, false);
 }
 
 } // namespace Polykern
