@@ -148,8 +148,8 @@ struct NumberedCopy
 /// half-edges or a bridge, the place of each vertex's point kept at `pointSlot(vertex)`. Gives the
 /// half-edge where it stopped: `start` where the loop closed.
 template <class PointSlot>
-const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, int faceIndex,
-                             const PointSlot& pointSlot, NumberedCopy& copy, std::vector<int>& metAgain)
+const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, const PointSlot& pointSlot,
+                             NumberedCopy& copy, std::vector<int>& metAgain)
 {
     const Edge* edge = start;
     Mesh::HalfEdge* out = copy.edgeOut;
@@ -168,7 +168,6 @@ const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, in
         }
         out->marks = &edge->marks();
         out->from = point;
-        out->face = faceIndex;
         out->prev = index - 1;
         ++index;
         out->next = index;
@@ -189,8 +188,9 @@ bool Mesh::addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& po
     const int firstPoint = static_cast<int>(points.size());
     const std::size_t firstMetAgain = metAgain.size();
     const int faceIndex = static_cast<int>(faces.size());
-    // Room for the whole loop, written in place: a point for each half-edge at most.
-    edges.resize(first + loopEdges);
+    // Room for the whole loop, written in place: half-edges that already name the face, and a point for each
+    // half-edge at most.
+    edges.resize(first + loopEdges, {kNoPoint, 0, 0, faceIndex, nullptr});
     points.resize(firstPoint + loopEdges);
     NumberedCopy copy{edges.data() + first, points.data() + firstPoint, firstPoint};
     const Edge* const start = face.edgeLoop();
@@ -199,12 +199,12 @@ bool Mesh::addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& po
         const auto pointSlot = [table](const Vertex* vertex) -> int& {
             return table[Topology::indexOf(vertex)];
         };
-        stop = copyNumberedLoop(start, loopEdges, first, faceIndex, pointSlot, copy, metAgain);
+        stop = copyNumberedLoop(start, loopEdges, first, pointSlot, copy, metAgain);
     } else {
         const auto pointSlot = [&pointOf](const Vertex* vertex) -> int& {
             return pointOf[Topology::indexOf(vertex)];
         };
-        stop = copyNumberedLoop(start, loopEdges, first, faceIndex, pointSlot, copy, metAgain);
+        stop = copyNumberedLoop(start, loopEdges, first, pointSlot, copy, metAgain);
     }
     if (stop != start || copy.added != loopEdges) {
         forgetPointsFrom(start, copy.added, firstPoint, pointOf);
