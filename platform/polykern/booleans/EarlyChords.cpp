@@ -20,14 +20,13 @@ constexpr int kLeastChordLength = 16;
 constexpr int kEdgesBeforeChord = 2;
 constexpr int kEdgesAfterChord = 1;
 
-/// Blocks of a long loop kept in blocks that are first measured against the tool together, by the box round
-/// them all: far from the tool, that box lies clear of it as each of theirs does.
-constexpr int kBlocksMeasuredTogether = 8;
-
-/// Whether all that the blocks `first` to `end` of `blocked` hold lies clear of all change, as `early` tells
-/// of the box round them.
-bool areBlocksClear(const EarlyChords& early, const BlockedLoop& blocked, int first, int end)
+/// Whether all that the blocks `first` to `end` of `blocked`, within one run of `blocks`, hold lies clear of
+/// all change, as `early` tells of the box round them: for a whole run, the run's box.
+bool areBlocksClear(const EarlyChords& early, const EdgeBlocks& blocks, const BlockedLoop& blocked, int first,
+                    int end)
 {
+    if (first % EdgeBlocks::kBlocksInRun == 0 && end - first == EdgeBlocks::kBlocksInRun)
+        return early.isBoxClear(blocks.runBoxOf(first / EdgeBlocks::kBlocksInRun));
     OrientedBox box;
     for (int block = first; block < end; ++block)
         box = joined(box, blocked.blocks[block].box);
@@ -94,8 +93,11 @@ bool PlaneCombiner::canStandAsChord(int loop, int first, int last)
     int endOfBlocksNotClear = 0;
     for (int edge = first + 1, block = blocks.blockOf(edge); edge <= last; ++block) {
         if (blocked && block >= endOfBlocksNotClear) {
-            const int together = std::min(block + kBlocksMeasuredTogether, lastBlock + 1);
-            if (together - block > 1 && areBlocksClear(*m_earlyChords, *blocked, block, together)) {
+            // Blocks are measured together up to the end of their run, so that a whole run is measured by
+            // its box, made once for the loop.
+            const int runEnd = (block / EdgeBlocks::kBlocksInRun + 1) * EdgeBlocks::kBlocksInRun;
+            const int together = std::min(runEnd, lastBlock + 1);
+            if (together - block > 1 && areBlocksClear(*m_earlyChords, blocks, *blocked, block, together)) {
                 block = together - 1;
                 edge = blocks.stretchOf(block).end;
                 continue;

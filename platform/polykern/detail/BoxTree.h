@@ -134,6 +134,11 @@ public:
                               visit);
     }
 
+    /// Blocks to a run: the first run starts at the first block, each other where the one before ends.
+    static constexpr int kBlocksInRun = 8;
+    /// The box round the blocks of `run`, with the slack that `CentredBox::ofBoxRoundOthers` gives.
+    const CentredBox& runBoxOf(int run) const { return runBoxes()[run]; }
+
     /// Calls `visit(block)` for each block that `isPassed(box, faceReach)` does not pass over, in the loop's
     /// order: the blocks that testing each would give, though runs of blocks that it passes over jointly
     /// are passed over whole. It is given the box of a block and what `faceReach()` tells its `faceReachOf`,
@@ -155,8 +160,6 @@ public:
     }
 
 private:
-    static constexpr int kBlocksInRun = 8;
-
     /// For each run of `kBlocksInRun` blocks, the box round theirs, as `CentredBox::ofBoxRoundOthers` makes
     /// it. Measured when first asked for.
     const std::vector<CentredBox>& runBoxes() const;

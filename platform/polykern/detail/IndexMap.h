@@ -69,6 +69,10 @@ public:
         }
     }
 
+    /// The table of the range of indices where the values are kept in one, each in the place of its index;
+    /// null where they are kept in open places.
+    Value* table() { return m_byIndex.empty() ? nullptr : m_byIndex.data(); }
+
     /// Whether about `expected` values of indices below `indexLimit` are kept in a table of that range: where
     /// they are at least one for so many indices of it, as a place costs less to clear than a value does to
     /// find in open places.

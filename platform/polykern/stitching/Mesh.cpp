@@ -135,6 +135,50 @@ void forgetPointsFrom(const Edge* start, int count, int firstPoint, Mesh::Points
     }
 }
 
+/// Where a walk that copies a loop into room made for it stands: the next half-edge and point to write.
+struct NumberedCopy
+{
+    Mesh::HalfEdge* edgeOut;
+    Point3d* pointOut;
+    int nextPoint; ///< The number of the point at `pointOut`.
+    int added = 0;
+};
+
+/// Copies the loop from `start` into `copy`'s room, as `Mesh::addNumberedLoop` does, up to `loopEdges`
+/// half-edges or a bridge, the place of each vertex's point kept at `pointSlot(vertex)`. Gives the
+/// half-edge where it stopped: `start` where the loop closed.
+template <class PointSlot>
+const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, const PointSlot& pointSlot,
+                             NumberedCopy& copy, std::vector<int>& metAgain)
+{
+    const Edge* edge = start;
+    Mesh::HalfEdge* out = copy.edgeOut;
+    Mesh::HalfEdge* const end = out + loopEdges;
+    // The index of the half-edge at `out`, which links to those next to it in the room.
+    int index = firstEdge;
+    do {
+        if (edge->isBridge() || out == end)
+            break;
+        int& point = pointSlot(edge->vertex());
+        if (point == Mesh::kNoPoint) {
+            point = copy.nextPoint++;
+            *copy.pointOut++ = edge->point();
+        } else {
+            metAgain.push_back(point);
+        }
+        out->marks = &edge->marks();
+        out->from = point;
+        out->prev = index - 1;
+        ++index;
+        out->next = index;
+        ++out;
+        edge = edge->next();
+    } while (edge != start);
+    copy.added = static_cast<int>(out - copy.edgeOut);
+    copy.edgeOut = out;
+    return edge;
+}
+
 } // namespace
 
 bool Mesh::addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& pointOf,
@@ -144,37 +188,32 @@ bool Mesh::addNumberedLoop(const Face& face, int loopEdges, PointsOfVertices& po
     const int firstPoint = static_cast<int>(points.size());
     const std::size_t firstMetAgain = metAgain.size();
     const int faceIndex = static_cast<int>(faces.size());
-    // Room for the whole loop, written in place: a point for each half-edge at most.
-    edges.resize(first + loopEdges);
+    // Room for the whole loop, written in place: half-edges that already name the face, and a point for each
+    // half-edge at most.
+    edges.resize(first + loopEdges, {kNoPoint, 0, 0, faceIndex, nullptr});
     points.resize(firstPoint + loopEdges);
-    HalfEdge* const edgesOut = edges.data() + first;
-    Point3d* const pointsOut = points.data() + firstPoint;
-    int added = 0;
-    int newPoints = 0;
+    NumberedCopy copy{edges.data() + first, points.data() + firstPoint, firstPoint};
     const Edge* const start = face.edgeLoop();
-    const Edge* edge = start;
-    do {
-        if (edge->isBridge() || added == loopEdges)
-            break;
-        int& point = pointOf[Topology::indexOf(edge->vertex())];
-        if (point == kNoPoint) {
-            point = firstPoint + newPoints;
-            pointsOut[newPoints++] = edge->point();
-        } else {
-            metAgain.push_back(point);
-        }
-        const int index = first + added;
-        edgesOut[added++] = {point, index + 1, index - 1, faceIndex, &edge->marks()};
-        edge = edge->next();
-    } while (edge != start);
-    if (edge != start || added != loopEdges) {
-        forgetPointsFrom(start, added, firstPoint, pointOf);
+    const Edge* stop = nullptr;
+    if (int* const table = pointOf.table()) {
+        const auto pointSlot = [table](const Vertex* vertex) -> int& {
+            return table[Topology::indexOf(vertex)];
+        };
+        stop = copyNumberedLoop(start, loopEdges, first, pointSlot, copy, metAgain);
+    } else {
+        const auto pointSlot = [&pointOf](const Vertex* vertex) -> int& {
+            return pointOf[Topology::indexOf(vertex)];
+        };
+        stop = copyNumberedLoop(start, loopEdges, first, pointSlot, copy, metAgain);
+    }
+    if (stop != start || copy.added != loopEdges) {
+        forgetPointsFrom(start, copy.added, firstPoint, pointOf);
         metAgain.resize(firstMetAgain);
         edges.resize(first);
         points.resize(firstPoint);
         return false;
     }
-    points.resize(firstPoint + newPoints);
+    points.resize(copy.nextPoint);
     faces.push_back({face.plane(), face.color(), face.surface()});
     closeLoop(first);
     return true;

@@ -228,7 +228,18 @@ int LoopLength(const Face& face)
     return count;
 }
 
-TEST(MeshOfBodyFaces, ALoopCopiedInOneWalkNumbersThePointsAsFirstMetAndNotesThoseMetAgain)
+/// The numbers of the points of `body`'s vertices, kept in a table of every vertex or in open places.
+Mesh::PointsOfVertices NumbersOfPoints(const Body& body, bool inTable)
+{
+    const std::size_t vertices = Topology::of(body).vertices().size();
+    Mesh::PointsOfVertices pointOf =
+        inTable ? Mesh::PointsOfVertices(vertices, vertices) : Mesh::PointsOfVertices(16);
+    EXPECT_EQ(pointOf.table() != nullptr, inTable);
+    return pointOf;
+}
+
+/// Copies two faces of a box that meet in one walk each, the numbers of their points kept as `inTable` says.
+void CheckLoopsCopiedInOneWalk(bool inTable)
 {
     const Body box = Box({0, 0, 0}, {1, 2, 3});
     const Face& first = *box.faceList();
@@ -245,7 +256,7 @@ TEST(MeshOfBodyFaces, ALoopCopiedInOneWalkNumbersThePointsAsFirstMetAndNotesThos
     while (!touchesFirst(*side))
         side = side->next();
     Mesh mesh;
-    Mesh::PointsOfVertices pointOf(16);
+    Mesh::PointsOfVertices pointOf = NumbersOfPoints(box, inTable);
     std::vector<int> metAgain;
     ASSERT_TRUE(mesh.addNumberedLoop(first, 4, pointOf, metAgain));
     ASSERT_TRUE(mesh.addNumberedLoop(*side, 4, pointOf, metAgain));
@@ -268,6 +279,14 @@ TEST(MeshOfBodyFaces, ALoopCopiedInOneWalkNumbersThePointsAsFirstMetAndNotesThos
         EXPECT_EQ(mesh.edges[point].from, point) << "the first face's points come in its loop's order";
     for (const int point : metAgain)
         EXPECT_LT(point, 4);
+}
+
+TEST(MeshOfBodyFaces, ALoopCopiedInOneWalkNumbersThePointsAsFirstMetAndNotesThoseMetAgain)
+{
+    for (const bool inTable : {false, true}) {
+        SCOPED_TRACE(inTable ? "numbers in a table" : "numbers in open places");
+        CheckLoopsCopiedInOneWalk(inTable);
+    }
 }
 
 TEST(MeshOfBodyFaces, ALoopOfAnotherLengthOrWithABridgeLeavesTheMeshAndTheNumbersAsTheyWere)
@@ -301,26 +320,28 @@ TEST(MeshOfBodyFaces, ALoopOfAnotherLengthOrWithABridgeLeavesTheMeshAndTheNumber
         {&drilled, bridged, LoopLength(*bridged)},
     };
     for (const auto& c : cases) {
-        // Another face, copied first, sets the numbers of some of the vertices.
-        const Face& before = *firstWhere(*c.body, false);
-        Mesh mesh;
-        Mesh::PointsOfVertices pointOf(16);
-        std::vector<int> metAgain;
-        ASSERT_TRUE(mesh.addNumberedLoop(before, LoopLength(before), pointOf, metAgain));
-        const Mesh copied = mesh;
-        const std::vector<int> metBefore = metAgain;
-        std::vector<int> numbers;
-        for (const Edge* edge : EdgeLoop(*c.face))
-            numbers.push_back(pointOf.find(Topology::indexOf(edge->vertex())));
+        for (const bool inTable : {false, true}) {
+            // Another face, copied first, sets the numbers of some of the vertices.
+            const Face& before = *firstWhere(*c.body, false);
+            Mesh mesh;
+            Mesh::PointsOfVertices pointOf = NumbersOfPoints(*c.body, inTable);
+            std::vector<int> metAgain;
+            ASSERT_TRUE(mesh.addNumberedLoop(before, LoopLength(before), pointOf, metAgain));
+            const Mesh copied = mesh;
+            const std::vector<int> metBefore = metAgain;
+            std::vector<int> numbers;
+            for (const Edge* edge : EdgeLoop(*c.face))
+                numbers.push_back(pointOf.find(Topology::indexOf(edge->vertex())));
 
-        EXPECT_FALSE(mesh.addNumberedLoop(*c.face, c.loopEdges, pointOf, metAgain)) << c.loopEdges;
-        EXPECT_EQ(mesh.points.size(), copied.points.size());
-        EXPECT_EQ(mesh.edges.size(), copied.edges.size());
-        EXPECT_EQ(mesh.faces.size(), copied.faces.size());
-        EXPECT_EQ(metAgain, metBefore);
-        std::size_t at = 0;
-        for (const Edge* edge : EdgeLoop(*c.face))
-            EXPECT_EQ(pointOf.find(Topology::indexOf(edge->vertex())), numbers[at++]);
+            EXPECT_FALSE(mesh.addNumberedLoop(*c.face, c.loopEdges, pointOf, metAgain)) << c.loopEdges;
+            EXPECT_EQ(mesh.points.size(), copied.points.size());
+            EXPECT_EQ(mesh.edges.size(), copied.edges.size());
+            EXPECT_EQ(mesh.faces.size(), copied.faces.size());
+            EXPECT_EQ(metAgain, metBefore);
+            std::size_t at = 0;
+            for (const Edge* edge : EdgeLoop(*c.face))
+                EXPECT_EQ(pointOf.find(Topology::indexOf(edge->vertex())), numbers[at++]);
+        }
     }
 }
 
