@@ -1,8 +1,14 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/FarParts.h"
+#include "detail/OutlineBands.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 // Booleans on a comb: a slab whose long sides are notched all along, so that its top and bottom have long
@@ -281,6 +287,132 @@ TEST(CombSlab, AToolWithinTheOutlineLeavesItToTheBit)
         EXPECT_TRUE(
             TakesFallback(faults::Fallback::cutSections, [&] { Combine(whole, c.operation, c.tool); }));
         EXPECT_TRUE(HaveTheSameContours(result, whole));
+    }
+}
+
+/// The comb cut from a plain slab whose holes were drilled before its sides were notched, so that the faces
+/// of the notches come after those of the holes in its list of faces.
+Body CombNotchedAfterItsHoles()
+{
+    Body comb = Box({0, 0, 0}, {kWidth, kLength, kThickness});
+    for (const Body& hole : HolesOfTheComb())
+        comb -= hole;
+    for (double low = kToothPitch; low + kNotchWidth < kLength - kToothPitch; low += kToothPitch) {
+        comb -= Box({kWidth - kNotchDepth, low, -kOverreach},
+                    {kWidth + kOverreach, low + kNotchWidth, kThickness + kOverreach});
+        comb -= Box({-kOverreach, kLength - low - kNotchWidth, -kOverreach},
+                    {kNotchDepth, kLength - low, kThickness + kOverreach});
+    }
+    return comb;
+}
+
+/// Whether `face` of the comb, as built and not moved, is one of its sides: all its corners lie within the
+/// notches' depth of a long side, where no hole and neither the top nor the bottom does.
+bool IsASide(const Face& face)
+{
+    const std::vector<Edge*> edges = face.edges();
+    return std::all_of(edges.begin(), edges.end(), [](const Edge* edge) {
+        return edge->point().x <= kNotchDepth || edge->point().x >= kWidth - kNotchDepth;
+    });
+}
+
+const Face& LastFace(const Body& body)
+{
+    const Face* last = body.faceList();
+    while (last->next())
+        last = last->next();
+    return *last;
+}
+
+bool AreSameBoxes(std::span<const OrientedBox> boxes, std::span<const OrientedBox> others)
+{
+    return std::equal(boxes.begin(), boxes.end(), others.begin(), others.end(),
+                      [](const OrientedBox& box, const OrientedBox& other) {
+                          return isSameBits(box.low, other.low) && isSameBits(box.high, other.high);
+                      });
+}
+
+/// Whether the last boolean on `body` left its band out, and the body knows it for the next.
+bool KnowsItsBand(const Body& body)
+{
+    const std::shared_ptr<const FarGroupsRecord> record = Topology::of(body).caches().farGroupsRecord();
+    return record && record->earlier->knownBand;
+}
+
+/// Whether the band that a boolean with `tool` leaves out of its work on `body`, where it does, is the one
+/// that it leaves out on `fresh`, a copy that walks the body afresh: the same holders and faces, by place,
+/// with the same boxes to the bit. The band that `body` knows from its last boolean is first to name
+/// only faces that it has.
+testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fresh, const Body& tool)
+{
+    if (KnowsItsBand(body)) {
+        const KnownBand& known = *Topology::of(body).caches().farGroupsRecord()->earlier->knownBand;
+        for (const int place : known.faces->faces) {
+            if (place >= body.faceCount())
+                return testing::AssertionFailure() << "the band known names a place past the last face";
+        }
+    }
+    const std::optional<OutlineBand> kept = farPartsFor(farGroupsOf(body), body, tool).band;
+    const std::optional<OutlineBand> walked = farPartsFor(farGroupsOf(fresh), fresh, tool).band;
+    if (kept.has_value() != walked.has_value())
+        return testing::AssertionFailure() << "only one of them leaves the band out";
+    if (!kept)
+        return testing::AssertionSuccess();
+    for (std::size_t holder = 0; holder < kept->holders.size(); ++holder) {
+        if (Topology::indexOf(kept->holders[holder]) != Topology::indexOf(walked->holders[holder]))
+            return testing::AssertionFailure() << "the holders differ";
+    }
+    if (kept->faces->faces != walked->faces->faces)
+        return testing::AssertionFailure() << "the band's faces differ";
+    if (!AreSameBoxes(kept->faces->boxes, walked->faces->boxes) ||
+        !AreSameBoxes(kept->faces->blockBoxes, walked->faces->blockBoxes))
+        return testing::AssertionFailure() << "the band's boxes differ";
+    return testing::AssertionSuccess();
+}
+
+// A union that fills a column of holes, the sides staying out of it, drops more faces than it makes, and
+// where the sides stand last in the list of faces, closing the gaps moves some of them into the holes'
+// places. The next boolean knows them where they then stand: it leaves out the band that a fresh walk finds,
+// with the same boxes, and a hole clear of the sides or a cut into a tooth makes the same body as on a copy
+// that walks them afresh.
+TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
+{
+    const Body notched = CombNotchedAfterItsHoles();
+    ASSERT_TRUE(IsSolid(notched, kDrilledVolume, kDrilledFaces));
+    ASSERT_TRUE(IsASide(LastFace(notched))) << "the last face stays in the body and moves as the gaps close";
+    const Body column = Box({700, 900, 0}, {900, 5100, kThickness});
+    constexpr int kColumnHoles = 5;
+    constexpr int kFilledFaces = kDrilledFaces - kColumnHoles * kHoleFacets;
+    const double filledVolume = kDrilledVolume + kColumnHoles * kHoleVolume;
+    const struct
+    {
+        const char* name;
+        Body tool;
+        double volume;
+        int newFaces;
+    } next[] = {
+        {"a hole clear of the sides", RoundHole(kNotchDepth + 150, 2500), kHoleVolume, kHoleFacets},
+        {"a cut into a tooth", CombCases().back().tool, 150.0 * 60.0 * kThickness, 4},
+    };
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Transf3d placement = Placement(seed);
+        Body filled = Placed(notched, placement);
+        filled += Placed(column, placement);
+        ASSERT_TRUE(IsSolid(filled, filledVolume, kFilledFaces));
+        ASSERT_TRUE(KnowsItsBand(filled)) << "the sides went through the union";
+        for (const auto& c : next) {
+            SCOPED_TRACE(c.name);
+            const Body tool = Placed(c.tool, placement);
+            Body fresh = filled.copy();
+            Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+            EXPECT_TRUE(IsTheBandOfAFreshWalk(filled, fresh, tool));
+            Body kept = filled;
+            kept -= tool;
+            fresh -= tool;
+            EXPECT_TRUE(IsSolid(kept, filledVolume - c.volume, kFilledFaces + c.newFaces));
+            EXPECT_EQ(LoopsInOrder(kept), LoopsInOrder(fresh));
+        }
     }
 }
 
