@@ -374,6 +374,7 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
 SectionFaces sectionFacesFor(const Body& body, NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates)
 {
+    makeWorldTreeAfreshWhereGrown(index);
     RoundTable<char>& isCandidate = index.candidateFaces;
     isCandidate.startRound(Topology::of(body).faces().size());
     for (const Face* face : candidates)

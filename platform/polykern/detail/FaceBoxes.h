@@ -22,6 +22,12 @@ public:
     void insert(int face, const OrientedBox& box);
     /// Takes `face` out; nothing if it is not filed.
     void erase(int face);
+    /// Makes the tree afresh from its boxes down, halving the faces at each node by the middles of their
+    /// boxes: filed one face at a time, boxes that overlap widely are grouped ever worse as the tree grows.
+    /// The searches find the same faces, in another order.
+    void makeAfresh();
+    /// How many faces are filed.
+    int faceCount() const { return m_root == kNoNode ? 0 : m_nodes[m_root].leaves; }
     bool contains(int face) const
     {
         return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
@@ -154,8 +160,16 @@ private:
         bool isLeaf() const { return children[0] == kNoNode; }
     };
 
+    /// A leaf of a tree made afresh, by the middle of its box.
+    struct Filed
+    {
+        Vector3d middle;
+        int leaf;
+    };
+
     int newNode();
     void freeNode(int node);
+    int jointOver(std::vector<Filed>::iterator first, std::vector<Filed>::iterator end);
     int siblingPlaceFor(const OrientedBox& box) const;
 
     // The two steps below are defined here so that the tree's walks inline them: a member of an exported
