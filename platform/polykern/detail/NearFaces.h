@@ -73,6 +73,9 @@ struct NearFacesIndex
     /// While a boolean on the near faces looks for the sections that its planes take: which faces of the
     /// body are candidates, by index. Kept from one boolean to the next only to spare making it afresh.
     RoundTable<char> candidateFaces;
+    /// While a plane of such a boolean counts how the faces it leaves out wind about it: which faces it
+    /// takes, by index. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<char> takenFaces;
     /// While a boolean on the near faces frames and grafts the faces it made: which faces of the body they
     /// replace, by index. Kept from one boolean to the next only to spare making it afresh.
     RoundTable<char> nearFaces;
