@@ -6,6 +6,7 @@
 #include "detail/OrientedBox.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -80,17 +81,27 @@ public:
     {
         if (m_root == kNoNode)
             return;
-        std::vector<int> waiting{m_root};
-        while (!waiting.empty()) {
-            const Node& node = m_nodes[waiting.back()];
-            waiting.pop_back();
+        // A node waits only beside one on the path down to the node last taken, at most one at each depth
+        // but the last, where two do: so no more than the root's height and one wait at once.
+        const int room = m_nodes[m_root].height + 2;
+        std::array<int, kWalkRoom> onStack;
+        std::vector<int> onHeap;
+        int* waiting = onStack.data();
+        if (room > kWalkRoom) {
+            onHeap.resize(room);
+            waiting = onHeap.data();
+        }
+        int waitingCount = 0;
+        waiting[waitingCount++] = m_root;
+        while (waitingCount > 0) {
+            const Node& node = m_nodes[waiting[--waitingCount]];
             if (!isNear(node.box, node.slack))
                 continue;
             if (node.isLeaf()) {
                 visit(node.face, node.box, node.slack);
             } else {
-                waiting.push_back(node.children[0]);
-                waiting.push_back(node.children[1]);
+                waiting[waitingCount++] = node.children[0];
+                waiting[waitingCount++] = node.children[1];
             }
         }
     }
@@ -143,6 +154,9 @@ public:
 
 private:
     static constexpr int kNoNode = -1;
+    /// How many nodes a walk keeps waiting on the stack: room for a tree of some 2^40 faces, as filing keeps
+    /// it balanced; a taller one waits on the heap.
+    static constexpr int kWalkRoom = 64;
 
     struct Node
     {
