@@ -6,6 +6,17 @@
 #include <utility>
 
 namespace Polykern {
+namespace {
+
+/// The world's axis along which `spread` is widest, the first of those where several are.
+double Vector3d::*widestAxisOf(const Vector3d& spread)
+{
+    if (spread.x >= spread.y && spread.x >= spread.z)
+        return &Vector3d::x;
+    return spread.y >= spread.z ? &Vector3d::y : &Vector3d::z;
+}
+
+} // namespace
 
 int FaceBoxes::newNode()
 {
@@ -51,6 +62,53 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     m_nodes[sibling].parent = parent;
     m_nodes[leaf].parent = parent;
     refitFrom(m_nodes[leaf].parent);
+}
+
+void FaceBoxes::makeAfresh()
+{
+    const int faces = faceCount();
+    std::vector<Node> old = std::move(m_nodes);
+    m_nodes.clear();
+    m_nodes.reserve(2 * faces);
+    m_freeNodes.clear();
+    std::vector<Filed> filed;
+    filed.reserve(faces);
+    for (int& leaf : m_leafOfFace) {
+        if (leaf == kNoNode)
+            continue;
+        const Node& node = old[leaf];
+        leaf = static_cast<int>(m_nodes.size());
+        filed.push_back({(node.box.low + node.box.high) * 0.5, leaf});
+        m_nodes.push_back(node);
+        m_nodes.back().parent = kNoNode;
+    }
+    m_root = filed.empty() ? kNoNode : jointOver(filed.begin(), filed.end());
+}
+
+/// The node over the leaves from `first` to `end`, at least one: a joint that halves them along the axis
+/// on which the middles of their boxes spread widest, or the leaf itself.
+int FaceBoxes::jointOver(std::vector<Filed>::iterator first, std::vector<Filed>::iterator end)
+{
+    if (end - first == 1)
+        return first->leaf;
+    OrientedBox middles;
+    for (auto item = first; item != end; ++item)
+        middles.add(item->middle);
+    const double Vector3d::*axis = widestAxisOf(middles.high - middles.low);
+    const auto half = first + (end - first) / 2;
+    std::nth_element(first, half, end, [axis](const Filed& one, const Filed& other) {
+        return one.middle.*axis < other.middle.*axis;
+    });
+    const int low = jointOver(first, half);
+    const int high = jointOver(half, end);
+    const int joint = newNode();
+    Node& node = m_nodes[joint];
+    node.children[0] = low;
+    node.children[1] = high;
+    m_nodes[low].parent = joint;
+    m_nodes[high].parent = joint;
+    joinChildren(node, m_nodes[low], m_nodes[high]);
+    return joint;
 }
 
 /// The node beside which a new leaf costs the tree least: the sum of the breadths that it adds.

@@ -3,12 +3,16 @@
 #include "detail/EdgeLoop.h"
 #include "detail/NearPlane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 namespace Polykern {
 namespace {
+
+/// The tree of an index's boxes in the world's frame is made afresh only once it holds this many faces.
+constexpr int kLeastFacesOfWorldTreeMadeAfresh = 64;
 
 /// A frame whose every axis agrees with one of the world's to this much is taken for the world's: the boxes
 /// would be no tighter in it.
@@ -134,6 +138,16 @@ void eraseFace(NearFacesIndex& index, int place)
     if (index.framed) {
         index.framed->boxes.erase(place);
         index.framed->holed.erase(place);
+    }
+}
+
+void makeWorldTreeAfreshWhereGrown(NearFacesIndex& index)
+{
+    const int faces = index.boxes.faceCount();
+    if (index.framed &&
+        faces >= std::max(kLeastFacesOfWorldTreeMadeAfresh, 2 * index.worldTreeFacesWhenMade)) {
+        index.boxes.makeAfresh();
+        index.worldTreeFacesWhenMade = faces;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "detail/PlaneCombiner.h"
 #include "detail/PlaneSections.h"
 #include "detail/PlaneSlice.h"
+#include "detail/RoundTable.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -100,6 +101,9 @@ public:
                                kNearFacesReach, first, along);
     }
 
+    /// The room that a table by face of the body needs.
+    std::size_t faceRoom() const { return m_faces.size(); }
+
     /// Whether `addFacesInto` takes the face, where it is no candidate.
     bool isTakenInto(int face) const
     {
@@ -124,18 +128,18 @@ public:
         });
     }
 
-    /// Of the candidates and of `taken`, the faces that the plane takes, those whose sections may reach
-    /// within `clearance` of the box or of the ray along which `winding` was counted, as the index's turned
-    /// frame finds them, in rising order: the others' sections would be cut away without a trace. A
-    /// candidate wholly below the plane has none. `taken` is in rising order.
-    std::vector<int> sectionedNear(const RayWinding& winding, double clearance,
-                                   const std::vector<int>& taken) const
+    /// Of the candidates and of the faces that the plane takes, as `isTaken(face)` tells, those whose
+    /// sections may reach within `clearance` of the box or of the ray along which `winding` was counted, as
+    /// the index's turned frame finds them, in rising order: the others' sections would be cut away without a
+    /// trace. A candidate wholly below the plane has none.
+    template <class IsTaken>
+    std::vector<int> sectionedNear(const RayWinding& winding, double clearance, const IsTaken& isTaken) const
     {
-        // Only whether a face is sectioned counts here, and the look-up in `taken` costs the most.
+        // Only whether a face is sectioned counts here.
         const auto kindOf = [&](int face) {
             if (isCandidate(face) && !liesNowhereAbove(m_index.boxes.boxOf(face), m_plane))
                 return Kind::candidate;
-            return holdsPlace(taken, face) ? Kind::taken : Kind::other;
+            return isTaken(face) ? Kind::taken : Kind::other;
         };
         std::vector<int> sectioned;
         visitFacesNear(winding, clearance, kindOf, [&](int face, Kind) { sectioned.push_back(face); });
@@ -287,12 +291,13 @@ std::vector<FaceNear> facesNearSomeOf(const NearFacesIndex& index,
 /// Fills `taken` for the plane of `ofTool`: the sections cut to its box, with the winding of all that lies
 /// clear of it about its low corner; where no ray tells that, the sections of every face that the plane
 /// passes through. In the world's frame it picks the faces taken from `nearSome`, as `facesNearSomeOf`
-/// gives them. Searching the index's turned frame instead, it adds to `candidates` the candidates that it
+/// gives them, and marks them in `takenFaces`, a table with room for every face, for the ray and the turned
+/// frame to ask. Searching the index's turned frame instead, it adds to `candidates` the candidates that it
 /// finds there, some more than once, and gives up, false, where no ray tells.
 template <class IsCandidate>
 bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& index, bool inTurnedFrame,
                   const std::vector<FaceNear>& nearSome, PlaneSections::OfPlane& taken,
-                  std::vector<int>& candidates)
+                  std::vector<int>& candidates, RoundTable<char>* takenFaces)
 {
     std::optional<RayWinding> winding;
     if (inTurnedFrame) {
@@ -308,9 +313,13 @@ bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& 
     } else {
         ofTool.addFacesInto(nearSome, taken.faces);
         sortPlacesOnce(taken.faces);
+        RoundTable<char>& isTakenFace = *takenFaces;
+        isTakenFace.startRound(ofTool.faceRoom());
+        for (const int face : taken.faces)
+            isTakenFace.set(face, 1);
+        const auto isTaken = [&isTakenFace](int face) { return isTakenFace[face] != 0; };
         if (!faults::takesFallback(faults::Fallback::farWinding))
-            winding = ofTool.windingOfOthers([&](int face) { return holdsPlace(taken.faces, face); },
-                                             FirstAsked::whetherLeftOut);
+            winding = ofTool.windingOfOthers(isTaken, FirstAsked::whetherLeftOut);
         if (!winding) {
             ofTool.addAllFaces(taken.faces);
             sortPlacesOnce(taken.faces);
@@ -319,8 +328,7 @@ bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& 
         // Where the body's boxes are tighter in the turned frame, the sections of most candidates and faces
         // taken lie far from the box and the ray there: the plane leaves them out.
         if (index.framed)
-            taken.sectionedOnly =
-                ofTool.sectionedNear(*winding, clipClearanceOf(kFlushTolerance), taken.faces);
+            taken.sectionedOnly = ofTool.sectionedNear(*winding, clipClearanceOf(kFlushTolerance), isTaken);
     }
     taken.farWinding = winding->winding;
     taken.cutBox = ofTool.box();
@@ -332,7 +340,8 @@ bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& 
 /// gives up.
 template <class IsCandidate>
 std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
-                                           const BooleanOperands& input, const IsCandidate& isCandidate)
+                                           const BooleanOperands& input, const IsCandidate& isCandidate,
+                                           RoundTable<char>* takenFaces = nullptr)
 {
     std::vector<int> near;
     for (int face = 0; face < std::ssize(input.faces); ++face) {
@@ -356,7 +365,7 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
         inTurnedFrame ? std::vector<FaceNear>{} : facesNearSomeOf(index, ofTool, isCandidate);
     for (std::size_t plane = 0; plane < ofTool.size(); ++plane) {
         PlaneSections::OfPlane& taken = sections.planes.add(*seeds[plane]);
-        if (!takeSections(ofTool[plane], index, inTurnedFrame, nearSome, taken, candidates))
+        if (!takeSections(ofTool[plane], index, inTurnedFrame, nearSome, taken, candidates, takenFaces))
             return std::nullopt;
         faces.insert(faces.end(), taken.faces.begin(), taken.faces.end());
     }
@@ -374,12 +383,14 @@ std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesInde
 SectionFaces sectionFacesFor(const Body& body, NearFacesIndex& index, const BooleanOperands& input,
                              const std::vector<Face*>& candidates)
 {
+    makeWorldTreeAfreshWhereGrown(index);
     RoundTable<char>& isCandidate = index.candidateFaces;
     isCandidate.startRound(Topology::of(body).faces().size());
     for (const Face* face : candidates)
         isCandidate.set(Topology::indexOf(face), 1);
-    return *sectionFacesIn(body, index, false, input,
-                           [&isCandidate](int face) { return isCandidate[face] != 0; });
+    return *sectionFacesIn(
+        body, index, false, input, [&isCandidate](int face) { return isCandidate[face] != 0; },
+        &index.takenFaces);
 }
 
 std::optional<SectionFaces>

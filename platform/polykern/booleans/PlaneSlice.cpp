@@ -14,17 +14,7 @@ namespace {
 /// however they round: far more than the rounding of those tests, which compare differences of heights.
 constexpr double kClearanceShare = 1e-12;
 
-/// The corners of a box, measured once: their heights over a plane and their places in a plane's frame.
-struct MeasuredCorners
-{
-    std::array<double, kBoxCorners> heights{};
-    std::array<Point2d, kBoxCorners> flat{};
-    /// A height beyond which, on either side of the plane, a point lies clear of the slab within reach of it:
-    /// an edge between two corners beyond it on one side has no part there, as the slab's tests find.
-    double clear = 0.0;
-};
-
-/// `MeasuredCorners::clear` for a reach and the largest magnitude among it and the corners' heights.
+/// `MeasuredHeights::clear` for a reach and the largest magnitude among it and the corners' heights.
 double clearHeightOf(double reach, double largest)
 {
     return reach + kClearanceShare * largest;
@@ -82,9 +72,51 @@ struct PlaceShares
     {}
 };
 
+/// The heights of a box's corners over a plane, measured once.
+struct MeasuredHeights
+{
+    std::array<double, kBoxCorners> heights{};
+    /// A height beyond which, on either side of the plane, a point lies clear of the slab within reach of
+    /// it: an edge between two corners beyond it on one side has no part there, as the slab's tests find.
+    double clear = 0.0;
+};
+
+/// The corners of a box in the world's frame: a corner's place in the plane's frame is summed from one share
+/// along each axis only where an edge from it reaches into the slab, as most edges of a box lie clear of it.
+struct WorldCorners : MeasuredHeights
+{
+    PlaceShares placeX;
+    PlaceShares placeY;
+    PlaceShares placeZ;
+
+    template <int corner>
+    Point2d flatAt() const
+    {
+        constexpr int sideX = sideAlong(corner, 0);
+        constexpr int sideY = sideAlong(corner, 1);
+        constexpr int sideZ = sideAlong(corner, 2);
+        return {placeX.alongX[sideX] + placeY.alongX[sideY] + placeZ.alongX[sideZ],
+                placeX.alongY[sideX] + placeY.alongY[sideY] + placeZ.alongY[sideZ]};
+    }
+};
+
+/// The corners of a box in a turned frame: a corner is flattened only where an edge from it reaches into the
+/// slab.
+struct TurnedCorners : MeasuredHeights
+{
+    const PlaneFrame* frame = nullptr;
+    std::array<Point3d, kBoxCorners> points{};
+
+    template <int corner>
+    Point2d flatAt() const
+    {
+        return frame->flatten(points[corner]);
+    }
+};
+
 /// The clear height of the corners of a box, as `measureCorners` measures their heights, where some corner
 /// lies within it; nothing where every corner lies above it, so that no edge of the box reaches into the slab
-/// within reach however its tests round. Rounded sums never fall as a term grows, so the sums of the lower
+/// round the plane however its tests round. Rounded sums never fall as a term grows, so the sums of the lower
 /// and of the higher share along each axis are the lowest and the highest heights.
 std::optional<double> clearHeightWithin(const HeightShares& x, const HeightShares& y, const HeightShares& z,
                                         const Plane& plane, double reach)
@@ -103,8 +135,8 @@ std::optional<double> clearHeightWithin(const HeightShares& x, const HeightShare
 /// side it lies at: the same products, added in the same order, as measuring each corner alone gives.
 /// Nothing where the box lies wholly beyond `reach` above the plane, where no edge of it would reach into the
 /// slab.
-std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/,
-                                              const Plane& plane, const PlaneFrame& frame, double reach)
+std::optional<WorldCorners> measureCorners(const OrientedBox& box, const WorldFrame& /*boxFrame*/,
+                                           const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
     const HeightShares x(sides.x, plane.normal.x);
@@ -113,17 +145,13 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
     const std::optional<double> clear = clearHeightWithin(x, y, z, plane, reach);
     if (!clear)
         return std::nullopt;
-    const PlaceShares placeX(sides.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x);
-    const PlaceShares placeY(sides.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y);
-    const PlaceShares placeZ(sides.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z);
-    MeasuredCorners corners;
+    WorldCorners corners{{},
+                         PlaceShares(sides.x, frame.origin.x, frame.xAxis.x, frame.yAxis.x),
+                         PlaceShares(sides.y, frame.origin.y, frame.xAxis.y, frame.yAxis.y),
+                         PlaceShares(sides.z, frame.origin.z, frame.xAxis.z, frame.yAxis.z)};
     forEachIndex<kBoxCorners>([&](auto corner) {
-        constexpr int alongX = sideAlong(corner, 0);
-        constexpr int alongY = sideAlong(corner, 1);
-        constexpr int alongZ = sideAlong(corner, 2);
-        corners.heights[corner] = x.height[alongX] + y.height[alongY] + z.height[alongZ] + plane.constant;
-        corners.flat[corner] = {placeX.alongX[alongX] + placeY.alongX[alongY] + placeZ.alongX[alongZ],
-                                placeX.alongY[alongX] + placeY.alongY[alongY] + placeZ.alongY[alongZ]};
+        corners.heights[corner] = x.height[sideAlong(corner, 0)] + y.height[sideAlong(corner, 1)] +
+                                  z.height[sideAlong(corner, 2)] + plane.constant;
     });
     corners.clear = *clear;
     return corners;
@@ -131,19 +159,20 @@ std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const Worl
 
 /// In a turned frame a corner's point is the sum of one step along each of the frame's axes, taken at the
 /// side it lies at: the same products, added in the same order, as `BoxFrame::pointAt` gives.
-std::optional<MeasuredCorners> measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
-                                              const Plane& plane, const PlaneFrame& frame, double reach)
+std::optional<TurnedCorners> measureCorners(const OrientedBox& box, const BoxFrame& boxFrame,
+                                            const Plane& plane, const PlaneFrame& frame, double reach)
 {
     const Sides sides(box);
     const Vector3d stepsX[2] = {boxFrame.axes[0] * sides.x[0], boxFrame.axes[0] * sides.x[1]};
     const Vector3d stepsY[2] = {boxFrame.axes[1] * sides.y[0], boxFrame.axes[1] * sides.y[1]};
     const Vector3d stepsZ[2] = {boxFrame.axes[2] * sides.z[0], boxFrame.axes[2] * sides.z[1]};
-    MeasuredCorners corners;
+    TurnedCorners corners;
+    corners.frame = &frame;
     forEachIndex<kBoxCorners>([&](auto corner) {
         const Point3d point = Point3d() + (stepsX[sideAlong(corner, 0)] + stepsY[sideAlong(corner, 1)] +
                                            stepsZ[sideAlong(corner, 2)]);
         corners.heights[corner] = plane.signedDistanceTo(point);
-        corners.flat[corner] = frame.flatten(point);
+        corners.points[corner] = point;
     });
     double largest = std::abs(reach);
     for (const double height : corners.heights)
@@ -168,7 +197,7 @@ constexpr auto kBoxEdges = std::to_array<std::pair<int, int>>({
     {6, 7},
 });
 
-/// Whether two heights both lie beyond `clear` on one side of the plane, as `MeasuredCorners::clear` tells:
+/// Whether two heights both lie beyond `clear` on one side of the plane, as `MeasuredHeights::clear` tells:
 /// then the edge between them has no part within reach, as the slab's test, which costs several times more,
 /// would find.
 bool liesClearOnOneSide(double height, double other, double clear)
@@ -178,8 +207,8 @@ bool liesClearOnOneSide(double height, double other, double clear)
 
 /// Adds to `slice` the part of each edge of the box, measured as `corners`, within `reach` of the plane, in
 /// turn, until `isEnough(slice)` holds after one; returns whether it did.
-template <class IsEnough>
-bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& slice, IsEnough isEnough)
+template <class Corners, class IsEnough>
+bool addEdgesWithinReach(const Corners& corners, double reach, FlatBox& slice, IsEnough isEnough)
 {
     // Whether `isEnough` held after the edge at `index`, which is given where it holds.
     const auto addEdge = [&](auto index) {
@@ -192,9 +221,10 @@ bool addEdgesWithinReach(const MeasuredCorners& corners, double reach, FlatBox& 
         double to = 1.0;
         if (!narrowToSlab(height, corners.heights[other] - height, -reach, reach, from, to))
             return false;
-        const Point2d along = corners.flat[other] - corners.flat[corner];
-        slice.add(corners.flat[corner] + along * from);
-        slice.add(corners.flat[corner] + along * to);
+        const Point2d start = corners.template flatAt<corner>();
+        const Point2d along = corners.template flatAt<other>() - start;
+        slice.add(start + along * from);
+        slice.add(start + along * to);
         return isEnough(slice);
     };
     return [&]<int... index>(std::integer_sequence<int, index...>)
@@ -210,7 +240,7 @@ template <class Frame>
 bool sliceMeets(const OrientedBox& box, const Frame& boxFrame, const Plane& plane, const PlaneFrame& frame,
                 double reach, double margin, const FlatBox& other)
 {
-    const std::optional<MeasuredCorners> corners = measureCorners(box, boxFrame, plane, frame, reach);
+    const auto corners = measureCorners(box, boxFrame, plane, frame, reach);
     if (!corners)
         return false;
     // The slice only grows as edges add to it, and so does its box widened: once that meets `other`, the

@@ -6,6 +6,7 @@
 #include "detail/OrientedBox.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     void insert(int face, const OrientedBox& box);
     /// Takes `face` out; nothing if it is not filed.
     void erase(int face);
+    /// Makes the tree afresh from its boxes down, halving the faces at each node by the middles of their
+    /// boxes: filed one face at a time, boxes that overlap widely are grouped ever worse as the tree grows.
+    /// The searches find the same faces, in another order.
+    void makeAfresh();
+    /// How many faces are filed.
+    int faceCount() const { return m_root == kNoNode ? 0 : m_nodes[m_root].leaves; }
     bool contains(int face) const
     {
         return face >= 0 && face < std::ssize(m_leafOfFace) && m_leafOfFace[face] != kNoNode;
@@ -74,17 +81,27 @@ public:
     {
         if (m_root == kNoNode)
             return;
-        std::vector<int> waiting{m_root};
-        while (!waiting.empty()) {
-            const Node& node = m_nodes[waiting.back()];
-            waiting.pop_back();
+        // A node waits only beside one on the path down to the node last taken, at most one at each depth
+        // but the last, where two do: so no more than the root's height and one wait at once.
+        const int room = m_nodes[m_root].height + 2;
+        std::array<int, kWalkRoom> onStack;
+        std::vector<int> onHeap;
+        int* waiting = onStack.data();
+        if (room > kWalkRoom) {
+            onHeap.resize(room);
+            waiting = onHeap.data();
+        }
+        int waitingCount = 0;
+        waiting[waitingCount++] = m_root;
+        while (waitingCount > 0) {
+            const Node& node = m_nodes[waiting[--waitingCount]];
             if (!isNear(node.box, node.slack))
                 continue;
             if (node.isLeaf()) {
                 visit(node.face, node.box, node.slack);
             } else {
-                waiting.push_back(node.children[0]);
-                waiting.push_back(node.children[1]);
+                waiting[waitingCount++] = node.children[0];
+                waiting[waitingCount++] = node.children[1];
             }
         }
     }
@@ -137,6 +154,9 @@ public:
 
 private:
     static constexpr int kNoNode = -1;
+    /// How many nodes a walk keeps waiting on the stack: room for a tree of some 2^40 faces, as filing keeps
+    /// it balanced; a taller one waits on the heap.
+    static constexpr int kWalkRoom = 64;
 
     struct Node
     {
@@ -154,8 +174,16 @@ private:
         bool isLeaf() const { return children[0] == kNoNode; }
     };
 
+    /// A leaf of a tree made afresh, by the middle of its box.
+    struct Filed
+    {
+        Vector3d middle;
+        int leaf;
+    };
+
     int newNode();
     void freeNode(int node);
+    int jointOver(std::vector<Filed>::iterator first, std::vector<Filed>::iterator end);
     int siblingPlaceFor(const OrientedBox& box) const;
 
     // The two steps below are defined here so that the tree's walks inline them: a member of an exported

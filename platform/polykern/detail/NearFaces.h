@@ -46,6 +46,9 @@ struct NearFacesIndex
     /// member, the boxes in a frame turned to them as well, in which the faces near a box, a plane or a ray
     /// are looked for where the tool comes near no face: there the boxes of long faces don't all meet.
     std::optional<FramedFaceBoxes> framed;
+    /// Where there is such a frame, how many faces the tree of the boxes in the world's frame held when it
+    /// was last made afresh; none where it never was (`makeWorldTreeAfreshWhereGrown`).
+    int worldTreeFacesWhenMade = 0;
     /// The count of changes to the marks of edges when a body kept it (`BodyCaches`).
     std::uint64_t edgeMarkChanges = 0;
     /// The count of changes to the flags of vertices when a boolean kept it, which left every vertex without
@@ -70,6 +73,9 @@ struct NearFacesIndex
     /// While a boolean on the near faces looks for the sections that its planes take: which faces of the
     /// body are candidates, by index. Kept from one boolean to the next only to spare making it afresh.
     RoundTable<char> candidateFaces;
+    /// While a plane of such a boolean counts how the faces it leaves out wind about it: which faces it
+    /// takes, by index. Kept from one boolean to the next only to spare making it afresh.
+    RoundTable<char> takenFaces;
     /// While a boolean on the near faces frames and grafts the faces it made: which faces of the body they
     /// replace, by index. Kept from one boolean to the next only to spare making it afresh.
     RoundTable<char> nearFaces;
@@ -85,6 +91,12 @@ void fileFace(NearFacesIndex& index, int place, const Face& face);
 /// in the index's turned frame, where it has one.
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
               const OrientedBox& framedBox);
+/// Where the index has a turned frame, makes the tree of its boxes in the world's frame afresh
+/// (`FaceBoxes::makeAfresh`) once it holds twice as many faces as when it was last made, or first holds
+/// enough. Boxes of faces aslant to the world's axes overlap widely there, so that filing them one at a time
+/// groups them ever worse as the body grows, and each search walks more of the tree; in the turned frame they
+/// are tight, and filing serves. For a boolean about to search the world's frame.
+void makeWorldTreeAfreshWhereGrown(NearFacesIndex& index);
 /// Takes the face at `place` out of the index; nothing if it is not filed.
 void eraseFace(NearFacesIndex& index, int place);
 /// Files every face again under its box where it now lies, as after a move of the body.

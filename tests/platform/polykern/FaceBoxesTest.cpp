@@ -15,6 +15,8 @@ namespace {
 constexpr int kFaceNumbers = 400;
 constexpr int kSteps = 3000;
 constexpr int kStepsBetweenChecks = 150;
+/// A tree made afresh now and then is made so between some checks but not all.
+constexpr int kStepsBetweenAfresh = 400;
 /// How far beyond its margin a search may still name a face, for rounding: far more than it needs.
 constexpr double kRoundingAllowance = 1e-3;
 
@@ -154,7 +156,7 @@ void ExpectFiledAsLive(const FaceBoxes& boxes, const LiveBoxes& live)
     }
 }
 
-TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
+void ExpectFoundAsFacesComeAndGo(bool isMadeAfresh)
 {
     std::mt19937 random(20261230);
     FaceBoxes boxes;
@@ -171,6 +173,8 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
         } else {
             boxes.erase(face); // not filed: nothing happens
         }
+        if (isMadeAfresh && step % kStepsBetweenAfresh == 0)
+            boxes.makeAfresh();
         if (step % kStepsBetweenChecks != 0)
             continue;
         ExpectFiledAsLive(boxes, live);
@@ -181,7 +185,7 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
     }
 }
 
-TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhere)
+void ExpectFoundOnceEachFaceIsFiledAgainElsewhere(bool isMadeAfresh)
 {
     // Faces filed and taken out leave free nodes in the tree, which filing them all again must pass by.
     std::mt19937 random(20261231);
@@ -192,9 +196,17 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhe
         boxes.insert(face, box);
         live.emplace(face, box);
     }
+    if (isMadeAfresh)
+        boxes.makeAfresh();
     for (int face = 0; face < kFaceNumbers; face += 3) {
         boxes.erase(face);
         live.erase(face);
+    }
+    for (int face = 1; face < kFaceNumbers; face += 3) {
+        boxes.erase(face);
+        const OrientedBox box = RandomBox(random);
+        boxes.insert(face, box);
+        live[face] = box;
     }
     for (int round = 0; round < 3; ++round) {
         for (auto& [face, box] : live)
@@ -206,6 +218,27 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhe
             ExpectFacesOverlapping(boxes, live, RandomBox(random, kLargestProbe));
         }
     }
+}
+
+/// Calls `expect(isMadeAfresh)` for a tree filed into one face at a time, and for one made afresh now and
+/// then as well.
+template <class Expect>
+void ForBothKindsOfTree(Expect expect)
+{
+    for (const bool isMadeAfresh : {false, true}) {
+        SCOPED_TRACE(isMadeAfresh ? "made afresh now and then" : "filed one face at a time");
+        expect(isMadeAfresh);
+    }
+}
+
+TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
+{
+    ForBothKindsOfTree(ExpectFoundAsFacesComeAndGo);
+}
+
+TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhere)
+{
+    ForBothKindsOfTree(ExpectFoundOnceEachFaceIsFiledAgainElsewhere);
 }
 
 TEST(FaceBoxes, GiveEveryFaceForAPlaneWhoseNormalIsNoUnitVector)
