@@ -98,14 +98,30 @@ bool RunsRoundTheWayOf(const Vertices& candidate, double area)
 /// edges, and each vertex of `outer` lies outside `inner` and at least the distance from each of its edges,
 /// allowing for rounding, and for `innerRounding` of each vertex of `inner`, by vertex, where there is one.
 /// Measuring both ways finds an edge that comes too near the other outline only between vertices.
-bool LiesInsideBy(const Vertices& inner, const Vertices& outer, double distance,
+/// `outerEdges` are those of `outer`, and may have been asked about before.
+bool LiesInsideBy(const Vertices& inner, const Vertices& outer, OutlineEdges& outerEdges, double distance,
                   std::span<const double> innerRounding = {})
 {
-    OutlineEdges outerEdges(outer);
     if (!AllLieClearOf(outerEdges, inner, true, distance, innerRounding))
         return false;
     OutlineEdges innerEdges(inner, EdgeRounding(innerRounding), outerEdges.seenFrom());
     return AllLieClearOf(innerEdges, outer, false, distance);
+}
+
+/// The same, with the edges of `outer` filed afresh.
+bool LiesInsideBy(const Vertices& inner, const Vertices& outer, double distance,
+                  std::span<const double> innerRounding = {})
+{
+    OutlineEdges outerEdges(outer);
+    return LiesInsideBy(inner, outer, outerEdges, distance, innerRounding);
+}
+
+/// Whether `shrunk` is every point at least `shrink` inside `outline`, as `LiesAllWithin` tells, where
+/// `outlineEdges` are the outline's edges, which may have been asked about before.
+bool LiesAllWithinEdges(const Vertices& shrunk, const Vertices& outline, OutlineEdges& outlineEdges,
+                        double area, double shrink, std::span<const double> rounding)
+{
+    return RunsRoundTheWayOf(shrunk, area) && LiesInsideBy(shrunk, outline, outlineEdges, shrink, rounding);
 }
 
 /// Whether `grown`, closed by repetition, holds every point within `growth` of `outline`, of doubled
@@ -334,13 +350,12 @@ void CloseLike(TracedOutline& traced, const Vertices& outline)
 /// shifted inwards by `shrink`, closed by repetition, and how far rounding may have moved each of its
 /// vertices: from the first stretch of a chord on the shifted line of an edge that runs the way of the
 /// edge and lies within the outline at least the distance from its edges, as those that bound what is
-/// left do. None where no stretch does or it cannot be traced.
-std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices& outline, double area,
-                                      double shrink)
+/// left do. None where no stretch does or it cannot be traced. `edges` are the outline's.
+std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices& outline, OutlineEdges& edges,
+                                      double area, double shrink)
 {
     const bool runsCounterClockwise = area > 0.0;
     const int size = static_cast<int>(chain.corners.size());
-    OutlineEdges edges(outline);
     const auto runsItsEdgesWay = [&](int chord) {
         const int edge = chain.edgeOf[chord];
         if (edge < 0)
@@ -377,27 +392,28 @@ std::optional<TracedOutline> InsideOf(const ShiftedChain& chain, const Vertices&
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, traced round the inside
 /// of `chain`, its shifted edges, where that is every point at least the distance inside the outline.
-std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& outline, double area,
-                                     double shrink)
+/// `edges` are the outline's.
+std::optional<Vertices> ShrunkWithin(const ShiftedChain& chain, const Vertices& outline, OutlineEdges& edges,
+                                     double area, double shrink)
 {
-    std::optional<TracedOutline> inside = InsideOf(chain, outline, area, shrink);
-    if (inside && LiesAllWithin(inside->corners, outline, area, shrink, inside->rounding))
+    std::optional<TracedOutline> inside = InsideOf(chain, outline, edges, area, shrink);
+    if (inside && LiesAllWithinEdges(inside->corners, outline, edges, area, shrink, inside->rounding))
         return std::move(inside->corners);
     return std::nullopt;
 }
 
 /// The room of `chain`, the shifted edges of `outline`, of doubled signed area `area`, shrunk by `shrink`,
 /// that holds `middle`, closed by repetition, where that is every point at least the distance inside the
-/// outline; none otherwise.
-std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& outline, double area,
-                                    double shrink, const KvGePoint2d& middle)
+/// outline; none otherwise. `edges` are the outline's.
+std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& outline, OutlineEdges& edges,
+                                    double area, double shrink, const KvGePoint2d& middle)
 {
     std::optional<TracedOutline> room = InnerBoundaryRound(chain.corners, area > 0.0, middle, chain.rounding);
     if (!room)
         return std::nullopt;
     CloseLike(*room, outline);
     if (RingHolds(room->corners, middle) &&
-        LiesAllWithin(room->corners, outline, area, shrink, room->rounding))
+        LiesAllWithinEdges(room->corners, outline, edges, area, shrink, room->rounding))
         return std::move(room->corners);
     return std::nullopt;
 }
@@ -429,7 +445,8 @@ Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double
     const Vertices corners(outline.begin(), outline.end() - 1);
     const ShiftedChain capped =
         ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
-    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    OutlineEdges edges(outline);
+    std::optional<Vertices> room = RoomHolding(capped, outline, edges, area, shrink, *middle);
     return room ? std::move(*room) : shrunk;
 }
 
@@ -441,19 +458,22 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
     const bool middleStands = middle && LiesFarWithin(*middle, outline, shrink);
     if (!middleStands && NothingLiesClearWithin(outline, area, shrink))
         return std::nullopt;
-    std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, area, shrink);
+    // The outline's edges are filed once for every trace and check below.
+    OutlineEdges edges(outline);
+    std::optional<Vertices> shrunk =
+        ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, edges, area, shrink);
     if (!shrunk)
-        shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, area, shrink);
+        shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, edges, area, shrink);
     if (!middleStands || (shrunk && RingHolds(*shrunk, *middle)))
         return shrunk;
     const ShiftedChain capped =
         ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
     if (!shrunk) {
-        shrunk = ShrunkWithin(capped, outline, area, shrink);
+        shrunk = ShrunkWithin(capped, outline, edges, area, shrink);
         if (shrunk && RingHolds(*shrunk, *middle))
             return shrunk;
     }
-    std::optional<Vertices> room = RoomHolding(capped, outline, area, shrink, *middle);
+    std::optional<Vertices> room = RoomHolding(capped, outline, edges, area, shrink, *middle);
     return room ? room : shrunk;
 }
 

@@ -111,9 +111,9 @@ bool OutlineEdges::liesClearOn(const KvGePoint2d& point, double distance, bool i
 {
     // With a negative distance the edges passed over as above or below could still cross the ray.
     assert(distance >= 0.0);
-    // No edge comes that near, and the ray crosses each edge that reaches the point's height, as the
+    // No edge comes that near, and the ray crosses no edge, or each that reaches the point's height, as the
     // closed outline does an even number of times: the point lies outside.
-    if (liesWellLeftOfAll(point, distance))
+    if (liesWellOutsideAll(point, distance))
         return !inside;
     if (const std::optional<bool> answer = liesClearByAngle(point, distance, inside))
         return *answer;
@@ -211,11 +211,14 @@ void OutlineEdges::forEachEdgeNear(const KvGePoint2d& point, double distance,
     anyEdgeAbout(WithRounding({point.x, point.y, point.x, point.y}, distance), visitAll);
 }
 
-bool OutlineEdges::liesWellLeftOfAll(const KvGePoint2d& point, double distance) const
+bool OutlineEdges::liesWellOutsideAll(const KvGePoint2d& point, double distance) const
 {
-    if (!m_boxOfAll || !IsClosedExactly(m_outline))
+    if (!m_boxOfAll)
         return false;
-    return WithRounding({point.x, point.y, point.x, point.y}, distance).maxX < m_boxOfAll->minX;
+    const SegmentBox around = WithRounding({point.x, point.y, point.x, point.y}, distance);
+    const bool liesRightAboveOrBelow =
+        around.minX > m_boxOfAll->maxX || around.minY > m_boxOfAll->maxY || around.maxY < m_boxOfAll->minY;
+    return liesRightAboveOrBelow || (around.maxX < m_boxOfAll->minX && IsClosedExactly(m_outline));
 }
 
 void OutlineEdges::measureBoxes()

@@ -93,9 +93,10 @@ private:
     bool areFiled() const { return m_triedOneByOne > kRoundsOneByOne * edgeCount(); }
     /// The boxes of the edges, grown by the point tolerance, and the box round them all, once filed.
     void measureBoxes();
-    /// Whether the edges are filed, the outline ends exactly where it starts, and `point` lies farther than
-    /// `distance`, and the rounding, to the left of all of them: then `liesClearOn` need not try them.
-    bool liesWellLeftOfAll(const KvGePoint2d& point, double distance) const;
+    /// Whether the edges are filed and `point` lies farther than `distance`, and the rounding, to the right
+    /// of all of them, above or below all, or, where the outline ends exactly where it starts, to the left
+    /// of all: then `liesClearOn` need not try them.
+    bool liesWellOutsideAll(const KvGePoint2d& point, double distance) const;
 
     /// Whether `test` holds for some edge whose box may meet `box`, the edges tried in no particular order.
     template <typename Test>

@@ -41,6 +41,12 @@ const PointCase kPointCases[] = {
     {{-3, 7}, false, 2.999, false}, // farther left of every edge than the distance, level with the notch
     {{-3, 7}, false, 3.001, true},  //
     {{-3, 12}, false, 1.0, false},  // left of every edge and above them
+    {{13, 7}, false, 2.999, false}, // farther right of every edge than the distance, level with the notch
+    {{13, 7}, false, 3.001, true},  //
+    {{2, 13}, false, 2.999, false}, // farther above every edge than the distance
+    {{2, 13}, false, 3.001, true},  //
+    {{8, -3}, false, 2.999, false}, // farther below every edge than the distance
+    {{8, -3}, false, 3.001, true},  //
 };
 /// Expects the answers of `edges` about the point of `c`, in the given round of questions.
 void ExpectAnswersAbout(OutlineEdges& edges, const PointCase& c, int round)
