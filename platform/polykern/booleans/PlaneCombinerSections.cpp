@@ -92,6 +92,33 @@ const Plane* aslantFacePlaneOf(const EdgeBlocks& blocks)
     return facePlane && largestMagnitude(facePlane->normal) < 1.0 ? facePlane : nullptr;
 }
 
+/// Tells the blocks of a long loop whose points all lie within `margin` of `plane`, and so count as below it,
+/// measured against the plane of the loop's face too where that lies aslant to the axes.
+class BlocksInPlane
+{
+public:
+    BlocksInPlane(const Plane& plane, double margin, const EdgeBlocks& blocks)
+        : m_blocks(blocks), m_inPlane(plane, margin), m_facePlane(aslantFacePlaneOf(blocks))
+    {
+        if (m_facePlane)
+            m_inFace.emplace(plane, margin, *m_facePlane);
+    }
+
+    bool holds(int block) const
+    {
+        const CentredBox& box = m_blocks.boxOf(block);
+        return m_inPlane.isWithin(box) || (m_inFace && m_inFace->isWithin(box, m_blocks.faceReachOf(block)));
+    }
+    /// The plane of the loop's face, where it lies aslant to the axes; else null.
+    const Plane* facePlane() const { return m_facePlane; }
+
+private:
+    const EdgeBlocks& m_blocks;
+    PlaneReach m_inPlane;
+    const Plane* m_facePlane;
+    std::optional<FacePlaneReach> m_inFace;
+};
+
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
 constexpr double kShortestCountingDirection = 0.5;
 
@@ -332,16 +359,17 @@ void PlaneCombiner::addEdgeCrossings(const EdgeStretch& stretch, const Point2d& 
     }
 }
 
-/// Notes a block of the loop whose crossings all lie beyond one end of the window, `nearest` being the
-/// nearest to the window that any may lie, and counts by how many more of them fall than rise: as the
-/// loop passes through the plane, falling and rising by turns, that is told by the ends of its stretch.
-void PlaneCombiner::noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block,
-                                    CrossingsBeyond& beyond)
+/// Notes blocks of the loop, one after the other, whose crossings all lie beyond one end of the window,
+/// `nearest` being the nearest to the window that any may lie, and counts by how many more of them fall than
+/// rise: as the loop passes through the plane, falling and rising by turns, that is told by the ends of
+/// `stretch`, their half-edges.
+void PlaneCombiner::noteBlocksBeyond(const EdgeStretch& stretch, double nearest, int firstBlock, int endBlock,
+                                     CrossingsBeyond& beyond)
 {
     const int last = stretch.end - 1;
     beyond.excessFalling += static_cast<int>(isAbove(m_input.mesh.edges[stretch.first].from)) -
                             static_cast<int>(isAbove(m_input.mesh.endOf(last)));
-    beyond.blocks.push_back({nearest, block});
+    beyond.blocks.push_back({nearest, firstBlock, endBlock});
 }
 
 /// Adds to `picked` the half-edges of the crossings beyond one end of the window whose sections reach into
@@ -375,11 +403,18 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
               [&](const BlockBeyond& one, const BlockBeyond& other) {
                   return sense * one.nearest > sense * other.nearest;
               });
-    for (const auto& [nearest, block] : beyond.blocks) {
+    const PlaneReach reach(m_plane, m_reach);
+    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks);
+    for (const auto& [nearest, firstBlock, endBlock] : beyond.blocks) {
         if (found.size() >= count && sense * nearest < nthNearest())
             break;
         const std::size_t first = beyond.crossings.size();
-        addEdgeCrossings(blocks.stretchOf(block), direction, beyond.crossings);
+        for (int block = firstBlock; block < endBlock; ++block) {
+            // Those that the walk passed over, or that lie in the plane, have no crossings.
+            if (endBlock - firstBlock > 1 && (reach.isBeyond(blocks.boxOf(block)) || inPlane.holds(block)))
+                continue;
+            addEdgeCrossings(blocks.stretchOf(block), direction, beyond.crossings);
+        }
         std::for_each(beyond.crossings.begin() + static_cast<std::ptrdiff_t>(first), beyond.crossings.end(),
                       addFound);
     }
@@ -397,8 +432,10 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
 }
 
 /// Walks the blocks of a long loop whose crossings the plane may have: those that lie wholly before or after
-/// the window along `direction`, clear of the ray's side where they must be, are noted beyond it, and the
-/// crossings of the others go into `within`.
+/// the window along `direction`, clear of the ray's side where they must be, are noted beyond it, a run of
+/// them at once where the box round the run lies so, and the crossings of the others go into `within`. The
+/// blocks of a run that the walk would pass over, or that lie in the plane, have no crossings, and their
+/// ends lie on one side of it: so the ends of the run tell how many more of its crossings fall than rise.
 void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2d& direction,
                                           std::pair<double, double> window, std::vector<EdgeCrossing>& within)
 {
@@ -407,32 +444,33 @@ void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2
     CrossingsBeyond& before = m_crossingsBefore;
     CrossingsBeyond& after = m_crossingsAfter;
     const PlaneReach reach(m_plane, m_reach);
-    // A block whose points all lie within the tolerance of the plane counts them all below it.
-    const PlaneReach inPlane(m_plane, m_tolerance);
-    const Plane* facePlane = aslantFacePlaneOf(blocks);
-    std::optional<FacePlaneReach> inFace;
-    if (facePlane)
-        inFace.emplace(m_plane, m_tolerance, *facePlane);
+    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks);
     within.clear();
-    const auto visitBlock = [&](int block) {
-        if (inPlane.isWithin(blocks.boxOf(block)) ||
-            (inFace && inFace->isWithin(blocks.boxOf(block), blocks.faceReachOf(block))))
-            return;
-        const EdgeStretch stretch = blocks.stretchOf(block);
-        const FlatBox box = flatBoxRound(blocks.boxOf(block));
+    // Notes the blocks from `first` up to `end` beyond the window where `around`, the box round them, lies
+    // wholly before or after it, clear of the ray's side where it must be: each of them then lies so too.
+    const auto noteIfBeyond = [&](const CentredBox& around, int first, int end) {
+        const FlatBox box = flatBoxRound(around);
         const auto [low, high] = spanAlong(box, direction);
-        if (high < windowLow && keepsClearOfRay(box, before))
-            noteBlockBeyond(stretch, high, block, before);
-        else if (low > windowHigh && keepsClearOfRay(box, after))
-            noteBlockBeyond(stretch, low, block, after);
-        else
-            addEdgeCrossings(stretch, direction, within);
+        const EdgeStretch stretch{blocks.stretchOf(first).first, blocks.stretchOf(end - 1).end};
+        if (high < windowLow && keepsClearOfRay(box, before)) {
+            noteBlocksBeyond(stretch, high, first, end, before);
+            return true;
+        }
+        if (low > windowHigh && keepsClearOfRay(box, after)) {
+            noteBlocksBeyond(stretch, low, first, end, after);
+            return true;
+        }
+        return false;
     };
-    if (facePlane)
-        blocks.forEachBlockNotPassed(passedOverInFace(reach, m_plane, m_tolerance, blocks, *facePlane),
-                                     visitBlock);
+    const auto visitBlock = [&](int block) {
+        if (!inPlane.holds(block) && !noteIfBeyond(blocks.boxOf(block), block, block + 1))
+            addEdgeCrossings(blocks.stretchOf(block), direction, within);
+    };
+    if (const Plane* facePlane = inPlane.facePlane())
+        blocks.forEachNotPassed(passedOverInFace(reach, m_plane, m_tolerance, blocks, *facePlane),
+                                noteIfBeyond, visitBlock);
     else
-        blocks.forEachBlockNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), visitBlock);
+        blocks.forEachNotPassed(passedOver(reach, m_plane, m_tolerance, blocks), noteIfBeyond, visitBlock);
 }
 
 /// The section of a face whose one loop is long, as `addSectionOfFace` makes it, but without the segments

@@ -147,12 +147,23 @@ public:
     template <class IsPassed, class Visit>
     void forEachBlockNotPassed(const IsPassed& isPassed, const Visit& visit) const
     {
+        const auto takesNone = [](const CentredBox&, int, int) { return false; };
+        forEachNotPassed(isPassed, takesNone, visit);
+    }
+
+    /// The same, but each run not passed over is first offered whole, as `takesWhole(box, firstBlock,
+    /// endBlock)` with the run's box, and only where that declines are its blocks walked.
+    template <class IsPassed, class TakesWhole, class Visit>
+    void forEachNotPassed(const IsPassed& isPassed, const TakesWhole& takesWhole, const Visit& visit) const
+    {
         const std::vector<CentredBox>& runs = runBoxes();
         for (int run = 0; run < std::ssize(runs); ++run) {
-            if (isPassed(runs[run], [this, run] { return runFaceReachOf(run); }))
+            const int first = run * kBlocksInRun;
+            const int end = std::min(blockCount(), first + kBlocksInRun);
+            if (isPassed(runs[run], [this, run] { return runFaceReachOf(run); }) ||
+                takesWhole(runs[run], first, end))
                 continue;
-            const int end = std::min(blockCount(), (run + 1) * kBlocksInRun);
-            for (int block = run * kBlocksInRun; block < end; ++block) {
+            for (int block = first; block < end; ++block) {
                 if (!isPassed(boxOf(block), [this, block] { return faceReachOf(block); }))
                     visit(block);
             }

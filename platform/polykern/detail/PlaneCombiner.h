@@ -140,11 +140,13 @@ private:
         Point2d place;   ///< Of the crossing, in the plane's frame.
     };
 
-    /// A block of a long loop whose crossings all lie beyond one end of the window, not yet looked at.
+    /// Blocks of a long loop, one after the other, whose crossings all lie beyond one end of the window, not
+    /// yet looked at.
     struct BlockBeyond
     {
-        double nearest; ///< The position nearest to the window that any of its crossings may have.
-        int block;      ///< Of the loop's blocks.
+        double nearest; ///< The position nearest to the window that any of their crossings may have.
+        int firstBlock; ///< Of the loop's blocks.
+        int endBlock;
     };
 
     /// The crossings of a long loop's half-edges that lie all before or all after the stretch of the line
@@ -249,7 +251,8 @@ private:
                                std::pair<double, double> window, std::vector<EdgeCrossing>& within);
     void addEdgeCrossings(const EdgeStretch& stretch, const Point2d& direction,
                           std::vector<EdgeCrossing>& crossings);
-    void noteBlockBeyond(const EdgeStretch& stretch, double nearest, int block, CrossingsBeyond& beyond);
+    void noteBlocksBeyond(const EdgeStretch& stretch, double nearest, int firstBlock, int endBlock,
+                          CrossingsBeyond& beyond);
     bool pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, const EdgeBlocks& blocks,
                            const Point2d& direction, std::vector<int>& picked);
 
