@@ -92,6 +92,20 @@ const Plane* aslantFacePlaneOf(const EdgeBlocks& blocks)
     return facePlane && largestMagnitude(facePlane->normal) < 1.0 ? facePlane : nullptr;
 }
 
+/// How much of a plane's normal must lie along a face's for the face's plane to tell more of the face's
+/// blocks than their boxes do: for a plane that stands across the face, as the side of a tool through a
+/// sloped slab does, their reaches from the face's plane narrow what their boxes reach along its normal
+/// by next to nothing.
+constexpr double kLeastShareAlongFace = 1e-2;
+
+/// `aslantFacePlaneOf`, where `plane` does not stand across the face.
+const Plane* facePlaneTellingOf(const EdgeBlocks& blocks, const Plane& plane)
+{
+    const Plane* facePlane = aslantFacePlaneOf(blocks);
+    return facePlane && std::abs(plane.normal % facePlane->normal) >= kLeastShareAlongFace ? facePlane
+                                                                                           : nullptr;
+}
+
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
 constexpr double kShortestCountingDirection = 0.5;
 
@@ -409,7 +423,7 @@ void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2
     const PlaneReach reach(m_plane, m_reach);
     // A block whose points all lie within the tolerance of the plane counts them all below it.
     const PlaneReach inPlane(m_plane, m_tolerance);
-    const Plane* facePlane = aslantFacePlaneOf(blocks);
+    const Plane* facePlane = facePlaneTellingOf(blocks, m_plane);
     std::optional<FacePlaneReach> inFace;
     if (facePlane)
         inFace.emplace(m_plane, m_tolerance, *facePlane);
