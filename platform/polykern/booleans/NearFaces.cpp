@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FacesNearToolBox.h"
 #include "detail/NearPlane.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
@@ -392,18 +393,11 @@ private:
     /// world's axes don't all meet.
     bool comesNearNoFace(const std::vector<int>& mayComeNear) const
     {
-        const auto comesNear = [this](int face) { return isNearToolBox(m_topology.faces()[face]); };
-        return std::none_of(mayComeNear.begin(), mayComeNear.end(), comesNear);
-    }
-
-    /// Whether the face comes near the tool's box in its frame, as the boolean measures the faces that it
-    /// works on.
-    bool isNearToolBox(const Face& face) const
-    {
-        OrientedBox box;
-        for (const Edge* edge : EdgeLoop(face))
-            box.add(m_toolFrame.placeOf(edge->point()));
-        return box.gapTo(m_toolBox) <= kNearFacesReach;
+        std::vector<const Face*> faces;
+        faces.reserve(mayComeNear.size());
+        for (const int face : mayComeNear)
+            faces.push_back(&m_topology.faces()[face]);
+        return !anyFaceNearToolBox(faces, m_toolFrame, m_toolBox, kNearFacesReach);
     }
 
     bool isMostOfTheBody(const std::vector<Face*>& faces) const

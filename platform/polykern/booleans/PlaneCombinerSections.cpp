@@ -92,13 +92,27 @@ const Plane* aslantFacePlaneOf(const EdgeBlocks& blocks)
     return facePlane && largestMagnitude(facePlane->normal) < 1.0 ? facePlane : nullptr;
 }
 
+/// How much of a plane's normal must lie along a face's for the face's plane to tell more of the face's
+/// blocks than their boxes do: for a plane that stands across the face, as the side of a tool through a
+/// sloped slab does, their reaches from the face's plane narrow what their boxes reach along its normal
+/// by next to nothing.
+constexpr double kLeastShareAlongFace = 1e-2;
+
+/// `aslantFacePlaneOf`, where `plane` does not stand across the face.
+const Plane* facePlaneTellingOf(const EdgeBlocks& blocks, const Plane& plane)
+{
+    const Plane* facePlane = aslantFacePlaneOf(blocks);
+    return facePlane && std::abs(plane.normal % facePlane->normal) >= kLeastShareAlongFace ? facePlane
+                                                                                           : nullptr;
+}
+
 /// Tells the blocks of a long loop whose points all lie within `margin` of `plane`, and so count as below it,
-/// measured against the plane of the loop's face too where that lies aslant to the axes.
+/// measured against `facePlane` too, the plane of the loop's face, where that is given.
 class BlocksInPlane
 {
 public:
-    BlocksInPlane(const Plane& plane, double margin, const EdgeBlocks& blocks)
-        : m_blocks(blocks), m_inPlane(plane, margin), m_facePlane(aslantFacePlaneOf(blocks))
+    BlocksInPlane(const Plane& plane, double margin, const EdgeBlocks& blocks, const Plane* facePlane)
+        : m_blocks(blocks), m_inPlane(plane, margin), m_facePlane(facePlane)
     {
         if (m_facePlane)
             m_inFace.emplace(plane, margin, *m_facePlane);
@@ -109,7 +123,7 @@ public:
         const CentredBox& box = m_blocks.boxOf(block);
         return m_inPlane.isWithin(box) || (m_inFace && m_inFace->isWithin(box, m_blocks.faceReachOf(block)));
     }
-    /// The plane of the loop's face, where it lies aslant to the axes; else null.
+    /// The plane of the loop's face that the blocks are measured against; else null.
     const Plane* facePlane() const { return m_facePlane; }
 
 private:
@@ -404,7 +418,7 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
                   return sense * one.nearest > sense * other.nearest;
               });
     const PlaneReach reach(m_plane, m_reach);
-    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks);
+    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks, facePlaneTellingOf(blocks, m_plane));
     for (const auto& [nearest, firstBlock, endBlock] : beyond.blocks) {
         if (found.size() >= count && sense * nearest < nthNearest())
             break;
@@ -444,7 +458,7 @@ void PlaneCombiner::sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2
     CrossingsBeyond& before = m_crossingsBefore;
     CrossingsBeyond& after = m_crossingsAfter;
     const PlaneReach reach(m_plane, m_reach);
-    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks);
+    const BlocksInPlane inPlane(m_plane, m_tolerance, blocks, facePlaneTellingOf(blocks, m_plane));
     within.clear();
     // Notes the blocks from `first` up to `end` beyond the window where `around`, the box round them, lies
     // wholly before or after it, clear of the ray's side where it must be: each of them then lies so too.
