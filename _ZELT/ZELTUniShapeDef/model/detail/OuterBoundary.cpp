@@ -269,8 +269,12 @@ private:
     std::optional<Piece> firstPieceRightOf(const KvGePoint2d& point) const
     {
         const std::optional<ChordMet> met = FirstChordRightOf(m_corners, point);
-        if (!met ||
-            m_orientation * wayOf(met->chord).crossProduct(point - m_corners[met->chord].point) <= 0.0)
+        if (!met)
+            return std::nullopt;
+        const KvGeVector2d fromStart = point - m_corners[met->chord].point;
+        // A point on the chord's line counts as on its outer side.
+        const bool liesOnItsOuterSide = m_orientation * wayOf(met->chord).crossProduct(fromStart) <= 0.0;
+        if (liesOnItsOuterSide)
             return std::nullopt;
         const auto before = std::ranges::count_if(
             crossingsOf(met->chord), [&](const Crossing& crossing) { return crossing.along < met->along; });
