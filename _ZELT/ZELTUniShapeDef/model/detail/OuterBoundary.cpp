@@ -121,13 +121,19 @@ public:
 
     /// The walk round the inside that bounds the room holding `point`, from the piece that a ray from the
     /// point to its right meets first, with how far rounding may have moved each of its corners; none where
-    /// that piece has the point on its outer side or the walk does not come back to it.
+    /// that piece has the point on its outer side, the walk does not come back to it, or the chords cross
+    /// too many times over.
     std::optional<TracedOutline> insideRound(const KvGePoint2d& point, std::span<const double> rounding) const
     {
-        const std::optional<Piece> start = m_tooManyCrossings ? std::nullopt : firstPieceRightOf(point);
-        const std::optional<std::vector<Piece>> turns =
-            start ? walkFrom(*start, m_orientation, true) : std::nullopt;
-        return turns ? std::optional(tracedAlong(*turns, rounding)) : std::nullopt;
+        if (m_tooManyCrossings)
+            return std::nullopt;
+        const std::optional<Piece> start = firstPieceRightOf(point);
+        if (!start)
+            return std::nullopt;
+        const std::optional<std::vector<Piece>> turns = walkFrom(*start, m_orientation, true);
+        if (!turns)
+            return std::nullopt;
+        return tracedAlong(*turns, rounding);
     }
 
 private:
