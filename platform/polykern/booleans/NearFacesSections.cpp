@@ -291,9 +291,9 @@ std::vector<FaceNear> facesNearSomeOf(const NearFacesIndex& index,
 /// Fills `taken` for the plane of `ofTool`: the sections cut to its box, with the winding of all that lies
 /// clear of it about its low corner; where no ray tells that, the sections of every face that the plane
 /// passes through. In the world's frame it picks the faces taken from `nearSome`, as `facesNearSomeOf`
-/// gives them, and marks them in `takenFaces`, a table with room for every face, for the ray and the turned
-/// frame to ask. Searching the index's turned frame instead, it adds to `candidates` the candidates that it
-/// finds there, some more than once, and gives up, false, where no ray tells.
+/// gives them, and marks them in `takenFaces`, a table it starts afresh with room for every face, for the
+/// ray and the turned frame to ask. Searching the index's turned frame instead, it adds to `candidates` the
+/// candidates that it finds there, some more than once, and gives up, false, where no ray tells.
 template <class IsCandidate>
 bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& index, bool inTurnedFrame,
                   const std::vector<FaceNear>& nearSome, PlaneSections::OfPlane& taken,
@@ -337,7 +337,8 @@ bool takeSections(const PlaneOfTool<IsCandidate>& ofTool, const NearFacesIndex& 
 }
 
 /// `sectionFacesFor` and `sectionFacesAlone`, as `inTurnedFrame` says: only the search in the turned frame
-/// gives up.
+/// gives up. The search in the world's frame marks the faces each plane takes in `takenFaces`, which it
+/// must be given; the one in the turned frame needs none.
 template <class IsCandidate>
 std::optional<SectionFaces> sectionFacesIn(const Body& body, const NearFacesIndex& index, bool inTurnedFrame,
                                            const BooleanOperands& input, const IsCandidate& isCandidate,

@@ -114,8 +114,7 @@ public:
         if (m_groups.otherFaces.size() != known.faces->faces.size() + 2 || !areOpposite())
             return std::nullopt;
         for (const Face* holder : m_band.holders) {
-            if (kindOf(holder) != FaceGroup::Kind::hasHoles || holder->edgeLoop()->isBridge() ||
-                !isOutline(holder->edgeLoop()))
+            if (kindOf(holder) != FaceGroup::Kind::hasHoles || !startsAtItsOutline(*holder))
                 return std::nullopt;
         }
         placeFrame();
@@ -159,6 +158,14 @@ private:
         return (*m_groups.holeOfEdge)[Topology::indexOf(edge)].isOutline();
     }
 
+    /// Whether the loop of `holder` starts at an edge of its outline that is no bridge, as the band's walk
+    /// and the band known from the last boolean start from.
+    bool startsAtItsOutline(const Face& holder) const
+    {
+        const Edge* first = holder.edgeLoop();
+        return !first->isBridge() && isOutline(first);
+    }
+
     bool areOpposite() const
     {
         return m_band.holders[0]->plane().normal % m_band.holders[1]->plane().normal < -kLeastOpposition;
@@ -190,9 +197,9 @@ private:
     bool startFromOutlines()
     {
         for (Face* holder : m_band.holders) {
-            Edge* first = holder->edgeLoop();
-            if (first->isBridge() || !isOutline(first))
+            if (!startsAtItsOutline(*holder))
                 return false;
+            Edge* first = holder->edgeLoop();
             bool isBordered = true;
             forEachEdgeOfContour(first, [&](Edge* edge) {
                 isBordered = isBordered && edge->partner() &&
@@ -212,9 +219,9 @@ private:
     bool isOutlineNearTool() const
     {
         for (const Face* holder : m_band.holders) {
-            Edge* first = holder->edgeLoop();
-            if (first->isBridge() || !isOutline(first))
+            if (!startsAtItsOutline(*holder))
                 return true;
+            const Edge* first = holder->edgeLoop();
             const Edge* edge = first;
             do {
                 const Edge* next = nextPastBridges(edge);

@@ -47,7 +47,7 @@ struct NearFacesIndex
     /// are looked for where the tool comes near no face: there the boxes of long faces don't all meet.
     std::optional<FramedFaceBoxes> framed;
     /// Where there is such a frame, how many faces the tree of the boxes in the world's frame held when it
-    /// was last made afresh; none where it never was (`makeWorldTreeAfreshWhereGrown`).
+    /// was last made afresh; 0 where it never was (`makeWorldTreeAfreshWhereGrown`).
     int worldTreeFacesWhenMade = 0;
     /// The count of changes to the marks of edges when a body kept it (`BodyCaches`).
     std::uint64_t edgeMarkChanges = 0;

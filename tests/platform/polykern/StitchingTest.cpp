@@ -321,6 +321,7 @@ TEST(MeshOfBodyFaces, ALoopOfAnotherLengthOrWithABridgeLeavesTheMeshAndTheNumber
     };
     for (const auto& c : cases) {
         for (const bool inTable : {false, true}) {
+            SCOPED_TRACE(inTable ? "numbers in a table" : "numbers in open places");
             // Another face, copied first, sets the numbers of some of the vertices.
             const Face& before = *firstWhere(*c.body, false);
             Mesh mesh;

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <limits>
 #include <memory_resource>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <vector>
@@ -150,6 +149,28 @@ private:
     std::size_t m_count = 0;
 };
 
+/// A corner of an outline, and the index of the edge that starts there.
+struct Corner
+{
+    KvGePoint2d point;
+    int index;
+};
+
+/// The corners of `outline`, closed by repetition, in the order in which a sweep from left to right meets
+/// them.
+std::vector<Corner> CornersInSweepOrder(const Vertices& outline)
+{
+    const int cornerCount = static_cast<int>(outline.size()) - 1;
+    std::vector<Corner> corners;
+    corners.reserve(cornerCount);
+    for (int index = 0; index < cornerCount; ++index)
+        corners.push_back({outline[index].point, index});
+    std::ranges::sort(corners, [](const Corner& first, const Corner& second) {
+        return ComesFirst(first.point, second.point);
+    });
+    return corners;
+}
+
 /// The sweep from left to right across the corners of an outline that cuts its inside into trapezoids and
 /// bounds each.
 class InsideSweep
@@ -177,18 +198,7 @@ public:
     bool liesNearThroughout()
     {
         const int edgeCount = static_cast<int>(m_edges.size());
-        struct Corner
-        {
-            KvGePoint2d point;
-            int index;
-        };
-        std::vector<Corner> corners;
-        corners.reserve(m_edges.size());
-        for (int index = 0; index < edgeCount; ++index)
-            corners.push_back({m_outline[index].point, index});
-        std::ranges::sort(corners, [](const Corner& first, const Corner& second) {
-            return ComesFirst(first.point, second.point);
-        });
+        const std::vector<Corner> corners = CornersInSweepOrder(m_outline);
         for (std::size_t place = 0; place < corners.size(); ++place) {
             const Corner& corner = corners[place];
             if (place > 0 && IsSamePoint(corner.point, corners[place - 1].point))

@@ -121,13 +121,19 @@ public:
 
     /// The walk round the inside that bounds the room holding `point`, from the piece that a ray from the
     /// point to its right meets first, with how far rounding may have moved each of its corners; none where
-    /// that piece has the point on its outer side or the walk does not come back to it.
+    /// that piece has the point on its outer side, the walk does not come back to it, or the chords cross
+    /// too many times over.
     std::optional<TracedOutline> insideRound(const KvGePoint2d& point, std::span<const double> rounding) const
     {
-        const std::optional<Piece> start = m_tooManyCrossings ? std::nullopt : firstPieceRightOf(point);
-        const std::optional<std::vector<Piece>> turns =
-            start ? walkFrom(*start, m_orientation, true) : std::nullopt;
-        return turns ? std::optional(tracedAlong(*turns, rounding)) : std::nullopt;
+        if (m_tooManyCrossings)
+            return std::nullopt;
+        const std::optional<Piece> start = firstPieceRightOf(point);
+        if (!start)
+            return std::nullopt;
+        const std::optional<std::vector<Piece>> turns = walkFrom(*start, m_orientation, true);
+        if (!turns)
+            return std::nullopt;
+        return tracedAlong(*turns, rounding);
     }
 
 private:
@@ -269,8 +275,12 @@ private:
     std::optional<Piece> firstPieceRightOf(const KvGePoint2d& point) const
     {
         const std::optional<ChordMet> met = FirstChordRightOf(m_corners, point);
-        if (!met ||
-            m_orientation * wayOf(met->chord).crossProduct(point - m_corners[met->chord].point) <= 0.0)
+        if (!met)
+            return std::nullopt;
+        const KvGeVector2d fromStart = point - m_corners[met->chord].point;
+        // A point on the chord's line counts as on its outer side.
+        const bool liesOnItsOuterSide = m_orientation * wayOf(met->chord).crossProduct(fromStart) <= 0.0;
+        if (liesOnItsOuterSide)
             return std::nullopt;
         const auto before = std::ranges::count_if(
             crossingsOf(met->chord), [&](const Crossing& crossing) { return crossing.along < met->along; });

@@ -47,9 +47,11 @@ std::optional<TracedOutline> InnerBoundaryOf(const Vertices& corners, bool runsC
 /// The outline that runs round the inside of the closed chain of chords through `corners`, as
 /// `InnerBoundaryOf` walks it, that bounds the room holding `point`: the walk from the piece of a chord that
 /// a ray from the point to its right meets first. None where that piece has the point on its outer side,
-/// as where the point lies in no room that the chain runs round its way, or the walk does not come back to
-/// it. Whether the outline holds the point is left to the caller to tell, as where the ray passes through a
-/// crossing, it meets two pieces at once. Rounding is told as by `InnerBoundaryOf`.
+/// as where the point lies in no room that the chain runs round its way, the walk does not come back to
+/// it, a corner is not a finite point, or the chords cross so many times over that the walk would cost far
+/// more than the chain's length. Whether the outline holds the point is left to the caller to tell, as
+/// where the ray passes through a crossing, it meets two pieces at once. Rounding is told as by
+/// `InnerBoundaryOf`.
 std::optional<TracedOutline> InnerBoundaryRound(const Vertices& corners, bool runsCounterClockwise,
                                                 const KvGePoint2d& point,
                                                 std::span<const double> rounding = {});

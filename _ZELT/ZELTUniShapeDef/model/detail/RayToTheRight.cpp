@@ -6,14 +6,18 @@ namespace ZeltShape {
 
 namespace {
 
-/// Where the chord from `start` to `end` meets the height of `point`, as a share of its length, where one
-/// of its ends lies above that height and the other does not.
-std::optional<double> AlongAtHeightOf(const KvGePoint2d& start, const KvGePoint2d& end,
-                                      const KvGePoint2d& point)
+/// Where the chord from `start` to `end` meets the height of `point`, and how far along it that is, as a
+/// share of its length; to be asked only where one of its ends lies above that height and the other does not.
+struct HeightMet
 {
-    if ((start.y > point.y) == (end.y > point.y))
-        return std::nullopt;
-    return (point.y - start.y) / (end.y - start.y);
+    double along;
+    double x;
+};
+
+HeightMet MeetsHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
+{
+    const double along = (point.y - start.y) / (end.y - start.y);
+    return {along, start.x + along * (end.x - start.x)};
 }
 
 } // namespace
@@ -25,13 +29,12 @@ std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoi
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const KvGePoint2d& start = corners[index].point;
         const KvGePoint2d& end = corners[index + 1 < corners.size() ? index + 1 : 0].point;
-        const std::optional<double> along = AlongAtHeightOf(start, end, point);
-        if (!along)
+        if ((start.y > point.y) == (end.y > point.y))
             continue;
-        const double x = start.x + *along * (end.x - start.x);
-        if (x > point.x && (!first || x < firstX)) {
-            first = ChordMet{static_cast<int>(index), *along};
-            firstX = x;
+        const HeightMet met = MeetsHeightOf(start, end, point);
+        if (met.x > point.x && (!first || met.x < firstX)) {
+            first = ChordMet{static_cast<int>(index), met.along};
+            firstX = met.x;
         }
     }
     return first;
@@ -45,9 +48,7 @@ bool RingHolds(const Vertices& corners, const KvGePoint2d& point)
         const bool endIsAbove = corners[index].point.y > point.y;
         if (endIsAbove != startIsAbove) {
             const KvGePoint2d& start = corners[index > 0 ? index - 1 : corners.size() - 1].point;
-            const KvGePoint2d& end = corners[index].point;
-            const double along = (point.y - start.y) / (end.y - start.y);
-            if (start.x + along * (end.x - start.x) > point.x)
+            if (MeetsHeightOf(start, corners[index].point, point).x > point.x)
                 within = !within;
         }
         startIsAbove = endIsAbove;
