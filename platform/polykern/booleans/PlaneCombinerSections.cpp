@@ -424,7 +424,7 @@ bool PlaneCombiner::pickNearestBeyond(CrossingsBeyond& beyond, bool isBefore, co
             break;
         const std::size_t first = beyond.crossings.size();
         for (int block = firstBlock; block < endBlock; ++block) {
-            // Those that the walk passed over, or that lie in the plane, have no crossings.
+            // Those whose boxes lie beyond reach of the plane, or that lie in it, have no crossings.
             if (endBlock - firstBlock > 1 && (reach.isBeyond(blocks.boxOf(block)) || inPlane.holds(block)))
                 continue;
             addEdgeCrossings(blocks.stretchOf(block), direction, beyond.crossings);

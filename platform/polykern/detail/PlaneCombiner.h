@@ -146,7 +146,7 @@ private:
     {
         double nearest; ///< The position nearest to the window that any of their crossings may have.
         int firstBlock; ///< Of the loop's blocks.
-        int endBlock;
+        int endBlock;   ///< Just past the last of them.
     };
 
     /// The crossings of a long loop's half-edges that lie all before or all after the stretch of the line
