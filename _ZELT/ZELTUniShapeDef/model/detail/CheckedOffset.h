@@ -34,6 +34,11 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
 
+/// The same, where `shiftedCorners` are the corners of `outline`, without the closing repeat, already moved
+/// along their mitres by `ShiftedLeft` so that each edge is shifted inwards by the shrink.
+std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink,
+                                           Vertices shiftedCorners);
+
 /// What stands of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
 /// positive distance, where the cut of loops of its shifted edges left `shrunk`, closed by repetition, every
 /// point at least the distance inside: `shrunk`, unless the mean of the corners that turn by more than a
