@@ -267,6 +267,10 @@ public:
         m_vertices = std::move(shifted.corners);
     }
 
+    /// The corners as the shift left them, before any loop was cut off, where a ring was made from this one
+    /// as it stood then, or this one was made so; else none.
+    const Vertices* knownShiftedCorners() const { return m_shiftedCorners.get(); }
+
     /// The corners as the shift of `original`, closed by repetition, left them, before any loop was cut
     /// off: shifted once more the first time they are asked for, and kept for the rings made from this one.
     const Vertices& shiftedCorners(const Vertices& original) const
@@ -975,10 +979,10 @@ Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double gr
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
 /// loops may have taken its body with it: the outline round the inside of its shifted edges
 /// where that is every point at least the distance inside the outline, else nothing. `ring` is the outline
-/// shifted by the shrink.
+/// shifted by the shrink, which may know the corners as shifted.
 Vertices TracedWithin(const Ring& ring, const Vertices& outline, double area, double shrink)
 {
-    return ShrunkWhereCutAway(outline, area, shrink, ring.shiftedCorners(outline)).value_or(Vertices());
+    return ShrunkWhereCutAway(outline, area, shrink, ring.knownShiftedCorners()).value_or(Vertices());
 }
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `ring`, what its cut

@@ -472,15 +472,8 @@ Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double
     return room ? std::move(*room) : shrunk;
 }
 
-std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
-{
-    const Vertices corners(outline.begin(), outline.end() - 1);
-    return ShrunkWhereCutAway(outline, area, shrink,
-                              ShiftedLeft(corners, area > 0.0 ? shrink : -shrink, false).corners);
-}
-
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink,
-                                           Vertices shiftedCorners)
+                                           const Vertices* shiftedCorners)
 {
     const Vertices corners(outline.begin(), outline.end() - 1);
     const double shift = area > 0.0 ? shrink : -shrink;
@@ -490,7 +483,8 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
         return std::nullopt;
     // The outline's edges are filed once for every trace and check below.
     OutlineEdges edges(outline);
-    const Mitres mitres = MitresOf(corners, std::move(shiftedCorners), shift);
+    const Mitres mitres = MitresOf(
+        corners, shiftedCorners ? *shiftedCorners : ShiftedLeft(corners, shift, false).corners, shift);
     std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(mitres), outline, edges, area, shrink);
     if (!shrunk)
         shrunk =
