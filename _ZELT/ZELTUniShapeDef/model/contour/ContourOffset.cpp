@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -266,20 +267,48 @@ public:
         m_vertices = std::move(shifted.corners);
     }
 
+    /// The corners as the shift left them, before any loop was cut off, where a ring was made from this one
+    /// as it stood then, or this one was made so; else none.
+    const Vertices* knownShiftedCorners() const { return m_shiftedCorners.get(); }
+
+    /// The corners as the shift of `original`, closed by repetition, left them, before any loop was cut
+    /// off: shifted once more the first time they are asked for, and kept for the rings made from this one.
+    const Vertices& shiftedCorners(const Vertices& original) const
+    {
+        if (!m_shiftedCorners) {
+            const Vertices corners(original.begin(), original.end() - 1);
+            m_shiftedCorners = std::make_shared<const Vertices>(ShiftedLeft(corners, m_shift, false).corners);
+        }
+        return *m_shiftedCorners;
+    }
+
+    /// The ring of `original`, closed by repetition, as this one stood once shifted from it and its chords
+    /// measured, before any loop was cut off, so that its loops can be cut off again by another rule; as a
+    /// ring shifted and measured alike would stand. The boxes of its chords are measured again, grown by the
+    /// margin measured before.
+    Ring asShifted(const Vertices& original) const
+    {
+        Ring ring(shiftedCorners(original), m_closingBulge);
+        ring.m_shiftedCorners = m_shiftedCorners;
+        ring.m_someEdgeFlipped = m_someEdgeFlipped;
+        ring.m_shift = m_shift;
+        ring.m_orientation = m_orientation;
+        ring.m_margin = m_margin;
+        ring.m_chords = {ring.chordBoxesGrownBy(m_margin), m_chords.areCrowded};
+        ring.m_chordsKeepClear = m_chordsKeepClear;
+        return ring;
+    }
+
     /// Measures the grown boxes of the edges' chords and whether they are crowded, were they strewn over
     /// `room`; where they are, a sweep across the chords tells whether some comes near another but its
-    /// neighbours, unless `sweptClear` tells what it told a ring shifted alike. `runsCounterClockwise`
-    /// tells which way the outline runs round, and so which loops run against it.
-    void measureChords(bool runsCounterClockwise, double room, std::optional<bool> sweptClear)
+    /// neighbours. `runsCounterClockwise` tells which way the outline runs round, and so which loops run
+    /// against it.
+    void measureChords(bool runsCounterClockwise, double room)
     {
         m_orientation = runsCounterClockwise ? 1.0 : -1.0;
         m_chords = grownChordBoxes(room);
-        m_chordsKeepClear = m_chords.areCrowded && (sweptClear ? *sweptClear : chordsKeepClear());
+        m_chordsKeepClear = m_chords.areCrowded && chordsKeepClear();
     }
-
-    /// Whether the chords were crowded and the sweep across them found them clear of each other but their
-    /// neighbours, as measured.
-    bool sweptClear() const { return m_chordsKeepClear; }
 
     /// Tests each edge against all but its neighbours, in the order in which they follow it. A later test
     /// sees what the earlier ones moved. Only edges whose boxes meet can cross, so only those are tried.
@@ -429,6 +458,10 @@ public:
     }
 
 private:
+    Ring(const Vertices& corners, double closingBulge)
+        : m_vertices(corners), m_cutOff(static_cast<int>(corners.size())), m_closingBulge(closingBulge)
+    {}
+
     int size() const { return static_cast<int>(m_vertices.size()); }
 
     /// Whether the edge from `vertex` to `next` runs against the edge of `original` from `vertex`.
@@ -520,6 +553,16 @@ private:
         }
         const bool areCrowded = crowding.isCrowdedIn(boxes.size(), room);
         return {std::move(boxes), areCrowded};
+    }
+
+    /// The boxes of the edges' chords, grown by `margin`.
+    std::vector<SegmentBox> chordBoxesGrownBy(double margin) const
+    {
+        std::vector<SegmentBox> boxes;
+        boxes.reserve(size());
+        for (int index = 0; index < size(); ++index)
+            boxes.push_back(ZeltShape::BoxOf(chordOf(ZELTCyclicIndex(index, size()))).grownBy(margin));
+        return boxes;
     }
 
     /// Whether no two chords but neighbours come within twice the margin of the boxes of each other, as a
@@ -883,6 +926,8 @@ private:
     }
 
     Vertices m_vertices;
+    /// The corners as the shift left them, once asked for, shared with the rings made from this one.
+    mutable std::shared_ptr<const Vertices> m_shiftedCorners;
     CutOffMarks m_cutOff;
     double m_closingBulge;
     /// How far the boxes of the edges are grown, so that those that may cross meet.
@@ -921,26 +966,23 @@ private:
 
 /// The ring of `outline`, of doubled signed area `area`, with its edges moved outwards by `growth` and
 /// its loops cut off by `rule`; the boxes of its chords are judged crowded over the area of `box`, the
-/// outline's. Where `sweptClear` is given, it is what the sweep across the chords of a ring shifted alike
-/// told, and the chords are not swept again; where `filedAlike` is, how that ring's chords were first filed,
-/// which a filing of these takes.
-Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule,
-                 std::optional<bool> sweptClear = std::nullopt,
-                 std::optional<NearChords> filedAlike = std::nullopt)
+/// outline's.
+Ring ShiftedRing(const Vertices& outline, double area, const Box& box, double growth, LoopRule rule)
 {
     Ring ring(outline);
     ring.shiftEdgesLeft(area > 0.0 ? -growth : growth, growth > 0.0);
-    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide, sweptClear);
-    ring.cutOffLoops(rule, std::move(filedAlike));
+    ring.measureChords(area > 0.0, box.shorterSide * box.longerSide);
+    ring.cutOffLoops(rule);
     return ring;
 }
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where the cut of its
 /// loops may have taken its body with it: the outline round the inside of its shifted edges
-/// where that is every point at least the distance inside the outline, else nothing.
-Vertices TracedWithin(const Vertices& outline, double area, double shrink)
+/// where that is every point at least the distance inside the outline, else nothing. `ring` is the outline
+/// shifted by the shrink, which may know the corners as shifted.
+Vertices TracedWithin(const Ring& ring, const Vertices& outline, double area, double shrink)
 {
-    return ShrunkWhereCutAway(outline, area, shrink).value_or(Vertices());
+    return ShrunkWhereCutAway(outline, area, shrink, ring.knownShiftedCorners()).value_or(Vertices());
 }
 
 /// What is left of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `ring`, what its cut
@@ -953,7 +995,7 @@ Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, d
     Vertices shrunk = ring.closedOutline();
     if (LiesAllWithin(shrunk, outline, area, shrink, ring.closedOutlineRounding(outline)))
         return ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink);
-    return TracedWithin(outline, area, shrink);
+    return TracedWithin(ring, outline, area, shrink);
 }
 
 /// Whether each corner of `shrunk`, closed by repetition, lies at least `shrink` within `box`, as every
@@ -1068,8 +1110,8 @@ void Grow(Vertices& outline, const Box& box, double growth)
     }
 
     const bool shrinksAway = growth < 0.0 && allCutOff;
-    Ring byTurn = ShiftedRing(outline, area, box, growth, LoopRule::kTurnAtCrossing, ring.sweptClear(),
-                              ring.takeFirstFiling());
+    Ring byTurn = ring.asShifted(outline);
+    byTurn.cutOffLoops(LoopRule::kTurnAtCrossing, ring.takeFirstFiling());
     const bool takesCutByTurn = TakesCutByTurn(byTurn, ring, outline, area, shrinksAway);
     if (takesCutByTurn)
         ring = std::move(byTurn);
@@ -1080,7 +1122,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
     if (IsLeftOfVanishedOutline(ring, outline, takesCutByTurn)) {
         const bool mayHaveCutAwayTheBody =
             !takesCutByTurn && (allCutOff || ring.doubledAreaStandingOutlinesWay() > 0.0);
-        outline = mayHaveCutAwayTheBody ? TracedWithin(outline, area, -growth) : Vertices();
+        outline = mayHaveCutAwayTheBody ? TracedWithin(ring, outline, area, -growth) : Vertices();
         return;
     }
     outline = takesCutByTurn ? CheckedShrink(ring, outline, area, -growth)

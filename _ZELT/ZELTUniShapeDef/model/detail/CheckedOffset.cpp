@@ -182,13 +182,28 @@ struct ShiftedChain
     std::vector<int> edgeOf;
 };
 
-/// The chords between the corners of a ring of `corners`, without the closing repeat, moved along their
-/// mitres so that each edge is shifted to its left by `shift`; each lies on the line of its edge.
-ShiftedChain ChordsBetweenMitres(const Vertices& corners, double shift)
+/// The corners of a ring moved along their mitres, as `ShiftedLeft` moves them, and how far rounding may
+/// have moved each, by corner.
+struct Mitres
 {
-    ShiftedChain chain{ShiftedLeft(corners, shift, false).corners, {}, {}};
-    chain.rounding = MitreRounding(corners, chain.corners, shift);
-    chain.edgeOf.resize(corners.size());
+    Vertices corners;
+    std::vector<double> rounding;
+};
+
+/// The mitres of a ring of `corners`, without the closing repeat, whose edges are shifted to their left by
+/// `shift`, where `shifted` are its corners so moved.
+Mitres MitresOf(const Vertices& corners, Vertices shifted, double shift)
+{
+    std::vector<double> rounding = MitreRounding(corners, shifted, shift);
+    return {std::move(shifted), std::move(rounding)};
+}
+
+/// The chords between the corners of a ring, without the closing repeat, moved along their `mitres`; each
+/// lies on the line of its edge.
+ShiftedChain ChordsBetweenMitres(const Mitres& mitres)
+{
+    ShiftedChain chain{mitres.corners, mitres.rounding, {}};
+    chain.edgeOf.resize(mitres.corners.size());
     std::iota(chain.edgeOf.begin(), chain.edgeOf.end(), 0);
     return chain;
 }
@@ -226,11 +241,11 @@ bool IsCapped(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, PartedEnd
 /// they overlap, the end of the one is joined to the start of the other by a chord that lies on neither
 /// line. Unlike the chords between the mitres, none of them runs against its edge where the mitre of a
 /// sharp corner overshoots the edges beside it.
-ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift,
+ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, const Mitres& shiftedMitres, double shift,
                                          PartedEnds ends = PartedEnds::kMitre)
 {
-    const Vertices mitres = ShiftedLeft(corners, shift, false).corners;
-    const std::vector<double> mitreRounding = MitreRounding(corners, mitres, shift);
+    const Vertices& mitres = shiftedMitres.corners;
+    const std::vector<double>& mitreRounding = shiftedMitres.rounding;
     const int size = static_cast<int>(corners.size());
     const double reach = std::abs(shift);
     ShiftedChain chain;
@@ -262,6 +277,13 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift,
         chain.edgeOf.push_back(index);
     }
     return chain;
+}
+
+/// The same, with the mitres worked out afresh.
+ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift, PartedEnds ends)
+{
+    const Mitres mitres = MitresOf(corners, ShiftedLeft(corners, shift, false).corners, shift);
+    return ShiftedEdgesAlongTheirLines(corners, mitres, shift, ends);
 }
 
 /// The mean of the corners of `outline`, closed by repetition, whose shifted edges are joined by a square
@@ -450,7 +472,8 @@ Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double
     return room ? std::move(*room) : shrunk;
 }
 
-std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink)
+std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink,
+                                           const Vertices* shiftedCorners)
 {
     const Vertices corners(outline.begin(), outline.end() - 1);
     const double shift = area > 0.0 ? shrink : -shrink;
@@ -460,14 +483,16 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
         return std::nullopt;
     // The outline's edges are filed once for every trace and check below.
     OutlineEdges edges(outline);
-    std::optional<Vertices> shrunk =
-        ShrunkWithin(ChordsBetweenMitres(corners, shift), outline, edges, area, shrink);
+    const Mitres mitres = MitresOf(
+        corners, shiftedCorners ? *shiftedCorners : ShiftedLeft(corners, shift, false).corners, shift);
+    std::optional<Vertices> shrunk = ShrunkWithin(ChordsBetweenMitres(mitres), outline, edges, area, shrink);
     if (!shrunk)
-        shrunk = ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, shift), outline, edges, area, shrink);
+        shrunk =
+            ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, mitres, shift), outline, edges, area, shrink);
     if (!middleStands || (shrunk && RingHolds(*shrunk, *middle)))
         return shrunk;
     const ShiftedChain capped =
-        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+        ShiftedEdgesAlongTheirLines(corners, mitres, shift, PartedEnds::kSquareCapPastRightAngle);
     if (!shrunk) {
         shrunk = ShrunkWithin(capped, outline, edges, area, shrink);
         if (shrunk && RingHolds(*shrunk, *middle))

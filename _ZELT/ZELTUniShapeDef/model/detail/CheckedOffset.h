@@ -31,8 +31,11 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
 /// capped edges that holds the mean stands in its place where that one passes the same check. None
 /// otherwise, as where the outline is nowhere wide enough, which is told first where every point within it
 /// lies well nearer than the distance to its edges. Where the shrink splits the outline, only one part
-/// stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts.
-std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink);
+/// stands. Edges are taken as their chords; a vertex keeps the bulge of the edge it starts. Where
+/// `shiftedCorners` is given, it holds the outline's corners, without the closing repeat, already moved
+/// along their mitres by `ShiftedLeft` so that each edge is shifted inwards by the shrink.
+std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink,
+                                           const Vertices* shiftedCorners = nullptr);
 
 /// What stands of `outline`, closed by repetition, of doubled signed area `area`, shrunk by `shrink`, a
 /// positive distance, where the cut of loops of its shifted edges left `shrunk`, closed by repetition, every
