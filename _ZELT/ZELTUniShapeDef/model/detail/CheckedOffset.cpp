@@ -433,12 +433,12 @@ std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& o
 
 /// What stands of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `middle`, the mean of
 /// its capped corners, lies within it farther than the distance from its edges, so that something must
-/// stand there, and `shrunk`, what the traces so far left, does not hold it or is none. The edges of the
-/// ring of `corners`, without the closing repeat, moved along their `mitres`, are capped at those corners;
-/// where nothing was left, the trace round the inside of the capped edges stands where it holds the middle.
-/// Else the room of the capped edges that holds the middle stands where it is every point at least the
-/// distance inside the outline, and `shrunk`, or the trace round the capped edges where it was none,
-/// otherwise. `edges` are the outline's.
+/// stand there, and `shrunk`, what the traces round its edges left, is none or does not hold the middle.
+/// The edges of the ring of `corners`, without the closing repeat, moved along their `mitres`, are capped
+/// at those corners. Where nothing was left, the trace round the inside of the capped edges stands if it
+/// holds the middle; else the room of the capped edges that holds the middle, where that one is every point
+/// at least the distance inside the outline; else what was left, or what the capped trace left where nothing
+/// was. `edges` are the outline's.
 std::optional<Vertices> HoldingTheMiddle(std::optional<Vertices> shrunk, const Vertices& corners,
                                          const Mitres& mitres, const Vertices& outline, OutlineEdges& edges,
                                          double area, double shrink, const KvGePoint2d& middle)

@@ -15,7 +15,7 @@ struct ChordMet
 
 /// Where the chord from `start` to `end` meets the height of `point`, and how far along it that is, as a
 /// share of its length; to be asked only where one of its ends lies above that height and the other does not.
-/// Every test of which side of a point a chord passes asks it so, so that all round it the same way.
+/// Each test of which side of a point a chord passes asks it here, so that all of them round alike.
 struct HeightMet
 {
     double along;
