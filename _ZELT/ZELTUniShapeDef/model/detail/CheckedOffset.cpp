@@ -229,11 +229,13 @@ enum class PartedEnds
     kSquareCapPastRightAngle,
 };
 
-/// Whether the shifted edges of a corner whose edges `edgeIn` and `edgeOut` part are joined by a square cap
-/// under `ends`.
-bool IsCapped(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, PartedEnds ends)
+/// Whether the shifted edges of a corner, `edgeIn` and `edgeOut` shifted to their left by `shift`, are joined
+/// by a square cap where corners past a right angle are capped: the edge turns back by more than a right
+/// angle and the shifted edges part, so that the corner is not one where they would part only by running
+/// straight on.
+bool IsCapped(const KvGeVector2d& edgeIn, const KvGeVector2d& edgeOut, double shift)
 {
-    return ends == PartedEnds::kSquareCapPastRightAngle && edgeIn.dotProduct(edgeOut) < 0.0;
+    return edgeIn.dotProduct(edgeOut) < 0.0 && ShiftedEdgesPart(edgeIn, edgeOut, shift);
 }
 
 /// The edges of a ring of `corners`, without the closing repeat, each shifted to its left by `shift` from
@@ -255,8 +257,7 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, const Mitres& 
         const KvGePoint2d& point = corners[index].point;
         const KvGeVector2d edgeIn = point - corners[corner - 1].point;
         const KvGeVector2d edgeOut = corners[corner + 1].point - point;
-        const bool part = ShiftedEdgesPart(edgeIn, edgeOut, shift);
-        if (part && IsCapped(edgeIn, edgeOut, ends)) {
+        if (ends == PartedEnds::kSquareCapPastRightAngle && IsCapped(edgeIn, edgeOut, shift)) {
             const KvGePoint2d endIn = point + edgeIn.perpVector().normal() * shift;
             const KvGePoint2d startOut = point + edgeOut.perpVector().normal() * shift;
             chain.corners.push_back({endIn + edgeIn.normal() * reach});
@@ -264,7 +265,7 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, const Mitres& 
             chain.edgeOf.push_back(-1);
             chain.corners.push_back({startOut - edgeOut.normal() * reach, corners[index].bulge});
             chain.rounding.push_back(0.0);
-        } else if (part) {
+        } else if (ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
             chain.corners.push_back(mitres[index]);
             chain.rounding.push_back(mitreRounding[index]);
         } else {
@@ -277,13 +278,6 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, const Mitres& 
         chain.edgeOf.push_back(index);
     }
     return chain;
-}
-
-/// The same, with the mitres worked out afresh.
-ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, double shift, PartedEnds ends)
-{
-    const Mitres mitres = MitresOf(corners, ShiftedLeft(corners, shift, false).corners, shift);
-    return ShiftedEdgesAlongTheirLines(corners, mitres, shift, ends);
 }
 
 /// The mean of the corners of `outline`, closed by repetition, whose shifted edges are joined by a square
@@ -301,9 +295,7 @@ std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double s
         const KvGePoint2d& after = outline[index + 1 < size ? index + 1 : 0].point;
         const KvGeVector2d edgeIn = point - before;
         const KvGeVector2d edgeOut = after - point;
-        // Capped where the edge turns back by more than a right angle and the shifted edges part, so that
-        // the corner is not one where they would part only by running straight on.
-        if (edgeIn.dotProduct(edgeOut) < 0.0 && ShiftedEdgesPart(edgeIn, edgeOut, shift)) {
+        if (IsCapped(edgeIn, edgeOut, shift)) {
             sumX += point.x;
             sumY += point.y;
             ++count;
@@ -351,8 +343,7 @@ bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double dis
             std::min(start.y, end.y) - point.y > aside || point.y - std::max(start.y, end.y) > aside;
         if (!keepsAside && SquaredDistanceToSegment(point, start, end) <= distance * distance)
             return false;
-        if ((start.y > point.y) != (end.y > point.y) &&
-            start.x + (point.y - start.y) * (end.x - start.x) / (end.y - start.y) > point.x)
+        if ((start.y > point.y) != (end.y > point.y) && MeetsHeightOf(start, end, point).x > point.x)
             within = !within;
     }
     return within;
@@ -440,6 +431,32 @@ std::optional<Vertices> RoomHolding(const ShiftedChain& chain, const Vertices& o
     return std::nullopt;
 }
 
+/// What stands of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `middle`, the mean of
+/// its capped corners, lies within it farther than the distance from its edges, so that something must
+/// stand there, and `shrunk`, what the traces round its edges left, is none or does not hold the middle.
+/// The edges of the ring of `corners`, without the closing repeat, moved along their `mitres`, are capped
+/// at those corners. Where nothing was left, the trace round the inside of the capped edges stands if it
+/// holds the middle; else the room of the capped edges that holds the middle, where that one is every point
+/// at least the distance inside the outline; else what was left, or what the capped trace left where nothing
+/// was. `edges` are the outline's.
+std::optional<Vertices> HoldingTheMiddle(std::optional<Vertices> shrunk, const Vertices& corners,
+                                         const Mitres& mitres, const Vertices& outline, OutlineEdges& edges,
+                                         double area, double shrink, const KvGePoint2d& middle)
+{
+    const double shift = area > 0.0 ? shrink : -shrink;
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, mitres, shift, PartedEnds::kSquareCapPastRightAngle);
+    if (!shrunk) {
+        shrunk = ShrunkWithin(capped, outline, edges, area, shrink);
+        if (shrunk && RingHolds(*shrunk, middle))
+            return shrunk;
+    }
+    std::optional<Vertices> room = RoomHolding(capped, outline, edges, area, shrink, middle);
+    if (room)
+        return room;
+    return shrunk;
+}
+
 } // namespace
 
 bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink,
@@ -465,11 +482,9 @@ Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double
     if (!middle || RingHolds(shrunk, *middle) || !LiesFarWithin(*middle, outline, shrink))
         return shrunk;
     const Vertices corners(outline.begin(), outline.end() - 1);
-    const ShiftedChain capped =
-        ShiftedEdgesAlongTheirLines(corners, shift, PartedEnds::kSquareCapPastRightAngle);
+    const Mitres mitres = MitresOf(corners, ShiftedLeft(corners, shift, false).corners, shift);
     OutlineEdges edges(outline);
-    std::optional<Vertices> room = RoomHolding(capped, outline, edges, area, shrink, *middle);
-    return room ? std::move(*room) : shrunk;
+    return *HoldingTheMiddle(std::move(shrunk), corners, mitres, outline, edges, area, shrink, *middle);
 }
 
 std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area, double shrink,
@@ -491,15 +506,7 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
             ShrunkWithin(ShiftedEdgesAlongTheirLines(corners, mitres, shift), outline, edges, area, shrink);
     if (!middleStands || (shrunk && RingHolds(*shrunk, *middle)))
         return shrunk;
-    const ShiftedChain capped =
-        ShiftedEdgesAlongTheirLines(corners, mitres, shift, PartedEnds::kSquareCapPastRightAngle);
-    if (!shrunk) {
-        shrunk = ShrunkWithin(capped, outline, edges, area, shrink);
-        if (shrunk && RingHolds(*shrunk, *middle))
-            return shrunk;
-    }
-    std::optional<Vertices> room = RoomHolding(capped, outline, edges, area, shrink, *middle);
-    return room ? room : shrunk;
+    return HoldingTheMiddle(std::move(shrunk), corners, mitres, outline, edges, area, shrink, *middle);
 }
 
 } // namespace ZeltShape

@@ -1,6 +1,7 @@
 #include "model/detail/OutlineEdges.h"
 
 #include "model/detail/BoxCrowding.h"
+#include "model/detail/RayToTheRight.h"
 
 #include "KvGeTol.h"
 
@@ -24,8 +25,7 @@ bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, co
 {
     if ((start.y > point.y) == (end.y > point.y))
         return false;
-    const double crossingX = start.x + (point.y - start.y) / (end.y - start.y) * (end.x - start.x);
-    return crossingX > point.x;
+    return MeetsHeightOf(start, end, point).x > point.x;
 }
 
 /// Whether the edge from `start` to `end` keeps above or below `point` by more than `distance`.

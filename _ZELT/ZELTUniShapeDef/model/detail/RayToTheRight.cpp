@@ -4,24 +4,6 @@
 
 namespace ZeltShape {
 
-namespace {
-
-/// Where the chord from `start` to `end` meets the height of `point`, and how far along it that is, as a
-/// share of its length; to be asked only where one of its ends lies above that height and the other does not.
-struct HeightMet
-{
-    double along;
-    double x;
-};
-
-HeightMet MeetsHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
-{
-    const double along = (point.y - start.y) / (end.y - start.y);
-    return {along, start.x + along * (end.x - start.x)};
-}
-
-} // namespace
-
 std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoint2d& point)
 {
     std::optional<ChordMet> first;

@@ -13,6 +13,21 @@ struct ChordMet
     double along;
 };
 
+/// Where the chord from `start` to `end` meets the height of `point`, and how far along it that is, as a
+/// share of its length; to be asked only where one of its ends lies above that height and the other does not.
+/// Each test of which side of a point a chord passes asks it here, so that all of them round alike.
+struct HeightMet
+{
+    double along;
+    double x;
+};
+
+inline HeightMet MeetsHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
+{
+    const double along = (point.y - start.y) / (end.y - start.y);
+    return {along, start.x + along * (end.x - start.x)};
+}
+
 /// The chord of the ring through `corners`, which does not repeat its first corner, that a ray from `point`
 /// to its right meets first; none where it meets none. A chord counts as met where one of its ends lies
 /// above the point's height and the other does not, as the test for lying within counts it.
