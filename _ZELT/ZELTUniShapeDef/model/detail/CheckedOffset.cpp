@@ -343,7 +343,7 @@ bool LiesFarWithin(const KvGePoint2d& point, const Vertices& outline, double dis
             std::min(start.y, end.y) - point.y > aside || point.y - std::max(start.y, end.y) > aside;
         if (!keepsAside && SquaredDistanceToSegment(point, start, end) <= distance * distance)
             return false;
-        if ((start.y > point.y) != (end.y > point.y) && MeetsHeightOf(start, end, point).x > point.x)
+        if (CrossesRayToTheRight(point, start, end))
             within = !within;
     }
     return within;

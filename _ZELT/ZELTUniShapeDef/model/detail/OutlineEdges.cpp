@@ -20,14 +20,6 @@ SegmentBox WithRounding(const SegmentBox& box, double distance)
     return box.grownBy(distance + MarginFor(0.0, {&box, 1}));
 }
 
-/// Whether the edge from `start` to `end` crosses the ray from `point` to its right.
-bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
-{
-    if ((start.y > point.y) == (end.y > point.y))
-        return false;
-    return MeetsHeightOf(start, end, point).x > point.x;
-}
-
 /// Whether the edge from `start` to `end` keeps above or below `point` by more than `distance`.
 bool KeepsAboveOrBelow(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end,
                        double distance)

@@ -11,7 +11,7 @@ std::optional<ChordMet> FirstChordRightOf(const Vertices& corners, const KvGePoi
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const KvGePoint2d& start = corners[index].point;
         const KvGePoint2d& end = corners[index + 1 < corners.size() ? index + 1 : 0].point;
-        if ((start.y > point.y) == (end.y > point.y))
+        if (!StraddlesHeightOf(start, end, point))
             continue;
         const HeightMet met = MeetsHeightOf(start, end, point);
         if (met.x > point.x && (!first || met.x < firstX)) {

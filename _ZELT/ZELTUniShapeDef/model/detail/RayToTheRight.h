@@ -13,19 +13,34 @@ struct ChordMet
     double along;
 };
 
-/// Where the chord from `start` to `end` meets the height of `point`, and how far along it that is, as a
-/// share of its length; to be asked only where one of its ends lies above that height and the other does not.
-/// Each test of which side of a point a chord passes asks it here, so that all of them round alike.
+/// Where a chord meets the height of a point: how far along it, as a share of its length, and where across.
 struct HeightMet
 {
     double along;
     double x;
 };
 
+/// Where the chord from `start` to `end` meets the height of `point`; to be asked only where it straddles
+/// that height, as `StraddlesHeightOf` tells. Each test of which side of a point a chord passes asks it
+/// here, so that all of them round alike.
 inline HeightMet MeetsHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
 {
     const double along = (point.y - start.y) / (end.y - start.y);
     return {along, start.x + along * (end.x - start.x)};
+}
+
+/// Whether one end of the chord from `start` to `end` lies above the height of `point` and the other does
+/// not.
+inline bool StraddlesHeightOf(const KvGePoint2d& start, const KvGePoint2d& end, const KvGePoint2d& point)
+{
+    return (start.y > point.y) != (end.y > point.y);
+}
+
+/// Whether the chord from `start` to `end` crosses the ray from `point` to its right, as a count of
+/// crossings for lying within counts it.
+inline bool CrossesRayToTheRight(const KvGePoint2d& point, const KvGePoint2d& start, const KvGePoint2d& end)
+{
+    return StraddlesHeightOf(start, end, point) && MeetsHeightOf(start, end, point).x > point.x;
 }
 
 /// The chord of the ring through `corners`, which does not repeat its first corner, that a ray from `point`
