@@ -364,14 +364,13 @@ public:
     /// of each chord split, and one for each two arcs that meet. Only where the chords are finite.
     std::size_t mostPairsFound() const
     {
-        const std::vector<Arc>& arcs = m_split ? m_splitFan->arcs() : m_fan->arcs();
-        const std::size_t round = m_split ? m_splitFan->round().size() : m_fan->round().size();
         std::size_t withinCircles = 0;
         if (m_split) {
             for (const int wide : m_split->wide)
                 withinCircles += m_split->withinCircleOf(wide, m_reach).size();
         }
-        return round * static_cast<std::size_t>(m_chordCount) + withinCircles + MeetingArcPairs(arcs);
+        return round().size() * static_cast<std::size_t>(m_chordCount) + withinCircles +
+               MeetingArcPairs(arcs());
     }
 
     /// Calls `handOver` with each pair (earlier, later) of chords that may come within the reach of each
@@ -403,6 +402,9 @@ public:
 
     int chordCount() const { return m_chordCount; }
     double reach() const { return m_reach; }
+    /// How the chords were split, where they were. Only where the chords are finite, as are the arcs at
+    /// which the chords or their pieces are seen and the chords seen at every angle, a chord once for each
+    /// such piece.
     const std::optional<Split>& split() const { return m_split; }
     const std::vector<Arc>& arcs() const { return m_split ? m_splitFan->arcs() : m_fan->arcs(); }
     const std::vector<int>& round() const { return m_split ? m_splitFan->round() : m_fan->round(); }
