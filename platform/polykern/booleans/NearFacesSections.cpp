@@ -189,9 +189,8 @@ private:
 
     /// Whether the face, whose box in the world's frame is `faceBox` with the rounding slack `slack`, has a
     /// section, as a point above the plane tells, and the part of its box near the plane reaches into the
-    /// box. A face whose box lies
-    /// wholly below is dropped first; then the cheaper look goes first: the walk round a short loop, or the
-    /// slice of the box where the loop is long.
+    /// box. A face whose box lies wholly below is dropped first; then the cheaper look goes first: the walk
+    /// round a short loop, or the slice of the box where the loop is long.
     bool hasSectionReachingInto(int face, const OrientedBox& faceBox, double slack) const
     {
         if (liesNowhereAbove(faceBox, m_plane))

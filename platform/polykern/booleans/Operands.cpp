@@ -516,6 +516,22 @@ bool ToolFrame::isBoxApartFrom(const OrientedBox& box, const OrientedBox& other,
            isApartAlong(across, other.low.y, other.high.y) || isApartAlong(normal, other.low.z, other.high.z);
 }
 
+namespace {
+
+/// Adds the faces of `bodyFaces` that `held` holds after those of the body's part, then the tool, and
+/// measures the clearances, with `bodyBox` round all of the body.
+void addBodyPartAndTool(BooleanOperands& input, const Body& body, std::span<Face* const> bodyFaces,
+                        const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops, FacesHeld held)
+{
+    input.mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
+    input.faces.reserve(bodyFaces.size() + tool.faceCount());
+    addBodyFaces(input, body, bodyFaces, longLoops, tool, held);
+    addOperand(input, tool, BooleanOperands::kTool);
+    measureClearances(input, ToolFrame(largestToolFace(input)), bodyBox);
+}
+
+} // namespace
+
 BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
 {
     reserveRoom(*this, body, tool);
@@ -528,24 +544,16 @@ BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFa
                                  const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops,
                                  CopiedFaceNotes notes)
 {
-    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
-    faces.reserve(bodyFaces.size() + tool.faceCount());
     FacesHeld held;
     held.notes = notes;
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, held);
-    addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+    addBodyPartAndTool(*this, body, bodyFaces, bodyBox, tool, longLoops, held);
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                  std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
                                  const Body& tool, LongLoops* longLoops)
 {
-    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
-    faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, {isHeld, 0, &areas});
-    addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+    addBodyPartAndTool(*this, body, bodyFaces, bodyBox, tool, longLoops, {isHeld, 0, &areas});
 }
 
 BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> bodyFaces,
@@ -559,11 +567,7 @@ BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::
         operands[kBody].area = 0.0;
         operands[kBody].volume = 0.0;
     }
-    mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
-    faces.reserve(bodyFaces.size() + tool.faceCount());
-    addBodyFaces(*this, body, bodyFaces, longLoops, tool, held);
-    addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+    addBodyPartAndTool(*this, body, bodyFaces, bodyBox, tool, longLoops, held);
 }
 
 BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,

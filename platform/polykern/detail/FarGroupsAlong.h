@@ -24,8 +24,9 @@ public:
 
     explicit FarGroupsAlong(Axis axis = Axis::x) : m_axis(axis) {}
 
-    /// The groups `groups` along the axis where `reach` is the widest for the widest of them, widened by
-    /// `clearance` on both sides, sorted. `boxOf(group)` gives the box of a group.
+    /// The groups `groups`, sorted along the axis on which `reach` spans the most times the widest of their
+    /// boxes there widened by `clearance` on both sides; the first such axis of x, y and z where several
+    /// tie. `boxOf(group)` gives the box of a group.
     template <class BoxOf>
     static FarGroupsAlong acrossTheMost(const OrientedBox& reach, std::span<const int> groups,
                                         double clearance, BoxOf boxOf)
