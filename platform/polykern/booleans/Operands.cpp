@@ -26,7 +26,7 @@ const BlockedLoop* blocksOfLastFace(BooleanOperands& input, LongLoops* longLoops
     if (!longLoops || info.operand != BooleanOperands::kBody || edges <= kHalfEdgesOfLongLoop ||
         input.mesh.edges[info.endEdge - 1].next != info.firstEdge)
         return nullptr;
-    const BlockedLoop* blocked = longLoops->blocksOf(*info.face);
+    const BlockedLoop* blocked = longLoops->blocksOf(*info.face, edges);
     return blocked && blocked->edgeCount == edges ? blocked : nullptr;
 }
 
