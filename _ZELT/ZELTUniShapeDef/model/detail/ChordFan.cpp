@@ -47,14 +47,25 @@ void AddArcs(int chord, const AnglesSeen& seen, std::vector<Arc>& arcs)
     arcs.push_back({-std::numbers::pi, seen.high - 2.0 * std::numbers::pi, chord, seen.low});
 }
 
-/// How each of `chords` is seen from `middle`.
+/// How each of `chords` is seen from `middle`, and the angles at which its ends are, where they were
+/// measured: where the chords run on from one another, each end is measured once.
 std::vector<ChordSight> SightsOf(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
-                                 double reach)
+                                 double reach, std::vector<EndAngles>& endAngles)
 {
     std::vector<ChordSight> sights;
     sights.reserve(chords.size());
-    for (const KvGeLineSeg2d& chord : chords)
-        sights.push_back(SightFrom(middle, chord.startPoint(), chord.endPoint(), reach));
+    endAngles.reserve(chords.size());
+    for (std::size_t chord = 0; chord < chords.size(); ++chord) {
+        const KvGePoint2d start = chords[chord].startPoint();
+        const KvGePoint2d end = chords[chord].endPoint();
+        EndAngles known;
+        if (chord > 0) {
+            const KvGeLineSeg2d& before = chords[chord - 1];
+            known = AnglesAtSameEnds(endAngles.back(), before.startPoint(), before.endPoint(), start, end);
+        }
+        sights.push_back(SightFrom(middle, start, end, reach, known));
+        endAngles.push_back(known);
+    }
     return sights;
 }
 
@@ -146,13 +157,14 @@ struct Split
     }
 };
 
-/// How to split `chords`, as seen from `middle`, where many pass close by it but reach far from it, as
+/// How to split `chords`, as seen from a middle, where many pass close by it but reach far from it, as
 /// where the tips of spikes are drawn in past it: each of them is seen over nearly a half turn and pairs
 /// with much of the rest. Split at a circle several times as far as it passes, such a chord pairs with the
 /// chords that reach within the circle, and its pieces beyond the circle by their angles. None where that
-/// would pair no fewer, or few chords are seen over wide arcs. The chords are seen as `sights`, each finite.
+/// would pair no fewer, or few chords are seen over wide arcs. The chords are seen from the middle as
+/// `sights`, each finite.
 std::optional<Split> SplitOf(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-                             const KvGePoint2d& middle, double reach)
+                             double reach)
 {
     Split split;
     for (int chord = 0; chord < static_cast<int>(chords.size()); ++chord) {
@@ -163,8 +175,8 @@ std::optional<Split> SplitOf(const std::vector<KvGeLineSeg2d>& chords, const std
     if (split.wide.size() <= kFewestWide)
         return std::nullopt;
     split.passings.reserve(chords.size());
-    for (const KvGeLineSeg2d& chord : chords)
-        split.passings.push_back(PassingDistance(middle, chord.startPoint(), chord.endPoint()));
+    for (const ChordSight& sight : sights)
+        split.passings.push_back(sight.passing);
     split.byPassing.resize(chords.size());
     std::iota(split.byPassing.begin(), split.byPassing.end(), 0);
     std::ranges::sort(split.byPassing, {}, [&](int chord) { return split.passings[chord]; });
@@ -237,9 +249,10 @@ std::vector<std::pair<int, int>> WithoutRepeats(const std::vector<std::pair<int,
 class SplitFan
 {
 public:
-    /// The chords seen as `sights`, split by `split`.
+    /// The chords seen as `sights`, their ends at `endAngles` where those were measured, split by `split`.
     SplitFan(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-             const KvGePoint2d& middle, const Split& split, double reach)
+             const std::vector<EndAngles>& endAngles, const KvGePoint2d& middle, const Split& split,
+             double reach)
         : m_isWide(chords.size(), false)
     {
         for (const int chord : split.wide)
@@ -249,8 +262,12 @@ public:
                 add(chord, sights[chord]);
                 continue;
             }
-            for (const KvGeLineSeg2d& piece : PiecesOutside(chords[chord], middle, split.radiusOf(chord)))
-                add(chord, SightFrom(middle, piece.startPoint(), piece.endPoint(), reach));
+            const KvGeLineSeg2d& whole = chords[chord];
+            for (const KvGeLineSeg2d& piece : PiecesOutside(whole, middle, split.radiusOf(chord))) {
+                EndAngles known = AnglesAtSameEnds(endAngles[chord], whole.startPoint(), whole.endPoint(),
+                                                   piece.startPoint(), piece.endPoint());
+                add(chord, SightFrom(middle, piece.startPoint(), piece.endPoint(), reach, known));
+            }
         }
     }
 
@@ -344,14 +361,14 @@ class SeenChords
 public:
     SeenChords(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
         : m_chordCount(static_cast<int>(chords.size())), m_reach(reach),
-          m_sights(SightsOf(chords, middle, reach)),
+          m_sights(SightsOf(chords, middle, reach, m_endAngles)),
           m_isFinite(std::ranges::all_of(m_sights, &ChordSight::isFinite))
     {
         if (!m_isFinite)
             return;
-        m_split = SplitOf(chords, m_sights, middle, reach);
+        m_split = SplitOf(chords, m_sights, reach);
         if (m_split)
-            m_splitFan.emplace(chords, m_sights, middle, *m_split, reach);
+            m_splitFan.emplace(chords, m_sights, m_endAngles, middle, *m_split, reach);
         else
             m_fan.emplace(m_sights);
     }
@@ -412,6 +429,9 @@ public:
 private:
     int m_chordCount;
     double m_reach;
+    /// The angles at which the ends of the chords are seen, where they were measured; filled as the chords
+    /// are first seen.
+    std::vector<EndAngles> m_endAngles;
     std::vector<ChordSight> m_sights;
     bool m_isFinite;
     std::optional<Split> m_split;
