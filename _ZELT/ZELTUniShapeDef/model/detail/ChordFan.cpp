@@ -330,28 +330,32 @@ private:
 /// many as may be handed over, so that what it keeps stays in proportion to that.
 constexpr std::size_t kMostFoundForEachHandedOver = 4;
 
-/// How many of the pairs of `arcs`, each once, meet: all of them but those of which one ends before the
-/// other starts.
-std::size_t MeetingArcPairs(const std::vector<Arc>& arcs)
+/// `arcs` in the order of their low ends.
+std::vector<Arc> ArcsByLow(const std::vector<Arc>& arcs)
 {
-    std::vector<double> lows;
+    std::vector<Arc> byLow = arcs;
+    std::ranges::sort(byLow, {}, &Arc::low);
+    return byLow;
+}
+
+/// How many of the pairs of `byLow`, arcs in the order of their low ends, each once, meet: all of them but
+/// those of which one ends before the other starts.
+std::size_t MeetingArcPairs(const std::vector<Arc>& byLow)
+{
     std::vector<double> highs;
-    lows.reserve(arcs.size());
-    highs.reserve(arcs.size());
-    for (const Arc& arc : arcs) {
-        lows.push_back(arc.low);
+    highs.reserve(byLow.size());
+    for (const Arc& arc : byLow)
         highs.push_back(arc.high);
-    }
-    std::ranges::sort(lows);
     std::ranges::sort(highs);
     std::size_t apart = 0;
     std::size_t endedBefore = 0;
-    for (const double low : lows) {
+    for (const Arc& arc : byLow) {
+        const double low = arc.low;
         while (endedBefore < highs.size() && highs[endedBefore] < low)
             ++endedBefore;
         apart += endedBefore;
     }
-    return arcs.size() * (arcs.size() - 1) / 2 - apart;
+    return byLow.size() * (byLow.size() - 1) / 2 - apart;
 }
 
 /// Chords seen from a middle, split at circles where many are seen over wide arcs, to be paired by the
@@ -378,8 +382,9 @@ public:
 
     /// No fewer than the pairs that `forEachPair` finds, each counted as often as it is found: as many as
     /// there are chords for each chord or piece seen at every angle, one for each chord within the circle
-    /// of each chord split, and one for each two arcs that meet. Only where the chords are finite.
-    std::size_t mostPairsFound() const
+    /// of each chord split, and one for each two arcs that meet. Only where the chords are finite; `byLow`
+    /// holds the arcs in the order of their low ends.
+    std::size_t mostPairsFound(const std::vector<Arc>& byLow) const
     {
         std::size_t withinCircles = 0;
         if (m_split) {
@@ -387,7 +392,7 @@ public:
                 withinCircles += m_split->withinCircleOf(wide, m_reach).size();
         }
         return round().size() * static_cast<std::size_t>(m_chordCount) + withinCircles +
-               MeetingArcPairs(arcs());
+               MeetingArcPairs(byLow);
     }
 
     /// Calls `handOver` with each pair (earlier, later) of chords that may come within the reach of each
@@ -487,7 +492,8 @@ struct ChordPartnersByAngle::Index
     /// Angles may be off by rounding by far less than this, in all that a search for arcs adds up.
     static constexpr double kSearchSlack = 1e-9;
 
-    Index(const SeenChords& seen, std::vector<SegmentBox> boxes)
+    /// The chords of `seen`, whose arcs `byLow` holds in the order of their low ends, with their `boxes`.
+    Index(const SeenChords& seen, const std::vector<Arc>& byLow, std::vector<SegmentBox> boxes)
         : chordCount(seen.chordCount()), reach(seen.reach()), split(seen.split()), boxes(std::move(boxes)),
           isRound(static_cast<std::size_t>(chordCount), false),
           lastSearchOf(static_cast<std::size_t>(chordCount), 0)
@@ -502,11 +508,12 @@ struct ChordPartnersByAngle::Index
             for (const int chord : split->wide)
                 isWide[chord] = true;
         }
-        fileArcs(seen.arcs());
+        fileArcs(seen.arcs(), byLow);
     }
 
-    /// Files `arcs` by chord and in groups by their widths.
-    void fileArcs(const std::vector<Arc>& arcs)
+    /// Files `arcs`, which `byLow` holds in the order of their low ends, by chord and in groups by their
+    /// widths.
+    void fileArcs(const std::vector<Arc>& arcs, const std::vector<Arc>& byLow)
     {
         firstArcOf.assign(static_cast<std::size_t>(chordCount) + 1, 0);
         for (const Arc& arc : arcs)
@@ -517,8 +524,6 @@ struct ChordPartnersByAngle::Index
         for (const Arc& arc : arcs)
             arcsByChord[next[arc.chord]++] = arc;
 
-        std::vector<Arc> byLow = arcs;
-        std::ranges::sort(byLow, {}, &Arc::low);
         if (!byLow.empty())
             fileInGroups(byLow);
     }
@@ -625,8 +630,10 @@ ChordPairsByAngleOrPartners(const std::vector<KvGeLineSeg2d>& chords, std::vecto
     SeenChords seen(chords, middle, reach);
     if (!seen.isFinite())
         return std::monostate();
-    if (seen.mostPairsFound() <= std::min(most, mostForPartners))
-        return ChordPartnersByAngle(std::make_unique<ChordPartnersByAngle::Index>(seen, std::move(boxes)));
+    const std::vector<Arc> byLow = ArcsByLow(seen.arcs());
+    if (seen.mostPairsFound(byLow) <= std::min(most, mostForPartners))
+        return ChordPartnersByAngle(
+            std::make_unique<ChordPartnersByAngle::Index>(seen, byLow, std::move(boxes)));
     std::vector<std::pair<int, int>> pairs;
     const auto boxesMeet = [&](int earlier, int later) { return boxes[earlier].meets(boxes[later]); };
     const bool isAll = ForEachKeptPair(seen, most, boxesMeet, [&](int earlier, int later) {

@@ -26,10 +26,10 @@ TEST(AnglesAtSameEnds, OnlyAnEndAtTheSamePointToTheBitKeepsItsAngle)
         std::optional<double> startAngle;
         std::optional<double> endAngle;
     } cases[] = {
-        {{1.0, 0.0}, {5.0, 5.0}, 0.25, std::nullopt},         // keeps its start
-        {{5.0, 5.0}, {0.0, 2.0}, std::nullopt, 0.75},         // keeps its end
-        {{0.0, 2.0}, {-3.0, 1.0}, 0.75, std::nullopt},        // runs on from the known chord
-        {{0.0, 2.0}, {1.0, 0.0}, 0.75, 0.25},                 // the known chord turned round
+        {{1.0, 0.0}, {5.0, 5.0}, 0.25, std::nullopt},                  // keeps its start
+        {{5.0, 5.0}, {0.0, 2.0}, std::nullopt, 0.75},                  // keeps its end
+        {{0.0, 2.0}, {-3.0, 1.0}, 0.75, std::nullopt},                 // runs on from the known chord
+        {{0.0, 2.0}, {1.0, 0.0}, 0.75, 0.25},                          // the known chord turned round
         {{1.0, -0.0}, {0.0, 2.0 + 1e-15}, std::nullopt, std::nullopt}, // equal within a hair only
     };
     for (const auto& c : cases) {
