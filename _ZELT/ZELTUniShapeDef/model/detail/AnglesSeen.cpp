@@ -86,4 +86,24 @@ ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const 
         [&] { return AngleOf(fromEnd, known.end); });
 }
 
+std::vector<ChordSight> SightsFrom(const KvGePoint2d& middle, const std::vector<KvGeLineSeg2d>& chords,
+                                   double reach, std::vector<EndAngles>& endAngles)
+{
+    std::vector<ChordSight> sights;
+    sights.reserve(chords.size());
+    endAngles.reserve(chords.size());
+    for (std::size_t chord = 0; chord < chords.size(); ++chord) {
+        const KvGePoint2d start = chords[chord].startPoint();
+        const KvGePoint2d end = chords[chord].endPoint();
+        EndAngles known;
+        if (chord > 0) {
+            const KvGeLineSeg2d& before = chords[chord - 1];
+            known = AnglesAtSameEnds(endAngles.back(), before.startPoint(), before.endPoint(), start, end);
+        }
+        sights.push_back(SightFrom(middle, start, end, reach, known));
+        endAngles.push_back(known);
+    }
+    return sights;
+}
+
 } // namespace ZeltShape

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "KvGeLines.h"
 #include "KvGePoint2d.h"
 #include "model/detail/SameBits.h"
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace ZeltShape {
 
@@ -65,6 +67,12 @@ struct EndAngles
 /// from `middle`.
 ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
                      double reach, EndAngles& known);
+
+/// How each of `chords` is seen from `middle`, as `SightFrom` tells, and in `endAngles` the angles at which
+/// the ends of each are seen, where they were measured: where the chords run on from one another, each end
+/// is measured once.
+std::vector<ChordSight> SightsFrom(const KvGePoint2d& middle, const std::vector<KvGeLineSeg2d>& chords,
+                                   double reach, std::vector<EndAngles>& endAngles);
 
 /// The angles of the ends of a chord from `start` to `end` that `known`, those of a chord from
 /// `knownStart` to `knownEnd`, holds for the same points, to the bit.

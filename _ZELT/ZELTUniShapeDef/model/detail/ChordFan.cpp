@@ -47,28 +47,6 @@ void AddArcs(int chord, const AnglesSeen& seen, std::vector<Arc>& arcs)
     arcs.push_back({-std::numbers::pi, seen.high - 2.0 * std::numbers::pi, chord, seen.low});
 }
 
-/// How each of `chords` is seen from `middle`, and the angles at which its ends are, where they were
-/// measured: where the chords run on from one another, each end is measured once.
-std::vector<ChordSight> SightsOf(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
-                                 double reach, std::vector<EndAngles>& endAngles)
-{
-    std::vector<ChordSight> sights;
-    sights.reserve(chords.size());
-    endAngles.reserve(chords.size());
-    for (std::size_t chord = 0; chord < chords.size(); ++chord) {
-        const KvGePoint2d start = chords[chord].startPoint();
-        const KvGePoint2d end = chords[chord].endPoint();
-        EndAngles known;
-        if (chord > 0) {
-            const KvGeLineSeg2d& before = chords[chord - 1];
-            known = AnglesAtSameEnds(endAngles.back(), before.startPoint(), before.endPoint(), start, end);
-        }
-        sights.push_back(SightFrom(middle, start, end, reach, known));
-        endAngles.push_back(known);
-    }
-    return sights;
-}
-
 /// The chords and the arcs at which they are seen from a middle: those seen at every angle apart, the others'
 /// arcs split where they pass the half turn.
 class Fan
@@ -365,7 +343,7 @@ class SeenChords
 public:
     SeenChords(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
         : m_chordCount(static_cast<int>(chords.size())), m_reach(reach),
-          m_sights(SightsOf(chords, middle, reach, m_endAngles)),
+          m_sights(SightsFrom(middle, chords, reach, m_endAngles)),
           m_isFinite(std::ranges::all_of(m_sights, &ChordSight::isFinite))
     {
         if (!m_isFinite)
