@@ -85,7 +85,8 @@ struct OverlayRegion
 
 /// The same area with loops that pass through no point twice (a hole that touches the outline is a hole
 /// again) and with edges as long as they can be; a circle keeps two. A joined edge has the tag and the
-/// windings of its first piece.
+/// windings of its first piece, and sweeps as far as its pieces together, so that arcs cut and rejoined
+/// again and again stay on their circles.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
 class RayBands;

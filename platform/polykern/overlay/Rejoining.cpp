@@ -57,40 +57,63 @@ void appendUnpinched(const OverlayLoop& loop, std::vector<OverlayLoop>& loops)
     cutFrom(0);
 }
 
-/// The edges of a loop as arcs, with their lengths, each worked out once for all the runs tried.
+/// The edges of a loop as arcs, with their sweeps, each worked out once for all the runs tried.
 struct LoopArcs
 {
     std::vector<Arc2d> arcs;
-    std::vector<double> lengths;
+    std::vector<double> sweeps;
 
     explicit LoopArcs(const OverlayLoop& loop)
     {
         arcs.reserve(loop.size());
-        lengths.reserve(loop.size());
+        sweeps.reserve(loop.size());
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             arcs.push_back(arcOf(loop, edge));
-            lengths.push_back(arcs.back().length());
+            sweeps.push_back(arcs.back().bulge == 0.0 ? 0.0 : arcs.back().sweep());
         }
     }
 
     std::size_t size() const { return arcs.size(); }
 };
 
-/// The arc from the start of the first of `count` edges from `first` to the end of the last, as curved
-/// as the longest of them. The first edge that is longest counts.
-Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
+/// The sweep of `count` edges from `first` that run along one circle, some of them straight: the curved
+/// ones', with the straight ones bent as much for their length. A straight piece there is an arc so low
+/// that it was taken for a line.
+double sweepWithStraightPieces(const LoopArcs& loop, std::size_t first, std::size_t count)
 {
-    double length = 0.0;
-    std::size_t longest = first % loop.size();
+    double curvedSweep = 0.0;
+    double curvedLength = 0.0;
+    double straightLength = 0.0;
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const std::size_t place = edge % loop.size();
-        length += loop.lengths[place];
-        if (loop.lengths[longest] < loop.lengths[place])
-            longest = place;
+        if (loop.sweeps[place] == 0.0) {
+            straightLength += loop.arcs[place].chord().length();
+        } else {
+            curvedSweep += loop.sweeps[place];
+            curvedLength += loop.arcs[place].length();
+        }
     }
-    const Arc2d& longestArc = loop.arcs[longest];
-    return {loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to,
-            Arc2d::bulgeOfSweep(longestArc.sweep() * (length / loop.lengths[longest]))};
+    return curvedSweep * (1.0 + straightLength / curvedLength);
+}
+
+/// The arc from the start of the first of `count` edges from `first` to the end of the last, which sweeps
+/// as far as they do together. Noding cuts an arc into pieces whose sweeps add up to its own, so however
+/// short a piece and however its ends were merged with others, the joined arc turns as the arc that was
+/// cut, and overlaying it again and again leaves it where it is. Straight pieces among curved ones count
+/// as bent like those.
+Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
+{
+    double sweep = 0.0;
+    bool hasStraightPiece = false;
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const double pieceSweep = loop.sweeps[edge % loop.size()];
+        sweep += pieceSweep;
+        hasStraightPiece = hasStraightPiece || pieceSweep == 0.0;
+    }
+    if (hasStraightPiece && sweep != 0.0)
+        sweep = sweepWithStraightPieces(loop, first, count);
+    const double bulge = sweep == 0.0 ? 0.0 : Arc2d::bulgeOfSweep(sweep);
+    return {loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to, bulge};
 }
 
 /// The single arc that runs along `count` edges from `first`, if there is one.
