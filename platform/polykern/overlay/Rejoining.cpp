@@ -76,32 +76,48 @@ struct LoopArcs
     std::size_t size() const { return arcs.size(); }
 };
 
-/// The sweep of `count` edges from `first` that run along one circle, some of them straight: the curved
-/// ones', with the straight ones bent as much for their length. A straight piece there is an arc so low
-/// that it was taken for a line.
-double sweepWithStraightPieces(const LoopArcs& loop, std::size_t first, std::size_t count)
+/// The piece of `count` edges from `first` whose chord is longest among the curved ones, if there is one.
+std::size_t longestCurvedPiece(const LoopArcs& loop, std::size_t first, std::size_t count)
 {
-    double curvedSweep = 0.0;
-    double curvedLength = 0.0;
-    double straightLength = 0.0;
+    std::size_t longest = first % loop.size();
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const std::size_t place = edge % loop.size();
-        if (loop.sweeps[place] == 0.0) {
-            straightLength += loop.arcs[place].chord().length();
-        } else {
-            curvedSweep += loop.sweeps[place];
-            curvedLength += loop.arcs[place].length();
-        }
+        const bool isLonger =
+            loop.arcs[place].chord().lengthSquared() > loop.arcs[longest].chord().lengthSquared();
+        if (loop.sweeps[place] != 0.0 && (loop.sweeps[longest] == 0.0 || isLonger))
+            longest = place;
     }
-    return curvedSweep * (1.0 + straightLength / curvedLength);
+    return longest;
+}
+
+/// The sweep of `count` edges from `first`, some of them straight and some curved, if the straight ones
+/// may be arcs so low that they were taken for lines: bending each as much as the longest curved piece
+/// raises it by no more than flattening leaves. Each then sweeps as far as that bend. A longer line meets
+/// the arcs in a corner.
+std::optional<double> sweepWithStraightPieces(const LoopArcs& loop, std::size_t first, std::size_t count,
+                                              double tolerance)
+{
+    const double curvature = loop.arcs[longestCurvedPiece(loop, first, count)].curvature();
+    double sweep = 0.0;
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const std::size_t place = edge % loop.size();
+        if (loop.sweeps[place] != 0.0) {
+            sweep += loop.sweeps[place];
+            continue;
+        }
+        const double chordSquared = loop.arcs[place].chord().lengthSquared();
+        if (chordSquared * std::abs(curvature) > 8.0 * kFlatFraction * tolerance)
+            return std::nullopt;
+        sweep += 2.0 * std::asin(std::clamp(std::sqrt(chordSquared) * curvature / 2.0, -1.0, 1.0));
+    }
+    return sweep;
 }
 
 /// The arc from the start of the first of `count` edges from `first` to the end of the last, which sweeps
-/// as far as they do together. Noding cuts an arc into pieces whose sweeps add up to its own, so however
-/// short a piece and however its ends were merged with others, the joined arc turns as the arc that was
-/// cut, and overlaying it again and again leaves it where it is. Straight pieces among curved ones count
-/// as bent like those.
-Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
+/// as far as they do together, if they may lie on one circle or line. Noding cuts an arc into pieces whose
+/// sweeps add up to its own, so however short a piece and however its ends were merged with others, the
+/// joined arc turns as the arc that was cut, and overlaying it again and again leaves it where it is.
+std::optional<Arc2d> spanOf(const LoopArcs& loop, std::size_t first, std::size_t count, double tolerance)
 {
     double sweep = 0.0;
     bool hasStraightPiece = false;
@@ -110,10 +126,14 @@ Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
         sweep += pieceSweep;
         hasStraightPiece = hasStraightPiece || pieceSweep == 0.0;
     }
-    if (hasStraightPiece && sweep != 0.0)
-        sweep = sweepWithStraightPieces(loop, first, count);
+    if (hasStraightPiece && sweep != 0.0) {
+        const std::optional<double> bentSweep = sweepWithStraightPieces(loop, first, count, tolerance);
+        if (!bentSweep)
+            return std::nullopt;
+        sweep = *bentSweep;
+    }
     const double bulge = sweep == 0.0 ? 0.0 : Arc2d::bulgeOfSweep(sweep);
-    return {loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to, bulge};
+    return Arc2d{loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to, bulge};
 }
 
 /// The single arc that runs along `count` edges from `first`, if there is one.
@@ -121,8 +141,10 @@ std::optional<Arc2d> joinedArc(const LoopArcs& loop, std::size_t first, std::siz
 {
     if (count >= loop.size())
         return std::nullopt;
-    const Arc2d span = spanOf(loop, first, count);
-    const ArcFrame frame(span);
+    const std::optional<Arc2d> span = spanOf(loop, first, count, tolerance);
+    if (!span)
+        return std::nullopt;
+    const ArcFrame frame(*span);
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const Arc2d& piece = loop.arcs[edge % loop.size()];
         const bool liesOnSpan =

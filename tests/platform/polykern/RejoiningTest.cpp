@@ -135,6 +135,26 @@ TEST(Rejoining, AnArcTooLowToBendAmongPiecesOfACircleIsBentLikeThem)
     EXPECT_NEAR(joined.outline.front().bulge, Arc2d::bulgeOfSweep(quarter), 1e-9);
 }
 
+TEST(Rejoining, ALineStaysStraightBesideAShortArcThatLeavesItsEnd)
+{
+    // A line of 0.5 along the x axis, then an arc of radius 100 that leaves it along its heading, too high
+    // over its chord of 0.04 to be flattened, and closed by a triangle. Each lies within the tolerance of
+    // the line from the start of the one to the end of the other.
+    const double sweep = 4e-4;
+    const Point2d arcEnd = Point2d{0.5, 0.0} + Point2d{std::cos(sweep / 2.0), std::sin(sweep / 2.0)} * 0.04;
+    OverlayRegion region;
+    region.outline = {
+        {{0.0, 0.0}, 0, kNoOverlayTag, {}, 0.0},
+        {{0.5, 0.0}, 1, kNoOverlayTag, {}, Arc2d::bulgeOfSweep(sweep)},
+        {arcEnd, 2, kNoOverlayTag, {}, 0.0},
+        {{0.25, 1.0}, 3, kNoOverlayTag, {}, 0.0},
+    };
+    const OverlayRegion joined = rejoined(region, kTolerance);
+    ASSERT_EQ(joined.outline.size(), 4u);
+    EXPECT_EQ(joined.outline[0].bulge, 0.0);
+    EXPECT_EQ(joined.outline[1].bulge, Arc2d::bulgeOfSweep(sweep));
+}
+
 /// The loops of `regions` as loops of the first channel.
 OverlayInput InputOf(const std::vector<OverlayRegion>& regions)
 {
