@@ -76,7 +76,7 @@ struct LoopArcs
     std::size_t size() const { return arcs.size(); }
 };
 
-/// The piece of `count` edges from `first` whose chord is longest among the curved ones, if there is one.
+/// Of `count` edges from `first`, of which some are curved, the curved one with the longest chord.
 std::size_t longestCurvedPiece(const LoopArcs& loop, std::size_t first, std::size_t count)
 {
     std::size_t longest = first % loop.size();
