@@ -283,6 +283,14 @@ double EdgeBlocks::runFaceReachOf(int run) const
     return (*m_runFaceReaches)[run];
 }
 
+double EdgeBlocks::farthestFaceReach() const
+{
+    double reach = 0.0;
+    for (int run = 0; run * kBlocksInRun < blockCount(); ++run)
+        reach = std::max(reach, runFaceReachOf(run));
+    return reach;
+}
+
 int EdgeBlocks::blockOf(int edge) const
 {
     if (!m_blocked)

@@ -124,6 +124,9 @@ public:
         return std::max(blocks[block].reach, blocks[next].reach);
     }
 
+    /// The farthest `faceReachOf` of all the blocks.
+    double farthestFaceReach() const;
+
     /// Calls `visit(block)` for each block whose box `reach` does not find beyond its plane, in the loop's
     /// order: the blocks that testing each would give, though runs of blocks whose joint box lies beyond
     /// are passed over whole.
