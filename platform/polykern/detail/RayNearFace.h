@@ -23,8 +23,8 @@ struct FlatRay
 /// only there can the ray meet a section of a face in `facePlane` whose points lie so near it. Nothing
 /// where no part of the ray does. Where the planes lie too near parallel to tell, or a number is not one,
 /// the whole ray.
-std::optional<std::pair<double, double>> stretchOfRayNearFace(const PlaneFrame& frame, const FlatRay& ray,
-                                                              const Plane& facePlane, double faceReach,
-                                                              double margin);
+POLYKERNLIB_EXPORT std::optional<std::pair<double, double>>
+stretchOfRayNearFace(const PlaneFrame& frame, const FlatRay& ray, const Plane& facePlane, double faceReach,
+                     double margin);
 
 } // namespace Polykern
