@@ -285,10 +285,13 @@ double EdgeBlocks::runFaceReachOf(int run) const
 
 double EdgeBlocks::farthestFaceReach() const
 {
-    double reach = 0.0;
-    for (int run = 0; run * kBlocksInRun < blockCount(); ++run)
-        reach = std::max(reach, runFaceReachOf(run));
-    return reach;
+    if (!m_farthestFaceReach) {
+        double reach = 0.0;
+        for (int run = 0; run * kBlocksInRun < blockCount(); ++run)
+            reach = std::max(reach, runFaceReachOf(run));
+        m_farthestFaceReach = reach;
+    }
+    return *m_farthestFaceReach;
 }
 
 int EdgeBlocks::blockOf(int edge) const
