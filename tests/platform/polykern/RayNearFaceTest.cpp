@@ -22,6 +22,8 @@ TEST(RayNearFace, TheStretchNearTheFacesPlaneIsWhereTheRayCrossesItsLine)
     const auto flatDirection = [&](const Vector3d& direction) {
         return frame.flatten(Point3d() + direction.normalize());
     };
+    // Along a ray at 45 degrees to the line, y grows by 1 / sqrt(2) for each unit of the ray's length.
+    const std::pair aslant((100.0 - nearY) * std::sqrt(2.0), (100.0 + nearY) * std::sqrt(2.0));
     const struct
     {
         const char* name;
@@ -34,8 +36,7 @@ TEST(RayNearFace, TheStretchNearTheFacesPlaneIsWhereTheRayCrossesItsLine)
         {"away from it", {0, 0, 0}, {0, -1, 0}, 500.0, std::nullopt},
         {"stopping short of it", {0, 0, 0}, {0, 1, 0}, 50.0, std::nullopt},
         {"from near it", {0, 101, 0}, {0, 1, 0}, 500.0, std::pair(0.0, nearY - 1.0)},
-        {"aslant across it", {0, 0, 0}, {1, 1, 0}, 500.0,
-         std::pair((100.0 - nearY) * std::sqrt(2.0), (100.0 + nearY) * std::sqrt(2.0))},
+        {"aslant across it", {0, 0, 0}, {1, 1, 0}, 500.0, aslant},
         {"along it, which tells nothing", {0, 0, 0}, {1, 0, 0}, 500.0, std::pair(0.0, 500.0)},
     };
     // The stretch is widened for rounding by far less than this.
