@@ -268,10 +268,11 @@ private:
 
     /// Whether the face made at `face` has bridges, where that is known without walking its loop: where the
     /// index files the faces with holes and none of the near faces was among them, the stretches kept of
-    /// their loops have no bridges, and the face has those that it copies.
+    /// their loops have no bridges, and the face has those that it copies. Where no stretch is kept, the
+    /// face's loop is no longer than what it copies, and is walked.
     std::optional<bool> hasBridgesKnown(std::size_t face) const
     {
-        if (!m_index.framed || m_hasNearFaceWithBridges)
+        if (!m_index.framed || m_hasNearFaceWithBridges || m_result.spliced.empty())
             return std::nullopt;
         for (const Edge* edge : EdgeLoop(*m_result.madeFaces[face])) {
             if (!isSpliced(edge) && edge->isBridge())
