@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Polykern {
 namespace {
@@ -54,7 +55,7 @@ public:
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face) {
             const OrientedBox& framedBox = m_index.framed ? framedBoxes[face] : boxes[face];
             fileFace(m_index, Topology::indexOf(m_madeFaces[face]), *m_madeFaces[face], boxes[face],
-                     framedBox);
+                     framedBox, hasBridgesKnown(face));
         }
         return true;
     }
@@ -207,6 +208,8 @@ private:
         });
         std::vector<Vertex*> released;
         for (Face* face : near) {
+            if (m_index.framed && m_index.framed->holed.contains(Topology::indexOf(face)))
+                m_hasNearFaceWithBridges = true;
             eraseFace(m_index, Topology::indexOf(face));
             releaseLoopOf(*face, released);
             m_topology.release(face);
@@ -261,6 +264,21 @@ private:
         for (const Edge* edge : EdgeLoop(face))
             Topology::link(lastCopyOf(edge), copyOf(edge->next()));
         m_madeFaces.push_back(copy);
+    }
+
+    /// Whether the face made at `face` has bridges, where that is known without walking its loop: where the
+    /// index files the faces with holes and none of the near faces was among them, the stretches kept of
+    /// their loops have no bridges, and the face has those that it copies. Where no stretch is kept, the
+    /// face's loop is no longer than what it copies, and is walked.
+    std::optional<bool> hasBridgesKnown(std::size_t face) const
+    {
+        if (!m_index.framed || m_hasNearFaceWithBridges || m_result.spliced.empty())
+            return std::nullopt;
+        for (const Edge* edge : EdgeLoop(*m_result.madeFaces[face])) {
+            if (!isSpliced(edge) && edge->isBridge())
+                return true;
+        }
+        return false;
     }
 
     /// A stretch's half-edges all lie in one near face; where the copy took its place, they name it already.
@@ -328,6 +346,8 @@ private:
     /// stretch is kept.
     RoundTable<StretchPlace>* m_stretchPlaces;
     std::vector<Face*> m_madeFaces;
+    /// Whether a near face was filed among those with holes.
+    bool m_hasNearFaceWithBridges = false;
 };
 
 } // namespace

@@ -51,12 +51,13 @@ OrientedBox boxOf(const Face& face, const BoxFrame& frame)
 }
 
 /// Files the face at `place` under `turnedBox`, its box in the turned frame, and, where it has holes, among
-/// the faces with holes under `box`, its box in the world's frame.
+/// the faces with holes under `box`, its box in the world's frame; whether it has is walked for where
+/// `hasHoles` does not tell.
 void fileTurned(FramedFaceBoxes& framed, int place, const Face& face, const OrientedBox& box,
-                const OrientedBox& turnedBox)
+                const OrientedBox& turnedBox, std::optional<bool> hasHoles = std::nullopt)
 {
     framed.boxes.insert(place, turnedBox);
-    if (hasBridges(face))
+    if (hasHoles ? *hasHoles : hasBridges(face))
         framed.holed.insert(place, box);
 }
 
@@ -124,12 +125,12 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
 }
 
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
-              const OrientedBox& framedBox)
+              const OrientedBox& framedBox, std::optional<bool> hasBridges)
 {
     index.boxes.insert(place, box);
     index.areas.forget(place);
     if (index.framed)
-        fileTurned(*index.framed, place, face, box, framedBox);
+        fileTurned(*index.framed, place, face, box, framedBox, hasBridges);
 }
 
 void eraseFace(NearFacesIndex& index, int place)

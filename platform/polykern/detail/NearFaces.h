@@ -88,9 +88,10 @@ POLYKERNLIB_EXPORT NearFacesIndex indexFacesOf(const Body& body);
 /// gaps moves the face there.
 void fileFace(NearFacesIndex& index, int place, const Face& face);
 /// Files `face` at `place`, which is not filed yet, under `box`, in the world's frame, and under `framedBox`
-/// in the index's turned frame, where it has one.
+/// in the index's turned frame, where it has one. Whether the face has bridges, and so is filed among the
+/// faces with holes there, is walked for, but where `hasBridges` tells it, which must then be so.
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
-              const OrientedBox& framedBox);
+              const OrientedBox& framedBox, std::optional<bool> hasBridges = std::nullopt);
 /// Where the index has a turned frame, makes the tree of its boxes in the world's frame afresh
 /// (`FaceBoxes::makeAfresh`) once it holds twice as many faces as when it was last made, or first holds
 /// enough. Boxes of faces aslant to the world's axes overlap widely there, so that filing them one at a time
