@@ -1,6 +1,6 @@
 #include "detail/BodyCaches.h"
 
-#include "detail/FarParts.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/NearFaces.h"
 #include "detail/Topology.h"
 

@@ -1,8 +1,9 @@
+#include "detail/FarGroups.h"
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarGroupFaces.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarLumps.h"
-#include "detail/FarParts.h"
 #include "detail/Topology.h"
 
 #include <algorithm>

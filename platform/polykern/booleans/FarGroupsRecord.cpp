@@ -1,5 +1,5 @@
+#include "detail/FarGroupsRecord.h"
 #include "PolykernFaults.h"
-#include "detail/FarParts.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 

@@ -3,13 +3,13 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
-#include "detail/EdgeLoop.h"
 #include "detail/FarGroupsAlong.h"
 #include "detail/FarLumps.h"
 #include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
 #include "detail/ScratchTable.h"
 #include "detail/Topology.h"
+#include "detail/VerticesByIndex.h"
 
 #include <algorithm>
 #include <array>

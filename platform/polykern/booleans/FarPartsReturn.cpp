@@ -1,14 +1,14 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
-#include "bridging/Mending.h"
-#include "detail/EdgeLoop.h"
 #include "detail/FarHoleLoops.h"
-#include "detail/FarParts.h"
+#include "detail/FarPartsReturn.h"
 #include "detail/IndexMap.h"
 #include "detail/MovedFaces.h"
+#include "detail/ResultFaces.h"
 #include "detail/StandIns.h"
 #include "detail/Topology.h"
+#include "detail/VerticesByIndex.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 

@@ -1,8 +1,10 @@
 #include "SolidChecks.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
 #include "detail/Topology.h"
+#include "detail/VerticesByIndex.h"
 
 #include <algorithm>
 #include <cmath>
