@@ -143,6 +143,17 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     return batches;
 }
 
+/// The faces of the batch by rising index: the batch holds all of their holes, so these are the faces
+/// that go through its overlay, whole.
+std::vector<std::size_t> MembersOf(const std::vector<NearFace>& batch)
+{
+    std::vector<std::size_t> members;
+    members.reserve(batch.size());
+    for (const NearFace& face : batch)
+        members.push_back(face.face);
+    return members;
+}
+
 /// A face that an overlay of a batch gives, with its place among all.
 struct PlacedFace
 {
@@ -159,7 +170,9 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
 {
     const NearLoops loops(first, batch);
     std::optional<std::vector<BatchOverlays::BatchFace>> made =
-        second.empty() ? OverlayOfBatch(overlays, loops.faces(), operation)
+        second.empty() ? OverlayOfBatch(
+                             overlays, first, MembersOf(batch),
+                             [&]() -> const Faces& { return loops.faces(); }, operation)
                        : FacesFiledByInput(CombinedAtFirstTolerance(loops.faces(), operation, second),
                                            loops.faces(), second);
     if (!made)

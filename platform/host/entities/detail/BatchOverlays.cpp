@@ -22,16 +22,30 @@ void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
     }
 }
 
+void AddFace(std::vector<std::uint64_t>& input, const KvDbRegion::Face& face)
+{
+    input.push_back(face.holes.size());
+    AddLoop(input, face.outline);
+    for (const KvDbRegion::Loop& hole : face.holes)
+        AddLoop(input, hole);
+}
+
 /// What goes into the overlay, as words that are the same exactly where the overlay's input is.
 std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& faces, KvDb::BoolOperType operation)
 {
     std::vector<std::uint64_t> input{static_cast<std::uint64_t>(operation)};
-    for (const KvDbRegion::Face& face : faces) {
-        input.push_back(face.holes.size());
-        AddLoop(input, face.outline);
-        for (const KvDbRegion::Loop& hole : face.holes)
-            AddLoop(input, hole);
-    }
+    for (const KvDbRegion::Face& face : faces)
+        AddFace(input, face);
+    return input;
+}
+
+/// `InputOf` the faces of the region at `members`, in their order.
+std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& region,
+                                   const std::vector<std::size_t>& members, KvDb::BoolOperType operation)
+{
+    std::vector<std::uint64_t> input{static_cast<std::uint64_t>(operation)};
+    for (const std::size_t member : members)
+        AddFace(input, region[member]);
     return input;
 }
 
@@ -82,11 +96,14 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
     return faces;
 }
 
+namespace {
+
+/// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
 std::optional<std::vector<BatchOverlays::BatchFace>>
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
-               KvDb::BoolOperType operation)
+KeptOrMadeOverlay(BatchOverlays& overlays, std::vector<std::uint64_t> input,
+                  const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                  KvDb::BoolOperType operation)
 {
-    std::vector<std::uint64_t> input = InputOf(faces, operation);
     const std::uint64_t hash = HashOf(input);
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
@@ -95,10 +112,31 @@ OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& fac
             return overlay->second.faces;
         }
     }
+    const std::vector<KvDbRegion::Face>& faces = gathered();
     std::optional<std::vector<BatchOverlays::BatchFace>> made =
         FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
     overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.wholeOverlays});
     return made;
+}
+
+} // namespace
+
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation)
+{
+    return KeptOrMadeOverlay(
+        overlays, InputOf(faces, operation), [&]() -> const std::vector<KvDbRegion::Face>& { return faces; },
+        operation);
+}
+
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+               const std::vector<std::size_t>& members,
+               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+               KvDb::BoolOperType operation)
+{
+    return KeptOrMadeOverlay(overlays, InputOf(region, members, operation), gathered, operation);
 }
 
 void StartWholeOverlay(BatchOverlays& overlays)

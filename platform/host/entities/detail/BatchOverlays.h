@@ -10,6 +10,7 @@
 #include "RegionOverlay.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -59,6 +60,15 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 /// same faces, to the bit and in the same order, went through one lately; kept there otherwise.
 std::optional<std::vector<BatchOverlays::BatchFace>>
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+               KvDb::BoolOperType operation);
+
+/// `OverlayOfBatch` of the faces of `region` at `members`, in their order, which `gathered` gives as one
+/// list: it is asked for only where the overlay is not kept, so that a batch that went through lately
+/// costs no copy of its faces.
+std::optional<std::vector<BatchOverlays::BatchFace>>
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+               const std::vector<std::size_t>& members,
+               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
