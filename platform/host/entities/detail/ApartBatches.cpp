@@ -159,6 +159,7 @@ struct PlacedFace
 {
     Face face;
     Place place;
+    KnownBoxes boxes;
 };
 
 /// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
@@ -180,15 +181,15 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
     std::vector<PlacedFace> faces;
     faces.reserve(made->size());
     for (BatchOverlays::BatchFace& face : *made)
-        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge)});
+        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
     if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;
 }
 
-/// The faces in the order of their places, those at one place in their order: the places are sorted alone,
-/// as moving them is cheaper than moving the faces.
-Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
+/// The faces in the order of their places, those at one place in their order, and their `boxes` in the same
+/// order: the places are sorted alone, as moving them is cheaper than moving the faces.
+Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::vector<KnownBoxes>& boxes)
 {
     std::vector<std::size_t> order(placed.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -196,8 +197,12 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
         order, [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
     Faces faces;
     faces.reserve(placed.size());
-    for (const std::size_t face : order)
+    boxes.clear();
+    boxes.reserve(placed.size());
+    for (const std::size_t face : order) {
         faces.push_back(std::move(placed[face].face));
+        boxes.push_back(placed[face].boxes);
+    }
     return faces;
 }
 
@@ -205,7 +210,7 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays)
+                                       BatchOverlays& overlays, std::vector<KnownBoxes>& boxes)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
     // stretch comes back as it went in: never at the first overlay of the whole region.
@@ -225,7 +230,7 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
             return std::nullopt;
         std::ranges::move(*made, std::back_inserter(all));
     }
-    return InOrderOfPlaces(all);
+    return InOrderOfPlaces(all, boxes);
 }
 
 } // namespace Near

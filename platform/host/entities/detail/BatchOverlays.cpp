@@ -1,9 +1,54 @@
 #include "BatchOverlays.h"
 
+#include "LoopBoxes.h"
 #include "SameBits.h"
 
 #include <algorithm>
 #include <bit>
+
+KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
+                                            std::optional<std::vector<BatchFace>> faces,
+                                            std::uint64_t lastAsked)
+    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked)
+{
+    if (!this->faces)
+        return;
+    for (const BatchFace& face : *this->faces) {
+        boxes.push_back(Near::BoxOf(face.face.outline));
+        for (const KvDbRegion::Loop& hole : face.face.holes)
+            boxes.push_back(Near::BoxOf(hole));
+    }
+    pointFacesToBoxes();
+}
+
+KvDbRegion::BatchOverlays::Overlay::Overlay(const Overlay& other)
+    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked)
+{
+    pointFacesToBoxes();
+}
+
+KvDbRegion::BatchOverlays::Overlay& KvDbRegion::BatchOverlays::Overlay::operator=(const Overlay& other)
+{
+    if (this != &other) {
+        input = other.input;
+        faces = other.faces;
+        boxes = other.boxes;
+        lastAsked = other.lastAsked;
+        pointFacesToBoxes();
+    }
+    return *this;
+}
+
+void KvDbRegion::BatchOverlays::Overlay::pointFacesToBoxes()
+{
+    if (!faces)
+        return;
+    std::size_t first = 0;
+    for (BatchFace& face : *faces) {
+        face.boxes = &boxes[first];
+        first += 1 + face.face.holes.size();
+    }
+}
 
 namespace Near {
 namespace {
@@ -92,7 +137,7 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
     std::vector<BatchOverlays::BatchFace> faces;
     faces.reserve(traced->size());
     for (TracedFace& face : *traced)
-        faces.push_back({std::move(face.face), face.firstEdges.front()});
+        faces.push_back({std::move(face.face), face.firstEdges.front(), nullptr});
     return faces;
 }
 
@@ -113,10 +158,10 @@ KeptOrMadeOverlay(BatchOverlays& overlays, std::vector<std::uint64_t> input,
         }
     }
     const std::vector<KvDbRegion::Face>& faces = gathered();
-    std::optional<std::vector<BatchOverlays::BatchFace>> made =
-        FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
-    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.wholeOverlays});
-    return made;
+    BatchOverlays::Overlay made(std::move(input),
+                                FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
+                                overlays.wholeOverlays);
+    return overlays.overlays.emplace(hash, std::move(made))->second.faces;
 }
 
 } // namespace
