@@ -57,42 +57,80 @@ namespace {
 /// it: orbits of a few steps come round within them.
 constexpr std::uint64_t kWholeOverlaysKept = 16;
 
-void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
+/// What goes into an overlay of faces alone, read as words that are the same exactly where the overlay's
+/// input is: the operation, then each face's count of holes, its loops' sizes and the bits of their corners
+/// and bulges. The words are read where the faces lie, so that a batch that went through lately is found
+/// without writing them out.
+class BatchInput
 {
-    input.push_back(loop.size());
-    for (const KvDbVertex& vertex : loop) {
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.point.x));
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.point.y));
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.bulge));
+public:
+    BatchInput(std::vector<const KvDbRegion::Face*> faces, KvDb::BoolOperType operation)
+        : m_faces(std::move(faces)), m_operation(operation)
+    {}
+
+    std::uint64_t hash() const
+    {
+        std::uint64_t hash = 0;
+        forEachWord([&](std::uint64_t word) {
+            hash = MixedIn(hash, word);
+            return true;
+        });
+        return hash;
     }
-}
 
-void AddFace(std::vector<std::uint64_t>& input, const KvDbRegion::Face& face)
-{
-    input.push_back(face.holes.size());
-    AddLoop(input, face.outline);
-    for (const KvDbRegion::Loop& hole : face.holes)
-        AddLoop(input, hole);
-}
+    bool isSameAs(const std::vector<std::uint64_t>& words) const
+    {
+        std::size_t next = 0;
+        const bool isSame =
+            forEachWord([&](std::uint64_t word) { return next < words.size() && words[next++] == word; });
+        return isSame && next == words.size();
+    }
 
-/// What goes into the overlay, as words that are the same exactly where the overlay's input is.
-std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& faces, KvDb::BoolOperType operation)
-{
-    std::vector<std::uint64_t> input{static_cast<std::uint64_t>(operation)};
-    for (const KvDbRegion::Face& face : faces)
-        AddFace(input, face);
-    return input;
-}
+    std::vector<std::uint64_t> words() const
+    {
+        std::vector<std::uint64_t> words;
+        forEachWord([&](std::uint64_t word) {
+            words.push_back(word);
+            return true;
+        });
+        return words;
+    }
 
-/// `InputOf` the faces of the region at `members`, in their order.
-std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& region,
-                                   const std::vector<std::size_t>& members, KvDb::BoolOperType operation)
-{
-    std::vector<std::uint64_t> input{static_cast<std::uint64_t>(operation)};
-    for (const std::size_t member : members)
-        AddFace(input, region[member]);
-    return input;
-}
+private:
+    /// Calls `visit` with each word while it answers true; answers whether it always did.
+    template <class Visitor>
+    bool forEachWord(Visitor visit) const
+    {
+        if (!visit(static_cast<std::uint64_t>(m_operation)))
+            return false;
+        for (const KvDbRegion::Face* face : m_faces) {
+            if (!visit(face->holes.size()) || !forEachWordOf(face->outline, visit))
+                return false;
+            for (const KvDbRegion::Loop& hole : face->holes) {
+                if (!forEachWordOf(hole, visit))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    template <class Visitor>
+    static bool forEachWordOf(const KvDbRegion::Loop& loop, Visitor& visit)
+    {
+        if (!visit(loop.size()))
+            return false;
+        for (const KvDbVertex& vertex : loop) {
+            if (!visit(std::bit_cast<std::uint64_t>(vertex.point.x)) ||
+                !visit(std::bit_cast<std::uint64_t>(vertex.point.y)) ||
+                !visit(std::bit_cast<std::uint64_t>(vertex.bulge)))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<const KvDbRegion::Face*> m_faces;
+    KvDb::BoolOperType m_operation;
+};
 
 std::size_t CornerCountOf(const std::vector<KvDbRegion::Face>& faces)
 {
@@ -112,14 +150,6 @@ bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
     return std::ranges::all_of(face.firstEdges, [&](const std::pair<int, int>& edge) {
         return static_cast<std::size_t>(std::min(edge.first, edge.second)) < inputPoints;
     });
-}
-
-std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
-{
-    std::uint64_t hash = 0;
-    for (const std::uint64_t word : input)
-        hash = MixedIn(hash, word);
-    return hash;
 }
 
 } // namespace
@@ -145,20 +175,20 @@ namespace {
 
 /// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
 std::optional<std::vector<BatchOverlays::BatchFace>>
-KeptOrMadeOverlay(BatchOverlays& overlays, std::vector<std::uint64_t> input,
+KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
                   const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                   KvDb::BoolOperType operation)
 {
-    const std::uint64_t hash = HashOf(input);
+    const std::uint64_t hash = input.hash();
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
-        if (overlay->second.input == input) {
+        if (input.isSameAs(overlay->second.input)) {
             overlay->second.lastAsked = overlays.wholeOverlays;
             return overlay->second.faces;
         }
     }
     const std::vector<KvDbRegion::Face>& faces = gathered();
-    BatchOverlays::Overlay made(std::move(input),
+    BatchOverlays::Overlay made(input.words(),
                                 FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
                                 overlays.wholeOverlays);
     return overlays.overlays.emplace(hash, std::move(made))->second.faces;
@@ -170,9 +200,13 @@ std::optional<std::vector<BatchOverlays::BatchFace>>
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
                KvDb::BoolOperType operation)
 {
+    std::vector<const KvDbRegion::Face*> members;
+    members.reserve(faces.size());
+    for (const KvDbRegion::Face& face : faces)
+        members.push_back(&face);
     return KeptOrMadeOverlay(
-        overlays, InputOf(faces, operation), [&]() -> const std::vector<KvDbRegion::Face>& { return faces; },
-        operation);
+        overlays, BatchInput(std::move(members), operation),
+        [&]() -> const std::vector<KvDbRegion::Face>& { return faces; }, operation);
 }
 
 std::optional<std::vector<BatchOverlays::BatchFace>>
@@ -181,7 +215,11 @@ OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& reg
                const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation)
 {
-    return KeptOrMadeOverlay(overlays, InputOf(region, members, operation), gathered, operation);
+    std::vector<const KvDbRegion::Face*> faces;
+    faces.reserve(members.size());
+    for (const std::size_t member : members)
+        faces.push_back(&region[member]);
+    return KeptOrMadeOverlay(overlays, BatchInput(std::move(faces), operation), gathered, operation);
 }
 
 void StartWholeOverlay(BatchOverlays& overlays)
