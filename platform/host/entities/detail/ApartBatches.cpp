@@ -221,6 +221,7 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
         return std::nullopt;
 
     std::vector<PlacedFace> all;
+    all.reserve(first.size() + second.size());
     const Faces none;
     for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
