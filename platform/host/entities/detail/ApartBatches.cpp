@@ -170,18 +170,24 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
                                                     BatchOverlays& overlays)
 {
     const NearLoops loops(first, batch);
-    std::optional<std::vector<BatchOverlays::BatchFace>> made =
-        second.empty() ? OverlayOfBatch(
-                             overlays, first, MembersOf(batch),
-                             [&]() -> const Faces& { return loops.faces(); }, operation)
-                       : FacesFiledByInput(CombinedAtFirstTolerance(loops.faces(), operation, second),
-                                           loops.faces(), second);
-    if (!made)
-        return std::nullopt;
     std::vector<PlacedFace> faces;
-    faces.reserve(made->size());
-    for (BatchOverlays::BatchFace& face : *made)
-        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
+    if (second.empty()) {
+        const std::optional<std::vector<BatchOverlays::BatchFace>>& kept = OverlayOfBatch(
+            overlays, first, MembersOf(batch), [&]() -> const Faces& { return loops.faces(); }, operation);
+        if (!kept)
+            return std::nullopt;
+        faces.reserve(kept->size());
+        for (const BatchOverlays::BatchFace& face : *kept)
+            faces.push_back({face.face, loops.placeOf(face.firstEdge), face.boxes});
+    } else {
+        std::optional<std::vector<BatchOverlays::BatchFace>> made = FacesFiledByInput(
+            CombinedAtFirstTolerance(loops.faces(), operation, second), loops.faces(), second);
+        if (!made)
+            return std::nullopt;
+        faces.reserve(made->size());
+        for (BatchOverlays::BatchFace& face : *made)
+            faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
+    }
     if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;

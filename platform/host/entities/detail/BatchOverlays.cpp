@@ -64,8 +64,10 @@ constexpr std::uint64_t kWholeOverlaysKept = 16;
 class BatchInput
 {
 public:
-    BatchInput(std::vector<const KvDbRegion::Face*> faces, KvDb::BoolOperType operation)
-        : m_faces(std::move(faces)), m_operation(operation)
+    /// The faces of `region` at `members`, in their order. Both must outlive it.
+    BatchInput(const std::vector<KvDbRegion::Face>& region, const std::vector<std::size_t>& members,
+               KvDb::BoolOperType operation)
+        : m_region(region), m_members(members), m_operation(operation)
     {}
 
     std::uint64_t hash() const
@@ -103,10 +105,11 @@ private:
     {
         if (!visit(static_cast<std::uint64_t>(m_operation)))
             return false;
-        for (const KvDbRegion::Face* face : m_faces) {
-            if (!visit(face->holes.size()) || !forEachWordOf(face->outline, visit))
+        for (const std::size_t member : m_members) {
+            const KvDbRegion::Face& face = m_region[member];
+            if (!visit(face.holes.size()) || !forEachWordOf(face.outline, visit))
                 return false;
-            for (const KvDbRegion::Loop& hole : face->holes) {
+            for (const KvDbRegion::Loop& hole : face.holes) {
                 if (!forEachWordOf(hole, visit))
                     return false;
             }
@@ -128,7 +131,8 @@ private:
         return true;
     }
 
-    std::vector<const KvDbRegion::Face*> m_faces;
+    const std::vector<KvDbRegion::Face>& m_region;
+    const std::vector<std::size_t>& m_members;
     KvDb::BoolOperType m_operation;
 };
 
@@ -174,7 +178,7 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 namespace {
 
 /// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
-std::optional<std::vector<BatchOverlays::BatchFace>>
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
 KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
                   const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                   KvDb::BoolOperType operation)
@@ -196,30 +200,13 @@ KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
 
 } // namespace
 
-std::optional<std::vector<BatchOverlays::BatchFace>>
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
-               KvDb::BoolOperType operation)
-{
-    std::vector<const KvDbRegion::Face*> members;
-    members.reserve(faces.size());
-    for (const KvDbRegion::Face& face : faces)
-        members.push_back(&face);
-    return KeptOrMadeOverlay(
-        overlays, BatchInput(std::move(members), operation),
-        [&]() -> const std::vector<KvDbRegion::Face>& { return faces; }, operation);
-}
-
-std::optional<std::vector<BatchOverlays::BatchFace>>
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
                const std::vector<std::size_t>& members,
                const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation)
 {
-    std::vector<const KvDbRegion::Face*> faces;
-    faces.reserve(members.size());
-    for (const std::size_t member : members)
-        faces.push_back(&region[member]);
-    return KeptOrMadeOverlay(overlays, BatchInput(std::move(faces), operation), gathered, operation);
+    return KeptOrMadeOverlay(overlays, BatchInput(region, members, operation), gathered, operation);
 }
 
 void StartWholeOverlay(BatchOverlays& overlays)

@@ -74,17 +74,13 @@ std::optional<std::vector<BatchOverlays::BatchFace>>
 FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vector<KvDbRegion::Face>& first,
                   const std::vector<KvDbRegion::Face>& second);
 
-/// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})`, with the boxes of their loops,
-/// taken from `overlays` where the same faces, to the bit and in the same order, went through one lately;
-/// kept there otherwise.
-std::optional<std::vector<BatchOverlays::BatchFace>>
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
-               KvDb::BoolOperType operation);
-
-/// `OverlayOfBatch` of the faces of `region` at `members`, in their order, which `gathered` gives as one
-/// list: it is asked for only where the overlay is not kept, so that a batch that went through lately
-/// costs no copy of its faces.
-std::optional<std::vector<BatchOverlays::BatchFace>>
+/// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})` of the faces of `region` at
+/// `members`, in their order, with the boxes of their loops: taken from `overlays` where the same faces, to
+/// the bit and in the same order, went through one lately; made and kept there otherwise. `gathered` gives
+/// the faces as one list, and is asked for only where the overlay is made, so that a batch that went
+/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay of
+/// the whole region starts.
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
                const std::vector<std::size_t>& members,
                const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
