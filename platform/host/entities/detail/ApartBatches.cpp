@@ -44,10 +44,13 @@ bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, const std::vect
 /// The members in groups whose boxes' spans along the axis, chained by overlap, make one, in the order of
 /// their spans; a member whose box holds nothing joins the first.
 std::vector<std::vector<std::size_t>> SplitAlong(std::size_t axis, const std::vector<Box>& boxes,
-                                                 const std::vector<std::size_t>& members)
+                                                 std::vector<std::size_t> members)
 {
-    if (ShareASpan(axis, boxes, members))
-        return {members};
+    if (ShareASpan(axis, boxes, members)) {
+        std::vector<std::vector<std::size_t>> one;
+        one.push_back(std::move(members));
+        return one;
+    }
     std::vector<std::size_t> order;
     std::vector<std::size_t> empty;
     order.reserve(members.size());
@@ -77,20 +80,20 @@ constexpr int kMostSplits = 8;
 /// Adds to `groups` the members in groups that lie apart, split along the axis, each part then along the
 /// other axis, and so on, until no part splits or `splitsLeft` run out. `isChainedAcross` tells whether
 /// the members are known to make one group along the other axis, as the parts of a split along it do.
-void AddGroupsApart(const std::vector<Box>& boxes, const std::vector<std::size_t>& members, std::size_t axis,
+void AddGroupsApart(const std::vector<Box>& boxes, std::vector<std::size_t> members, std::size_t axis,
                     bool isChainedAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
 {
     if (members.size() == 1) {
-        groups.push_back(members);
+        groups.push_back(std::move(members));
         return;
     }
-    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, members);
+    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, std::move(members));
     if ((parts.size() == 1 && isChainedAcross) || splitsLeft == 0) {
         std::ranges::move(parts, std::back_inserter(groups));
         return;
     }
-    for (const std::vector<std::size_t>& part : parts)
-        AddGroupsApart(boxes, part, 1 - axis, true, splitsLeft - 1, groups);
+    for (std::vector<std::size_t>& part : parts)
+        AddGroupsApart(boxes, std::move(part), 1 - axis, true, splitsLeft - 1, groups);
 }
 
 /// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
@@ -119,7 +122,7 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     std::vector<std::size_t> all(boxes.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::vector<std::size_t>> groups;
-    AddGroupsApart(boxes, all, 1, false, splitsRows ? kMostSplits : 0, groups);
+    AddGroupsApart(boxes, std::move(all), 1, false, splitsRows ? kMostSplits : 0, groups);
     if (groups.size() < 2)
         return std::nullopt;
     for (std::vector<std::size_t>& group : groups)
