@@ -3,6 +3,7 @@
 #include "support/Outlines.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace Outlines;
@@ -33,6 +34,19 @@ double FarthestMiddleOffCircle(const KvDbRegion::Loop& loop, const RoundFace& ci
     return farthest;
 }
 
+/// Each circle is a face of the region, without holes, whose edges all keep to it.
+void ExpectAFaceOnEachCircle(const KvDbRegion& region, const std::vector<RoundFace>& circles)
+{
+    ASSERT_EQ(region.faces().size(), circles.size());
+    for (const KvDbRegion::Face& face : region.faces()) {
+        EXPECT_TRUE(face.holes.empty());
+        std::vector<double> offCircles;
+        for (const RoundFace& circle : circles)
+            offCircles.push_back(FarthestMiddleOffCircle(face.outline, circle));
+        EXPECT_LT(std::ranges::min(offCircles), 1e-9);
+    }
+}
+
 TEST(RegionArcs, ARowOfTouchingCirclesUnitedOneByOneKeepsEachCircle)
 {
     // Circles of random radii along the x axis, each touching the last, so that the earlier ones are
@@ -50,14 +64,37 @@ TEST(RegionArcs, ARowOfTouchingCirclesUnitedOneByOneKeepsEachCircle)
         ASSERT_EQ(region.booleanOper(KvDb::kBoolUnite, &circle), Kvad::eOk);
     }
 
-    ASSERT_EQ(region.faces().size(), circles.size());
-    for (const KvDbRegion::Face& face : region.faces()) {
-        EXPECT_TRUE(face.holes.empty());
-        std::vector<double> offCircles;
-        for (const RoundFace& circle : circles)
-            offCircles.push_back(FarthestMiddleOffCircle(face.outline, circle));
-        EXPECT_LT(std::ranges::min(offCircles), 1e-9);
+    ExpectAFaceOnEachCircle(region, circles);
+}
+
+TEST(RegionArcs, ACopyTakenWhileRowsSettleGoesOnAloneAfterTheRegionIsGone)
+{
+    // Rows of touching circles apart from each other, so that the rows go through overlays of their own,
+    // which the region keeps and the copy shares until it unites a circle of its own.
+    constexpr int kRows = 4;
+    constexpr int kPerRow = 12;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> radiusOf(2.0, 8.0);
+    std::vector<RoundFace> circles;
+    std::optional<KvDbRegion> region(std::in_place);
+    std::optional<KvDbRegion> copy;
+    for (int index = 0; index < kRows * kPerRow; ++index) {
+        const double radius = radiusOf(random);
+        const bool startsRow = index % kPerRow == 0;
+        const double x = startsRow ? 0.0 : circles.back().centre.x + circles.back().radius + radius;
+        const double y = 20.0 * (index / kPerRow);
+        circles.push_back({{x, y}, radius});
+        const KvDbRegion circle = Region(Circle(x, y, radius));
+        KvDbRegion& growing = copy ? *copy : *region;
+        ASSERT_EQ(growing.booleanOper(KvDb::kBoolUnite, &circle), Kvad::eOk);
+        // The copy's first union makes its own of what the two share; then the region goes.
+        if (index == kRows * kPerRow / 2)
+            copy.emplace(*region);
+        else if (copy && region)
+            region.reset();
     }
+
+    ExpectAFaceOnEachCircle(*copy, circles);
 }
 
 } // namespace
