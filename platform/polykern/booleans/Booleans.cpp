@@ -109,11 +109,9 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     followMovedFaces(*groups, report->movedFaces, Topology::of(body).faces());
     far.band.reset(); // its faces may have moved
     groups->knownBand = std::move(report->band);
-    Topology::of(body).caches().keepFarGroupsRecord(
-        std::make_shared<const FarGroupsRecord>(
-            FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
-                            std::move(report->madeFaces), std::move(report->loops)}),
-        report->hasDroppedFaces);
+    Topology::of(body).caches().keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+        FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
+                        std::move(report->madeFaces), std::move(report->loops)}));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,39 +26,92 @@ void nameBridgesByOtherHalves(FarGroups& groups, LoopChanges& loops)
         made.bridge = made.bridge->partner();
 }
 
+/// A copy of `table` with the room that it has: a table copied has room for what it holds only, and the
+/// first boolean on the copy that grows it would copy all of it again.
+template <class Entry>
+std::vector<Entry> withRoomOf(const std::vector<Entry>& table)
+{
+    std::vector<Entry> copy;
+    copy.reserve(table.capacity());
+    copy = table;
+    return copy;
+}
+
+/// Gives the tables of `copy` that the groups continued from it grow the room that they have in
+/// `original`, so that the copy grows them no sooner than the original would.
+void keepRoomOf(FarGroups& copy, const FarGroups& original)
+{
+    copy.holes = withRoomOf(original.holes);
+    copy.groups = withRoomOf(original.groups);
+    copy.groupOfFace = withRoomOf(original.groupOfFace);
+    copy.groupFaces = withRoomOf(original.groupFaces);
+    copy.groupHoles = withRoomOf(original.groupHoles);
+    copy.holders = withRoomOf(original.holders);
+    copy.holeCountOfHolder = withRoomOf(original.holeCountOfHolder);
+    copy.isGroupLeft = withRoomOf(original.isGroupLeft);
+    copy.isHoleLeft = withRoomOf(original.isHoleLeft);
+    // The copy files what it makes into a table of its own.
+    copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(withRoomOf(*original.holeOfEdge));
+}
+
+/// Names in `copy` what the far groups that `far` was picked from name of the body that the boolean which
+/// put `far` back left. The far holes, the faces that hold them now and the faces of the far groups stand;
+/// the face that holds a far hole is read from the hole's half-edge, as half-edges are never dropped. The
+/// boolean reworked the faces of the other groups and those in none, and where it left fewer faces than it
+/// took, the places of some are gone: a hole of another group names the face now in the place its face
+/// had, or none where that place is gone, and the faces of those groups and in none are left out, as the
+/// groups continued drop them unread.
+void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
+    const auto isFarHole = [&](std::size_t number) {
+        return number < far.isFarHole.size() && far.isFarHole[number];
+    };
+    for (std::size_t number = 0; number < groups.holes.size(); ++number) {
+        FarGroups::Hole& hole = groups.holes[number];
+        if (hole.isGone())
+            continue;
+        Edge* first = copy.counterpartOf(hole.hole.first);
+        hole.hole = {isFarHole(number) ? first->face() : nullptr, first};
+        hole.entry = copy.counterpartOf(hole.entry);
+    }
+    const std::size_t places = copy.faces().size();
+    for (const FarParts::NearHole& near : far.nearHoles) {
+        const auto place = static_cast<std::size_t>(near.face);
+        groups.holes[near.number].hole.face = place < places ? &copy.faces()[place] : nullptr;
+    }
+    // A face that holds far holes is named by their number, whatever other holes of it went.
+    std::fill(groups.holders.begin(), groups.holders.end(), nullptr);
+    for (const bool isFar : {false, true}) {
+        for (std::size_t number = 0; number < groups.holes.size(); ++number) {
+            const FarGroups::Hole& hole = groups.holes[number];
+            if (!hole.isGone() && isFarHole(number) == isFar)
+                groups.holders[hole.holder] = hole.hole.face;
+        }
+    }
+    for (std::size_t number = 0; number < groups.groups.size(); ++number) {
+        const FarGroups::Group& group = groups.groups[number];
+        const bool isFar = number < far.isFarGroup.size() && far.isFarGroup[number];
+        for (int face = group.firstFace; face < group.faceEnd; ++face)
+            groups.groupFaces[face] = isFar ? copy.counterpartOf(groups.groupFaces[face]) : nullptr;
+    }
+    groups.otherFaces.clear();
+}
+
 } // namespace
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
 {
-    const auto holeInCopy = [&](const FarParts::Hole& hole) {
-        return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
-    };
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     if (earlier->knownBand) {
         auto band = std::make_shared<KnownBand>(*earlier->knownBand);
         band->outlineBlocks = {}; // they name the corners of the body copied
         earlier->knownBand = std::move(band);
     }
-    // The copy files what it makes into a table of its own.
-    earlier->holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*record.earlier->holeOfEdge);
-    for (FarGroups::Hole& hole : earlier->holes) {
-        if (hole.isGone())
-            continue;
-        hole.hole = holeInCopy(hole.hole);
-        hole.entry = copy.counterpartOf(hole.entry);
-    }
-    // The faces of the groups gone, which lie between those of others, are never read again.
-    for (const FarGroups::Group& group : earlier->groups) {
-        for (int face = group.firstFace; face < group.faceEnd; ++face)
-            earlier->groupFaces[face] = copy.counterpartOf(earlier->groupFaces[face]);
-    }
-    for (Face*& face : earlier->otherFaces)
-        face = copy.counterpartOf(face);
-    earlier->nameHoldersOfHoles();
+    keepRoomOf(*earlier, *record.earlier);
+    nameStandingPartsInCopy(*earlier, record.far, copy);
     FarParts far = record.far;
     far.pickedFrom = earlier;
-    for (Face*& face : far.nearFaces)
-        face = copy.counterpartOf(face);
+    far.nearFaces.clear(); // those that the boolean reworked, some of them gone
     LoopChanges loops = record.loops;
     for (Edge*& contour : loops.newContours)
         contour = copy.counterpartOf(contour);

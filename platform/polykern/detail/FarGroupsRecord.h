@@ -34,8 +34,8 @@ struct FarGroupsRecord
 };
 
 /// The same record for `copy`, a copy of the body that `record` was left with, whose parts lie at the
-/// same places: what it names of that body, it names of the copy. The body must still stand, as the
-/// places are read from its parts.
+/// same places: what it names of that body that stands, it names of the copy, and it names no face that
+/// the boolean may have dropped. The body must still stand, as the places are read from its parts.
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy);
 
 /// The same record for the body that `record` was left with, moved since by `map`, which keeps lengths:

@@ -61,8 +61,6 @@ struct PutBackReport
 {
     /// The faces of far groups that closing the gaps in the stores moved, for the far groups to follow.
     std::vector<MovedGroupFace> movedFaces;
-    /// Whether some faces released were not taken over, so that their places are gone.
-    bool hasDroppedFaces = false;
     /// The faces copied from the result by index, in order.
     std::vector<int> madeFaces;
     LoopChanges loops;
