@@ -49,14 +49,17 @@ public:
         m_index.longLoops.forgetKept();
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
         const std::vector<OrientedBox> boxes = boxesOfMadeFaces(WorldFrame{});
+        OrientedBox pointsMade;
         const std::vector<OrientedBox> framedBoxes =
-            m_index.framed ? boxesOfMadeFaces(m_index.framed->frame) : std::vector<OrientedBox>{};
+            m_index.framed ? boxesOfMadeFaces(m_index.framed->frame, &pointsMade)
+                           : std::vector<OrientedBox>{};
         m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face) {
             const OrientedBox& framedBox = m_index.framed ? framedBoxes[face] : boxes[face];
             fileFace(m_index, Topology::indexOf(m_madeFaces[face]), *m_madeFaces[face], boxes[face],
                      framedBox, hasBridgesKnown(face));
         }
+        holdInTurnedBodyBox(m_index, pointsMade);
         return true;
     }
 
@@ -314,9 +317,12 @@ private:
     }
 
     /// The boxes of the faces copied, in `frame`, each stretch that one keeps measured in the world's frame
-    /// when it was matched; before the gaps close, which may move the stretches' half-edges.
+    /// when it was matched; before the gaps close, which may move the stretches' half-edges. Where given,
+    /// `beyondStretches` is widened to hold the faces' points beyond their stretches: the stretches' own
+    /// points were the body's already.
     template <class Frame>
-    std::vector<OrientedBox> boxesOfMadeFaces(const Frame& frame) const
+    std::vector<OrientedBox> boxesOfMadeFaces(const Frame& frame,
+                                              OrientedBox* beyondStretches = nullptr) const
     {
         std::vector<OrientedBox> boxes;
         boxes.reserve(m_madeFaces.size());
@@ -325,6 +331,8 @@ private:
             OrientedBox box;
             walkPastStretches(*face, stretches,
                               [&](const Point3d& from, const Point3d&) { box.add(frame.placeOf(from)); });
+            if (beyondStretches && box.low.x <= box.high.x)
+                *beyondStretches = joined(*beyondStretches, box);
             for (const SplicedRun* stretch : stretches)
                 box = joined(box, frame.boxRound(stretch->box));
             boxes.push_back(box);

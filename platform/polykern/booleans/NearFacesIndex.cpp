@@ -95,12 +95,13 @@ void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
     const std::vector<OrientedBox> turnedBoxes = turnedBoxesOf(body, *frame);
     if (!isTighter(index, body, turnedBoxes))
         return;
-    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}});
+    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}, {}});
     auto turnedBox = turnedBoxes.begin();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const int place = Topology::indexOf(face);
         fileTurned(*index.framed, place, *face, index.boxes.boxOf(place), *turnedBox++);
     }
+    index.framed->bodyBox = index.framed->boxes.box();
 }
 
 } // namespace
@@ -120,8 +121,11 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
     const OrientedBox box = boxOf(face);
     index.boxes.insert(place, box);
     index.areas.forget(place);
-    if (index.framed)
-        fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
+    if (!index.framed)
+        return;
+    const OrientedBox framedBox = boxOf(face, index.framed->frame);
+    fileTurned(*index.framed, place, face, box, framedBox);
+    holdInTurnedBodyBox(index, framedBox);
 }
 
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
@@ -131,6 +135,12 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
     index.areas.forget(place);
     if (index.framed)
         fileTurned(*index.framed, place, face, box, framedBox, hasBridges);
+}
+
+void holdInTurnedBodyBox(NearFacesIndex& index, const OrientedBox& box)
+{
+    if (index.framed && box.low.x <= box.high.x)
+        index.framed->bodyBox = joined(index.framed->bodyBox, box);
 }
 
 void eraseFace(NearFacesIndex& index, int place)
@@ -161,6 +171,7 @@ void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
     if (index.framed) {
         const BoxFrame& frame = index.framed->frame;
         index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });
+        index.framed->bodyBox = index.framed->boxes.box();
         index.framed->holed.refit(worldBoxOf);
     }
 }
