@@ -54,24 +54,23 @@ void keepRoomOf(FarGroups& copy, const FarGroups& original)
     copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(withRoomOf(*original.holeOfEdge));
 }
 
-/// Names in `copy` what the far groups that `far` was picked from name of the body that the boolean which
-/// put `far` back left. The far holes, the faces that hold them now and the faces of the far groups stand;
-/// the face that holds a far hole is read from the hole's half-edge, as half-edges are never dropped. The
-/// boolean reworked the faces of the other groups and those in none, and where it left fewer faces than it
-/// took, the places of some are gone: a hole of another group names the face now in the place its face
-/// had, or none where that place is gone, and the faces of those groups and in none are left out, as the
-/// groups continued drop them unread.
-void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+/// Whether the hole of `number` was put back as a far hole.
+bool isFarHoleOf(const FarParts& far, std::size_t number)
 {
-    const auto isFarHole = [&](std::size_t number) {
-        return number < far.isFarHole.size() && far.isFarHole[number];
-    };
+    return number < far.isFarHole.size() && far.isFarHole[number];
+}
+
+/// Names the half-edges of each hole that stands in `copy`, and the face of a far hole, read from its
+/// half-edge, as half-edges are never dropped. A near hole names the face now in the place its face had, or
+/// none where that place is gone; any other hole names no face.
+void nameHolesInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
     for (std::size_t number = 0; number < groups.holes.size(); ++number) {
         FarGroups::Hole& hole = groups.holes[number];
         if (hole.isGone())
             continue;
         Edge* first = copy.counterpartOf(hole.hole.first);
-        hole.hole = {isFarHole(number) ? first->face() : nullptr, first};
+        hole.hole = {isFarHoleOf(far, number) ? first->face() : nullptr, first};
         hole.entry = copy.counterpartOf(hole.entry);
     }
     const std::size_t places = copy.faces().size();
@@ -79,15 +78,26 @@ void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& c
         const auto place = static_cast<std::size_t>(near.face);
         groups.holes[near.number].hole.face = place < places ? &copy.faces()[place] : nullptr;
     }
-    // A face that holds far holes is named by their number, whatever other holes of it went.
+}
+
+/// Names the face of each holder by its holes as named: a face that holds far holes is named by their
+/// number, whatever other holes of it went.
+void nameHoldersByHoles(FarGroups& groups, const FarParts& far)
+{
     std::fill(groups.holders.begin(), groups.holders.end(), nullptr);
     for (const bool isFar : {false, true}) {
         for (std::size_t number = 0; number < groups.holes.size(); ++number) {
             const FarGroups::Hole& hole = groups.holes[number];
-            if (!hole.isGone() && isFarHole(number) == isFar)
+            if (!hole.isGone() && isFarHoleOf(far, number) == isFar)
                 groups.holders[hole.holder] = hole.hole.face;
         }
     }
+}
+
+/// Names in `copy` the faces of the far groups, which stand, and leaves out those of the other groups and
+/// those in none, which the groups continued drop unread.
+void nameFarGroupFacesInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
     for (std::size_t number = 0; number < groups.groups.size(); ++number) {
         const FarGroups::Group& group = groups.groups[number];
         const bool isFar = number < far.isFarGroup.size() && far.isFarGroup[number];
@@ -95,6 +105,17 @@ void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& c
             groups.groupFaces[face] = isFar ? copy.counterpartOf(groups.groupFaces[face]) : nullptr;
     }
     groups.otherFaces.clear();
+}
+
+/// Names in `copy` what the far groups that `far` was picked from name of the body that the boolean which
+/// put `far` back left. The far holes, the faces that hold them now and the faces of the far groups stand.
+/// The boolean reworked the faces of the other groups and those in none, and where it left fewer faces
+/// than it took, the places of some are gone.
+void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
+    nameHolesInCopy(groups, far, copy);
+    nameHoldersByHoles(groups, far);
+    nameFarGroupFacesInCopy(groups, far, copy);
 }
 
 } // namespace

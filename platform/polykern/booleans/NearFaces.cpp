@@ -72,8 +72,7 @@ bool hasVertexOnFewerThanThreeEdges(const Body& body)
 
 bool filesNoFace(const FaceBoxes& boxes)
 {
-    const OrientedBox box = boxes.box();
-    return box.low.x > box.high.x;
+    return boxes.box().isEmpty();
 }
 
 bool hasFaceWithHoles(const Body& body)
@@ -561,8 +560,10 @@ private:
     double m_candidateRounding; ///< The larger rounding slack of the two boxes of the tool.
     std::vector<Face*> m_near;
     bool m_keepsIndex = true;
-    /// The body's box, in the index's turned frame too, but where the tool is alone, as the whole body's way
-    /// measures it there, or in a union, which keeps a tool's face that it finds far before the planes'
+    /// The box round the body that the clearances of the tool's faces are measured from: in the world's
+    /// frame, and for a subtraction whose tool comes near some face, in the index's turned frame as well.
+    /// Where the tool comes near no face, the world's box alone measures them, as the boolean on the whole
+    /// body does; so it does in a union, which keeps a tool's face that it finds far before the planes'
     /// faces.
     BodyBounds m_bodyBounds;
 };

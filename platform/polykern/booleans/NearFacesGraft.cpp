@@ -331,7 +331,7 @@ private:
             OrientedBox box;
             walkPastStretches(*face, stretches,
                               [&](const Point3d& from, const Point3d&) { box.add(frame.placeOf(from)); });
-            if (beyondStretches && box.low.x <= box.high.x)
+            if (beyondStretches && !box.isEmpty())
                 *beyondStretches = joined(*beyondStretches, box);
             for (const SplicedRun* stretch : stretches)
                 box = joined(box, frame.boxRound(stretch->box));

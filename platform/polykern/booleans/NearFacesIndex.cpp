@@ -139,7 +139,7 @@ void fileFace(NearFacesIndex& index, int place, const Face& face, const Oriented
 
 void holdInTurnedBodyBox(NearFacesIndex& index, const OrientedBox& box)
 {
-    if (index.framed && box.low.x <= box.high.x)
+    if (index.framed && !box.isEmpty())
         index.framed->bodyBox = joined(index.framed->bodyBox, box);
 }
 

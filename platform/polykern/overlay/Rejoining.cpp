@@ -3,6 +3,8 @@
 #include "detail/OverlayArcs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Polykern {
 namespace {
@@ -90,6 +92,20 @@ std::size_t longestCurvedPiece(const LoopArcs& loop, std::size_t first, std::siz
     return longest;
 }
 
+/// How far the middle of a chord whose length squared is `chordSquared` rises when the chord is bent to
+/// `curvature`, near enough where the rise is small beside the chord.
+double heightOfLowBend(double chordSquared, double curvature)
+{
+    return chordSquared * std::abs(curvature) / 8.0;
+}
+
+/// The sweep of the arc of `curvature` over a chord of `chordLength`, signed as the curvature; a half turn
+/// where the chord is longer than the circle is wide.
+double sweepOfChordBent(double chordLength, double curvature)
+{
+    return 2.0 * std::asin(std::clamp(chordLength * curvature / 2.0, -1.0, 1.0));
+}
+
 /// The sweep of `count` edges from `first`, some of them straight and some curved, if the straight ones
 /// may be arcs so low that they were taken for lines: bending each as much as the longest curved piece
 /// raises it by no more than flattening leaves. Each then sweeps as far as that bend. A longer line meets
@@ -106,9 +122,9 @@ std::optional<double> sweepWithStraightPieces(const LoopArcs& loop, std::size_t 
             continue;
         }
         const double chordSquared = loop.arcs[place].chord().lengthSquared();
-        if (chordSquared * std::abs(curvature) > 8.0 * kFlatFraction * tolerance)
+        if (heightOfLowBend(chordSquared, curvature) > kFlatFraction * tolerance)
             return std::nullopt;
-        sweep += 2.0 * std::asin(std::clamp(std::sqrt(chordSquared) * curvature / 2.0, -1.0, 1.0));
+        sweep += sweepOfChordBent(std::sqrt(chordSquared), curvature);
     }
     return sweep;
 }

@@ -136,7 +136,7 @@ void AngleCells::insertInCells(int number, const Span& span, double passing)
     m_spans[number] = span;
     const bool meetOnce = spansMeetOnce();
     int* const places = &m_placeInCell[0];
-    ForEachCellOf(m_cells.data(), cellCount(), span, 0, [&](Cell& cell, int step) {
+    forEachCellOf(m_cells.data(), cellCount(), span, 0, [&](Cell& cell, int step) {
         std::vector<int>& entries = entriesAt(cell, step, meetOnce);
         const int entry = entryOf(number, step);
         places[entry] = static_cast<int>(entries.size());
@@ -193,7 +193,7 @@ bool AngleCells::insertCut(int number, const Chord& chord, double passing)
     int* const places = &m_placeInCell[0];
     int firstStep = 0;
     for (int piece = 0; piece < pieces.count; ++piece) {
-        ForEachCellOf(m_cells.data(), cellCount(), pieces.spans[piece], firstStep, [&](Cell& cell, int step) {
+        forEachCellOf(m_cells.data(), cellCount(), pieces.spans[piece], firstStep, [&](Cell& cell, int step) {
             const int entry = entryOf(number, step);
             places[entry] = static_cast<int>(cell.pieces.size());
             cell.pieces.push_back(entry);
@@ -222,7 +222,7 @@ void AngleCells::eraseEntries(int number, const Span& span, int firstStep, const
     // The order within a part of a cell does not count: the last entry of the part takes the place of the
     // one erased.
     int* const places = &m_placeInCell[0];
-    ForEachCellOf(m_cells.data(), cellCount(), span, firstStep, [&](Cell& cell, int step) {
+    forEachCellOf(m_cells.data(), cellCount(), span, firstStep, [&](Cell& cell, int step) {
         std::vector<int>& entries = partOf(cell, step);
         const int place = places[entryOf(number, step)];
         const int last = entries.back();

@@ -273,7 +273,7 @@ private:
     /// the entry there, counted from `firstStep`. The count is taken once, as the entries that a visit
     /// changes could be taken to alias it.
     template <typename CellPointer, typename Visit>
-    static void ForEachCellOf(CellPointer cells, int count, const Span& span, int firstStep,
+    static void forEachCellOf(CellPointer cells, int count, const Span& span, int firstStep,
                               const Visit& visit)
     {
         int cell = span.firstCell;

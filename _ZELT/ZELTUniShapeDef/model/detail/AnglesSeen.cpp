@@ -31,21 +31,28 @@ double AngleOf(const KvGeVector2d& fromMiddle, std::optional<double>& known)
     return *known;
 }
 
-/// How the chord between the points at `fromStart` and `fromEnd` from a middle is seen from there, the
-/// angles at which its ends are seen given by `angleOfStart` and `angleOfEnd`, each asked only where it
-/// is needed.
-template <typename AngleOfStart, typename AngleOfEnd>
-ChordSight SightOf(const KvGeVector2d& fromStart, const KvGeVector2d& fromEnd, double reach,
-                   const AngleOfStart& angleOfStart, const AngleOfEnd& angleOfEnd)
+} // namespace
+
+ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
+                     double reach)
 {
+    EndAngles unmeasured;
+    return SightFrom(middle, start, end, reach, unmeasured);
+}
+
+ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
+                     double reach, EndAngles& known)
+{
+    const KvGeVector2d fromStart = start - middle;
+    const KvGeVector2d fromEnd = end - middle;
     const double distance = DistanceFromMiddle(fromStart, fromEnd);
     if (!IsFinite(fromStart) || !IsFinite(fromEnd) || !std::isfinite(distance))
         return {std::nullopt, false, distance};
     if (distance <= kRoundInReaches * reach)
         return {std::nullopt, true, distance};
 
-    const double startAngle = angleOfStart();
-    double turn = angleOfEnd() - startAngle;
+    const double startAngle = AngleOf(fromStart, known.start);
+    double turn = AngleOf(fromEnd, known.end) - startAngle;
     if (turn > std::numbers::pi)
         turn -= 2.0 * std::numbers::pi;
     else if (turn < -std::numbers::pi)
@@ -62,28 +69,6 @@ ChordSight SightOf(const KvGeVector2d& fromStart, const KvGeVector2d& fromEnd, d
         high += 2.0 * std::numbers::pi;
     }
     return {AnglesSeen{low, high}, true, distance};
-}
-
-} // namespace
-
-ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
-                     double reach)
-{
-    const KvGeVector2d fromStart = start - middle;
-    const KvGeVector2d fromEnd = end - middle;
-    return SightOf(
-        fromStart, fromEnd, reach, [&] { return std::atan2(fromStart.y, fromStart.x); },
-        [&] { return std::atan2(fromEnd.y, fromEnd.x); });
-}
-
-ChordSight SightFrom(const KvGePoint2d& middle, const KvGePoint2d& start, const KvGePoint2d& end,
-                     double reach, EndAngles& known)
-{
-    const KvGeVector2d fromStart = start - middle;
-    const KvGeVector2d fromEnd = end - middle;
-    return SightOf(
-        fromStart, fromEnd, reach, [&] { return AngleOf(fromStart, known.start); },
-        [&] { return AngleOf(fromEnd, known.end); });
 }
 
 std::vector<ChordSight> SightsFrom(const KvGePoint2d& middle, const std::vector<KvGeLineSeg2d>& chords,
