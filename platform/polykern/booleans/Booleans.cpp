@@ -6,6 +6,7 @@
 #include "detail/FarPartsReturn.h"
 #include "detail/MovedFaces.h"
 #include "detail/NearFaces.h"
+#include "detail/NearPartsCopy.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 

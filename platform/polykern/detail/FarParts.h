@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-// The far parts of a body for one boolean: the far groups that it leaves as they stand, picked for its tool,
-// and the body without them.
+// The far parts of a body for one boolean: the far groups that it leaves as they stand, picked for its tool.
 namespace Polykern {
 
 /// Tells whether a half-edge of a face with holes that is no bridge lies on a far hole. It holds what it
@@ -155,10 +154,5 @@ inline bool FarParts::startsOnKeptOutline(const Edge* bridge) const
 /// looked at. Neither body may be empty.
 POLYKERNLIB_EXPORT FarParts farPartsFor(std::shared_ptr<const FarGroups> groups, const Body& body,
                                         const Body& tool);
-
-/// `body` without its far parts: the faces that bordered their holes now cover them. The vertices and the
-/// faces that are left keep their order, and vertices that lay alone in a face are dropped, as a boolean
-/// drops them. Empty if the parts left do not pair up.
-POLYKERNLIB_EXPORT Body withoutFarParts(const Body& body, const FarParts& far);
 
 } // namespace Polykern

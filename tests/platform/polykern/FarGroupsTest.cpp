@@ -3,6 +3,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
+#include "detail/NearPartsCopy.h"
 #include "detail/Topology.h"
 #include "detail/VerticesByIndex.h"
 
