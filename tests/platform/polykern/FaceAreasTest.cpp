@@ -28,7 +28,7 @@ TEST(FaceAreas, FacesLeftOutCountTheAreaTheyHaveOnceFiledAgain)
         OrientedBox around;
         around.add({0, 0, 0});
         around.add(Vector3d(100, 200, 300) * scale);
-        const BooleanOperands operands(box, faces, isHeld, index.areas, around, tool);
+        const BooleanOperands operands(box, faces, isHeld, index.areas, BodyBounds(around), tool);
         return operands.operands[BooleanOperands::kBody].area;
     };
     const double area = 2.0 * (100.0 * 200.0 + 200.0 * 300.0 + 300.0 * 100.0);
