@@ -35,7 +35,7 @@ TEST(FaceAreas, FacesLeftOutCountTheAreaTheyHaveOnceFiledAgain)
     EXPECT_NEAR(areaCounted(1.0), area, 1e-6);
 
     box.transform(Transf3d(Point3d(), {2, 0, 0}, {0, 2, 0}, {0, 0, 2}));
-    refitFaces(index, Topology::of(std::as_const(box)).faces());
+    refitFaces(index, box);
     EXPECT_NEAR(areaCounted(2.0), 4.0 * area, 1e-6);
 }
 
