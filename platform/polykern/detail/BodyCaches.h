@@ -2,8 +2,6 @@
 
 #include "PolykernBody.h"
 
-#include "detail/PartStore.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
