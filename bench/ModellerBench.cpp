@@ -239,6 +239,18 @@ void TiltedSlabOfNotches(benchmark::State& state)
     MeasureInPlace(state, made.slab, &Body::operator-=, made.openings);
 }
 
+/// The notched slab flat with half of its notches, then sloped as members lie, as a slab set in place: the
+/// other half cut into it where it now lies.
+void SlabOfNotchesSlopedHalfway(benchmark::State& state)
+{
+    SlabOfOpenings made = MadeOf(SlabLayouts::Notches(OpeningsOf(state)));
+    const auto half = static_cast<std::ptrdiff_t>(made.openings.size() / 2);
+    for (auto opening = made.openings.begin(); opening != made.openings.begin() + half; ++opening)
+        made.slab -= *opening;
+    made.openings.erase(made.openings.begin(), made.openings.begin() + half);
+    Measure(state, std::move(made.slab), &Body::operator-=, std::move(made.openings));
+}
+
 void CombSlabOfNotchesAndHoles(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::CombWithNotchesAndHoles(OpeningsOf(state)));
@@ -438,6 +450,7 @@ BENCHMARK(SlabOfSquaresMeetingAtCorners)->ArgName("openings")->Apply(WithSomeAnd
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(TiltedSlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfNotchesSlopedHalfway)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfNotchesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfBitesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);

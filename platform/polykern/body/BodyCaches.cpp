@@ -35,7 +35,7 @@ const NearFacesIndex* BodyCaches::nearFacesIndex() const
 }
 
 void BodyCaches::moved(const Transf3d& map, const std::function<void(HoleHolder&)>& mapHolder,
-                       const PartStore<Face>& faces)
+                       const Body& body)
 {
     if (const std::shared_ptr<const FarGroupsRecord> record = farGroupsRecord()) {
         HoleHolders holders = record->holders;
@@ -44,7 +44,7 @@ void BodyCaches::moved(const Transf3d& map, const std::function<void(HoleHolder&
         m_farGroupsRecord = movedFarGroupsRecord(*record, std::move(holders), map);
     }
     if (std::shared_ptr<NearFacesIndex> index = takeNearFacesIndex()) {
-        refitFaces(*index, faces);
+        refitFaces(*index, body);
         m_nearFaces = std::move(index);
     }
 }

@@ -109,7 +109,7 @@ Body& Body::transform(const Transf3d& map)
             if (!isSameBits(holder.surface, Surface()))
                 holder.surface = mapper.mapped(holder.surface);
         };
-        m_topology->caches().moved(map, mapHolder, m_topology->faces());
+        m_topology->caches().moved(map, mapHolder, *this);
     }
     return *this;
 }

@@ -26,32 +26,43 @@ void nameBridgesByOtherHalves(FarGroups& groups, LoopChanges& loops)
         made.bridge = made.bridge->partner();
 }
 
-/// A copy of `table` with the room that it has: a table copied has room for what it holds only, and the
-/// first boolean on the copy that grows it would copy all of it again.
+/// Gives each table of `copy`, which holds none yet, that the groups continued from it grow as much room as
+/// it has in `original`.
+void makeRoomAsIn(FarGroups& copy, const FarGroups& original)
+{
+    copy.holes.reserve(original.holes.capacity());
+    copy.groups.reserve(original.groups.capacity());
+    copy.groupOfFace.reserve(original.groupOfFace.capacity());
+    copy.groupFaces.reserve(original.groupFaces.capacity());
+    copy.groupHoles.reserve(original.groupHoles.capacity());
+    copy.holders.reserve(original.holders.capacity());
+    copy.holeCountOfHolder.reserve(original.holeCountOfHolder.capacity());
+    copy.isGroupLeft.reserve(original.isGroupLeft.capacity());
+    copy.isHoleLeft.reserve(original.isHoleLeft.capacity());
+}
+
+/// A copy of `table` with the room that it has.
 template <class Entry>
 std::vector<Entry> withRoomOf(const std::vector<Entry>& table)
 {
     std::vector<Entry> copy;
     copy.reserve(table.capacity());
-    copy = table;
+    copy.assign(table.begin(), table.end());
     return copy;
 }
 
-/// Gives the tables of `copy` that the groups continued from it grow the room that they have in
-/// `original`, so that the copy grows them no sooner than the original would.
-void keepRoomOf(FarGroups& copy, const FarGroups& original)
+/// A copy of `original` whose tables that the groups continued from it grow have the room that they have
+/// there: a table copied has room for what it holds only, and the first boolean on the copy that grows it
+/// would copy all of it again. Each table is copied once, into the room made for it first, which a vector
+/// assigned no more than fits keeps.
+std::shared_ptr<FarGroups> copyKeepingRoom(const FarGroups& original)
 {
-    copy.holes = withRoomOf(original.holes);
-    copy.groups = withRoomOf(original.groups);
-    copy.groupOfFace = withRoomOf(original.groupOfFace);
-    copy.groupFaces = withRoomOf(original.groupFaces);
-    copy.groupHoles = withRoomOf(original.groupHoles);
-    copy.holders = withRoomOf(original.holders);
-    copy.holeCountOfHolder = withRoomOf(original.holeCountOfHolder);
-    copy.isGroupLeft = withRoomOf(original.isGroupLeft);
-    copy.isHoleLeft = withRoomOf(original.isHoleLeft);
+    auto copy = std::make_shared<FarGroups>();
+    makeRoomAsIn(*copy, original);
+    *copy = original;
     // The copy files what it makes into a table of its own.
-    copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(withRoomOf(*original.holeOfEdge));
+    copy->holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(withRoomOf(*original.holeOfEdge));
+    return copy;
 }
 
 /// Whether the hole of `number` was put back as a far hole.
@@ -122,13 +133,12 @@ void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& c
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
 {
-    auto earlier = std::make_shared<FarGroups>(*record.earlier);
+    std::shared_ptr<FarGroups> earlier = copyKeepingRoom(*record.earlier);
     if (earlier->knownBand) {
         auto band = std::make_shared<KnownBand>(*earlier->knownBand);
         band->outlineBlocks = {}; // they name the corners of the body copied
         earlier->knownBand = std::move(band);
     }
-    keepRoomOf(*earlier, *record.earlier);
     nameStandingPartsInCopy(*earlier, record.far, copy);
     FarParts far = record.far;
     far.pickedFrom = earlier;

@@ -85,23 +85,54 @@ bool isTighter(const NearFacesIndex& index, const Body& body, const std::vector<
     return turnedBreadth <= kLargestShareOfBreadth * worldBreadth;
 }
 
-/// Files the faces in a frame turned to the body's first face, where that makes their boxes much tighter;
-/// `index` files them in the world's frame already.
-void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
+/// A frame turned to the body's first face, and the boxes of the body's faces in it, in the order of the
+/// faces.
+struct TurnedBoxes
+{
+    BoxFrame frame;
+    std::vector<OrientedBox> boxes;
+};
+
+/// The boxes of the body's faces in a frame turned to its first face, where that makes them much tighter
+/// than those that `index` files them under in the world's frame.
+std::optional<TurnedBoxes> tighterTurnedBoxes(const NearFacesIndex& index, const Body& body)
 {
     const std::optional<BoxFrame> frame = turnedFrameOf(*body.faceList());
     if (!frame)
-        return;
-    const std::vector<OrientedBox> turnedBoxes = turnedBoxesOf(body, *frame);
-    if (!isTighter(index, body, turnedBoxes))
-        return;
-    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}, {}});
-    auto turnedBox = turnedBoxes.begin();
+        return std::nullopt;
+    TurnedBoxes turned{*frame, turnedBoxesOf(body, *frame)};
+    if (!isTighter(index, body, turned.boxes))
+        return std::nullopt;
+    return turned;
+}
+
+/// Files the faces under `turned`, their boxes in a frame turned to the body; `index` files them in the
+/// world's frame already, and none in a turned frame.
+void fileInTurnedFrame(NearFacesIndex& index, const Body& body, const TurnedBoxes& turned)
+{
+    index.framed.emplace(FramedFaceBoxes{turned.frame, {}, {}, {}});
+    auto turnedBox = turned.boxes.begin();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const int place = Topology::indexOf(face);
         fileTurned(*index.framed, place, *face, index.boxes.boxOf(place), *turnedBox++);
     }
     index.framed->bodyBox = index.framed->boxes.box();
+}
+
+/// Files the faces, which `index` files in a turned frame already, under `turned`, their boxes in a frame
+/// that may be turned otherwise, in place: as after a move of the body, whose faces keep their neighbours,
+/// their holes and their bridges.
+void refitInTurnedFrame(NearFacesIndex& index, const Body& body, const TurnedBoxes& turned)
+{
+    std::vector<OrientedBox> boxOfPlace(Topology::of(body).faces().size());
+    auto turnedBox = turned.boxes.begin();
+    for (const Face* face = body.faceList(); face; face = face->next())
+        boxOfPlace[Topology::indexOf(face)] = *turnedBox++;
+    FramedFaceBoxes& framed = *index.framed;
+    framed.frame = turned.frame;
+    framed.boxes.refit([&boxOfPlace](int face) { return boxOfPlace[face]; });
+    framed.bodyBox = framed.boxes.box();
+    framed.holed.refit([&index](int face) { return index.boxes.boxOf(face); });
 }
 
 } // namespace
@@ -111,8 +142,10 @@ NearFacesIndex indexFacesOf(const Body& body)
     NearFacesIndex index;
     for (const Face* face = body.faceList(); face; face = face->next())
         index.boxes.insert(Topology::indexOf(face), boxOf(*face));
-    if (body.faceList())
-        fileInTurnedFrame(index, body);
+    if (!body.faceList())
+        return index;
+    if (const std::optional<TurnedBoxes> turned = tighterTurnedBoxes(index, body))
+        fileInTurnedFrame(index, body, *turned);
     return index;
 }
 
@@ -162,18 +195,23 @@ void makeWorldTreeAfreshWhereGrown(NearFacesIndex& index)
     }
 }
 
-void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
+void refitFaces(NearFacesIndex& index, const Body& body)
 {
     index.longLoops.forgetAll();
     index.areas.forgetAll();
-    const auto worldBoxOf = [&faces](int face) { return boxOf(faces[face]); };
-    index.boxes.refit(worldBoxOf);
-    if (index.framed) {
-        const BoxFrame& frame = index.framed->frame;
-        index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });
-        index.framed->bodyBox = index.framed->boxes.box();
-        index.framed->holed.refit(worldBoxOf);
-    }
+    const PartStore<Face>& faces = Topology::of(body).faces();
+    index.boxes.refit([&faces](int face) { return boxOf(faces[face]); });
+    // The tree of the world's boxes keeps its shape, and with it the faces that it filed one at a time since
+    // it was last made afresh, as `worldTreeFacesWhenMade` counts them: the move neither hastens nor puts off
+    // making it afresh.
+    const std::optional<TurnedBoxes> turned =
+        body.faceList() ? tighterTurnedBoxes(index, body) : std::nullopt;
+    if (!turned)
+        index.framed.reset();
+    else if (index.framed)
+        refitInTurnedFrame(index, body, *turned);
+    else
+        fileInTurnedFrame(index, body, *turned);
 }
 
 } // namespace Polykern

@@ -2,8 +2,6 @@
 
 #include "PolykernBody.h"
 
-#include "detail/PartStore.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,11 +54,10 @@ public:
         m_farGroupsRecord.reset();
         m_nearFaces.reset();
     }
-    /// The body moved by `map`, which keeps lengths, and `faces` stand where it took them: the record is
+    /// `body` moved by `map`, which keeps lengths, and its faces stand where it took them: the record is
     /// carried along with its holders mapped by `mapHolder`, and each face is filed in the index again under
-    /// its box where it now lies, the long loops blocked afresh when a boolean asks.
-    void moved(const Transf3d& map, const std::function<void(HoleHolder&)>& mapHolder,
-               const PartStore<Face>& faces);
+    /// its boxes where it now lies (`refitFaces`), the long loops blocked afresh when a boolean asks.
+    void moved(const Transf3d& map, const std::function<void(HoleHolder&)>& mapHolder, const Body& body);
 
     /// A boolean begins and takes the record, where it holds, to continue the far groups from; the body no
     /// longer keeps it.

@@ -61,7 +61,7 @@ const Face& largestFaceOf(const Body& tool);
 struct BodyBounds
 {
     /// Bounds in the world's frame alone.
-    BodyBounds(const OrientedBox& worldBox) : world(worldBox) {} // NOLINT(google-explicit-constructor)
+    explicit BodyBounds(const OrientedBox& worldBox) : world(worldBox) {}
     BodyBounds(const OrientedBox& worldBox, const BoxFrame& frame, const OrientedBox& boxInFrame)
         : world(worldBox), turnedFrame(&frame), turned(boxInFrame)
     {}

@@ -106,8 +106,11 @@ void makeWorldTreeAfreshWhereGrown(NearFacesIndex& index);
 void holdInTurnedBodyBox(NearFacesIndex& index, const OrientedBox& box);
 /// Takes the face at `place` out of the index; nothing if it is not filed.
 void eraseFace(NearFacesIndex& index, int place);
-/// Files every face again under its box where it now lies, as after a move of the body.
-POLYKERNLIB_EXPORT void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces);
+/// Files every face of `body` again under its box where it now lies, as after a move of the body, which keeps
+/// the faces, their neighbours and their holes. The turned frame is chosen again, as where the index is made
+/// afresh: the body's directions may have turned with it, and a body that lay along the world's axes may no
+/// longer, or one aslant to them now lie along them.
+POLYKERNLIB_EXPORT void refitFaces(NearFacesIndex& index, const Body& body);
 
 /// The faces of a body beyond the candidates of a boolean on the faces near its tool, by index, whose
 /// sections the boolean takes, and what each plane of the tool's faces takes of them.

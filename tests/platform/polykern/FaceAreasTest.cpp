@@ -28,14 +28,14 @@ TEST(FaceAreas, FacesLeftOutCountTheAreaTheyHaveOnceFiledAgain)
         OrientedBox around;
         around.add({0, 0, 0});
         around.add(Vector3d(100, 200, 300) * scale);
-        const BooleanOperands operands(box, faces, isHeld, index.areas, around, tool);
+        const BooleanOperands operands(box, faces, isHeld, index.areas, BodyBounds(around), tool);
         return operands.operands[BooleanOperands::kBody].area;
     };
     const double area = 2.0 * (100.0 * 200.0 + 200.0 * 300.0 + 300.0 * 100.0);
     EXPECT_NEAR(areaCounted(1.0), area, 1e-6);
 
     box.transform(Transf3d(Point3d(), {2, 0, 0}, {0, 2, 0}, {0, 0, 2}));
-    refitFaces(index, Topology::of(std::as_const(box)).faces());
+    refitFaces(index, box);
     EXPECT_NEAR(areaCounted(2.0), 4.0 * area, 1e-6);
 }
 

@@ -769,6 +769,34 @@ testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
     return testing::AssertionSuccess();
 }
 
+/// Whether the tables of the far groups that `copy`'s record continues from, which the next boolean grows,
+/// have as much room as those of `original`'s, so that the copy grows them no sooner.
+testing::AssertionResult HasTheRoomOfTheOriginalsTables(const Body& copy, const Body& original)
+{
+    const FarGroups& made = *Topology::of(copy).caches().farGroupsRecord()->earlier;
+    const FarGroups& kept = *Topology::of(original).caches().farGroupsRecord()->earlier;
+    const std::size_t room[][2] = {
+        {made.holes.capacity(), kept.holes.capacity()},
+        {made.groups.capacity(), kept.groups.capacity()},
+        {made.groupOfFace.capacity(), kept.groupOfFace.capacity()},
+        {made.groupFaces.capacity(), kept.groupFaces.capacity()},
+        {made.groupHoles.capacity(), kept.groupHoles.capacity()},
+        {made.holders.capacity(), kept.holders.capacity()},
+        {made.holeCountOfHolder.capacity(), kept.holeCountOfHolder.capacity()},
+        {made.isGroupLeft.capacity(), kept.isGroupLeft.capacity()},
+        {made.isHoleLeft.capacity(), kept.isHoleLeft.capacity()},
+        {made.holeOfEdge->capacity(), kept.holeOfEdge->capacity()},
+    };
+    for (std::size_t table = 0; table < std::size(room); ++table) {
+        if (room[table][0] < room[table][1])
+            return testing::AssertionFailure() << "table " << table << " has room for " << room[table][0]
+                                               << " in the copy, " << room[table][1] << " in the original";
+    }
+    if (made.holeOfEdge == kept.holeOfEdge)
+        return testing::AssertionFailure() << "the copy files into the original's table of contours";
+    return testing::AssertionSuccess();
+}
+
 TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
 {
     // A seam flag set on another body first, so that the count of such changes is not zero: a copy that
@@ -781,6 +809,7 @@ TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
     Body copy(slab);
     ASSERT_TRUE(HasFarGroups(copy));
     EXPECT_TRUE(NamesOnlyItsOwnParts(copy));
+    EXPECT_TRUE(HasTheRoomOfTheOriginalsTables(copy, slab));
     // The copy goes on alone: nothing of the original may be left in what it keeps.
     slab.init();
     const Body probe = Body::cylinder({{1500, 300, -5}, {0, 0, 30}}, 20, 8);

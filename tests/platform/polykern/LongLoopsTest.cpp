@@ -440,7 +440,7 @@ TEST(LongLoops, TheOperandsOnSomeFacesNoteThePointsThatTheLoopsComeBackTo)
     barBox.add({2000, 200, kHeight});
     const Body tool = Box({10, 170, -10}, {40, 210, kHeight + 10});
     LongLoops longLoops;
-    const BooleanOperands operands(bar, faces, barBox, tool, &longLoops);
+    const BooleanOperands operands(bar, faces, BodyBounds(barBox), tool, &longLoops);
 
     std::multiset<std::array<double, 3>> metAgain;
     for (const int point : operands.pointsMetAgain) {
@@ -485,7 +485,7 @@ TEST(LongLoops, TheOperandsTakeNoBlocksOfALongLoopWithABridge)
             bar.addVertex(top, {1000, 100, kHeight});
         LongLoops longLoops;
         const std::vector<Face*> faces{top};
-        const BooleanOperands operands(bar, faces, barBox, tool, &longLoops);
+        const BooleanOperands operands(bar, faces, BodyBounds(barBox), tool, &longLoops);
         const BooleanOperands::LoopInfo& loop = operands.loops[operands.faces.front().firstLoop];
         EXPECT_EQ(loop.endEdge - loop.firstEdge, 164);
         EXPECT_EQ(loop.blocked == nullptr, hasLoneVertex);

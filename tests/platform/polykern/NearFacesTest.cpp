@@ -863,5 +863,73 @@ TEST(NearFaces, ASlopedSlabFilesTheFacesWithHolesAsItsCutsLeaveThem)
     }
 }
 
+/// The breadths of `box` along its axes, smallest first.
+std::vector<double> SortedBreadths(const OrientedBox& box)
+{
+    std::vector<double> breadths{box.high.x - box.low.x, box.high.y - box.low.y, box.high.z - box.low.z};
+    std::sort(breadths.begin(), breadths.end());
+    return breadths;
+}
+
+/// The move that takes back where `move`, which keeps lengths, took.
+Transf3d MoveBack(const Transf3d& move)
+{
+    Transf3d back(Point3d(), {move.xAxis.x, move.yAxis.x, move.zAxis.x},
+                  {move.xAxis.y, move.yAxis.y, move.zAxis.y}, {move.xAxis.z, move.yAxis.z, move.zAxis.z});
+    back.origin = Point3d() + back * move.origin.asVector() * -1.0;
+    return back;
+}
+
+TEST(NearFaces, AMoveTurnsTheIndexsFrameWithTheBody)
+{
+    // A slab 3,000 by 1,000 by 100, notched along its back within its rectangle, moved in turn. Where it lies
+    // aslant to the world's axes, the index keeps a frame turned to it, in which the box round the body is
+    // as tight as the slab: whether the slab was along the axes before the move or aslant otherwise. Moved
+    // back along the axes, it keeps none. A notch cut after each move comes out as geometry says.
+    constexpr int kNotchesAlongTheBack = 30;
+    const Transf3d slope = Transf3d::rotation({{0, 0, 0}, {1, 2, 3}}, 0.4);
+    const Transf3d turnInSpace = Placement(4);
+    const Transf3d mirror = Mirror({500, 0, 0}, {1, 0.3, 0.2});
+    Body slab = Box({0, 0, 0}, {3000, 1000, 100});
+    for (int notch = 0; notch < kNotchesAlongTheBack; ++notch)
+        slab -= Box({100.0 * notch + 20, 900, -50}, {100.0 * notch + 80, 1050, 150});
+    ASSERT_TRUE(HasNearFacesIndex(slab));
+    double volume = slab.volume();
+    Transf3d placed; // where the slab now lies
+    const struct
+    {
+        const char* name;
+        Transf3d move;
+        bool isAslant;
+    } moves[] = {
+        {"sloped", slope, true},
+        {"turned in space", turnInSpace, true},
+        {"mirrored", mirror, true},
+        {"back along the axes", MoveBack(mirror * turnInSpace * slope), false},
+    };
+    for (int step = 0; const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        slab.transform(move.move);
+        placed = move.move * placed;
+        const NearFacesIndex* index = Topology::of(std::as_const(slab)).caches().nearFacesIndex();
+        ASSERT_NE(index, nullptr);
+        ExpectFiledWhereTheFacesLie(slab);
+        ASSERT_EQ(index->framed.has_value(), move.isAslant);
+        if (move.isAslant) {
+            const std::vector<double> breadths = SortedBreadths(index->framed->bodyBox);
+            EXPECT_NEAR(breadths[0], 100.0, 1e-6);
+            EXPECT_NEAR(breadths[1], 1000.0, 1e-6);
+            EXPECT_NEAR(breadths[2], 3000.0, 1e-6);
+        }
+        const double left = 200.0 + 600.0 * step++;
+        Body notch = Box({left, -50, -50}, {left + 100, 200, 150});
+        notch.transform(placed);
+        slab -= notch;
+        volume -= 100.0 * 200 * 100;
+        EXPECT_NEAR(slab.volume(), volume, 1e-6 * volume);
+        EXPECT_TRUE(HasNearFacesIndex(slab));
+    }
+}
+
 } // namespace
 } // namespace Solids

@@ -83,6 +83,7 @@ TEST(TakenOverOperands, AreTheOperandsMadeAfresh)
     OrientedBox barBox;
     barBox.add({-3000, -3000, -3000});
     barBox.add({3000, 3000, 3000});
+    const BodyBounds barBounds(barBox);
     const Body tool = Placed(Box({10, 170, -10}, {40, 210, 110}), tilt);
 
     const struct
@@ -98,12 +99,12 @@ TEST(TakenOverOperands, AreTheOperandsMadeAfresh)
         SCOPED_TRACE(c.name);
         // Each pair of operands leaves the blocks as the other finds them.
         LongLoops forTaken;
-        BooleanOperands first(bar, c.first, barBox, tool, &forTaken, CopiedFaceNotes::kept);
-        const BooleanOperands taken(std::move(first), bar, faces, isHeld, index.areas, barBox, tool,
+        BooleanOperands first(bar, c.first, barBounds, tool, &forTaken, CopiedFaceNotes::kept);
+        const BooleanOperands taken(std::move(first), bar, faces, isHeld, index.areas, barBounds, tool,
                                     &forTaken);
         LongLoops forAfresh;
-        const BooleanOperands before(bar, c.first, barBox, tool, &forAfresh);
-        const BooleanOperands afresh(bar, faces, isHeld, index.areas, barBox, tool, &forAfresh);
+        const BooleanOperands before(bar, c.first, barBounds, tool, &forAfresh);
+        const BooleanOperands afresh(bar, faces, isHeld, index.areas, barBounds, tool, &forAfresh);
         ExpectSameOperands(taken, afresh);
     }
 }
