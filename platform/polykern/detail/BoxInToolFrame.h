@@ -1,0 +1,104 @@
+#pragma once
+
+#include "detail/BooleanOperands.h"
+#include "detail/BoxFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Polykern {
+
+/// Boxes of a turned frame, such as the index's, measured against a box in the tool's frame. The box round
+/// the corners of a box placed in the tool's frame one by one costs some two dozen products a corner; the
+/// same box follows from the box's middle and half-widths through the one turn that takes the frame into
+/// the tool's, to within rounding. So the turn tells first, with room for that rounding, where a box lies
+/// clearly apart or clearly not, and only where it can't tell are the corners placed.
+class BoxInToolFrame
+{
+public:
+    BoxInToolFrame(const BoxFrame& frame, const ToolFrame& tool) : m_frame(frame), m_tool(tool)
+    {
+        const Vector3d* toolAxes[3] = {&tool.along, &tool.across, &tool.normal};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                m_turn[row][column] = frame.axes[column] % *toolAxes[row];
+                m_turnSizes[row][column] = std::abs(m_turn[row][column]);
+            }
+            m_shift[row] = -(tool.origin.asVector() % *toolAxes[row]);
+        }
+        m_originSize = std::abs(tool.origin.x) + std::abs(tool.origin.y) + std::abs(tool.origin.z);
+    }
+
+    /// Whether the box in the tool's frame round the corners of `box`, a box of the turned frame that is not
+    /// empty, each placed in the world and then in the tool's frame, lies apart from `other` as
+    /// `OrientedBox::isApartFrom` tells with `gap`. Always what placing the corners gives.
+    bool isApart(const OrientedBox& box, const OrientedBox& other, double gap) const
+    {
+        switch (apartByTurn(box, other, gap)) {
+        case Tells::apart:
+            return true;
+        case Tells::near:
+            return false;
+        case Tells::nothing:
+            break;
+        }
+        const auto inToolFrame = [this](const Point3d& point) { return m_tool.placeOf(point); };
+        return boxRoundCorners(box, m_frame, inToolFrame).isApartFrom(other, gap);
+    }
+
+private:
+    enum class Tells
+    {
+        apart,
+        near,
+        nothing
+    };
+
+    /// The room left for rounding, as a share of the sizes of the coordinates met: each corner placed and
+    /// the turn round the middle go through a few sums of products, each off by a few units in the last
+    /// place of the largest term, far less than this.
+    static constexpr double kRoundingShare = 1e-10;
+
+    Tells apartByTurn(const OrientedBox& box, const OrientedBox& other, double gap) const
+    {
+        const double size = sizeOf(box.low) + sizeOf(box.high) + sizeOf(other.low) + sizeOf(other.high) +
+                            std::abs(gap) + m_originSize;
+        // Where a coordinate is not finite, the comparisons below tell nothing sound.
+        if (!std::isfinite(size))
+            return Tells::nothing;
+        const double room = kRoundingShare * size;
+        const Vector3d middle = (box.low + box.high) / 2.0;
+        const Vector3d half = (box.high - box.low) / 2.0;
+        const double otherLow[3] = {other.low.x, other.low.y, other.low.z};
+        const double otherHigh[3] = {other.high.x, other.high.y, other.high.z};
+        bool isClearlyNear = true;
+        for (int row = 0; row < 3; ++row) {
+            const double* turn = m_turn[row];
+            const double* width = m_turnSizes[row];
+            const double centre = turn[0] * middle.x + turn[1] * middle.y + turn[2] * middle.z + m_shift[row];
+            const double reach = width[0] * half.x + width[1] * half.y + width[2] * half.z;
+            const double above = otherLow[row] - (centre + reach);
+            const double below = (centre - reach) - otherHigh[row];
+            const double farther = std::max(above, below);
+            if (farther > gap + room)
+                return Tells::apart;
+            if (farther > gap - room)
+                isClearlyNear = false;
+        }
+        return isClearlyNear ? Tells::near : Tells::nothing;
+    }
+
+    static double sizeOf(const Vector3d& place)
+    {
+        return std::abs(place.x) + std::abs(place.y) + std::abs(place.z);
+    }
+
+    const BoxFrame& m_frame;
+    const ToolFrame& m_tool;
+    double m_turn[3][3];      ///< By the tool's axis and the frame's.
+    double m_turnSizes[3][3]; ///< The sizes of those shares.
+    double m_shift[3];        ///< Where the world's origin lies along the tool's axes.
+    double m_originSize;      ///< The sum of the sizes of the tool frame's origin's coordinates.
+};
+
+} // namespace Polykern
