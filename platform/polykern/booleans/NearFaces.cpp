@@ -377,12 +377,12 @@ private:
     /// among them.
     std::vector<int> facesThatMayComeNear() const
     {
-        const BoxInToolFrame inToolFrame(m_index.framed->frame, m_toolFrame);
+        const BoxInToolFrame inToolFrame(m_index.framed->frame, m_toolFrame, m_toolBox);
         std::vector<int> found;
         m_index.framed->boxes.facesWhere(
             [&](const OrientedBox& box, double slack) {
                 const double reach = kNearFacesReach + m_toolBoxSlack + slack;
-                return !inToolFrame.isApart(box, m_toolBox, reach);
+                return !inToolFrame.isApart(box, reach);
             },
             found);
         std::sort(found.begin(), found.end());

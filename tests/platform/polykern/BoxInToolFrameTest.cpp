@@ -55,11 +55,11 @@ TEST(BoxInToolFrame, AnEighthTurnedCubeReachesHalfItsDiagonalAlongTheWorld)
     const ToolFrame toolFrame(*tool.faceList());
     const OrientedBox toolBox = BoxInFrameOf(tool, toolFrame);
     const BoxFrame frame = FrameTurnedBy(Transf3d::rotation({Point3d(), Vector3d::kZDir}, kPi / 4));
-    const BoxInToolFrame measure(frame, toolFrame);
+    const BoxInToolFrame measure(frame, toolFrame, toolBox);
     const OrientedBox cube = BoxOf({0, 0, 0}, {1, 1, 1});
     const double gap = 0.8 - std::sqrt(0.5);
-    EXPECT_TRUE(measure.isApart(cube, toolBox, gap - 0.01));
-    EXPECT_FALSE(measure.isApart(cube, toolBox, gap + 0.01));
+    EXPECT_TRUE(measure.isApart(cube, gap - 0.01));
+    EXPECT_FALSE(measure.isApart(cube, gap + 0.01));
 }
 
 /// Random frames and boxes, and gaps just below, at and just above the gap that placing the corners gives,
@@ -82,14 +82,14 @@ TEST(BoxInToolFrame, TellsWhatPlacingTheCornersTells)
         const ToolFrame toolFrame(*tool.faceList());
         const BoxFrame frame =
             FrameTurnedBy(Transf3d::rotation({Point3d(), RandomDirection(random)}, angle(random)));
-        const BoxInToolFrame measure(frame, toolFrame);
         const OrientedBox box = randomBox();
         const OrientedBox other = randomBox();
+        const BoxInToolFrame measure(frame, toolFrame, other);
         const double exactGap = CornersInToolFrame(box, frame, toolFrame).gapTo(other);
         for (const double shift : {-100.0, -1e-6, -1e-12, 0.0, 1e-12, 1e-6, 100.0}) {
             const double gap = exactGap + shift;
             const bool expected = CornersInToolFrame(box, frame, toolFrame).isApartFrom(other, gap);
-            EXPECT_EQ(measure.isApart(box, other, gap), expected) << trial << " " << shift;
+            EXPECT_EQ(measure.isApart(box, gap), expected) << trial << " " << shift;
             told += expected ? 1 : 0;
         }
     }
@@ -103,10 +103,10 @@ TEST(BoxInToolFrame, AnEmptyBoxIsMeasuredCornerByCorner)
     const Body tool = Box({0, 0, 0}, {1, 1, 1});
     const ToolFrame toolFrame(*tool.faceList());
     const BoxFrame frame = FrameTurnedBy(Transf3d::rotation({Point3d(), Vector3d(1, 2, 3).normalize()}, 0.4));
-    const BoxInToolFrame measure(frame, toolFrame);
-    const OrientedBox empty;
     const OrientedBox other = BoxOf({0, 0, 0}, {1, 1, 1});
-    EXPECT_EQ(measure.isApart(empty, other, 0.0),
+    const BoxInToolFrame measure(frame, toolFrame, other);
+    const OrientedBox empty;
+    EXPECT_EQ(measure.isApart(empty, 0.0),
               CornersInToolFrame(empty, frame, toolFrame).isApartFrom(other, 0.0));
 }
 
