@@ -12,7 +12,8 @@ namespace Polykern {
 /// the corners of a box placed in the tool's frame one by one costs some two dozen products a corner; the
 /// same box follows from the box's middle and half-widths through the one turn that takes the frame into
 /// the tool's, to within rounding. So the turn tells first, with room for that rounding, where a box lies
-/// clearly apart or clearly not, and only where it can't tell are the corners placed.
+/// clearly apart or clearly not, and only where it can't tell are the corners placed. It keeps the frames and
+/// the box that it is given, which must outlive it.
 class BoxInToolFrame
 {
 public:
@@ -32,8 +33,8 @@ public:
         m_fixedSize = sizeOf(tool.origin.asVector()) + sizeOf(toolBox.low) + sizeOf(toolBox.high);
     }
 
-    /// Whether the box in the tool's frame round the corners of `box`, a box of the turned frame that is not
-    /// empty, each placed in the world and then in the tool's frame, lies apart from the tool's box as
+    /// Whether the box in the tool's frame round the corners of `box`, a box of the turned frame, each placed
+    /// in the world and then in the tool's frame, lies apart from the tool's box as
     /// `OrientedBox::isApartFrom` tells with `gap`. Always what placing the corners gives.
     bool isApart(const OrientedBox& box, double gap) const
     {
