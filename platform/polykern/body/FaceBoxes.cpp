@@ -116,20 +116,24 @@ int FaceBoxes::jointOver(std::vector<Filed>::iterator first, std::vector<Filed>:
 int FaceBoxes::siblingPlaceFor(const OrientedBox& box) const
 {
     int node = m_root;
+    // The breadth of the box round the node's and `box`, measured as its parent weighed it.
+    double joinedBreadth = m_nodes[node].isLeaf() ? 0.0 : breadthOf(joined(m_nodes[node].box, box));
     while (!m_nodes[node].isLeaf()) {
         const double breadth = m_nodes[node].breadth;
-        const double joinedBreadth = breadthOf(joined(m_nodes[node].box, box));
         const double costHere = 2.0 * joinedBreadth;
         const double inherited = 2.0 * (joinedBreadth - breadth);
         double costs[2];
+        double grown[2];
         for (int side = 0; side < 2; ++side) {
             const Node& child = m_nodes[m_nodes[node].children[side]];
-            const double grown = breadthOf(joined(child.box, box));
-            costs[side] = inherited + (child.isLeaf() ? grown : grown - child.breadth);
+            grown[side] = breadthOf(joined(child.box, box));
+            costs[side] = inherited + (child.isLeaf() ? grown[side] : grown[side] - child.breadth);
         }
         if (costHere < costs[0] && costHere < costs[1])
             break;
-        node = m_nodes[node].children[costs[0] < costs[1] ? 0 : 1];
+        const int side = costs[0] < costs[1] ? 0 : 1;
+        node = m_nodes[node].children[side];
+        joinedBreadth = grown[side];
     }
     return node;
 }
