@@ -3,6 +3,7 @@
 #include "detail/NearPlane.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace Polykern {
@@ -115,20 +116,24 @@ int FaceBoxes::jointOver(std::vector<Filed>::iterator first, std::vector<Filed>:
 int FaceBoxes::siblingPlaceFor(const OrientedBox& box) const
 {
     int node = m_root;
+    // The breadth of the box round the node's and `box`, measured as its parent weighed it.
+    double joinedBreadth = m_nodes[node].isLeaf() ? 0.0 : breadthOf(joined(m_nodes[node].box, box));
     while (!m_nodes[node].isLeaf()) {
         const double breadth = m_nodes[node].breadth;
-        const double joinedBreadth = breadthOf(joined(m_nodes[node].box, box));
         const double costHere = 2.0 * joinedBreadth;
         const double inherited = 2.0 * (joinedBreadth - breadth);
         double costs[2];
+        double grown[2];
         for (int side = 0; side < 2; ++side) {
             const Node& child = m_nodes[m_nodes[node].children[side]];
-            const double grown = breadthOf(joined(child.box, box));
-            costs[side] = inherited + (child.isLeaf() ? grown : grown - child.breadth);
+            grown[side] = breadthOf(joined(child.box, box));
+            costs[side] = inherited + (child.isLeaf() ? grown[side] : grown[side] - child.breadth);
         }
         if (costHere < costs[0] && costHere < costs[1])
             break;
-        node = m_nodes[node].children[costs[0] < costs[1] ? 0 : 1];
+        const int side = costs[0] < costs[1] ? 0 : 1;
+        node = m_nodes[node].children[side];
+        joinedBreadth = grown[side];
     }
     return node;
 }
@@ -152,15 +157,47 @@ void FaceBoxes::erase(int face)
     refitFrom(grandParent);
 }
 
-/// Balances each node from `node` up to the root, and sets its box and height from its children.
+/// Balances each node from `node` up to the root, and sets its box and height from its children. Above a
+/// node that comes out as its parent last saw it, a node needs only its count of leaves, unless it is out of
+/// balance, as a rotation may have left it: the rest would come out as it stands.
 void FaceBoxes::refitFrom(int node)
 {
+    // The first node may stand where its parent saw another, as where a leaf was just filed.
+    bool isSeenByParent = false;
     while (node != kNoNode) {
-        node = balance(node);
-        Node& current = m_nodes[node];
+        const int balanced = balance(node);
+        Node& current = m_nodes[balanced];
+        const Node seen = current;
         joinChildren(current, m_nodes[current.children[0]], m_nodes[current.children[1]]);
+        // A node lifted by a rotation stands where its parent saw the one it lifted.
+        const bool isAsSeen = isSeenByParent && balanced == node && measuresAlike(current, seen);
         node = current.parent;
+        isSeenByParent = true;
+        if (isAsSeen)
+            node = countLeavesUpFrom(node);
     }
+}
+
+bool FaceBoxes::measuresAlike(const Node& joined, const Node& seen)
+{
+    const auto isSame = [](const Vector3d& one, const Vector3d& other) {
+        return one.x == other.x && one.y == other.y && one.z == other.z;
+    };
+    return isSame(joined.box.low, seen.box.low) && isSame(joined.box.high, seen.box.high) &&
+           joined.slack == seen.slack && joined.breadth == seen.breadth && joined.height == seen.height;
+}
+
+int FaceBoxes::countLeavesUpFrom(int node)
+{
+    for (; node != kNoNode; node = m_nodes[node].parent) {
+        Node& current = m_nodes[node];
+        const Node& first = m_nodes[current.children[0]];
+        const Node& second = m_nodes[current.children[1]];
+        if (current.height >= 2 && std::abs(second.height - first.height) > 1)
+            return node;
+        current.leaves = first.leaves + second.leaves;
+    }
+    return kNoNode;
 }
 
 /// Sets the box of every node that is no leaf to the one round its children, children before parents: in

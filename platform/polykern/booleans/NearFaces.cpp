@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
+#include "detail/BoxInToolFrame.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FacesNearToolBox.h"
 #include "detail/NearPlane.h"
@@ -376,13 +377,12 @@ private:
     /// among them.
     std::vector<int> facesThatMayComeNear() const
     {
-        const BoxFrame& frame = m_index.framed->frame;
-        const auto inToolFrame = [this](const Point3d& point) { return m_toolFrame.placeOf(point); };
+        const BoxInToolFrame inToolFrame(m_index.framed->frame, m_toolFrame, m_toolBox);
         std::vector<int> found;
         m_index.framed->boxes.facesWhere(
             [&](const OrientedBox& box, double slack) {
                 const double reach = kNearFacesReach + m_toolBoxSlack + slack;
-                return !boxRoundCorners(box, frame, inToolFrame).isApartFrom(m_toolBox, reach);
+                return !inToolFrame.isApart(box, reach);
             },
             found);
         std::sort(found.begin(), found.end());

@@ -225,6 +225,12 @@ private:
     }
 
     void refitFrom(int node);
+    /// Counts the leaves of each node from `node` up, whose children measure as it saw them, up to the first
+    /// that is out of balance, which it returns; `kNoNode` past the root.
+    int countLeavesUpFrom(int node);
+    /// Whether a joint joined again measures as its parent last saw it, to the bit: then the parent, joined
+    /// again, would measure as it stands too, and so on up, but for the count of leaves.
+    static bool measuresAlike(const Node& joined, const Node& seen);
     void joinBoxesUp();
     int balance(int node);
     int rotate(int node, int child);
