@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -239,16 +240,27 @@ void TiltedSlabOfNotches(benchmark::State& state)
     MeasureInPlace(state, made.slab, &Body::operator-=, made.openings);
 }
 
-/// The notched slab flat with half of its notches, then sloped as members lie, as a slab set in place: the
-/// other half cut into it where it now lies.
+/// The notched slab cut flat with half of its notches, then sloped as members lie, as a slab set in place,
+/// and the other half cut into it where it now lies: the whole series, the move with it.
 void SlabOfNotchesSlopedHalfway(benchmark::State& state)
 {
-    SlabOfOpenings made = MadeOf(SlabLayouts::Notches(OpeningsOf(state)));
+    const SlabOfOpenings made = MadeOf(SlabLayouts::Notches(OpeningsOf(state)));
+    const Transf3d placement = MembersPlacement();
     const auto half = static_cast<std::ptrdiff_t>(made.openings.size() / 2);
-    for (auto opening = made.openings.begin(); opening != made.openings.begin() + half; ++opening)
-        made.slab -= *opening;
-    made.openings.erase(made.openings.begin(), made.openings.begin() + half);
-    Measure(state, std::move(made.slab), &Body::operator-=, std::move(made.openings));
+    const std::span<const Body> cutFlat(made.openings.begin(), made.openings.begin() + half);
+    std::vector<Body> cutSloped(made.openings.begin() + half, made.openings.end());
+    for (Body& opening : cutSloped)
+        opening.transform(placement);
+    Copies copies(state, made.slab);
+    for (auto _ : state) {
+        Body& result = copies.next();
+        for (const Body& opening : cutFlat)
+            result -= opening;
+        result.transform(placement);
+        for (const Body& opening : cutSloped)
+            result -= opening;
+        benchmark::DoNotOptimize(result);
+    }
 }
 
 void CombSlabOfNotchesAndHoles(benchmark::State& state)
