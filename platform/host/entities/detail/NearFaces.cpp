@@ -183,6 +183,17 @@ bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
     return AreMostOf(first, LoopCountOf(near));
 }
 
+bool AreManyLoops(const Faces& first, const std::vector<NearFace>& near)
+{
+    constexpr std::size_t kShare = 5;
+    const std::size_t nearLoops = LoopCountOf(near);
+    // Every face has a loop, so the loops of all need counting only where the near ones are many.
+    if (kShare * nearLoops < std::max(first.size(), kLeastChainedLoops))
+        return false;
+    const std::size_t allLoops = LoopCountOf(first);
+    return allLoops >= kLeastChainedLoops && kShare * nearLoops >= allLoops;
+}
+
 bool AreMostLoopsWhenCrowded(const Faces& first, const std::vector<FaceNote>& notes,
                              const std::optional<std::vector<std::size_t>>& lookedAt)
 {

@@ -31,6 +31,10 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
 /// little more than overlaying them, and less than failing to. In a small region either costs little.
 bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near);
 
+/// Whether the near faces hold a fifth of the loops of a region large enough to chain its faces at corners
+/// or more.
+bool AreManyLoops(const Faces& first, const std::vector<NearFace>& near);
+
 /// Whether the crowded faces among those looked at, `lookedAt` as for `NearFacesOf`, are already most
 /// loops as `AreMostLoops` counts them: every such face goes through the overlay, so the near faces are
 /// then most loops whatever the others do, and the region is overlaid whole without asking them.
