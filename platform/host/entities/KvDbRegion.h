@@ -290,6 +290,9 @@ public:
         /// Whether the faces' notes know which of them may be started or filed anew, so that a face that
         /// meets others only at shared corners can stay out of the overlay.
         bool knowsWhatMayMove = false;
+        /// Whether the last overlay of the whole region that told which faces meet others only at shared
+        /// corners, since the notes were made, found none.
+        bool foundNoCornerMeetings = false;
     };
 
     /// What the boolean operations keep of all faces beside their notes.

@@ -180,7 +180,23 @@ bool AreMostOf(const Faces& first, std::size_t nearLoops)
 
 bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near)
 {
-    return AreMostOf(first, LoopCountOf(near));
+    const std::size_t nearLoops = LoopCountOf(near);
+    if (!AreMostOf(first, nearLoops))
+        return false;
+    // Few faces hold most loops by their holes: an overlay of all would note anew the many faces that stay
+    // out, which costs more than the holes spare unless they hold most loops by far.
+    return 2 * near.size() > first.size() || 3 * nearLoops > 2 * LoopCountOf(first);
+}
+
+bool AreManyLoops(const Faces& first, const std::vector<NearFace>& near)
+{
+    constexpr std::size_t kShare = 5;
+    const std::size_t nearLoops = LoopCountOf(near);
+    // Every face has a loop, so the loops of all need counting only where the near ones are many.
+    if (kShare * nearLoops < std::max(first.size(), kLeastChainedLoops))
+        return false;
+    const std::size_t allLoops = LoopCountOf(first);
+    return allLoops >= kLeastChainedLoops && kShare * nearLoops >= allLoops;
 }
 
 bool AreMostLoopsWhenCrowded(const Faces& first, const std::vector<FaceNote>& notes,

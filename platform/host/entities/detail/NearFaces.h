@@ -28,8 +28,14 @@ std::vector<NearFace> NearFacesOf(const Faces& first, std::vector<FaceNote>& not
                                   std::vector<LoopIndex>& orbiting, bool mayLeaveChains);
 
 /// Whether the near faces hold more than half of the loops of a large region, when overlaying all costs
-/// little more than overlaying them, and less than failing to. In a small region either costs little.
+/// little more than overlaying them, and less than failing to. In a small region either costs little. Where
+/// the near faces are no more than half of the faces, they must hold more than two thirds of the loops: an
+/// overlay of all notes every face anew.
 bool AreMostLoops(const Faces& first, const std::vector<NearFace>& near);
+
+/// Whether the near faces hold a fifth of the loops of a region large enough to chain its faces at corners
+/// or more.
+bool AreManyLoops(const Faces& first, const std::vector<NearFace>& near);
 
 /// Whether the crowded faces among those looked at, `lookedAt` as for `NearFacesOf`, are already most
 /// loops as `AreMostLoops` counts them: every such face goes through the overlay, so the near faces are

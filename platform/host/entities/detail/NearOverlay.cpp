@@ -49,6 +49,8 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
     std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners, boxes);
     SettledLoops(first, notes).markIn(*whole, fresh);
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
+    if (tellsCorners)
+        filing.foundNoCornerMeetings = !filing.knowsWhatMayMove;
     first = std::move(*whole);
     notes = std::move(fresh);
     DropFiling(filing);
@@ -72,6 +74,17 @@ std::optional<std::vector<TracedFace>> TracedNear(const NearLoops& loops, std::v
             return cut;
     }
     return CombinedAtFirstTolerance(loops.faces(), operation, second);
+}
+
+/// Whether the union overlays the whole region so that the faces' notes tell which of them meet others only
+/// at shared corners: they do not yet and may, and the near faces hold many of the region's loops. Until the
+/// notes tell it, each face that comes near another goes through every union, and such faces soon cost more
+/// than an overlay of all. Not where the last overlay of all that told it found no such faces.
+bool PaysToTellCornerMeetings(const Faces& first, const std::vector<NearFace>& near, const FaceFiling& filing,
+                              KvDb::BoolOperType operation, bool tellsCorners)
+{
+    return tellsCorners && !filing.knowsWhatMayMove && !filing.foundNoCornerMeetings &&
+           operation != KvDb::kBoolIntersect && AreManyLoops(first, near);
 }
 
 /// Gives the near faces the loops that go through the overlay where their notes stepped them on.
@@ -165,6 +178,7 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
         notes = NotesOf(first);
         DropFiling(filing);
         filing.knowsWhatMayMove = false;
+        filing.foundNoCornerMeetings = false;
     }
     const CornerUnion atCorners = UnitedAtCorners(first, notes, corners, steps, operation, second);
     if (atCorners == CornerUnion::kUnited) {
@@ -189,7 +203,8 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     std::vector<LoopIndex> orbiting;
     std::vector<NearFace> near = NearFacesOf(first, notes, second, reach, lookedAt, orbiting, mayLeaveChains);
     LeaveOutStandingClusters(first, notes, near, reach, filing.clusterOverlays);
-    if (AreMostLoops(first, near) || !FindNextLoops(first, notes, orbiting, steps))
+    if (AreMostLoops(first, near) || PaysToTellCornerMeetings(first, near, filing, operation, tellsCorners) ||
+        !FindNextLoops(first, notes, orbiting, steps))
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     const std::optional<std::vector<std::size_t>> beside =
         mayLeaveChains ? BesideFacesOf(first, notes, near) : std::vector<std::size_t>();
