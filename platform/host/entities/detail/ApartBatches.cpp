@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace Near {
 namespace {
@@ -25,9 +26,16 @@ bool IsEmpty(const Box& box)
     return box[0] > box[2] || box[1] > box[3];
 }
 
+/// The members' places in `order` from `from` up to `to`.
+struct Range
+{
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
 /// Whether the spans along the axis of the members' boxes that hold something have a point in common, as
 /// those of one row have, so that they make one batch.
-bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, const std::vector<std::size_t>& members)
+bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, std::span<const std::size_t> members)
 {
     double highestLow = -std::numeric_limits<double>::infinity();
     double lowestHigh = std::numeric_limits<double>::infinity();
@@ -41,67 +49,78 @@ bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, const std::vect
     return highestLow <= lowestHigh;
 }
 
-/// The members in groups whose boxes' spans along the axis, chained by overlap, make one, in the order of
-/// their spans; a member whose box holds nothing joins the first.
-std::vector<std::vector<std::size_t>> SplitAlong(std::size_t axis, const std::vector<Box>& boxes,
-                                                 std::vector<std::size_t> members)
+/// Rearranges the members into groups whose boxes' spans along the axis, chained by overlap, make one, in
+/// the order of their spans; a member whose box holds nothing joins the first. `ends` is given the end of
+/// each group among the members. The members are moved about in place, as only which group each falls in
+/// counts.
+void SplitAlong(std::size_t axis, const std::vector<Box>& boxes, std::span<std::size_t> members,
+                std::vector<std::size_t>& ends)
 {
+    ends.clear();
     if (ShareASpan(axis, boxes, members)) {
-        std::vector<std::vector<std::size_t>> one;
-        one.push_back(std::move(members));
-        return one;
+        ends.push_back(members.size());
+        return;
     }
-    std::vector<std::size_t> order;
-    std::vector<std::size_t> empty;
-    order.reserve(members.size());
-    for (const std::size_t member : members)
-        (IsEmpty(boxes[member]) ? empty : order).push_back(member);
-    std::ranges::sort(order, {}, [&](std::size_t member) { return boxes[member][axis]; });
+    const auto filled = std::partition(members.begin(), members.end(),
+                                       [&](std::size_t member) { return IsEmpty(boxes[member]); });
+    std::sort(filled, members.end(),
+              [&](std::size_t one, std::size_t other) { return boxes[one][axis] < boxes[other][axis]; });
 
-    std::vector<std::vector<std::size_t>> groups;
     double reached = 0.0;
-    for (const std::size_t member : order) {
-        const Box& box = boxes[member];
-        if (groups.empty() || box[axis] > reached) {
-            groups.emplace_back();
+    for (auto member = filled; member != members.end(); ++member) {
+        const Box& box = boxes[*member];
+        if (member == filled || box[axis] > reached) {
+            if (member != filled)
+                ends.push_back(static_cast<std::size_t>(member - members.begin()));
             reached = box[axis + 2];
         } else {
             reached = std::max(reached, box[axis + 2]);
         }
-        groups.back().push_back(member);
     }
-    groups.front().insert(groups.front().end(), empty.begin(), empty.end());
-    return groups;
+    ends.push_back(members.size());
 }
 
 /// How many times a group split along one axis is split again along the other, at most.
 constexpr int kMostSplits = 8;
 
-/// Adds to `groups` the members in groups that lie apart, split along the axis, each part then along the
-/// other axis, and so on, until no part splits or `splitsLeft` run out. `isChainedAcross` tells whether
-/// the members are known to make one group along the other axis, as the parts of a split along it do.
-void AddGroupsApart(const std::vector<Box>& boxes, std::vector<std::size_t> members, std::size_t axis,
-                    bool isChainedAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
+/// Adds to `groups` the members at `range` of `order` in groups that lie apart, split along the axis, each
+/// part then along the other axis, and so on, until no part splits or `splitsLeft` run out; the members are
+/// moved about within the range so that each group lies in one. `isChainedAcross` tells whether the members
+/// are known to make one group along the other axis, as the parts of a split along it do.
+void AddGroupsApart(const std::vector<Box>& boxes, std::vector<std::size_t>& order, Range range,
+                    std::size_t axis, bool isChainedAcross, int splitsLeft, std::vector<Range>& groups)
 {
-    if (members.size() == 1) {
-        groups.push_back(std::move(members));
+    if (range.to - range.from == 1) {
+        groups.push_back(range);
         return;
     }
-    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, std::move(members));
-    if ((parts.size() == 1 && isChainedAcross) || splitsLeft == 0) {
-        std::ranges::move(parts, std::back_inserter(groups));
-        return;
+    std::vector<std::size_t> ends;
+    SplitAlong(axis, boxes, std::span<std::size_t>(order).subspan(range.from, range.to - range.from), ends);
+    const bool isLast = (ends.size() == 1 && isChainedAcross) || splitsLeft == 0;
+    std::size_t from = range.from;
+    for (const std::size_t end : ends) {
+        const Range part{from, range.from + end};
+        if (isLast)
+            groups.push_back(part);
+        else
+            AddGroupsApart(boxes, order, part, 1 - axis, true, splitsLeft - 1, groups);
+        from = part.to;
     }
-    for (std::vector<std::size_t>& part : parts)
-        AddGroupsApart(boxes, std::move(part), 1 - axis, true, splitsLeft - 1, groups);
 }
 
-/// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
-/// that the second operand joins.
+/// The faces in batches that lie apart: each batch the faces at a range of `members`, by rising index, the
+/// batches in the order of their first faces, and the batch that the second operand joins.
 struct Batches
 {
-    std::vector<std::vector<NearFace>> faces;
+    std::vector<std::size_t> members;
+    std::vector<Range> ranges;
     std::size_t secondsBatch = 0;
+
+    std::span<const std::size_t> membersOf(std::size_t batch) const
+    {
+        return std::span<const std::size_t>(members).subspan(ranges[batch].from,
+                                                             ranges[batch].to - ranges[batch].from);
+    }
 };
 
 /// The faces in batches that lie apart, as rows do, and where `splitsRows` the stretches of a row between
@@ -119,43 +138,82 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     if (std::ranges::any_of(boxes, IsBoundless))
         return std::nullopt;
 
-    std::vector<std::size_t> all(boxes.size());
-    std::iota(all.begin(), all.end(), std::size_t{0});
-    std::vector<std::vector<std::size_t>> groups;
-    AddGroupsApart(boxes, std::move(all), 1, false, splitsRows ? kMostSplits : 0, groups);
-    if (groups.size() < 2)
-        return std::nullopt;
-    for (std::vector<std::size_t>& group : groups)
-        std::ranges::sort(group);
-    std::ranges::sort(groups, {}, [](const std::vector<std::size_t>& group) { return group.front(); });
-
     Batches batches;
-    for (const std::vector<std::size_t>& group : groups) {
-        batches.faces.emplace_back();
-        batches.faces.back().reserve(group.size());
-        for (const std::size_t member : group) {
-            if (member == first.size()) {
-                batches.secondsBatch = batches.faces.size() - 1;
-                continue;
-            }
-            std::vector<std::size_t> holes(first[member].holes.size());
-            std::iota(holes.begin(), holes.end(), std::size_t{0});
-            batches.faces.back().push_back({member, std::move(holes)});
+    batches.members.resize(boxes.size());
+    std::iota(batches.members.begin(), batches.members.end(), std::size_t{0});
+    AddGroupsApart(boxes, batches.members, {0, boxes.size()}, 1, false, splitsRows ? kMostSplits : 0,
+                   batches.ranges);
+    if (batches.ranges.size() < 2)
+        return std::nullopt;
+    const auto at = [&](std::size_t place) {
+        return batches.members.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    for (const Range& range : batches.ranges)
+        std::sort(at(range.from), at(range.to));
+    std::ranges::sort(batches.ranges, {}, [&](const Range& range) { return batches.members[range.from]; });
+    // The second operand, numbered after every face, is the last of its batch.
+    for (std::size_t batch = 0; batch < batches.ranges.size(); ++batch) {
+        Range& range = batches.ranges[batch];
+        if (batches.members[range.to - 1] == first.size()) {
+            batches.secondsBatch = batch;
+            --range.to;
         }
     }
     return batches;
 }
 
-/// The faces of the batch by rising index: the batch holds all of their holes, so these are the faces
-/// that go through its overlay, whole.
-std::vector<std::size_t> MembersOf(const std::vector<NearFace>& batch)
+/// The faces at `members`, each with all of its holes, as the loops of an overlay take them.
+std::vector<NearFace> WholeFacesOf(const Faces& first, std::span<const std::size_t> members)
 {
-    std::vector<std::size_t> members;
-    members.reserve(batch.size());
-    for (const NearFace& face : batch)
-        members.push_back(face.face);
-    return members;
+    std::vector<NearFace> faces;
+    faces.reserve(members.size());
+    for (const std::size_t member : members) {
+        std::vector<std::size_t> holes(first[member].holes.size());
+        std::iota(holes.begin(), holes.end(), std::size_t{0});
+        faces.push_back({member, std::move(holes)});
+    }
+    return faces;
 }
+
+/// Where the points of an overlay of whole faces, in their order, come among all, as `NearLoops` tells of
+/// those faces: it spares the lists of near faces that `NearLoops` reads where an overlay is kept, and keeps
+/// its room from one batch to the next.
+class WholeFacePlaces
+{
+public:
+    void number(const Faces& first, std::span<const std::size_t> members)
+    {
+        m_starts.clear();
+        m_places.clear();
+        m_pointCount = 0;
+        for (const std::size_t member : members) {
+            addLoop(first[member].outline, {member, 0, 0});
+            for (std::size_t hole = 0; hole < first[member].holes.size(); ++hole)
+                addLoop(first[member].holes[hole], PlaceOfHole(member, hole));
+        }
+    }
+
+    Place placeOf(const std::pair<int, int>& firstEdge) const
+    {
+        const int point = std::min(firstEdge.first, firstEdge.second);
+        if (point >= m_pointCount)
+            return {kAfterAllFaces, 0, point};
+        const std::size_t loop = std::ranges::upper_bound(m_starts, point) - m_starts.begin() - 1;
+        return {m_places[loop].face, m_places[loop].loop, point - m_starts[loop]};
+    }
+
+private:
+    void addLoop(const Loop& loop, const Place& place)
+    {
+        m_starts.push_back(m_pointCount);
+        m_places.push_back(place);
+        m_pointCount += static_cast<int>(loop.size());
+    }
+
+    std::vector<int> m_starts;
+    std::vector<Place> m_places;
+    int m_pointCount = 0;
+};
 
 /// A face that an overlay of a batch gives, with its place among all.
 struct PlacedFace
@@ -165,50 +223,76 @@ struct PlacedFace
     KnownBoxes boxes;
 };
 
-/// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
-/// where they cannot be filed among the other batches' faces. A batch without the second operand is looked
-/// up in `overlays` first.
-std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const std::vector<NearFace>& batch,
-                                                    KvDb::BoolOperType operation, const Faces& second,
-                                                    BatchOverlays& overlays)
+/// Adds to `placed` the faces that the overlay of the batch gives, with their places among all, in their
+/// order; false where they cannot be filed among the other batches' faces. A batch without the second
+/// operand is looked up in `overlays` first.
+bool AddFacesOfBatch(const Faces& first, std::span<const std::size_t> members, KvDb::BoolOperType operation,
+                     const Faces& second, BatchOverlays& overlays, WholeFacePlaces& places,
+                     std::vector<PlacedFace>& placed)
 {
-    const NearLoops loops(first, batch);
-    std::vector<PlacedFace> faces;
+    const std::size_t from = placed.size();
     if (second.empty()) {
-        const std::optional<std::vector<BatchOverlays::BatchFace>>& kept = OverlayOfBatch(
-            overlays, first, MembersOf(batch), [&]() -> const Faces& { return loops.faces(); }, operation);
+        std::optional<std::vector<NearFace>> faces;
+        std::optional<NearLoops> loops;
+        const auto gathered = [&]() -> const Faces& {
+            faces.emplace(WholeFacesOf(first, members));
+            loops.emplace(first, *faces);
+            return loops->faces();
+        };
+        const std::optional<std::vector<BatchOverlays::BatchFace>>& kept =
+            OverlayOfBatch(overlays, first, members, gathered, operation);
         if (!kept)
-            return std::nullopt;
-        faces.reserve(kept->size());
+            return false;
+        places.number(first, members);
         for (const BatchOverlays::BatchFace& face : *kept)
-            faces.push_back({face.face, loops.placeOf(face.firstEdge), face.boxes});
+            placed.push_back({face.face, places.placeOf(face.firstEdge), face.boxes});
     } else {
+        const std::vector<NearFace> faces = WholeFacesOf(first, members);
+        const NearLoops loops(first, faces);
         std::optional<std::vector<BatchOverlays::BatchFace>> made = FacesFiledByInput(
             CombinedAtFirstTolerance(loops.faces(), operation, second), loops.faces(), second);
         if (!made)
-            return std::nullopt;
-        faces.reserve(made->size());
+            return false;
         for (BatchOverlays::BatchFace& face : *made)
-            faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
+            placed.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
     }
-    if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
-        return std::nullopt;
-    return faces;
+    return std::is_sorted(
+        placed.begin() + static_cast<std::ptrdiff_t>(from), placed.end(),
+        [](const PlacedFace& one, const PlacedFace& other) { return one.place < other.place; });
+}
+
+/// The order of the faces by their places, those at one place in their order: counted out by the faces
+/// that the places lie on, as there are as many of those as of faces, then sorted among each face's.
+std::vector<std::size_t> OrderOfPlaces(const std::vector<PlacedFace>& placed, std::size_t faceCount)
+{
+    const auto bucketOf = [&](const PlacedFace& face) { return std::min(face.place.face, faceCount); };
+    std::vector<std::size_t> starts(faceCount + 2, 0);
+    for (const PlacedFace& face : placed)
+        ++starts[bucketOf(face) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::size_t> order(placed.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t face = 0; face < placed.size(); ++face)
+        order[next[bucketOf(placed[face])]++] = face;
+    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
+        if (starts[bucket + 1] - starts[bucket] > 1)
+            std::stable_sort(
+                order.begin() + static_cast<std::ptrdiff_t>(starts[bucket]),
+                order.begin() + static_cast<std::ptrdiff_t>(starts[bucket + 1]),
+                [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
+    }
+    return order;
 }
 
 /// The faces in the order of their places, those at one place in their order, and their `boxes` in the same
-/// order: the places are sorted alone, as moving them is cheaper than moving the faces.
-Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::vector<KnownBoxes>& boxes)
+/// order: the places are ordered alone, as moving them is cheaper than moving the faces.
+Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::size_t faceCount, std::vector<KnownBoxes>& boxes)
 {
-    std::vector<std::size_t> order(placed.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(
-        order, [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
     Faces faces;
     faces.reserve(placed.size());
     boxes.clear();
     boxes.reserve(placed.size());
-    for (const std::size_t face : order) {
+    for (const std::size_t face : OrderOfPlaces(placed, faceCount)) {
         faces.push_back(std::move(placed[face].face));
         boxes.push_back(placed[face].boxes);
     }
@@ -231,16 +315,15 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
 
     std::vector<PlacedFace> all;
     all.reserve(first.size() + second.size());
+    WholeFacePlaces places;
     const Faces none;
-    for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
+    for (std::size_t batch = 0; batch < batches->ranges.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
-        std::optional<std::vector<PlacedFace>> made =
-            FacesOfBatch(first, batches->faces[batch], operation, secondOfBatch, overlays);
-        if (!made)
+        if (!AddFacesOfBatch(first, batches->membersOf(batch), operation, secondOfBatch, overlays, places,
+                             all))
             return std::nullopt;
-        std::ranges::move(*made, std::back_inserter(all));
     }
-    return InOrderOfPlaces(all, boxes);
+    return InOrderOfPlaces(all, first.size(), boxes);
 }
 
 } // namespace Near

@@ -65,7 +65,7 @@ class BatchInput
 {
 public:
     /// The faces of `region` at `members`, in their order. Both must outlive it.
-    BatchInput(const std::vector<KvDbRegion::Face>& region, const std::vector<std::size_t>& members,
+    BatchInput(const std::vector<KvDbRegion::Face>& region, std::span<const std::size_t> members,
                KvDb::BoolOperType operation)
         : m_region(region), m_members(members), m_operation(operation)
     {}
@@ -132,7 +132,7 @@ private:
     }
 
     const std::vector<KvDbRegion::Face>& m_region;
-    const std::vector<std::size_t>& m_members;
+    std::span<const std::size_t> m_members;
     KvDb::BoolOperType m_operation;
 };
 
@@ -202,7 +202,7 @@ KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
 
 const std::optional<std::vector<BatchOverlays::BatchFace>>&
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               const std::vector<std::size_t>& members,
+               std::span<const std::size_t> members,
                const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation)
 {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -82,7 +83,7 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 /// the whole region starts.
 const std::optional<std::vector<BatchOverlays::BatchFace>>&
 OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               const std::vector<std::size_t>& members,
+               std::span<const std::size_t> members,
                const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation);
 
