@@ -50,13 +50,12 @@ bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, std::span<const
 }
 
 /// Rearranges the members into groups whose boxes' spans along the axis, chained by overlap, make one, in
-/// the order of their spans; a member whose box holds nothing joins the first. `ends` is given the end of
+/// the order of their spans; a member whose box holds nothing joins the first. Adds to `ends` the end of
 /// each group among the members. The members are moved about in place, as only which group each falls in
 /// counts.
 void SplitAlong(std::size_t axis, const std::vector<Box>& boxes, std::span<std::size_t> members,
                 std::vector<std::size_t>& ends)
 {
-    ends.clear();
     if (ShareASpan(axis, boxes, members)) {
         ends.push_back(members.size());
         return;
@@ -86,26 +85,29 @@ constexpr int kMostSplits = 8;
 /// Adds to `groups` the members at `range` of `order` in groups that lie apart, split along the axis, each
 /// part then along the other axis, and so on, until no part splits or `splitsLeft` run out; the members are
 /// moved about within the range so that each group lies in one. `isChainedAcross` tells whether the members
-/// are known to make one group along the other axis, as the parts of a split along it do.
+/// are known to make one group along the other axis, as the parts of a split along it do. `ends` is room
+/// for the ends of parts, which each split adds to and takes back.
 void AddGroupsApart(const std::vector<Box>& boxes, std::vector<std::size_t>& order, Range range,
-                    std::size_t axis, bool isChainedAcross, int splitsLeft, std::vector<Range>& groups)
+                    std::size_t axis, bool isChainedAcross, int splitsLeft, std::vector<Range>& groups,
+                    std::vector<std::size_t>& ends)
 {
     if (range.to - range.from == 1) {
         groups.push_back(range);
         return;
     }
-    std::vector<std::size_t> ends;
+    const std::size_t firstEnd = ends.size();
     SplitAlong(axis, boxes, std::span<std::size_t>(order).subspan(range.from, range.to - range.from), ends);
-    const bool isLast = (ends.size() == 1 && isChainedAcross) || splitsLeft == 0;
+    const bool isLast = (ends.size() == firstEnd + 1 && isChainedAcross) || splitsLeft == 0;
     std::size_t from = range.from;
-    for (const std::size_t end : ends) {
-        const Range part{from, range.from + end};
+    for (std::size_t end = firstEnd; end < ends.size(); ++end) {
+        const Range part{from, range.from + ends[end]};
         if (isLast)
             groups.push_back(part);
         else
-            AddGroupsApart(boxes, order, part, 1 - axis, true, splitsLeft - 1, groups);
+            AddGroupsApart(boxes, order, part, 1 - axis, true, splitsLeft - 1, groups, ends);
         from = part.to;
     }
+    ends.resize(firstEnd);
 }
 
 /// The faces in batches that lie apart: each batch the faces at a range of `members`, by rising index, the
@@ -141,8 +143,9 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     Batches batches;
     batches.members.resize(boxes.size());
     std::iota(batches.members.begin(), batches.members.end(), std::size_t{0});
+    std::vector<std::size_t> ends;
     AddGroupsApart(boxes, batches.members, {0, boxes.size()}, 1, false, splitsRows ? kMostSplits : 0,
-                   batches.ranges);
+                   batches.ranges, ends);
     if (batches.ranges.size() < 2)
         return std::nullopt;
     const auto at = [&](std::size_t place) {
@@ -215,20 +218,20 @@ private:
     int m_pointCount = 0;
 };
 
-/// A face that an overlay of a batch gives, with its place among all.
+/// A face that an overlay of a batch gives, with its place among all and where it came from.
 struct PlacedFace
 {
     Face face;
     Place place;
-    KnownBoxes boxes;
+    BatchedFace source;
 };
 
 /// Adds to `placed` the faces that the overlay of the batch gives, with their places among all, in their
 /// order; false where they cannot be filed among the other batches' faces. A batch without the second
-/// operand is looked up in `overlays` first.
-bool AddFacesOfBatch(const Faces& first, std::span<const std::size_t> members, KvDb::BoolOperType operation,
-                     const Faces& second, BatchOverlays& overlays, WholeFacePlaces& places,
-                     std::vector<PlacedFace>& placed)
+/// operand, numbered `batch`, is looked up in `overlays` first.
+bool AddFacesOfBatch(const Faces& first, std::size_t batch, std::span<const std::size_t> members,
+                     KvDb::BoolOperType operation, const Faces& second, BatchOverlays& overlays,
+                     WholeFacePlaces& places, std::vector<PlacedFace>& placed)
 {
     const std::size_t from = placed.size();
     if (second.empty()) {
@@ -239,13 +242,19 @@ bool AddFacesOfBatch(const Faces& first, std::span<const std::size_t> members, K
             loops.emplace(first, *faces);
             return loops->faces();
         };
-        const std::optional<std::vector<BatchOverlays::BatchFace>>& kept =
-            OverlayOfBatch(overlays, first, members, gathered, operation);
-        if (!kept)
+        BatchOverlays::Overlay& kept = OverlayOfBatch(overlays, first, members, gathered, operation);
+        if (!kept.faces)
             return false;
         places.number(first, members);
-        for (const BatchOverlays::BatchFace& face : *kept)
-            placed.push_back({face.face, places.placeOf(face.firstEdge), face.boxes});
+        // How the faces of an overlay come near each other is worth keeping only where there are pairs of
+        // them, and once it is asked for again.
+        const bool isWorthKnowing = kept.faces->size() > 1 && kept.made < overlays.wholeOverlays;
+        BatchOverlays::Overlay* const known = isWorthKnowing ? &kept : nullptr;
+        for (std::size_t face = 0; face < kept.faces->size(); ++face) {
+            const BatchOverlays::BatchFace& given = (*kept.faces)[face];
+            placed.push_back(
+                {given.face, places.placeOf(given.firstEdge), {given.boxes, known, face, batch}});
+        }
     } else {
         const std::vector<NearFace> faces = WholeFacesOf(first, members);
         const NearLoops loops(first, faces);
@@ -254,15 +263,17 @@ bool AddFacesOfBatch(const Faces& first, std::span<const std::size_t> members, K
         if (!made)
             return false;
         for (BatchOverlays::BatchFace& face : *made)
-            placed.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
+            placed.push_back({std::move(face.face), loops.placeOf(face.firstEdge), {face.boxes}});
     }
     return std::is_sorted(
         placed.begin() + static_cast<std::ptrdiff_t>(from), placed.end(),
         [](const PlacedFace& one, const PlacedFace& other) { return one.place < other.place; });
 }
 
-/// The order of the faces by their places, those at one place in their order: counted out by the faces
-/// that the places lie on, as there are as many of those as of faces, then sorted among each face's.
+/// The order of the faces by their places, those at one place in their order, where each batch's faces are
+/// so already: counted out by the faces that the places lie on, as there are as many of those as of faces.
+/// The places on one face all come from the batch that holds it, in its order, as do those after all faces
+/// from the batch that the second operand joins.
 std::vector<std::size_t> OrderOfPlaces(const std::vector<PlacedFace>& placed, std::size_t faceCount)
 {
     const auto bucketOf = [&](const PlacedFace& face) { return std::min(face.place.face, faceCount); };
@@ -274,27 +285,21 @@ std::vector<std::size_t> OrderOfPlaces(const std::vector<PlacedFace>& placed, st
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (std::size_t face = 0; face < placed.size(); ++face)
         order[next[bucketOf(placed[face])]++] = face;
-    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
-        if (starts[bucket + 1] - starts[bucket] > 1)
-            std::stable_sort(
-                order.begin() + static_cast<std::ptrdiff_t>(starts[bucket]),
-                order.begin() + static_cast<std::ptrdiff_t>(starts[bucket + 1]),
-                [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
-    }
     return order;
 }
 
-/// The faces in the order of their places, those at one place in their order, and their `boxes` in the same
-/// order: the places are ordered alone, as moving them is cheaper than moving the faces.
-Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::size_t faceCount, std::vector<KnownBoxes>& boxes)
+/// The faces in the order of their places, those at one place in their order, and where they came from in
+/// the same order: the places are ordered alone, as moving them is cheaper than moving the faces.
+Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::size_t faceCount,
+                      std::vector<BatchedFace>& sources)
 {
     Faces faces;
     faces.reserve(placed.size());
-    boxes.clear();
-    boxes.reserve(placed.size());
+    sources.clear();
+    sources.reserve(placed.size());
     for (const std::size_t face : OrderOfPlaces(placed, faceCount)) {
         faces.push_back(std::move(placed[face].face));
-        boxes.push_back(placed[face].boxes);
+        sources.push_back(placed[face].source);
     }
     return faces;
 }
@@ -303,7 +308,7 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::size_t faceCount, st
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays, std::vector<KnownBoxes>& boxes)
+                                       BatchOverlays& overlays, std::vector<BatchedFace>& sources)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
     // stretch comes back as it went in: never at the first overlay of the whole region.
@@ -319,11 +324,31 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
     const Faces none;
     for (std::size_t batch = 0; batch < batches->ranges.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
-        if (!AddFacesOfBatch(first, batches->membersOf(batch), operation, secondOfBatch, overlays, places,
-                             all))
+        if (!AddFacesOfBatch(first, batch, batches->membersOf(batch), operation, secondOfBatch, overlays,
+                             places, all))
             return std::nullopt;
     }
-    return InOrderOfPlaces(all, first.size(), boxes);
+    return InOrderOfPlaces(all, first.size(), sources);
+}
+
+std::vector<FaceNote> NotesOfBatched(const Faces& faces, bool tellsCornerMeetings,
+                                     const std::vector<BatchedFace>& sources)
+{
+    std::vector<KnownBoxes> boxes;
+    std::vector<KnownCrowding> crowding;
+    boxes.reserve(sources.size());
+    crowding.reserve(sources.size());
+    for (const BatchedFace& source : sources) {
+        boxes.push_back(source.boxes);
+        if (!source.overlay) {
+            crowding.emplace_back();
+            continue;
+        }
+        const auto [isCrowded, isCrowdedOtherwise] =
+            CrowdingAmongThemselves(*source.overlay, tellsCornerMeetings).at(source.index);
+        crowding.push_back({source.batch, isCrowded, isCrowdedOtherwise});
+    }
+    return NotesOf(faces, tellsCornerMeetings, boxes, crowding);
 }
 
 } // namespace Near

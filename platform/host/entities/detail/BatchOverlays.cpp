@@ -1,5 +1,6 @@
 #include "BatchOverlays.h"
 
+#include "FaceNotes.h"
 #include "LoopBoxes.h"
 #include "SameBits.h"
 
@@ -9,7 +10,7 @@
 KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
                                             std::optional<std::vector<BatchFace>> faces,
                                             std::uint64_t lastAsked)
-    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked)
+    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked), made(lastAsked)
 {
     if (!this->faces)
         return;
@@ -22,7 +23,8 @@ KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
 }
 
 KvDbRegion::BatchOverlays::Overlay::Overlay(const Overlay& other)
-    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked)
+    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked),
+      made(other.made), crowding(other.crowding)
 {
     pointFacesToBoxes();
 }
@@ -34,6 +36,8 @@ KvDbRegion::BatchOverlays::Overlay& KvDbRegion::BatchOverlays::Overlay::operator
         faces = other.faces;
         boxes = other.boxes;
         lastAsked = other.lastAsked;
+        made = other.made;
+        crowding = other.crowding;
         pointFacesToBoxes();
     }
     return *this;
@@ -178,7 +182,7 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 namespace {
 
 /// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
+BatchOverlays::Overlay&
 KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
                   const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                   KvDb::BoolOperType operation)
@@ -188,25 +192,46 @@ KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
     for (auto overlay = from; overlay != to; ++overlay) {
         if (input.isSameAs(overlay->second.input)) {
             overlay->second.lastAsked = overlays.wholeOverlays;
-            return overlay->second.faces;
+            return overlay->second;
         }
     }
     const std::vector<KvDbRegion::Face>& faces = gathered();
     BatchOverlays::Overlay made(input.words(),
                                 FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
                                 overlays.wholeOverlays);
-    return overlays.overlays.emplace(hash, std::move(made))->second.faces;
+    return overlays.overlays.emplace(hash, std::move(made))->second;
 }
 
 } // namespace
 
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               std::span<const std::size_t> members,
-               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
-               KvDb::BoolOperType operation)
+BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+                                       std::span<const std::size_t> members,
+                                       const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                                       KvDb::BoolOperType operation)
 {
     return KeptOrMadeOverlay(overlays, BatchInput(region, members, operation), gathered, operation);
+}
+
+const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays::Overlay& overlay,
+                                                                  bool tellsCornerMeetings)
+{
+    std::optional<std::vector<std::pair<bool, bool>>>& crowding =
+        overlay.crowding[tellsCornerMeetings ? 1 : 0];
+    if (crowding)
+        return *crowding;
+    std::vector<KvDbRegion::Face> faces;
+    std::vector<KnownBoxes> boxes;
+    faces.reserve(overlay.faces->size());
+    boxes.reserve(overlay.faces->size());
+    for (const BatchOverlays::BatchFace& face : *overlay.faces) {
+        faces.push_back(face.face);
+        boxes.push_back(face.boxes);
+    }
+    crowding.emplace();
+    crowding->reserve(faces.size());
+    for (const FaceNote& note : NotesOf(faces, tellsCornerMeetings, boxes))
+        crowding->emplace_back(note.isCrowded, note.isCrowdedOtherwise);
+    return *crowding;
 }
 
 void StartWholeOverlay(BatchOverlays& overlays)

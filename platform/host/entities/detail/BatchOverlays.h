@@ -9,6 +9,7 @@
 
 #include "RegionOverlay.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,8 +51,14 @@ struct KvDbRegion::BatchOverlays
         std::optional<std::vector<BatchFace>> faces;
         /// The boxes of the loops of all the faces, in their order, where `faces` points.
         std::vector<KvDbRegion::Box> boxes;
-        /// The count of whole overlays, the one that asked among them, when it was last asked for.
+        /// The count of whole overlays, the one that asked among them, when it was last asked for, and when
+        /// it was made.
         std::uint64_t lastAsked = 0;
+        std::uint64_t made = 0;
+        /// Whether each face comes near another of the batch, and whether otherwise than at shared corners,
+        /// as the notes of the faces alone mark them; at 1 where those that meet only at shared corners are
+        /// told apart, at 0 where they are not. Made where first asked for.
+        std::array<std::optional<std::vector<std::pair<bool, bool>>>, 2> crowding;
 
     private:
         void pointFacesToBoxes();
@@ -80,12 +87,17 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 /// the bit and in the same order, went through one lately; made and kept there otherwise. `gathered` gives
 /// the faces as one list, and is asked for only where the overlay is made, so that a batch that went
 /// through lately costs no copy of its faces. What is kept stays where it is until the next overlay of
-/// the whole region starts.
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               std::span<const std::size_t> members,
-               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
-               KvDb::BoolOperType operation);
+/// the whole region starts, as does the overlay itself.
+BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+                                       std::span<const std::size_t> members,
+                                       const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                                       KvDb::BoolOperType operation);
+
+/// Whether each face of the overlay, which holds faces, comes near another of them, and whether otherwise
+/// than at shared corners, as `NotesOf(faces, tellsCornerMeetings, boxes)` marks them: made once for each
+/// way of telling meetings and kept with the overlay.
+const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays::Overlay& overlay,
+                                                                  bool tellsCornerMeetings);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
 /// last sixteen asked for.

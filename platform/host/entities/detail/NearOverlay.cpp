@@ -36,17 +36,17 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
                   KvDb::BoolOperType operation, const Faces& second, bool tellsCornerMeetings)
 {
     ShowAllLoops(first, notes, filing.steps);
-    std::vector<KnownBoxes> boxes;
+    std::vector<BatchedFace> sources;
     std::optional<Faces> whole =
-        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), boxes);
+        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), sources);
     if (!whole) {
-        boxes.clear();
+        sources.clear();
         whole = Combined(first, operation, second);
     }
     if (!whole)
         return false;
     const bool tellsCorners = tellsCornerMeetings && HasEnoughLoopsToChain(*whole);
-    std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners, boxes);
+    std::vector<FaceNote> fresh = NotesOfBatched(*whole, tellsCorners, sources);
     SettledLoops(first, notes).markIn(*whole, fresh);
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
     first = std::move(*whole);
