@@ -191,14 +191,14 @@ KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
         if (input.isSameAs(overlay->second.input)) {
-            overlay->second.lastAsked = overlays.wholeOverlays;
+            overlay->second.lastAsked = overlays.overlaysAsking;
             return overlay->second;
         }
     }
     const std::vector<KvDbRegion::Face>& faces = gathered();
     BatchOverlays::Overlay made(input.words(),
                                 FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
-                                overlays.wholeOverlays);
+                                overlays.overlaysAsking);
     return overlays.overlays.emplace(hash, std::move(made))->second;
 }
 
@@ -234,14 +234,30 @@ const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays:
     return *crowding;
 }
 
-void StartWholeOverlay(BatchOverlays& overlays)
+namespace {
+
+/// Counts an overlay that may ask for kept ones, and forgets those that none of the last sixteen asked for.
+void StartOverlayAsking(BatchOverlays& overlays)
 {
     // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the
     // n+16-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.wholeOverlays;
+        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.overlaysAsking;
     });
+    ++overlays.overlaysAsking;
+}
+
+} // namespace
+
+void StartWholeOverlay(BatchOverlays& overlays)
+{
+    StartOverlayAsking(overlays);
     ++overlays.wholeOverlays;
+}
+
+void StartNearOverlay(BatchOverlays& overlays)
+{
+    StartOverlayAsking(overlays);
 }
 
 } // namespace Near

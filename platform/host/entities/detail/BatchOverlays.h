@@ -51,8 +51,8 @@ struct KvDbRegion::BatchOverlays
         std::optional<std::vector<BatchFace>> faces;
         /// The boxes of the loops of all the faces, in their order, where `faces` points.
         std::vector<KvDbRegion::Box> boxes;
-        /// The count of whole overlays, the one that asked among them, when it was last asked for, and when
-        /// it was made.
+        /// The count of overlays that may ask for it, the one that asked among them, when it was last asked
+        /// for, and when it was made.
         std::uint64_t lastAsked = 0;
         std::uint64_t made = 0;
         /// Whether each face comes near another of the batch, and whether otherwise than at shared corners,
@@ -69,6 +69,13 @@ struct KvDbRegion::BatchOverlays
     /// The overlays of the whole region that have started, by any operation, whether or not its faces then
     /// fell into batches.
     std::uint64_t wholeOverlays = 0;
+    /// The overlays that have started which may ask for overlays of batches: those of the whole region, and
+    /// those of near faces taken batch by batch. Kept overlays age by these.
+    std::uint64_t overlaysAsking = 0;
+    /// How many more unions leave their near faces whole, and how many the next that could not take them
+    /// batch by batch puts off: as many again as the one before.
+    std::uint64_t nearBatchesPutOff = 0;
+    std::uint64_t nextPutOff = 1;
 };
 
 namespace Near {
@@ -100,7 +107,10 @@ const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays:
                                                                   bool tellsCornerMeetings);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
-/// last sixteen asked for.
+/// last sixteen overlays that may ask for them asked for.
 void StartWholeOverlay(BatchOverlays& overlays);
+
+/// Counts an overlay of near faces batch by batch that starts, and forgets as `StartWholeOverlay` does.
+void StartNearOverlay(BatchOverlays& overlays);
 
 } // namespace Near
