@@ -29,7 +29,7 @@ struct BatchedFace
 /// join and that went through an overlay lately, as it stands, takes what came out of it from `overlays`,
 /// which keeps the others' overlays; the faces that come out of such a batch come with the boxes of their
 /// loops and their kept overlay in `sources`, those of other batches with none. The kept overlays stay
-/// where they are until the next overlay of the whole region starts.
+/// where they are until the next overlay that may ask for kept ones starts.
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
                                        BatchOverlays& overlays, std::vector<BatchedFace>& sources);

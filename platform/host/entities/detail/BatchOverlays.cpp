@@ -57,9 +57,9 @@ void KvDbRegion::BatchOverlays::Overlay::pointFacesToBoxes()
 namespace Near {
 namespace {
 
-/// How many overlays of the whole region an overlay of a batch is kept for after the one that last asked for
-/// it: orbits of a few steps come round within them.
-constexpr std::uint64_t kWholeOverlaysKept = 16;
+/// How many overlays that may ask for it, of the whole region or of near faces batch by batch, an overlay of
+/// a batch is kept for after the one that last asked for it: orbits of a few steps come round within them.
+constexpr std::uint64_t kOverlaysKept = 16;
 
 /// What goes into an overlay of faces alone, read as words that are the same exactly where the overlay's
 /// input is: the operation, then each face's count of holes, its loops' sizes and the bits of their corners
@@ -242,7 +242,7 @@ void StartOverlayAsking(BatchOverlays& overlays)
     // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the
     // n+16-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.overlaysAsking;
+        return overlay.second.lastAsked + kOverlaysKept <= overlays.overlaysAsking;
     });
     ++overlays.overlaysAsking;
 }

@@ -3,9 +3,9 @@
 // An overlay of faces alone depends on nothing but their loops, to the bit, and their order. Rows of circles
 // that touch, whose batches lie apart, come back to where they stood once the overlay settles them or steps
 // them round an orbit, so an overlay of such a batch is seldom new: the region keeps the overlays of the
-// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came
-// out. What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not
-// the runs, bulges and edges that the overlay traced besides.
+// batches of its last few overlays, whole or of near faces, by what went in, and a batch that went in as it
+// stands takes what came out. What is kept of each is what went in and the faces that came out, with a pair
+// of numbers for each; not the runs, bulges and edges that the overlay traced besides.
 
 #include "RegionOverlay.h"
 
@@ -29,7 +29,7 @@ struct KvDbRegion::BatchOverlays
         std::pair<int, int> firstEdge;
         /// The boxes of the face's loops, the outline first, as `BoxOf` gives them, where they are known:
         /// a batch that goes in as one did comes out with the same loops, so their boxes are kept with its
-        /// overlay, and stay where they are until the next overlay of the whole region starts.
+        /// overlay, and stay where they are until the next overlay that may ask for kept ones starts.
         const KvDbRegion::Box* boxes = nullptr;
     };
 
@@ -93,8 +93,8 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 /// `members`, in their order, with the boxes of their loops: taken from `overlays` where the same faces, to
 /// the bit and in the same order, went through one lately; made and kept there otherwise. `gathered` gives
 /// the faces as one list, and is asked for only where the overlay is made, so that a batch that went
-/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay of
-/// the whole region starts, as does the overlay itself.
+/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay that
+/// may ask for kept ones starts, as does the overlay itself.
 BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
                                        std::span<const std::size_t> members,
                                        const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
