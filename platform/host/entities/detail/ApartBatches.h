@@ -7,6 +7,17 @@
 
 namespace Near {
 
+/// Where a face that `CombinedInBatches` gives came from: the boxes of its loops where they are known, and
+/// where it came out of a kept overlay of a batch, that overlay, the face's place among its faces and the
+/// batch's number among those of that overlay of the whole region.
+struct BatchedFace
+{
+    KnownBoxes boxes = nullptr;
+    BatchOverlays::Overlay* overlay = nullptr;
+    std::size_t index = 0;
+    std::size_t batch = 0;
+};
+
 /// `Combined` of the faces, taken batch by batch where they fall into batches that lie apart, beyond the
 /// overlay's reach of each other, as rows do along y and, from the second overlay of the whole region that
 /// `overlays` counts on, the stretches of a row between gaps along x: what an overlay of all gives, in its
@@ -17,9 +28,16 @@ namespace Near {
 /// faces' boxes are those of their `notes`, where these are theirs. A batch that the second operand does not
 /// join and that went through an overlay lately, as it stands, takes what came out of it from `overlays`,
 /// which keeps the others' overlays; the faces that come out of such a batch come with the boxes of their
-/// loops, those of other batches with none.
+/// loops and their kept overlay in `sources`, those of other batches with none. The kept overlays stay
+/// where they are until the next overlay that may ask for kept ones starts.
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays, std::vector<KnownBoxes>& boxes);
+                                       BatchOverlays& overlays, std::vector<BatchedFace>& sources);
+
+/// The notes of `faces`, which `CombinedInBatches` gave with `sources`, as `NotesOf(faces,
+/// tellsCornerMeetings, boxes)` makes them: a face of a kept overlay takes how it comes near the others of
+/// its batch from that overlay, and is measured only against those of other batches.
+std::vector<FaceNote> NotesOfBatched(const Faces& faces, bool tellsCornerMeetings,
+                                     const std::vector<BatchedFace>& sources);
 
 } // namespace Near

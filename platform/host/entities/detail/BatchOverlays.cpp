@@ -1,5 +1,6 @@
 #include "BatchOverlays.h"
 
+#include "FaceNotes.h"
 #include "LoopBoxes.h"
 #include "SameBits.h"
 
@@ -9,7 +10,7 @@
 KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
                                             std::optional<std::vector<BatchFace>> faces,
                                             std::uint64_t lastAsked)
-    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked)
+    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked), made(lastAsked)
 {
     if (!this->faces)
         return;
@@ -22,7 +23,8 @@ KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
 }
 
 KvDbRegion::BatchOverlays::Overlay::Overlay(const Overlay& other)
-    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked)
+    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked),
+      made(other.made), crowding(other.crowding)
 {
     pointFacesToBoxes();
 }
@@ -34,6 +36,8 @@ KvDbRegion::BatchOverlays::Overlay& KvDbRegion::BatchOverlays::Overlay::operator
         faces = other.faces;
         boxes = other.boxes;
         lastAsked = other.lastAsked;
+        made = other.made;
+        crowding = other.crowding;
         pointFacesToBoxes();
     }
     return *this;
@@ -53,9 +57,9 @@ void KvDbRegion::BatchOverlays::Overlay::pointFacesToBoxes()
 namespace Near {
 namespace {
 
-/// How many overlays of the whole region an overlay of a batch is kept for after the one that last asked for
-/// it: orbits of a few steps come round within them.
-constexpr std::uint64_t kWholeOverlaysKept = 16;
+/// How many overlays that may ask for it, of the whole region or of near faces batch by batch, an overlay of
+/// a batch is kept for after the one that last asked for it: orbits of a few steps come round within them.
+constexpr std::uint64_t kOverlaysKept = 16;
 
 /// What goes into an overlay of faces alone, read as words that are the same exactly where the overlay's
 /// input is: the operation, then each face's count of holes, its loops' sizes and the bits of their corners
@@ -65,7 +69,7 @@ class BatchInput
 {
 public:
     /// The faces of `region` at `members`, in their order. Both must outlive it.
-    BatchInput(const std::vector<KvDbRegion::Face>& region, const std::vector<std::size_t>& members,
+    BatchInput(const std::vector<KvDbRegion::Face>& region, std::span<const std::size_t> members,
                KvDb::BoolOperType operation)
         : m_region(region), m_members(members), m_operation(operation)
     {}
@@ -132,7 +136,7 @@ private:
     }
 
     const std::vector<KvDbRegion::Face>& m_region;
-    const std::vector<std::size_t>& m_members;
+    std::span<const std::size_t> m_members;
     KvDb::BoolOperType m_operation;
 };
 
@@ -178,7 +182,7 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 namespace {
 
 /// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
+BatchOverlays::Overlay&
 KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
                   const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                   KvDb::BoolOperType operation)
@@ -187,36 +191,73 @@ KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
         if (input.isSameAs(overlay->second.input)) {
-            overlay->second.lastAsked = overlays.wholeOverlays;
-            return overlay->second.faces;
+            overlay->second.lastAsked = overlays.overlaysAsking;
+            return overlay->second;
         }
     }
     const std::vector<KvDbRegion::Face>& faces = gathered();
     BatchOverlays::Overlay made(input.words(),
                                 FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
-                                overlays.wholeOverlays);
-    return overlays.overlays.emplace(hash, std::move(made))->second.faces;
+                                overlays.overlaysAsking);
+    return overlays.overlays.emplace(hash, std::move(made))->second;
 }
 
 } // namespace
 
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               const std::vector<std::size_t>& members,
-               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
-               KvDb::BoolOperType operation)
+BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+                                       std::span<const std::size_t> members,
+                                       const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                                       KvDb::BoolOperType operation)
 {
     return KeptOrMadeOverlay(overlays, BatchInput(region, members, operation), gathered, operation);
 }
 
-void StartWholeOverlay(BatchOverlays& overlays)
+const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays::Overlay& overlay,
+                                                                  bool tellsCornerMeetings)
+{
+    std::optional<std::vector<std::pair<bool, bool>>>& crowding =
+        overlay.crowding[tellsCornerMeetings ? 1 : 0];
+    if (crowding)
+        return *crowding;
+    std::vector<KvDbRegion::Face> faces;
+    std::vector<KnownBoxes> boxes;
+    faces.reserve(overlay.faces->size());
+    boxes.reserve(overlay.faces->size());
+    for (const BatchOverlays::BatchFace& face : *overlay.faces) {
+        faces.push_back(face.face);
+        boxes.push_back(face.boxes);
+    }
+    crowding.emplace();
+    crowding->reserve(faces.size());
+    for (const FaceNote& note : NotesOf(faces, tellsCornerMeetings, boxes))
+        crowding->emplace_back(note.isCrowded, note.isCrowdedOtherwise);
+    return *crowding;
+}
+
+namespace {
+
+/// Counts an overlay that may ask for kept ones, and forgets those that none of the last sixteen asked for.
+void StartOverlayAsking(BatchOverlays& overlays)
 {
     // The one that starts is not counted yet: one asked for by the n-th is kept for the n+1-th to the
     // n+16-th.
     std::erase_if(overlays.overlays, [&](const auto& overlay) {
-        return overlay.second.lastAsked + kWholeOverlaysKept <= overlays.wholeOverlays;
+        return overlay.second.lastAsked + kOverlaysKept <= overlays.overlaysAsking;
     });
+    ++overlays.overlaysAsking;
+}
+
+} // namespace
+
+void StartWholeOverlay(BatchOverlays& overlays)
+{
+    StartOverlayAsking(overlays);
     ++overlays.wholeOverlays;
+}
+
+void StartNearOverlay(BatchOverlays& overlays)
+{
+    StartOverlayAsking(overlays);
 }
 
 } // namespace Near

@@ -3,15 +3,17 @@
 // An overlay of faces alone depends on nothing but their loops, to the bit, and their order. Rows of circles
 // that touch, whose batches lie apart, come back to where they stood once the overlay settles them or steps
 // them round an orbit, so an overlay of such a batch is seldom new: the region keeps the overlays of the
-// last few whole overlays' batches, by what went in, and a batch that went in as it stands takes what came
-// out. What is kept of each is what went in and the faces that came out, with a pair of numbers for each; not
-// the runs, bulges and edges that the overlay traced besides.
+// batches of its last few overlays, whole or of near faces, by what went in, and a batch that went in as it
+// stands takes what came out. What is kept of each is what went in and the faces that came out, with a pair
+// of numbers for each; not the runs, bulges and edges that the overlay traced besides.
 
 #include "RegionOverlay.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -27,7 +29,7 @@ struct KvDbRegion::BatchOverlays
         std::pair<int, int> firstEdge;
         /// The boxes of the face's loops, the outline first, as `BoxOf` gives them, where they are known:
         /// a batch that goes in as one did comes out with the same loops, so their boxes are kept with its
-        /// overlay, and stay where they are until the next overlay of the whole region starts.
+        /// overlay, and stay where they are until the next overlay that may ask for kept ones starts.
         const KvDbRegion::Box* boxes = nullptr;
     };
 
@@ -49,8 +51,14 @@ struct KvDbRegion::BatchOverlays
         std::optional<std::vector<BatchFace>> faces;
         /// The boxes of the loops of all the faces, in their order, where `faces` points.
         std::vector<KvDbRegion::Box> boxes;
-        /// The count of whole overlays, the one that asked among them, when it was last asked for.
+        /// The count of overlays that may ask for it, the one that asked among them, when it was last asked
+        /// for, and when it was made.
         std::uint64_t lastAsked = 0;
+        std::uint64_t made = 0;
+        /// Whether each face comes near another of the batch, and whether otherwise than at shared corners,
+        /// as the notes of the faces alone mark them; at 1 where those that meet only at shared corners are
+        /// told apart, at 0 where they are not. Made where first asked for.
+        std::array<std::optional<std::vector<std::pair<bool, bool>>>, 2> crowding;
 
     private:
         void pointFacesToBoxes();
@@ -61,6 +69,13 @@ struct KvDbRegion::BatchOverlays
     /// The overlays of the whole region that have started, by any operation, whether or not its faces then
     /// fell into batches.
     std::uint64_t wholeOverlays = 0;
+    /// The overlays that have started which may ask for overlays of batches: those of the whole region, and
+    /// those of near faces taken batch by batch. Kept overlays age by these.
+    std::uint64_t overlaysAsking = 0;
+    /// How many more unions leave their near faces whole, and how many the next that could not take them
+    /// batch by batch puts off: as many again as the one before.
+    std::uint64_t nearBatchesPutOff = 0;
+    std::uint64_t nextPutOff = 1;
 };
 
 namespace Near {
@@ -78,16 +93,24 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
 /// `members`, in their order, with the boxes of their loops: taken from `overlays` where the same faces, to
 /// the bit and in the same order, went through one lately; made and kept there otherwise. `gathered` gives
 /// the faces as one list, and is asked for only where the overlay is made, so that a batch that went
-/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay of
-/// the whole region starts.
-const std::optional<std::vector<BatchOverlays::BatchFace>>&
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
-               const std::vector<std::size_t>& members,
-               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
-               KvDb::BoolOperType operation);
+/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay that
+/// may ask for kept ones starts, as does the overlay itself.
+BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+                                       std::span<const std::size_t> members,
+                                       const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                                       KvDb::BoolOperType operation);
+
+/// Whether each face of the overlay, which holds faces, comes near another of them, and whether otherwise
+/// than at shared corners, as `NotesOf(faces, tellsCornerMeetings, boxes)` marks them: made once for each
+/// way of telling meetings and kept with the overlay.
+const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays::Overlay& overlay,
+                                                                  bool tellsCornerMeetings);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
-/// last sixteen asked for.
+/// last sixteen overlays that may ask for them asked for.
 void StartWholeOverlay(BatchOverlays& overlays);
+
+/// Counts an overlay of near faces batch by batch that starts, and forgets as `StartWholeOverlay` does.
+void StartNearOverlay(BatchOverlays& overlays);
 
 } // namespace Near

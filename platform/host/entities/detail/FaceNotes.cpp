@@ -238,8 +238,9 @@ LoopNote NoteWithBox(const Box& box)
 FaceNote NoteOfFace(const Face& face, KnownBoxes boxes)
 {
     const bool knowsBoxes = boxes != nullptr;
-    FaceNote note{
-        {knowsBoxes ? NoteWithBox(boxes[0]) : NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
+    FaceNote note{{}, false, std::nullopt, std::nullopt, {}};
+    note.loops.reserve(1 + face.holes.size());
+    note.loops.push_back(knowsBoxes ? NoteWithBox(boxes[0]) : NoteOf(face.outline));
     for (std::size_t hole = 0; hole < face.holes.size(); ++hole)
         note.loops.push_back(knowsBoxes ? NoteWithBox(boxes[hole + 1]) : NoteOf(face.holes[hole]));
     MarkAllCrowdedHoles(face, note);
@@ -266,19 +267,32 @@ LoopNote NoteOf(const Loop& loop)
 }
 
 std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings,
-                              const std::vector<KnownBoxes>& knownBoxes)
+                              const std::vector<KnownBoxes>& knownBoxes,
+                              const std::vector<KnownCrowding>& knownCrowding)
 {
     std::vector<FaceNote> notes;
     notes.reserve(faces.size());
     for (std::size_t face = 0; face < faces.size(); ++face)
         notes.push_back(NoteOfFace(faces[face], face < knownBoxes.size() ? knownBoxes[face] : nullptr));
+    const auto batchOf = [&](std::size_t face) {
+        return face < knownCrowding.size() ? knownCrowding[face].batch : std::nullopt;
+    };
+    for (std::size_t face = 0; face < notes.size() && face < knownCrowding.size(); ++face) {
+        if (knownCrowding[face].batch) {
+            notes[face].isCrowded = knownCrowding[face].isCrowded;
+            notes[face].isCrowdedOtherwise = knownCrowding[face].isCrowdedOtherwise;
+        }
+    }
     std::vector<std::size_t> all(faces.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::optional<bool>> isStraight(faces.size());
     ForEachMeetingPair(
         all, [&](std::size_t face) -> const Box& { return notes[face].loops.front().box; },
         [&](std::size_t one, std::size_t other) {
-            MarkIfNear(faces, notes, one, other, tellsCornerMeetings, isStraight[one]);
+            // Marks are only ever set, so those known of a batch are what measuring its faces again gives.
+            const std::optional<std::size_t> batch = batchOf(one);
+            if (!batch || batch != batchOf(other))
+                MarkIfNear(faces, notes, one, other, tellsCornerMeetings, isStraight[one]);
         });
     return notes;
 }

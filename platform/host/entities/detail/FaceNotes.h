@@ -24,13 +24,26 @@ using FaceNote = KvDbRegion::FaceNote;
 /// The note of a loop with its box, not yet known to come near another or to settle.
 LoopNote NoteOf(const Loop& loop);
 
+/// How a face is known to come near the others of its batch, faces that lie beyond the reach of every
+/// other batch's, as `NotesOf` of the batch alone marks it.
+struct KnownCrowding
+{
+    /// The face's batch; none where nothing is known.
+    std::optional<std::size_t> batch;
+    bool isCrowded = false;
+    bool isCrowdedOtherwise = false;
+};
+
 /// The notes of the faces: their loops' boxes, the holes that come near their outline or each other, and
 /// the faces that come near each other. Boxes are swept, so that this costs no square of the loops. Faces
 /// that meet only at shared corners are told from those that come near otherwise where
 /// `tellsCornerMeetings`; otherwise all that come near count as meeting otherwise. A face whose entry in
-/// `knownBoxes` holds boxes takes those as its loops' boxes: they must be what `BoxOf` gives its loops.
+/// `knownBoxes` holds boxes takes those as its loops' boxes: they must be what `BoxOf` gives its loops. A
+/// face whose entry in `knownCrowding` names a batch takes its marks from there, and is measured only
+/// against faces of other batches, as the marks must be what measuring it against those of its own gives.
 std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings = false,
-                              const std::vector<KnownBoxes>& knownBoxes = {});
+                              const std::vector<KnownBoxes>& knownBoxes = {},
+                              const std::vector<KnownCrowding>& knownCrowding = {});
 
 /// The loop of the face whose note is at `loop` among the face's loop notes: the outline at 0, the holes
 /// after it.

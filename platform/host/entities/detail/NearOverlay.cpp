@@ -8,6 +8,7 @@
 #include "FaceFiling.h"
 #include "HoleClusters.h"
 #include "NearAssembly.h"
+#include "NearBatches.h"
 #include "SettledLoops.h"
 #include "ShortOverlay.h"
 
@@ -36,17 +37,17 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
                   KvDb::BoolOperType operation, const Faces& second, bool tellsCornerMeetings)
 {
     ShowAllLoops(first, notes, filing.steps);
-    std::vector<KnownBoxes> boxes;
+    std::vector<BatchedFace> sources;
     std::optional<Faces> whole =
-        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), boxes);
+        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), sources);
     if (!whole) {
-        boxes.clear();
+        sources.clear();
         whole = Combined(first, operation, second);
     }
     if (!whole)
         return false;
     const bool tellsCorners = tellsCornerMeetings && HasEnoughLoopsToChain(*whole);
-    std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners, boxes);
+    std::vector<FaceNote> fresh = NotesOfBatched(*whole, tellsCorners, sources);
     SettledLoops(first, notes).markIn(*whole, fresh);
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
     if (tellsCorners)
@@ -85,6 +86,37 @@ bool PaysToTellCornerMeetings(const Faces& first, const std::vector<NearFace>& n
 {
     return tellsCorners && !filing.knowsWhatMayMove && !filing.foundNoCornerMeetings &&
            operation != KvDb::kBoolIntersect && AreManyLoops(first, near);
+}
+
+/// The new faces of the overlay of the near faces with `second`, and the outlines `beside`, which come out
+/// of it again: batch by batch where the near faces fall into batches apart and the new faces need not
+/// find slots among faces that meet others only at shared corners, else at once. Nothing where the modeller
+/// fails or a face beside does not come out as it went in.
+std::optional<std::vector<NewFace>> NewFacesOfNear(const Faces& first, std::vector<FaceNote>& notes,
+                                                   FaceFiling& filing, const std::vector<NearFace>& near,
+                                                   const std::vector<std::size_t>& beside,
+                                                   KvDb::BoolOperType operation, const Faces& second,
+                                                   const Box& reach, bool mayLeaveChains)
+{
+    if (!mayLeaveChains && beside.empty() && near.size() > 1) {
+        BatchOverlays& overlays = OwnBatchOverlays(filing);
+        if (overlays.nearBatchesPutOff > 0) {
+            --overlays.nearBatchesPutOff;
+        } else if (std::optional<std::vector<NewFace>> batched =
+                       NewFacesInBatches(first, notes, near, operation, second, overlays)) {
+            overlays.nextPutOff = 1;
+            return batched;
+        } else {
+            // Where the near faces could not be taken batch by batch, they are seldom so soon after.
+            overlays.nearBatchesPutOff = overlays.nextPutOff;
+            overlays.nextPutOff *= 2;
+        }
+    }
+    const NearLoops loops(first, near, beside);
+    std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
+    if (!traced || !DropFacesBeside(*traced, first, beside))
+        return std::nullopt;
+    return NewFacesOf(*traced, loops);
 }
 
 /// Gives the near faces the loops that go through the overlay where their notes stepped them on.
@@ -211,12 +243,12 @@ bool CombineInto(Faces& first, std::vector<FaceNote>& notes, KvDbRegion::CornerI
     if (!beside)
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
     ShowLoopsGoingThrough(first, notes, near, steps);
-    const NearLoops loops(first, near, *beside);
-    std::optional<std::vector<TracedFace>> traced = TracedNear(loops, notes, near, operation, second, reach);
-    if (!traced || !DropFacesBeside(*traced, first, *beside))
+    std::optional<std::vector<NewFace>> made =
+        NewFacesOfNear(first, notes, filing, near, *beside, operation, second, reach, mayLeaveChains);
+    if (!made)
         return CombineWhole(first, notes, filing, operation, second, tellsCorners);
 
-    std::vector<NewFace> newFaces = NewFacesOf(*traced, loops);
+    std::vector<NewFace> newFaces = std::move(*made);
     if (operation == KvDb::kBoolIntersect) {
         DropFiling(filing);
         FileFreshFaces(first, notes, PutAmong(first, notes, near, operation, newFaces), filing);
