@@ -7,6 +7,7 @@
 #include "ZelxExtEdge.h"
 #include "ZelxGeFunctions.h"
 #include "ZelxGePolygonAnalyzer.h"
+#include "ZelxProfileCtrl.h"
 #include "ZelxProfileNumbers.h"
 #include "support/ContourShapes.h"
 
@@ -126,6 +127,45 @@ void ExtendCombUpwards(benchmark::State& state)
 void ExtendCombSideways(benchmark::State& state)
 {
     ExtendComb(state, {20.0 * SizeOf(state) / 4 + 500.0, 60.0});
+}
+
+// Cleaning up a profile's outline.
+
+void CleanUpOutline(benchmark::State& state, const Points2d& corners)
+{
+    const ZelxContour polygon = ContourShapes::Polygon(corners);
+    const std::vector<ZelxASegment2d> outline(polygon.begin(), polygon.end());
+    for (auto _ : state) {
+        ZelxProfileCtrl control(0);
+        control.SetProfile(outline, 1.0);
+        benchmark::DoNotOptimize(&control);
+    }
+}
+
+/// A polygon on a circle of radius 1,000 with every corner drawn twice, 0.01 apart: every other edge is
+/// short enough to go.
+void CleanUpShortEdges(benchmark::State& state)
+{
+    Points2d corners;
+    for (const KvGePoint2d& corner : RegularPolygon(SizeOf(state) / 2, 1000.0)) {
+        corners.push_back(corner);
+        corners.push_back({corner.x + 0.01, corner.y});
+    }
+    CleanUpOutline(state, corners);
+}
+
+/// A polygon on a circle of radius 100 with a needle out to radius 1,000 after every corner.
+void CleanUpNeedles(benchmark::State& state)
+{
+    constexpr double kTipTurn = 0.0001;
+    const Points2d bases = RegularPolygon(SizeOf(state) / 2, 100.0);
+    Points2d corners;
+    for (const KvGePoint2d& base : bases) {
+        const double angle = std::atan2(base.y, base.x) + kTipTurn;
+        corners.push_back(base);
+        corners.push_back({1000.0 * std::cos(angle), 1000.0 * std::sin(angle)});
+    }
+    CleanUpOutline(state, corners);
 }
 
 // Polygon tests.
@@ -844,6 +884,8 @@ BENCHMARK(ValidateDoubledCorners)->Apply(FromThousand);
 BENCHMARK(ValidateRandomRepeats)->Apply(FromThousand);
 BENCHMARK(ExtendCombUpwards)->Apply(FromThousand);
 BENCHMARK(ExtendCombSideways)->Apply(FromThousand);
+BENCHMARK(CleanUpShortEdges)->Apply(FromThousand);
+BENCHMARK(CleanUpNeedles)->Apply(FromThousand);
 BENCHMARK(InsideRegularPolygon)->Apply(FromThousand);
 BENCHMARK(InsideRandomStar)->Apply(FromThousand);
 BENCHMARK(ConvexAreaOfShiftedPolygons)->Apply(FromThousand);

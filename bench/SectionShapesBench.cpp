@@ -775,6 +775,18 @@ void AddOutlinesWithHoles(benchmark::State& state)
     AddContours(state, contours, false);
 }
 
+/// Outlines of one square, each with a hole of one smaller square, by turns: each outline comes after those
+/// of equal area and box before it, and the holes gather behind them all.
+void AddCoincidentOutlinesWithHoles(benchmark::State& state)
+{
+    std::vector<ZELTContour> contours;
+    for (int index = 0; index < Size(state) / 2; ++index) {
+        contours.push_back(Square(0.0, 0.0, 3.0));
+        contours.push_back(Square(1.0, 1.0, 1.0, true));
+    }
+    AddContours(state, contours, false);
+}
+
 /// Squares about the origin, each a random 0.5 to 1.5 inside the one before it on every side, largest first.
 std::vector<ZELTContour> NestedSquares(int count, unsigned seed = kSeed)
 {
@@ -968,6 +980,7 @@ BENCHMARK(AddHolesToOneOutline)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Uni
 BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedSquaresAndHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddEqualOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddCoincidentOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedOutlinesSmallestFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
     ->Arg(100)

@@ -1,6 +1,7 @@
 #include "ListIndex.h"
 #include "ZelxEpsLength.h"
 #include "ZelxProfileCtrl.h"
+#include "detail/RingWithGap.h"
 #include "detail/SegmentChain.h"
 
 #include <algorithm>
@@ -19,10 +20,7 @@ bool IsStoredAsCurve(const ZelxASegment3d& segment)
     return segment.GetDefinitionType() != ZeltGe::eLine;
 }
 
-void Erase(ZelxContour3d& contour, size_t index)
-{
-    contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(index));
-}
+using SegmentRing = ZelxGe::detail::RingWithGap<ZelxASegment3d>;
 
 std::optional<double> CleanUpTolerance(const ZelxContour3d& contour)
 {
@@ -64,8 +62,9 @@ void SnapToCurveEnds(ZelxContour3d& contour)
 }
 
 /// Of two segments that start at nearly one point the first stays, unless the second is a curve.
-void RemoveShortSegments(ZelxContour3d& contour, double leastLength)
+void RemoveShortSegments(ZelxContour3d& chain, double leastLength)
 {
+    SegmentRing contour(chain);
     size_t index = 0;
     while (index < contour.size() && contour.size() > 1) {
         const size_t previous = PreviousIndex(contour, index);
@@ -76,35 +75,42 @@ void RemoveShortSegments(ZelxContour3d& contour, double leastLength)
         const bool followsShortSegment = isNearStart(contour[previous].GetFirstPoint());
 
         if (followsShortSegment && IsStoredAsCurve(segment)) {
-            Erase(contour, previous);
+            contour.erase(previous);
             if (previous > index)
                 ++index;
         } else if (followsShortSegment ||
                    (IsStoredAsCurve(segment) && isNearStart(segment.GetCircleThirdPoint()))) {
-            Erase(contour, index);
+            contour.erase(index);
         } else {
             ++index;
         }
     }
 }
 
-bool StartsNeedle(const ZelxContour3d& contour, size_t index)
+/// The chord from vertex `index` to the next.
+KvGeVector3d Chord(const SegmentRing& contour, size_t index)
+{
+    return contour[NextIndex(contour, index)].GetFirstPoint() - contour[index].GetFirstPoint();
+}
+
+bool StartsNeedle(const SegmentRing& contour, size_t index)
 {
     const size_t next = NextIndex(contour, index);
     if (IsStoredAsCurve(contour[index]) || IsStoredAsCurve(contour[next]))
         return false;
 
-    const KvGeVector3d toTip = EdgeVector(contour, index).normal();
-    const KvGeVector3d fromTip = EdgeVector(contour, next).normal();
+    const KvGeVector3d toTip = Chord(contour, index).normal();
+    const KvGeVector3d fromTip = Chord(contour, next).normal();
     return toTip.dotProduct(fromTip) < -std::cos(kNeedleAngle);
 }
 
-void RemoveNeedles(ZelxContour3d& contour)
+void RemoveNeedles(ZelxContour3d& chain)
 {
+    SegmentRing contour(chain);
     size_t index = 0;
     while (index < contour.size() && contour.size() >= 3) {
         if (StartsNeedle(contour, index))
-            Erase(contour, NextIndex(contour, index));
+            contour.erase(NextIndex(contour, index));
         else
             ++index;
     }

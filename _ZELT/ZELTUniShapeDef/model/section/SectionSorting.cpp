@@ -196,16 +196,20 @@ void ZELTSection::insertLastOuter(std::size_t rank, ZELTBaseContour&& outer, con
 std::vector<std::size_t> ZELTSection::holesStayingWithLast(const KvGePoint2d& maxCorner,
                                                            const KvGePoint2d& minCorner) const
 {
-    // They all lie behind it, as a hole goes to the last outer contour that holds it.
+    // They all lie behind it, as a hole goes to the last outer contour that holds it. A box that holds
+    // the last one's holds every hole that that one's box holds, as one box holds another by its sides.
     const Box box(maxCorner, minCorner);
+    const Box lastOuterBox(m_contours[*m_layout.lastOuter]);
     std::vector<std::size_t> staying;
+    if (box.holds(lastOuterBox))
+        return staying;
     const auto stayUnlessHeld = [&](const ZELTBaseContour& hole, const Box& holeBox) {
         if (box.holds(holeBox))
             return;
         if (const std::optional<std::size_t> rank = m_layout.index->holesBehindLast.rankOf(&hole))
             staying.push_back(*m_layout.lastOuter + 1 + *rank);
     };
-    VisitHolesIn(m_layout.index->holeCells, Box(m_contours[*m_layout.lastOuter]), stayUnlessHeld);
+    VisitHolesIn(m_layout.index->holeCells, lastOuterBox, stayUnlessHeld);
     SortUnique(staying);
     return staying;
 }
@@ -213,7 +217,10 @@ std::vector<std::size_t> ZELTSection::holesStayingWithLast(const KvGePoint2d& ma
 std::vector<std::size_t> ZELTSection::holesTakenFromBefore(const KvGePoint2d& maxCorner,
                                                            const KvGePoint2d& minCorner) const
 {
+    // Every contour up to the last outer one that is no outer contour is a hole of a group before it.
     std::vector<std::size_t> taken;
+    if (*m_layout.lastOuter + 1 == m_layout.index->outers.size())
+        return taken;
     const auto takeUnlessBehindLast = [&](const ZELTBaseContour& hole, const Box& /*holeBox*/) {
         if (!m_layout.index->holesBehindLast.rankOf(&hole))
             taken.push_back(indexOfHole(hole));

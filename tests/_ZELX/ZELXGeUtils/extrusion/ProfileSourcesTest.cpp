@@ -156,6 +156,7 @@ TEST(ContourCleanUp, ShortLinesAndNeedlesGo)
 {
     const std::vector<KvGePoint2d> triangle = {{0, 0}, {1000, 0}, {0, 1000}};
     const std::vector<KvGePoint2d> blunt = {{0, 0}, {1000, 0}, {900, 6}, {0, 1000}};
+    const std::vector<KvGePoint2d> square = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
     const struct
     {
         std::vector<KvGePoint2d> drawn, cleaned;
@@ -164,6 +165,18 @@ TEST(ContourCleanUp, ShortLinesAndNeedlesGo)
         {{{0, 0}, {1000, 0}, {0, 1000}, {0, 0}}, {{1000, 0}, {0, 1000}, {0, 0}}},
         {{{0, 0}, {1200, 0}, {1000, 0}, {0, 1000}}, triangle},
         {blunt, blunt},
+        {{{0, 1800},
+          {0, 0},
+          {0.01, 0},
+          {0.02, 0},
+          {1000, 0},
+          {1000, 0.01},
+          {1000, 0.02},
+          {1000, 1000},
+          {999.99, 1000},
+          {0, 1000},
+          {0, 1000.01}},
+         square},
         {{{0, 0}, {1000, 0}}, {{0, 0}, {1000, 0}}},
     };
     for (const auto& c : cases)

@@ -91,3 +91,32 @@ TEST(SectionOfManyContours, OutlinesOfOneAreaKeepTheOrderOfTheirAddsEachWithItsH
     ASSERT_TRUE(section.removeContourAt(section.numContours() - 1));
     EXPECT_EQ(ContoursOf(section), ListOf(groups, unheld));
 }
+
+TEST(SectionOfManyContours, CoincidentOutlinesComeInTheOrderOfTheirAddsAndTheirCoincidentHolesAfterThem)
+{
+    // Outlines of one square, each with a hole of one smaller square, added by turns: told apart only by a
+    // corner on the bottom side, which changes neither area nor box. Each outline comes after those of
+    // equal area before it, and each hole follows the last outline, so the holes gather behind them all.
+    // Before them, a larger outline with a hole of its own that no square holds.
+    constexpr int kPairs = 40;
+    const auto square = [](double from, double to, double notch) {
+        return Closed({{from, from}, {notch, from}, {to, from}, {to, to}, {from, to}});
+    };
+    for (const bool afterALargerOne : {false, true}) {
+        std::vector<ZELTContour> adds;
+        std::vector<ZELTContour> expected;
+        if (afterALargerOne) {
+            adds = {Outer(Rectangle(-10, -10, 20, 20)), Hole(Rectangle(15, 15, 16, 16))};
+            expected = adds;
+        }
+        std::vector<ZELTContour> holes;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            adds.push_back(Outer(square(0, 3, 0.1 + 0.05 * pair)));
+            expected.push_back(adds.back());
+            adds.push_back(Hole(square(1, 2, 1.1 + 0.01 * pair)));
+            holes.push_back(adds.back());
+        }
+        expected.insert(expected.end(), holes.begin(), holes.end());
+        EXPECT_EQ(ContoursOf(SectionOf(adds)), expected) << afterALargerOne;
+    }
+}
