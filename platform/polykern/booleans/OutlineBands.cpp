@@ -78,6 +78,10 @@ public:
         m_band.store = &m_faces;
     }
 
+    /// Walks the band whole, noting in `nearFaces` its faces that come near the tool rather than giving up
+    /// at the first of them.
+    void noteFacesNearTool(std::vector<Face*>& nearFaces) { m_nearFaces = &nearFaces; }
+
     std::optional<OutlineBand> run()
     {
         if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
@@ -97,7 +101,7 @@ public:
         if (m_holderCount != 2 || !areOpposite())
             return std::nullopt;
         placeFrame();
-        if (isOutlineNearTool())
+        if (!m_nearFaces && isOutlineNearTool())
             return std::nullopt;
         m_isInBand.assign(m_groups.groupOfFace.size(), false);
         if (!startFromOutlines() || !growBand() || m_walked.size() != otherCount)
@@ -120,7 +124,9 @@ public:
         placeFrame();
         m_band.topOutlineBlocks = known.outlineBlocks[0];
         m_band.faces = known.isMoved ? measuredAgain(*known.faces) : known.faces;
-        if (!isClearOfTool())
+        if (m_nearFaces)
+            noteKnownFacesNearTool();
+        else if (!isClearOfTool())
             return std::nullopt;
         return std::move(m_band);
     }
@@ -137,15 +143,30 @@ private:
         return faces;
     }
 
+    /// Whether the band's face numbered `face` in its order lies clear of the tool.
+    bool isFaceClearOfTool(std::size_t face) const
+    {
+        return isApart(m_band.face(face), m_band.faces->boxes[face], m_toolBox, m_flatToolBox,
+                       *m_band.outlineFrame, m_clearance);
+    }
+
     /// Whether every face of the band lies clear of the tool.
     bool isClearOfTool() const
     {
         const BandFaces& faces = *m_band.faces;
         return areBlocksApart(faces.blockBoxes, faces.faces.size(), m_toolBox, m_clearance,
-                              [&](std::size_t face) {
-                                  return isApart(m_band.face(face), faces.boxes[face], m_toolBox,
-                                                 m_flatToolBox, *m_band.outlineFrame, m_clearance);
-                              });
+                              [&](std::size_t face) { return isFaceClearOfTool(face); });
+    }
+
+    /// Notes the faces of the band known from the last boolean that come near the tool, in its order.
+    void noteKnownFacesNearTool()
+    {
+        const BandFaces& faces = *m_band.faces;
+        areBlocksApart(faces.blockBoxes, faces.faces.size(), m_toolBox, m_clearance, [&](std::size_t face) {
+            if (!isFaceClearOfTool(face))
+                m_nearFaces->push_back(&m_band.face(face));
+            return true;
+        });
     }
 
     FaceGroup::Kind kindOf(const Face* face) const
@@ -269,8 +290,11 @@ private:
             const Face& face = *m_walked[next++];
             m_walkedBoxes.push_back(boxOf(face));
             if (!isApart(face, m_walkedBoxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
-                         m_clearance))
-                return false;
+                         m_clearance)) {
+                if (!m_nearFaces)
+                    return false;
+                m_nearFaces->push_back(m_walked[next - 1]);
+            }
             for (const Edge* edge : EdgeLoop(face)) {
                 if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
                     return false;
@@ -304,6 +328,7 @@ private:
     std::vector<OrientedBox> m_walkedBoxes;
     std::vector<char> m_isInBand;
     int m_holderCount = 0;
+    std::vector<Face*>* m_nearFaces = nullptr; ///< Where the band is walked whole.
 };
 
 /// Whether every corner in `box` lies on one side of the line at `height` across the y axis of `frame`,
@@ -431,6 +456,19 @@ std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& grou
                                          const OrientedBox& toolBox, double clearance)
 {
     return BandFinder(body, groups, tool, toolBox, clearance).run();
+}
+
+std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance)
+{
+    ReachedBand reached;
+    BandFinder finder(body, groups, tool, toolBox, clearance);
+    finder.noteFacesNearTool(reached.nearFaces);
+    std::optional<OutlineBand> band = finder.run();
+    if (!band)
+        return std::nullopt;
+    reached.band = std::move(*band);
+    return reached;
 }
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)

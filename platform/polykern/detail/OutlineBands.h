@@ -91,6 +91,20 @@ struct KnownBand
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
                                          const OrientedBox& toolBox, double clearance);
 
+/// A band that a tool may reach, walked whole: its faces that come near the tool, none where it lies clear.
+struct ReachedBand
+{
+    OutlineBand band;
+    /// In the order walked, or in the band's order where the band is known from the last boolean.
+    std::vector<Face*> nearFaces;
+};
+
+/// The band of `groups`' body as `outlineBandOf` finds it, whether or not it lies clear of `tool`: its faces
+/// within `clearance` of the tool, by their boxes as there, are noted rather than making it fail.
+POLYKERNLIB_EXPORT std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& groups,
+                                                            const Body& tool, const OrientedBox& toolBox,
+                                                            double clearance);
+
 /// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
 /// tool's, so that the tool's box, in the frame in which a boolean tells which faces come near it, lies
 /// clear of their sides by `clearance`; and tells whether they stand for the outlines there: every face of

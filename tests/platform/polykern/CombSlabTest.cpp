@@ -1,6 +1,7 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/BandStretches.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 
@@ -413,6 +414,123 @@ TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
             EXPECT_TRUE(IsSolid(kept, filledVolume - c.volume, kFilledFaces + c.newFaces));
             EXPECT_EQ(LoopsInOrder(kept), LoopsInOrder(fresh));
         }
+    }
+}
+
+/// About the clearance by which a boolean tells the far parts of these bodies from what its tool reaches.
+constexpr double kFarClearance = 10.0;
+
+/// The band of `body` walked whole for `tool`, with its faces near the tool.
+std::optional<ReachedBand> ReachedBy(const Body& body, const FarGroups& groups, const Body& tool)
+{
+    OrientedBox box;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return reachedBandOf(body, groups, tool, box, kFarClearance);
+}
+
+/// The indices of `faces`, sorted.
+std::vector<int> IndicesOf(std::span<Face* const> faces)
+{
+    std::vector<int> indices;
+    for (const Face* face : faces)
+        indices.push_back(Topology::indexOf(face));
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+/// Where `point`, of the comb placed by `placement`, lies in the comb as built.
+Point3d BuiltPlaceOf(const Point3d& point, const Transf3d& placement)
+{
+    const Vector3d offset = point - placement * Point3d(0, 0, 0);
+    return {offset % (placement * Vector3d(1, 0, 0)), offset % (placement * Vector3d(0, 1, 0)),
+            offset % (placement * Vector3d(0, 0, 1))};
+}
+
+// A cut into a tooth's tip comes near the tip's face alone: the stretch takes it in with the faces of the
+// notches on either side, one clear face at each end, from the inner corner of one notch to that of the
+// other, and its path closes it beyond the tooth's base, inside the top and the bottom, however the comb
+// lies. Walked whole, the band finds the same faces near the tool where the last boolean knew it.
+TEST(CombSlab, ACutIntoAToothTakesInAStretchOfTheSidesClosedByAPath)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(drilled, placement);
+        slab -= Placed(RoundHole(1150, 2500), placement);
+        ASSERT_TRUE(KnowsItsBand(slab));
+        const Body tool = Placed(tooth.tool, placement);
+        const std::shared_ptr<FarGroups> groups = farGroupsOf(slab);
+        const std::optional<ReachedBand> reached = ReachedBy(slab, *groups, tool);
+        ASSERT_TRUE(reached);
+        ASSERT_EQ(reached->nearFaces.size(), 1U) << "the tip's face";
+
+        Body fresh = slab.copy();
+        Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+        const std::shared_ptr<FarGroups> freshGroups = farGroupsOf(fresh);
+        const std::optional<ReachedBand> walked = ReachedBy(fresh, *freshGroups, tool);
+        ASSERT_TRUE(walked);
+        EXPECT_EQ(IndicesOf(walked->nearFaces), IndicesOf(reached->nearFaces));
+
+        const std::optional<BandStretch> stretch = bandStretchFor(*reached, *groups, tool, kFarClearance);
+        ASSERT_TRUE(stretch);
+        EXPECT_EQ(stretch->faces.size(), 3U);
+        EXPECT_EQ(stretch->edgeCounts[0], 3U);
+        EXPECT_EQ(stretch->edgeCounts[1], 3U);
+        // The top's outline runs down the side at x = 0, from the notch above the tooth to the one below.
+        // The first holder's outline runs along the side at x = 0 from the notch on one side of the tooth to
+        // the one on the other, which way round as it looks.
+        const Point3d start = BuiltPlaceOf(stretch->firsts[0]->point(), placement);
+        const Point3d end = BuiltPlaceOf(nextPastBridges(stretch->lasts[0])->point(), placement);
+        EXPECT_NEAR(start.x, kNotchDepth, 1e-6);
+        EXPECT_NEAR(end.x, kNotchDepth, 1e-6);
+        EXPECT_NEAR(std::min(start.y, end.y), 3000.0, 1e-6);
+        EXPECT_NEAR(std::max(start.y, end.y), 3125.0, 1e-6);
+        EXPECT_NEAR(reached->band.holders[0]->plane().signedDistanceTo(stretch->firsts[0]->point()), 0.0,
+                    1e-6);
+        for (int holder = 0; holder < 2; ++holder) {
+            for (const Point3d& corner : stretch->pathCorners[holder]) {
+                EXPECT_TRUE(reached->band.holders[holder]->contains(corner));
+                const Point3d built = BuiltPlaceOf(corner, placement);
+                EXPECT_GT(built.x, kNotchDepth + kFarClearance);
+                EXPECT_GT(built.y, 3000.0);
+                EXPECT_LT(built.y, 3125.0);
+            }
+        }
+    }
+}
+
+// No stretch is taken where nothing comes near the band, or where a hole just behind the tooth's base leaves
+// no room for a path beyond it and clear of the hole, however far the stretch is widened.
+TEST(CombSlab, NoStretchWithoutAFaceNearOrRoomForAPath)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    Body behind = drilled;
+    // Its 8 corners reach to 15 beyond the base of the tooth from y = 3,000 to 3,125.
+    behind -= RoundHole(kNotchDepth + 15 + kHoleRadius, 3060);
+    const struct
+    {
+        const char* name;
+        const Body& slab;
+        Body tool;
+        std::size_t nearFaces;
+    } cases[] = {
+        {"a hole clear of the sides", drilled, RoundHole(kNotchDepth + 150, 2500), 0},
+        {"a hole just behind the tooth", behind, CombCases().back().tool, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<FarGroups> groups = farGroupsOf(c.slab);
+        const std::optional<ReachedBand> reached = ReachedBy(c.slab, *groups, c.tool);
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(reached->nearFaces.size(), c.nearFaces);
+        EXPECT_FALSE(bandStretchFor(*reached, *groups, c.tool, kFarClearance));
     }
 }
 
