@@ -1,5 +1,6 @@
 #include "detail/BandStretches.h"
 
+#include "detail/BandBlocks.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarParts.h"
 #include "detail/PlaneFrame.h"
@@ -36,12 +37,6 @@ struct FlatBox
     }
 
     FlatBox widened(double gap) const { return {{low.x - gap, low.y - gap}, {high.x + gap, high.y + gap}}; }
-
-    bool meets(const FlatBox& other) const
-    {
-        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
-               other.low.y <= high.y;
-    }
 };
 
 /// Whether the segment from `start` to `end` meets `box`: it is clipped to the box along each axis in turn.
@@ -69,7 +64,8 @@ double distanceToSegment(const Point2d& point, const Point2d& start, const Point
 {
     const Point2d step = end - start;
     const double lengthSquared = step.lengthSquared();
-    const double share = lengthSquared > 0.0 ? std::clamp((point - start) % step / lengthSquared, 0.0, 1.0) : 0.0;
+    const double share =
+        lengthSquared > 0.0 ? std::clamp((point - start) % step / lengthSquared, 0.0, 1.0) : 0.0;
     return (point - (start + step * share)).length();
 }
 
@@ -166,8 +162,8 @@ private:
     Edge* outlineAt(std::size_t place, std::ptrdiff_t offset) const
     {
         const auto count = static_cast<std::ptrdiff_t>(m_outline.size());
-        return m_outline[static_cast<std::size_t>(((static_cast<std::ptrdiff_t>(place) + offset) % count + count) %
-                                                  count)];
+        return m_outline[static_cast<std::size_t>(
+            ((static_cast<std::ptrdiff_t>(place) + offset) % count + count) % count)];
     }
 
     bool isBottomOutline(const Edge* edge) const
@@ -249,12 +245,15 @@ private:
         frame.xAxis = along.normalize();
         frame.yAxis = m_normal.cross(frame.xAxis);
         m_frame = frame;
-        const std::optional<Point2d> outOfEnd = inwardsAt(stretch.lasts[0], nextPastBridges(stretch.lasts[0]));
-        const std::optional<Point2d> outOfStart = inwardsAt(previousOnContour(stretch.firsts[0]), stretch.firsts[0]);
+        const std::optional<Point2d> outOfEnd =
+            inwardsAt(stretch.lasts[0], nextPastBridges(stretch.lasts[0]));
+        const std::optional<Point2d> outOfStart =
+            inwardsAt(previousOnContour(stretch.firsts[0]), stretch.firsts[0]);
         if (!outOfEnd || !outOfStart || !leavesSteeply(stretch, *outOfEnd, *outOfStart))
             return false;
         double depth = 0.0;
-        forEachStretchPoint(stretch, [&](const Point3d& point) { depth = std::max(depth, frame.flatten(point).y); });
+        forEachStretchPoint(stretch,
+                            [&](const Point3d& point) { depth = std::max(depth, frame.flatten(point).y); });
         m_toolFlat = {};
         for (const Vertex* vertex = m_tool.vertexList(); vertex; vertex = vertex->next()) {
             m_toolFlat.add(frame.flatten(vertex->point()));
@@ -338,37 +337,58 @@ private:
     /// it at its ends, which it leaves steeply.
     bool isClearOfOutlines(const BandStretch& stretch, const FlatPath& path) const
     {
-        FlatBox pathBox;
-        for (const Point2d& corner : path)
-            pathBox.add(corner);
-        const FlatBox reach = pathBox.widened(m_clearance);
-        for (int holder = 0; holder < 2; ++holder) {
+        // Each edge of an outline borders a face of the band, whose box holds it.
+        const OrientedBox box = pathBoxOf(path);
+        const BandFaces& faces = *m_band.faces;
+        for (std::size_t block = 0; block < faces.blockBoxes.size(); ++block) {
+            if (faces.blockBoxes[block].isApartFrom(box, m_clearance))
+                continue;
+            const std::size_t end = std::min(faces.faces.size(), (block + 1) * kBandBlockFaces);
+            for (std::size_t face = block * kBandBlockFaces; face < end; ++face) {
+                if (!faces.boxes[face].isApartFrom(box, m_clearance) &&
+                    !isClearOfOutlineAlong(m_band.face(face), stretch, path))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether the edges of the holders' outlines that `face` of the band borders lie clear of the path, but
+    /// for those that meet it at its ends, which it leaves steeply.
+    bool isClearOfOutlineAlong(const Face& face, const BandStretch& stretch, const FlatPath& path) const
+    {
+        for (const Edge* across : EdgeLoop(face)) {
+            const Edge* edge = across->partner();
+            const std::optional<int> holder = edge ? m_band.holderNumberOf(edge->face()) : std::nullopt;
+            if (!holder)
+                continue;
             const Vertex* pathEnd =
-                holder == 0 ? nextPastBridges(stretch.lasts[0])->vertex() : stretch.firsts[1]->vertex();
+                *holder == 0 ? nextPastBridges(stretch.lasts[0])->vertex() : stretch.firsts[1]->vertex();
             const Vertex* pathStart =
-                holder == 0 ? stretch.firsts[0]->vertex() : nextPastBridges(stretch.lasts[1])->vertex();
-            bool isClear = true;
-            forEachEdgeOfContour(m_band.holders[holder]->edgeLoop(), [&](const Edge* edge) {
-                if (!isClear)
-                    return;
-                const Edge* next = nextPastBridges(edge);
-                const Point2d start = m_frame->flatten(edge->point());
-                const Point2d end = m_frame->flatten(next->point());
-                FlatBox edgeBox;
-                edgeBox.add(start);
-                edgeBox.add(end);
-                if (!edgeBox.meets(reach))
-                    return;
-                const bool meetsEnd = edge->vertex() == pathEnd || next->vertex() == pathEnd;
-                const bool meetsStart = edge->vertex() == pathStart || next->vertex() == pathStart;
-                isClear = (meetsEnd || !areWithin(path[0], path[1], start, end, m_clearance)) &&
-                          !areWithin(path[1], path[2], start, end, m_clearance) &&
-                          (meetsStart || !areWithin(path[2], path[3], start, end, m_clearance));
-            });
-            if (!isClear)
+                *holder == 0 ? stretch.firsts[0]->vertex() : nextPastBridges(stretch.lasts[1])->vertex();
+            const Edge* next = nextPastBridges(edge);
+            const Point2d start = m_frame->flatten(edge->point());
+            const Point2d end = m_frame->flatten(next->point());
+            const bool meetsEnd = edge->vertex() == pathEnd || next->vertex() == pathEnd;
+            const bool meetsStart = edge->vertex() == pathStart || next->vertex() == pathStart;
+            if ((!meetsEnd && areWithin(path[0], path[1], start, end, m_clearance)) ||
+                areWithin(path[1], path[2], start, end, m_clearance) ||
+                (!meetsStart && areWithin(path[2], path[3], start, end, m_clearance)))
                 return false;
         }
         return true;
+    }
+
+    /// The box in the world's frame round the path on the top and on the bottom.
+    OrientedBox pathBoxOf(const FlatPath& path) const
+    {
+        OrientedBox box;
+        for (const Point2d& corner : path) {
+            const Point3d onTop = m_frame->lift(corner);
+            box.add(onTop.asVector());
+            box.add(belowOnBottom(onTop).asVector());
+        }
+        return box;
     }
 
     static bool meetsPath(const FlatBox& box, const FlatPath& path)
@@ -389,18 +409,14 @@ private:
     /// the path's, or its corners' box in the path's frame apart from each segment's.
     bool isClearOfHoles(const FlatPath& path) const
     {
-        OrientedBox pathBox;
-        for (const Point2d& corner : path) {
-            const Point3d onTop = m_frame->lift(corner);
-            pathBox.add(onTop.asVector());
-            pathBox.add(belowOnBottom(onTop).asVector());
-        }
+        const OrientedBox pathBox = pathBoxOf(path);
         for (const FarGroups::Hole& hole : m_groups.holes) {
             if (hole.isGone() || !m_band.holderNumberOf(hole.hole.face) ||
                 hole.box.isApartFrom(pathBox, m_clearance))
                 continue;
             FlatBox flat;
-            forEachEdgeOfContour(hole.hole.first, [&](const Edge* edge) { flat.add(m_frame->flatten(edge->point())); });
+            forEachEdgeOfContour(hole.hole.first,
+                                 [&](const Edge* edge) { flat.add(m_frame->flatten(edge->point())); });
             if (meetsPath(flat.widened(m_clearance), path))
                 return false;
         }
@@ -471,7 +487,8 @@ private:
     }
 
     /// Calls `gather(face)` for each face across an edge of `face` but for the holders and the faces beyond
-    /// the uprights: false where it does, or where `face` reaches a holder off the stretches (`stretchEdges`).
+    /// the uprights: false where it does, or where `face` reaches a holder off the stretches
+    /// (`stretchEdges`).
     template <class Gather>
     bool gatherAcross(const Face& face, const BandStretch& stretch, const std::vector<int>& stretchEdges,
                       Gather gather) const
@@ -497,7 +514,7 @@ private:
     const FarGroups& m_groups;
     const Body& m_tool;
     double m_clearance;
-    Vector3d m_normal; ///< The top's.
+    Vector3d m_normal;            ///< The top's.
     std::vector<Edge*> m_outline; ///< The top's, from its first half-edge.
     /// The places in `m_outline` of the first and the last half-edge of the shortest stretch that borders
     /// every face near the tool, and how many it holds.
@@ -510,8 +527,8 @@ private:
 
 } // namespace
 
-std::optional<BandStretch> bandStretchFor(const ReachedBand& reached, const FarGroups& groups, const Body& tool,
-                                          double clearance)
+std::optional<BandStretch> bandStretchFor(const ReachedBand& reached, const FarGroups& groups,
+                                          const Body& tool, double clearance)
 {
     return StretchFinder(reached, groups, tool, clearance).run();
 }

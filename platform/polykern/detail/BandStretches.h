@@ -48,11 +48,11 @@ struct BandStretch
 /// The shortest stretch of the outlines of `reached`'s band that takes in each of its faces near the tool,
 /// widened at both ends by its faces clear of the tool, one more at a time up to `kMostClearFacesAtAnEnd`,
 /// until a path closes it that lies apart by `clearance` from the tool's points flattened onto the top,
-/// from every hole of the holders that `groups` know and from the rest of their outlines. Nothing where no face is near, where the faces near are not all between the stretches' ends,
-/// where an end does not stand as the side of a slab does (one face across it from the top to the bottom,
-/// its upright along the top's normal) or where no path is found.
-POLYKERNLIB_EXPORT std::optional<BandStretch> bandStretchFor(const ReachedBand& reached,
-                                                             const FarGroups& groups, const Body& tool,
-                                                             double clearance);
+/// from every hole of the holders that `groups` know and from the rest of their outlines. Nothing where no
+/// face is near, where the faces near are not all between the stretches' ends, where an end does not stand as
+/// the side of a slab does (one face across it from the top to the bottom, its upright along the top's
+/// normal) or where no path is found.
+POLYKERNLIB_EXPORT std::optional<BandStretch>
+bandStretchFor(const ReachedBand& reached, const FarGroups& groups, const Body& tool, double clearance);
 
 } // namespace Polykern
