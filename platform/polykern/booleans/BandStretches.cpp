@@ -439,8 +439,8 @@ private:
     }
 
     /// Gathers the band's faces between the stretches, from those across the top's: each must be the band's,
-    /// and reach the holders only along the stretches and the faces beyond only at the uprights. Every face
-    /// near the tool must be among them.
+    /// and reach the holders only along the stretches and the faces beyond only at the uprights. The faces
+    /// across the bottom's stretch and every face near the tool must be among them.
     bool gatherFaces(BandStretch& stretch) const
     {
         const std::vector<int> stretchEdges = stretchEdgesOf(stretch);
@@ -466,9 +466,16 @@ private:
             if (!gatherAcross(*stretch.faces[next], stretch, stretchEdges, gather))
                 return false;
         }
-        return std::all_of(m_nearFaces.begin(), m_nearFaces.end(), [&](const Face* face) {
+        const auto isGathered = [&](const Face* face) {
             return std::binary_search(gathered.begin(), gathered.end(), Topology::indexOf(face));
-        });
+        };
+        for (const Edge* edge = stretch.firsts[1];; edge = nextPastBridges(edge)) {
+            if (!edge->partner() || !isGathered(edge->partner()->face()))
+                return false;
+            if (edge == stretch.lasts[1])
+                break;
+        }
+        return std::all_of(m_nearFaces.begin(), m_nearFaces.end(), isGathered);
     }
 
     /// The indices of the half-edges of both stretches, sorted.
