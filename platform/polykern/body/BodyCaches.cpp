@@ -1,6 +1,6 @@
 #include "detail/BodyCaches.h"
 
-#include "detail/FarParts.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/NearFaces.h"
 #include "detail/Topology.h"
 
@@ -18,7 +18,7 @@ std::array<std::atomic<std::uint64_t>, 3> changes{};
 void BodyCaches::copyFor(const BodyCaches& original, Topology& copy)
 {
     const std::shared_ptr<const FarGroupsRecord> record = original.farGroupsRecord();
-    if (record && original.m_mayCopyFarGroupsRecord) {
+    if (record) {
         m_farGroupsRecord = copyFarGroupsRecord(*record, copy);
         m_seamFlagChangesAtRecord = original.m_seamFlagChangesAtRecord;
         m_vertexFlagChangesAtRecord = original.m_vertexFlagChangesAtRecord;
@@ -70,10 +70,9 @@ bool BodyCaches::hasNoVertexFlags(const NearFacesIndex& index)
     return index.vertexFlagChanges == changesOf(Mark::vertexFlags);
 }
 
-void BodyCaches::keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces)
+void BodyCaches::keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record)
 {
     m_farGroupsRecord = std::move(record);
-    m_mayCopyFarGroupsRecord = !namesGoneFaces;
     m_seamFlagChangesAtRecord = changesOf(Mark::seamFlag);
     m_vertexFlagChangesAtRecord = changesOf(Mark::vertexFlags);
     m_nearFaces.reset();

@@ -230,7 +230,7 @@ ClosedGaps Topology::closeGaps(const std::function<void(const Face& face, int pl
     forgetReleasedEdgeLinks();
     const std::size_t faceEnd = m_faces.size() - m_releasedFaces.size();
     const std::size_t vertexEnd = m_vertices.size() - m_releasedVertices.size();
-    ClosedGaps closed{{}, !m_releasedFaces.empty()};
+    ClosedGaps closed;
     closed.movedFaces = movesToFill(m_faces, m_releasedFaces);
     for (const PartMove& move : closed.movedFaces) {
         Face& face = m_faces[move.from];

@@ -1,7 +1,7 @@
 #include "PolykernBody.h"
 
 #include "detail/EdgeLoop.h"
-#include "detail/FarParts.h"
+#include "detail/FarPartsReturn.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 

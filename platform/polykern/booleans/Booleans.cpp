@@ -1,9 +1,12 @@
 #include "PolykernFaults.h"
 #include "detail/BooleanAttempt.h"
 #include "detail/CoordinateSpacing.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
+#include "detail/FarPartsReturn.h"
 #include "detail/MovedFaces.h"
 #include "detail/NearFaces.h"
+#include "detail/NearPartsCopy.h"
 #include "detail/Stitching.h"
 #include "detail/Topology.h"
 
@@ -107,11 +110,9 @@ bool combineNearTool(Body& body, const Body& tool, BooleanKind kind)
     followMovedFaces(*groups, report->movedFaces, Topology::of(body).faces());
     far.band.reset(); // its faces may have moved
     groups->knownBand = std::move(report->band);
-    Topology::of(body).caches().keepFarGroupsRecord(
-        std::make_shared<const FarGroupsRecord>(
-            FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
-                            std::move(report->madeFaces), std::move(report->loops)}),
-        report->hasDroppedFaces);
+    Topology::of(body).caches().keepFarGroupsRecord(std::make_shared<const FarGroupsRecord>(
+        FarGroupsRecord{std::move(groups), std::move(far), std::move(report->holders),
+                        std::move(report->madeFaces), std::move(report->loops)}));
     return true;
 }
 

@@ -283,6 +283,17 @@ double EdgeBlocks::runFaceReachOf(int run) const
     return (*m_runFaceReaches)[run];
 }
 
+double EdgeBlocks::farthestFaceReach() const
+{
+    if (!m_farthestFaceReach) {
+        double reach = 0.0;
+        for (int run = 0; run * kBlocksInRun < blockCount(); ++run)
+            reach = std::max(reach, runFaceReachOf(run));
+        m_farthestFaceReach = reach;
+    }
+    return *m_farthestFaceReach;
+}
+
 int EdgeBlocks::blockOf(int edge) const
 {
     if (!m_blocked)

@@ -1,7 +1,9 @@
+#include "detail/FarGroups.h"
 #include "PolykernFaults.h"
 #include "detail/EdgeLoop.h"
+#include "detail/FarGroupFaces.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarLumps.h"
-#include "detail/FarParts.h"
 #include "detail/Topology.h"
 
 #include <algorithm>
@@ -253,6 +255,7 @@ private:
         for (const int group : record.far.nearGroups)
             dropGroup(group);
         std::erase_if(m_found.groupsNotLeft, [&](int group) { return m_found.groups[group].isGone; });
+        dropFacesOfGroupsGone(m_found);
     }
 
     /// Moves the tables over from `earlier`, which is not read again.

@@ -1,8 +1,10 @@
+#include "detail/FarGroupsRecord.h"
 #include "PolykernFaults.h"
-#include "detail/FarParts.h"
 #include "detail/SameBits.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,39 +26,113 @@ void nameBridgesByOtherHalves(FarGroups& groups, LoopChanges& loops)
         made.bridge = made.bridge->partner();
 }
 
+/// A copy of `table` with the room that it has: a table copied has room for what it holds only, and the
+/// first boolean on the copy that grows it would copy all of it again.
+template <class Entry>
+std::vector<Entry> withRoomOf(const std::vector<Entry>& table)
+{
+    std::vector<Entry> copy;
+    copy.reserve(table.capacity());
+    copy = table;
+    return copy;
+}
+
+/// Gives the tables of `copy` that the groups continued from it grow the room that they have in
+/// `original`, so that the copy grows them no sooner than the original would.
+void keepRoomOf(FarGroups& copy, const FarGroups& original)
+{
+    copy.holes = withRoomOf(original.holes);
+    copy.groups = withRoomOf(original.groups);
+    copy.groupOfFace = withRoomOf(original.groupOfFace);
+    copy.groupFaces = withRoomOf(original.groupFaces);
+    copy.groupHoles = withRoomOf(original.groupHoles);
+    copy.holders = withRoomOf(original.holders);
+    copy.holeCountOfHolder = withRoomOf(original.holeCountOfHolder);
+    copy.isGroupLeft = withRoomOf(original.isGroupLeft);
+    copy.isHoleLeft = withRoomOf(original.isHoleLeft);
+    // The copy files what it makes into a table of its own.
+    copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(withRoomOf(*original.holeOfEdge));
+}
+
+/// Whether the hole of `number` was put back as a far hole.
+bool isFarHoleOf(const FarParts& far, std::size_t number)
+{
+    return number < far.isFarHole.size() && far.isFarHole[number];
+}
+
+/// Names the half-edges of each hole that stands in `copy`, and the face of a far hole, read from its
+/// half-edge, as half-edges are never dropped. A near hole names the face now in the place its face had, or
+/// none where that place is gone; any other hole names no face.
+void nameHolesInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
+    for (std::size_t number = 0; number < groups.holes.size(); ++number) {
+        FarGroups::Hole& hole = groups.holes[number];
+        if (hole.isGone())
+            continue;
+        Edge* first = copy.counterpartOf(hole.hole.first);
+        hole.hole = {isFarHoleOf(far, number) ? first->face() : nullptr, first};
+        hole.entry = copy.counterpartOf(hole.entry);
+    }
+    const std::size_t places = copy.faces().size();
+    for (const FarParts::NearHole& near : far.nearHoles) {
+        const auto place = static_cast<std::size_t>(near.face);
+        groups.holes[near.number].hole.face = place < places ? &copy.faces()[place] : nullptr;
+    }
+}
+
+/// Names the face of each holder by its holes as named: a face that holds far holes is named by their
+/// number, whatever other holes of it went.
+void nameHoldersByHoles(FarGroups& groups, const FarParts& far)
+{
+    std::fill(groups.holders.begin(), groups.holders.end(), nullptr);
+    for (const bool isFar : {false, true}) {
+        for (std::size_t number = 0; number < groups.holes.size(); ++number) {
+            const FarGroups::Hole& hole = groups.holes[number];
+            if (!hole.isGone() && isFarHoleOf(far, number) == isFar)
+                groups.holders[hole.holder] = hole.hole.face;
+        }
+    }
+}
+
+/// Names in `copy` the faces of the far groups, which stand, and leaves out those of the other groups and
+/// those in none, which the groups continued drop unread.
+void nameFarGroupFacesInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
+    for (std::size_t number = 0; number < groups.groups.size(); ++number) {
+        const FarGroups::Group& group = groups.groups[number];
+        const bool isFar = number < far.isFarGroup.size() && far.isFarGroup[number];
+        for (int face = group.firstFace; face < group.faceEnd; ++face)
+            groups.groupFaces[face] = isFar ? copy.counterpartOf(groups.groupFaces[face]) : nullptr;
+    }
+    groups.otherFaces.clear();
+}
+
+/// Names in `copy` what the far groups that `far` was picked from name of the body that the boolean which
+/// put `far` back left. The far holes, the faces that hold them now and the faces of the far groups stand.
+/// The boolean reworked the faces of the other groups and those in none, and where it left fewer faces
+/// than it took, the places of some are gone.
+void nameStandingPartsInCopy(FarGroups& groups, const FarParts& far, Topology& copy)
+{
+    nameHolesInCopy(groups, far, copy);
+    nameHoldersByHoles(groups, far);
+    nameFarGroupFacesInCopy(groups, far, copy);
+}
+
 } // namespace
 
 std::shared_ptr<const FarGroupsRecord> copyFarGroupsRecord(const FarGroupsRecord& record, Topology& copy)
 {
-    const auto holeInCopy = [&](const FarParts::Hole& hole) {
-        return FarParts::Hole{copy.counterpartOf(hole.face), copy.counterpartOf(hole.first)};
-    };
     auto earlier = std::make_shared<FarGroups>(*record.earlier);
     if (earlier->knownBand) {
         auto band = std::make_shared<KnownBand>(*earlier->knownBand);
         band->outlineBlocks = {}; // they name the corners of the body copied
         earlier->knownBand = std::move(band);
     }
-    // The copy files what it makes into a table of its own.
-    earlier->holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*record.earlier->holeOfEdge);
-    for (FarGroups::Hole& hole : earlier->holes) {
-        if (hole.isGone())
-            continue;
-        hole.hole = holeInCopy(hole.hole);
-        hole.entry = copy.counterpartOf(hole.entry);
-    }
-    // The faces of the groups gone, which lie between those of others, are never read again.
-    for (const FarGroups::Group& group : earlier->groups) {
-        for (int face = group.firstFace; face < group.faceEnd; ++face)
-            earlier->groupFaces[face] = copy.counterpartOf(earlier->groupFaces[face]);
-    }
-    for (Face*& face : earlier->otherFaces)
-        face = copy.counterpartOf(face);
-    earlier->nameHoldersOfHoles();
+    keepRoomOf(*earlier, *record.earlier);
+    nameStandingPartsInCopy(*earlier, record.far, copy);
     FarParts far = record.far;
     far.pickedFrom = earlier;
-    for (Face*& face : far.nearFaces)
-        face = copy.counterpartOf(face);
+    far.nearFaces.clear(); // those that the boolean reworked, some of them gone
     LoopChanges loops = record.loops;
     for (Edge*& contour : loops.newContours)
         contour = copy.counterpartOf(contour);

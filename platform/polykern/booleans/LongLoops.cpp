@@ -5,13 +5,11 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Polykern {
 namespace {
-
-/// As many as the blocks that a boolean makes of a loop of its operands.
-constexpr int kEdgesInBlock = kHalfEdgesInBlock;
 
 void addToBlock(LoopBlock& block, Edge* edge, const Plane& plane)
 {
@@ -34,7 +32,7 @@ LoopBlock emptyBlock()
 /// so that stretches taken over from one boolean to the next don't leave ever smaller blocks.
 void appendBlock(BlockedLoop& loop, const LoopBlock& block)
 {
-    if (loop.blocks.empty() || loop.blocks.back().count + block.count > kEdgesInBlock) {
+    if (loop.blocks.empty() || loop.blocks.back().count + block.count > loop.halfEdgesInBlock) {
         loop.blocks.push_back(block);
         return;
     }
@@ -101,6 +99,12 @@ void takeOver(BlockedLoop& loop, const LoopBlock& block, const Plane& measuredFr
 
 } // namespace
 
+int halfEdgesInBlockFor(int loopEdges)
+{
+    const auto balanced = static_cast<unsigned>(std::sqrt(2.0 * std::max(loopEdges, 0)));
+    return std::max(kHalfEdgesInBlock, static_cast<int>(std::bit_floor(balanced)));
+}
+
 void BlocksByStart::note(const BlockedLoop& loop)
 {
     for (const LoopBlock& block : loop.blocks)
@@ -119,20 +123,21 @@ std::unique_ptr<BlockedLoop>& LongLoops::slotOf(int face)
     return m_byFace[face];
 }
 
-const BlockedLoop* LongLoops::blocksOf(const Face& face)
+const BlockedLoop* LongLoops::blocksOf(const Face& face, int loopEdges)
 {
     std::unique_ptr<BlockedLoop>& slot = slotOf(Topology::indexOf(&face));
     if (slot)
         return slot.get();
     BlockedLoop made;
     made.plane = face.plane();
+    made.halfEdgesInBlock = halfEdgesInBlockFor(loopEdges);
     LoopBlock block = emptyBlock();
     for (Edge* edge : EdgeLoop(face)) {
         if (edge->isBridge())
             return nullptr;
         addToBlock(block, edge, made.plane);
         ++made.edgeCount;
-        if (block.count == kEdgesInBlock)
+        if (block.count == made.halfEdgesInBlock)
             closeBlock(made, block);
     }
     closeBlock(made, block);
@@ -146,7 +151,9 @@ void LongLoops::keepWhole(const Face& face, std::span<const LoopBlock* const> wh
     const BlockedLoop* loop = keptOf(Topology::indexOf(&face));
     if (!loop)
         return;
+    m_mostInKeptLoop = std::max(m_mostInKeptLoop, loop->edgeCount);
     for (const LoopBlock* block : wholeBlocks) {
+        m_mostInKeptBlock = std::max(m_mostInKeptBlock, block->count);
         m_kept.push_back({block, &loop->plane});
         const std::size_t at = Topology::indexOf(block->first);
         if (at >= m_keptAt.size())
@@ -169,6 +176,8 @@ void LongLoops::forgetKept()
     for (const KeptBlock& kept : m_kept)
         m_keptAt[Topology::indexOf(kept.block->first)] = 0;
     m_kept.clear();
+    m_mostInKeptBlock = 0;
+    m_mostInKeptLoop = 0;
     m_forgotten.clear();
 }
 
@@ -186,13 +195,15 @@ void LongLoops::blockMadeFace(const Face& face)
     // A block that holds the loop's start after its own first half-edge can't be taken over.
     const KeptBlock* holdingStart = nullptr;
     const Edge* edge = start->prev();
-    for (int step = 1; step < kEdgesInBlock && edge != start && !holdingStart; ++step, edge = edge->prev()) {
+    const int reach = std::max(kHalfEdgesInBlock, m_mostInKeptBlock);
+    for (int step = 1; step < reach && edge != start && !holdingStart; ++step, edge = edge->prev()) {
         const KeptBlock* kept = keptAt(edge);
         if (kept && (step < kept->block->count || faults::takesFallback(faults::Fallback::blockHoldingStart)))
             holdingStart = kept;
     }
     BlockedLoop made;
     made.plane = face.plane();
+    made.halfEdgesInBlock = halfEdgesInBlockFor(m_mostInKeptLoop);
     made.blocks.reserve(m_kept.size() + 1);
     LoopBlock block = emptyBlock();
     Edge* at = start;
@@ -204,7 +215,7 @@ void LongLoops::blockMadeFace(const Face& face)
         if (!kept || kept == holdingStart) {
             addToBlock(block, at, made.plane);
             ++made.edgeCount;
-            if (block.count == kEdgesInBlock)
+            if (block.count == made.halfEdgesInBlock)
                 closeBlock(made, block);
             at = at->next();
             continue;
@@ -240,7 +251,7 @@ Edge* LongLoops::takeOverFollowing(BlockedLoop& made, const KeptBlock* kept, con
     int countBefore = made.blocks.back().count;
     const auto goesOnAlongWhole = [&](const LoopBlock& next) {
         const bool startsHere = next.first == at && at != start && !at->isBridge();
-        const bool standsApart = countBefore + next.count > kEdgesInBlock;
+        const bool standsApart = countBefore + next.count > made.halfEdgesInBlock;
         return startsHere && standsApart && isSamePoint(next.last->endPoint(), next.end);
     };
     const KeptBlock* following = kept + 1;

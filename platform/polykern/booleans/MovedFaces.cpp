@@ -29,7 +29,7 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     // The band's faces stay in the body, each in its place unless closing the gaps moves it.
     std::vector<int> bandPlaces;
     bool isBandMoved = false;
-    const ClosedGaps closed = topology.closeGaps([&](const Face& face, int place) {
+    topology.closeGaps([&](const Face& face, int place) {
         if (report.band) {
             for (int& holder : report.band->holders) {
                 if (holder == Topology::indexOf(&face))
@@ -48,7 +48,6 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
         }
         report.movedFaces.push_back(movedGroupFace(groups, face, place));
     });
-    report.hasDroppedFaces = closed.hasDroppedFaces;
     if (!band)
         return;
     if (!isBandMoved) {

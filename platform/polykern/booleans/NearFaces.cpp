@@ -72,8 +72,7 @@ bool hasVertexOnFewerThanThreeEdges(const Body& body)
 
 bool filesNoFace(const FaceBoxes& boxes)
 {
-    const OrientedBox box = boxes.box();
-    return box.low.x > box.high.x;
+    return boxes.box().isEmpty();
 }
 
 bool hasFaceWithHoles(const Body& body)
@@ -94,7 +93,8 @@ public:
         : m_body(body), m_topology(Topology::of(body)), m_tool(tool), m_kind(kind), m_index(index),
           m_which(which), m_toolFrame(largestFaceOf(tool)), m_toolBox(toolBoxIn(m_toolFrame, tool)),
           m_toolBoxSlack(roundingSlackOf(m_toolBox)), m_worldToolBox(worldBoxOf(tool)),
-          m_candidateRounding(std::max(m_toolBoxSlack, roundingSlackOf(m_worldToolBox)))
+          m_candidateRounding(std::max(m_toolBoxSlack, roundingSlackOf(m_worldToolBox))),
+          m_bodyBounds(index.boxes.box())
     {}
 
     /// Leaves the body as it was unless it answers `done`. Throws `ErrorCode` where the boolean on the near
@@ -103,6 +103,8 @@ public:
     {
         const std::vector<int> mayComeNear = m_index.framed ? facesThatMayComeNear() : std::vector<int>{};
         const bool isAlone = m_index.framed && comesNearNoFace(mayComeNear);
+        if (m_index.framed && !isAlone && m_kind == BooleanKind::kSubtraction)
+            m_bodyBounds = {m_index.boxes.box(), m_index.framed->frame, m_index.framed->bodyBox};
         std::vector<Face*> candidates = isAlone ? std::vector<Face*>{} : candidateFaces();
         std::optional<BooleanOperands> candidatesOnly;
         if (isAlone ? isRefusedAlone(candidatesOnly) : isRefused(candidates))
@@ -194,7 +196,7 @@ private:
     void makeOperands(std::optional<BooleanOperands>& operands, std::span<Face* const> faces,
                       CopiedFaceNotes notes = CopiedFaceNotes::skipped) const
     {
-        operands.emplace(m_body, faces, m_index.boxes.box(), m_tool, &m_index.longLoops, notes);
+        operands.emplace(m_body, faces, m_bodyBounds, m_tool, &m_index.longLoops, notes);
     }
 
     /// Those of `faces`, in rising order of their places in the body's store, that `places`, in rising order
@@ -220,8 +222,8 @@ private:
     {
         if (sectionFaces.empty())
             return std::move(candidatesOnly);
-        return BooleanOperands(std::move(candidatesOnly), m_body, facesAt(sectionFaces), m_index.boxes.box(),
-                               m_tool, &m_index.longLoops);
+        return BooleanOperands(std::move(candidatesOnly), m_body, facesAt(sectionFaces), m_bodyBounds, m_tool,
+                               &m_index.longLoops);
     }
 
     /// The operands of the candidates and after them `sectionFaces`, of which they hold only those that
@@ -236,7 +238,7 @@ private:
         const std::vector<Face*> more = facesAt(sectionFaces);
         faces.insert(faces.end(), more.begin(), more.end());
         const std::vector<char> isHeld = heldOf(faces, mayComeNear, sectioned);
-        return BooleanOperands(std::move(nearOnly), m_body, faces, isHeld, m_index.areas, m_index.boxes.box(),
+        return BooleanOperands(std::move(nearOnly), m_body, faces, isHeld, m_index.areas, m_bodyBounds,
                                m_tool, &m_index.longLoops);
     }
 
@@ -558,6 +560,12 @@ private:
     double m_candidateRounding; ///< The larger rounding slack of the two boxes of the tool.
     std::vector<Face*> m_near;
     bool m_keepsIndex = true;
+    /// The box round the body that the clearances of the tool's faces are measured from: in the world's
+    /// frame, and for a subtraction whose tool comes near some face, in the index's turned frame as well.
+    /// Where the tool comes near no face, the world's box alone measures them, as the boolean on the whole
+    /// body does; so it does in a union, which keeps a tool's face that it finds far before the planes'
+    /// faces.
+    BodyBounds m_bodyBounds;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Polykern {
 namespace {
@@ -48,14 +49,17 @@ public:
         m_index.longLoops.forgetKept();
         m_topology.widenTolerance(Topology::of(m_result.made.body).tolerance());
         const std::vector<OrientedBox> boxes = boxesOfMadeFaces(WorldFrame{});
+        OrientedBox pointsMade;
         const std::vector<OrientedBox> framedBoxes =
-            m_index.framed ? boxesOfMadeFaces(m_index.framed->frame) : std::vector<OrientedBox>{};
+            m_index.framed ? boxesOfMadeFaces(m_index.framed->frame, &pointsMade)
+                           : std::vector<OrientedBox>{};
         m_topology.closeGaps([this](const Face& face, int place) { refileMovedFace(m_index, face, place); });
         for (std::size_t face = 0; face < m_madeFaces.size(); ++face) {
             const OrientedBox& framedBox = m_index.framed ? framedBoxes[face] : boxes[face];
             fileFace(m_index, Topology::indexOf(m_madeFaces[face]), *m_madeFaces[face], boxes[face],
-                     framedBox);
+                     framedBox, hasBridgesKnown(face));
         }
+        holdInTurnedBodyBox(m_index, pointsMade);
         return true;
     }
 
@@ -207,6 +211,8 @@ private:
         });
         std::vector<Vertex*> released;
         for (Face* face : near) {
+            if (m_index.framed && m_index.framed->holed.contains(Topology::indexOf(face)))
+                m_hasNearFaceWithBridges = true;
             eraseFace(m_index, Topology::indexOf(face));
             releaseLoopOf(*face, released);
             m_topology.release(face);
@@ -263,6 +269,21 @@ private:
         m_madeFaces.push_back(copy);
     }
 
+    /// Whether the face made at `face` has bridges, where that is known without walking its loop: where the
+    /// index files the faces with holes and none of the near faces was among them, the stretches kept of
+    /// their loops have no bridges, and the face has those that it copies. Where no stretch is kept, the
+    /// face's loop is no longer than what it copies, and is walked.
+    std::optional<bool> hasBridgesKnown(std::size_t face) const
+    {
+        if (!m_index.framed || m_hasNearFaceWithBridges || m_result.spliced.empty())
+            return std::nullopt;
+        for (const Edge* edge : EdgeLoop(*m_result.madeFaces[face])) {
+            if (!isSpliced(edge) && edge->isBridge())
+                return true;
+        }
+        return false;
+    }
+
     /// A stretch's half-edges all lie in one near face; where the copy took its place, they name it already.
     void spliceStretch(const SplicedRun& run, Face* face)
     {
@@ -296,9 +317,12 @@ private:
     }
 
     /// The boxes of the faces copied, in `frame`, each stretch that one keeps measured in the world's frame
-    /// when it was matched; before the gaps close, which may move the stretches' half-edges.
+    /// when it was matched; before the gaps close, which may move the stretches' half-edges. Where given,
+    /// `beyondStretches` is widened to hold the faces' points beyond their stretches: the stretches' own
+    /// points were the body's already.
     template <class Frame>
-    std::vector<OrientedBox> boxesOfMadeFaces(const Frame& frame) const
+    std::vector<OrientedBox> boxesOfMadeFaces(const Frame& frame,
+                                              OrientedBox* beyondStretches = nullptr) const
     {
         std::vector<OrientedBox> boxes;
         boxes.reserve(m_madeFaces.size());
@@ -307,6 +331,8 @@ private:
             OrientedBox box;
             walkPastStretches(*face, stretches,
                               [&](const Point3d& from, const Point3d&) { box.add(frame.placeOf(from)); });
+            if (beyondStretches && !box.isEmpty())
+                *beyondStretches = joined(*beyondStretches, box);
             for (const SplicedRun* stretch : stretches)
                 box = joined(box, frame.boxRound(stretch->box));
             boxes.push_back(box);
@@ -328,6 +354,8 @@ private:
     /// stretch is kept.
     RoundTable<StretchPlace>* m_stretchPlaces;
     std::vector<Face*> m_madeFaces;
+    /// Whether a near face was filed among those with holes.
+    bool m_hasNearFaceWithBridges = false;
 };
 
 } // namespace

@@ -51,12 +51,13 @@ OrientedBox boxOf(const Face& face, const BoxFrame& frame)
 }
 
 /// Files the face at `place` under `turnedBox`, its box in the turned frame, and, where it has holes, among
-/// the faces with holes under `box`, its box in the world's frame.
+/// the faces with holes under `box`, its box in the world's frame; whether it has is walked for where
+/// `hasHoles` does not tell.
 void fileTurned(FramedFaceBoxes& framed, int place, const Face& face, const OrientedBox& box,
-                const OrientedBox& turnedBox)
+                const OrientedBox& turnedBox, std::optional<bool> hasHoles = std::nullopt)
 {
     framed.boxes.insert(place, turnedBox);
-    if (hasBridges(face))
+    if (hasHoles ? *hasHoles : hasBridges(face))
         framed.holed.insert(place, box);
 }
 
@@ -94,12 +95,13 @@ void fileInTurnedFrame(NearFacesIndex& index, const Body& body)
     const std::vector<OrientedBox> turnedBoxes = turnedBoxesOf(body, *frame);
     if (!isTighter(index, body, turnedBoxes))
         return;
-    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}});
+    index.framed.emplace(FramedFaceBoxes{*frame, {}, {}, {}});
     auto turnedBox = turnedBoxes.begin();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const int place = Topology::indexOf(face);
         fileTurned(*index.framed, place, *face, index.boxes.boxOf(place), *turnedBox++);
     }
+    index.framed->bodyBox = index.framed->boxes.box();
 }
 
 } // namespace
@@ -119,17 +121,26 @@ void fileFace(NearFacesIndex& index, int place, const Face& face)
     const OrientedBox box = boxOf(face);
     index.boxes.insert(place, box);
     index.areas.forget(place);
-    if (index.framed)
-        fileTurned(*index.framed, place, face, box, boxOf(face, index.framed->frame));
+    if (!index.framed)
+        return;
+    const OrientedBox framedBox = boxOf(face, index.framed->frame);
+    fileTurned(*index.framed, place, face, box, framedBox);
+    holdInTurnedBodyBox(index, framedBox);
 }
 
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
-              const OrientedBox& framedBox)
+              const OrientedBox& framedBox, std::optional<bool> hasBridges)
 {
     index.boxes.insert(place, box);
     index.areas.forget(place);
     if (index.framed)
-        fileTurned(*index.framed, place, face, box, framedBox);
+        fileTurned(*index.framed, place, face, box, framedBox, hasBridges);
+}
+
+void holdInTurnedBodyBox(NearFacesIndex& index, const OrientedBox& box)
+{
+    if (index.framed && !box.isEmpty())
+        index.framed->bodyBox = joined(index.framed->bodyBox, box);
 }
 
 void eraseFace(NearFacesIndex& index, int place)
@@ -160,6 +171,7 @@ void refitFaces(NearFacesIndex& index, const PartStore<Face>& faces)
     if (index.framed) {
         const BoxFrame& frame = index.framed->frame;
         index.framed->boxes.refit([&](int face) { return boxOf(faces[face], frame); });
+        index.framed->bodyBox = index.framed->boxes.box();
         index.framed->holed.refit(worldBoxOf);
     }
 }

@@ -26,7 +26,7 @@ const BlockedLoop* blocksOfLastFace(BooleanOperands& input, LongLoops* longLoops
     if (!longLoops || info.operand != BooleanOperands::kBody || edges <= kHalfEdgesOfLongLoop ||
         input.mesh.edges[info.endEdge - 1].next != info.firstEdge)
         return nullptr;
-    const BlockedLoop* blocked = longLoops->blocksOf(*info.face);
+    const BlockedLoop* blocked = longLoops->blocksOf(*info.face, edges);
     return blocked && blocked->edgeCount == edges ? blocked : nullptr;
 }
 
@@ -402,17 +402,28 @@ std::optional<double> nearBlockGap(const BooleanOperands& input, const BooleanOp
     return std::nullopt;
 }
 
-/// Where the body has only some of its faces, `bodyBox` holds all of it, in the world's frame. A long loop of
-/// the body kept in blocks is measured from a block that comes near enough to the tool, where one does.
-void measureClearances(BooleanOperands& input, const ToolFrame& frame,
-                       const std::optional<OrientedBox>& bodyBox)
+/// How far the tool's face of `info` lies from the body's box in the body's turned frame, which lies
+/// aslant to the tool's frame where the body does to the world's axes.
+double gapInTurnedFrame(const BooleanOperands& input, const BooleanOperands::FaceInfo& info,
+                        const BodyBounds& bodyBox)
+{
+    OrientedBox box;
+    for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+        box.add(bodyBox.turnedFrame->placeOf(input.mesh.points[input.mesh.edges[edge].from]));
+    return box.gapTo(bodyBox.turned);
+}
+
+/// Where the body has only some of its faces, `bodyBox` holds all of it, and a face of the tool lies as far
+/// from the body as the farther of its boxes tells. A long loop of the body kept in blocks is measured from a
+/// block that comes near enough to the tool, where one does.
+void measureClearances(BooleanOperands& input, const ToolFrame& frame, const BodyBounds* bodyBox)
 {
     PlacesIn places(frame, input);
     std::array<OrientedBox, 2> boxes;
     OrientedBox worldToolBox;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         if (index == BooleanOperands::kBody && bodyBox) {
-            boxes[index] = frame.boxRound(*bodyBox);
+            boxes[index] = frame.boxRound(bodyBox->world);
             continue;
         }
         for (int point = input.operands[index].firstPoint; point < input.operands[index].endPoint; ++point) {
@@ -428,6 +439,8 @@ void measureClearances(BooleanOperands& input, const ToolFrame& frame,
             continue;
         }
         info.clearance = boxOfEdges(input, places, info.firstEdge, info.endEdge).gapTo(other);
+        if (info.operand == BooleanOperands::kTool && bodyBox && bodyBox->turnedFrame)
+            info.clearance = std::max(info.clearance, gapInTurnedFrame(input, info, *bodyBox));
     }
 }
 
@@ -521,13 +534,13 @@ namespace {
 /// Adds the faces of `bodyFaces` that `held` holds after those of the body's part, then the tool, and
 /// measures the clearances, with `bodyBox` round all of the body.
 void addBodyPartAndTool(BooleanOperands& input, const Body& body, std::span<Face* const> bodyFaces,
-                        const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops, FacesHeld held)
+                        const BodyBounds& bodyBox, const Body& tool, LongLoops* longLoops, FacesHeld held)
 {
     input.mesh.faces.reserve(bodyFaces.size() + tool.faceCount());
     input.faces.reserve(bodyFaces.size() + tool.faceCount());
     addBodyFaces(input, body, bodyFaces, longLoops, tool, held);
     addOperand(input, tool, BooleanOperands::kTool);
-    measureClearances(input, ToolFrame(largestToolFace(input)), bodyBox);
+    measureClearances(input, ToolFrame(largestToolFace(input)), &bodyBox);
 }
 
 } // namespace
@@ -537,11 +550,11 @@ BooleanOperands::BooleanOperands(const Body& body, const Body& tool)
     reserveRoom(*this, body, tool);
     addOperand(*this, body, kBody);
     addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(largestToolFace(*this)), std::nullopt);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), nullptr);
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops,
+                                 const BodyBounds& bodyBox, const Body& tool, LongLoops* longLoops,
                                  CopiedFaceNotes notes)
 {
     FacesHeld held;
@@ -550,14 +563,14 @@ BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFa
 }
 
 BooleanOperands::BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                 std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
+                                 std::span<const char> isHeld, FaceAreas& areas, const BodyBounds& bodyBox,
                                  const Body& tool, LongLoops* longLoops)
 {
     addBodyPartAndTool(*this, body, bodyFaces, bodyBox, tool, longLoops, {isHeld, 0, &areas});
 }
 
 BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> bodyFaces,
-                                 std::span<const char> isHeld, FaceAreas& areas, const OrientedBox& bodyBox,
+                                 std::span<const char> isHeld, FaceAreas& areas, const BodyBounds& bodyBox,
                                  const Body& tool, LongLoops* longLoops)
 {
     FacesHeld held{isHeld, 0, &areas};
@@ -571,12 +584,12 @@ BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::
 }
 
 BooleanOperands::BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
-                                 const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops)
+                                 const BodyBounds& bodyBox, const Body& tool, LongLoops* longLoops)
 {
     takeBodyPart(*this, std::move(some));
     addBodyFaces(*this, body, moreFaces, longLoops, tool, {{}, nextBodyPlace(*this)});
     addOperand(*this, tool, kTool);
-    measureClearances(*this, ToolFrame(largestToolFace(*this)), bodyBox);
+    measureClearances(*this, ToolFrame(largestToolFace(*this)), &bodyBox);
 }
 
 } // namespace Polykern

@@ -5,6 +5,7 @@
 #include "PolykernFaults.h"
 #include "detail/FacePlaneReach.h"
 #include "detail/NearPlane.h"
+#include "detail/RayNearFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,10 @@ private:
     const Plane* m_facePlane;
     std::optional<FacePlaneReach> m_inFace;
 };
+
+/// How far from the plane, in its tolerances, a point of a section may lie: a point that counts as in the
+/// plane is taken where it is.
+constexpr double kTolerancesOffPlane = 4.0;
 
 /// How short the direction of that ray may be, laid into the plane, for the sections to leave anything out.
 constexpr double kShortestCountingDirection = 0.5;
@@ -318,6 +323,34 @@ FlatBox PlaneCombiner::rayBox(const BooleanOperands::Ball& ball) const
     return box;
 }
 
+/// Adds to `box` the part of the ray along which the windings are counted, as far as `rayBox(ball)` reaches,
+/// that may come within the clearances apart of a section of the face of `loop`: where the loop is kept in
+/// blocks, whose farthest reach from the face's plane is known, only the stretch of the ray near that plane,
+/// which the sections' line crosses; else the whole ray.
+void PlaneCombiner::addRayNearFace(const BooleanOperands::Ball& ball, int loop, FlatBox& box)
+{
+    const EdgeBlocks& blocks = m_trees.blocksOf(loop);
+    const Plane* facePlane = blocks.facePlane();
+    if (!facePlane) {
+        box.add(rayBox(ball));
+        return;
+    }
+    const Clip& clip = *m_clip;
+    const Point2d& along = clip.countingDirection;
+    const Point2d centre = m_frame.flatten(ball.center);
+    const double length = std::sqrt((centre - clip.box.low).lengthSquared()) + 2.0 * ball.radius;
+    const FlatRay ray{clip.box.low, along * (1.0 / std::sqrt(along.lengthSquared())), length};
+    // The points of the sections lie in the plane within its tolerance, so no farther from the face's
+    // plane than the loop's points by more than that.
+    const double faceReach = blocks.farthestFaceReach() + kTolerancesOffPlane * m_tolerance;
+    const std::optional<std::pair<double, double>> near =
+        stretchOfRayNearFace(m_frame, ray, *facePlane, faceReach, kClearancesApart * clip.clearance);
+    if (!near)
+        return;
+    box.add(ray.start + ray.direction * near->first);
+    box.add(ray.start + ray.direction * near->second);
+}
+
 /// Whether all of `box` lies on the side of the ray's line that the crossings beyond the window keep to, far
 /// enough from it, where they must keep to one; the first box or crossing so tested picks the side.
 bool PlaneCombiner::keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond) const
@@ -341,8 +374,8 @@ bool PlaneCombiner::keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond)
 /// windings are counted where that runs across the line. Where the ray runs along it, the window leaves the
 /// ray out, and the crossings beyond it must keep to one side of the ray's line instead.
 std::pair<double, double> PlaneCombiner::clipWindowFor(const Point2d& direction,
-                                                       const BooleanOperands::Ball& ball,
-                                                       CrossingsBeyond& before, CrossingsBeyond& after) const
+                                                       const BooleanOperands::Ball& ball, int loop,
+                                                       CrossingsBeyond& before, CrossingsBeyond& after)
 {
     FlatBox box = m_clip->box;
     const FlatBox ray = rayBox(ball);
@@ -350,7 +383,7 @@ std::pair<double, double> PlaneCombiner::clipWindowFor(const Point2d& direction,
     const double across =
         direction.cross(along) / std::sqrt(direction.lengthSquared() * along.lengthSquared());
     if (std::abs(across) >= kMostAcrossToRunAlong) {
-        box.add(ray);
+        addRayNearFace(ball, loop, box);
         return spanAlong(widened(box, kClearancesApart * m_clip->clearance), direction);
     }
     const auto [low, high] = spanAlong(widened(box, kClearancesApart * m_clip->clearance), direction);
@@ -501,7 +534,7 @@ void PlaneCombiner::addSectionNearClip(const BooleanOperands::FaceInfo& info, in
     before.clear();
     after.clear();
     const std::pair<double, double> window =
-        clipWindowFor(direction, m_input.loops[loop].ball, before, after);
+        clipWindowFor(direction, m_input.loops[loop].ball, loop, before, after);
     const double windowLow = window.first;
     const double windowHigh = window.second;
     const EdgeBlocks& blocks = m_trees.blocksOf(loop);

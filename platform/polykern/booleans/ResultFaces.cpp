@@ -1,4 +1,4 @@
-#include "detail/FarParts.h"
+#include "detail/ResultFaces.h"
 
 #include "detail/Topology.h"
 

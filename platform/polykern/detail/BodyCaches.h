@@ -34,8 +34,8 @@ class BodyCaches
 {
 public:
     /// The body is a copy, whose parts lie at the same places in `copy` as in the original, whose caches
-    /// are `original`: it takes a copy of the index, and of the record unless the boolean that made it left
-    /// fewer faces than it took.
+    /// are `original`: it takes a copy of the index and of the record, which names in the copy only what
+    /// stands of the body.
     void copyFor(const BodyCaches& original, Topology& copy);
 
     /// The record, where it still holds.
@@ -85,10 +85,8 @@ public:
     /// boolean on the near faces that kept it cleared them, and no client has set any on any body since.
     static bool hasNoVertexFlags(const NearFacesIndex& index);
     /// A union or a subtraction that put far parts back ends and keeps `record`, which it made for the body
-    /// as it left it, with every vertex without flags: the index no longer holds. Where `namesGoneFaces`, the
-    /// faces that the record names as they were before may be gone from the store, and a copy of the body
-    /// does not take it over.
-    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record, bool namesGoneFaces);
+    /// as it left it, with every vertex without flags: the index no longer holds.
+    void keepFarGroupsRecord(std::shared_ptr<const FarGroupsRecord> record);
 
     /// A mark that a client sets on a part of a body.
     enum class Mark
@@ -108,7 +106,6 @@ private:
     static std::uint64_t edgeMarkChangeCount();
 
     std::shared_ptr<const FarGroupsRecord> m_farGroupsRecord;
-    bool m_mayCopyFarGroupsRecord = true;
     std::uint64_t m_seamFlagChangesAtRecord = 0;
     std::uint64_t m_vertexFlagChangesAtRecord = 0;
     std::shared_ptr<NearFacesIndex> m_nearFaces;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/BoxFrame.h"
 #include "detail/FaceAreas.h"
 #include "detail/LongLoops.h"
 #include "detail/Mesh.h"
@@ -54,6 +55,21 @@ struct ToolFrame
 /// The face of largest area, as a float, of a body that is not empty: the last face where that is one of
 /// them, and else the first of them.
 const Face& largestFaceOf(const Body& tool);
+
+/// A box round a whole body in the world's frame, and where the body keeps one, a box round it in a frame
+/// turned to its own directions, which is much tighter where the body lies aslant to the world's axes.
+struct BodyBounds
+{
+    /// Bounds in the world's frame alone.
+    BodyBounds(const OrientedBox& worldBox) : world(worldBox) {} // NOLINT(google-explicit-constructor)
+    BodyBounds(const OrientedBox& worldBox, const BoxFrame& frame, const OrientedBox& boxInFrame)
+        : world(worldBox), turnedFrame(&frame), turned(boxInFrame)
+    {}
+
+    OrientedBox world;
+    const BoxFrame* turnedFrame = nullptr; ///< Null where there is only `world`.
+    OrientedBox turned;                    ///< In `turnedFrame`, where there is one.
+};
 
 /// Whether operands on some faces of a body note how they copied each, for operands that take them over.
 enum class CopiedFaceNotes
@@ -131,13 +147,13 @@ struct BooleanOperands
     BooleanOperands(const Body& body, const Body& tool);
     /// The same with only some faces of `body`, `bodyFaces`, at least one, in their order, for a boolean
     /// that leaves its other faces as they stand: their points come in the order first met, `pointOfVertex`
-    /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, a box in the world's
-    /// frame that holds the whole body. The body's volume and area are those of the faces given, as measured
-    /// from the first of their points, and the body is not checked. Where `longLoops` is given, the body's
-    /// long loops take the blocks that it keeps of them, made where it keeps none yet. `notes` tells whether
-    /// `copiedBodyFaces` is filled.
+    /// tells them, and the clearances of the tool's faces are measured from `bodyBox`, which holds the whole
+    /// body: a tool's face lies as far from it as the farther of its boxes tells. The body's volume and area
+    /// are those of the faces given, as measured from the first of their points, and the body is not checked.
+    /// Where `longLoops` is given, the body's long loops take the blocks that it keeps of them, made where it
+    /// keeps none yet. `notes` tells whether `copiedBodyFaces` is filled.
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
-                                       const OrientedBox& bodyBox, const Body& tool,
+                                       const BodyBounds& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr,
                                        CopiedFaceNotes notes = CopiedFaceNotes::skipped);
     /// The same where the boolean looks at all of `bodyFaces` but works only on those that `isHeld` picks, by
@@ -146,19 +162,19 @@ struct BooleanOperands
     /// all.
     POLYKERNLIB_EXPORT BooleanOperands(const Body& body, std::span<Face* const> bodyFaces,
                                        std::span<const char> isHeld, FaceAreas& areas,
-                                       const OrientedBox& bodyBox, const Body& tool,
+                                       const BodyBounds& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
     /// The same, taking over `some` where its body's part holds, in their order, the first of `bodyFaces`
     /// that `isHeld` picks, made by the constructor above without `isHeld`, with the same `longLoops` and
     /// with its notes kept: it then copies only the faces after them. Else it is made afresh.
     POLYKERNLIB_EXPORT BooleanOperands(BooleanOperands&& some, const Body& body,
                                        std::span<Face* const> bodyFaces, std::span<const char> isHeld,
-                                       FaceAreas& areas, const OrientedBox& bodyBox, const Body& tool,
+                                       FaceAreas& areas, const BodyBounds& bodyBox, const Body& tool,
                                        LongLoops* longLoops = nullptr);
     /// The same with the body's faces of `some`, made so, which it takes over, and after them `moreFaces` of
     /// `body`: what that constructor gives with all of them, without going over the first again.
     BooleanOperands(BooleanOperands&& some, const Body& body, std::span<Face* const> moreFaces,
-                    const OrientedBox& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
+                    const BodyBounds& bodyBox, const Body& tool, LongLoops* longLoops = nullptr);
 
     Mesh mesh;
     Mesh::PointsOfVertices pointOfVertex; ///< Where the body has only some of its faces, else empty.

@@ -124,6 +124,9 @@ public:
         return std::max(blocks[block].reach, blocks[next].reach);
     }
 
+    /// The farthest `faceReachOf` of all the blocks. Measured when first asked for.
+    double farthestFaceReach() const;
+
     /// Calls `visit(block)` for each block whose box `reach` does not find beyond its plane, in the loop's
     /// order: the blocks that testing each would give, though runs of blocks whose joint box lies beyond
     /// are passed over whole.
@@ -181,6 +184,7 @@ private:
     std::vector<CentredBox> m_boxes;
     mutable std::optional<std::vector<CentredBox>> m_runs;
     mutable std::optional<std::vector<double>> m_runFaceReaches;
+    mutable std::optional<double> m_farthestFaceReach;
     const BlockedLoop* m_blocked; ///< Where they are.
     int m_first;
     int m_end;

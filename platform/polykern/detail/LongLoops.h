@@ -20,8 +20,14 @@ class Topology;
 /// kept in blocks by a boolean on the near faces.
 inline constexpr int kHalfEdgesOfLongLoop = 64;
 
-/// Half-edges to a block of a long loop made afresh; blocks taken over may hold fewer, and none more.
+/// The fewest half-edges to a block of a long loop made afresh; blocks taken over may hold fewer.
 inline constexpr int kHalfEdgesInBlock = 16;
+
+/// Half-edges to a block made afresh of a long loop of about `loopEdges`: the largest power of two whose
+/// square is at most twice `loopEdges`, and no fewer than `kHalfEdgesInBlock`, so that the loop has between
+/// half and twice as many blocks as a block has half-edges. A boolean on the near faces passes each block of
+/// the loop, but walks the half-edges of only the few blocks near the tool.
+int halfEdgesInBlockFor(int loopEdges);
 
 /// Whether the two planes are one, to the bit.
 inline bool isSamePlane(const Plane& one, const Plane& other)
@@ -62,6 +68,9 @@ struct BlockedLoop
     /// The face's plane when the blocks' reaches were measured.
     Plane plane;
     int edgeCount = 0;
+    /// The most half-edges to a block made afresh or joined of blocks taken over; a block taken over as it
+    /// stands may hold more.
+    int halfEdgesInBlock = kHalfEdgesInBlock;
 
     /// Whether the blocks' reaches were measured from `other`.
     bool isMeasuredFrom(const Plane& other) const { return isSamePlane(plane, other); }
@@ -114,11 +123,11 @@ public:
     LongLoops& operator=(LongLoops&&) noexcept = default;
     ~LongLoops() = default;
 
-    /// The blocks of a face's loop of more than `kHalfEdgesOfLongLoop` half-edges, made when first asked for;
-    /// null where the loop has bridges.
+    /// The blocks of a face's loop of more than `kHalfEdgesOfLongLoop` half-edges, made when first asked for
+    /// as for a loop of `loopEdges`; null where the loop has bridges.
     /// The boxes are those of the loop's points as they stand, to the bit. What it gives stays in place
     /// until the face's blocks are forgotten.
-    const BlockedLoop* blocksOf(const Face& face);
+    const BlockedLoop* blocksOf(const Face& face, int loopEdges);
     /// The blocks kept of the loop of the face at `face`; null where none are.
     const BlockedLoop* keptOf(int face) const
     {
@@ -130,7 +139,8 @@ public:
     void keepWhole(const Face& face, std::span<const LoopBlock* const> wholeBlocks);
     /// Then forgets the blocks of the loops of `near` but those noted.
     void forgetLoopsOf(std::span<Face* const> near);
-    /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it.
+    /// Blocks the loop of `face`, made by that boolean, taking over those noted where they lie in it, with
+    /// blocks made afresh as for the longest loop that the blocks noted come from.
     void blockMadeFace(const Face& face);
     /// Forgets the blocks noted and not taken over.
     void forgetKept();
@@ -165,6 +175,9 @@ private:
     std::vector<std::unique_ptr<BlockedLoop>> m_byFace; ///< By face; null where none are kept.
     /// Blocks of the near faces that lie within stretches kept, while a boolean makes its faces.
     std::vector<KeptBlock> m_kept;
+    /// The most half-edges of a block noted, and of a loop that blocks noted come from.
+    int m_mostInKeptBlock = 0;
+    int m_mostInKeptLoop = 0;
     /// The blocks of the near faces, forgotten, while a boolean makes its faces.
     std::vector<std::unique_ptr<BlockedLoop>> m_forgotten;
     /// By the index of a half-edge: one more than the place in `m_kept` of the block noted that starts there,

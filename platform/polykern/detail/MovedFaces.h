@@ -1,6 +1,6 @@
 #pragma once
 
-#include "detail/FarParts.h"
+#include "detail/FarPartsReturn.h"
 #include "detail/NearFaces.h"
 
 #include <span>

@@ -32,6 +32,9 @@ struct FramedFaceBoxes
 {
     BoxFrame frame;
     FaceBoxes boxes; ///< In `frame`.
+    /// Round every point of the body, in `frame`: tight where the faces' boxes in `boxes` are not, as those
+    /// of faces made beside stretches kept, which are boxes round the stretches' boxes in the world's frame.
+    OrientedBox bodyBox;
     /// The faces with holes alone, in the world's frame, where a try without holes looks for a candidate
     /// among them when the tool comes near no face.
     FaceBoxes holed;
@@ -88,15 +91,19 @@ POLYKERNLIB_EXPORT NearFacesIndex indexFacesOf(const Body& body);
 /// gaps moves the face there.
 void fileFace(NearFacesIndex& index, int place, const Face& face);
 /// Files `face` at `place`, which is not filed yet, under `box`, in the world's frame, and under `framedBox`
-/// in the index's turned frame, where it has one.
+/// in the index's turned frame, where it has one. Whether the face has bridges, and so is filed among the
+/// faces with holes there, is walked for, but where `hasBridges` tells it, which must then be so.
 void fileFace(NearFacesIndex& index, int place, const Face& face, const OrientedBox& box,
-              const OrientedBox& framedBox);
+              const OrientedBox& framedBox, std::optional<bool> hasBridges = std::nullopt);
 /// Where the index has a turned frame, makes the tree of its boxes in the world's frame afresh
 /// (`FaceBoxes::makeAfresh`) once it holds twice as many faces as when it was last made, or first holds
 /// enough. Boxes of faces aslant to the world's axes overlap widely there, so that filing them one at a time
 /// groups them ever worse as the body grows, and each search walks more of the tree; in the turned frame they
 /// are tight, and filing serves. For a boolean about to search the world's frame.
 void makeWorldTreeAfreshWhereGrown(NearFacesIndex& index);
+/// Widens the box round the body in the index's turned frame, where it has one, to hold `box`, a box in that
+/// frame, unless it is empty: for the points that a boolean makes, which faces filed under wider boxes hold.
+void holdInTurnedBodyBox(NearFacesIndex& index, const OrientedBox& box);
 /// Takes the face at `place` out of the index; nothing if it is not filed.
 void eraseFace(NearFacesIndex& index, int place);
 /// Files every face again under its box where it now lies, as after a move of the body.

@@ -21,6 +21,9 @@ struct OrientedBox
         high = {std::max(high.x, place.x), std::max(high.y, place.y), std::max(high.z, place.z)};
     }
 
+    /// Whether the box holds no point: nothing was added to it, or only what is not a number.
+    bool isEmpty() const { return low.x > high.x; }
+
     /// The widest gap to `other` along an axis; negative if the boxes overlap.
     double gapTo(const OrientedBox& other) const
     {

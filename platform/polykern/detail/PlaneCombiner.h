@@ -243,8 +243,9 @@ private:
     void noteTiesOfCrossings();
     bool sectionsNearClip(const BooleanOperands::FaceInfo& info, int loop) const;
     std::pair<double, double> clipWindowFor(const Point2d& direction, const BooleanOperands::Ball& ball,
-                                            CrossingsBeyond& before, CrossingsBeyond& after) const;
+                                            int loop, CrossingsBeyond& before, CrossingsBeyond& after);
     FlatBox rayBox(const BooleanOperands::Ball& ball) const;
+    void addRayNearFace(const BooleanOperands::Ball& ball, int loop, FlatBox& box);
     bool keepsClearOfRay(const FlatBox& box, CrossingsBeyond& beyond) const;
     void addSectionNearClip(const BooleanOperands::FaceInfo& info, int loop);
     void sortBlocksAboutWindow(const EdgeBlocks& blocks, const Point2d& direction,

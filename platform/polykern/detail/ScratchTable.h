@@ -41,8 +41,11 @@ public:
                 m_table.clearSet();
         }
 
+        // The lookups are taken into the loops that call them, however large those grow: they are the inner
+        // step of each copy, and a call there costs more than the lookup itself.
+
         /// The entry of `index`, `kNone` where it has not been set yet, to be set.
-        Value& operator[](int index)
+        [[gnu::always_inline]] Value& operator[](int index)
         {
             if (!m_entries)
                 return m_own[index];
@@ -52,7 +55,10 @@ public:
             return entry;
         }
         /// The entry of `index`, or `kNone`.
-        Value find(int index) const { return m_entries ? m_entries[index] : m_own.find(index); }
+        [[gnu::always_inline]] Value find(int index) const
+        {
+            return m_entries ? m_entries[index] : m_own.find(index);
+        }
 
     private:
         ScratchTable& m_table;

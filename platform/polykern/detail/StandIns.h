@@ -3,6 +3,7 @@
 #include "bridging/Mending.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
+#include "detail/ResultFaces.h"
 
 #include <array>
 #include <memory>

@@ -35,9 +35,6 @@ struct ClosedGaps
 {
     /// In the order of their new places: the last faces in use, last first.
     std::vector<PartMove> movedFaces;
-    /// Whether any face was released and not taken over, so that the places of some released faces are
-    /// gone.
-    bool hasDroppedFaces = false;
 };
 
 /// The parts of a body, and the only means to link them. Half-edges that an edit takes out of their

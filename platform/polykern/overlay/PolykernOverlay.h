@@ -85,7 +85,9 @@ struct OverlayRegion
 
 /// The same area with loops that pass through no point twice (a hole that touches the outline is a hole
 /// again) and with edges as long as they can be; a circle keeps two. A joined edge has the tag and the
-/// windings of its first piece.
+/// windings of its first piece, and sweeps as far as its pieces together, so that arcs cut and rejoined
+/// again and again stay on their circles. A straight piece joins curved ones only where it is short enough
+/// to be one of them, flattened.
 POLYKERNLIB_EXPORT OverlayRegion rejoined(const OverlayRegion& region, double tolerance);
 
 class RayBands;

@@ -3,6 +3,8 @@
 #include "detail/OverlayArcs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Polykern {
 namespace {
@@ -57,40 +59,97 @@ void appendUnpinched(const OverlayLoop& loop, std::vector<OverlayLoop>& loops)
     cutFrom(0);
 }
 
-/// The edges of a loop as arcs, with their lengths, each worked out once for all the runs tried.
+/// The edges of a loop as arcs, with their sweeps, each worked out once for all the runs tried.
 struct LoopArcs
 {
     std::vector<Arc2d> arcs;
-    std::vector<double> lengths;
+    std::vector<double> sweeps;
 
     explicit LoopArcs(const OverlayLoop& loop)
     {
         arcs.reserve(loop.size());
-        lengths.reserve(loop.size());
+        sweeps.reserve(loop.size());
         for (std::size_t edge = 0; edge < loop.size(); ++edge) {
             arcs.push_back(arcOf(loop, edge));
-            lengths.push_back(arcs.back().length());
+            sweeps.push_back(arcs.back().bulge == 0.0 ? 0.0 : arcs.back().sweep());
         }
     }
 
     std::size_t size() const { return arcs.size(); }
 };
 
-/// The arc from the start of the first of `count` edges from `first` to the end of the last, as curved
-/// as the longest of them. The first edge that is longest counts.
-Arc2d spanOf(const LoopArcs& loop, std::size_t first, std::size_t count)
+/// Of `count` edges from `first`, of which some are curved, the curved one with the longest chord.
+std::size_t longestCurvedPiece(const LoopArcs& loop, std::size_t first, std::size_t count)
 {
-    double length = 0.0;
     std::size_t longest = first % loop.size();
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const std::size_t place = edge % loop.size();
-        length += loop.lengths[place];
-        if (loop.lengths[longest] < loop.lengths[place])
+        const bool isLonger =
+            loop.arcs[place].chord().lengthSquared() > loop.arcs[longest].chord().lengthSquared();
+        if (loop.sweeps[place] != 0.0 && (loop.sweeps[longest] == 0.0 || isLonger))
             longest = place;
     }
-    const Arc2d& longestArc = loop.arcs[longest];
-    return {loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to,
-            Arc2d::bulgeOfSweep(longestArc.sweep() * (length / loop.lengths[longest]))};
+    return longest;
+}
+
+/// How far the middle of a chord whose length squared is `chordSquared` rises when the chord is bent to
+/// `curvature`, near enough where the rise is small beside the chord.
+double heightOfLowBend(double chordSquared, double curvature)
+{
+    return chordSquared * std::abs(curvature) / 8.0;
+}
+
+/// The sweep of the arc of `curvature` over a chord of `chordLength`, signed as the curvature; a half turn
+/// where the chord is longer than the circle is wide.
+double sweepOfChordBent(double chordLength, double curvature)
+{
+    return 2.0 * std::asin(std::clamp(chordLength * curvature / 2.0, -1.0, 1.0));
+}
+
+/// The sweep of `count` edges from `first`, some of them straight and some curved, if the straight ones
+/// may be arcs so low that they were taken for lines: bending each as much as the longest curved piece
+/// raises it by no more than flattening leaves. Each then sweeps as far as that bend. A longer line meets
+/// the arcs in a corner.
+std::optional<double> sweepWithStraightPieces(const LoopArcs& loop, std::size_t first, std::size_t count,
+                                              double tolerance)
+{
+    const double curvature = loop.arcs[longestCurvedPiece(loop, first, count)].curvature();
+    double sweep = 0.0;
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const std::size_t place = edge % loop.size();
+        if (loop.sweeps[place] != 0.0) {
+            sweep += loop.sweeps[place];
+            continue;
+        }
+        const double chordSquared = loop.arcs[place].chord().lengthSquared();
+        if (heightOfLowBend(chordSquared, curvature) > kFlatFraction * tolerance)
+            return std::nullopt;
+        sweep += sweepOfChordBent(std::sqrt(chordSquared), curvature);
+    }
+    return sweep;
+}
+
+/// The arc from the start of the first of `count` edges from `first` to the end of the last, which sweeps
+/// as far as they do together, if they may lie on one circle or line. Noding cuts an arc into pieces whose
+/// sweeps add up to its own, so however short a piece and however its ends were merged with others, the
+/// joined arc turns as the arc that was cut, and overlaying it again and again leaves it where it is.
+std::optional<Arc2d> spanOf(const LoopArcs& loop, std::size_t first, std::size_t count, double tolerance)
+{
+    double sweep = 0.0;
+    bool hasStraightPiece = false;
+    for (std::size_t edge = first; edge < first + count; ++edge) {
+        const double pieceSweep = loop.sweeps[edge % loop.size()];
+        sweep += pieceSweep;
+        hasStraightPiece = hasStraightPiece || pieceSweep == 0.0;
+    }
+    if (hasStraightPiece && sweep != 0.0) {
+        const std::optional<double> bentSweep = sweepWithStraightPieces(loop, first, count, tolerance);
+        if (!bentSweep)
+            return std::nullopt;
+        sweep = *bentSweep;
+    }
+    const double bulge = sweep == 0.0 ? 0.0 : Arc2d::bulgeOfSweep(sweep);
+    return Arc2d{loop.arcs[first % loop.size()].from, loop.arcs[(first + count - 1) % loop.size()].to, bulge};
 }
 
 /// The single arc that runs along `count` edges from `first`, if there is one.
@@ -98,8 +157,10 @@ std::optional<Arc2d> joinedArc(const LoopArcs& loop, std::size_t first, std::siz
 {
     if (count >= loop.size())
         return std::nullopt;
-    const Arc2d span = spanOf(loop, first, count);
-    const ArcFrame frame(span);
+    const std::optional<Arc2d> span = spanOf(loop, first, count, tolerance);
+    if (!span)
+        return std::nullopt;
+    const ArcFrame frame(*span);
     for (std::size_t edge = first; edge < first + count; ++edge) {
         const Arc2d& piece = loop.arcs[edge % loop.size()];
         const bool liesOnSpan =

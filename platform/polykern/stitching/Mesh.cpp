@@ -147,6 +147,8 @@ struct NumberedCopy
 /// Copies the loop from `start` into `copy`'s room, as `Mesh::addNumberedLoop` does, up to `loopEdges`
 /// half-edges or a bridge, the place of each vertex's point kept at `pointSlot(vertex)`. Gives the
 /// half-edge where it stopped: `start` where the loop closed.
+/// The walk can come back to `start` only at a vertex that has a point by then, that of `start`'s, so only
+/// there is it asked whether the loop has closed.
 template <class PointSlot>
 const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, const PointSlot& pointSlot,
                              NumberedCopy& copy, std::vector<int>& metAgain)
@@ -156,14 +158,14 @@ const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, co
     Mesh::HalfEdge* const end = out + loopEdges;
     // The index of the half-edge at `out`, which links to those next to it in the room.
     int index = firstEdge;
-    do {
-        if (edge->isBridge() || out == end)
-            break;
+    while (!edge->isBridge() && out != end) {
         int& point = pointSlot(edge->vertex());
         if (point == Mesh::kNoPoint) {
             point = copy.nextPoint++;
             *copy.pointOut++ = edge->point();
         } else {
+            if (edge == start && out != copy.edgeOut)
+                break;
             metAgain.push_back(point);
         }
         out->marks = &edge->marks();
@@ -173,7 +175,7 @@ const Edge* copyNumberedLoop(const Edge* start, int loopEdges, int firstEdge, co
         out->next = index;
         ++out;
         edge = edge->next();
-    } while (edge != start);
+    }
     copy.added = static_cast<int>(out - copy.edgeOut);
     copy.edgeOut = out;
     return edge;

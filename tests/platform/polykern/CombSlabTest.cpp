@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 #include "detail/BandStretches.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 
@@ -374,8 +375,9 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
 // A union that fills a column of holes, the sides staying out of it, drops more faces than it makes, and
 // where the sides stand last in the list of faces, closing the gaps moves some of them into the holes'
 // places. The next boolean knows them where they then stand: it leaves out the band that a fresh walk finds,
-// with the same boxes, and a hole clear of the sides or a cut into a tooth makes the same body as on a copy
-// that walks them afresh.
+// with the same boxes, and a hole clear of the sides or a cut into a tooth makes the same solid as on a copy
+// that walks them afresh, if with its bridges elsewhere, and the same body as on the body the copy was
+// taken from.
 TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
 {
     const Body notched = CombNotchedAfterItsHoles();
@@ -398,8 +400,12 @@ TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
     for (unsigned seed = 0; seed < 3; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const Transf3d placement = Placement(seed);
-        Body filled = Placed(notched, placement);
-        filled += Placed(column, placement);
+        const auto filledAnew = [&] {
+            Body filled = Placed(notched, placement);
+            filled += Placed(column, placement);
+            return filled;
+        };
+        const Body filled = filledAnew();
         ASSERT_TRUE(IsSolid(filled, filledVolume, kFilledFaces));
         ASSERT_TRUE(KnowsItsBand(filled)) << "the sides went through the union";
         for (const auto& c : next) {
@@ -411,8 +417,12 @@ TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
             Body kept = filled;
             kept -= tool;
             fresh -= tool;
-            EXPECT_TRUE(IsSolid(kept, filledVolume - c.volume, kFilledFaces + c.newFaces));
-            EXPECT_EQ(LoopsInOrder(kept), LoopsInOrder(fresh));
+            const double volume = filledVolume - c.volume;
+            EXPECT_TRUE(IsSolid(kept, volume, kFilledFaces + c.newFaces));
+            EXPECT_TRUE(IsSolid(fresh, volume, kFilledFaces + c.newFaces));
+            Body original = filledAnew();
+            original -= tool;
+            EXPECT_EQ(LoopsInOrder(kept), LoopsInOrder(original));
         }
     }
 }

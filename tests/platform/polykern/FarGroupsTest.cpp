@@ -1,8 +1,11 @@
 #include "SolidChecks.h"
 
 #include "detail/EdgeLoop.h"
+#include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
+#include "detail/NearPartsCopy.h"
 #include "detail/Topology.h"
+#include "detail/VerticesByIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <random>
 #include <span>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -731,30 +735,37 @@ TEST(FarGroups, TheBooleanThatKeepsThemLeavesNoVertexWithFlags)
 }
 
 /// Whether every face and half-edge that the record of `body` names, and the far groups continued from
-/// it, is a part of `body` itself.
+/// it, is a part of `body` itself, standing in its store. A name left empty names nothing.
 testing::AssertionResult NamesOnlyItsOwnParts(const Body& body)
 {
     Topology& topology = Topology::of(body);
-    const std::shared_ptr<const FarGroupsRecord> record = topology.caches().farGroupsRecord();
+    std::unordered_set<const Face*> standing;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        standing.insert(face);
+    const auto isOwnFace = [&](const Face* face) { return !face || standing.contains(face); };
     const auto isOwn = [&](const FarParts::Hole& hole) {
-        return topology.counterpartOf(hole.face) == hole.face &&
-               topology.counterpartOf(hole.first) == hole.first;
+        return isOwnFace(hole.face) && topology.counterpartOf(hole.first) == hole.first;
     };
     const auto areOwn = [&](const FarGroups& groups) {
         return std::all_of(groups.holes.begin(), groups.holes.end(), [&](const FarGroups::Hole& hole) {
             return hole.isGone() || (isOwn(hole.hole) && topology.counterpartOf(hole.entry) == hole.entry);
         });
     };
+    const std::shared_ptr<const FarGroupsRecord> record = topology.caches().farGroupsRecord();
     if (!areOwn(*record->earlier))
         return testing::AssertionFailure() << "a hole of the far groups lies in another body";
-    if (!areOwn(*farGroupsOf(body)))
-        return testing::AssertionFailure() << "a hole of the far groups continued lies in another body";
-    for (const FarGroups::Group& group : record->earlier->groups) {
-        for (const Face* face : record->earlier->facesOf(group)) {
-            if (topology.counterpartOf(face) != face)
-                return testing::AssertionFailure() << "a face of the far groups lies in another body";
-        }
-    }
+    const auto holdsOnlyOwnFaces = [&](const FarGroups& groups) {
+        return std::all_of(groups.groupFaces.begin(), groups.groupFaces.end(), isOwnFace) &&
+               std::all_of(groups.otherFaces.begin(), groups.otherFaces.end(), isOwnFace) &&
+               std::all_of(groups.holders.begin(), groups.holders.end(), isOwnFace);
+    };
+    if (!holdsOnlyOwnFaces(*record->earlier) ||
+        !std::all_of(record->far.nearFaces.begin(), record->far.nearFaces.end(), isOwnFace))
+        return testing::AssertionFailure() << "a face that the record names is not one of the body's own";
+    // Taken last: continuing the groups reads the record.
+    const std::shared_ptr<FarGroups> continued = farGroupsOf(body);
+    if (!areOwn(*continued) || !holdsOnlyOwnFaces(*continued))
+        return testing::AssertionFailure() << "a part of the far groups continued lies in another body";
     return testing::AssertionSuccess();
 }
 
@@ -784,6 +795,37 @@ TEST(FarGroups, ACopyTakesThemOverForItsOwnPartsAndAMoveTakesThemAlong)
     EXPECT_TRUE(NamesOnlyItsOwnParts(assigned));
     const Body moved = std::move(copy);
     EXPECT_TRUE(HasFarGroups(moved));
+}
+
+TEST(FarGroups, ACopyAfterABooleanThatDroppedFacesTakesThemOverAndCutsAsTheOriginal)
+{
+    // Squares touching in a row: the one cut between two others joins three holes in one, whose walls
+    // are fewer than theirs, so the boolean leaves fewer faces than it took. The round holes stay far.
+    const auto squareAt = [](double x) { return Box({x, 200, -5}, {x + 100, 300, kThickness + 5}); };
+    const auto roundAt = [](double x, double y) {
+        return Body::cylinder({{x, y, -5}, {0, 0, kThickness + 10}}, 20, 8);
+    };
+    Body original = Slab(kLength, kWidth, kThickness);
+    for (const double x : {300.0, 900.0, 1500.0})
+        original -= roundAt(x, 450);
+    original -= squareAt(600);
+    original -= squareAt(800);
+    const int facesBefore = original.faceCount();
+    original -= squareAt(700);
+    ASSERT_LT(original.faceCount(), facesBefore);
+    ASSERT_TRUE(HasFarGroups(original));
+
+    Body copy(original);
+    ASSERT_TRUE(HasFarGroups(copy));
+    EXPECT_TRUE(NamesOnlyItsOwnParts(copy));
+    for (const double x : {1200.0, 500.0}) {
+        SCOPED_TRACE(x);
+        original -= squareAt(x);
+        copy -= squareAt(x);
+        EXPECT_EQ(LoopsInOrder(copy), LoopsInOrder(original));
+        ASSERT_TRUE(HasFarGroups(copy));
+        EXPECT_TRUE(AreThoseOfAFreshWalk(copy, roundAt(1500, 150)));
+    }
 }
 
 TEST(FarGroups, ACopyAndItsOriginalGoOnApart)

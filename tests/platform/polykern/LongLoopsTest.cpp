@@ -345,6 +345,73 @@ TEST(LongLoops, ACutMakesTheSameFacesWithTheBlocksKeptAsWithBlocksMadeAfresh)
     }
 }
 
+/// A bar 8,000 long, 200 wide and 100 high, notched 126 times along its side at y = 200, one notch 20 wide
+/// and 20 deep every 60 from x = 20 on: its top and bottom are loops of 508 half-edges.
+constexpr int kManyNotches = 126;
+constexpr double kLongBarArea = 8000.0 * 200 - kManyNotches * kNotchArea;
+/// The top, the bottom, three plain sides, 127 pieces of the notched side and three faces a notch.
+constexpr int kLongBarFaces = 2 + 3 + (kManyNotches + 1) + 3 * kManyNotches;
+
+Body ManyTimesNotchedBar()
+{
+    std::vector<Point3d> base{{0, 0, 0}, {8000, 0, 0}, {8000, 200, 0}};
+    for (int notch = kManyNotches - 1; notch >= 0; --notch) {
+        const double right = 20.0 + 60.0 * notch + kNotchWidth;
+        base.insert(
+            base.end(),
+            {{right, 200, 0}, {right, 180, 0}, {right - kNotchWidth, 180, 0}, {right - kNotchWidth, 200, 0}});
+    }
+    base.push_back({0, 200, 0});
+    return Prism(base, {0, 0, kHeight});
+}
+
+/// The most half-edges that a block kept of the body's loops holds.
+int MostInABlockKept(const Body& body)
+{
+    const NearFacesIndex* index = Topology::of(body).caches().nearFacesIndex();
+    int most = 0;
+    for (const Face* face = body.faceList(); index && face; face = face->next()) {
+        if (const BlockedLoop* blocked = index->longLoops.keptOf(Topology::indexOf(face))) {
+            for (const LoopBlock& block : blocked->blocks)
+                most = std::max(most, block.count);
+        }
+    }
+    return most;
+}
+
+// A loop of 512 half-edges or more is blocked 32 to a block. The top and the bottom of the bar hold 508
+// half-edges, blocked 16 to a block, until the first notch cut into its plain side; the next cut blocks what
+// it makes afresh 32 to a block and joins the blocks of 16 taken over in pairs. Each cut takes out what
+// geometry says, the blocks hold their loops, and a cut makes the same faces as with blocks made afresh.
+TEST(LongLoops, TheBlocksOfALoopOfManyHalfEdgesGrowWithIt)
+{
+    Body kept = ManyTimesNotchedBar();
+    double area = kLongBarArea;
+    int faces = kLongBarFaces;
+    for (int cut = 0; cut < 4; ++cut) {
+        SCOPED_TRACE(cut);
+        kept -= NotchOf(cut);
+        area -= kNotchArea;
+        faces += 4;
+        EXPECT_TRUE(IsSolid(kept, area * kHeight, faces));
+        EXPECT_EQ(FacesWithBlocksHoldingTheirLoops(kept, area), 2);
+        EXPECT_EQ(MostInABlockKept(kept), cut == 0 ? 16 : 32);
+    }
+    Body afresh = WithBlocksForgotten(kept);
+    const Body slot = Box({4010, -10, -10}, {4030, 210, kHeight + 10});
+    afresh -= slot;
+    for (const faults::Fallback fallback :
+         {faults::Fallback::none, faults::Fallback::blockTakenOver, faults::Fallback::blockHoldingStart}) {
+        SCOPED_TRACE(static_cast<int>(fallback));
+        Body cut = kept;
+        if (fallback == faults::Fallback::none)
+            cut -= slot;
+        else
+            EXPECT_TRUE(TakesFallback(fallback, [&] { cut -= slot; }));
+        EXPECT_TRUE(HasTheLoopsOf(cut, afresh));
+    }
+}
+
 // The operands of a boolean on some faces number the body's points as its loops first meet them, and note
 // each point that a loop comes back to, as often as it does: the early chords look for the points that two
 // half-edges start from among those alone. After the top and the bottom, each side of the bar's first

@@ -824,5 +824,44 @@ TEST(NearFaces, ToolsNearFacesOfASlantedBodyComeOutAsTheWorldsFrameMakesThem)
     }
 }
 
+TEST(NearFaces, ASlopedSlabFilesTheFacesWithHolesAsItsCutsLeaveThem)
+{
+    // The index of a sloped slab, notched along its back, files the faces with holes apart: a notch in front
+    // leaves every face out, and a hole through the slab files its top and bottom, made from faces without
+    // holes, by the bridges that they take.
+    constexpr int kNotchesAlongTheBack = 30;
+    const Transf3d slope = Transf3d::rotation({{0, 0, 0}, {1, 2, 3}}, 0.4);
+    const auto turned = [&](Body body) {
+        body.transform(slope);
+        return body;
+    };
+    Body slab = turned(Box({0, 0, 0}, {3000, 1000, 100}));
+    for (int notch = 0; notch < kNotchesAlongTheBack; ++notch)
+        slab -= turned(Box({100.0 * notch + 20, 900, -50}, {100.0 * notch + 80, 1050, 150}));
+    const struct
+    {
+        const char* name;
+        Body tool;
+        int facesWithHoles;
+    } cases[] = {
+        {"a notch in front", turned(Box({100, -50, -50}, {300, 200, 150})), 0},
+        {"a hole", turned(Box({600, 400, -50}, {800, 600, 150})), 2},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.name);
+        slab -= step.tool;
+        const NearFacesIndex* index = Topology::of(std::as_const(slab)).caches().nearFacesIndex();
+        ASSERT_NE(index, nullptr);
+        ASSERT_TRUE(index->framed.has_value());
+        int filed = 0;
+        for (const Face* face = slab.faceList(); face; face = face->next()) {
+            const bool isFiled = index->framed->holed.contains(Topology::indexOf(face));
+            EXPECT_EQ(isFiled, hasBridges(*face));
+            filed += isFiled ? 1 : 0;
+        }
+        EXPECT_EQ(filed, step.facesWithHoles);
+    }
+}
+
 } // namespace
 } // namespace Solids

@@ -30,22 +30,31 @@ constexpr double kBeyondCircleInReaches = 4.0;
 
 AngleCells::AngleCells(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
     : m_middle(middle), m_reach(reach), m_cells(std::max<std::size_t>(chords.size() / kChordsForEachCell, 1)),
-      m_placeInCell(chords.size() * kMostCells), m_filing(chords.size(), Filing::kLeftOut),
-      m_spans(chords.size()), m_pieceSpans(chords.size()), m_filed(chords.size()), m_passing(chords.size()),
-      m_bands(static_cast<int>(chords.size())), m_within(chords.size()), m_placeAside(chords.size(), -1),
-      m_seen(chords.size(), 0)
+      m_cellCount(static_cast<int>(m_cells.size())), m_placeInCell(chords.size() * kMostCells),
+      m_filing(chords.size(), Filing::kLeftOut), m_spans(chords.size()), m_pieceSpans(chords.size()),
+      m_filed(chords.size()), m_passing(chords.size()), m_bands(static_cast<int>(chords.size())),
+      m_within(chords.size()), m_placeAside(chords.size(), -1), m_seen(chords.size(), 0),
+      m_endAngles(chords.size())
 {
-    for (int number = 0; number < static_cast<int>(chords.size()); ++number)
-        insert(number, {chords[number].startPoint(), chords[number].endPoint()});
+    // Where the chords run on from one another, each end is measured once.
+    for (int number = 0; number < static_cast<int>(chords.size()); ++number) {
+        const Chord chord{chords[number].startPoint(), chords[number].endPoint()};
+        const EndAngles known = number == 0
+                                    ? EndAngles()
+                                    : AnglesAtSameEnds(m_endAngles[number - 1], m_filed[number - 1].start,
+                                                       m_filed[number - 1].end, chord.start, chord.end);
+        insert(number, chord, known);
+    }
 }
 
 AngleCells::AngleCells(const AngleCells& other)
     : m_middle(other.m_middle), m_reach(other.m_reach), m_cells(other.m_cells),
-      m_placeInCell(other.m_placeInCell), m_filing(other.m_filing), m_spans(other.m_spans),
-      m_pieceSpans(other.m_pieceSpans), m_filed(other.m_filed), m_passing(other.m_passing),
-      m_bands(other.m_bands), m_tracksPassing(other.m_tracksPassing), m_within(other.m_within),
-      m_cutWithin(other.m_cutWithin), m_aside(other.m_aside), m_placeAside(other.m_placeAside),
-      m_seen(other.m_seen), m_search(other.m_search)
+      m_cellCount(other.m_cellCount), m_placeInCell(other.m_placeInCell), m_filing(other.m_filing),
+      m_spans(other.m_spans), m_pieceSpans(other.m_pieceSpans), m_filed(other.m_filed),
+      m_passing(other.m_passing), m_bands(other.m_bands), m_tracksPassing(other.m_tracksPassing),
+      m_within(other.m_within), m_cutWithin(other.m_cutWithin), m_aside(other.m_aside),
+      m_placeAside(other.m_placeAside), m_seen(other.m_seen), m_search(other.m_search),
+      m_endAngles(other.m_endAngles)
 {
     // Only the places of the entries in the cells are set, and only those are copied.
     for (const Cell& cell : m_cells) {
@@ -62,8 +71,10 @@ void AngleCells::move(int number, const KvGePoint2d& start, const KvGePoint2d& e
     if (m_filing[number] == Filing::kInCells && keepsNear(chord, m_filed[number]) &&
         !IsPointChord(start, end))
         return;
+    const Chord& filed = m_filed[number];
+    const EndAngles known = AnglesAtSameEnds(m_endAngles[number], filed.start, filed.end, start, end);
     erase(number);
-    insert(number, chord);
+    insert(number, chord, known);
 }
 
 std::size_t AngleCells::looks() const
@@ -99,58 +110,63 @@ std::optional<AngleCells::Span> AngleCells::spanOf(const AnglesSeen& angles) con
     return Span{firstCell, count};
 }
 
-void AngleCells::insert(int number, const Chord& chord)
+void AngleCells::insert(int number, const Chord& chord, EndAngles known)
 {
     m_filed[number] = chord;
     m_filing[number] = Filing::kLeftOut;
-    if (IsPointChord(chord.start, chord.end))
+    if (IsPointChord(chord.start, chord.end)) {
+        m_endAngles[number] = known;
         return;
-    const ChordSight sight = SightFrom(m_middle, chord.start, chord.end, m_reach);
+    }
+    const ChordSight sight = SightFrom(m_middle, chord.start, chord.end, m_reach, known);
+    m_endAngles[number] = known;
     if (sight.angles) {
         if (const std::optional<Span> span = spanOf(*sight.angles)) {
-            insertInCells(number, *span);
+            insertInCells(number, *span, sight.passing);
             return;
         }
     }
-    if (!sight.isFinite || !insertCut(number, chord))
+    if (!sight.isFinite || !insertCut(number, chord, sight.passing))
         insertAside(number);
 }
 
-void AngleCells::insertInCells(int number, const Span& span)
+void AngleCells::insertInCells(int number, const Span& span, double passing)
 {
     m_filing[number] = Filing::kInCells;
     m_spans[number] = span;
-    for (int step = 0; step < span.cellCount; ++step) {
-        std::vector<int>& entries = entriesAt(m_cells[cellAt(span.firstCell + step)], step);
+    const bool meetOnce = spansMeetOnce();
+    int* const places = &m_placeInCell[0];
+    forEachCellOf(m_cells.data(), cellCount(), span, 0, [&](Cell& cell, int step) {
+        std::vector<int>& entries = entriesAt(cell, step, meetOnce);
         const int entry = entryOf(number, step);
-        m_placeInCell[entry] = static_cast<int>(entries.size());
+        places[entry] = static_cast<int>(entries.size());
         entries.push_back(entry);
-    }
+    });
     if (m_tracksPassing)
-        notePassing(number);
+        notePassing(number, passing);
 }
 
-void AngleCells::notePassing(int number)
+void AngleCells::notePassing(int number, double passing)
 {
-    const Chord& filed = m_filed[number];
-    m_passing[number] = PassingDistance(m_middle, filed.start, filed.end);
-    m_bands.insert(number, m_passing[number]);
+    m_passing[number] = passing;
+    m_bands.insert(number, passing);
 }
 
 void AngleCells::startTrackingPassing()
 {
     m_tracksPassing = true;
     for (int number = 0; number < static_cast<int>(m_filing.size()); ++number) {
-        if (m_filing[number] == Filing::kInCells)
-            notePassing(number);
+        if (m_filing[number] == Filing::kInCells) {
+            const Chord& filed = m_filed[number];
+            notePassing(number, PassingDistance(m_middle, filed.start, filed.end));
+        }
     }
 }
 
-bool AngleCells::insertCut(int number, const Chord& chord)
+bool AngleCells::insertCut(int number, const Chord& chord, double passing)
 {
     if (!m_tracksPassing)
         startTrackingPassing();
-    const double passing = PassingDistance(m_middle, chord.start, chord.end);
     const double radius = kCutInPassings * std::max(passing, kLeastCutInReaches * m_reach);
     if (!std::isfinite(radius))
         return false;
@@ -160,8 +176,10 @@ bool AngleCells::insertCut(int number, const Chord& chord)
     int cellsInAll = 0;
     for (int piece = 0; piece < cut.pieceCount; ++piece) {
         const CircleCut::Piece& cutPiece = cut.pieces[piece];
+        EndAngles pieceEnds =
+            AnglesAtSameEnds(m_endAngles[number], chord.start, chord.end, cutPiece.start, cutPiece.end);
         const std::optional<AnglesSeen> angles =
-            SightFrom(m_middle, cutPiece.start, cutPiece.end, m_reach).angles;
+            SightFrom(m_middle, cutPiece.start, cutPiece.end, m_reach, pieceEnds).angles;
         const std::optional<Span> span = angles ? spanOf(*angles) : std::nullopt;
         if (!span)
             return false;
@@ -172,22 +190,21 @@ bool AngleCells::insertCut(int number, const Chord& chord)
         return false;
 
     m_filing[number] = Filing::kCut;
-    int step = 0;
+    int* const places = &m_placeInCell[0];
+    int firstStep = 0;
     for (int piece = 0; piece < pieces.count; ++piece) {
-        const Span& span = pieces.spans[piece];
-        for (int cell = 0; cell < span.cellCount; ++cell, ++step) {
-            std::vector<int>& entries = m_cells[cellAt(span.firstCell + cell)].pieces;
+        forEachCellOf(m_cells.data(), cellCount(), pieces.spans[piece], firstStep, [&](Cell& cell, int step) {
             const int entry = entryOf(number, step);
-            m_placeInCell[entry] = static_cast<int>(entries.size());
-            entries.push_back(entry);
-        }
+            places[entry] = static_cast<int>(cell.pieces.size());
+            cell.pieces.push_back(entry);
+        });
+        firstStep += pieces.spans[piece].cellCount;
     }
     m_passing[number] = passing;
     m_bands.insert(number, passing);
     const double within = cut.within + kBeyondCircleInReaches * m_reach;
     m_within[number] = within;
-    const auto place =
-        std::ranges::upper_bound(m_cutWithin, within, std::greater<>(), &std::pair<double, int>::first);
+    const auto place = std::ranges::upper_bound(m_cutWithin, within, std::greater<>(), &CutWithin::within);
     m_cutWithin.insert(place, {within, number});
     return true;
 }
@@ -204,15 +221,15 @@ void AngleCells::eraseEntries(int number, const Span& span, int firstStep, const
 {
     // The order within a part of a cell does not count: the last entry of the part takes the place of the
     // one erased.
-    for (int cell = 0; cell < span.cellCount; ++cell) {
-        const int step = firstStep + cell;
-        std::vector<int>& entries = partOf(m_cells[cellAt(span.firstCell + cell)], step);
-        const int place = m_placeInCell[entryOf(number, step)];
+    int* const places = &m_placeInCell[0];
+    forEachCellOf(m_cells.data(), cellCount(), span, firstStep, [&](Cell& cell, int step) {
+        std::vector<int>& entries = partOf(cell, step);
+        const int place = places[entryOf(number, step)];
         const int last = entries.back();
         entries[place] = last;
-        m_placeInCell[last] = place;
+        places[last] = place;
         entries.pop_back();
-    }
+    });
 }
 
 void AngleCells::erase(int number)
@@ -227,11 +244,14 @@ void AngleCells::erase(int number)
         m_aside.pop_back();
         return;
     }
-    case Filing::kInCells:
-        eraseEntries(number, m_spans[number], 0,
-                     [this](Cell& cell, int step) -> std::vector<int>& { return entriesAt(cell, step); });
+    case Filing::kInCells: {
+        const bool meetOnce = spansMeetOnce();
+        eraseEntries(number, m_spans[number], 0, [meetOnce](Cell& cell, int step) -> std::vector<int>& {
+            return entriesAt(cell, step, meetOnce);
+        });
         m_bands.erase(number);
         return;
+    }
     case Filing::kCut: {
         const PieceSpans& pieces = m_pieceSpans[number];
         int firstStep = 0;
@@ -241,9 +261,9 @@ void AngleCells::erase(int number)
             firstStep += pieces.spans[piece].cellCount;
         }
         m_bands.erase(number);
-        const auto first = std::ranges::lower_bound(m_cutWithin, m_within[number], std::greater<>(),
-                                                    &std::pair<double, int>::first);
-        m_cutWithin.erase(std::find(first, m_cutWithin.end(), std::pair(m_within[number], number)));
+        const auto first =
+            std::ranges::lower_bound(m_cutWithin, m_within[number], std::greater<>(), &CutWithin::within);
+        m_cutWithin.erase(std::ranges::find(first, m_cutWithin.end(), number, &CutWithin::number));
         return;
     }
     }

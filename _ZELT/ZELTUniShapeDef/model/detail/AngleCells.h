@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KvGeLines.h"
+#include "model/detail/AnglesSeen.h"
 #include "model/detail/PassingBands.h"
 
 #include <array>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace ZeltShape {
-
-struct AnglesSeen;
 
 /// Numbered chords in cells by the angles at which they are seen from a middle, to find those that may come
 /// within a reach of a given one while the chords change. Where long chords fan out from one place, their
@@ -143,6 +142,14 @@ private:
         std::unique_ptr<int[]> m_places;
     };
 
+    /// How far from the middle a chord may pass and still come within the reach of the part of the chord
+    /// of `number`, cut, within its circle.
+    struct CutWithin
+    {
+        double within;
+        int number;
+    };
+
     /// A chord from one point to another.
     struct Chord
     {
@@ -237,28 +244,45 @@ private:
     /// shift does where the quotient is a power of two.
     static int entryOf(int number, int step) { return number * kMostCells + step; }
     static int numberOf(int entry) { return static_cast<int>(static_cast<unsigned>(entry) / kMostCells); }
-    int cellCount() const { return static_cast<int>(m_cells.size()); }
-    /// The part of `cell` that holds the entry of a chord at `step` of its span.
-    std::vector<int>& entriesAt(Cell& cell, int step) const
+    int cellCount() const { return m_cellCount; }
+    /// The part of `cell` that holds the entry of a chord at `step` of its span, where spans meet once as
+    /// `spansMeetOnce` tells.
+    static std::vector<int>& entriesAt(Cell& cell, int step, bool spansMeetOnce)
     {
-        return step == 0 || !spansMeetOnce() ? cell.starting : cell.goingOn;
+        return step == 0 || !spansMeetOnce ? cell.starting : cell.goingOn;
     }
 
-    void insert(int number, const Chord& chord);
-    /// Files the chord of `number` in the cells of `span`.
-    void insertInCells(int number, const Span& span);
-    /// Notes how far the chord of `number`, filed in cells, passes from the middle.
-    void notePassing(int number);
+    /// Files the chord of `number` as `chord`, whose ends are seen at the angles that `known` holds.
+    void insert(int number, const Chord& chord, EndAngles known);
+    /// Files the chord of `number`, which passes `passing` from the middle, in the cells of `span`.
+    void insertInCells(int number, const Span& span, double passing);
+    /// Notes that the chord of `number`, filed in cells, passes `passing` from the middle.
+    void notePassing(int number, double passing);
     /// Notes that for each chord in cells, and for each filed in them from now on.
     void startTrackingPassing();
-    /// Files the chord of `number`, seen at every angle or at those of very many cells, cut at a circle,
-    /// where its pieces are seen over few enough; answers whether it did.
-    bool insertCut(int number, const Chord& chord);
+    /// Files the chord of `number`, seen at every angle or at those of very many cells, which passes
+    /// `passing` from the middle, cut at a circle, where its pieces are seen over few enough; answers
+    /// whether it did.
+    bool insertCut(int number, const Chord& chord, double passing);
     void insertAside(int number);
     void erase(int number);
     /// Takes out the entries at `firstStep` on of `span` from the parts of its cells that `partOf` gives.
     template <typename PartOf>
     void eraseEntries(int number, const Span& span, int firstStep, const PartOf& partOf);
+    /// Calls `visit` with each cell of `span` among `cells`, `count` of them round the turn, and the step of
+    /// the entry there, counted from `firstStep`. The count is taken once, as the entries that a visit
+    /// changes could be taken to alias it.
+    template <typename CellPointer, typename Visit>
+    static void forEachCellOf(CellPointer cells, int count, const Span& span, int firstStep,
+                              const Visit& visit)
+    {
+        int cell = span.firstCell;
+        for (int step = firstStep; step < firstStep + span.cellCount; ++step) {
+            visit(cells[cell], step);
+            if (++cell == count)
+                cell = 0;
+        }
+    }
 
     /// A chord seen at the angles of more cells than this, or whose pieces are, is kept aside.
     static constexpr int kMostCells = 64;
@@ -266,6 +290,8 @@ private:
     KvGePoint2d m_middle;
     double m_reach;
     std::vector<Cell> m_cells;
+    /// How many cells there are, kept at hand, as every step through the cells asks.
+    int m_cellCount;
     /// The place of each entry in its part of its cell, where it is in one; not set otherwise. Room for
     /// `kMostCells` entries of each chord, 256 bytes a chord, however few cells it spans: a trade of memory
     /// for a table that a moved chord never makes grow or shift.
@@ -284,12 +310,14 @@ private:
     /// How far from the middle a chord may pass and still come within the reach of the part of each cut
     /// chord within its circle; and those chords by that, farthest first.
     std::vector<double> m_within;
-    std::vector<std::pair<double, int>> m_cutWithin;
+    std::vector<CutWithin> m_cutWithin;
     std::vector<int> m_aside;
     /// The place of each chord kept aside among them.
     std::vector<int> m_placeAside;
     mutable std::vector<std::uint32_t> m_seen;
     mutable std::uint32_t m_search = 0;
+    /// The angles at which the ends of the chord each was filed by are seen, where they were measured.
+    std::vector<EndAngles> m_endAngles;
 };
 
 } // namespace ZeltShape

@@ -47,17 +47,6 @@ void AddArcs(int chord, const AnglesSeen& seen, std::vector<Arc>& arcs)
     arcs.push_back({-std::numbers::pi, seen.high - 2.0 * std::numbers::pi, chord, seen.low});
 }
 
-/// How each of `chords` is seen from `middle`.
-std::vector<ChordSight> SightsOf(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle,
-                                 double reach)
-{
-    std::vector<ChordSight> sights;
-    sights.reserve(chords.size());
-    for (const KvGeLineSeg2d& chord : chords)
-        sights.push_back(SightFrom(middle, chord.startPoint(), chord.endPoint(), reach));
-    return sights;
-}
-
 /// The chords and the arcs at which they are seen from a middle: those seen at every angle apart, the others'
 /// arcs split where they pass the half turn.
 class Fan
@@ -146,13 +135,14 @@ struct Split
     }
 };
 
-/// How to split `chords`, as seen from `middle`, where many pass close by it but reach far from it, as
+/// How to split `chords`, as seen from a middle, where many pass close by it but reach far from it, as
 /// where the tips of spikes are drawn in past it: each of them is seen over nearly a half turn and pairs
 /// with much of the rest. Split at a circle several times as far as it passes, such a chord pairs with the
 /// chords that reach within the circle, and its pieces beyond the circle by their angles. None where that
-/// would pair no fewer, or few chords are seen over wide arcs. The chords are seen as `sights`, each finite.
+/// would pair no fewer, or few chords are seen over wide arcs. The chords are seen from the middle as
+/// `sights`, each finite.
 std::optional<Split> SplitOf(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-                             const KvGePoint2d& middle, double reach)
+                             double reach)
 {
     Split split;
     for (int chord = 0; chord < static_cast<int>(chords.size()); ++chord) {
@@ -163,8 +153,8 @@ std::optional<Split> SplitOf(const std::vector<KvGeLineSeg2d>& chords, const std
     if (split.wide.size() <= kFewestWide)
         return std::nullopt;
     split.passings.reserve(chords.size());
-    for (const KvGeLineSeg2d& chord : chords)
-        split.passings.push_back(PassingDistance(middle, chord.startPoint(), chord.endPoint()));
+    for (const ChordSight& sight : sights)
+        split.passings.push_back(sight.passing);
     split.byPassing.resize(chords.size());
     std::iota(split.byPassing.begin(), split.byPassing.end(), 0);
     std::ranges::sort(split.byPassing, {}, [&](int chord) { return split.passings[chord]; });
@@ -237,9 +227,10 @@ std::vector<std::pair<int, int>> WithoutRepeats(const std::vector<std::pair<int,
 class SplitFan
 {
 public:
-    /// The chords seen as `sights`, split by `split`.
+    /// The chords seen as `sights`, their ends at `endAngles` where those were measured, split by `split`.
     SplitFan(const std::vector<KvGeLineSeg2d>& chords, const std::vector<ChordSight>& sights,
-             const KvGePoint2d& middle, const Split& split, double reach)
+             const std::vector<EndAngles>& endAngles, const KvGePoint2d& middle, const Split& split,
+             double reach)
         : m_isWide(chords.size(), false)
     {
         for (const int chord : split.wide)
@@ -249,8 +240,12 @@ public:
                 add(chord, sights[chord]);
                 continue;
             }
-            for (const KvGeLineSeg2d& piece : PiecesOutside(chords[chord], middle, split.radiusOf(chord)))
-                add(chord, SightFrom(middle, piece.startPoint(), piece.endPoint(), reach));
+            const KvGeLineSeg2d& whole = chords[chord];
+            for (const KvGeLineSeg2d& piece : PiecesOutside(whole, middle, split.radiusOf(chord))) {
+                EndAngles known = AnglesAtSameEnds(endAngles[chord], whole.startPoint(), whole.endPoint(),
+                                                   piece.startPoint(), piece.endPoint());
+                add(chord, SightFrom(middle, piece.startPoint(), piece.endPoint(), reach, known));
+            }
         }
     }
 
@@ -313,28 +308,32 @@ private:
 /// many as may be handed over, so that what it keeps stays in proportion to that.
 constexpr std::size_t kMostFoundForEachHandedOver = 4;
 
-/// How many of the pairs of `arcs`, each once, meet: all of them but those of which one ends before the
-/// other starts.
-std::size_t MeetingArcPairs(const std::vector<Arc>& arcs)
+/// `arcs` in the order of their low ends.
+std::vector<Arc> ArcsByLow(const std::vector<Arc>& arcs)
 {
-    std::vector<double> lows;
+    std::vector<Arc> byLow = arcs;
+    std::ranges::sort(byLow, {}, &Arc::low);
+    return byLow;
+}
+
+/// How many of the pairs of `byLow`, arcs in the order of their low ends, each once, meet: all of them but
+/// those of which one ends before the other starts.
+std::size_t MeetingArcPairs(const std::vector<Arc>& byLow)
+{
     std::vector<double> highs;
-    lows.reserve(arcs.size());
-    highs.reserve(arcs.size());
-    for (const Arc& arc : arcs) {
-        lows.push_back(arc.low);
+    highs.reserve(byLow.size());
+    for (const Arc& arc : byLow)
         highs.push_back(arc.high);
-    }
-    std::ranges::sort(lows);
     std::ranges::sort(highs);
     std::size_t apart = 0;
     std::size_t endedBefore = 0;
-    for (const double low : lows) {
+    for (const Arc& arc : byLow) {
+        const double low = arc.low;
         while (endedBefore < highs.size() && highs[endedBefore] < low)
             ++endedBefore;
         apart += endedBefore;
     }
-    return arcs.size() * (arcs.size() - 1) / 2 - apart;
+    return byLow.size() * (byLow.size() - 1) / 2 - apart;
 }
 
 /// Chords seen from a middle, split at circles where many are seen over wide arcs, to be paired by the
@@ -344,14 +343,14 @@ class SeenChords
 public:
     SeenChords(const std::vector<KvGeLineSeg2d>& chords, const KvGePoint2d& middle, double reach)
         : m_chordCount(static_cast<int>(chords.size())), m_reach(reach),
-          m_sights(SightsOf(chords, middle, reach)),
+          m_sights(SightsFrom(middle, chords, reach, m_endAngles)),
           m_isFinite(std::ranges::all_of(m_sights, &ChordSight::isFinite))
     {
         if (!m_isFinite)
             return;
-        m_split = SplitOf(chords, m_sights, middle, reach);
+        m_split = SplitOf(chords, m_sights, reach);
         if (m_split)
-            m_splitFan.emplace(chords, m_sights, middle, *m_split, reach);
+            m_splitFan.emplace(chords, m_sights, m_endAngles, middle, *m_split, reach);
         else
             m_fan.emplace(m_sights);
     }
@@ -361,8 +360,9 @@ public:
 
     /// No fewer than the pairs that `forEachPair` finds, each counted as often as it is found: as many as
     /// there are chords for each chord or piece seen at every angle, one for each chord within the circle
-    /// of each chord split, and one for each two arcs that meet. Only where the chords are finite.
-    std::size_t mostPairsFound() const
+    /// of each chord split, and one for each two arcs that meet. Only where the chords are finite; `byLow`
+    /// holds the arcs in the order of their low ends.
+    std::size_t mostPairsFound(const std::vector<Arc>& byLow) const
     {
         std::size_t withinCircles = 0;
         if (m_split) {
@@ -370,7 +370,7 @@ public:
                 withinCircles += m_split->withinCircleOf(wide, m_reach).size();
         }
         return round().size() * static_cast<std::size_t>(m_chordCount) + withinCircles +
-               MeetingArcPairs(arcs());
+               MeetingArcPairs(byLow);
     }
 
     /// Calls `handOver` with each pair (earlier, later) of chords that may come within the reach of each
@@ -412,6 +412,9 @@ public:
 private:
     int m_chordCount;
     double m_reach;
+    /// The angles at which the ends of the chords are seen, where they were measured; filled as the chords
+    /// are first seen.
+    std::vector<EndAngles> m_endAngles;
     std::vector<ChordSight> m_sights;
     bool m_isFinite;
     std::optional<Split> m_split;
@@ -467,7 +470,8 @@ struct ChordPartnersByAngle::Index
     /// Angles may be off by rounding by far less than this, in all that a search for arcs adds up.
     static constexpr double kSearchSlack = 1e-9;
 
-    Index(const SeenChords& seen, std::vector<SegmentBox> boxes)
+    /// The chords of `seen`, whose arcs `byLow` holds in the order of their low ends, with their `boxes`.
+    Index(const SeenChords& seen, const std::vector<Arc>& byLow, std::vector<SegmentBox> boxes)
         : chordCount(seen.chordCount()), reach(seen.reach()), split(seen.split()), boxes(std::move(boxes)),
           isRound(static_cast<std::size_t>(chordCount), false),
           lastSearchOf(static_cast<std::size_t>(chordCount), 0)
@@ -482,11 +486,12 @@ struct ChordPartnersByAngle::Index
             for (const int chord : split->wide)
                 isWide[chord] = true;
         }
-        fileArcs(seen.arcs());
+        fileArcs(seen.arcs(), byLow);
     }
 
-    /// Files `arcs` by chord and in groups by their widths.
-    void fileArcs(const std::vector<Arc>& arcs)
+    /// Files `arcs`, which `byLow` holds in the order of their low ends, by chord and in groups by their
+    /// widths.
+    void fileArcs(const std::vector<Arc>& arcs, const std::vector<Arc>& byLow)
     {
         firstArcOf.assign(static_cast<std::size_t>(chordCount) + 1, 0);
         for (const Arc& arc : arcs)
@@ -497,8 +502,6 @@ struct ChordPartnersByAngle::Index
         for (const Arc& arc : arcs)
             arcsByChord[next[arc.chord]++] = arc;
 
-        std::vector<Arc> byLow = arcs;
-        std::ranges::sort(byLow, {}, &Arc::low);
         if (!byLow.empty())
             fileInGroups(byLow);
     }
@@ -605,8 +608,10 @@ ChordPairsByAngleOrPartners(const std::vector<KvGeLineSeg2d>& chords, std::vecto
     SeenChords seen(chords, middle, reach);
     if (!seen.isFinite())
         return std::monostate();
-    if (seen.mostPairsFound() <= std::min(most, mostForPartners))
-        return ChordPartnersByAngle(std::make_unique<ChordPartnersByAngle::Index>(seen, std::move(boxes)));
+    const std::vector<Arc> byLow = ArcsByLow(seen.arcs());
+    if (seen.mostPairsFound(byLow) <= std::min(most, mostForPartners))
+        return ChordPartnersByAngle(
+            std::make_unique<ChordPartnersByAngle::Index>(seen, byLow, std::move(boxes)));
     std::vector<std::pair<int, int>> pairs;
     const auto boxesMeet = [&](int earlier, int later) { return boxes[earlier].meets(boxes[later]); };
     const bool isAll = ForEachKeptPair(seen, most, boxesMeet, [&](int earlier, int later) {

@@ -24,7 +24,7 @@ NearChords::NearChords(const std::vector<SegmentBox>& boxes, const std::vector<K
         return;
     }
     m_angles.emplace(std::move(byAngles));
-    m_isWild.resize(boxes.size(), false);
+    m_isWild.resize(boxes.size(), 0);
     for (int number = 0; number < static_cast<int>(boxes.size()); ++number)
         noteWildness(number, boxes[number]);
 }

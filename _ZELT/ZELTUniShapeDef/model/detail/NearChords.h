@@ -4,6 +4,7 @@
 #include "model/detail/SegmentBoxes.h"
 #include "model/detail/SegmentGrid.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -94,14 +95,14 @@ private:
     {
         const bool isWild = box.isWild();
         m_wildCount += static_cast<int>(isWild) - static_cast<int>(m_isWild[number]);
-        m_isWild[number] = isWild;
+        m_isWild[number] = static_cast<std::uint8_t>(isWild);
     }
 
     std::optional<AngleCells> m_angles;
     std::optional<SegmentGrid> m_grid;
     /// Where the chords are filed by their angles: whether the box of each, as last given, is wild, and how
     /// many are.
-    std::vector<bool> m_isWild;
+    std::vector<std::uint8_t> m_isWild;
     int m_wildCount = 0;
 };
 

@@ -44,10 +44,13 @@ bool ShareASpan(std::size_t axis, const std::vector<Box>& boxes, const std::vect
 /// The members in groups whose boxes' spans along the axis, chained by overlap, make one, in the order of
 /// their spans; a member whose box holds nothing joins the first.
 std::vector<std::vector<std::size_t>> SplitAlong(std::size_t axis, const std::vector<Box>& boxes,
-                                                 const std::vector<std::size_t>& members)
+                                                 std::vector<std::size_t> members)
 {
-    if (ShareASpan(axis, boxes, members))
-        return {members};
+    if (ShareASpan(axis, boxes, members)) {
+        std::vector<std::vector<std::size_t>> one;
+        one.push_back(std::move(members));
+        return one;
+    }
     std::vector<std::size_t> order;
     std::vector<std::size_t> empty;
     order.reserve(members.size());
@@ -77,20 +80,20 @@ constexpr int kMostSplits = 8;
 /// Adds to `groups` the members in groups that lie apart, split along the axis, each part then along the
 /// other axis, and so on, until no part splits or `splitsLeft` run out. `isChainedAcross` tells whether
 /// the members are known to make one group along the other axis, as the parts of a split along it do.
-void AddGroupsApart(const std::vector<Box>& boxes, const std::vector<std::size_t>& members, std::size_t axis,
+void AddGroupsApart(const std::vector<Box>& boxes, std::vector<std::size_t> members, std::size_t axis,
                     bool isChainedAcross, int splitsLeft, std::vector<std::vector<std::size_t>>& groups)
 {
     if (members.size() == 1) {
-        groups.push_back(members);
+        groups.push_back(std::move(members));
         return;
     }
-    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, members);
+    std::vector<std::vector<std::size_t>> parts = SplitAlong(axis, boxes, std::move(members));
     if ((parts.size() == 1 && isChainedAcross) || splitsLeft == 0) {
         std::ranges::move(parts, std::back_inserter(groups));
         return;
     }
-    for (const std::vector<std::size_t>& part : parts)
-        AddGroupsApart(boxes, part, 1 - axis, true, splitsLeft - 1, groups);
+    for (std::vector<std::size_t>& part : parts)
+        AddGroupsApart(boxes, std::move(part), 1 - axis, true, splitsLeft - 1, groups);
 }
 
 /// The faces of each batch by rising index, the batches in the order of their first faces, and the batch
@@ -119,7 +122,7 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     std::vector<std::size_t> all(boxes.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::vector<std::size_t>> groups;
-    AddGroupsApart(boxes, all, 1, false, splitsRows ? kMostSplits : 0, groups);
+    AddGroupsApart(boxes, std::move(all), 1, false, splitsRows ? kMostSplits : 0, groups);
     if (groups.size() < 2)
         return std::nullopt;
     for (std::vector<std::size_t>& group : groups)
@@ -143,11 +146,23 @@ std::optional<Batches> BatchesOf(const Faces& first, const std::vector<FaceNote>
     return batches;
 }
 
+/// The faces of the batch by rising index: the batch holds all of their holes, so these are the faces
+/// that go through its overlay, whole.
+std::vector<std::size_t> MembersOf(const std::vector<NearFace>& batch)
+{
+    std::vector<std::size_t> members;
+    members.reserve(batch.size());
+    for (const NearFace& face : batch)
+        members.push_back(face.face);
+    return members;
+}
+
 /// A face that an overlay of a batch gives, with its place among all.
 struct PlacedFace
 {
     Face face;
     Place place;
+    KnownBoxes boxes;
 };
 
 /// The faces that the overlay of the batch gives, with their places among all, in their order; nothing
@@ -158,24 +173,32 @@ std::optional<std::vector<PlacedFace>> FacesOfBatch(const Faces& first, const st
                                                     BatchOverlays& overlays)
 {
     const NearLoops loops(first, batch);
-    std::optional<std::vector<BatchOverlays::BatchFace>> made =
-        second.empty() ? OverlayOfBatch(overlays, loops.faces(), operation)
-                       : FacesFiledByInput(CombinedAtFirstTolerance(loops.faces(), operation, second),
-                                           loops.faces(), second);
-    if (!made)
-        return std::nullopt;
     std::vector<PlacedFace> faces;
-    faces.reserve(made->size());
-    for (BatchOverlays::BatchFace& face : *made)
-        faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge)});
+    if (second.empty()) {
+        const std::optional<std::vector<BatchOverlays::BatchFace>>& kept = OverlayOfBatch(
+            overlays, first, MembersOf(batch), [&]() -> const Faces& { return loops.faces(); }, operation);
+        if (!kept)
+            return std::nullopt;
+        faces.reserve(kept->size());
+        for (const BatchOverlays::BatchFace& face : *kept)
+            faces.push_back({face.face, loops.placeOf(face.firstEdge), face.boxes});
+    } else {
+        std::optional<std::vector<BatchOverlays::BatchFace>> made = FacesFiledByInput(
+            CombinedAtFirstTolerance(loops.faces(), operation, second), loops.faces(), second);
+        if (!made)
+            return std::nullopt;
+        faces.reserve(made->size());
+        for (BatchOverlays::BatchFace& face : *made)
+            faces.push_back({std::move(face.face), loops.placeOf(face.firstEdge), face.boxes});
+    }
     if (!std::ranges::is_sorted(faces, {}, &PlacedFace::place))
         return std::nullopt;
     return faces;
 }
 
-/// The faces in the order of their places, those at one place in their order: the places are sorted alone,
-/// as moving them is cheaper than moving the faces.
-Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
+/// The faces in the order of their places, those at one place in their order, and their `boxes` in the same
+/// order: the places are sorted alone, as moving them is cheaper than moving the faces.
+Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::vector<KnownBoxes>& boxes)
 {
     std::vector<std::size_t> order(placed.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -183,8 +206,12 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
         order, [&](std::size_t one, std::size_t other) { return placed[one].place < placed[other].place; });
     Faces faces;
     faces.reserve(placed.size());
-    for (const std::size_t face : order)
+    boxes.clear();
+    boxes.reserve(placed.size());
+    for (const std::size_t face : order) {
         faces.push_back(std::move(placed[face].face));
+        boxes.push_back(placed[face].boxes);
+    }
     return faces;
 }
 
@@ -192,7 +219,7 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed)
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays)
+                                       BatchOverlays& overlays, std::vector<KnownBoxes>& boxes)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
     // stretch comes back as it went in: never at the first overlay of the whole region.
@@ -203,6 +230,7 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
         return std::nullopt;
 
     std::vector<PlacedFace> all;
+    all.reserve(first.size() + second.size());
     const Faces none;
     for (std::size_t batch = 0; batch < batches->faces.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
@@ -212,7 +240,7 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
             return std::nullopt;
         std::ranges::move(*made, std::back_inserter(all));
     }
-    return InOrderOfPlaces(all);
+    return InOrderOfPlaces(all, boxes);
 }
 
 } // namespace Near

@@ -16,9 +16,10 @@ namespace Near {
 /// first tolerance or files a loop by a point that it made. Then the overlay of all is the one to try. The
 /// faces' boxes are those of their `notes`, where these are theirs. A batch that the second operand does not
 /// join and that went through an overlay lately, as it stands, takes what came out of it from `overlays`,
-/// which keeps the others' overlays.
+/// which keeps the others' overlays; the faces that come out of such a batch come with the boxes of their
+/// loops, those of other batches with none.
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays);
+                                       BatchOverlays& overlays, std::vector<KnownBoxes>& boxes);
 
 } // namespace Near

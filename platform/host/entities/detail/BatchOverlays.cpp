@@ -1,9 +1,54 @@
 #include "BatchOverlays.h"
 
+#include "LoopBoxes.h"
 #include "SameBits.h"
 
 #include <algorithm>
 #include <bit>
+
+KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
+                                            std::optional<std::vector<BatchFace>> faces,
+                                            std::uint64_t lastAsked)
+    : input(std::move(input)), faces(std::move(faces)), lastAsked(lastAsked)
+{
+    if (!this->faces)
+        return;
+    for (const BatchFace& face : *this->faces) {
+        boxes.push_back(Near::BoxOf(face.face.outline));
+        for (const KvDbRegion::Loop& hole : face.face.holes)
+            boxes.push_back(Near::BoxOf(hole));
+    }
+    pointFacesToBoxes();
+}
+
+KvDbRegion::BatchOverlays::Overlay::Overlay(const Overlay& other)
+    : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked)
+{
+    pointFacesToBoxes();
+}
+
+KvDbRegion::BatchOverlays::Overlay& KvDbRegion::BatchOverlays::Overlay::operator=(const Overlay& other)
+{
+    if (this != &other) {
+        input = other.input;
+        faces = other.faces;
+        boxes = other.boxes;
+        lastAsked = other.lastAsked;
+        pointFacesToBoxes();
+    }
+    return *this;
+}
+
+void KvDbRegion::BatchOverlays::Overlay::pointFacesToBoxes()
+{
+    if (!faces)
+        return;
+    std::size_t first = 0;
+    for (BatchFace& face : *faces) {
+        face.boxes = &boxes[first];
+        first += 1 + face.face.holes.size();
+    }
+}
 
 namespace Near {
 namespace {
@@ -12,28 +57,84 @@ namespace {
 /// it: orbits of a few steps come round within them.
 constexpr std::uint64_t kWholeOverlaysKept = 16;
 
-void AddLoop(std::vector<std::uint64_t>& input, const KvDbRegion::Loop& loop)
+/// What goes into an overlay of faces alone, read as words that are the same exactly where the overlay's
+/// input is: the operation, then each face's count of holes, its loops' sizes and the bits of their corners
+/// and bulges. The words are read where the faces lie, so that a batch that went through lately is found
+/// without writing them out.
+class BatchInput
 {
-    input.push_back(loop.size());
-    for (const KvDbVertex& vertex : loop) {
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.point.x));
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.point.y));
-        input.push_back(std::bit_cast<std::uint64_t>(vertex.bulge));
-    }
-}
+public:
+    /// The faces of `region` at `members`, in their order. Both must outlive it.
+    BatchInput(const std::vector<KvDbRegion::Face>& region, const std::vector<std::size_t>& members,
+               KvDb::BoolOperType operation)
+        : m_region(region), m_members(members), m_operation(operation)
+    {}
 
-/// What goes into the overlay, as words that are the same exactly where the overlay's input is.
-std::vector<std::uint64_t> InputOf(const std::vector<KvDbRegion::Face>& faces, KvDb::BoolOperType operation)
-{
-    std::vector<std::uint64_t> input{static_cast<std::uint64_t>(operation)};
-    for (const KvDbRegion::Face& face : faces) {
-        input.push_back(face.holes.size());
-        AddLoop(input, face.outline);
-        for (const KvDbRegion::Loop& hole : face.holes)
-            AddLoop(input, hole);
+    std::uint64_t hash() const
+    {
+        std::uint64_t hash = 0;
+        forEachWord([&](std::uint64_t word) {
+            hash = MixedIn(hash, word);
+            return true;
+        });
+        return hash;
     }
-    return input;
-}
+
+    bool isSameAs(const std::vector<std::uint64_t>& words) const
+    {
+        std::size_t next = 0;
+        const bool isSame =
+            forEachWord([&](std::uint64_t word) { return next < words.size() && words[next++] == word; });
+        return isSame && next == words.size();
+    }
+
+    std::vector<std::uint64_t> words() const
+    {
+        std::vector<std::uint64_t> words;
+        forEachWord([&](std::uint64_t word) {
+            words.push_back(word);
+            return true;
+        });
+        return words;
+    }
+
+private:
+    /// Calls `visit` with each word while it answers true; answers whether it always did.
+    template <class Visitor>
+    bool forEachWord(Visitor visit) const
+    {
+        if (!visit(static_cast<std::uint64_t>(m_operation)))
+            return false;
+        for (const std::size_t member : m_members) {
+            const KvDbRegion::Face& face = m_region[member];
+            if (!visit(face.holes.size()) || !forEachWordOf(face.outline, visit))
+                return false;
+            for (const KvDbRegion::Loop& hole : face.holes) {
+                if (!forEachWordOf(hole, visit))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    template <class Visitor>
+    static bool forEachWordOf(const KvDbRegion::Loop& loop, Visitor& visit)
+    {
+        if (!visit(loop.size()))
+            return false;
+        for (const KvDbVertex& vertex : loop) {
+            if (!visit(std::bit_cast<std::uint64_t>(vertex.point.x)) ||
+                !visit(std::bit_cast<std::uint64_t>(vertex.point.y)) ||
+                !visit(std::bit_cast<std::uint64_t>(vertex.bulge)))
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<KvDbRegion::Face>& m_region;
+    const std::vector<std::size_t>& m_members;
+    KvDb::BoolOperType m_operation;
+};
 
 std::size_t CornerCountOf(const std::vector<KvDbRegion::Face>& faces)
 {
@@ -55,14 +156,6 @@ bool IsFiledByInput(const TracedFace& face, std::size_t inputPoints)
     });
 }
 
-std::uint64_t HashOf(const std::vector<std::uint64_t>& input)
-{
-    std::uint64_t hash = 0;
-    for (const std::uint64_t word : input)
-        hash = MixedIn(hash, word);
-    return hash;
-}
-
 } // namespace
 
 std::optional<std::vector<BatchOverlays::BatchFace>>
@@ -78,27 +171,42 @@ FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vect
     std::vector<BatchOverlays::BatchFace> faces;
     faces.reserve(traced->size());
     for (TracedFace& face : *traced)
-        faces.push_back({std::move(face.face), face.firstEdges.front()});
+        faces.push_back({std::move(face.face), face.firstEdges.front(), nullptr});
     return faces;
 }
 
-std::optional<std::vector<BatchOverlays::BatchFace>>
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
-               KvDb::BoolOperType operation)
+namespace {
+
+/// The overlay of the faces that `gathered` gives, whose input is `input`, from `overlays` or made and kept.
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
+KeptOrMadeOverlay(BatchOverlays& overlays, const BatchInput& input,
+                  const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+                  KvDb::BoolOperType operation)
 {
-    std::vector<std::uint64_t> input = InputOf(faces, operation);
-    const std::uint64_t hash = HashOf(input);
+    const std::uint64_t hash = input.hash();
     const auto [from, to] = overlays.overlays.equal_range(hash);
     for (auto overlay = from; overlay != to; ++overlay) {
-        if (overlay->second.input == input) {
+        if (input.isSameAs(overlay->second.input)) {
             overlay->second.lastAsked = overlays.wholeOverlays;
             return overlay->second.faces;
         }
     }
-    std::optional<std::vector<BatchOverlays::BatchFace>> made =
-        FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {});
-    overlays.overlays.emplace(hash, BatchOverlays::Overlay{std::move(input), made, overlays.wholeOverlays});
-    return made;
+    const std::vector<KvDbRegion::Face>& faces = gathered();
+    BatchOverlays::Overlay made(input.words(),
+                                FacesFiledByInput(CombinedAtFirstTolerance(faces, operation, {}), faces, {}),
+                                overlays.wholeOverlays);
+    return overlays.overlays.emplace(hash, std::move(made))->second.faces;
+}
+
+} // namespace
+
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+               const std::vector<std::size_t>& members,
+               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
+               KvDb::BoolOperType operation)
+{
+    return KeptOrMadeOverlay(overlays, BatchInput(region, members, operation), gathered, operation);
 }
 
 void StartWholeOverlay(BatchOverlays& overlays)

@@ -10,6 +10,7 @@
 #include "RegionOverlay.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,10 @@ struct KvDbRegion::BatchOverlays
     {
         KvDbRegion::Face face;
         std::pair<int, int> firstEdge;
+        /// The boxes of the face's loops, the outline first, as `BoxOf` gives them, where they are known:
+        /// a batch that goes in as one did comes out with the same loops, so their boxes are kept with its
+        /// overlay, and stay where they are until the next overlay of the whole region starts.
+        const KvDbRegion::Box* boxes = nullptr;
     };
 
     /// What went into an overlay, the operation, each face's count of holes and its loops' sizes and the bits
@@ -31,10 +36,24 @@ struct KvDbRegion::BatchOverlays
     /// filed a loop by a point that it made.
     struct Overlay
     {
+        Overlay(std::vector<std::uint64_t> input, std::optional<std::vector<BatchFace>> faces,
+                std::uint64_t lastAsked);
+        /// A copy's faces point to the copy's boxes.
+        Overlay(const Overlay& other);
+        Overlay(Overlay&& other) noexcept = default;
+        Overlay& operator=(const Overlay& other);
+        Overlay& operator=(Overlay&& other) noexcept = default;
+        ~Overlay() = default;
+
         std::vector<std::uint64_t> input;
         std::optional<std::vector<BatchFace>> faces;
+        /// The boxes of the loops of all the faces, in their order, where `faces` points.
+        std::vector<KvDbRegion::Box> boxes;
         /// The count of whole overlays, the one that asked among them, when it was last asked for.
         std::uint64_t lastAsked = 0;
+
+    private:
+        void pointFacesToBoxes();
     };
 
     /// The overlays by a hash of what went in.
@@ -55,10 +74,16 @@ std::optional<std::vector<BatchOverlays::BatchFace>>
 FacesFiledByInput(std::optional<std::vector<TracedFace>> traced, const std::vector<KvDbRegion::Face>& first,
                   const std::vector<KvDbRegion::Face>& second);
 
-/// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})`, taken from `overlays` where the
-/// same faces, to the bit and in the same order, went through one lately; kept there otherwise.
-std::optional<std::vector<BatchOverlays::BatchFace>>
-OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& faces,
+/// `FacesFiledByInput` of `CombinedAtFirstTolerance(faces, operation, {})` of the faces of `region` at
+/// `members`, in their order, with the boxes of their loops: taken from `overlays` where the same faces, to
+/// the bit and in the same order, went through one lately; made and kept there otherwise. `gathered` gives
+/// the faces as one list, and is asked for only where the overlay is made, so that a batch that went
+/// through lately costs no copy of its faces. What is kept stays where it is until the next overlay of
+/// the whole region starts.
+const std::optional<std::vector<BatchOverlays::BatchFace>>&
+OverlayOfBatch(BatchOverlays& overlays, const std::vector<KvDbRegion::Face>& region,
+               const std::vector<std::size_t>& members,
+               const std::function<const std::vector<KvDbRegion::Face>&()>& gathered,
                KvDb::BoolOperType operation);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the

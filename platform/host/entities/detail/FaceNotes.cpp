@@ -228,11 +228,20 @@ bool TakeOwedSteps(LoopNote& note, std::uint64_t steps)
     return roundTo + 1 == loopCount && step == roundTo;
 }
 
-FaceNote NoteOfFace(const Face& face)
+/// The note of a loop whose box is known.
+LoopNote NoteWithBox(const Box& box)
 {
-    FaceNote note{{NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
-    for (const Loop& hole : face.holes)
-        note.loops.push_back(NoteOf(hole));
+    return {box, false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
+}
+
+/// The note of the face, its loops' boxes taken from `boxes` where it holds them.
+FaceNote NoteOfFace(const Face& face, KnownBoxes boxes)
+{
+    const bool knowsBoxes = boxes != nullptr;
+    FaceNote note{
+        {knowsBoxes ? NoteWithBox(boxes[0]) : NoteOf(face.outline)}, false, std::nullopt, std::nullopt, {}};
+    for (std::size_t hole = 0; hole < face.holes.size(); ++hole)
+        note.loops.push_back(knowsBoxes ? NoteWithBox(boxes[hole + 1]) : NoteOf(face.holes[hole]));
     MarkAllCrowdedHoles(face, note);
     return note;
 }
@@ -253,15 +262,16 @@ bool IsFiledByItsCorners(const TracedFace& traced, bool isHole, std::size_t fram
 
 LoopNote NoteOf(const Loop& loop)
 {
-    return {BoxOf(loop), false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
+    return NoteWithBox(BoxOf(loop));
 }
 
-std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings)
+std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings,
+                              const std::vector<KnownBoxes>& knownBoxes)
 {
     std::vector<FaceNote> notes;
     notes.reserve(faces.size());
-    for (const Face& face : faces)
-        notes.push_back(NoteOfFace(face));
+    for (std::size_t face = 0; face < faces.size(); ++face)
+        notes.push_back(NoteOfFace(faces[face], face < knownBoxes.size() ? knownBoxes[face] : nullptr));
     std::vector<std::size_t> all(faces.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     std::vector<std::optional<bool>> isStraight(faces.size());

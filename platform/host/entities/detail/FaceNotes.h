@@ -27,8 +27,10 @@ LoopNote NoteOf(const Loop& loop);
 /// The notes of the faces: their loops' boxes, the holes that come near their outline or each other, and
 /// the faces that come near each other. Boxes are swept, so that this costs no square of the loops. Faces
 /// that meet only at shared corners are told from those that come near otherwise where
-/// `tellsCornerMeetings`; otherwise all that come near count as meeting otherwise.
-std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings = false);
+/// `tellsCornerMeetings`; otherwise all that come near count as meeting otherwise. A face whose entry in
+/// `knownBoxes` holds boxes takes those as its loops' boxes: they must be what `BoxOf` gives its loops.
+std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings = false,
+                              const std::vector<KnownBoxes>& knownBoxes = {});
 
 /// The loop of the face whose note is at `loop` among the face's loop notes: the outline at 0, the holes
 /// after it.

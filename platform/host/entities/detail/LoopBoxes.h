@@ -31,6 +31,10 @@ inline void Add(Box& box, const Box& other)
 /// coordinates of its size. A box with a side that is not a number reaches everywhere.
 Box BoxOf(const Loop& loop);
 
+/// The boxes of a face's loops as `BoxOf` gives them, the outline first, where they are known; null where
+/// they are not.
+using KnownBoxes = const Box*;
+
 /// The same round corners whose box is `corners`, with arcs that stray as far as `arcReach` from their
 /// chords.
 Box BoxOfCorners(const Box& corners, double arcReach);

@@ -36,13 +36,17 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
                   KvDb::BoolOperType operation, const Faces& second, bool tellsCornerMeetings)
 {
     ShowAllLoops(first, notes, filing.steps);
-    std::optional<Faces> whole = CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing));
-    if (!whole)
+    std::vector<KnownBoxes> boxes;
+    std::optional<Faces> whole =
+        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), boxes);
+    if (!whole) {
+        boxes.clear();
         whole = Combined(first, operation, second);
+    }
     if (!whole)
         return false;
     const bool tellsCorners = tellsCornerMeetings && HasEnoughLoopsToChain(*whole);
-    std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners);
+    std::vector<FaceNote> fresh = NotesOf(*whole, tellsCorners, boxes);
     SettledLoops(first, notes).markIn(*whole, fresh);
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
     first = std::move(*whole);

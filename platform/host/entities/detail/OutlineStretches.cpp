@@ -486,8 +486,8 @@ bool IsClearAndWhole(const Loop& outline, const std::vector<EdgeRun>& runs, cons
 
 /// Picks the corners of the stretch to keep: from each, the farthest to which a clear chord leads, the
 /// first that lies clear of all to keep clear of after one that does not, so that the chords from it to the
-/// runs beyond can be told clear by their boxes, and the outline's first corner, which decides where the
-/// loop that holds it begins.
+/// runs beyond can be told clear by their boxes, and the outline's first two corners: the first decides
+/// where the loop that holds it begins, and the edge from it to the second how that loop is filed.
 void PickCorners(const Loop& outline, const std::vector<EdgeRun>& runs, Stretch& stretch,
                  const Clearance& clearance)
 {
@@ -504,7 +504,7 @@ void PickCorners(const Loop& outline, const std::vector<EdgeRun>& runs, Stretch&
         if (edge == stretch.first)
             return;
         const bool leavesTheNeighbourhood = !isLastClear && clearance.isClearOf(outline[edge].point);
-        if (edge == 0 || leavesTheNeighbourhood ||
+        if (edge <= 1 || leavesTheNeighbourhood ||
             !clearance.isClear(outline, stretch, stretch.corners.back(), next))
             keep(edge);
     };
@@ -512,7 +512,7 @@ void PickCorners(const Loop& outline, const std::vector<EdgeRun>& runs, Stretch&
         runs, stretch.first, EdgeCountOf(stretch, count),
         [&](const EdgeRun& run) {
             const bool endsTheStretch = Next(run.first + run.count - 1, count) == stretch.last;
-            const bool isWalked = run.first == 0 || run.first == stretch.first || endsTheStretch;
+            const bool isWalked = run.first <= 1 || run.first == stretch.first || endsTheStretch;
             if (!isWalked && clearance.isClearFrom(outline[stretch.corners.back()].point, run.box))
                 return;
             // A clear chord leads to where the run begins; from there, those to its corners may keep clear.

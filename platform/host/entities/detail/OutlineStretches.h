@@ -47,7 +47,8 @@ struct ShortOutline
 /// gives back as they are (`StaysWhole`) or, arcs between straight edges, as `SteppedBulge` says, cut short
 /// to corners whose chords keep the windings near the operand, whose first loop's first corner is `probe`.
 /// The bulges of arcs that step are looked up in `known` first, or told by the orbits of the runs that hold
-/// them, where those runs lie clear of `reach` and of the edges kept. Nothing where the edges near `reach`
+/// them, where those runs lie clear of `reach` and of the edges kept. The outline's first two corners are
+/// always kept, so that its first edge goes through as it is. Nothing where the edges near `reach`
 /// are too many to gain by it, or no stretch can be cut short so.
 std::optional<ShortOutline> ShortOutlineOf(const Loop& outline, const std::vector<EdgeRun>& runs,
                                            const KvDbRegion::ArcBulges& known, const Box& reach,

@@ -18,6 +18,11 @@ void NearLoops::forEachFace(NearVisitor visitNear, BesideVisitor visitBeside) co
 NearLoops::NearLoops(const Faces& first, const std::vector<NearFace>& near, std::vector<std::size_t> beside)
     : m_first(first), m_near(near), m_beside(std::move(beside))
 {
+    std::size_t loops = m_beside.size();
+    for (const NearFace& nearFace : near)
+        loops += 1 + nearFace.holes.size();
+    m_starts.reserve(loops);
+    m_places.reserve(loops);
     forEachFace(
         [&](const NearFace& nearFace) {
             const Face& face = first[nearFace.face];

@@ -380,6 +380,30 @@ int WholeNumber(int point, const ShortOutline& shortOutline, int added)
                : point + added;
 }
 
+/// Whether the overlay of the short outline, of an outline of `count` corners, filed its loops as an
+/// overlay of the whole outline would: none begins with a chord that stands for more than one edge. A loop
+/// is filed by where its first edge leads, among the faces that stay out and among loops that begin at the
+/// same corner, and such a chord leads elsewhere than the whole outline's edge from that corner.
+bool FiledAsWhole(const std::vector<TracedFace>& traced, const ShortOutline& shortOutline, std::size_t count)
+{
+    const std::vector<std::size_t>& origins = shortOutline.origins;
+    const std::size_t size = origins.size();
+    const auto standsForSeveral = [&](std::size_t from) {
+        return origins[(from + 1) % size] != (origins[from] + 1) % count;
+    };
+    // The overlay may trace the chord either way.
+    const auto isLongChord = [&](const std::pair<int, int>& edge) {
+        const auto from = static_cast<std::size_t>(edge.first);
+        const auto to = static_cast<std::size_t>(edge.second);
+        if (edge.first < 0 || edge.second < 0 || from >= size || to >= size)
+            return false;
+        return (to == (from + 1) % size && standsForSeveral(from)) ||
+               (from == (to + 1) % size && standsForSeveral(to));
+    };
+    return std::ranges::none_of(
+        traced, [&](const TracedFace& face) { return std::ranges::any_of(face.firstEdges, isLongChord); });
+}
+
 } // namespace
 
 std::optional<std::vector<TracedFace>>
@@ -399,7 +423,7 @@ CombinedCutShort(const Loop& outline, std::vector<EdgeRun>& runs,
         return std::nullopt;
     std::optional<std::vector<TracedFace>> traced =
         CombinedAtFirstTolerance({{shortOutline->loop, {}}}, operation, second);
-    if (!traced)
+    if (!traced || !FiledAsWhole(*traced, *shortOutline, outline.size()))
         return std::nullopt;
 
     const int added = static_cast<int>(outline.size() - shortOutline->loop.size());

@@ -1603,3 +1603,39 @@ TEST(RegionOrder, ChainsOfHolesThatTouchAtCornersInALargeGridGiveWhatAnOverlayOf
         EXPECT_NEAR(AreaOf(region), 100.0 * static_cast<double>(cells.size()), 1e-9);
     }
 }
+
+/// Squares of 10 on a grid of `side` by `side`, a fifth of the places left empty and a tenth of the squares
+/// twice as large, in random order: the empty places make large faces with many holes, some touching their
+/// outlines at corners, and squares beside them that share their corners.
+std::vector<Corners> GridWithGapsAndLargerSquares(unsigned seed, int side)
+{
+    std::mt19937 random(seed);
+    random.discard(1);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::vector<Corners> squares;
+    for (int index = 0; index < side * side; ++index) {
+        if (share(random) < 0.2)
+            continue;
+        const double left = 10.0 * (index % side);
+        const double bottom = 10.0 * (index / side);
+        const double size = share(random) < 0.1 ? 20.0 : 10.0;
+        squares.push_back(
+            {{left, bottom}, {left + size, bottom}, {left + size, bottom + size}, {left, bottom + size}});
+    }
+    std::shuffle(squares.begin(), squares.end(), random);
+    return squares;
+}
+
+TEST(RegionOrder, AnOutlineCutShortFilesTheLoopsThatBeginAtItsFirstCornerAsAnOverlayOfAllDoes)
+{
+    // Read after every union: a long outline cut short alone gives loops that begin at the same corner,
+    // which are filed by the edges that leave it, not by chords that stood for those.
+    const std::vector<Corners> squares = GridWithGapsAndLargerSquares(7259, 26);
+    constexpr std::size_t kUnions = 210;
+    KvDbRegion region;
+    for (std::size_t index = 0; index < kUnions; ++index) {
+        ExpectAsWholeOverlay(region, kBoolUnite, Region(squares[index]));
+        if (HasFatalFailure())
+            return;
+    }
+}
