@@ -82,11 +82,14 @@ public:
     /// at the first of them.
     void noteFacesNearTool(std::vector<Face*>& nearFaces) { m_nearFaces = &nearFaces; }
 
+    /// Whether the last run gave up where the tool came near the band or its outlines.
+    bool isReached() const { return m_isReached; }
+
     std::optional<OutlineBand> run()
     {
         if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
             return std::nullopt;
-        if (m_groups.knownBand)
+        if (m_groups.knownBand && m_groups.knownBand->isWhole)
             return runFrom(*m_groups.knownBand);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
@@ -101,8 +104,10 @@ public:
         if (m_holderCount != 2 || !areOpposite())
             return std::nullopt;
         placeFrame();
-        if (!m_nearFaces && isOutlineNearTool())
+        if (!m_nearFaces && isOutlineNearTool()) {
+            m_isReached = true;
             return std::nullopt;
+        }
         m_isInBand.assign(m_groups.groupOfFace.size(), false);
         if (!startFromOutlines() || !growBand() || m_walked.size() != otherCount)
             return std::nullopt;
@@ -126,8 +131,10 @@ public:
         m_band.faces = known.isMoved ? measuredAgain(*known.faces) : known.faces;
         if (m_nearFaces)
             noteKnownFacesNearTool();
-        else if (!isClearOfTool())
+        else if (!isClearOfTool()) {
+            m_isReached = true;
             return std::nullopt;
+        }
         return std::move(m_band);
     }
 
@@ -291,8 +298,10 @@ private:
             m_walkedBoxes.push_back(boxOf(face));
             if (!isApart(face, m_walkedBoxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
                          m_clearance)) {
-                if (!m_nearFaces)
+                if (!m_nearFaces) {
+                    m_isReached = true;
                     return false;
+                }
                 m_nearFaces->push_back(m_walked[next - 1]);
             }
             for (const Edge* edge : EdgeLoop(face)) {
@@ -329,6 +338,7 @@ private:
     std::vector<char> m_isInBand;
     int m_holderCount = 0;
     std::vector<Face*>* m_nearFaces = nullptr; ///< Where the band is walked whole.
+    bool m_isReached = false;
 };
 
 /// Whether every corner in `box` lies on one side of the line at `height` across the y axis of `frame`,
@@ -453,9 +463,13 @@ std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
 }
 
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
-                                         const OrientedBox& toolBox, double clearance)
+                                         const OrientedBox& toolBox, double clearance, bool* isReached)
 {
-    return BandFinder(body, groups, tool, toolBox, clearance).run();
+    BandFinder finder(body, groups, tool, toolBox, clearance);
+    std::optional<OutlineBand> band = finder.run();
+    if (isReached)
+        *isReached = finder.isReached();
+    return band;
 }
 
 std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& groups, const Body& tool,

@@ -80,16 +80,21 @@ struct KnownBand
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
     std::array<OutlineBlocks, 2> outlineBlocks;
+    /// Whether `faces` lists the whole band. Where a boolean worked on a stretch of it, they are only the
+    /// faces that stayed beyond it, listed for the far groups: the next boolean walks the band afresh.
+    bool isWhole = true;
 };
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
 /// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
 /// which reach each other and the two outlines only, none of their corners between two faces alone, and
 /// many: a few sides cost less to work on than the rectangles.
-/// Nothing where the body is not so made. Where the groups know the band from the last boolean, it is not
-/// walked again.
+/// Nothing where the body is not so made. Where the groups know the whole band from the last boolean, it is
+/// not walked again. `isReached`, where given, tells whether it was the tool, near the band or its outlines,
+/// that made it nothing.
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
-                                         const OrientedBox& toolBox, double clearance);
+                                         const OrientedBox& toolBox, double clearance,
+                                         bool* isReached = nullptr);
 
 /// A band that a tool may reach, walked whole: its faces that come near the tool, none where it lies clear.
 struct ReachedBand

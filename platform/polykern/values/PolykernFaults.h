@@ -143,6 +143,13 @@ enum class Fallback
     /// the tool changed, so that the band's outlines can't go back in their place, and the boolean works on
     /// the faces near the tool or on the whole body.
     standInsFound,
+    /// The stretch of the band that a tool reaches is taken for one whose path leaves a hole of the groups
+    /// that stay outside it, and the far parts are picked again with the band among the faces near the tool.
+    stretchPlaced,
+    /// The path that closed the band's stretch is taken for one that the boolean on what lies near the tool
+    /// changed, so that the rest of the band can't go back in its place, and the boolean works on the faces
+    /// near the tool or on the whole body.
+    stretchFound,
 };
 
 /// The fallback armed, until it is taken.

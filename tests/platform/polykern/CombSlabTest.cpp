@@ -2,11 +2,14 @@
 
 #include "PolykernFaults.h"
 #include "detail/BandStretches.h"
+#include "detail/EdgeLoop.h"
 #include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +80,9 @@ std::vector<Body> HolesOfTheComb()
     return holes;
 }
 
+/// How far apart the same point may lie in two cuts that overlay a long outline in different frames.
+constexpr double kPointSlack = 1e-6;
+
 constexpr int kHoles = 15;
 const double kHoleVolume = kThickness * FacetedArea(kHoleRadius, kHoleFacets);
 constexpr int kDrilledFaces = 2 + kOutlineCorners + kHoles * kHoleFacets;
@@ -137,9 +143,9 @@ std::vector<CombCase> CombCases()
 
 // Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
 // it stay, and each face with holes is bridged with a clear view. Where the outline runs round the tool,
-// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where
-// the tool cuts into a tooth, the outlines of the top and the bottom are overlaid only near the tool, and
-// overlaid whole, as where a section can't be cut to the box round the tool, they make the same solid.
+// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where the
+// tool cuts into a tooth, all of them but a stretch round it stay out; taken in whole, they make the same
+// faces, but that the frame of the top's or the bottom's long outline may move a far corner by its last bits.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
     Body drilled = Comb();
@@ -159,32 +165,44 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
             EXPECT_TRUE(HasClearBridges(result));
             Body whole = slab;
             const faults::Fallback slower =
-                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::clippedSections;
+                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::stretchPlaced;
             EXPECT_TRUE(TakesFallback(slower, [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {
                 EXPECT_TRUE(HaveTheSameContours(result, whole));
+            } else {
+                EXPECT_TRUE(HaveTheSameContoursWithin(result, whole, kPointSlack));
             }
         }
     }
 }
 
 // Where the comb's sides can't be left out of a cut, as where the outlines that would stand for the top's
-// and the bottom's can't be placed or don't come back, the cut takes them in and makes the same faces.
+// and the bottom's, or the paths that would close a stretch of them, can't be placed or don't come back,
+// the cut takes them in and makes the same faces.
 TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
 {
     Body drilled = Comb();
     for (const Body& hole : HolesOfTheComb())
         drilled -= hole;
-    const CombCase row = CombCases().front();
-    const Body quick = Combined(drilled, row.operation, row.tool);
-    for (const faults::Fallback fallback :
-         {faults::Fallback::standInsPlaced, faults::Fallback::standInsFound}) {
+    const std::vector<CombCase> cases = CombCases();
+    const struct
+    {
+        const CombCase& row;
+        faults::Fallback fallback;
+    } fallbacks[] = {
+        {cases.front(), faults::Fallback::standInsPlaced},
+        {cases.front(), faults::Fallback::standInsFound},
+        {cases.back(), faults::Fallback::stretchPlaced},
+        {cases.back(), faults::Fallback::stretchFound},
+    };
+    for (const auto& [row, fallback] : fallbacks) {
         SCOPED_TRACE(static_cast<int>(fallback));
+        const Body quick = Combined(drilled, row.operation, row.tool);
         Body slab = drilled;
         EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(slab, row.operation, row.tool); }));
         EXPECT_TRUE(IsSolid(slab, row.volume, row.faceCount));
-        EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        EXPECT_TRUE(HaveTheSameContoursWithin(slab, quick, kPointSlack));
         EXPECT_TRUE(HasClearBridges(slab));
     }
 }
@@ -213,7 +231,8 @@ TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
     }
 }
 
-// A cut into a tooth takes the comb's sides in, so the next boolean walks them afresh: a hole just clear of
+// A cut into a tooth takes a stretch of the comb's sides in, and its record lists only the sides beyond it,
+// so the next boolean walks them afresh: a hole just clear of
 // the notches' inner ends, which on a comb turned in space comes near some of them by their boxes in the
 // world's frame though not along the outline, leaves them out, and a cut into another tooth takes them in.
 TEST(CombSlab, AfterACutIntoAToothTheSidesAreWalkedAfresh)
@@ -370,6 +389,54 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
         !AreSameBoxes(kept->faces->blockBoxes, walked->faces->blockBoxes))
         return testing::AssertionFailure() << "the band's boxes differ";
     return testing::AssertionSuccess();
+}
+
+// A cut into a tooth, however the comb lies, takes in only a stretch of its sides round the tool: the sides
+// beyond it stay in the body as they were, the same faces with the same loops, and the record lists them
+// alone, so that the next boolean walks the band afresh.
+TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(drilled, placement);
+        slab -= Placed(RoundHole(1150, 2500), placement);
+        ASSERT_TRUE(KnowsItsBand(slab));
+        // The far side along y = 0, and the end of the tooth across the comb from the cut.
+        const auto sideAt = [&](const Point3d& point) -> const Face* {
+            const Point3d placed = placement * point;
+            for (const Face* face = slab.faceList(); face; face = face->next()) {
+                if (std::abs(face->plane().signedDistanceTo(placed)) < 1e-6 && face->contains(placed))
+                    return face;
+            }
+            return nullptr;
+        };
+        const std::vector<const Face*> far{sideAt({1500, 0, 100}), sideAt({kWidth, 3200, 100})};
+        ASSERT_TRUE(far[0] && far[1]);
+        const auto loopOf = [](const Face& face) {
+            std::vector<std::array<double, 3>> loop;
+            for (const Edge* edge : EdgeLoop(face))
+                loop.push_back({edge->point().x, edge->point().y, edge->point().z});
+            return loop;
+        };
+        const std::vector<std::vector<std::array<double, 3>>> loops{loopOf(*far[0]), loopOf(*far[1])};
+        slab -= Placed(tooth.tool, placement);
+        EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
+        for (std::size_t number = 0; number < far.size(); ++number) {
+            EXPECT_EQ(sideAt(number == 0 ? Point3d(1500, 0, 100) : Point3d(kWidth, 3200, 100)), far[number]);
+            EXPECT_EQ(loopOf(*far[number]), loops[number]);
+        }
+        ASSERT_TRUE(KnowsItsBand(slab));
+        const KnownBand& known =
+            *Topology::of(std::as_const(slab)).caches().farGroupsRecord()->earlier->knownBand;
+        EXPECT_FALSE(known.isWhole);
+        EXPECT_LT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners));
+        EXPECT_GT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners - 16));
+    }
 }
 
 // A union that fills a column of holes, the sides staying out of it, drops more faces than it makes, and
