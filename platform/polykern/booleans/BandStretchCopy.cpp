@@ -11,7 +11,8 @@ std::vector<int> stretchEdgesOf(const BandStretch& stretch)
 {
     std::vector<int> edges;
     for (int holder = 0; holder < 2; ++holder)
-        forEachStretchEdge(stretch, holder, [&](const Edge* edge) { edges.push_back(Topology::indexOf(edge)); });
+        forEachStretchEdge(stretch, holder,
+                           [&](const Edge* edge) { edges.push_back(Topology::indexOf(edge)); });
     std::sort(edges.begin(), edges.end());
     return edges;
 }
@@ -42,7 +43,8 @@ std::array<Point3d, kPathSegments + 1> pathPointsOf(const BandStretch& stretch, 
     points.back() = stretch.firsts[holder]->point();
     // The bottom's path runs below the top's the other way round.
     for (int corner = 0; corner < kPathInnerCorners; ++corner)
-        points[corner + 1] = stretch.pathCorners[holder][holder == 0 ? corner : kPathInnerCorners - 1 - corner];
+        points[corner + 1] =
+            stretch.pathCorners[holder][holder == 0 ? corner : kPathInnerCorners - 1 - corner];
     return points;
 }
 
@@ -50,7 +52,8 @@ bool isInsideStandIn(const OutlineBand& band, const BandStretch& stretch, int ho
 {
     const PlaneFrame& frame = *band.frame;
     std::vector<Point2d> corners;
-    forEachStretchEdge(stretch, holder, [&](const Edge* edge) { corners.push_back(frame.flatten(edge->point())); });
+    forEachStretchEdge(stretch, holder,
+                       [&](const Edge* edge) { corners.push_back(frame.flatten(edge->point())); });
     const std::array<Point3d, kPathSegments + 1> path = pathPointsOf(stretch, holder);
     for (std::size_t corner = 0; corner < path.size() - 1; ++corner)
         corners.push_back(frame.flatten(path[corner]));
@@ -71,7 +74,8 @@ bool isInsideStandIn(const OutlineBand& band, const BandStretch& stretch, int ho
 namespace {
 
 /// Whether the segments from `start` to `end` and from `otherStart` to `otherEnd` cross or touch.
-bool doSegmentsMeet(const Point2d& start, const Point2d& end, const Point2d& otherStart, const Point2d& otherEnd)
+bool doSegmentsMeet(const Point2d& start, const Point2d& end, const Point2d& otherStart,
+                    const Point2d& otherEnd)
 {
     const auto sideOf = [](const Point2d& from, const Point2d& to, const Point2d& point) {
         return (to - from).cross(point - from);
@@ -136,7 +140,8 @@ std::optional<std::array<int, 2>> spikeCornersFor(const OutlineBand& band, const
         for (int corner = 1; corner <= kPathInnerCorners; ++corner)
             corners.push_back(frame.flatten(path[corner]));
         // The contour then runs back to the stretch's start, its first corner.
-        std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretchCorners), corners.end());
+        std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretchCorners),
+                    corners.end());
         spikeCorners[holder] = spikeCornerOf(corners, frame.flatten(loopStart->point()), flatTool, clearance);
         if (spikeCorners[holder] < 0)
             return std::nullopt;
@@ -152,7 +157,8 @@ void BandStretchCopier::addVertices()
             m_corners[holder][corner] = m_copy.addVertex(path[corner + 1]);
         const Edge* holderStart = m_band.holders[holder]->edgeLoop();
         bool isInStretch = false;
-        forEachStretchEdge(m_stretch, holder, [&](const Edge* edge) { isInStretch = isInStretch || edge == holderStart; });
+        forEachStretchEdge(m_stretch, holder,
+                           [&](const Edge* edge) { isInStretch = isInStretch || edge == holderStart; });
         if (!isInStretch)
             m_loopStarts[holder] = m_copy.addVertex(holderStart->point());
     }
@@ -166,9 +172,10 @@ void BandStretchCopier::closeWith(const std::array<Edge*, 2>& ends)
     std::reverse_copy(m_pathVertices[1].begin(), m_pathVertices[1].end(), below.begin());
     Edge* upBefore = nullptr; // the last face's half-edge up at the corner that the next face starts down
     for (int segment = 0; segment < kPathSegments; ++segment) {
-        const std::array<Vertex*, 4> corners{top[segment + 1], top[segment], below[segment], below[segment + 1]};
-        const Vector3d normal = (corners[2]->point() - corners[0]->point())
-                                    .cross(corners[3]->point() - corners[1]->point());
+        const std::array<Vertex*, 4> corners{top[segment + 1], top[segment], below[segment],
+                                             below[segment + 1]};
+        const Vector3d normal =
+            (corners[2]->point() - corners[0]->point()).cross(corners[3]->point() - corners[1]->point());
         Face* face = m_copy.addFace(Plane(corners[0]->point(), normal), m_band.holders[0]->color(), nullptr);
         std::array<Edge*, 4> edges{};
         for (int corner = 0; corner < 4; ++corner)

@@ -50,8 +50,9 @@ public:
     }
 
     /// The far parts, with the band round the outline standing aside where `mayLeaveBand` and it lies
-    /// clear of the tool and of all that stays near. Where the band could stand aside but the rectangles
-    /// for its outlines can't be placed, the far parts are to be picked again without it.
+    /// clear of the tool and of all that stays near, or all of it but a stretch where the tool or the
+    /// rectangles that would stand for its outlines reach it. Where the band could stand aside but neither
+    /// the rectangles nor a stretch can be placed, the far parts are to be picked again without it.
     FarParts run(bool mayLeaveBand)
     {
         m_far.pickedFrom = m_shared;
@@ -66,11 +67,17 @@ public:
         startFromGroupsLeft();
         keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
+        if (m_far.band && !m_far.stretch) {
+            if (faults::takesFallback(faults::Fallback::standInsPlaced))
+                m_isBandPlaced = false;
+            else if (!placeStandIns(*m_far.band, pointsStayingNear(), m_clearance))
+                takeStretchRoundStandIns();
+            // The stretch's faces stay too, and so do the groups that might bury one of them.
+            if (m_far.stretch)
+                keepGroupsRoundOtherFaces();
+        }
         if (m_far.stretch)
             m_isBandPlaced = !faults::takesFallback(faults::Fallback::stretchPlaced) && isStretchHolding();
-        else
-            m_isBandPlaced = !m_far.band || (!faults::takesFallback(faults::Fallback::standInsPlaced) &&
-                                             placeStandIns(*m_far.band, pointsStayingNear(), m_clearance));
         return farParts();
     }
 
@@ -82,17 +89,36 @@ private:
     void takeStretchOfBand()
     {
         std::optional<ReachedBand> reached = reachedBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance);
-        if (!reached || reached->nearFaces.empty())
+        if (reached)
+            takeStretchOf(std::move(*reached));
+    }
+
+    /// Where the rectangles that would stand for the outlines can't be placed clear of the band, as round a
+    /// tool beside a hole that stays near the outline, takes the stretch of the band that borders every face
+    /// near them; else the band is to be taken in whole.
+    void takeStretchRoundStandIns()
+    {
+        m_isBandPlaced = false;
+        ReachedBand reached{*m_far.band, facesNearStandIns(*m_far.band, m_clearance)};
+        m_far.band.reset();
+        takeStretchOf(std::move(reached));
+    }
+
+    /// Takes the stretch of `reached`'s band that borders its faces near what the boolean works on, where
+    /// there are some and paths close it.
+    void takeStretchOf(ReachedBand reached)
+    {
+        if (reached.nearFaces.empty())
             return;
-        std::optional<BandStretch> stretch = bandStretchFor(*reached, m_groups, m_tool, m_clearance);
+        std::optional<BandStretch> stretch = bandStretchFor(reached, m_groups, m_tool, m_clearance);
         if (!stretch)
             return;
         const std::optional<std::array<int, 2>> spikeCorners =
-            spikeCornersFor(reached->band, *stretch, m_tool, m_clearance);
+            spikeCornersFor(reached.band, *stretch, m_tool, m_clearance);
         if (!spikeCorners)
             return;
         m_far.spikeCorners = *spikeCorners;
-        m_far.band = std::move(reached->band);
+        m_far.band = std::move(reached.band);
         m_far.band->faces = facesBeyond(*m_far.band->faces, *stretch);
         m_far.stretchEdges = stretchEdgesOf(*stretch);
         m_far.stretch = std::move(stretch);

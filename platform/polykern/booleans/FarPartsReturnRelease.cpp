@@ -123,20 +123,28 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
             decideOn(away);
         releaseHalf(bridge, Fate::takenOutFromNear, near);
     };
-    const auto releaseContour = [&](Edge* first, const Edge* entry, bool isContourKept) {
+    // `isReleased(edge)` tells which half-edges of the contour go.
+    const auto releaseContour = [&](Edge* first, const Edge* entry, auto isReleased) {
         Edge* edge = first;
         do {
             Edge* next = edge->next();
             for (; next->isBridge(); next = next->partner()->next())
                 releaseBridge(next, entry);
-            if (!isContourKept || m_far.isInStretch(edge))
+            if (isReleased(edge))
                 releaseNear(edge, near);
             edge = next;
         } while (edge != first);
     };
-    releaseContour(face.edgeLoop(), nullptr, m_far.band && m_far.band->holderNumberOf(&face));
+    const auto all = [](const Edge* /*edge*/) { return true; };
+    // A holder's outline stays but for the band's stretch, if any.
+    if (!m_far.band || !m_far.band->holderNumberOf(&face))
+        releaseContour(face.edgeLoop(), nullptr, all);
+    else if (m_far.stretch)
+        releaseContour(face.edgeLoop(), nullptr, [&](const Edge* edge) { return m_far.isInStretch(edge); });
+    else
+        releaseContour(face.edgeLoop(), nullptr, [](const Edge* /*edge*/) { return false; });
     m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
-        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, false);
+        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, all);
     });
 }
 

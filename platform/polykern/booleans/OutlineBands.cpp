@@ -429,8 +429,9 @@ void layCorners(OutlineBand& band, const std::array<Point2d, kRectangleSides>& f
 }
 
 /// Whether every face of the band lies clear of its rectangles by `clearance`: of the box round both, or of
-/// the top's in the frame along the outline, heights left out.
-bool isClearOfBand(const OutlineBand& band, double clearance)
+/// the top's in the frame along the outline, heights left out. Where `nearFaces` is given, it gets each face
+/// that does not, and every face is looked at.
+bool isClearOfBand(const OutlineBand& band, double clearance, std::vector<Face*>* nearFaces = nullptr)
 {
     OrientedBox prism;
     OrientedBox flatRectangle;
@@ -440,10 +441,15 @@ bool isClearOfBand(const OutlineBand& band, double clearance)
         flatRectangle.add(flatPlaceOf(*band.outlineFrame, band.corners[0][corner]));
     }
     const BandFaces& faces = *band.faces;
-    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance, [&](std::size_t face) {
-        return isApart(band.face(face), faces.boxes[face], prism, flatRectangle, *band.outlineFrame,
-                       clearance);
-    });
+    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance,
+                          [&](std::size_t face) {
+                              const bool isClear = isApart(band.face(face), faces.boxes[face], prism,
+                                                           flatRectangle, *band.outlineFrame, clearance);
+                              if (!isClear && nearFaces)
+                                  nearFaces->push_back(&band.face(face));
+                              return isClear || nearFaces;
+                          }) &&
+           (!nearFaces || nearFaces->empty());
 }
 
 } // namespace
@@ -483,6 +489,13 @@ std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& grou
         return std::nullopt;
     reached.band = std::move(*band);
     return reached;
+}
+
+std::vector<Face*> facesNearStandIns(const OutlineBand& band, double clearance)
+{
+    std::vector<Face*> near;
+    isClearOfBand(band, clearance, &near);
+    return near;
 }
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)

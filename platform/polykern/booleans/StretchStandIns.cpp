@@ -192,7 +192,7 @@ std::shared_ptr<KnownBand> StretchStandIns::putOutlinesBack(Topology& topology, 
     for (const auto& end : ends)
         topology.release(end.first);
     auto band = std::make_shared<KnownBand>();
-    band->isWhole = false;
+    std::array<Edge*, 2> newRuns{}; // by holder, the first half-edge of the run that the result made
     for (const Found& path : paths) {
         Edge* after = path.pathStart;
         for (int segment = 0; segment < kPathSegments; ++segment)
@@ -222,8 +222,78 @@ std::shared_ptr<KnownBand> StretchStandIns::putOutlinesBack(Topology& topology, 
         copied.contours[path.slot] = m_loopStarts[path.holder];
         mendings[path.face].outline = path.slot - copied.contourStarts[path.face];
         band->holders[path.holder] = Topology::indexOf(copied.faces[path.face]);
+        newRuns[path.holder] = after;
     }
+    std::optional<std::vector<int>> made = madeBandFaces(copied, newRuns);
+    band->isWhole = made.has_value();
+    if (made)
+        band->madeFaces = std::move(*made);
     return band;
+}
+
+std::optional<std::vector<int>> StretchStandIns::madeBandFaces(const UnbridgedCopy& copied,
+                                                               const std::array<Edge*, 2>& newRuns) const
+{
+    // The copied faces by index, each with its place in the copy.
+    std::vector<std::pair<int, std::size_t>> copies;
+    for (std::size_t place = 0; place < copied.faces.size(); ++place) {
+        if (copied.faces[place])
+            copies.emplace_back(Topology::indexOf(copied.faces[place]), place);
+    }
+    std::sort(copies.begin(), copies.end());
+    const auto placeOf = [&](const Face* face) -> std::optional<std::size_t> {
+        const auto found = std::lower_bound(copies.begin(), copies.end(),
+                                            std::pair(Topology::indexOf(face), std::size_t{0}));
+        if (found == copies.end() || found->first != Topology::indexOf(face) ||
+            copied.faces[found->second] != face)
+            return std::nullopt;
+        return found->second;
+    };
+    if (!newRuns[0] || !newRuns[1])
+        return std::nullopt;
+    const std::array<const Face*, 2> takers{newRuns[0]->face(), newRuns[1]->face()};
+    std::vector<int> faces; // by index, sorted, as they are reached
+    std::vector<Face*> toWalk;
+    const auto reach = [&](Face* face) {
+        const int index = Topology::indexOf(face);
+        const auto at = std::lower_bound(faces.begin(), faces.end(), index);
+        if (at != faces.end() && *at == index)
+            return true;
+        const std::optional<std::size_t> place = placeOf(face);
+        if (!place || copied.contoursOf(*place).size() != 1)
+            return false;
+        faces.insert(at, index);
+        toWalk.push_back(face);
+        return true;
+    };
+    for (std::size_t holder = 0; holder < 2; ++holder) {
+        // The run made runs from the stretch's start to the half-edge that now leads into the rest.
+        for (Edge* edge = newRuns[holder];; edge = edge->next()) {
+            if (!edge->partner() || !reach(edge->partner()->face()))
+                return std::nullopt;
+            if (edge->next() == m_afterLast[holder])
+                break;
+        }
+    }
+    const auto isBeyond = [&](const Edge* partner) {
+        return partner == m_beyond[0] || partner == m_beyond[1];
+    };
+    while (!toWalk.empty()) {
+        const Face* face = toWalk.back();
+        toWalk.pop_back();
+        for (const Edge* edge : EdgeLoop(*face)) {
+            const Edge* partner = edge->partner();
+            const Edge* next = edge->next();
+            // A corner between two faces alone would be dropped by a boolean on the whole body where
+            // straight: the band has none.
+            if (!partner || !next->partner() || partner->face() == next->partner()->face())
+                return std::nullopt;
+            if (partner->face() != takers[0] && partner->face() != takers[1] && !isBeyond(partner) &&
+                !reach(partner->face()))
+                return std::nullopt;
+        }
+    }
+    return faces;
 }
 
 const Face* StretchStandIns::takerFor(const Face* holder) const

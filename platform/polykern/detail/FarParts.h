@@ -159,7 +159,7 @@ inline bool FarParts::isOnHoldersOutline(const Edge* edge) const
 
 inline bool FarParts::isOnKeptOutline(const Edge* edge) const
 {
-    return isOnHoldersOutline(edge) && !isInStretch(edge);
+    return isOnHoldersOutline(edge) && (!stretch || !isInStretch(edge));
 }
 
 inline bool FarParts::startsOnKeptOutline(const Edge* bridge) const

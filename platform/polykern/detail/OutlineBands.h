@@ -80,9 +80,15 @@ struct KnownBand
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
     std::array<OutlineBlocks, 2> outlineBlocks;
-    /// Whether `faces` lists the whole band. Where a boolean worked on a stretch of it, they are only the
-    /// faces that stayed beyond it, listed for the far groups: the next boolean walks the band afresh.
+    /// Whether `faces` lists the whole band. Where a boolean worked on a stretch of it and the faces it made
+    /// there can't be told for the band's, they are only the faces that stayed beyond it, listed for the far
+    /// groups: the next boolean walks the band afresh.
     bool isWhole = true;
+    /// Where a boolean worked on a stretch: the faces that it made in the stretch's place, by index, which
+    /// join `faces` as the gaps close; and then whether `faces` holds some, which the far groups continued
+    /// from the record know as faces made already.
+    std::vector<int> madeFaces;
+    bool holdsMadeFaces = false;
 };
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
@@ -115,5 +121,9 @@ POLYKERNLIB_EXPORT std::optional<ReachedBand> reachedBandOf(const Body& body, co
 /// clear of their sides by `clearance`; and tells whether they stand for the outlines there: every face of
 /// the band lies clear of them by `clearance`, and they lie inside the top's outline.
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance);
+
+/// The faces of `band` that do not lie clear of its rectangles, as they were last placed, by `clearance`, in
+/// its order.
+std::vector<Face*> facesNearStandIns(const OutlineBand& band, double clearance);
 
 } // namespace Polykern

@@ -55,6 +55,12 @@ private:
     Edge* nextPastSpike(const Edge* edge, int holder) const;
     /// The half-edge before `edge` along its contour, past such a spike.
     Edge* previousPastSpike(const Edge* edge, int holder) const;
+    /// The faces of `copied` that stand in the stretch's place as the band's do, by index in order: those
+    /// reached from the runs of the holders' outlines that the result made, which begin at `newRuns`, and
+    /// from each other, without holes and without a corner between two faces alone, reaching nothing but
+    /// each other, the holders and the faces beyond the uprights. Nothing where some face is otherwise.
+    std::optional<std::vector<int>> madeBandFaces(const UnbridgedCopy& copied,
+                                                  const std::array<Edge*, 2>& newRuns) const;
     /// Whether the uprights at both ends of the result's top path, of `pathStart`, meet closing faces.
     bool areUprightsFound(const Edge* pathStart) const;
 

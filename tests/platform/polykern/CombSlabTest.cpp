@@ -376,7 +376,8 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
     const std::optional<OutlineBand> kept = farPartsFor(farGroupsOf(body), body, tool).band;
     const std::optional<OutlineBand> walked = farPartsFor(farGroupsOf(fresh), fresh, tool).band;
     if (kept.has_value() != walked.has_value())
-        return testing::AssertionFailure() << "only one of them leaves the band out";
+        return testing::AssertionFailure()
+               << "only one of them leaves the band out: " << (kept ? "the one known" : "the one walked");
     if (!kept)
         return testing::AssertionSuccess();
     for (std::size_t holder = 0; holder < kept->holders.size(); ++holder) {
@@ -433,9 +434,12 @@ TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
         ASSERT_TRUE(KnowsItsBand(slab));
         const KnownBand& known =
             *Topology::of(std::as_const(slab)).caches().farGroupsRecord()->earlier->knownBand;
-        EXPECT_FALSE(known.isWhole);
-        EXPECT_LT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners));
-        EXPECT_GT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners - 16));
+        EXPECT_TRUE(known.isWhole);
+        EXPECT_EQ(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners + 4));
+        Body fresh = slab.copy();
+        Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+        EXPECT_TRUE(
+            IsTheBandOfAFreshWalk(slab, fresh, Placed(RoundHole(kNotchDepth + 150, 2500), placement)));
     }
 }
 
