@@ -79,7 +79,10 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
         return;
     }
     auto moved = std::make_shared<BandFaces>();
-    moved->faces = isBandMoved ? std::move(bandPlaces) : band->faces->faces;
+    if (isBandMoved)
+        moved->faces = std::move(bandPlaces);
+    else
+        moved->faces = band->faces->faces;
     moved->boxes = band->faces->boxes;
     if (isBandMoved)
         sortFacesWithBoxes(moved->faces, moved->boxes, [](int place) { return place; });

@@ -45,6 +45,32 @@ public:
                                                std::vector<bridging::Mending>& mendings) const;
 
 private:
+    /// A path found in the result copied: its face and contour, its first half-edge and the half-edge after
+    /// it, and its holder.
+    struct FoundPath
+    {
+        std::size_t face;
+        std::size_t slot;
+        Edge* first;
+        Edge* after;
+        int holder;
+    };
+
+    /// Notes the ends of the stretch of holder `holder`, what lies beyond them and its path's corners.
+    void noteEndsOf(const FarParts& far, int holder);
+    /// Whether every corner of `face` is one of the paths', of both holders.
+    bool isClosingFace(const Face& face) const;
+    std::vector<FoundPath> pathsIn(const UnbridgedCopy& copied) const;
+    /// Makes the half-edges copied that start at the stretch's ends start at the body's vertices there, and
+    /// releases the copies.
+    void pointAtKeptEnds(Topology& topology, const UnbridgedCopy& copied,
+                         const std::vector<FoundPath>& paths) const;
+    /// Puts the rest of the outline in the place of `path`, releasing its segments and inner corners.
+    void splice(Topology& topology, UnbridgedCopy& copied, const FoundPath& path) const;
+    /// Whether each face across an edge of `face` is one of `takers`, a face beyond the uprights or one that
+    /// `reach` takes in, and no corner of `face` lies between two faces alone.
+    template <class Reach>
+    bool reachesBandOnly(const Face& face, const std::array<const Face*, 2>& takers, Reach reach) const;
     std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
     /// The first half-edge of the path of a holder in the contour of `first`, and which holder's.
     std::optional<std::pair<Edge*, int>> pathIn(Edge* first) const;
