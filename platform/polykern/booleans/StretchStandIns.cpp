@@ -291,7 +291,7 @@ private:
 std::optional<std::vector<int>> StretchStandIns::madeBandFaces(const UnbridgedCopy& copied,
                                                                const std::array<Edge*, 2>& newRuns) const
 {
-    if (!newRuns[0] || !newRuns[1])
+    if (!newRuns[0] || !newRuns[1] || faults::takesFallback(faults::Fallback::stretchRecorded))
         return std::nullopt;
     const CopiedFaces copies(copied);
     std::vector<int> faces; // by index, sorted, as they are reached

@@ -150,6 +150,10 @@ enum class Fallback
     /// changed, so that the rest of the band can't go back in its place, and the boolean works on the faces
     /// near the tool or on the whole body.
     stretchFound,
+    /// The faces that a boolean on a stretch of the band made in its place are taken for ones that can't be
+    /// told for the band's, and the record lists only the band's faces beyond the stretch: the next boolean
+    /// walks the band afresh.
+    stretchRecorded,
 };
 
 /// The fallback armed, until it is taken.

@@ -443,6 +443,36 @@ TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
     }
 }
 
+// Where the faces that a cut into a tooth made can't be told for the band's, the record lists the sides
+// beyond the stretch alone: the next boolean walks the band afresh, leaves out the band that a fresh walk
+// finds, and makes the same solid.
+TEST(CombSlab, SidesMadeThatCantBeToldAreWalkedAfresh)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    const Body hole = RoundHole(kNotchDepth + 150, 2500);
+    Body quick = drilled;
+    quick -= tooth.tool;
+    Body slab = drilled;
+    EXPECT_TRUE(TakesFallback(faults::Fallback::stretchRecorded, [&] { slab -= tooth.tool; }));
+    ASSERT_TRUE(KnowsItsBand(slab));
+    const KnownBand& known =
+        *Topology::of(std::as_const(slab)).caches().farGroupsRecord()->earlier->knownBand;
+    EXPECT_FALSE(known.isWhole);
+    // The sides of the stretch round the tooth's tip, a few of them, and the four new ones are not listed.
+    EXPECT_LT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners));
+    EXPECT_GT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners - 16));
+    Body fresh = slab.copy();
+    Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+    EXPECT_TRUE(IsTheBandOfAFreshWalk(slab, fresh, hole));
+    slab -= hole;
+    quick -= hole;
+    EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
+    EXPECT_TRUE(HaveTheSameContours(slab, quick));
+}
+
 // A union that fills a column of holes, the sides staying out of it, drops more faces than it makes, and
 // where the sides stand last in the list of faces, closing the gaps moves some of them into the holes'
 // places. The next boolean knows them where they then stand: it leaves out the band that a fresh walk finds,
