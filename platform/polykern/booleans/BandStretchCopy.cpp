@@ -131,7 +131,8 @@ std::optional<std::array<int, 2>> spikeCornersFor(const OutlineBand& band, const
             isOnStretch = isOnStretch || edge == loopStart;
             corners.push_back(frame.flatten(edge->point()));
         });
-        if (isOnStretch)
+        // A loop that begins where the path does needs no spike: the contour begins there too.
+        if (isOnStretch || loopStart == nextPastBridges(stretch.lasts[holder]))
             continue;
         const std::size_t stretchCorners = corners.size();
         // The stretch's end, where the path begins, is the corner after its last half-edge.
@@ -155,12 +156,8 @@ void BandStretchCopier::addVertices()
         const std::array<Point3d, kPathSegments + 1> path = pathPointsOf(m_stretch, holder);
         for (int corner = 0; corner < kPathInnerCorners; ++corner)
             m_corners[holder][corner] = m_copy.addVertex(path[corner + 1]);
-        const Edge* holderStart = m_band.holders[holder]->edgeLoop();
-        bool isInStretch = false;
-        forEachStretchEdge(m_stretch, holder,
-                           [&](const Edge* edge) { isInStretch = isInStretch || edge == holderStart; });
-        if (!isInStretch)
-            m_loopStarts[holder] = m_copy.addVertex(holderStart->point());
+        if (m_spikeCorners[holder] >= 0)
+            m_loopStarts[holder] = m_copy.addVertex(m_band.holders[holder]->edgeLoop()->point());
     }
 }
 

@@ -87,6 +87,7 @@ void StretchStandIns::noteEndsOf(const FarParts& far, int holder)
     Edge* loopStart = m_holders[holder]->edgeLoop();
     m_loopStarts[holder] = far.isInStretch(loopStart) ? m_afterLast[holder] : loopStart;
     m_loopStartPoints[holder] = loopStart->point();
+    m_hasSpike[holder] = far.spikeCorners[holder] >= 0;
 }
 
 bool StretchStandIns::isClosingFace(const Face& face) const
@@ -114,7 +115,8 @@ std::optional<std::pair<int, int>> StretchStandIns::cornerAt(const Point3d& poin
 
 bool StretchStandIns::startsSpike(const Edge* edge, int holder) const
 {
-    return isSameBits(nextPastBridges(edge)->point().asVector(), m_loopStartPoints[holder].asVector());
+    return m_hasSpike[holder] &&
+           isSameBits(nextPastBridges(edge)->point().asVector(), m_loopStartPoints[holder].asVector());
 }
 
 Edge* StretchStandIns::nextPastSpike(const Edge* edge, int holder) const
@@ -126,7 +128,8 @@ Edge* StretchStandIns::nextPastSpike(const Edge* edge, int holder) const
 Edge* StretchStandIns::previousPastSpike(const Edge* edge, int holder) const
 {
     Edge* previous = previousPastBridges(edge);
-    if (!isSameBits(previous->point().asVector(), m_loopStartPoints[holder].asVector()))
+    if (!m_hasSpike[holder] ||
+        !isSameBits(previous->point().asVector(), m_loopStartPoints[holder].asVector()))
         return previous;
     return previousPastBridges(previousPastBridges(previous));
 }

@@ -96,7 +96,7 @@ public:
         for (int corner = 0; corner < kPathInnerCorners; ++corner)
             path[corner + 1] = m_corners[holder][corner];
         const auto addSpikeAt = [&](int corner) {
-            if (loopStart || m_spikeCorners[holder] != corner)
+            if (m_spikeCorners[holder] != corner)
                 return;
             Edge* out = m_copy.addEdge(path[corner], face);
             loopStart = m_copy.addEdge(m_loopStarts[holder], face);
@@ -110,6 +110,8 @@ public:
             edges.push_back(m_pathEdges[holder][segment]);
         }
         addSpikeAt(kPathSegments);
+        if (!loopStart) // the holder's loop begins where the path does
+            loopStart = m_pathEdges[holder][0];
         for (std::size_t edge = 0; edge < edges.size(); ++edge)
             Topology::link(edges[edge], edges[(edge + 1) % edges.size()]);
         return {edges.front(), loopStart};

@@ -100,6 +100,7 @@ private:
     std::array<std::array<Vertex*, 2>, 2> m_ends{};
     std::array<Edge*, 2> m_loopStarts{};
     std::array<Point3d, 2> m_loopStartPoints{}; ///< Where the holders' loops begin, as the spikes reach.
+    std::array<bool, 2> m_hasSpike{};
     /// The half-edges of the faces beyond the stretch across its uprights: at the top's stretch's start,
     /// and at its end.
     std::array<Edge*, 2> m_beyond{};
