@@ -317,13 +317,20 @@ private:
     void noteBand(const KnownBand& band)
     {
         const auto made = static_cast<std::ptrdiff_t>(m_found.otherFaces.size());
-        for (const int index : band.faces->faces) {
-            m_found.groupOfFace[index] = {FaceGroup::Kind::none, 0};
-            m_found.otherFaces.push_back(&m_topology.faces()[index]);
-        }
         const auto isBefore = [](const Face* one, const Face* other) {
             return Topology::indexOf(one) < Topology::indexOf(other);
         };
+        // Faces that the last boolean made in place of a stretch of the band are noted already.
+        const std::vector<Face*> madeFaces =
+            band.holdsMadeFaces ? std::vector<Face*>(m_found.otherFaces.begin(), m_found.otherFaces.end())
+                                : std::vector<Face*>();
+        for (const int index : band.faces->faces) {
+            Face* face = &m_topology.faces()[index];
+            if (band.holdsMadeFaces && std::binary_search(madeFaces.begin(), madeFaces.end(), face, isBefore))
+                continue;
+            m_found.groupOfFace[index] = {FaceGroup::Kind::none, 0};
+            m_found.otherFaces.push_back(face);
+        }
         std::inplace_merge(m_found.otherFaces.begin(), m_found.otherFaces.begin() + made,
                            m_found.otherFaces.end(), isBefore);
     }

@@ -2,6 +2,7 @@
 
 #include "PolykernFaults.h"
 
+#include "detail/BandStretchCopy.h"
 #include "detail/FarGroupsAlong.h"
 #include "detail/FarLumps.h"
 #include "detail/IndexMap.h"
@@ -49,26 +50,95 @@ public:
     }
 
     /// The far parts, with the band round the outline standing aside where `mayLeaveBand` and it lies
-    /// clear of the tool and of all that stays near. Where the band could stand aside but the rectangles
-    /// for its outlines can't be placed, the far parts are to be picked again without it.
+    /// clear of the tool and of all that stays near, or all of it but a stretch where the tool or the
+    /// rectangles that would stand for its outlines reach it. Where the band could stand aside but neither
+    /// the rectangles nor a stretch can be placed, the far parts are to be picked again without it.
     FarParts run(bool mayLeaveBand)
     {
         m_far.pickedFrom = m_shared;
         m_far.toolBox = m_toolBox;
         m_far.clearance = m_clearance;
-        if (mayLeaveBand)
-            m_far.band = outlineBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance);
+        if (mayLeaveBand) {
+            bool isReached = false;
+            m_far.band = outlineBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance, &isReached);
+            if (!m_far.band && isReached)
+                takeStretchOfBand();
+        }
         startFromGroupsLeft();
         keepGroupsNearTool();
         keepGroupsRoundOtherFaces();
-        m_isBandPlaced = !m_far.band || (!faults::takesFallback(faults::Fallback::standInsPlaced) &&
-                                         placeStandIns(*m_far.band, pointsStayingNear(), m_clearance));
+        if (m_far.band && !m_far.stretch) {
+            if (faults::takesFallback(faults::Fallback::standInsPlaced))
+                m_isBandPlaced = false;
+            else if (!placeStandIns(*m_far.band, pointsStayingNear(), m_clearance))
+                takeStretchRoundStandIns();
+            // The stretch's faces stay too, and so do the groups that might bury one of them.
+            if (m_far.stretch)
+                keepGroupsRoundOtherFaces();
+        }
+        if (m_far.stretch)
+            m_isBandPlaced = !faults::takesFallback(faults::Fallback::stretchPlaced) && isStretchHolding();
         return farParts();
     }
 
     bool isBandPlaced() const { return m_isBandPlaced; }
 
 private:
+    /// Where the tool reaches the band, takes the stretch of it that borders every face near the tool, and
+    /// leaves the rest of the band as it stands.
+    void takeStretchOfBand()
+    {
+        std::optional<ReachedBand> reached = reachedBandOf(m_body, m_groups, m_tool, m_toolBox, m_clearance);
+        if (reached)
+            takeStretchOf(std::move(*reached));
+    }
+
+    /// Where the rectangles that would stand for the outlines can't be placed clear of the band, as round a
+    /// tool beside a hole that stays near the outline, takes the stretch of the band that borders every face
+    /// near them; else the band is to be taken in whole.
+    void takeStretchRoundStandIns()
+    {
+        m_isBandPlaced = false;
+        ReachedBand reached{*m_far.band, facesNearStandIns(*m_far.band, m_clearance)};
+        m_far.band.reset();
+        takeStretchOf(std::move(reached));
+    }
+
+    /// Takes the stretch of `reached`'s band that borders its faces near what the boolean works on, where
+    /// there are some and paths close it.
+    void takeStretchOf(ReachedBand reached)
+    {
+        if (reached.nearFaces.empty())
+            return;
+        std::optional<BandStretch> stretch = bandStretchFor(reached, m_groups, m_tool, m_clearance);
+        if (!stretch)
+            return;
+        const std::optional<std::array<int, 2>> spikeCorners =
+            spikeCornersFor(reached.band, *stretch, m_tool, m_clearance);
+        if (!spikeCorners)
+            return;
+        m_far.spikeCorners = *spikeCorners;
+        m_far.band = std::move(reached.band);
+        m_far.band->faces = facesBeyond(*m_far.band->faces, *stretch);
+        m_far.stretchEdges = stretchEdgesOf(*stretch);
+        m_far.stretch = std::move(stretch);
+    }
+
+    /// Whether each hole of the groups that stay lies inside the contour that stands for its holder's
+    /// outline: the path lies clear of every hole, so one point tells.
+    bool isStretchHolding() const
+    {
+        for (const int group : m_staying) {
+            for (const int hole : m_groups.holesOf(m_groups.groups[group])) {
+                const FarHole& farHole = m_groups.holes[hole].hole;
+                const std::optional<int> holder = m_far.band->holderNumberOf(farHole.face);
+                if (!holder || !isInsideStandIn(*m_far.band, *m_far.stretch, *holder, farHole.first->point()))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     /// The tool's points and those of the groups that stay and their holes.
     std::vector<Point3d> pointsStayingNear() const
     {
@@ -291,8 +361,14 @@ private:
         std::vector<int> faces;
         // The faces in no group are listed in their order; where the band stands aside, those that stay are
         // its holders, the top first.
-        const std::span<Face* const> inNoGroup = m_far.band ? std::span<Face* const>(m_far.band->holders)
-                                                            : std::span<Face* const>(m_groups.otherFaces);
+        std::vector<Face*> bandNear;
+        if (m_far.band) {
+            bandNear.assign(m_far.band->holders.begin(), m_far.band->holders.end());
+            if (m_far.stretch)
+                bandNear.insert(bandNear.end(), m_far.stretch->faces.begin(), m_far.stretch->faces.end());
+        }
+        const std::span<Face* const> inNoGroup =
+            m_far.band ? std::span<Face* const>(bandNear) : std::span<Face* const>(m_groups.otherFaces);
         faces.reserve(inNoGroup.size() + stayingCount);
         for (const Face* face : inNoGroup) {
             if (withHoles || !m_far.hasHoles(face))

@@ -16,8 +16,13 @@ namespace Polykern {
 bool FarPartsReturn::run()
 {
     m_areBridgesAsMade = m_far.pickedFrom->areBridgesAsMade;
-    if ((m_far.band && !m_standIns.emplace(*m_far.band, m_result).areFound()) ||
-        faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
+    if (m_far.stretch) {
+        if (!m_stretchStandIns.emplace(m_far, m_result).areFound())
+            return false;
+    } else if (m_far.band && !m_standIns.emplace(*m_far.band, m_result).areFound()) {
+        return false;
+    }
+    if (faults::takesFallback(faults::Fallback::farHolesPlaced) || !placeHoles())
         return false;
     // From here on the body changes, and nothing gives up or throws an `ErrorCode`: only bridging could
     // throw, where no contour of a face holds the others. Each face bridged here is one of the result's,
@@ -25,9 +30,14 @@ bool FarPartsReturn::run()
     // tool lies clear of them.
     releaseNearParts();
     closeHoles();
-    m_copied = copyUnbridged(m_topology, m_result, m_standIns ? &m_standIns->closingFaces() : nullptr);
+    const std::vector<char>* closingFaces = m_standIns          ? &m_standIns->closingFaces()
+                                            : m_stretchStandIns ? &m_stretchStandIns->closingFaces()
+                                                                : nullptr;
+    m_copied = copyUnbridged(m_topology, m_result, closingFaces);
     if (m_standIns)
         report.band = m_standIns->putOutlinesBack(m_topology, m_copied, *m_far.pickedFrom, m_mendings);
+    else if (m_stretchStandIns)
+        report.band = m_stretchStandIns->putOutlinesBack(m_topology, m_copied, m_mendings);
     bridgeCopies();
     noteMadeFaces();
     closeGapsNoting(m_topology, *m_far.pickedFrom, report, m_far.band ? &*m_far.band : nullptr);
@@ -60,6 +70,8 @@ const Face* FarPartsReturn::targetOf(const Holder& holder, const FarParts::Hole&
     const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
     if (target == holder.faces.end() && m_standIns)
         return m_standIns->takerFor(hole.face);
+    if (target == holder.faces.end() && m_stretchStandIns)
+        return m_stretchStandIns->takerFor(hole.face);
     return target == holder.faces.end() ? nullptr : *target;
 }
 

@@ -40,8 +40,11 @@ void FarPartsReturn::releaseNearParts()
             Topology::clearFlags(vertex);
     }
     sortOnceByIndex(near, m_topology.vertices());
-    for (auto index = std::ssize(near) - 1; index >= 0; --index)
-        m_topology.release(near[index]);
+    for (auto index = std::ssize(near) - 1; index >= 0; --index) {
+        // The vertices at the stretch's ends stay with the rest of the band.
+        if (!m_stretchStandIns || !m_stretchStandIns->isKeptEnd(near[index]))
+            m_topology.release(near[index]);
+    }
 }
 
 void FarPartsReturn::releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
@@ -75,11 +78,20 @@ void FarPartsReturn::releaseNearEdgesOf(Face& face, std::vector<Vertex*>& near)
         return bridge;
     };
     const auto keep = [](const Edge* /*edge*/) {};
-    using RunVisit =
-        std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>>;
+    // A run of a holder's outline may hold some of the band's stretch, which goes, and some of the rest.
+    const auto releaseInStretch = [&](Edge* edge) {
+        if (m_far.isInStretch(edge))
+            releaseNear(edge, near);
+    };
+    using RunVisit = std::variant<std::remove_const_t<decltype(keep)>, std::remove_const_t<decltype(release)>,
+                                  std::remove_const_t<decltype(releaseInStretch)>>;
     // The half-edges between two bridges lie on one contour, so the first of them tells for all.
     const auto visitRun = [&](const Edge* first) {
-        return isOnFarHole(first) || m_far.isOnKeptOutline(first) ? RunVisit(keep) : RunVisit(release);
+        if (isOnFarHole(first))
+            return RunVisit(keep);
+        if (!m_far.isOnHoldersOutline(first))
+            return RunVisit(release);
+        return m_far.stretch ? RunVisit(releaseInStretch) : RunVisit(keep);
     };
     forEachRunOfLoop(face.edgeLoop(), visitBridge, visitRun);
 }
@@ -111,20 +123,28 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
             decideOn(away);
         releaseHalf(bridge, Fate::takenOutFromNear, near);
     };
-    const auto releaseContour = [&](Edge* first, const Edge* entry, bool isContourKept) {
+    // `isReleased(edge)` tells which half-edges of the contour go.
+    const auto releaseContour = [&](Edge* first, const Edge* entry, auto isReleased) {
         Edge* edge = first;
         do {
             Edge* next = edge->next();
             for (; next->isBridge(); next = next->partner()->next())
                 releaseBridge(next, entry);
-            if (!isContourKept)
+            if (isReleased(edge))
                 releaseNear(edge, near);
             edge = next;
         } while (edge != first);
     };
-    releaseContour(face.edgeLoop(), nullptr, m_far.band && m_far.band->holderNumberOf(&face));
+    const auto all = [](const Edge* /*edge*/) { return true; };
+    // A holder's outline stays but for the band's stretch, if any.
+    if (!m_far.band || !m_far.band->holderNumberOf(&face))
+        releaseContour(face.edgeLoop(), nullptr, all);
+    else if (m_far.stretch)
+        releaseContour(face.edgeLoop(), nullptr, [&](const Edge* edge) { return m_far.isInStretch(edge); });
+    else
+        releaseContour(face.edgeLoop(), nullptr, [](const Edge* /*edge*/) { return false; });
     m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
-        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, false);
+        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, all);
     });
 }
 

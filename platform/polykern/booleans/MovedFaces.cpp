@@ -21,6 +21,29 @@ MovedGroupFace movedGroupFace(const FarGroups& groups, const Face& face, int pla
     return {group.firstFace + static_cast<int>(found - listed.begin()), from, place};
 }
 
+/// `kept`, sorted, with the faces `made` in a stretch's place, by index in order, which stand where they were
+/// copied: faces made never move as the gaps close.
+BandFaces withMadeFaces(const BandFaces& kept, const std::vector<int>& made, PartStore<Face>& faces)
+{
+    BandFaces merged;
+    merged.faces.reserve(kept.faces.size() + made.size());
+    merged.boxes.reserve(kept.faces.size() + made.size());
+    std::size_t next = 0;
+    for (const int face : made) {
+        for (; next < kept.faces.size() && kept.faces[next] < face; ++next) {
+            merged.faces.push_back(kept.faces[next]);
+            merged.boxes.push_back(kept.boxes[next]);
+        }
+        merged.faces.push_back(face);
+        merged.boxes.push_back(boxOf(faces[static_cast<std::size_t>(face)]));
+    }
+    for (; next < kept.faces.size(); ++next) {
+        merged.faces.push_back(kept.faces[next]);
+        merged.boxes.push_back(kept.boxes[next]);
+    }
+    return merged;
+}
+
 } // namespace
 
 void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport& report,
@@ -50,14 +73,23 @@ void closeGapsNoting(Topology& topology, const FarGroups& groups, PutBackReport&
     });
     if (!band)
         return;
-    if (!isBandMoved) {
+    const std::vector<int>& made = report.band->madeFaces;
+    if (!isBandMoved && made.empty()) {
         report.band->faces = band->faces;
         return;
     }
     auto moved = std::make_shared<BandFaces>();
-    moved->faces = std::move(bandPlaces);
+    if (isBandMoved)
+        moved->faces = std::move(bandPlaces);
+    else
+        moved->faces = band->faces->faces;
     moved->boxes = band->faces->boxes;
-    sortFacesWithBoxes(moved->faces, moved->boxes, [](int place) { return place; });
+    if (isBandMoved)
+        sortFacesWithBoxes(moved->faces, moved->boxes, [](int place) { return place; });
+    if (!made.empty())
+        *moved = withMadeFaces(*moved, made, topology.faces());
+    report.band->holdsMadeFaces = !made.empty();
+    report.band->madeFaces.clear();
     moved->blockBoxes = blockBoxesOf(moved->boxes);
     report.band->faces = std::move(moved);
 }

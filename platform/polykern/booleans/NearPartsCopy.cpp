@@ -3,6 +3,7 @@
 #include "PolykernFaults.h"
 
 #include "bridging/Bridges.h"
+#include "detail/BandStretchCopy.h"
 #include "detail/EdgeLoop.h"
 #include "detail/ScratchTable.h"
 #include "detail/Topology.h"
@@ -27,7 +28,10 @@ public:
           m_vertexCopies(
               stores.scratchTables().vertexCopies.borrow(stores.vertices().size(), m_kept.vertices.size())),
           m_edgeCopies(stores.scratchTables().edgeCopies.borrow(stores.storedEdgeCount(), m_kept.edgeCount))
-    {}
+    {
+        if (m_far.stretch)
+            m_stretchCopier.emplace(*m_far.band, *m_far.stretch, m_far.spikeCorners, copy);
+    }
 
     /// False if the half-edges copied do not pair up among themselves.
     bool run()
@@ -36,7 +40,9 @@ public:
         copyVertices();
         for (const Face* face : m_far.nearFaces)
             copyFace(*face);
-        if (m_far.band)
+        if (m_stretchCopier)
+            m_stretchCopier->close([this](const Edge* edge) { return copyOf(edge); });
+        else if (m_far.band)
             closeStandIns();
         return pairCopies();
     }
@@ -58,9 +64,13 @@ private:
     template <class Visitor>
     void forEachKept(const Face& face, Visitor visit) const
     {
-        if (!standInNumberOf(face))
+        if (const std::optional<int> holder = standInNumberOf(face)) {
+            if (m_far.stretch)
+                forEachStretchEdge(*m_far.stretch, *holder, visit);
+        } else {
             forEachContourEdge(
                 face, [&](Edge* edge, int /*contour*/) { visit(edge); }, entersHoles(face));
+        }
         if (m_far.hasHoles(&face))
             m_far.forEachNearHoleOf(Topology::indexOf(&face),
                                     [&](int hole) { forEachEdgeOfContour(firstOf(hole), visit); });
@@ -90,6 +100,10 @@ private:
     {
         for (const Vertex* vertex : m_kept.vertices)
             m_vertexCopies[Topology::indexOf(vertex)] = m_copy.addVertex(vertex->point());
+        if (m_stretchCopier) {
+            m_stretchCopier->addVertices();
+            return;
+        }
         if (!m_far.band)
             return;
         for (int holder = 0; holder < 2; ++holder) {
@@ -174,7 +188,10 @@ private:
         const auto isAny = [](const Edge* /*first*/) { return true; };
         const auto vertexOf = [this](const Vertex* vertex) { return copyOf(vertex); };
         const std::optional<int> holder = standInNumberOf(face);
-        if (holder)
+        Edge* loopStart = nullptr;
+        if (holder && m_stretchCopier)
+            loopStart = copyStretchStandIn(*holder, copy);
+        else if (holder)
             copyStandIn(*holder, copy);
         else
             copyContours(m_copy, face, copy, isAny, vertexOf, m_edgeCopies, m_copied, m_contours,
@@ -185,7 +202,22 @@ private:
             });
         bridging::bridgeContours(m_copy, copy, m_contours);
         if (holder)
-            Topology::setLoopStart(copy, m_spikeEnds[*holder]);
+            Topology::setLoopStart(copy, loopStart ? loopStart : m_spikeEnds[*holder]);
+    }
+
+    /// Copies the stretch of the outline of holder `holder` closed by its path into `copy`, and returns the
+    /// half-edge that its loop is to begin at.
+    Edge* copyStretchStandIn(int holder, Face* copy)
+    {
+        m_contours.clear();
+        const BandStretchCopier::StandIn standIn = m_stretchCopier->copyStandIn(
+            holder, copy, [this](const Vertex* vertex) { return copyOf(vertex); },
+            [this](Edge* edge, Edge* edgeCopy) {
+                m_edgeCopies[Topology::indexOf(edge)] = edgeCopy;
+                m_copied.push_back(edge);
+            });
+        m_contours.push_back(standIn.contour);
+        return standIn.loopStart;
     }
 
     /// Copies the contour of `first` into `copy`, and returns the copy of `first`.
@@ -213,6 +245,8 @@ private:
             return false;
         for (const Edge* edge : m_copied) {
             Edge* partnerCopy = edge->partner() ? copyOf(edge->partner()) : nullptr;
+            if (!partnerCopy && m_stretchCopier && m_stretchCopier->isUpright(edge))
+                continue;
             if (!partnerCopy)
                 return false;
             Topology::pair(copyOf(edge), partnerCopy);
@@ -232,6 +266,8 @@ private:
     std::array<Vertex*, 2> m_loopStarts{}; ///< Where the loops of the band's holders begin.
     std::array<Edge*, 2> m_spikeEnds{};    ///< The halves of the spikes that lead back from there.
     std::array<std::array<Edge*, kRectangleSides>, 2> m_standInSides{};
+    /// Where a stretch of the band goes into the copy, what builds its stand-ins.
+    std::optional<BandStretchCopier> m_stretchCopier;
 };
 
 } // namespace

@@ -78,11 +78,18 @@ public:
         m_band.store = &m_faces;
     }
 
+    /// Walks the band whole, noting in `nearFaces` its faces that come near the tool rather than giving up
+    /// at the first of them.
+    void noteFacesNearTool(std::vector<Face*>& nearFaces) { m_nearFaces = &nearFaces; }
+
+    /// Whether the last run gave up where the tool came near the band or its outlines.
+    bool isReached() const { return m_isReached; }
+
     std::optional<OutlineBand> run()
     {
         if (m_groups.otherFaces.size() < kLeastBandFaces + 2)
             return std::nullopt;
-        if (m_groups.knownBand)
+        if (m_groups.knownBand && m_groups.knownBand->isWhole)
             return runFrom(*m_groups.knownBand);
         std::size_t otherCount = 0;
         for (Face* face : m_groups.otherFaces) {
@@ -97,8 +104,10 @@ public:
         if (m_holderCount != 2 || !areOpposite())
             return std::nullopt;
         placeFrame();
-        if (isOutlineNearTool())
+        if (!m_nearFaces && isOutlineNearTool()) {
+            m_isReached = true;
             return std::nullopt;
+        }
         m_isInBand.assign(m_groups.groupOfFace.size(), false);
         if (!startFromOutlines() || !growBand() || m_walked.size() != otherCount)
             return std::nullopt;
@@ -120,8 +129,12 @@ public:
         placeFrame();
         m_band.topOutlineBlocks = known.outlineBlocks[0];
         m_band.faces = known.isMoved ? measuredAgain(*known.faces) : known.faces;
-        if (!isClearOfTool())
+        if (m_nearFaces)
+            noteKnownFacesNearTool();
+        else if (!isClearOfTool()) {
+            m_isReached = true;
             return std::nullopt;
+        }
         return std::move(m_band);
     }
 
@@ -137,15 +150,30 @@ private:
         return faces;
     }
 
+    /// Whether the band's face numbered `face` in its order lies clear of the tool.
+    bool isFaceClearOfTool(std::size_t face) const
+    {
+        return isApart(m_band.face(face), m_band.faces->boxes[face], m_toolBox, m_flatToolBox,
+                       *m_band.outlineFrame, m_clearance);
+    }
+
     /// Whether every face of the band lies clear of the tool.
     bool isClearOfTool() const
     {
         const BandFaces& faces = *m_band.faces;
         return areBlocksApart(faces.blockBoxes, faces.faces.size(), m_toolBox, m_clearance,
-                              [&](std::size_t face) {
-                                  return isApart(m_band.face(face), faces.boxes[face], m_toolBox,
-                                                 m_flatToolBox, *m_band.outlineFrame, m_clearance);
-                              });
+                              [&](std::size_t face) { return isFaceClearOfTool(face); });
+    }
+
+    /// Notes the faces of the band known from the last boolean that come near the tool, in its order.
+    void noteKnownFacesNearTool()
+    {
+        const BandFaces& faces = *m_band.faces;
+        areBlocksApart(faces.blockBoxes, faces.faces.size(), m_toolBox, m_clearance, [&](std::size_t face) {
+            if (!isFaceClearOfTool(face))
+                m_nearFaces->push_back(&m_band.face(face));
+            return true;
+        });
     }
 
     FaceGroup::Kind kindOf(const Face* face) const
@@ -269,8 +297,13 @@ private:
             const Face& face = *m_walked[next++];
             m_walkedBoxes.push_back(boxOf(face));
             if (!isApart(face, m_walkedBoxes.back(), m_toolBox, m_flatToolBox, *m_band.outlineFrame,
-                         m_clearance))
-                return false;
+                         m_clearance)) {
+                if (!m_nearFaces) {
+                    m_isReached = true;
+                    return false;
+                }
+                m_nearFaces->push_back(m_walked[next - 1]);
+            }
             for (const Edge* edge : EdgeLoop(face)) {
                 if (edge->isBridge() || !reach(edge) || mayBeStraight(edge, edge->next()))
                     return false;
@@ -304,6 +337,8 @@ private:
     std::vector<OrientedBox> m_walkedBoxes;
     std::vector<char> m_isInBand;
     int m_holderCount = 0;
+    std::vector<Face*>* m_nearFaces = nullptr; ///< Where the band is walked whole.
+    bool m_isReached = false;
 };
 
 /// Whether every corner in `box` lies on one side of the line at `height` across the y axis of `frame`,
@@ -394,8 +429,9 @@ void layCorners(OutlineBand& band, const std::array<Point2d, kRectangleSides>& f
 }
 
 /// Whether every face of the band lies clear of its rectangles by `clearance`: of the box round both, or of
-/// the top's in the frame along the outline, heights left out.
-bool isClearOfBand(const OutlineBand& band, double clearance)
+/// the top's in the frame along the outline, heights left out. Where `nearFaces` is given, it gets each face
+/// that does not, and every face is looked at.
+bool isClearOfBand(const OutlineBand& band, double clearance, std::vector<Face*>* nearFaces = nullptr)
 {
     OrientedBox prism;
     OrientedBox flatRectangle;
@@ -405,10 +441,15 @@ bool isClearOfBand(const OutlineBand& band, double clearance)
         flatRectangle.add(flatPlaceOf(*band.outlineFrame, band.corners[0][corner]));
     }
     const BandFaces& faces = *band.faces;
-    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance, [&](std::size_t face) {
-        return isApart(band.face(face), faces.boxes[face], prism, flatRectangle, *band.outlineFrame,
-                       clearance);
-    });
+    return areBlocksApart(faces.blockBoxes, faces.faces.size(), prism, clearance,
+                          [&](std::size_t face) {
+                              const bool isClear = isApart(band.face(face), faces.boxes[face], prism,
+                                                           flatRectangle, *band.outlineFrame, clearance);
+                              if (!isClear && nearFaces)
+                                  nearFaces->push_back(&band.face(face));
+                              return isClear || nearFaces;
+                          }) &&
+           (!nearFaces || nearFaces->empty());
 }
 
 } // namespace
@@ -428,9 +469,33 @@ std::optional<int> OutlineBand::holderNumberOf(const Face* face) const
 }
 
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
+                                         const OrientedBox& toolBox, double clearance, bool* isReached)
+{
+    BandFinder finder(body, groups, tool, toolBox, clearance);
+    std::optional<OutlineBand> band = finder.run();
+    if (isReached)
+        *isReached = finder.isReached();
+    return band;
+}
+
+std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& groups, const Body& tool,
                                          const OrientedBox& toolBox, double clearance)
 {
-    return BandFinder(body, groups, tool, toolBox, clearance).run();
+    ReachedBand reached;
+    BandFinder finder(body, groups, tool, toolBox, clearance);
+    finder.noteFacesNearTool(reached.nearFaces);
+    std::optional<OutlineBand> band = finder.run();
+    if (!band)
+        return std::nullopt;
+    reached.band = std::move(*band);
+    return reached;
+}
+
+std::vector<Face*> facesNearStandIns(const OutlineBand& band, double clearance)
+{
+    std::vector<Face*> near;
+    isClearOfBand(band, clearance, &near);
+    return near;
 }
 
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance)

@@ -2,6 +2,7 @@
 
 #include "PolykernBody.h"
 
+#include "detail/BandStretches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarGroups.h"
 #include "detail/OrientedBox.h"
@@ -9,6 +10,7 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -68,6 +70,14 @@ struct FarParts
     /// The band round the outline, where it lies clear of the tool and stays in the body: its faces are not
     /// among the near faces, and rectangles stand for the outlines of its holders.
     std::optional<OutlineBand> band;
+    /// Where the tool reaches the band: the stretch of it that goes into the copy, the path closing it
+    /// standing for the rest of each holder's outline, and the indices of its half-edges on the outlines,
+    /// sorted. The band's faces are then only those beyond the stretch.
+    std::optional<BandStretch> stretch;
+    std::vector<int> stretchEdges;
+    /// By holder: the corner of its path where its contour in the copy has a spike out to where its loop
+    /// begins (`spikeCornersFor`).
+    std::array<int, 2> spikeCorners{-1, -1};
 
     bool empty() const { return farGroupCount == 0; }
 
@@ -91,10 +101,17 @@ struct FarParts
     /// Whether a half-edge of a face with holes that is no bridge lies on a far hole.
     FarHoleTest isOnFarHole() const;
     /// Whether a half-edge of a face with holes that is no bridge lies on the outline of a holder of the
-    /// band, which stays.
+    /// band.
+    bool isOnHoldersOutline(const Edge* edge) const;
+    /// Whether it lies on such an outline beyond the band's stretch, if any, and so stays.
     bool isOnKeptOutline(const Edge* edge) const;
     /// Whether a bridge of a face with holes starts on such an outline.
     bool startsOnKeptOutline(const Edge* bridge) const;
+    /// Whether a half-edge of a holder's outline lies on the stretch that goes into the copy.
+    bool isInStretch(const Edge* edge) const
+    {
+        return std::binary_search(stretchEdges.begin(), stretchEdges.end(), Topology::indexOf(edge));
+    }
 };
 
 inline bool FarParts::hasHoles(const Face* face) const
@@ -134,10 +151,15 @@ inline FarHoleTest FarParts::isOnFarHole() const
     return {pickedFrom->holeOfEdge->data(), isFarHole.data()};
 }
 
-inline bool FarParts::isOnKeptOutline(const Edge* edge) const
+inline bool FarParts::isOnHoldersOutline(const Edge* edge) const
 {
     return band && band->holderNumberOf(edge->face()) &&
            (*pickedFrom->holeOfEdge)[Topology::indexOf(edge)].isOutline();
+}
+
+inline bool FarParts::isOnKeptOutline(const Edge* edge) const
+{
+    return isOnHoldersOutline(edge) && (!stretch || !isInStretch(edge));
 }
 
 inline bool FarParts::startsOnKeptOutline(const Edge* bridge) const

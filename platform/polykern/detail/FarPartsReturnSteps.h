@@ -10,6 +10,7 @@
 #include "detail/OrientedBox.h"
 #include "detail/ResultFaces.h"
 #include "detail/StandIns.h"
+#include "detail/StretchStandIns.h"
 #include "detail/Topology.h"
 
 #include <array>
@@ -223,7 +224,8 @@ private:
     bool m_areBridgesAsMade = false;
     /// The faces that held far holes, by index, each with the index of a copied face that takes some: few.
     std::vector<std::pair<int, int>> m_targetsOfHolder;
-    std::optional<StandIns> m_standIns; ///< Where the band stayed out.
+    std::optional<StandIns> m_standIns;               ///< Where the band stayed out.
+    std::optional<StretchStandIns> m_stretchStandIns; ///< Where all but a stretch of it stayed out.
 };
 
 } // namespace Polykern

@@ -80,21 +80,50 @@ struct KnownBand
     /// Whether the body has moved since, so that the boxes are to be measured again.
     bool isMoved = false;
     std::array<OutlineBlocks, 2> outlineBlocks;
+    /// Whether `faces` lists the whole band. Where a boolean worked on a stretch of it and the faces it made
+    /// there can't be told for the band's, they are only the faces that stayed beyond it, listed for the far
+    /// groups: the next boolean walks the band afresh.
+    bool isWhole = true;
+    /// Where a boolean worked on a stretch: the faces that it made in the stretch's place, by index, which
+    /// join `faces` as the gaps close; and then whether `faces` holds some, which the far groups continued
+    /// from the record know as faces made already.
+    std::vector<int> madeFaces;
+    bool holdsMadeFaces = false;
 };
 
 /// The band of `groups`' body where it lies clear of `tool`, whose box is `toolBox`, by `clearance`: its
 /// faces in no group are two with holes, whose outlines border nothing but faces without holes, and those,
 /// which reach each other and the two outlines only, none of their corners between two faces alone, and
 /// many: a few sides cost less to work on than the rectangles.
-/// Nothing where the body is not so made. Where the groups know the band from the last boolean, it is not
-/// walked again.
+/// Nothing where the body is not so made. Where the groups know the whole band from the last boolean, it is
+/// not walked again. `isReached`, where given, tells whether it was the tool, near the band or its outlines,
+/// that made it nothing.
 std::optional<OutlineBand> outlineBandOf(const Body& body, const FarGroups& groups, const Body& tool,
-                                         const OrientedBox& toolBox, double clearance);
+                                         const OrientedBox& toolBox, double clearance,
+                                         bool* isReached = nullptr);
+
+/// A band that a tool may reach, walked whole: its faces that come near the tool, none where it lies clear.
+struct ReachedBand
+{
+    OutlineBand band;
+    /// In the order walked, or in the band's order where the band is known from the last boolean.
+    std::vector<Face*> nearFaces;
+};
+
+/// The band of `groups`' body as `outlineBandOf` finds it, whether or not it lies clear of `tool`: its faces
+/// within `clearance` of the tool, by their boxes as there, are noted rather than making it fail.
+POLYKERNLIB_EXPORT std::optional<ReachedBand> reachedBandOf(const Body& body, const FarGroups& groups,
+                                                            const Body& tool, const OrientedBox& toolBox,
+                                                            double clearance);
 
 /// Places the rectangles of `band` round `points`, which lie between the top and the bottom and hold the
 /// tool's, so that the tool's box, in the frame in which a boolean tells which faces come near it, lies
 /// clear of their sides by `clearance`; and tells whether they stand for the outlines there: every face of
 /// the band lies clear of them by `clearance`, and they lie inside the top's outline.
 bool placeStandIns(OutlineBand& band, const std::vector<Point3d>& points, double clearance);
+
+/// The faces of `band` that do not lie clear of its rectangles, as they were last placed, by `clearance`, in
+/// its order.
+std::vector<Face*> facesNearStandIns(const OutlineBand& band, double clearance);
 
 } // namespace Polykern

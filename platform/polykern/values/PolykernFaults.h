@@ -143,6 +143,17 @@ enum class Fallback
     /// the tool changed, so that the band's outlines can't go back in their place, and the boolean works on
     /// the faces near the tool or on the whole body.
     standInsFound,
+    /// The stretch of the band that a tool reaches is taken for one whose path leaves a hole of the groups
+    /// that stay outside it, and the far parts are picked again with the band among the faces near the tool.
+    stretchPlaced,
+    /// The path that closed the band's stretch is taken for one that the boolean on what lies near the tool
+    /// changed, so that the rest of the band can't go back in its place, and the boolean works on the faces
+    /// near the tool or on the whole body.
+    stretchFound,
+    /// The faces that a boolean on a stretch of the band made in its place are taken for ones that can't be
+    /// told for the band's, and the record lists only the band's faces beyond the stretch: the next boolean
+    /// walks the band afresh.
+    stretchRecorded,
 };
 
 /// The fallback armed, until it is taken.

@@ -50,6 +50,36 @@ inline testing::AssertionResult HaveTheSameContours(const Body& body, const Body
     return testing::AssertionFailure() << "the faces or their contours differ";
 }
 
+/// Whether the bodies have the same faces, in any order, with the same contours, each point within
+/// `tolerance` of the other's along each axis, wherever their bridges lie: where one of them overlaid a
+/// long outline whole, its frame may have moved a corner far from the tool by its last bits.
+inline testing::AssertionResult HaveTheSameContoursWithin(const Body& body, const Body& other,
+                                                          double tolerance)
+{
+    std::vector<std::vector<ContourPoints>> faces = ContoursOfFaces(body);
+    std::vector<std::vector<ContourPoints>> otherFaces = ContoursOfFaces(other);
+    std::sort(faces.begin(), faces.end());
+    std::sort(otherFaces.begin(), otherFaces.end());
+    const auto isNear = [tolerance](const std::array<double, 3>& point,
+                                    const std::array<double, 3>& otherPoint) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(point[axis] - otherPoint[axis]) > tolerance)
+                return false;
+        }
+        return true;
+    };
+    const auto areNear = [&](const ContourPoints& contour, const ContourPoints& otherContour) {
+        return std::equal(contour.begin(), contour.end(), otherContour.begin(), otherContour.end(), isNear);
+    };
+    const auto areSameFaces = [&](const std::vector<ContourPoints>& face,
+                                  const std::vector<ContourPoints>& otherFace) {
+        return std::equal(face.begin(), face.end(), otherFace.begin(), otherFace.end(), areNear);
+    };
+    if (std::equal(faces.begin(), faces.end(), otherFaces.begin(), otherFaces.end(), areSameFaces))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the faces or their contours differ";
+}
+
 /// Whether the segments cross or one touches the other anywhere but at an end that both share, seen in
 /// the plane across `dropped`, the axis that the face's normal leans along most.
 inline bool Meet(const Point3d& from, const Point3d& to, const Point3d& otherFrom, const Point3d& otherTo,

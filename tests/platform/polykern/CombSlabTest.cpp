@@ -1,11 +1,15 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/BandStretches.h"
+#include "detail/EdgeLoop.h"
 #include "detail/FarGroupsRecord.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -76,6 +80,9 @@ std::vector<Body> HolesOfTheComb()
     return holes;
 }
 
+/// How far apart the same point may lie in two cuts that overlay a long outline in different frames.
+constexpr double kPointSlack = 1e-6;
+
 constexpr int kHoles = 15;
 const double kHoleVolume = kThickness * FacetedArea(kHoleRadius, kHoleFacets);
 constexpr int kDrilledFaces = 2 + kOutlineCorners + kHoles * kHoleFacets;
@@ -136,9 +143,9 @@ std::vector<CombCase> CombCases()
 
 // Each tool changes the comb only where it reaches, however the comb lies: the holes and teeth away from
 // it stay, and each face with holes is bridged with a clear view. Where the outline runs round the tool,
-// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where
-// the tool cuts into a tooth, the outlines of the top and the bottom are overlaid only near the tool, and
-// overlaid whole, as where a section can't be cut to the box round the tool, they make the same solid.
+// the comb's sides stay out of the boolean, and taken into it they make the same faces to the bit. Where the
+// tool cuts into a tooth, all of them but a stretch round it stay out; taken in whole, they make the same
+// faces, but that the frame of the top's or the bottom's long outline may move a far corner by its last bits.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
     Body drilled = Comb();
@@ -158,32 +165,44 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
             EXPECT_TRUE(HasClearBridges(result));
             Body whole = slab;
             const faults::Fallback slower =
-                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::clippedSections;
+                row.isWithinTheOutline ? faults::Fallback::standInsPlaced : faults::Fallback::stretchPlaced;
             EXPECT_TRUE(TakesFallback(slower, [&] { Combine(whole, row.operation, tool); }));
             EXPECT_TRUE(IsSolid(whole, row.volume, row.faceCount));
             if (row.isWithinTheOutline) {
                 EXPECT_TRUE(HaveTheSameContours(result, whole));
+            } else {
+                EXPECT_TRUE(HaveTheSameContoursWithin(result, whole, kPointSlack));
             }
         }
     }
 }
 
 // Where the comb's sides can't be left out of a cut, as where the outlines that would stand for the top's
-// and the bottom's can't be placed or don't come back, the cut takes them in and makes the same faces.
+// and the bottom's, or the paths that would close a stretch of them, can't be placed or don't come back,
+// the cut takes them in and makes the same faces.
 TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
 {
     Body drilled = Comb();
     for (const Body& hole : HolesOfTheComb())
         drilled -= hole;
-    const CombCase row = CombCases().front();
-    const Body quick = Combined(drilled, row.operation, row.tool);
-    for (const faults::Fallback fallback :
-         {faults::Fallback::standInsPlaced, faults::Fallback::standInsFound}) {
+    const std::vector<CombCase> cases = CombCases();
+    const struct
+    {
+        const CombCase& row;
+        faults::Fallback fallback;
+    } fallbacks[] = {
+        {cases.front(), faults::Fallback::standInsPlaced},
+        {cases.front(), faults::Fallback::standInsFound},
+        {cases.back(), faults::Fallback::stretchPlaced},
+        {cases.back(), faults::Fallback::stretchFound},
+    };
+    for (const auto& [row, fallback] : fallbacks) {
         SCOPED_TRACE(static_cast<int>(fallback));
+        const Body quick = Combined(drilled, row.operation, row.tool);
         Body slab = drilled;
         EXPECT_TRUE(TakesFallback(fallback, [&] { Combine(slab, row.operation, row.tool); }));
         EXPECT_TRUE(IsSolid(slab, row.volume, row.faceCount));
-        EXPECT_TRUE(HaveTheSameContours(slab, quick));
+        EXPECT_TRUE(HaveTheSameContoursWithin(slab, quick, kPointSlack));
         EXPECT_TRUE(HasClearBridges(slab));
     }
 }
@@ -212,7 +231,8 @@ TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
     }
 }
 
-// A cut into a tooth takes the comb's sides in, so the next boolean walks them afresh: a hole just clear of
+// A cut into a tooth takes a stretch of the comb's sides in, and its record lists only the sides beyond it,
+// so the next boolean walks them afresh: a hole just clear of
 // the notches' inner ends, which on a comb turned in space comes near some of them by their boxes in the
 // world's frame though not along the outline, leaves them out, and a cut into another tooth takes them in.
 TEST(CombSlab, AfterACutIntoAToothTheSidesAreWalkedAfresh)
@@ -356,7 +376,8 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
     const std::optional<OutlineBand> kept = farPartsFor(farGroupsOf(body), body, tool).band;
     const std::optional<OutlineBand> walked = farPartsFor(farGroupsOf(fresh), fresh, tool).band;
     if (kept.has_value() != walked.has_value())
-        return testing::AssertionFailure() << "only one of them leaves the band out";
+        return testing::AssertionFailure()
+               << "only one of them leaves the band out: " << (kept ? "the one known" : "the one walked");
     if (!kept)
         return testing::AssertionSuccess();
     for (std::size_t holder = 0; holder < kept->holders.size(); ++holder) {
@@ -369,6 +390,87 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
         !AreSameBoxes(kept->faces->blockBoxes, walked->faces->blockBoxes))
         return testing::AssertionFailure() << "the band's boxes differ";
     return testing::AssertionSuccess();
+}
+
+// A cut into a tooth, however the comb lies, takes in only a stretch of its sides round the tool: the sides
+// beyond it stay in the body as they were, the same faces with the same loops, and the record lists them
+// alone, so that the next boolean walks the band afresh.
+TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(drilled, placement);
+        slab -= Placed(RoundHole(1150, 2500), placement);
+        ASSERT_TRUE(KnowsItsBand(slab));
+        // The far side along y = 0, and the end of the tooth across the comb from the cut.
+        const auto sideAt = [&](const Point3d& point) -> const Face* {
+            const Point3d placed = placement * point;
+            for (const Face* face = slab.faceList(); face; face = face->next()) {
+                if (std::abs(face->plane().signedDistanceTo(placed)) < 1e-6 && face->contains(placed))
+                    return face;
+            }
+            return nullptr;
+        };
+        const std::vector<const Face*> far{sideAt({1500, 0, 100}), sideAt({kWidth, 3200, 100})};
+        ASSERT_TRUE(far[0] && far[1]);
+        const auto loopOf = [](const Face& face) {
+            std::vector<std::array<double, 3>> loop;
+            for (const Edge* edge : EdgeLoop(face))
+                loop.push_back({edge->point().x, edge->point().y, edge->point().z});
+            return loop;
+        };
+        const std::vector<std::vector<std::array<double, 3>>> loops{loopOf(*far[0]), loopOf(*far[1])};
+        slab -= Placed(tooth.tool, placement);
+        EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
+        for (std::size_t number = 0; number < far.size(); ++number) {
+            EXPECT_EQ(sideAt(number == 0 ? Point3d(1500, 0, 100) : Point3d(kWidth, 3200, 100)), far[number]);
+            EXPECT_EQ(loopOf(*far[number]), loops[number]);
+        }
+        ASSERT_TRUE(KnowsItsBand(slab));
+        const KnownBand& known =
+            *Topology::of(std::as_const(slab)).caches().farGroupsRecord()->earlier->knownBand;
+        EXPECT_TRUE(known.isWhole);
+        EXPECT_EQ(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners + 4));
+        Body fresh = slab.copy();
+        Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+        EXPECT_TRUE(
+            IsTheBandOfAFreshWalk(slab, fresh, Placed(RoundHole(kNotchDepth + 150, 2500), placement)));
+    }
+}
+
+// Where the faces that a cut into a tooth made can't be told for the band's, the record lists the sides
+// beyond the stretch alone: the next boolean walks the band afresh, leaves out the band that a fresh walk
+// finds, and makes the same solid.
+TEST(CombSlab, SidesMadeThatCantBeToldAreWalkedAfresh)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    const Body hole = RoundHole(kNotchDepth + 150, 2500);
+    Body quick = drilled;
+    quick -= tooth.tool;
+    Body slab = drilled;
+    EXPECT_TRUE(TakesFallback(faults::Fallback::stretchRecorded, [&] { slab -= tooth.tool; }));
+    ASSERT_TRUE(KnowsItsBand(slab));
+    const KnownBand& known =
+        *Topology::of(std::as_const(slab)).caches().farGroupsRecord()->earlier->knownBand;
+    EXPECT_FALSE(known.isWhole);
+    // The sides of the stretch round the tooth's tip, a few of them, and the four new ones are not listed.
+    EXPECT_LT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners));
+    EXPECT_GT(known.faces->faces.size(), static_cast<std::size_t>(kOutlineCorners - 16));
+    Body fresh = slab.copy();
+    Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+    EXPECT_TRUE(IsTheBandOfAFreshWalk(slab, fresh, hole));
+    slab -= hole;
+    quick -= hole;
+    EXPECT_TRUE(IsSolid(slab, tooth.volume - kHoleVolume, tooth.faceCount + kHoleFacets));
+    EXPECT_TRUE(HaveTheSameContours(slab, quick));
 }
 
 // A union that fills a column of holes, the sides staying out of it, drops more faces than it makes, and
@@ -423,6 +525,123 @@ TEST(CombSlab, SidesMovedAsTheGapsCloseAreKnownWhereTheyStand)
             original -= tool;
             EXPECT_EQ(LoopsInOrder(kept), LoopsInOrder(original));
         }
+    }
+}
+
+/// About the clearance by which a boolean tells the far parts of these bodies from what its tool reaches.
+constexpr double kFarClearance = 10.0;
+
+/// The band of `body` walked whole for `tool`, with its faces near the tool.
+std::optional<ReachedBand> ReachedBy(const Body& body, const FarGroups& groups, const Body& tool)
+{
+    OrientedBox box;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        box.add(vertex->point().asVector());
+    return reachedBandOf(body, groups, tool, box, kFarClearance);
+}
+
+/// The indices of `faces`, sorted.
+std::vector<int> IndicesOf(std::span<Face* const> faces)
+{
+    std::vector<int> indices;
+    for (const Face* face : faces)
+        indices.push_back(Topology::indexOf(face));
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+/// Where `point`, of the comb placed by `placement`, lies in the comb as built.
+Point3d BuiltPlaceOf(const Point3d& point, const Transf3d& placement)
+{
+    const Vector3d offset = point - placement * Point3d(0, 0, 0);
+    return {offset % (placement * Vector3d(1, 0, 0)), offset % (placement * Vector3d(0, 1, 0)),
+            offset % (placement * Vector3d(0, 0, 1))};
+}
+
+// A cut into a tooth's tip comes near the tip's face alone: the stretch takes it in with the faces of the
+// notches on either side, one clear face at each end, from the inner corner of one notch to that of the
+// other, and its path closes it beyond the tooth's base, inside the top and the bottom, however the comb
+// lies. Walked whole, the band finds the same faces near the tool where the last boolean knew it.
+TEST(CombSlab, ACutIntoAToothTakesInAStretchOfTheSidesClosedByAPath)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    const CombCase tooth = CombCases().back();
+    for (unsigned seed = 0; seed < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Transf3d placement = Placement(seed);
+        Body slab = Placed(drilled, placement);
+        slab -= Placed(RoundHole(1150, 2500), placement);
+        ASSERT_TRUE(KnowsItsBand(slab));
+        const Body tool = Placed(tooth.tool, placement);
+        const std::shared_ptr<FarGroups> groups = farGroupsOf(slab);
+        const std::optional<ReachedBand> reached = ReachedBy(slab, *groups, tool);
+        ASSERT_TRUE(reached);
+        ASSERT_EQ(reached->nearFaces.size(), 1U) << "the tip's face";
+
+        Body fresh = slab.copy();
+        Topology::of(std::as_const(fresh)).caches().farGroupsChanged();
+        const std::shared_ptr<FarGroups> freshGroups = farGroupsOf(fresh);
+        const std::optional<ReachedBand> walked = ReachedBy(fresh, *freshGroups, tool);
+        ASSERT_TRUE(walked);
+        EXPECT_EQ(IndicesOf(walked->nearFaces), IndicesOf(reached->nearFaces));
+
+        const std::optional<BandStretch> stretch = bandStretchFor(*reached, *groups, tool, kFarClearance);
+        ASSERT_TRUE(stretch);
+        EXPECT_EQ(stretch->faces.size(), 3U);
+        EXPECT_EQ(stretch->edgeCounts[0], 3U);
+        EXPECT_EQ(stretch->edgeCounts[1], 3U);
+        // The top's outline runs down the side at x = 0, from the notch above the tooth to the one below.
+        // The first holder's outline runs along the side at x = 0 from the notch on one side of the tooth to
+        // the one on the other, which way round as it looks.
+        const Point3d start = BuiltPlaceOf(stretch->firsts[0]->point(), placement);
+        const Point3d end = BuiltPlaceOf(nextPastBridges(stretch->lasts[0])->point(), placement);
+        EXPECT_NEAR(start.x, kNotchDepth, 1e-6);
+        EXPECT_NEAR(end.x, kNotchDepth, 1e-6);
+        EXPECT_NEAR(std::min(start.y, end.y), 3000.0, 1e-6);
+        EXPECT_NEAR(std::max(start.y, end.y), 3125.0, 1e-6);
+        EXPECT_NEAR(reached->band.holders[0]->plane().signedDistanceTo(stretch->firsts[0]->point()), 0.0,
+                    1e-6);
+        for (int holder = 0; holder < 2; ++holder) {
+            for (const Point3d& corner : stretch->pathCorners[holder]) {
+                EXPECT_TRUE(reached->band.holders[holder]->contains(corner));
+                const Point3d built = BuiltPlaceOf(corner, placement);
+                EXPECT_GT(built.x, kNotchDepth + kFarClearance);
+                EXPECT_GT(built.y, 3000.0);
+                EXPECT_LT(built.y, 3125.0);
+            }
+        }
+    }
+}
+
+// No stretch is taken where nothing comes near the band, or where a hole just behind the tooth's base leaves
+// no room for a path beyond it and clear of the hole, however far the stretch is widened.
+TEST(CombSlab, NoStretchWithoutAFaceNearOrRoomForAPath)
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    Body behind = drilled;
+    // Its 8 corners reach to 15 beyond the base of the tooth from y = 3,000 to 3,125.
+    behind -= RoundHole(kNotchDepth + 15 + kHoleRadius, 3060);
+    const struct
+    {
+        const char* name;
+        const Body& slab;
+        Body tool;
+        std::size_t nearFaces;
+    } cases[] = {
+        {"a hole clear of the sides", drilled, RoundHole(kNotchDepth + 150, 2500), 0},
+        {"a hole just behind the tooth", behind, CombCases().back().tool, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<FarGroups> groups = farGroupsOf(c.slab);
+        const std::optional<ReachedBand> reached = ReachedBy(c.slab, *groups, c.tool);
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(reached->nearFaces.size(), c.nearFaces);
+        EXPECT_FALSE(bandStretchFor(*reached, *groups, c.tool, kFarClearance));
     }
 }
 
