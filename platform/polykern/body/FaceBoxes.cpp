@@ -65,6 +65,20 @@ void FaceBoxes::insert(int face, const OrientedBox& box)
     refitFrom(m_nodes[leaf].parent);
 }
 
+void FaceBoxes::insertAll(std::span<const std::pair<int, OrientedBox>> filed)
+{
+    // The leaves stand alone until the tree is made afresh over them and those filed before.
+    for (const auto& [face, box] : filed) {
+        const int leaf = newNode();
+        setLeafBox(m_nodes[leaf], box);
+        m_nodes[leaf].face = face;
+        if (face >= std::ssize(m_leafOfFace))
+            m_leafOfFace.resize(face + 1, kNoNode);
+        m_leafOfFace[face] = leaf;
+    }
+    makeAfresh();
+}
+
 void FaceBoxes::makeAfresh()
 {
     const int faces = faceCount();

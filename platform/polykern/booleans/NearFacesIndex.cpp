@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -106,16 +107,24 @@ std::optional<TurnedBoxes> tighterTurnedBoxes(const NearFacesIndex& index, const
     return turned;
 }
 
-/// Files the faces under `turned`, their boxes in a frame turned to the body; `index` files them in the
-/// world's frame already, and none in a turned frame.
+/// Files the faces under `turned`, their boxes in a frame turned to the body, and those with holes under
+/// their boxes in the world's frame; `index` files them in the world's frame already, and none in a turned
+/// frame. The tree of the turned boxes is made afresh from the boxes down: filed one at a time in the order
+/// of the faces, faces far apart would be grouped together, and every boolean after would walk more of the
+/// tree.
 void fileInTurnedFrame(NearFacesIndex& index, const Body& body, const TurnedBoxes& turned)
 {
     index.framed.emplace(FramedFaceBoxes{turned.frame, {}, {}, {}});
+    std::vector<std::pair<int, OrientedBox>> filed;
+    filed.reserve(turned.boxes.size());
     auto turnedBox = turned.boxes.begin();
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const int place = Topology::indexOf(face);
-        fileTurned(*index.framed, place, *face, index.boxes.boxOf(place), *turnedBox++);
+        filed.emplace_back(place, *turnedBox++);
+        if (hasBridges(*face))
+            index.framed->holed.insert(place, index.boxes.boxOf(place));
     }
+    index.framed->boxes.insertAll(filed);
     index.framed->bodyBox = index.framed->boxes.box();
 }
 

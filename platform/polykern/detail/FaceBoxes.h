@@ -9,6 +9,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -23,6 +25,10 @@ public:
     void insert(int face, const OrientedBox& box);
     /// Takes `face` out; nothing if it is not filed.
     void erase(int face);
+    /// Files each face of `filed`, none of them filed yet, under its box, and makes the tree afresh as
+    /// `makeAfresh` does, at less than the cost of filing them one at a time first: for many faces at once,
+    /// which filed one at a time in an order that does not follow where they lie would be grouped badly.
+    void insertAll(std::span<const std::pair<int, OrientedBox>> filed);
     /// Makes the tree afresh from its boxes down, halving the faces at each node by the middles of their
     /// boxes: filed one face at a time, boxes that overlap widely are grouped ever worse as the tree grows.
     /// The searches find the same faces, in another order.

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Polykern {
@@ -239,6 +240,46 @@ TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsAsFacesComeAndGo)
 TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceEachFaceIsFiledAgainElsewhere)
 {
     ForBothKindsOfTree(ExpectFoundOnceEachFaceIsFiledAgainElsewhere);
+}
+
+TEST(FaceBoxes, FindWhatEveryBoxTestedInTurnFindsOnceManyFacesAreFiledAtOnce)
+{
+    // Into a tree that holds faces and free nodes already, and then as faces come and go one at a time.
+    std::mt19937 random(20270102);
+    FaceBoxes boxes;
+    LiveBoxes live;
+    for (int face = 0; face < kFaceNumbers; face += 2) {
+        const OrientedBox box = RandomBox(random);
+        boxes.insert(face, box);
+        live.emplace(face, box);
+    }
+    for (int face = 0; face < kFaceNumbers; face += 6) {
+        boxes.erase(face);
+        live.erase(face);
+    }
+    std::vector<std::pair<int, OrientedBox>> filed;
+    for (int face = 1; face < kFaceNumbers; face += 2)
+        filed.emplace_back(face, RandomBox(random));
+    std::shuffle(filed.begin(), filed.end(), random);
+    boxes.insertAll(filed);
+    live.insert(filed.begin(), filed.end());
+    for (int round = 0; round < 3; ++round) {
+        ExpectFiledAsLive(boxes, live);
+        for (int probe = 0; probe < 8; ++probe) {
+            ExpectFacesNear(boxes, live, RandomPlane(random), 100.0 * probe);
+            ExpectFacesOverlapping(boxes, live, RandomBox(random, kLargestProbe));
+        }
+        for (int step = 0; step < kStepsBetweenChecks; ++step) {
+            const int face = static_cast<int>(random() % kFaceNumbers);
+            if (live.erase(face) == 1) {
+                boxes.erase(face);
+            } else {
+                const OrientedBox box = RandomBox(random);
+                boxes.insert(face, box);
+                live.emplace(face, box);
+            }
+        }
+    }
 }
 
 TEST(FaceBoxes, GiveEveryFaceForAPlaneWhoseNormalIsNoUnitVector)
