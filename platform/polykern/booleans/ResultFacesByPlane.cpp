@@ -5,12 +5,14 @@
 #include "detail/Topology.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <unordered_map>
+#include <span>
+#include <tuple>
 
 namespace Polykern {
 namespace {
@@ -31,28 +33,11 @@ constexpr int kEndOfRuns = -1;
 constexpr double kRoundingMargin = 1e-9;
 
 /// A normal's coordinates to the bit, which key the faces that share it.
-struct NormalBits
+std::array<std::uint64_t, 3> bitsOf(const Vector3d& normal)
 {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::uint64_t z;
-
-    explicit NormalBits(const Vector3d& normal)
-        : x(std::bit_cast<std::uint64_t>(normal.x)), y(std::bit_cast<std::uint64_t>(normal.y)),
-          z(std::bit_cast<std::uint64_t>(normal.z))
-    {}
-
-    bool operator==(const NormalBits&) const = default;
-};
-
-struct HashOfNormalBits
-{
-    std::size_t operator()(const NormalBits& bits) const
-    {
-        constexpr std::uint64_t kMix = 0x9e3779b97f4a7c15ULL;
-        return static_cast<std::size_t>((bits.x * kMix ^ bits.y) * kMix ^ bits.z);
-    }
-};
+    return {std::bit_cast<std::uint64_t>(normal.x), std::bit_cast<std::uint64_t>(normal.y),
+            std::bit_cast<std::uint64_t>(normal.z)};
+}
 
 /// Whether `candidate` lies in the plane through `point` with the normal `normal`, as `facesInPlaneOf`
 /// tells it.
@@ -74,21 +59,29 @@ int ResultFacesByPlane::inPlaneOf(const Face& face)
         fileFaces();
     const Vector3d& normal = face.plane().normal;
     const Point3d& point = face.edgeLoop()->point();
-    std::vector<int> runs;
+    m_runs.clear();
     for (const int group : groupsFacing(normal))
-        addRunInPlaneOf(group, point, runs);
-    runs.push_back(kEndOfRuns);
+        addRunInPlaneOf(group, point);
+    m_runs.push_back(kEndOfRuns);
     for (const int place : m_looseFaces) {
         if (isInPlane(*m_faces[place], normal, point, m_tolerance))
-            runs.push_back(place);
+            m_runs.push_back(place);
     }
-    return numberOfFaces(std::move(runs));
+    return numberOfFaces();
 }
 
+/// Sorting the faces by their normals' bits and then their constants gives each group its run of them.
 void ResultFacesByPlane::fileFaces()
 {
     m_tolerance = Topology::of(m_result).tolerance();
-    std::unordered_map<NormalBits, int, HashOfNormalBits> groupOfNormal;
+    struct Filed
+    {
+        std::array<std::uint64_t, 3> normal;
+        double constant;
+        int place;
+    };
+    std::vector<Filed> filed;
+    filed.reserve(static_cast<std::size_t>(m_result.faceCount()));
     int place = 0;
     for (const Face* face = m_result.faceList(); face; face = face->next(), ++place) {
         m_faces.push_back(face);
@@ -97,20 +90,31 @@ void ResultFacesByPlane::fileFaces()
             m_looseFaces.push_back(place);
             continue;
         }
-        const auto [entry, isNew] = groupOfNormal.try_emplace(NormalBits(plane.normal), std::ssize(m_groups));
-        if (isNew)
-            m_groups.push_back({plane.normal, {}});
-        m_groups[entry->second].byConstant.emplace_back(plane.constant, place);
+        filed.push_back({bitsOf(plane.normal), plane.constant, place});
     }
-    for (SameNormal& group : m_groups)
-        std::ranges::sort(group.byConstant);
+    std::ranges::sort(filed, [](const Filed& one, const Filed& other) {
+        return std::tie(one.normal, one.constant, one.place) <
+               std::tie(other.normal, other.constant, other.place);
+    });
+    m_byConstant.reserve(filed.size());
+    for (std::size_t entry = 0; entry < filed.size(); ++entry) {
+        const int index = static_cast<int>(entry);
+        if (entry == 0 || filed[entry].normal != filed[entry - 1].normal)
+            m_groups.push_back({m_faces[filed[entry].place]->plane().normal, index, index});
+        m_byConstant.emplace_back(filed[entry].constant, filed[entry].place);
+        m_groups.back().end = index + 1;
+    }
+}
+
+std::span<const std::pair<double, int>> ResultFacesByPlane::byConstantOf(const SameNormal& group) const
+{
+    return std::span(m_byConstant).subspan(group.first, group.end - group.first);
 }
 
 /// Faces that held far holes often share their normal, as the tops of bosses do.
 const std::vector<int>& ResultFacesByPlane::groupsFacing(const Vector3d& normal)
 {
-    const NormalBits bits(normal);
-    const auto [entry, isNew] = m_groupsFacing.try_emplace(std::array{bits.x, bits.y, bits.z});
+    const auto [entry, isNew] = m_groupsFacing.try_emplace(bitsOf(normal));
     if (isNew) {
         for (int group = 0; group < std::ssize(m_groups); ++group) {
             if (m_groups[group].normal % normal > kCosineOfParallel)
@@ -122,10 +126,10 @@ const std::vector<int>& ResultFacesByPlane::groupsFacing(const Vector3d& normal)
 
 /// The distance from a point to a plane of the group is the sum of the point's distance along the normal and
 /// the plane's constant, which grows with the constant: those within the tolerance make one run, which
-/// `runs` gets as the group's number and the run's first and end places in it.
-void ResultFacesByPlane::addRunInPlaneOf(int group, const Point3d& point, std::vector<int>& runs) const
+/// `m_runs` gets as the group's number and the run's first and end places in it.
+void ResultFacesByPlane::addRunInPlaneOf(int group, const Point3d& point)
 {
-    const std::vector<std::pair<double, int>>& byConstant = m_groups[group].byConstant;
+    const std::span<const std::pair<double, int>> byConstant = byConstantOf(m_groups[group]);
     const double along = m_groups[group].normal % point.asVector();
     const double tolerance = m_tolerance;
     const auto isBelow = [along, tolerance](const std::pair<double, int>& entry) {
@@ -138,34 +142,35 @@ void ResultFacesByPlane::addRunInPlaneOf(int group, const Point3d& point, std::v
     const auto end = std::partition_point(first, byConstant.end(), isWithin);
     if (first == end)
         return;
-    runs.push_back(group);
-    runs.push_back(static_cast<int>(first - byConstant.begin()));
-    runs.push_back(static_cast<int>(end - byConstant.begin()));
+    m_runs.push_back(group);
+    m_runs.push_back(static_cast<int>(first - byConstant.begin()));
+    m_runs.push_back(static_cast<int>(end - byConstant.begin()));
 }
 
 /// Faces found from the same runs are the same faces, and get the number that they got first. The runs end
 /// with the places of the loose faces found.
-int ResultFacesByPlane::numberOfFaces(std::vector<int> runs)
+int ResultFacesByPlane::numberOfFaces()
 {
-    const auto [entry, isNew] = m_numberOfRuns.try_emplace(std::move(runs), static_cast<int>(m_inPlane.size()));
-    if (!isNew)
-        return entry->second;
-    const std::vector<int>& found = entry->first;
+    const auto known = m_numberOfRuns.find(m_runs);
+    if (known != m_numberOfRuns.end())
+        return known->second;
     std::vector<int> places;
     std::size_t next = 0;
-    for (; found[next] != kEndOfRuns; next += 3) {
-        const std::vector<std::pair<double, int>>& byConstant = m_groups[found[next]].byConstant;
-        for (int run = found[next + 1]; run < found[next + 2]; ++run)
+    for (; m_runs[next] != kEndOfRuns; next += 3) {
+        const std::span<const std::pair<double, int>> byConstant = byConstantOf(m_groups[m_runs[next]]);
+        for (int run = m_runs[next + 1]; run < m_runs[next + 2]; ++run)
             places.push_back(byConstant[run].second);
     }
-    places.insert(places.end(), found.begin() + static_cast<std::ptrdiff_t>(next) + 1, found.end());
+    places.insert(places.end(), m_runs.begin() + static_cast<std::ptrdiff_t>(next) + 1, m_runs.end());
     std::ranges::sort(places);
     std::vector<const Face*> faces;
     faces.reserve(places.size());
     for (const int place : places)
         faces.push_back(m_faces[place]);
+    const int number = static_cast<int>(m_inPlane.size());
     m_inPlane.push_back({std::move(faces), 0, std::nullopt});
-    return entry->second;
+    m_numberOfRuns.emplace(m_runs, number);
+    return number;
 }
 
 const Face* ResultFacesByPlane::firstHolding(int inPlane, const Point3d& point)
@@ -212,18 +217,20 @@ const Face* ResultFacesByPlane::firstFiledHolding(const std::vector<SamePlane>& 
 }
 
 /// The axis where the plane spreads most is the one that its normal is least along.
-std::vector<ResultFacesByPlane::SamePlane> ResultFacesByPlane::fileByPlace(const std::vector<const Face*>& faces)
+std::vector<ResultFacesByPlane::SamePlane>
+ResultFacesByPlane::fileByPlace(const std::vector<const Face*>& faces)
 {
     std::vector<SamePlane> planes;
     std::map<std::array<std::uint64_t, 4>, std::size_t> planeOfBits;
     for (int place = 0; place < std::ssize(faces); ++place) {
         const Face& face = *faces[place];
         const Plane& plane = face.plane();
-        const NormalBits bits(plane.normal);
-        const std::array key{bits.x, bits.y, bits.z, std::bit_cast<std::uint64_t>(plane.constant)};
+        const std::array<std::uint64_t, 3> normal = bitsOf(plane.normal);
+        const std::array key{normal[0], normal[1], normal[2], std::bit_cast<std::uint64_t>(plane.constant)};
         const auto [entry, isNew] = planeOfBits.try_emplace(key, planes.size());
         if (isNew) {
-            const std::array along{std::abs(plane.normal.x), std::abs(plane.normal.y), std::abs(plane.normal.z)};
+            const std::array along{std::abs(plane.normal.x), std::abs(plane.normal.y),
+                                   std::abs(plane.normal.z)};
             const auto axis = static_cast<std::size_t>(std::ranges::min_element(along) - along.begin());
             planes.push_back({&face, axis, 0.0, {}});
         }
@@ -261,7 +268,8 @@ const ResultFacesByPlane::HoldingBox& ResultFacesByPlane::holdingBoxOf(const Fac
         farthest = std::max(farthest, std::abs(face.plane().signedDistanceTo(corner)));
     }
     if (!isEachANumber)
-        return box.emplace(HoldingBox{{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}});
+        return box.emplace(
+            HoldingBox{{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}});
     double size = 1.0;
     for (std::size_t axis = 0; axis < corners.low.size(); ++axis)
         size = std::max({size, std::abs(corners.low[axis]), std::abs(corners.high[axis])});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,16 +35,18 @@ public:
     /// where none does. A face is tried only where the point, brought onto its plane, lies in a box round its
     /// corners that is widened by how far they lie from the plane and by a margin far wider than rounding:
     /// outside it, the face's loop lies wholly to one side of the point, and the face does not hold it. Once
-    /// the faces have been tried for a few points, their boxes are sorted along an axis of the plane, and only
-    /// those that reach the point along it are looked at.
+    /// the faces have been tried for a few points, their boxes are sorted along an axis of the plane, and
+    /// only those that reach the point along it are looked at.
     const Face* firstHolding(int inPlane, const Point3d& point);
 
 private:
-    /// The faces whose normals are the same to the bit, by the constants of their planes.
+    /// The faces whose normals are the same to the bit, by the constants of their planes: `m_byConstant`
+    /// from `first` to `end`.
     struct SameNormal
     {
         Vector3d normal;
-        std::vector<std::pair<double, int>> byConstant; ///< With each face's place in the result's list.
+        int first;
+        int end;
     };
 
     /// A box round a face's corners, widened so that a point brought onto the face's plane outside it is
@@ -60,7 +63,7 @@ private:
     {
         const Face* face; ///< One of them, whose plane they share.
         std::size_t axis;
-        double widest;                                   ///< Of the boxes along the axis.
+        double widest;                                ///< Of the boxes along the axis.
         std::vector<std::pair<double, int>> byLowEnd; ///< With each face's place among the faces.
     };
 
@@ -74,8 +77,9 @@ private:
 
     void fileFaces();
     const std::vector<int>& groupsFacing(const Vector3d& normal);
-    void addRunInPlaneOf(int group, const Point3d& point, std::vector<int>& runs) const;
-    int numberOfFaces(std::vector<int> runs);
+    std::span<const std::pair<double, int>> byConstantOf(const SameNormal& group) const;
+    void addRunInPlaneOf(int group, const Point3d& point);
+    int numberOfFaces();
     const Face* firstHoldingOf(const FacesInPlane& inPlane, const Point3d& point);
     const Face* firstFiledHolding(const std::vector<SamePlane>& planes, const FacesInPlane& inPlane,
                                   const Point3d& point);
@@ -88,6 +92,9 @@ private:
     double m_tolerance = 0.0;
     std::vector<const Face*> m_faces; ///< In the order of the result's list, once filed.
     std::vector<SameNormal> m_groups;
+    /// The constant of each face's plane with its place in the result's list, group by group.
+    std::vector<std::pair<double, int>> m_byConstant;
+    std::vector<int> m_runs; ///< Of the groups, while faces are looked up.
     /// The groups whose normals are near enough parallel to a normal, by its bits.
     std::map<std::array<std::uint64_t, 3>, std::vector<int>> m_groupsFacing;
     std::vector<int> m_looseFaces; ///< Places of faces whose plane has no number to sort by.

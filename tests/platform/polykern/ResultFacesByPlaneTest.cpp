@@ -29,7 +29,8 @@ Body SlabWithBosses(const Transf3d& placement)
             const double half = 100.0 + 40.0 * (column % 3);
             const Vector3d reach(isTouching ? kPitch / 2.0 : half, half, 0.0);
             const Point3d center(kPitch * (column + 1), kPitch * (row + 1), 0.0);
-            slab += Box(center - reach + Vector3d(0.0, 0.0, kSlabThickness), center + reach + Vector3d(0.0, 0.0, kBossTop));
+            slab += Box(center - reach + Vector3d(0.0, 0.0, kSlabThickness),
+                        center + reach + Vector3d(0.0, 0.0, kBossTop));
         }
     }
     return Placed(slab, placement);
