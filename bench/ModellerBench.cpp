@@ -402,6 +402,62 @@ Body SlabWithBosses(const std::vector<Point3d>& centers)
     return slab;
 }
 
+/// A slab with bosses to unite onto it, and round holes to cut through them and the slab.
+struct SlabOfBossesAndHoles
+{
+    Body slab;
+    std::vector<Body> bosses;
+    std::vector<Body> holes;
+};
+
+/// The slab of `layout`, its first half of openings bosses on its top and the others holes through them.
+SlabOfBossesAndHoles BossesAndHolesOf(const SlabLayouts::Slab& layout)
+{
+    SlabOfBossesAndHoles made{OutlineOf(layout), {}, {}};
+    const std::size_t bossCount = layout.openings.size() / 2;
+    for (const SlabLayouts::Opening& opening : layout.openings) {
+        const Point3d center(opening.center.x, opening.center.y, kSlabThickness);
+        const Vector3d half(opening.width / 2.0, opening.height / 2.0, 0.0);
+        const Vector3d up(0.0, 0.0, kBossHeight);
+        if (made.bosses.size() < bossCount)
+            made.bosses.push_back(Box(center - half, center + half + up));
+        else
+            made.holes.push_back(RoundTool(center, opening.radius, kFacets, 0, kSlabThickness + kBossHeight));
+    }
+    return made;
+}
+
+/// Unites `state.range()` bosses at random places onto a copy of a slab, then cuts a round hole through each.
+void SlabOfHolesThroughBosses(benchmark::State& state)
+{
+    const SlabOfBossesAndHoles made = BossesAndHolesOf(SlabLayouts::BossesWithHoles(OpeningsOf(state)));
+    Copies copies(state, made.slab);
+    for (auto _ : state) {
+        Body& result = copies.next();
+        for (const Body& boss : made.bosses)
+            result += boss;
+        for (const Body& hole : made.holes)
+            result -= hole;
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+/// One more round hole through a boss, in a slab whose `state.range()` other bosses have theirs, all placed
+/// as the members.
+void SlabMinusOneMoreHoleThroughABoss(benchmark::State& state)
+{
+    SlabOfBossesAndHoles made = BossesAndHolesOf(SlabLayouts::BossesWithHoles(OpeningsOf(state) + 1));
+    const Transf3d placement = MembersPlacement();
+    made.slab.transform(placement);
+    for (const Body& boss : made.bosses)
+        made.slab += Placed(boss, placement);
+    const Body last = Placed(made.holes.back(), placement);
+    made.holes.pop_back();
+    for (const Body& hole : made.holes)
+        made.slab -= Placed(hole, placement);
+    MeasureInPlace(state, made.slab, &Body::operator-=, {last});
+}
+
 /// Cuts away, one by one in a random order, the bosses of a slab: each cut takes the boss's faces and
 /// gives the slab's top one hole less.
 void CutAwayBosses(benchmark::State& state)
@@ -467,5 +523,7 @@ BENCHMARK(CombSlabOfNotchesAndHoles)->ArgName("openings")->Apply(WithSomeAndMany
 BENCHMARK(CombSlabOfBitesAndHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CutAwayBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
 BENCHMARK(JoinBossesInPairs)->ArgName("pairs")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfHolesThroughBosses)->ArgName("bosses")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabMinusOneMoreHoleThroughABoss)->Apply(WithFewAndManyHoles);
 
 } // namespace

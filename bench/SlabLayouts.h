@@ -447,4 +447,22 @@ inline Slab CombWithBitesAndHoles(int count)
     return CombCutThroughItsOutline(count, AddRoundBites);
 }
 
+/// `count` rectangular bosses, whose sides are 250 to 400, at random places, and after them a round hole of
+/// radius 50 to 100 about the middle of each, in an order shuffled at random: the bosses are united onto the
+/// slab first, then the holes cut through them.
+inline Slab BossesWithHoles(int count)
+{
+    Slab slab = AtRandomPlaces(count, [](std::mt19937& random) {
+        const double width = Between(random, 250.0, 400.0);
+        return Opening{Shape::Rectangle, {}, 0.0, width, Between(random, 250.0, 400.0)};
+    });
+    std::mt19937 random(kSeed + 10);
+    Slab holes{slab.width, slab.height, {}};
+    for (const Opening& boss : slab.openings)
+        holes.openings.push_back({Shape::Round, boss.center, Between(random, 50.0, 100.0)});
+    holes = Shuffled(std::move(holes));
+    slab.openings.insert(slab.openings.end(), holes.openings.begin(), holes.openings.end());
+    return slab;
+}
+
 } // namespace SlabLayouts

@@ -52,27 +52,27 @@ FarPartsReturn::Holder& FarPartsReturn::holderOf(int number, const Face* face)
         const int faceIndex = Topology::indexOf(face);
         index = static_cast<int>(m_holders.size());
         m_holderOf[faceIndex] = index;
-        std::vector<const Face*> faces = facesInPlaneOf(m_result, *face);
+        const int inPlane = m_resultFaces.inPlaneOf(*face);
+        const std::vector<const Face*>& faces = m_resultFaces.faces(inPlane);
         const Face* onlyFace = faces.size() == 1 ? faces.front() : nullptr;
-        m_holders.push_back({faceIndex, std::move(faces), onlyFace});
+        m_holders.push_back({faceIndex, inPlane, onlyFace});
         const Surface* surface = face->surface();
         report.holders.faces.push_back({faceIndex, face->plane().normal, surface ? *surface : Surface()});
     }
     return m_holders[index];
 }
 
-const Face* FarPartsReturn::targetOf(const Holder& holder, const FarParts::Hole& hole) const
+const Face* FarPartsReturn::targetOf(const Holder& holder, const FarParts::Hole& hole)
 {
     if (holder.onlyFace)
         return holder.onlyFace;
     const Point3d middle = hole.first->point() + hole.first->vector() / 2.0;
-    const auto holds = [&middle](const Face* face) { return face->contains(middle); };
-    const auto target = std::find_if(holder.faces.begin(), holder.faces.end(), holds);
-    if (target == holder.faces.end() && m_standIns)
+    const Face* target = m_resultFaces.firstHolding(holder.inPlane, middle);
+    if (!target && m_standIns)
         return m_standIns->takerFor(hole.face);
-    if (target == holder.faces.end() && m_stretchStandIns)
+    if (!target && m_stretchStandIns)
         return m_stretchStandIns->takerFor(hole.face);
-    return target == holder.faces.end() ? nullptr : *target;
+    return target;
 }
 
 bool FarPartsReturn::placeHoles()

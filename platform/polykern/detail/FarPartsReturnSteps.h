@@ -9,6 +9,7 @@
 #include "detail/IndexMap.h"
 #include "detail/OrientedBox.h"
 #include "detail/ResultFaces.h"
+#include "detail/ResultFacesByPlane.h"
 #include "detail/StandIns.h"
 #include "detail/StretchStandIns.h"
 #include "detail/Topology.h"
@@ -54,7 +55,7 @@ private:
     struct Holder
     {
         int faceIndex;
-        std::vector<const Face*> faces;
+        int inPlane;          ///< The number of the faces in its plane among `m_resultFaces`.
         const Face* onlyFace; ///< Where there is one face alone in the plane; else null.
         int lastTarget = kNoFace;
     };
@@ -70,7 +71,7 @@ private:
     /// way in one plane are cells of one overlay, which don't overlap, so no other holds it. Null where there
     /// is no such face. A hole of the band's holder that no face holds goes to the face that took its
     /// outline.
-    const Face* targetOf(const Holder& holder, const FarParts::Hole& hole) const;
+    const Face* targetOf(const Holder& holder, const FarParts::Hole& hole);
 
     /// Finds the face of the result that takes each far hole, and decides on the bridges into them that the
     /// walks pass over: by holder, where each that holds far holes has one face alone in its plane, so that
@@ -194,6 +195,7 @@ private:
     const FarParts& m_far;
     const Body& m_result;
     const Topology& m_resultTopology;
+    ResultFacesByPlane m_resultFaces{m_result};    ///< Found in the planes of the holders.
     std::span<const FarGroups::Hole> m_groupHoles; ///< The holes of the far groups, by number.
     const ContourOfEdge* m_holeOfEdge;             ///< The far groups' `holeOfEdge`.
     const OrientedBox m_toolBox; ///< The far parts', read once rather than for each hole, as the next two.
