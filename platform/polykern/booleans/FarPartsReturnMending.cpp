@@ -47,6 +47,7 @@ void FarPartsReturn::bridgeCopies()
     if (!m_isPlacedByHolder)
         notePieces();
     noteBridgesTakenOut();
+    notePiecesOnOutlines();
     LoopChanges& loops = report.loops;
     for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
         if (!m_copied.faces[face])
@@ -90,6 +91,14 @@ void FarPartsReturn::notePieces()
         if (piece.face != target || faults::takesFallback(faults::Fallback::pieceInOneFace))
             m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
     });
+}
+
+void FarPartsReturn::notePiecesOnOutlines()
+{
+    for (const int number : m_enteredFromOutline) {
+        const FarHoleLoops::Piece& piece = m_pieces->pieceOf(number);
+        m_mendings[piece.face].piecesOnOutline.push_back(piece.place);
+    }
 }
 
 void FarPartsReturn::noteBridgesTakenOut()

@@ -97,9 +97,11 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
 {
     const FarHoleTest isOnFarHole = m_far.isOnFarHole();
     // `bridge` leaves the contour walked, into which the loop leads by `entry`, null on the outline.
-    const auto releaseBridge = [&](Edge* bridge, const Edge* entry) {
+    const auto releaseBridge = [&](Edge* bridge, const Edge* entry, bool isContourKept) {
         const Edge* across = contourEdgeLeaving(bridge->partner());
         const bool isToNear = across && !isOnFarHole(across);
+        if (isContourKept && !entry && across && !isToNear && keepsBridgeFromOutline(face, bridge, across))
+            return;
         Edge* away = bridge->partner() == entry ? bridge->partner() : bridge;
         if (!isToNear) {
             const std::array<Fate, 2> fates = decideOn(away);
@@ -116,7 +118,7 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
         do {
             Edge* next = edge->next();
             for (; next->isBridge(); next = next->partner()->next())
-                releaseBridge(next, entry);
+                releaseBridge(next, entry, isContourKept);
             if (!isContourKept)
                 releaseNear(edge, near);
             edge = next;
@@ -126,6 +128,18 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
     m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
         releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, false);
     });
+}
+
+bool FarPartsReturn::keepsBridgeFromOutline(const Face& face, const Edge* bridge, const Edge* farCorner)
+{
+    if (!m_isPlacedByHolder || !isClear(bridge->point(), bridge->partner()->point()))
+        return false;
+    const int number = holeNumberOf(farCorner);
+    const Face* taker = m_standIns ? m_standIns->takerFor(&face) : nullptr;
+    if (!taker || m_targetOfHolder[m_groupHoles[number].holder] != Topology::indexOf(taker))
+        return false;
+    m_enteredFromOutline.push_back(number);
+    return true;
 }
 
 void FarPartsReturn::closeHoles()
