@@ -46,8 +46,8 @@ void FarPartsReturn::bridgeCopies()
     m_isUnmendable.assign(m_copied.faces.size(), !m_areBridgesAsMade);
     if (!m_isPlacedByHolder)
         notePieces();
-    noteBridgesTakenOut();
     notePiecesOnOutlines();
+    noteBridgesTakenOut();
     LoopChanges& loops = report.loops;
     for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
         if (!m_copied.faces[face])
@@ -95,10 +95,8 @@ void FarPartsReturn::notePieces()
 
 void FarPartsReturn::notePiecesOnOutlines()
 {
-    for (const int number : m_enteredFromOutline) {
-        const FarHoleLoops::Piece& piece = m_pieces->pieceOf(number);
-        m_mendings[piece.face].piecesOnOutline.push_back(piece.place);
-    }
+    for (const int number : m_enteredFromOutline)
+        m_pieces->hangOnOutline(number);
 }
 
 void FarPartsReturn::noteBridgesTakenOut()

@@ -194,8 +194,8 @@ private:
     /// in. The ends of the bridges taken out, with the holes that they left, mark where the pieces lost them.
     void noteBridgesTakenOut();
 
-    /// Tells the mending of each face that takes an outline with the bridges from it kept which of its
-    /// pieces those bridges lead into.
+    /// Puts the far holes that the bridges kept from an outline lead into in the piece of the face that takes
+    /// the outline that lies in its loop already, before any other piece is found.
     void notePiecesOnOutlines();
 
     Topology& m_topology;
