@@ -222,6 +222,11 @@ void CombSlabOfHoles(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::CombWithHoles(OpeningsOf(state)));
 }
 
+void StarSlabOfHoles(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::StarWithHoles(OpeningsOf(state)));
+}
+
 void SlabOfNotches(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::Notches(OpeningsOf(state)));
@@ -516,6 +521,7 @@ BENCHMARK(SlabOfHolesAlongADiagonal)->ArgName("openings")->Apply(WithSomeAndMany
 BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfSquaresMeetingAtCorners)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(CombSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(StarSlabOfHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(TiltedSlabOfNotches)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNotchesSlopedHalfway)->ArgName("openings")->Apply(WithSomeAndManyParts);

@@ -465,4 +465,67 @@ inline Slab BossesWithHoles(int count)
     return slab;
 }
 
+inline constexpr int kStarTips = 100;
+/// How far from the centre the valleys between the tips of a star lie, as a share of the tips' distance.
+inline constexpr double kStarValley = 0.75;
+
+/// A star of `kStarTips` tips as large as the room of a random layout of `count` openings, counter-clockwise
+/// about its centre, which lies as far from the origin along x and y as its tips reach.
+inline Slab StarFor(int count)
+{
+    const Slab room = SlabFor(count);
+    const double tipAngle = std::acos(-1.0) / kStarTips;
+    const double reach = std::sqrt(room.width * room.height / (kStarTips * kStarValley * std::sin(tipAngle)));
+    Slab star{2.0 * reach, 2.0 * reach, {}};
+    for (int corner = 0; corner < 2 * kStarTips; ++corner) {
+        const double radius = corner % 2 == 0 ? reach : kStarValley * reach;
+        star.outline.push_back(
+            {reach + radius * std::cos(tipAngle * corner), reach + radius * std::sin(tipAngle * corner)});
+    }
+    return star;
+}
+
+/// The distance from `point` to the segment from `start` to `end`.
+inline double DistanceToSegment(const Point& point, const Point& start, const Point& end)
+{
+    const double alongX = end.x - start.x;
+    const double alongY = end.y - start.y;
+    const double share =
+        ((point.x - start.x) * alongX + (point.y - start.y) * alongY) / (alongX * alongX + alongY * alongY);
+    const double clamped = std::clamp(share, 0.0, 1.0);
+    return DistanceBetween(point, {start.x + clamped * alongX, start.y + clamped * alongY});
+}
+
+/// Whether `point` lies inside the polygon `outline` and `margin` clear of each of its sides.
+inline bool IsInsideWithMargin(const std::vector<Point>& outline, const Point& point, double margin)
+{
+    bool isInside = false;
+    for (std::size_t corner = 0, previous = outline.size() - 1; corner < outline.size();
+         previous = corner++) {
+        const Point& start = outline[previous];
+        const Point& end = outline[corner];
+        if (DistanceToSegment(point, start, end) < margin)
+            return false;
+        if ((start.y > point.y) != (end.y > point.y) &&
+            point.x < start.x + (point.y - start.y) * (end.x - start.x) / (end.y - start.y))
+            isInside = !isInside;
+    }
+    return isInside;
+}
+
+/// Round holes of radius 50 to 150 at random places in a star, clear of its outline and of one another:
+/// many of them lie near its long outline, in its tips and along its valleys.
+inline Slab StarWithHoles(int count)
+{
+    const Slab star = StarFor(count);
+    const auto shapeAt = [](std::mt19937& random) {
+        return Opening{Shape::Round, {}, Between(random, 50.0, 150.0)};
+    };
+    return Scattered(star, count, kClearance, shapeAt, [&](std::mt19937& random, const Opening& opening) {
+        const double margin = opening.reach() + kClearance;
+        const Point center = Within(random, {0.0, 0.0}, {star.width, star.height}, margin);
+        return IsInsideWithMargin(star.outline, center, margin) ? std::optional(center) : std::nullopt;
+    });
+}
+
 } // namespace SlabLayouts

@@ -7,7 +7,7 @@ FarHoleLoops::FarHoleLoops(const FarParts& far, std::vector<bridging::Mending>& 
     : m_far(far), m_groups(*far.pickedFrom), m_mendings(mendings), m_targets(targets),
       m_isPlacedByHolder(isPlacedByHolder), m_keptParent(m_groups.holes.size(), kNoHole),
       m_isDecided(m_groups.holes.size(), !isPlacedByHolder), m_pieceOfHole(m_groups.holes.size(), kNoPiece),
-      m_beginsPiece(m_groups.holes.size(), false)
+      m_beginsPiece(m_groups.holes.size(), false), m_outlinePieceOfFace(mendings.size(), kNoPiece)
 {}
 
 int FarHoleLoops::keptParentOf(int hole) const
@@ -39,6 +39,22 @@ const FarHoleLoops::Piece& FarHoleLoops::pieceOf(int hole)
     for (int up = hole; up != kNoHole && m_pieceOfHole[up] == kNoPiece; up = keptParentOf(up))
         m_pieceOfHole[up] = piece;
     return m_pieces[piece];
+}
+
+void FarHoleLoops::hangOnOutline(int hole)
+{
+    const int target = targetOf(hole);
+    int& piece = m_outlinePieceOfFace[target];
+    if (piece == kNoPiece) {
+        bridging::Mending& mending = m_mendings[target];
+        piece = static_cast<int>(m_pieces.size());
+        m_pieces.push_back({target, static_cast<int>(mending.pieces.size())});
+        mending.piecesOnOutline.push_back(m_pieces.back().place);
+        mending.pieces.push_back(m_groups.holes[hole].hole.first);
+        mending.pieceSeeds.emplace_back();
+    }
+    m_pieceOfHole[hole] = piece;
+    m_beginsPiece[hole] = true;
 }
 
 void FarHoleLoops::HeldBy::holesMeeting(const OrientedBox& box, std::vector<bridging::HeldHole>& found)

@@ -46,6 +46,7 @@ void FarPartsReturn::bridgeCopies()
     m_isUnmendable.assign(m_copied.faces.size(), !m_areBridgesAsMade);
     if (!m_isPlacedByHolder)
         notePieces();
+    notePiecesOnOutlines();
     noteBridgesTakenOut();
     LoopChanges& loops = report.loops;
     for (std::size_t face = 0; face < m_copied.faces.size(); ++face) {
@@ -90,6 +91,12 @@ void FarPartsReturn::notePieces()
         if (piece.face != target || faults::takesFallback(faults::Fallback::pieceInOneFace))
             m_isUnmendable[piece.face] = m_isUnmendable[target] = true;
     });
+}
+
+void FarPartsReturn::notePiecesOnOutlines()
+{
+    for (const int number : m_enteredFromOutline)
+        m_pieces->hangOnOutline(number);
 }
 
 void FarPartsReturn::noteBridgesTakenOut()

@@ -109,9 +109,11 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
 {
     const FarHoleTest isOnFarHole = m_far.isOnFarHole();
     // `bridge` leaves the contour walked, into which the loop leads by `entry`, null on the outline.
-    const auto releaseBridge = [&](Edge* bridge, const Edge* entry) {
+    const auto releaseBridge = [&](Edge* bridge, const Edge* entry, bool isContourKept) {
         const Edge* across = contourEdgeLeaving(bridge->partner());
         const bool isToNear = across && !isOnFarHole(across);
+        if (isContourKept && !entry && across && !isToNear && keepsBridgeFromOutline(face, bridge, across))
+            return;
         Edge* away = bridge->partner() == entry ? bridge->partner() : bridge;
         if (!isToNear) {
             const std::array<Fate, 2> fates = decideOn(away);
@@ -123,13 +125,14 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
             decideOn(away);
         releaseHalf(bridge, Fate::takenOutFromNear, near);
     };
-    // `isReleased(edge)` tells which half-edges of the contour go.
-    const auto releaseContour = [&](Edge* first, const Edge* entry, auto isReleased) {
+    // `isReleased(edge)` tells which half-edges of the contour go; where none go, `keepsBridges` tells
+    // whether the bridges from it that the cut does not reach may stay.
+    const auto releaseContour = [&](Edge* first, const Edge* entry, auto isReleased, bool keepsBridges) {
         Edge* edge = first;
         do {
             Edge* next = edge->next();
             for (; next->isBridge(); next = next->partner()->next())
-                releaseBridge(next, entry);
+                releaseBridge(next, entry, keepsBridges);
             if (isReleased(edge))
                 releaseNear(edge, near);
             edge = next;
@@ -138,14 +141,28 @@ void FarPartsReturn::releaseNearContoursOf(const Face& face, std::vector<Vertex*
     const auto all = [](const Edge* /*edge*/) { return true; };
     // A holder's outline stays but for the band's stretch, if any.
     if (!m_far.band || !m_far.band->holderNumberOf(&face))
-        releaseContour(face.edgeLoop(), nullptr, all);
+        releaseContour(face.edgeLoop(), nullptr, all, false);
     else if (m_far.stretch)
-        releaseContour(face.edgeLoop(), nullptr, [&](const Edge* edge) { return m_far.isInStretch(edge); });
+        releaseContour(
+            face.edgeLoop(), nullptr, [&](const Edge* edge) { return m_far.isInStretch(edge); }, false);
     else
-        releaseContour(face.edgeLoop(), nullptr, [](const Edge* /*edge*/) { return false; });
+        releaseContour(
+            face.edgeLoop(), nullptr, [](const Edge* /*edge*/) { return false; }, true);
     m_far.forEachNearHoleOf(Topology::indexOf(&face), [&](int number) {
-        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, all);
+        releaseContour(m_groupHoles[number].hole.first, m_groupHoles[number].entry, all, false);
     });
+}
+
+bool FarPartsReturn::keepsBridgeFromOutline(const Face& face, const Edge* bridge, const Edge* farCorner)
+{
+    if (!m_isPlacedByHolder || !isClear(bridge->point(), bridge->partner()->point()))
+        return false;
+    const int number = holeNumberOf(farCorner);
+    const Face* taker = m_standIns ? m_standIns->takerFor(&face) : nullptr;
+    if (!taker || m_targetOfHolder[m_groupHoles[number].holder] != Topology::indexOf(taker))
+        return false;
+    m_enteredFromOutline.push_back(number);
+    return true;
 }
 
 void FarPartsReturn::closeHoles()

@@ -131,11 +131,10 @@ std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, Unbridg
                 topology.release(edge);
             });
             Edge* outline = m_outlines[*holder];
-            Edge* edge = outline;
-            do {
-                Topology::setFace(edge, copied.faces[face]);
-                edge = edge->next();
-            } while (edge != outline);
+            // All that the outline's loop holds, its bridges kept and the pieces that they lead into, names
+            // the holder still.
+            if (outline->face() != copied.faces[face])
+                forEachEdgeOfLoop(outline, [&](Edge* edge) { Topology::setFace(edge, copied.faces[face]); });
             copied.contours[slot] = outline;
             noteOutline(*holder, slot - copied.contourStarts[face], earlier, mendings[face], *band);
         }

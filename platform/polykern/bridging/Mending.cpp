@@ -51,11 +51,6 @@ double lengthSquaredAtLeast(const OrientedBox& one, const OrientedBox& other)
         .lengthSquared();
 }
 
-OrientedBox boxOf(const Point3d& point)
-{
-    return {point.asVector(), point.asVector()};
-}
-
 /// Joins the parts of a face's loop: its own contours and the pieces that it takes back.
 class LoopMender
 {
@@ -70,6 +65,8 @@ public:
     {
         nameFace();
         noteContours();
+        for (const int piece : m_mending.piecesOnOutline)
+            m_parts.join(m_outline, ownCount() + piece);
         makeBridgesAgain();
         for (int part = 0; part < std::ssize(m_mending.contours) + std::ssize(m_mending.pieces); ++part) {
             while (m_parts.find(part) != m_parts.find(m_outline)) {
@@ -82,7 +79,7 @@ public:
     }
 
     /// The bridges made, each as its half that leads away from the outline: from the outline's part on,
-    /// each bridge to a part not yet reached leads into it.
+    /// with the pieces that lie in its loop already, each bridge to a part not yet reached leads into it.
     std::vector<MadeBridge> madeBridges() const
     {
         std::vector<std::vector<int>> bridgesOfPart(m_mending.contours.size() + m_mending.pieces.size());
@@ -93,6 +90,10 @@ public:
         std::vector<char> isReached(bridgesOfPart.size(), false);
         std::vector<int> partsToVisit{m_outline};
         isReached[m_outline] = true;
+        for (const int piece : m_mending.piecesOnOutline) {
+            partsToVisit.push_back(ownCount() + piece);
+            isReached[ownCount() + piece] = true;
+        }
         std::vector<MadeBridge> made;
         made.reserve(m_made.size());
         while (!partsToVisit.empty()) {
@@ -497,7 +498,8 @@ private:
         const Run& sources = gathering.sourceRuns[lead.from];
         const OrientedBox& targets = gathering.targetRuns[lead.toRun].box;
         for (std::size_t source = sources.first; source < sources.end; ++source) {
-            const double bound = lengthSquaredAtLeast(boxOf(gathering.sources[source]->point()), targets);
+            const Vector3d place = gathering.sources[source]->point().asVector();
+            const double bound = lengthSquaredAtLeast({place, place}, targets);
             pushLead({bound, LeadKind::source, indexOf(source), lead.toRun, 0}, leads);
         }
     }

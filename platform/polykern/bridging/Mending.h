@@ -52,7 +52,10 @@ struct Mending
     std::vector<Edge*> contours; ///< The face's own, each a loop of its own that names the face.
     /// Which of `contours` is the outline, where the caller knows it; else the largest about the normal is.
     std::optional<std::size_t> outline;
-    std::vector<Edge*> pieces; ///< A half-edge of each piece, a loop of its own.
+    /// A half-edge of each piece, a loop of its own, but for those in `piecesOnOutline`.
+    std::vector<Edge*> pieces;
+    /// Of `pieces`, by place, those that a bridge kept joins to the outline already: they lie in its loop.
+    std::vector<int> piecesOnOutline;
     /// The holes of all pieces, whose loops hold the bridges kept: given for the call that mends the face.
     HeldHoles* holes = nullptr;
     std::vector<BridgeAgain> bridges; ///< To be made again where they can.

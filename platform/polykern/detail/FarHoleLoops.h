@@ -72,6 +72,11 @@ public:
     /// bridge into a far hole that is not kept is known.
     const Piece& pieceOf(int hole);
 
+    /// Notes that a bridge kept from the outline of the face that takes the far hole `hole` leads into it,
+    /// before any piece is found: the hole and those that hang on it go into one piece of that face with all
+    /// such holes, which its mending is told lies in the outline's loop already.
+    void hangOnOutline(int hole);
+
     /// The far holes that a face takes, as mending finds them by place, while the pieces stand.
     class HeldBy final : public bridging::HeldHoles
     {
@@ -115,6 +120,9 @@ private:
     std::vector<char> m_beginsPiece; ///< By the number of a far hole.
     std::vector<Piece> m_pieces;
     std::vector<int> m_found; ///< By the last search of the far groups' holes by place.
+    /// By the index of a face of the result: its piece of the holes that hang on its outline, where it has
+    /// one.
+    std::vector<int> m_outlinePieceOfFace;
 };
 
 } // namespace Polykern

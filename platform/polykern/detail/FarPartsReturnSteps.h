@@ -128,6 +128,11 @@ private:
     /// on before.
     void releaseNearContoursOf(const Face& face, std::vector<Vertex*>& near);
 
+    /// Whether a bridge that leaves the kept outline of `face` for the far hole at `farCorner` stays as it
+    /// is: where it lies clear of the tool and the face that takes the outline takes that hole too, so that
+    /// the hole's piece comes back joined to the outline. Notes the hole where it does.
+    bool keepsBridgeFromOutline(const Face& face, const Edge* bridge, const Edge* farCorner);
+
     /// Makes each piece of far holes and the bridges kept between them a loop of its own, without the
     /// bridges released: a half-edge that stays and that such a bridge follows is linked to the next that
     /// stays. The bridges released stay linked as they were until their places are taken.
@@ -191,6 +196,10 @@ private:
     /// in. The ends of the bridges taken out, with the holes that they left, mark where the pieces lost them.
     void noteBridgesTakenOut();
 
+    /// Puts the far holes that the bridges kept from an outline lead into in the piece of the face that takes
+    /// the outline that lies in its loop already, before any other piece is found.
+    void notePiecesOnOutlines();
+
     Topology& m_topology;
     const FarParts& m_far;
     const Body& m_result;
@@ -215,6 +224,8 @@ private:
     /// By copied face, what it is mended from. The bridges kept go to the face that takes their far holes.
     std::vector<bridging::Mending> m_mendings;
     std::vector<TakenOut> m_takenOut;
+    /// The far holes that a bridge kept from a kept outline leads into, by number.
+    std::vector<int> m_enteredFromOutline;
     std::optional<FarHoleLoops> m_pieces; ///< Once the holes are placed.
     std::vector<char> m_takesHoles;       ///< By copied face: whether it takes far holes.
     /// Whether each face that held far holes gave them all to one face, noted by holder rather than by hole.

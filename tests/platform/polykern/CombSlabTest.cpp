@@ -311,6 +311,84 @@ TEST(CombSlab, AToolWithinTheOutlineLeavesItToTheBit)
     }
 }
 
+/// The half-edges of the bridges of the comb's top that leave its outline, with their ends, where the way and
+/// the contour it leads to lie farther than `margin` from the box of `tool`.
+std::vector<std::pair<const Edge*, BridgeEnds>> BridgesFromTheOutlineAwayFrom(const Body& comb,
+                                                                              const Body& tool, double margin)
+{
+    OrientedBox toolBox;
+    for (const Vertex* vertex = tool.vertexList(); vertex; vertex = vertex->next())
+        toolBox.add(vertex->point().asVector());
+    const Face* top = FaceAtHeight(comb, kThickness);
+    const std::vector<std::vector<Edge*>> contours = top->contours();
+    std::vector<const Edge*> bridges;
+    for (const Edge* edge : contours.front()) {
+        for (const Edge* bridge = edge->next(); bridge->isBridge(); bridge = bridge->partner()->next())
+            bridges.push_back(bridge);
+    }
+    std::vector<std::pair<const Edge*, BridgeEnds>> away;
+    for (const Edge* bridge : bridges) {
+        OrientedBox reach;
+        reach.add(bridge->point().asVector());
+        for (const std::vector<Edge*>& hole : std::span(contours).subspan(1)) {
+            if (std::any_of(hole.begin(), hole.end(), [&](const Edge* edge) {
+                    return edge->vertex() == bridge->partner()->vertex();
+                })) {
+                for (const Edge* edge : hole)
+                    reach.add(edge->point().asVector());
+            }
+        }
+        if (reach.gapTo(toolBox) > margin)
+            away.push_back({bridge, {bridge->point(), bridge->endPoint()}});
+    }
+    return away;
+}
+
+// The holes at x = 800 and 2,200 lie 500 from the bottoms of the notches and 700 from the other holes, so
+// each is bridged to the outline. A cut away from those bridges leaves them as they are, the very half-edges,
+// whether it is a hole among the others, one bridged into a hole that hangs on the outline, or a cut after
+// that one; and every cut of the series leaves the top and the bottom soundly bridged.
+TEST(CombSlab, BridgesFromTheOutlineAwayFromACutStayAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        double x;
+        double y;
+    } cuts[] = {
+        {"a hole among the middle column", 1150, 2500},
+        {"a hole beside one bridged to the outline", 800, 1450},
+        {"a hole beside that one", 1000, 1700},
+        {"a hole far from those", 2200, 4500},
+    };
+    Body comb = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        comb -= hole;
+    double volume = kDrilledVolume;
+    int faceCount = kDrilledFaces;
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const Body tool = RoundHole(cut.x, cut.y);
+        const std::vector<std::pair<const Edge*, BridgeEnds>> away =
+            BridgesFromTheOutlineAwayFrom(comb, tool, 50.0);
+        EXPECT_FALSE(away.empty());
+        Body fresh = comb;
+        BridgeAfresh(fresh);
+        comb -= tool;
+        fresh -= tool;
+        volume -= kHoleVolume;
+        faceCount += kHoleFacets;
+        EXPECT_TRUE(IsSolid(comb, volume, faceCount));
+        EXPECT_TRUE(IsSoundlyBridgedAs(comb, fresh));
+        const std::vector<Edge*> edges = FaceAtHeight(comb, kThickness)->edges();
+        for (const auto& [bridge, ends] : away) {
+            EXPECT_TRUE(std::find(edges.begin(), edges.end(), bridge) != edges.end() && bridge->isBridge() &&
+                        IsSameBridge({bridge->point(), bridge->endPoint()}, ends))
+                << "the bridge from " << ends[0].x << ", " << ends[0].y << " was made again";
+        }
+    }
+}
+
 /// The comb cut from a plain slab whose holes were drilled before its sides were notched, so that the faces
 /// of the notches come after those of the holes in its list of faces.
 Body CombNotchedAfterItsHoles()
