@@ -217,7 +217,7 @@ bool PlaneCombiner::addClippedLoops()
                     [&](const LongLoop& loop) { return looksAlong(loop) != isAlong; }))
         return false;
     FlatBox box = boxToClipTo();
-    if (m_outlineRound && !fitBoxToHolder(box))
+    if (m_outlineRound && !(areHolderPointsApart() && fitBoxToHolder(box)))
         return false;
     std::vector<ClippedLoop> clipped;
     for (const LongLoop& loop : m_longLoops) {

@@ -24,10 +24,9 @@ constexpr int kRoundsOfFitting = 8;
 /// an edge that the result takes only when the loop goes in.
 struct PlaneCombiner::MadeEdge
 {
-    int meshPoint;             ///< Of the operands, or `kNoPoint`.
-    const OverlayEdge* edge;   ///< Where there is no such point.
+    int meshPoint;           ///< Of the operands, or `kNoPoint`.
+    const OverlayEdge* edge; ///< Where there is no such point.
     const EdgeMarks* marks;
-    bool isOutside = false;    ///< Whether its start lies outside what the overlay was given.
     int place = kPlaceUnknown; ///< Of its start among the whole plane's points.
 };
 
@@ -130,7 +129,8 @@ bool PlaneCombiner::addHolderAndAfter(const std::vector<ClippedLoop>& clipped)
             const int first = static_cast<int>(m_overlay.segments.size());
             for (int edge = info.firstEdge; edge < info.endEdge; ++edge) {
                 m_overlay.segments.push_back({pointFor(m_input.mesh.edges[edge].from),
-                                              pointFor(m_input.mesh.endOf(edge)), m_outlineRound->weights, edge});
+                                              pointFor(m_input.mesh.endOf(edge)), m_outlineRound->weights,
+                                              edge});
             }
             m_overlay.apartLoops.push_back({first, static_cast<int>(m_overlay.segments.size())});
         }
@@ -213,7 +213,8 @@ std::optional<std::unordered_map<int, int>> PlaneCombiner::placesInWholePlane() 
         for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
             const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];
             for (int edge = loopInfo.firstEdge; edge < loopInfo.endEdge; ++edge) {
-                if (!places.try_emplace(m_input.mesh.edges[edge].from, static_cast<int>(places.size())).second)
+                if (!places.try_emplace(m_input.mesh.edges[edge].from, static_cast<int>(places.size()))
+                         .second)
                     return std::nullopt;
             }
         }
@@ -249,12 +250,12 @@ std::vector<PlaneCombiner::MadeEdge> PlaneCombiner::madeEdgesOf(const OverlayLoo
             continue;
         const bool comesBack = isBorder(loop[(step + count - 1) % count]);
         addMadeEdge(made, edge, comesBack ? edges[edge.tag].from : meshPointOf(edge));
-        made.back().isOutside = comesBack;
         const OverlayEdge& next = loop[(step + 1) % count];
         if (const std::optional<int> exit = isBorder(next) ? exitAt(next.pointIndex) : std::nullopt) {
             const LoopExit& run = m_exits[*exit];
-            for (int outside = edges[run.exitEdge].next; outside != run.entryEdge; outside = edges[outside].next)
-                made.push_back({edges[outside].from, nullptr, edges[outside].marks, true});
+            for (int outside = edges[run.exitEdge].next; outside != run.entryEdge;
+                 outside = edges[outside].next)
+                made.push_back({edges[outside].from, nullptr, edges[outside].marks});
         }
     }
     return made;
@@ -266,15 +267,15 @@ std::vector<PlaneCombiner::MadeEdge> PlaneCombiner::madeEdgesOfLoop(int loop) co
     const BooleanOperands::LoopInfo& info = m_input.loops[loop];
     std::vector<MadeEdge> made;
     for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
-        made.push_back({m_input.mesh.edges[edge].from, nullptr, m_input.mesh.edges[edge].marks, true});
+        made.push_back({m_input.mesh.edges[edge].from, nullptr, m_input.mesh.edges[edge].marks});
     return made;
 }
 
 /// Turns the loop to start where the whole plane's overlay would: at the first of its segments in the
 /// order of their points, which starts or ends at the loop's first point in that order. Returns that
 /// segment's places, least first; nothing where the places can't tell.
-std::optional<std::pair<int, int>> PlaneCombiner::startAsWholePlane(std::vector<MadeEdge>& loop,
-                                                                    const std::unordered_map<int, int>& places)
+std::optional<std::pair<int, int>>
+PlaneCombiner::startAsWholePlane(std::vector<MadeEdge>& loop, const std::unordered_map<int, int>& places)
 {
     const int count = static_cast<int>(loop.size());
     if (count < 3)
@@ -283,12 +284,13 @@ std::optional<std::pair<int, int>> PlaneCombiner::startAsWholePlane(std::vector<
         const auto found = edge.meshPoint == kNoPoint ? places.end() : places.find(edge.meshPoint);
         edge.place = found == places.end() ? kPlaceUnknown : found->second;
     }
-    const auto first = std::min_element(loop.begin(), loop.end(), [](const MadeEdge& one, const MadeEdge& other) {
-        return one.place < other.place;
-    });
+    const auto first =
+        std::min_element(loop.begin(), loop.end(),
+                         [](const MadeEdge& one, const MadeEdge& other) { return one.place < other.place; });
     const int least = first->place;
-    if (least == kPlaceUnknown ||
-        std::count_if(loop.begin(), loop.end(), [&](const MadeEdge& edge) { return edge.place == least; }) != 1)
+    if (least == kPlaceUnknown || std::count_if(loop.begin(), loop.end(), [&](const MadeEdge& edge) {
+                                      return edge.place == least;
+                                  }) != 1)
         return std::nullopt;
     const int at = static_cast<int>(first - loop.begin());
     const int after = loop[(at + 1) % count].place;
@@ -300,28 +302,25 @@ std::optional<std::pair<int, int>> PlaneCombiner::startAsWholePlane(std::vector<
     return std::pair{least, std::min(after, before)};
 }
 
-/// Whether the points of the loops that the overlay was not given lie apart, each farther than the margin
-/// from every other: the whole plane's overlay would join points that lie as one, and cut edges there.
-bool PlaneCombiner::areOutsidePointsApart(const std::vector<MadeEdge>& outline, const MadeHoles& holes) const
+/// Whether the points of the face set aside lie apart, each farther than the margin from every other: the
+/// whole plane's overlay would join points that lie as one, and so loops that the face made takes as they
+/// stand.
+bool PlaneCombiner::areHolderPointsApart() const
 {
-    std::vector<std::pair<Point2d, int>> points;
-    const auto addPointsOf = [&](const std::vector<MadeEdge>& loop) {
-        for (const MadeEdge& edge : loop) {
-            if (edge.isOutside)
-                points.emplace_back(m_frame.flatten(m_input.mesh.points[edge.meshPoint]), edge.meshPoint);
-        }
-    };
-    addPointsOf(outline);
-    for (const auto& hole : holes)
-        addPointsOf(hole.second);
+    const BooleanOperands::FaceInfo& holder = m_input.faces[m_outlineRound->face];
+    std::vector<Point2d> points;
+    for (int loop = holder.firstLoop; loop < holder.endLoop; ++loop) {
+        const BooleanOperands::LoopInfo& info = m_input.loops[loop];
+        for (int edge = info.firstEdge; edge < info.endEdge; ++edge)
+            points.push_back(m_frame.flatten(m_input.mesh.points[m_input.mesh.edges[edge].from]));
+    }
     std::sort(points.begin(), points.end(),
-              [](const auto& one, const auto& other) { return one.first.x < other.first.x; });
+              [](const Point2d& one, const Point2d& other) { return one.x < other.x; });
     const double margin = clipMarginOf(m_tolerance);
     for (std::size_t point = 0; point < points.size(); ++point) {
-        for (std::size_t next = point + 1; next < points.size(); ++next) {
-            if (points[next].first.x - points[point].first.x > margin)
-                break;
-            if (std::abs(points[next].first.y - points[point].first.y) <= margin)
+        for (std::size_t next = point + 1; next < points.size() && points[next].x - points[point].x <= margin;
+             ++next) {
+            if (std::abs(points[next].y - points[point].y) <= margin)
                 return false;
         }
     }
@@ -382,14 +381,13 @@ bool PlaneCombiner::addFaceInOutline(const PlanarOverlay& overlay, const PlanarO
         if (!addHole(madeEdgesOfLoop(hole)))
             return false;
     }
-    std::sort(holes.begin(), holes.end(), [](const auto& one, const auto& other) { return one.first < other.first; });
+    std::sort(holes.begin(), holes.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
     if (std::adjacent_find(holes.begin(), holes.end(), [](const auto& one, const auto& other) {
             return one.first == other.first;
         }) != holes.end())
         return false;
 
-    if (!areOutsidePointsApart(outline, holes))
-        return false;
     m_result.faces.push_back(m_input.mesh.faces[m_outlineRound->face]);
     m_result.faces.back().plane = m_plane;
     addMadeLoop(outline);

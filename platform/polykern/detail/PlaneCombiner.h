@@ -236,7 +236,7 @@ private:
     static std::optional<std::pair<int, int>> startAsWholePlane(std::vector<MadeEdge>& loop,
                                                                 const std::unordered_map<int, int>& places);
     void addMadeLoop(const std::vector<MadeEdge>& loop);
-    bool areOutsidePointsApart(const std::vector<MadeEdge>& outline, const MadeHoles& holes) const;
+    bool areHolderPointsApart() const;
     bool addFaceInOutline(const PlanarOverlay& overlay, const PlanarOverlay::CellFilter& looksUp,
                           const PlanarOverlay::CellFilter& looksDown);
     void addSplicedLoop(const OverlayLoop& loop, bool allowsChords);

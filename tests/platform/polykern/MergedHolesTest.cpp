@@ -68,7 +68,8 @@ Body DrilledSlab()
     return slab;
 }
 
-/// The area of the slab's plan that `rectangles` cover, counted by cells, the parts outside the slab left out.
+/// The area of the slab's plan that `rectangles` cover, counted by cells, the parts outside the slab left
+/// out.
 double CoveredArea(const std::vector<Rectangle>& rectangles)
 {
     std::vector<char> isCovered(kCellsAlong * kCellsAlong, false);
@@ -104,7 +105,8 @@ TEST(MergedHoles, ACutNearAHoleOfManyCornersMakesTheTopThatGeometryGives)
         slab -= ToolOf(c.cut);
         std::vector<Rectangle> cut = SquareHoles();
         cut.push_back(c.cut);
-        const double area = kSide * kSide - CoveredArea(cut) - FacetedArea(kRoundHoleRadius, kRoundHoleFacets);
+        const double area =
+            kSide * kSide - CoveredArea(cut) - FacetedArea(kRoundHoleRadius, kRoundHoleFacets);
         EXPECT_TRUE(slab.isValid()) << c.name;
         EXPECT_NEAR(slab.volume(), area * kThickness, 1e-6 * area * kThickness) << c.name;
         EXPECT_EQ(FaceAtHeight(slab, kThickness)->contours().size(), static_cast<std::size_t>(c.holes + 1))
