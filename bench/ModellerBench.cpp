@@ -197,6 +197,11 @@ void SlabOfHolesInACorner(benchmark::State& state)
     MeasureSlab(state, SlabLayouts::CrowdedCorner(OpeningsOf(state)));
 }
 
+void SlabOfOverlappingRoundHoles(benchmark::State& state)
+{
+    MeasureSlab(state, SlabLayouts::OverlappingRoundHoles(OpeningsOf(state)));
+}
+
 void SlabOfHolesAlongItsEdge(benchmark::State& state)
 {
     MeasureSlab(state, SlabLayouts::AlongOutline(OpeningsOf(state)));
@@ -344,6 +349,12 @@ void SlabMinusOneMoreSquareAtCorners(benchmark::State& state)
 {
     const SlabLayouts::Slab layout = SlabLayouts::SquaresMeetingAtCorners(OpeningsOf(state) + 1);
     MeasureOneMoreHole(state, SlabLayouts::EndingWith(layout, SlabLayouts::kSquareMeetingOthers));
+}
+
+/// One more round hole among `state.range()` round holes that overlap and merge.
+void SlabMinusOneMoreOverlappingHole(benchmark::State& state)
+{
+    MeasureOneMoreHole(state, SlabLayouts::OverlappingRoundHoles(OpeningsOf(state) + 1));
 }
 
 /// How high a boss stands on its slab, and how wide it is.
@@ -514,8 +525,10 @@ BENCHMARK(MirroredRandomSlabMinusOneMoreHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleNearItsEdge)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreHoleInACrowd)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabMinusOneMoreSquareAtCorners)->Apply(WithFewAndManyHoles);
+BENCHMARK(SlabMinusOneMoreOverlappingHole)->Apply(WithFewAndManyHoles);
 BENCHMARK(SlabOfOverlappingOpenings)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesInACorner)->ArgName("openings")->Apply(WithSomeAndManyParts);
+BENCHMARK(SlabOfOverlappingRoundHoles)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongItsEdge)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfHolesAlongADiagonal)->ArgName("openings")->Apply(WithSomeAndManyParts);
 BENCHMARK(SlabOfNearlyTouchingSquares)->ArgName("openings")->Apply(WithSomeAndManyParts);

@@ -188,6 +188,27 @@ inline Slab CrowdedCorner(int count)
         });
 }
 
+/// How much room of the slab an overlapping hole has on average: about 42 % of it lies in some hole.
+inline constexpr double kOverlapRoomPerHole = 250.0 * 250.0;
+/// How far in from the slab's low corner the square of the overlapping holes begins.
+inline constexpr double kOverlapInset = 500.0;
+
+/// Round holes of radius 50 to 150 at random places in a square that begins 500 in from the low corner,
+/// free to overlap: they merge into holes of many arcs, each a long loop of the top and the bottom.
+inline Slab OverlappingRoundHoles(int count)
+{
+    Slab slab = SlabFor(count);
+    const double side = std::sqrt(count * kOverlapRoomPerHole);
+    const Point low{kOverlapInset, kOverlapInset};
+    const Point high{kOverlapInset + side, kOverlapInset + side};
+    std::mt19937 random(kSeed + 6);
+    for (int hole = 0; hole < count; ++hole) {
+        const double radius = Between(random, 50.0, 150.0);
+        slab.openings.push_back({Shape::Round, Within(random, low, high, 0.0), radius});
+    }
+    return slab;
+}
+
 /// The point at `along` on the outline of the rectangular `slab` with each side cut short by `margin` at
 /// either end, counter-clockwise from the origin, and the unit vector into the slab there.
 inline std::pair<Point, Point> OnOutline(const Slab& slab, double along, double margin)

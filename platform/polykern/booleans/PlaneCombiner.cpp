@@ -175,6 +175,15 @@ std::optional<bool> PlaneCombiner::combineOnceAs(std::span<const int> members, F
 /// be spliced into its loop; nothing, with no face added, where one is not.
 std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
 {
+    if (m_outlineRound) {
+        const auto looksUp = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) > 0; };
+        const auto looksDown = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) < 0; };
+        if (!addFaceInOutline(overlay, looksUp, looksDown))
+            return std::nullopt;
+        return overlay.hasCell([&](const OverlayWeights& cell) {
+            return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
+        });
+    }
     std::vector<std::pair<OverlayRegion, bool>> faces;
     std::vector<int> exitUses(m_exits.size(), 0);
     int loopRoundUses = 0;
@@ -251,6 +260,11 @@ void PlaneCombiner::forgetPoints()
     m_longLoops.clear();
     m_exits.clear();
     m_loopRound.reset();
+    m_outlineRound.reset();
+    m_membersAfterHolder = {};
+    m_shortHoles.clear();
+    m_shortHolesTaken.clear();
+    m_clearHoles.clear();
     m_clip.reset();
     forgetOverlayPoints();
     m_places.clear();
@@ -295,6 +309,10 @@ void PlaneCombiner::addMember(int face, bool defersLongLoops)
     OverlayWeights weights{};
     weights[kCover + info.operand] = 1;
     weights[kSource + info.operand] = face + 1;
+    if (defersLongLoops && !m_outlineRound && defersOutline(info)) {
+        deferHolder(face, weights);
+        return;
+    }
     const bool hasHoles = info.endLoop - info.firstLoop > 1;
     for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
         const BooleanOperands::LoopInfo& loopInfo = m_input.loops[loop];

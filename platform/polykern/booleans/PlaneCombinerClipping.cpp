@@ -40,10 +40,22 @@ bool isZero(const OverlayWeights& weights)
 /// can't be cut cleanly, all go in whole.
 void PlaneCombiner::addMembers(std::span<const int> members, bool clips)
 {
-    for (const int face : members)
-        addMember(face, clips);
-    if (m_longLoops.empty())
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        addMember(members[member], clips);
+        // The members after a face whose loops wait go in after them, as they would come.
+        if (m_outlineRound) {
+            m_membersAfterHolder = members.subspan(member + 1);
+            break;
+        }
+    }
+    if (m_longLoops.empty()) {
+        if (!m_outlineRound)
+            return;
+        forgetPoints();
+        for (const int face : members)
+            addMember(face, false);
         return;
+    }
     if (addClippedLoops())
         return;
     forgetPoints();
@@ -52,11 +64,13 @@ void PlaneCombiner::addMembers(std::span<const int> members, bool clips)
 }
 
 FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, const Plane& plane,
-                  const PlaneFrame& frame, double reach, double tolerance)
+                  const PlaneFrame& frame, double reach, double tolerance, int faceLeftOut)
 {
     FlatBox box;
     for (const int face : members) {
         const BooleanOperands::FaceInfo& info = input.faces[face];
+        if (face == faceLeftOut)
+            continue;
         for (int loop = info.firstLoop; loop < info.endLoop; ++loop) {
             const BooleanOperands::LoopInfo& loopInfo = input.loops[loop];
             if (isLongLoopOfBody(info, loopInfo))
@@ -75,13 +89,14 @@ FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, co
     return box;
 }
 
-/// Round all that may change the body's faces in the plane: the tool, and the members but the long loops.
-/// Where the plane's sections were picked for a box, that one.
+/// Round all that may change the body's faces in the plane: the tool, and the members but the long loops
+/// and a face whose loops were set aside. Where the plane's sections were picked for a box, that one.
 FlatBox PlaneCombiner::boxToClipTo() const
 {
     if (isCutAsTold())
         return *m_planeSections->cutBox;
-    return clipBoxOf(m_input, m_members, m_plane, m_frame, m_reach, m_tolerance);
+    const int faceLeftOut = m_outlineRound ? m_outlineRound->face : -1;
+    return clipBoxOf(m_input, m_members, m_plane, m_frame, m_reach, m_tolerance, faceLeftOut);
 }
 
 /// Whether the plane's sections were picked for a box round the tool, so that they must be cut to it.
@@ -102,6 +117,11 @@ void PlaneCombiner::startClip(const FlatBox& box)
     m_clip = Clip{box, clearance(), cornerStopsOf(box), {}, direction};
 }
 
+double clipMarginOf(double tolerance)
+{
+    return kClipMarginFactor * tolerance;
+}
+
 double clipClearanceOf(double tolerance)
 {
     return kClipClearanceShare * kClipMarginFactor * tolerance;
@@ -119,16 +139,28 @@ bool PlaneCombiner::looksAlong(const LongLoop& loop) const
 }
 
 /// The long loop cut to `box`; nothing where it does not cross the box's border cleanly, as where the ball
-/// round it lies within the box or clear of it. The blocks of its half-edges that lie well beyond the box
-/// and clear of the ray that counts its winding are passed over, their corners unmeasured.
+/// round it lies within the box or clear of it.
 std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, const FlatBox& box)
+{
+    ClippedLoop cut;
+    if (clipLoop(loop, box, cut) != LoopAtBox::cut)
+        return std::nullopt;
+    return cut;
+}
+
+/// Cuts the long loop to `box` into `cut`, where it crosses the box's border cleanly or runs round it. The
+/// blocks of its half-edges that lie well beyond the box and clear of the ray that counts its winding are
+/// passed over, their corners unmeasured.
+PlaneCombiner::LoopAtBox PlaneCombiner::clipLoop(const LongLoop& loop, const FlatBox& box, ClippedLoop& cut)
 {
     const BooleanOperands::LoopInfo& info = m_input.loops[loop.loop];
     FlatBox round;
     round.add(m_frame.flatten(info.ball.center));
     round.widen(info.ball.radius);
-    if ((box.holds(round.low) && box.holds(round.high)) || !box.overlaps(round))
-        return std::nullopt;
+    if (box.holds(round.low) && box.holds(round.high))
+        return LoopAtBox::unclear;
+    if (!box.overlaps(round))
+        return LoopAtBox::clear;
     const auto cornerOf = [&](int edge) {
         return m_frame.flatten(m_input.mesh.points[m_input.mesh.edges[edge].from]);
     };
@@ -151,8 +183,13 @@ std::optional<ClippedLoop> PlaneCombiner::clippedLoop(const LongLoop& loop, cons
         }
     });
     if (!isClean)
-        return std::nullopt;
-    return clipper.finish();
+        return LoopAtBox::unclear;
+    if (std::optional<ClippedLoop> clipped = clipper.finish()) {
+        cut = std::move(*clipped);
+        return LoopAtBox::cut;
+    }
+    // Crossing nothing and winding about nothing, the loop lies all within the box or all clear of it.
+    return box.holds(cornerOf(info.firstEdge)) ? LoopAtBox::unclear : LoopAtBox::clear;
 }
 
 /// A box in the plane's frame round all that `box`, in space, holds, with room for rounding.
@@ -179,7 +216,9 @@ bool PlaneCombiner::addClippedLoops()
     if (std::any_of(m_longLoops.begin(), m_longLoops.end(),
                     [&](const LongLoop& loop) { return looksAlong(loop) != isAlong; }))
         return false;
-    const FlatBox box = boxToClipTo();
+    FlatBox box = boxToClipTo();
+    if (m_outlineRound && !(areHolderPointsApart() && fitBoxToHolder(box)))
+        return false;
     std::vector<ClippedLoop> clipped;
     for (const LongLoop& loop : m_longLoops) {
         std::optional<ClippedLoop> cut = clippedLoop(loop, box);
@@ -191,16 +230,27 @@ bool PlaneCombiner::addClippedLoops()
     // that looks along the plane is so taken: the box lies within that face, and the face's loop runs as
     // the border does.
     const auto isRound = [](const ClippedLoop& loop) { return loop.cuts.empty(); };
-    if (std::any_of(clipped.begin(), clipped.end(), isRound)) {
+    std::optional<int> outlineWinding;
+    if (m_outlineRound) {
+        // The outline runs round the box, and each long hole left crosses its border.
+        outlineWinding = outlineRoundWinding(box);
+        if (!outlineWinding || std::any_of(clipped.begin(), clipped.end(), isRound))
+            return false;
+    } else if (std::any_of(clipped.begin(), clipped.end(), isRound)) {
         if (clipped.size() != 1 || !isAlong || faults::takesFallback(faults::Fallback::loopRoundTaken))
             return false;
         m_loopRound = m_longLoops.front();
     }
     startClip(box);
+    if (outlineWinding)
+        addTimes(m_clip->windings, m_outlineRound->weights, *outlineWinding);
     for (std::size_t loop = 0; loop < clipped.size(); ++loop) {
         addTimes(m_clip->windings, m_longLoops[loop].weights, clipped[loop].windingAtCorner);
-        addSpans(m_longLoops[loop], clipped[loop], m_clip->stops);
+        if (!m_outlineRound)
+            addSpans(m_longLoops[loop], clipped[loop], m_clip->stops);
     }
+    if (m_outlineRound && !addHolderAndAfter(clipped))
+        return false;
     m_longLoops.clear();
     return true;
 }
@@ -249,6 +299,9 @@ bool PlaneCombiner::clipSections(Clip& clip, int farWinding)
         const Point2d end = m_overlay.points[segment->to];
         const std::optional<SegmentClip> cut = clipSegment(start, end, clip.box, clip.clearance);
         if (!cut || isNearCountingLine(start) || isNearCountingLine(end))
+            return false;
+        // Cut, a section would meet what lies within at other points than the whole plane gives.
+        if (m_outlineRound && (cut->entry || cut->exit))
             return false;
         addTimes(clip.windings, segment->weights, windingStepAlongX(onRay(start), onRay(end), Point2d{}));
         if (!cut->meetsBox)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace Polykern {
@@ -36,11 +37,14 @@ inline bool isLongLoopOfBody(const BooleanOperands::FaceInfo& face, const Boolea
 /// body's members to, and may cut the sections to: round the members' other loops and all of the tool that
 /// lies within `reach` of the plane, far enough out that the overlay within comes out as the whole plane
 /// gives it with `tolerance`.
+/// `faceLeftOut`, a face of the operands, is left out too.
 FlatBox clipBoxOf(const BooleanOperands& input, std::span<const int> members, const Plane& plane,
-                  const PlaneFrame& frame, double reach, double tolerance);
+                  const PlaneFrame& frame, double reach, double tolerance, int faceLeftOut = -1);
 /// How near the border of that box a section or a long loop may pass, and how near the line along which the
 /// windings at its low corner are counted it may end, where the overlay is cut to it with `tolerance`.
 double clipClearanceOf(double tolerance);
+/// How far out from all it holds that box lies.
+double clipMarginOf(double tolerance);
 
 /// Works out the faces that the result of a boolean has in one plane.
 ///
@@ -171,6 +175,11 @@ private:
         }
     };
 
+    struct MadeEdge;
+    /// The holes of a face made, each with the places of the first of its segments as the whole plane orders
+    /// them.
+    using MadeHoles = std::vector<std::pair<std::pair<int, int>, std::vector<MadeEdge>>>;
+
     std::optional<bool> combineOnce(std::span<const int> members, FaceTrees& faceTrees, bool clips);
     /// `combineOnce` in one way: the long loops' sections leaving out far crossings where
     /// `m_sectionsNearClip`.
@@ -189,7 +198,16 @@ private:
     void startClip(const FlatBox& box);
     double clearance() const;
     bool looksAlong(const LongLoop& loop) const;
+    /// How a long loop lies against a box: crossing its border or running round it, clear of it, or
+    /// neither cleanly.
+    enum class LoopAtBox
+    {
+        cut,
+        clear,
+        unclear,
+    };
     std::optional<ClippedLoop> clippedLoop(const LongLoop& loop, const FlatBox& box);
+    LoopAtBox clipLoop(const LongLoop& loop, const FlatBox& box, ClippedLoop& cut);
     FlatBox flatBoxRound(const CentredBox& box) const;
     bool addClippedLoops();
     std::vector<BorderStop> cornerStopsOf(const FlatBox& box);
@@ -202,6 +220,25 @@ private:
     bool isSpliceable(const OverlayLoop& loop, std::vector<int>& exitUses) const;
     bool takesLoopRound(const OverlayRegion& region, bool looksUp, int& uses) const;
     void addLoopRound();
+    bool defersOutline(const BooleanOperands::FaceInfo& info) const;
+    void deferHolder(int face, const OverlayWeights& weights);
+    bool fitBoxToHolder(FlatBox& box);
+    bool takeShortHolesMeeting(const FlatBox& box, FlatBox& grown, std::vector<char>& isTaken);
+    bool addHolderAndAfter(const std::vector<ClippedLoop>& clipped);
+    std::optional<int> outlineRoundWinding(const FlatBox& box);
+    bool widenOverCutEdges(FlatBox& box);
+    bool setClearHolesAside(const FlatBox& box);
+    std::optional<std::unordered_map<int, int>> placesInWholePlane() const;
+    int meshPointOf(const OverlayEdge& edge) const;
+    void addMadeEdge(std::vector<MadeEdge>& loop, const OverlayEdge& edge, int meshPoint) const;
+    std::vector<MadeEdge> madeEdgesOf(const OverlayLoop& loop) const;
+    std::vector<MadeEdge> madeEdgesOfLoop(int loop) const;
+    static std::optional<std::pair<int, int>> startAsWholePlane(std::vector<MadeEdge>& loop,
+                                                                const std::unordered_map<int, int>& places);
+    void addMadeLoop(const std::vector<MadeEdge>& loop);
+    bool areHolderPointsApart() const;
+    bool addFaceInOutline(const PlanarOverlay& overlay, const PlanarOverlay::CellFilter& looksUp,
+                          const PlanarOverlay::CellFilter& looksDown);
     void addSplicedLoop(const OverlayLoop& loop, bool allowsChords);
     void addOutsideRun(const LoopExit& exit, bool allowsChords);
     void addOutsideSpan(int loop, int first, int end, bool allowsChords);
@@ -340,6 +377,16 @@ private:
     /// The long loop that runs round the box without crossing its border, where one does: the face that
     /// the border bounds takes it whole.
     std::optional<LongLoop> m_loopRound;
+    /// The short outline of a member whose long holes are cut to the box, where it runs round the box: the
+    /// one face that the plane makes takes it whole.
+    std::optional<LongLoop> m_outlineRound;
+    /// Its face's short holes, which go into the overlay where they come near the box, and which do.
+    std::vector<int> m_shortHoles;
+    std::vector<char> m_shortHolesTaken;
+    /// The members after that face, which go into the overlay after its loops.
+    std::span<const int> m_membersAfterHolder;
+    /// Where it does, the holes of its face that lie clear of the box: the face made takes them whole.
+    std::vector<int> m_clearHoles;
     std::optional<Clip> m_clip;
     /// The half-edges of the body's loops, in order, that start from a point that those loops pass more than
     /// once; found when first asked for.
