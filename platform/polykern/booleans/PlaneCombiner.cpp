@@ -175,15 +175,23 @@ std::optional<bool> PlaneCombiner::combineOnceAs(std::span<const int> members, F
 /// be spliced into its loop; nothing, with no face added, where one is not.
 std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
 {
-    if (m_outlineRound) {
-        const auto looksUp = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) > 0; };
-        const auto looksDown = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) < 0; };
-        if (!addFaceInOutline(overlay, looksUp, looksDown))
-            return std::nullopt;
-        return overlay.hasCell([&](const OverlayWeights& cell) {
-            return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
-        });
-    }
+    const bool isAdded = m_outlineRound ? addFaceInOutlineRound(overlay) : addSplicedFaces(overlay);
+    if (!isAdded)
+        return std::nullopt;
+    return overlay.hasCell([&](const OverlayWeights& cell) {
+        return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
+    });
+}
+
+bool PlaneCombiner::addFaceInOutlineRound(const PlanarOverlay& overlay)
+{
+    const auto looksUp = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) > 0; };
+    const auto looksDown = [&](const OverlayWeights& cell) { return facingOfResult(m_kind, cell) < 0; };
+    return addFaceInOutline(overlay, looksUp, looksDown);
+}
+
+bool PlaneCombiner::addSplicedFaces(const PlanarOverlay& overlay)
+{
     std::vector<std::pair<OverlayRegion, bool>> faces;
     std::vector<int> exitUses(m_exits.size(), 0);
     int loopRoundUses = 0;
@@ -203,7 +211,7 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
             const bool isRound = m_loopRound && takesLoopRound(region, facing > 0, loopRoundUses);
             if ((!isRound && !isSpliced(region.outline)) ||
                 !std::all_of(region.holes.begin(), region.holes.end(), isSpliced))
-                return std::nullopt;
+                return false;
             if (isRound)
                 roundFace = faces.size();
             faces.emplace_back(std::move(region), facing > 0);
@@ -215,12 +223,10 @@ std::optional<bool> PlaneCombiner::addFaces(const PlanarOverlay& overlay)
                     faces.begin() + static_cast<std::ptrdiff_t>(roundFace) + 1);
     if (std::any_of(exitUses.begin(), exitUses.end(), [](int uses) { return uses != 1; }) ||
         (m_loopRound && loopRoundUses != 1))
-        return std::nullopt;
+        return false;
     for (const auto& [region, looksUp] : faces)
         addFace(region, looksUp);
-    return overlay.hasCell([&](const OverlayWeights& cell) {
-        return facingOfResult(m_kind, cell) != facingOf(sidesOf(cell, BooleanOperands::kBody));
-    });
+    return true;
 }
 
 /// Whether the members of the body and those of the tool have the same area, as where each covers the

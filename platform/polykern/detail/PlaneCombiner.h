@@ -185,6 +185,12 @@ private:
     /// `m_sectionsNearClip`.
     std::optional<bool> combineOnceAs(std::span<const int> members, FaceTrees& faceTrees, bool clips);
     std::optional<bool> addFaces(const PlanarOverlay& overlay);
+    /// Adds the one face that the outline cut to a box round the tool gives; false, with none added, where
+    /// the overlay does not give it.
+    bool addFaceInOutlineRound(const PlanarOverlay& overlay);
+    /// Adds the faces of the overlay, each loop that runs along the border of a box spliced into the loop it
+    /// was cut from; false, with none added, where a run is not spliced exactly once.
+    bool addSplicedFaces(const PlanarOverlay& overlay);
     int pointFor(int meshPoint);
     int addPoint(const Point3d& place, int resultPoint);
     void forgetPoints();
