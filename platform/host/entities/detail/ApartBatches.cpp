@@ -28,7 +28,7 @@ struct PlacedFace
 /// operand, numbered `batch`, is looked up in `overlays` first.
 bool AddFacesOfBatch(const Faces& first, std::size_t batch, std::span<const std::size_t> members,
                      KvDb::BoolOperType operation, const Faces& second, BatchOverlays& overlays,
-                     WholeFacePlaces& places, std::vector<PlacedFace>& placed)
+                     bool leavesInPlace, WholeFacePlaces& places, std::vector<PlacedFace>& placed)
 {
     const std::size_t from = placed.size();
     if (second.empty()) {
@@ -47,10 +47,14 @@ bool AddFacesOfBatch(const Faces& first, std::size_t batch, std::span<const std:
         // them, and once it is asked for again.
         const bool isWorthKnowing = kept.faces->size() > 1 && kept.made < overlays.overlaysAsking;
         BatchOverlays::Overlay* const known = isWorthKnowing ? &kept : nullptr;
+        const bool isLeft = leavesInPlace && GivesBackItsInput(kept, first, members);
         for (std::size_t face = 0; face < kept.faces->size(); ++face) {
             const BatchOverlays::BatchFace& given = (*kept.faces)[face];
-            placed.push_back(
-                {given.face, places.placeOf(given.firstEdge), {given.boxes, known, face, batch}});
+            const Place place = places.placeOf(given.firstEdge);
+            if (isLeft)
+                placed.push_back({Face(), place, {given.boxes, known, face, batch, members[face]}});
+            else
+                placed.push_back({given.face, place, {given.boxes, known, face, batch, std::nullopt}});
         }
     } else {
         const std::vector<NearFace> faces = WholeFacesOf(first, members);
@@ -60,7 +64,9 @@ bool AddFacesOfBatch(const Faces& first, std::size_t batch, std::span<const std:
         if (!made)
             return false;
         for (BatchOverlays::BatchFace& face : *made)
-            placed.push_back({std::move(face.face), loops.placeOf(face.firstEdge), {face.boxes}});
+            placed.push_back({std::move(face.face),
+                              loops.placeOf(face.firstEdge),
+                              {face.boxes, nullptr, 0, 0, std::nullopt}});
     }
     return std::is_sorted(
         placed.begin() + static_cast<std::ptrdiff_t>(from), placed.end(),
@@ -87,7 +93,8 @@ Faces InOrderOfPlaces(std::vector<PlacedFace>& placed, std::size_t faceCount,
 
 std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<FaceNote>& notes,
                                        KvDb::BoolOperType operation, const Faces& second,
-                                       BatchOverlays& overlays, std::vector<BatchedFace>& sources)
+                                       BatchOverlays& overlays, std::vector<BatchedFace>& sources,
+                                       bool leavesInPlace)
 {
     // Overlays of a row's stretches one by one cost more than one of the row, and repay that only where a
     // stretch comes back as it went in: never at the first overlay of the whole region.
@@ -106,21 +113,44 @@ std::optional<Faces> CombinedInBatches(const Faces& first, const std::vector<Fac
     for (std::size_t batch = 0; batch < batches->ranges.size(); ++batch) {
         const Faces& secondOfBatch = batch == batches->secondsBatch ? second : none;
         if (!AddFacesOfBatch(first, batch, batches->membersOf(batch), operation, secondOfBatch, overlays,
-                             places, all))
+                             leavesInPlace, places, all))
             return std::nullopt;
     }
     return InOrderOfPlaces(all, first.size(), sources);
 }
 
-std::vector<FaceNote> NotesOfBatched(const Faces& faces, bool tellsCornerMeetings,
-                                     const std::vector<BatchedFace>& sources)
+void TakeFacesLeftInPlace(Faces& first, Faces& combined, const std::vector<BatchedFace>& sources)
 {
-    std::vector<KnownBoxes> boxes;
+    for (std::size_t face = 0; face < sources.size(); ++face) {
+        if (sources[face].leftAt)
+            combined[face] = std::move(first[*sources[face].leftAt]);
+    }
+}
+
+std::vector<bool> FacesLeftInPlace(const std::vector<BatchedFace>& sources)
+{
+    std::vector<bool> left;
+    left.reserve(sources.size());
+    for (const BatchedFace& source : sources)
+        left.push_back(source.leftAt.has_value());
+    return left;
+}
+
+std::vector<FaceNote> NotesOfBatched(const Faces& faces, bool tellsCornerMeetings,
+                                     const std::vector<BatchedFace>& sources, std::vector<FaceNote>& before)
+{
+    if (sources.empty())
+        return NotesOf(faces, tellsCornerMeetings);
+    std::vector<FaceNote> notes;
     std::vector<KnownCrowding> crowding;
-    boxes.reserve(sources.size());
+    notes.reserve(sources.size());
     crowding.reserve(sources.size());
-    for (const BatchedFace& source : sources) {
-        boxes.push_back(source.boxes);
+    for (std::size_t face = 0; face < sources.size(); ++face) {
+        const BatchedFace& source = sources[face];
+        if (source.leftAt)
+            notes.push_back(NoteOfFaceInPlace(before[*source.leftAt], faces[face], source.boxes));
+        else
+            notes.push_back(NoteOfFace(faces[face], source.boxes));
         if (!source.overlay) {
             crowding.emplace_back();
             continue;
@@ -129,7 +159,8 @@ std::vector<FaceNote> NotesOfBatched(const Faces& faces, bool tellsCornerMeeting
             CrowdingAmongThemselves(*source.overlay, tellsCornerMeetings).at(source.index);
         crowding.push_back({source.batch, isCrowded, isCrowdedOtherwise});
     }
-    return NotesOf(faces, tellsCornerMeetings, boxes, crowding);
+    MarkCrowdedFaces(faces, notes, tellsCornerMeetings, crowding);
+    return notes;
 }
 
 } // namespace Near

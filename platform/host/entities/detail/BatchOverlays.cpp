@@ -24,7 +24,7 @@ KvDbRegion::BatchOverlays::Overlay::Overlay(std::vector<std::uint64_t> input,
 
 KvDbRegion::BatchOverlays::Overlay::Overlay(const Overlay& other)
     : input(other.input), faces(other.faces), boxes(other.boxes), lastAsked(other.lastAsked),
-      made(other.made), crowding(other.crowding)
+      made(other.made), crowding(other.crowding), givesBackItsInput(other.givesBackItsInput)
 {
     pointFacesToBoxes();
 }
@@ -38,6 +38,7 @@ KvDbRegion::BatchOverlays::Overlay& KvDbRegion::BatchOverlays::Overlay::operator
         lastAsked = other.lastAsked;
         made = other.made;
         crowding = other.crowding;
+        givesBackItsInput = other.givesBackItsInput;
         pointFacesToBoxes();
     }
     return *this;
@@ -232,6 +233,34 @@ const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays:
     for (const FaceNote& note : NotesOf(faces, tellsCornerMeetings, boxes))
         crowding->emplace_back(note.isCrowded, note.isCrowdedOtherwise);
     return *crowding;
+}
+
+namespace {
+
+bool IsSameFace(const KvDbRegion::Face& one, const KvDbRegion::Face& other)
+{
+    return IsSameLoop(one.outline, other.outline) &&
+           std::ranges::equal(one.holes, other.holes,
+                              [](const KvDbRegion::Loop& hole, const KvDbRegion::Loop& otherHole) {
+                                  return IsSameLoop(hole, otherHole);
+                              });
+}
+
+} // namespace
+
+bool GivesBackItsInput(BatchOverlays::Overlay& overlay, const std::vector<KvDbRegion::Face>& region,
+                       std::span<const std::size_t> members)
+{
+    if (!overlay.givesBackItsInput) {
+        const std::vector<BatchOverlays::BatchFace>& faces = *overlay.faces;
+        overlay.givesBackItsInput =
+            faces.size() == members.size() &&
+            std::ranges::equal(faces, members,
+                               [&](const BatchOverlays::BatchFace& given, std::size_t member) {
+                                   return IsSameFace(given.face, region[member]);
+                               });
+    }
+    return *overlay.givesBackItsInput;
 }
 
 namespace {

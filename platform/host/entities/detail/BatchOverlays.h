@@ -59,6 +59,9 @@ struct KvDbRegion::BatchOverlays
         /// as the notes of the faces alone mark them; at 1 where those that meet only at shared corners are
         /// told apart, at 0 where they are not. Made where first asked for.
         std::array<std::optional<std::vector<std::pair<bool, bool>>>, 2> crowding;
+        /// Whether the overlay gave back the faces that went in, to the bit and in their order, as a settled
+        /// stretch does. Made where first asked for.
+        std::optional<bool> givesBackItsInput;
 
     private:
         void pointFacesToBoxes();
@@ -105,6 +108,11 @@ BatchOverlays::Overlay& OverlayOfBatch(BatchOverlays& overlays, const std::vecto
 /// way of telling meetings and kept with the overlay.
 const std::vector<std::pair<bool, bool>>& CrowdingAmongThemselves(BatchOverlays::Overlay& overlay,
                                                                   bool tellsCornerMeetings);
+
+/// Whether the overlay, which holds faces, gave back the faces of `region` at `members` as they stand, to the
+/// bit and in their order; these must be what went into it. Told once and kept with the overlay.
+bool GivesBackItsInput(BatchOverlays::Overlay& overlay, const std::vector<KvDbRegion::Face>& region,
+                       std::span<const std::size_t> members);
 
 /// Counts an overlay of the whole region that starts, and forgets the overlays of batches that none of the
 /// last sixteen overlays that may ask for them asked for.

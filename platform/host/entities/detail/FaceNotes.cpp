@@ -234,7 +234,8 @@ LoopNote NoteWithBox(const Box& box)
     return {box, false, std::nullopt, false, 0, 0, {}, nullptr, nullptr, std::nullopt};
 }
 
-/// The note of the face, its loops' boxes taken from `boxes` where it holds them.
+} // namespace
+
 FaceNote NoteOfFace(const Face& face, KnownBoxes boxes)
 {
     const bool knowsBoxes = boxes != nullptr;
@@ -246,6 +247,8 @@ FaceNote NoteOfFace(const Face& face, KnownBoxes boxes)
     MarkAllCrowdedHoles(face, note);
     return note;
 }
+
+namespace {
 
 /// Whether the overlay filed the loop that it gave by one of the corners that the loop had: by the end of
 /// its first edge that came first, the outline's corners numbered first and a hole's after its frame's.
@@ -274,6 +277,13 @@ std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings,
     notes.reserve(faces.size());
     for (std::size_t face = 0; face < faces.size(); ++face)
         notes.push_back(NoteOfFace(faces[face], face < knownBoxes.size() ? knownBoxes[face] : nullptr));
+    MarkCrowdedFaces(faces, notes, tellsCornerMeetings, knownCrowding);
+    return notes;
+}
+
+void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, bool tellsCornerMeetings,
+                      const std::vector<KnownCrowding>& knownCrowding)
+{
     const auto batchOf = [&](std::size_t face) {
         return face < knownCrowding.size() ? knownCrowding[face].batch : std::nullopt;
     };
@@ -294,7 +304,21 @@ std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings,
             if (!batch || batch != batchOf(other))
                 MarkIfNear(faces, notes, one, other, tellsCornerMeetings, isStraight[one]);
         });
-    return notes;
+}
+
+FaceNote NoteOfFaceInPlace(FaceNote& before, const Face& face, KnownBoxes boxes)
+{
+    FaceNote note{std::move(before.loops), false, std::nullopt, std::nullopt, {}};
+    for (std::size_t loop = 0; loop < note.loops.size(); ++loop) {
+        LoopNote& loopNote = note.loops[loop];
+        const bool keepsSettling = loopNote.settles == true && !loopNote.isBehind &&
+                                   (loop == 0 || std::ranges::equal(loopNote.box, boxes[loop], IsSameBits));
+        loopNote = NoteWithBox(boxes[loop]);
+        if (keepsSettling)
+            loopNote.settles = true;
+    }
+    MarkAllCrowdedHoles(face, note);
+    return note;
 }
 
 bool ShowLoop(Loop& loop, LoopNote& note, std::uint64_t steps)

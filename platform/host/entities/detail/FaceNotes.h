@@ -45,6 +45,20 @@ std::vector<FaceNote> NotesOf(const Faces& faces, bool tellsCornerMeetings = fal
                               const std::vector<KnownBoxes>& knownBoxes = {},
                               const std::vector<KnownCrowding>& knownCrowding = {});
 
+/// The note that `NotesOf` makes of the face before it is measured against the others: its loops' boxes,
+/// taken from `boxes` where it holds them, and the holes that come near its outline or each other.
+FaceNote NoteOfFace(const Face& face, KnownBoxes boxes);
+
+/// `NoteOfFace` of a face with the boxes of its loops, made in the room of `before`, the face's note before
+/// an overlay of all gave it back as it was, which is left empty. Each loop that `before` knew to settle, not
+/// behind its orbit and, of a hole, with the same box, is known to settle still, as its overlay of its own,
+/// framed round that box, gives it back.
+FaceNote NoteOfFaceInPlace(FaceNote& before, const Face& face, KnownBoxes boxes);
+
+/// Marks the faces that come near each other in `notes`, made by `NoteOfFace`, as `NotesOf` does.
+void MarkCrowdedFaces(const Faces& faces, std::vector<FaceNote>& notes, bool tellsCornerMeetings,
+                      const std::vector<KnownCrowding>& knownCrowding);
+
 /// The loop of the face whose note is at `loop` among the face's loop notes: the outline at 0, the holes
 /// after it.
 inline Loop& LoopAt(Face& face, std::size_t loop)

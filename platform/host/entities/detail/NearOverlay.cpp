@@ -38,17 +38,20 @@ bool CombineWhole(Faces& first, std::vector<FaceNote>& notes, FaceFiling& filing
 {
     ShowAllLoops(first, notes, filing.steps);
     std::vector<BatchedFace> sources;
+    // Telling which faces may move compares the faces after with those before, so these must stay whole.
+    const bool leavesInPlace = !tellsCornerMeetings;
     std::optional<Faces> whole =
-        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), sources);
+        CombinedInBatches(first, notes, operation, second, OwnBatchOverlays(filing), sources, leavesInPlace);
     if (!whole) {
         sources.clear();
         whole = Combined(first, operation, second);
     }
     if (!whole)
         return false;
+    TakeFacesLeftInPlace(first, *whole, sources);
     const bool tellsCorners = tellsCornerMeetings && HasEnoughLoopsToChain(*whole);
-    std::vector<FaceNote> fresh = NotesOfBatched(*whole, tellsCorners, sources);
-    SettledLoops(first, notes).markIn(*whole, fresh);
+    std::vector<FaceNote> fresh = NotesOfBatched(*whole, tellsCorners, sources, notes);
+    SettledLoops(first, notes).markIn(*whole, fresh, FacesLeftInPlace(sources));
     filing.knowsWhatMayMove = tellsCorners && MarkWhatMayMoveAfterAll(first, notes, *whole, fresh);
     if (tellsCorners)
         filing.foundNoCornerMeetings = !filing.knowsWhatMayMove;

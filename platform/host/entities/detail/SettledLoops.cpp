@@ -49,11 +49,14 @@ SettledLoops::SettledLoops(const Faces& faces, const std::vector<FaceNote>& note
     }
 }
 
-void SettledLoops::markIn(const Faces& faces, std::vector<FaceNote>& notes) const
+void SettledLoops::markIn(const Faces& faces, std::vector<FaceNote>& notes,
+                          const std::vector<bool>& passedOver) const
 {
     if (m_known.empty())
         return;
     for (std::size_t face = 0; face < faces.size(); ++face) {
+        if (face < passedOver.size() && passedOver[face])
+            continue;
         std::vector<LoopNote>& loops = notes[face].loops;
         for (std::size_t loop = 0; loop < loops.size(); ++loop) {
             const bool isHole = loop > 0;

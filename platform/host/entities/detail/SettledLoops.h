@@ -18,8 +18,10 @@ public:
 
     /// Notes that the loops of `faces` settle where they are among these, the outlines as outlines and the
     /// holes as holes. A hole's overlay of its own is framed round its note's box, so a hole must also have
-    /// the same box as the one it matches. `notes` are fresh ones of `faces`.
-    void markIn(const Faces& faces, std::vector<FaceNote>& notes) const;
+    /// the same box as the one it matches. `notes` are fresh ones of `faces`. The faces that `passedOver`
+    /// marks, whose notes know already, are not looked at.
+    void markIn(const Faces& faces, std::vector<FaceNote>& notes,
+                const std::vector<bool>& passedOver = {}) const;
 
 private:
     struct Known
