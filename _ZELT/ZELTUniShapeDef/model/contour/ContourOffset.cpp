@@ -989,12 +989,13 @@ Vertices TracedWithin(const Ring& ring, const Vertices& outline, double area, do
 /// of loops left, may lie partly outside the outline, as where the mitres of sharp valleys overshoot
 /// through the middle: that where it is every point at least the distance inside the outline, allowing
 /// for the rounding of its corners, and holds the middle where it must (`ShrunkHoldingTheMiddle`); else
-/// what is traced round the inside of the shifted edges, or nothing.
-Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, double shrink)
+/// what is traced round the inside of the shifted edges, or nothing. `box` is the outline's.
+Vertices CheckedShrink(const Ring& ring, const Vertices& outline, double area, const Box& box, double shrink)
 {
     Vertices shrunk = ring.closedOutline();
     if (LiesAllWithin(shrunk, outline, area, shrink, ring.closedOutlineRounding(outline)))
-        return ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink);
+        return ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink,
+                                      {box.minCorner, box.maxCorner});
     return TracedWithin(ring, outline, area, shrink);
 }
 
@@ -1029,8 +1030,9 @@ Vertices SettledShrink(Ring& ring, const Vertices& outline, double area, const B
     const bool mayLieOutside = !KeepsWithinShrunkBox(shrunk, box, shrink) ||
                                (ring.crossedNone() && ring.firstEdgeRunsAgainst(outline)) ||
                                !ring.firstStandingLiesClearOf(outline);
-    return mayLieOutside ? CheckedShrink(ring, outline, area, shrink)
-                         : ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink);
+    return mayLieOutside ? CheckedShrink(ring, outline, area, box, shrink)
+                         : ShrunkHoldingTheMiddle(std::move(shrunk), outline, area, shrink,
+                                                  {box.minCorner, box.maxCorner});
 }
 
 /// Whether the outline cut by turn `byTurn` encloses something and lies within `outline`, of doubled
@@ -1125,7 +1127,7 @@ void Grow(Vertices& outline, const Box& box, double growth)
         outline = mayHaveCutAwayTheBody ? TracedWithin(ring, outline, area, -growth) : Vertices();
         return;
     }
-    outline = takesCutByTurn ? CheckedShrink(ring, outline, area, -growth)
+    outline = takesCutByTurn ? CheckedShrink(ring, outline, area, box, -growth)
                              : SettledShrink(ring, outline, area, box, -growth);
 }
 

@@ -3,6 +3,7 @@
 #include "ZELTCyclicIndex.h"
 #include "model/detail/ClearStretch.h"
 #include "model/detail/InsideDepth.h"
+#include "model/detail/MitreReach.h"
 #include "model/detail/OuterBoundary.h"
 #include "model/detail/OutlineEdges.h"
 #include "model/detail/RayToTheRight.h"
@@ -282,13 +283,19 @@ ShiftedChain ShiftedEdgesAlongTheirLines(const Vertices& corners, const Mitres& 
 
 /// The mean of the corners of `outline`, closed by repetition, whose shifted edges are joined by a square
 /// cap where both are shifted to their left by `shift`; none where there are none. One pass over the
-/// corners, as it is asked of every shrink that the cut of loops leaves standing.
-std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double shift)
+/// corners, as it is asked of every shrink that the cut of loops leaves standing. Where `box`, which holds
+/// the outline, is given, `mitreLeaves` tells whether the mitre of some such corner lies beyond it, and so
+/// outside the outline: its edges then cut right across the outline, as the mitre of a sharp valley between
+/// the teeth of a comb does through a back thinner than the mitre is long, splitting off what lies beyond.
+/// Only a mitre longer than its corner's clearance of the box is found.
+std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double shift,
+                                               const OutlineBox* box = nullptr, bool* mitreLeaves = nullptr)
 {
     const std::size_t size = outline.size() - 1;
     double sumX = 0.0;
     double sumY = 0.0;
     int count = 0;
+    const double slack = box ? MitreSlack(*box, shift) : 0.0;
     KvGePoint2d before = outline[size - 1].point;
     for (std::size_t index = 0; index < size; ++index) {
         const KvGePoint2d& point = outline[index].point;
@@ -299,6 +306,8 @@ std::optional<KvGePoint2d> MeanOfCappedCorners(const Vertices& outline, double s
             sumX += point.x;
             sumY += point.y;
             ++count;
+            if (box && !*mitreLeaves && MitreLeaves(*box, slack, point, edgeIn, edgeOut, shift))
+                *mitreLeaves = true;
         }
         before = point;
     }
@@ -457,6 +466,51 @@ std::optional<Vertices> HoldingTheMiddle(std::optional<Vertices> shrunk, const V
     return shrunk;
 }
 
+/// The mean of the corners of `ring`, closed by repetition.
+KvGePoint2d MeanOfCorners(const Vertices& ring)
+{
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (auto corner = ring.begin(); corner + 1 != ring.end(); ++corner) {
+        sumX += corner->point.x;
+        sumY += corner->point.y;
+    }
+    const double count = static_cast<double>(ring.size() - 1);
+    return {sumX / count, sumY / count};
+}
+
+/// Whether some corner of `whole`, closed by repetition, lies outside `shrunk`, closed by repetition, and
+/// farther than `distance` from its edges: then `whole` holds material that `shrunk` lacks, rather than
+/// the same piece as rounded otherwise or widened only where its caps cut away less than mitres.
+bool HoldsSomeCornerClearOf(const Vertices& whole, const Vertices& shrunk, double distance)
+{
+    OutlineEdges standing(shrunk);
+    return std::any_of(whole.begin(), whole.end() - 1, [&](const Vertex& corner) {
+        return standing.liesClearOutside(corner.point, distance);
+    });
+}
+
+/// What stands of `outline`, of doubled signed area `area`, shrunk by `shrink`, where `shrunk` is what the
+/// cut of loops left and the mitre of some corner past a right angle cuts right across the outline: the
+/// trace round the inside of the shifted edges capped at those corners, where that one is every point at
+/// least the distance inside the outline, encloses more than `shrunk`, holds the mean of its corners and has
+/// a corner clear outside it, since the mitre split off material that lies the distance clear; else
+/// `shrunk`, as where the outline is split indeed and the trace came round to another piece.
+Vertices WholeWithinCappedEdges(Vertices shrunk, const Vertices& outline, double area, double shrink)
+{
+    const double shift = area > 0.0 ? shrink : -shrink;
+    const Vertices corners(outline.begin(), outline.end() - 1);
+    const Mitres mitres = MitresOf(corners, ShiftedLeft(corners, shift, false).corners, shift);
+    const ShiftedChain capped =
+        ShiftedEdgesAlongTheirLines(corners, mitres, shift, PartedEnds::kSquareCapPastRightAngle);
+    OutlineEdges edges(outline);
+    std::optional<Vertices> whole = ShrunkWithin(capped, outline, edges, area, shrink);
+    if (whole && std::abs(DoubledArea(*whole)) > std::abs(DoubledArea(shrunk)) &&
+        RingHolds(*whole, MeanOfCorners(shrunk)) && HoldsSomeCornerClearOf(*whole, shrunk, shrink))
+        return std::move(*whole);
+    return shrunk;
+}
+
 } // namespace
 
 bool LiesAllWithin(const Vertices& shrunk, const Vertices& outline, double area, double shrink,
@@ -475,12 +529,17 @@ Vertices CheckedGrowth(Vertices grown, const Vertices& outline, double area, dou
     return grown;
 }
 
-Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink)
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink,
+                                const OutlineBox& box)
 {
     const double shift = area > 0.0 ? shrink : -shrink;
-    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift);
-    if (!middle || RingHolds(shrunk, *middle) || !LiesFarWithin(*middle, outline, shrink))
+    bool mitreLeaves = false;
+    const std::optional<KvGePoint2d> middle = MeanOfCappedCorners(outline, shift, &box, &mitreLeaves);
+    if (!middle || RingHolds(shrunk, *middle) || !LiesFarWithin(*middle, outline, shrink)) {
+        if (mitreLeaves)
+            return WholeWithinCappedEdges(std::move(shrunk), outline, area, shrink);
         return shrunk;
+    }
     const Vertices corners(outline.begin(), outline.end() - 1);
     const Mitres mitres = MitresOf(corners, ShiftedLeft(corners, shift, false).corners, shift);
     OutlineEdges edges(outline);

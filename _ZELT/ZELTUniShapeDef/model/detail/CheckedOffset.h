@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/detail/MitreReach.h"
 #include "model/detail/Vertices.h"
 
 #include <optional>
@@ -44,8 +45,13 @@ std::optional<Vertices> ShrunkWhereCutAway(const Vertices& outline, double area,
 /// it, as where the shorter way round cut off the middle of a sunburst shrunk by nearly half its spikes'
 /// width and kept what stands of one spike; then the room that holds the mean, traced round the shifted
 /// edges capped at those corners as `ShrunkWhereCutAway` traces it, where that one is every point at least
-/// the distance inside the outline, and else `shrunk` all the same.
-Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink);
+/// the distance inside the outline, and else `shrunk` all the same. Where it holds the mean, or the mean
+/// lies nearer the edges, but the mitre of such a corner lies beyond `box`, which holds the outline, so that
+/// its edges cut right across the outline, as at a sharp valley between the teeth of a comb over a thin
+/// back, the trace round the capped edges goes in its place where it passes the same check, encloses
+/// more, holds the mean of the corners of `shrunk` and has a corner the distance clear outside it.
+Vertices ShrunkHoldingTheMiddle(Vertices shrunk, const Vertices& outline, double area, double shrink,
+                                const OutlineBox& box);
 
 /// Whether `shrunk`, closed by repetition, is every point at least `shrink`, a positive distance, inside
 /// `outline`, closed by repetition, of doubled signed area `area`, as far as their vertices tell: it runs

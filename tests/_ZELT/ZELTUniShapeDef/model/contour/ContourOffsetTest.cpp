@@ -1110,3 +1110,50 @@ TEST(ContourOffset, SpiralBandShrunkByMoreThanHalfItsWidthVanishes)
         }
     }
 }
+
+TEST(ContourOffset, CombOfSharpTeethShrunkKeepsItsBackAndEveryTooth)
+{
+    // Fifty teeth 1 wide at the root and 100 high on a back 1 high. Each valley's flanks meet at some
+    // 0.57 degrees, so that their mitre, shrunk by 0.05, reaches some 10 down, through the back. Material
+    // 0.05 clear of the edges is the back from 0.05 to 0.95 high and every tooth narrowed to a triangle
+    // from there to where its flanks' shifted lines meet; only the valleys dent the back.
+    constexpr int kTeeth = 50;
+    constexpr double kHeight = 100.0;
+    constexpr double kShrink = 0.05;
+    Outline outline{{0, 0}, {kTeeth, 0}};
+    for (int tooth = kTeeth; tooth-- > 0;)
+        outline.insert(outline.end(), {{tooth + 1.0, 1}, {tooth + 0.5, 1 + kHeight}});
+    outline.push_back({0, 1});
+
+    const double halfAngle = std::atan(0.5 / kHeight);
+    const double tip = 1 + kHeight - kShrink / std::sin(halfAngle);
+    const double backTop = 1 - kShrink;
+    const double toothArea = (tip - backTop) * (tip - backTop) * std::tan(halfAngle);
+    const double backArea = (kTeeth - 2 * kShrink) * (1 - 2 * kShrink);
+    const double valleyDents = (kTeeth - 1) * 2 * kShrink * kShrink;
+
+    for (const bool hole : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            Outline turned = outline;
+            if (reversed)
+                std::ranges::reverse(turned);
+            for (std::size_t start = 0; start < turned.size(); start += 17) {
+                ZELTContour contour = hole ? Hole(Closed(turned)) : Outer(Closed(turned));
+                const Outline shrunk = Enlarged(contour, hole ? kShrink : -kShrink);
+                const std::string name = std::string(hole ? "hole" : "outer") +
+                                         (reversed ? ", reversed" : "") + ", from " + std::to_string(start);
+                ASSERT_FALSE(shrunk.empty()) << name;
+                const auto tips =
+                    std::count_if(shrunk.begin(), shrunk.end() - 1, [&](const OutlineVertex& corner) {
+                        return std::abs(corner.y - tip) < 1e-6;
+                    });
+                const auto lowest = std::ranges::min_element(
+                    shrunk, {}, [](const OutlineVertex& corner) { return corner.y; });
+                EXPECT_NEAR(AreaWithin(shrunk), kTeeth * toothArea + backArea, valleyDents) << name;
+                EXPECT_EQ(tips, kTeeth) << name;
+                EXPECT_NEAR(lowest->y, kShrink, 1e-9) << name;
+                std::ranges::rotate(turned, turned.begin() + 17);
+            }
+        }
+    }
+}
