@@ -775,16 +775,34 @@ void AddOutlinesWithHoles(benchmark::State& state)
     AddContours(state, contours, false);
 }
 
-/// Outlines of one square, each with a hole of one smaller square, by turns: each outline comes after those
-/// of equal area and box before it, and the holes gather behind them all.
-void AddCoincidentOutlinesWithHoles(benchmark::State& state)
+/// After `first`, outlines of one square, each with a hole of one smaller square, by turns, each pair `step`
+/// to the right of the one before: each outline comes after those of equal area before it, and the holes
+/// gather behind them all.
+void AddOutlinesWithHolesByTurns(benchmark::State& state, double step, std::vector<ZELTContour> first = {})
 {
-    std::vector<ZELTContour> contours;
+    std::vector<ZELTContour> contours = std::move(first);
     for (int index = 0; index < Size(state) / 2; ++index) {
-        contours.push_back(Square(0.0, 0.0, 3.0));
-        contours.push_back(Square(1.0, 1.0, 1.0, true));
+        const double shift = step * index;
+        contours.push_back(Square(shift, 0.0, 3.0));
+        contours.push_back(Square(shift + 1.0, 1.0, 1.0, true));
     }
     AddContours(state, contours, false);
+}
+
+void AddCoincidentOutlinesWithHoles(benchmark::State& state)
+{
+    AddOutlinesWithHolesByTurns(state, 0.0);
+}
+
+void AddNearlyCoincidentOutlinesWithHoles(benchmark::State& state)
+{
+    AddOutlinesWithHolesByTurns(state, 0.0001);
+}
+
+/// The same after a larger outline with a hole of its own beside the squares.
+void AddCoincidentOutlinesWithHolesAfterAGroup(benchmark::State& state)
+{
+    AddOutlinesWithHolesByTurns(state, 0.0, {Square(-10.0, -10.0, 20.0), Square(5.0, 5.0, 2.0, true)});
 }
 
 /// Squares about the origin, each a random 0.5 to 1.5 inside the one before it on every side, largest first.
@@ -981,6 +999,8 @@ BENCHMARK(AddOutlinesWithHoles)->Arg(500)->Arg(5000)->Arg(1000)->Arg(10000)->Uni
 BENCHMARK(AddNestedSquaresAndHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddEqualOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddCoincidentOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddNearlyCoincidentOutlinesWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddCoincidentOutlinesWithHolesAfterAGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedOutlinesSmallestFirst)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddNestedSquaresAndHolesSmallestFirst)
     ->Arg(100)

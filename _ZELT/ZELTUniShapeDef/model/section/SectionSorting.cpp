@@ -142,6 +142,8 @@ void ZELTSection::insertHoleInOrder(ZELTBaseContour&& hole)
             place = m_layout.index->outers[rank + 1];
         }
     }
+    if (place < m_contours.size() && m_layout.index->spreadBeforeLast)
+        spreadBeforeLast(hole);
     const auto added = m_contours.insert(m_contours.begin() + place, std::move(hole));
     if (place + 1 < m_contours.size()) {
         shiftOuters(place, 1);
@@ -194,14 +196,15 @@ void ZELTSection::insertLastOuter(std::size_t rank, ZELTBaseContour&& outer, con
 }
 
 std::vector<std::size_t> ZELTSection::holesStayingWithLast(const KvGePoint2d& maxCorner,
-                                                           const KvGePoint2d& minCorner) const
+                                                           const KvGePoint2d& minCorner)
 {
     // They all lie behind it, as a hole goes to the last outer contour that holds it. A box that holds
     // the last one's holds every hole that that one's box holds, as one box holds another by its sides.
     const Box box(maxCorner, minCorner);
     const Box lastOuterBox(m_contours[*m_layout.lastOuter]);
     std::vector<std::size_t> staying;
-    if (box.holds(lastOuterBox))
+    if (box.holds(lastOuterBox) ||
+        (m_layout.index->holesBehindLast.size() > kFewBehindLast && holdsAllBehindLast(maxCorner, minCorner)))
         return staying;
     const auto stayUnlessHeld = [&](const ZELTBaseContour& hole, const Box& holeBox) {
         if (box.holds(holeBox))
@@ -215,11 +218,13 @@ std::vector<std::size_t> ZELTSection::holesStayingWithLast(const KvGePoint2d& ma
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenFromBefore(const KvGePoint2d& maxCorner,
-                                                           const KvGePoint2d& minCorner) const
+                                                           const KvGePoint2d& minCorner)
 {
     // Every contour up to the last outer one that is no outer contour is a hole of a group before it.
     std::vector<std::size_t> taken;
-    if (*m_layout.lastOuter + 1 == m_layout.index->outers.size())
+    if (*m_layout.lastOuter + 1 == m_layout.index->outers.size() ||
+        (m_layout.index->holesBehindLast.size() > kFewBehindLast &&
+         holdsNoneBeforeLast(maxCorner, minCorner)))
         return taken;
     const auto takeUnlessBehindLast = [&](const ZELTBaseContour& hole, const Box& /*holeBox*/) {
         if (!m_layout.index->holesBehindLast.rankOf(&hole))
@@ -260,8 +265,11 @@ void ZELTSection::indexOuterAndHoles(std::size_t rank, std::size_t place,
     if (comesLast) {
         countBehindNewLast(place, taken);
     } else {
-        for (std::size_t count = 1; count <= taken.size(); ++count)
+        for (std::size_t count = 1; count <= taken.size(); ++count) {
             m_layout.index->holesBehindLast.remove(&m_contours[place + count]);
+            if (m_layout.index->spreadBeforeLast)
+                spreadBeforeLast(m_contours[place + count]);
+        }
     }
     m_layout.lastOuter = m_layout.index->outers.back();
 }
@@ -277,10 +285,16 @@ void ZELTSection::countBehindNewLast(std::size_t place, const std::vector<std::s
     const std::size_t lastOuter = *m_layout.lastOuter;
     const auto takenBefore =
         static_cast<std::size_t>(std::ranges::upper_bound(taken, lastOuter) - taken.begin());
-    for (std::size_t index = lastOuter - takenBefore + 1; index < place; ++index)
+    for (std::size_t index = lastOuter - takenBefore + 1; index < place; ++index) {
         holesBehindLast.remove(&m_contours[index]);
-    for (std::size_t count = takenBefore; count > 0; --count)
+        if (m_layout.index->spreadBeforeLast)
+            spreadBeforeLast(m_contours[index]);
+    }
+    for (std::size_t count = takenBefore; count > 0; --count) {
         holesBehindLast.prepend(&m_contours[place + count]);
+        if (m_layout.index->reachBehindLast)
+            reachBehindLast(m_contours[place + count]);
+    }
 }
 
 void ZELTSection::noteOuter(const ZELTBaseContour& outer)
@@ -297,8 +311,11 @@ void ZELTSection::countHolesBehindLast()
     ZeltShape::ArrivalRanks<ZELTBaseContour>& holesBehindLast = m_layout.index->holesBehindLast;
     const std::size_t behindLast = m_contours.size() - *m_layout.lastOuter - 1;
     for (std::size_t index = m_contours.size() - (behindLast - holesBehindLast.size());
-         index < m_contours.size(); ++index)
+         index < m_contours.size(); ++index) {
         holesBehindLast.append(&m_contours[index]);
+        if (m_layout.index->reachBehindLast)
+            reachBehindLast(m_contours[index]);
+    }
 }
 
 std::vector<std::size_t> ZELTSection::holesTakenBy(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner,

@@ -170,6 +170,17 @@ protected:
         /// The holes behind the last outer contour, in list order, but for those that came since they
         /// were last counted, which are the last contours of the list.
         ZeltShape::ArrivalRanks<ZELTBaseContour> holesBehindLast;
+        /// A box that holds the box of every hole behind the last outer contour, or none while it is not
+        /// kept: measured when asked for and grown as holes go there, until a box that it is asked about
+        /// does not hold it. Not a number where a hole's box has a side that is not.
+        std::optional<ZeltShape::CellBox> reachBehindLast;
+        /// How many holes must lie behind the last outer contour before the box round them is measured.
+        std::size_t reachMeasuredFrom = 0;
+        /// For the holes before the last outer contour, the highest of their low sides and the lowest of
+        /// their high sides, as `minX`, `minY`, `maxX` and `maxY`, or none while it is not kept: measured
+        /// when first asked for and moved out as holes go there, until it first fails to tell.
+        std::optional<ZeltShape::CellBox> spreadBeforeLast;
+        bool spreadFailed = false;
     };
 
     /// Where the holes and outer contours are, while the contours are in order.

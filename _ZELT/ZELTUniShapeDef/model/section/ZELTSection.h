@@ -92,12 +92,10 @@ private:
                          const KvGePoint2d& minCorner);
     /// The indices, in order, of the holes behind the last outer contour that its box holds and the box from
     /// `minCorner` to `maxCorner` does not.
-    std::vector<std::size_t> holesStayingWithLast(const KvGePoint2d& maxCorner,
-                                                  const KvGePoint2d& minCorner) const;
+    std::vector<std::size_t> holesStayingWithLast(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner);
     /// The indices, in order, of the holes before the last outer contour that the box from `minCorner` to
     /// `maxCorner` holds.
-    std::vector<std::size_t> holesTakenFromBefore(const KvGePoint2d& maxCorner,
-                                                  const KvGePoint2d& minCorner) const;
+    std::vector<std::size_t> holesTakenFromBefore(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner);
     /// Puts `outer` at `place` and the holes at the rising indices `taken` right behind it, in their
     /// order, and answers where `outer` comes to lie.
     std::size_t putOuterAndHoles(std::size_t place, ZELTBaseContour&& outer,
@@ -114,6 +112,21 @@ private:
     void noteOuter(const ZELTBaseContour& outer);
     /// Counts in the index the holes that came behind the last outer contour since it last did.
     void countHolesBehindLast();
+    /// Whether the box from `minCorner` to `maxCorner` holds every hole behind the last outer contour, by a
+    /// box kept round them; false where it cannot tell.
+    bool holdsAllBehindLast(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner);
+    /// Measures the box round the holes behind the last outer contour where they are many, and `box` holds
+    /// the newest of them, and answers whether it did.
+    bool measureReachBehindLast(const ZeltShape::CellBox& box);
+    /// Whether the box from `minCorner` to `maxCorner` holds no hole before the last outer contour, by the
+    /// sides of their boxes kept once the holes behind the last are many; false where it cannot tell.
+    bool holdsNoneBeforeLast(const KvGePoint2d& maxCorner, const KvGePoint2d& minCorner);
+    /// Has the box kept round the holes behind the last outer contour, if kept, hold the box of `hole`,
+    /// which goes there.
+    void reachBehindLast(const ZELTBaseContour& hole);
+    /// Has the sides kept of the holes before the last outer contour, if kept, take in the box of `hole`,
+    /// which goes there.
+    void spreadBeforeLast(const ZELTBaseContour& hole);
     /// Puts `outer` where sorting would put it among outer contours only.
     void insertAmongOuters(ZELTBaseContour&& outer);
     /// Finds again where the holes and outer contours are.

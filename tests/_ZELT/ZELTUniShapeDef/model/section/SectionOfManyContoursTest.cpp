@@ -120,3 +120,58 @@ TEST(SectionOfManyContours, CoincidentOutlinesComeInTheOrderOfTheirAddsAndTheirC
         EXPECT_EQ(ContoursOf(SectionOf(adds)), expected) << afterALargerOne;
     }
 }
+
+TEST(SectionOfManyContours, AnOutlineThatComesLastTakesTheHolesThatItsBoxHoldsEdgeOnAndNoOthers)
+{
+    // Outlines of one area, each with a hole, each pair a little to the right of the one before, so that
+    // each outline holds the holes before it and the holes gather behind the last. Steps of 1/1024 keep
+    // every area exactly 9. A last outline of that area then comes: the holes that its box holds, if only
+    // on its edge, go behind it, the others stay with the one before it. So does a hole of a larger
+    // outline before them all.
+    constexpr int kPairs = 20;
+    constexpr double kStep = 1.0 / 1024;
+    const Outline sideHole = Rectangle(3, 1, 4, 2);
+    const struct
+    {
+        double left;
+        bool holdsFirstHole;
+        bool holdsSideHole;
+    } cases[] = {
+        {1.0, true, true},
+        {1.0 + kStep / 2, false, true},
+        {0.5, true, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool afterALargerOne : {false, true}) {
+            std::vector<ZELTContour> adds;
+            std::vector<ZELTContour> outlines;
+            std::vector<ZELTContour> holes;
+            if (afterALargerOne)
+                adds = {Outer(Rectangle(-10, -10, 20, 20)), Hole(sideHole)};
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double shift = kStep * pair;
+                outlines.push_back(Outer(Rectangle(shift, 0, shift + 3, 3)));
+                holes.push_back(Hole(Rectangle(shift + 1, 1, shift + 2, 2)));
+                adds.push_back(outlines.back());
+                adds.push_back(holes.back());
+            }
+            const ZELTContour last = Outer(Rectangle(c.left, 0, c.left + 3, 3));
+            adds.push_back(last);
+
+            std::vector<ZELTContour> expected;
+            if (afterALargerOne) {
+                expected.push_back(adds[0]);
+                if (!c.holdsSideHole)
+                    expected.push_back(adds[1]);
+            }
+            expected.insert(expected.end(), outlines.begin(), outlines.end());
+            if (!c.holdsFirstHole)
+                expected.push_back(holes.front());
+            expected.push_back(last);
+            if (afterALargerOne && c.holdsSideHole)
+                expected.push_back(adds[1]);
+            expected.insert(expected.end(), holes.begin() + (c.holdsFirstHole ? 0 : 1), holes.end());
+            EXPECT_EQ(ContoursOf(SectionOf(adds)), expected) << c.left << " " << afterALargerOne;
+        }
+    }
+}
