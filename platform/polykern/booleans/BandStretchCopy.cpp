@@ -4,6 +4,8 @@
 #include "detail/EdgeLoop.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 namespace Polykern {
 
@@ -17,22 +19,44 @@ std::vector<int> stretchEdgesOf(const BandStretch& stretch)
     return edges;
 }
 
+namespace {
+
+/// The places in `band`'s order of the faces of `stretch`, rising, each once.
+std::vector<std::size_t> placesOfStretchFaces(const BandFaces& band, const BandStretch& stretch)
+{
+    std::vector<std::size_t> places;
+    for (const Face* face : stretch.faces) {
+        const int index = Topology::indexOf(face);
+        const auto found = std::lower_bound(band.faces.begin(), band.faces.end(), index);
+        if (found != band.faces.end() && *found == index)
+            places.push_back(static_cast<std::size_t>(found - band.faces.begin()));
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+} // namespace
+
 std::shared_ptr<const BandFaces> facesBeyond(const BandFaces& band, const BandStretch& stretch)
 {
-    std::vector<int> inStretch;
-    for (const Face* face : stretch.faces)
-        inStretch.push_back(Topology::indexOf(face));
-    std::sort(inStretch.begin(), inStretch.end());
+    const std::vector<std::size_t> left = placesOfStretchFaces(band, stretch);
     auto beyond = std::make_shared<BandFaces>();
-    beyond->faces.reserve(band.faces.size());
-    beyond->boxes.reserve(band.faces.size());
-    for (std::size_t number = 0; number < band.faces.size(); ++number) {
-        if (std::binary_search(inStretch.begin(), inStretch.end(), band.faces[number]))
-            continue;
-        beyond->faces.push_back(band.faces[number]);
-        beyond->boxes.push_back(band.boxes[number]);
+    beyond->faces.reserve(band.faces.size() - left.size());
+    beyond->boxes.reserve(band.faces.size() - left.size());
+    std::size_t from = 0;
+    const auto takeUpTo = [&](std::size_t end) {
+        beyond->faces.insert(beyond->faces.end(), band.faces.begin() + from, band.faces.begin() + end);
+        beyond->boxes.insert(beyond->boxes.end(), band.boxes.begin() + from, band.boxes.begin() + end);
+    };
+    for (const std::size_t place : left) {
+        takeUpTo(place);
+        from = place + 1;
     }
-    beyond->blockBoxes = blockBoxesOf(beyond->boxes);
+    takeUpTo(band.faces.size());
+    // The blocks before the first face left out hold the same faces as they did.
+    const std::size_t blocksKept = left.empty() ? band.blockBoxes.size() : left.front() / kBandBlockFaces;
+    beyond->blockBoxes = blockBoxesOf(beyond->boxes, std::span(band.blockBoxes).first(blocksKept));
     return beyond;
 }
 

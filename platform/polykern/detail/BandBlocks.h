@@ -17,6 +17,10 @@ constexpr std::size_t kBandBlockFaces = 16;
 /// shorter.
 std::vector<OrientedBox> blockBoxesOf(std::span<const OrientedBox> boxes);
 
+/// The box round each block of `boxes`, as `blockBoxesOf` makes them, the first ones taken from `kept`: the
+/// caller knows that they are those of blocks of boxes that stand as they do in `boxes`.
+std::vector<OrientedBox> blockBoxesOf(std::span<const OrientedBox> boxes, std::span<const OrientedBox> kept);
+
 /// Sorts a band's `faces` by `keyOf(face)`, rising, each of `boxes` staying beside its face. The keys are
 /// to differ.
 template <class Face, class KeyOf>

@@ -33,7 +33,8 @@ void forEachStretchEdge(const BandStretch& stretch, int holder, Visitor visit)
 std::vector<int> stretchEdgesOf(const BandStretch& stretch);
 
 /// The faces of `band` but for those of `stretch`, with their boxes, in their order.
-std::shared_ptr<const BandFaces> facesBeyond(const BandFaces& band, const BandStretch& stretch);
+POLYKERNLIB_EXPORT std::shared_ptr<const BandFaces> facesBeyond(const BandFaces& band,
+                                                                const BandStretch& stretch);
 
 /// Whether `point`, on a holder's plane, lies inside the contour that stands for that holder's outline: its
 /// stretch closed by its path, seen along the top's normal.

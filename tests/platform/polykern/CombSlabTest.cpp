@@ -1,6 +1,8 @@
 #include "BridgeChecks.h"
 
 #include "PolykernFaults.h"
+#include "detail/BandBlocks.h"
+#include "detail/BandStretchCopy.h"
 #include "detail/BandStretches.h"
 #include "detail/EdgeLoop.h"
 #include "detail/FarGroupsRecord.h"
@@ -636,6 +638,38 @@ Point3d BuiltPlaceOf(const Point3d& point, const Transf3d& placement)
             offset % (placement * Vector3d(0, 0, 1))};
 }
 
+// The faces beyond a stretch are the band's but for the stretch's, in their order, each block's box round
+// the boxes of its faces.
+void ExpectFacesBeyondLeaveOutTheStretch(const BandFaces& band, const BandStretch& stretch)
+{
+    std::vector<int> inStretch = IndicesOf(stretch.faces);
+    std::sort(inStretch.begin(), inStretch.end());
+    std::vector<int> expected;
+    std::vector<OrientedBox> boxes;
+    for (std::size_t place = 0; place < band.faces.size(); ++place) {
+        if (!std::binary_search(inStretch.begin(), inStretch.end(), band.faces[place])) {
+            expected.push_back(band.faces[place]);
+            boxes.push_back(band.boxes[place]);
+        }
+    }
+    ASSERT_GT(expected.size(), 2 * kBandBlockFaces) << "blocks both before and after the stretch";
+    const std::shared_ptr<const BandFaces> beyond = facesBeyond(band, stretch);
+    EXPECT_EQ(beyond->faces, expected);
+    ASSERT_EQ(beyond->blockBoxes.size(), (expected.size() + kBandBlockFaces - 1) / kBandBlockFaces);
+    for (std::size_t place = 0; place < boxes.size(); ++place) {
+        EXPECT_TRUE(isSameBits(beyond->boxes[place].low, boxes[place].low)) << place;
+        EXPECT_TRUE(isSameBits(beyond->boxes[place].high, boxes[place].high)) << place;
+    }
+    for (std::size_t block = 0; block < beyond->blockBoxes.size(); ++block) {
+        OrientedBox round;
+        for (std::size_t place = block * kBandBlockFaces;
+             place < std::min(boxes.size(), (block + 1) * kBandBlockFaces); ++place)
+            round = joined(round, boxes[place]);
+        EXPECT_TRUE(isSameBits(beyond->blockBoxes[block].low, round.low)) << block;
+        EXPECT_TRUE(isSameBits(beyond->blockBoxes[block].high, round.high)) << block;
+    }
+}
+
 // A cut into a tooth's tip comes near the tip's face alone: the stretch takes it in with the faces of the
 // notches on either side, one clear face at each end, from the inner corner of one notch to that of the
 // other, and its path closes it beyond the tooth's base, inside the top and the bottom, however the comb
@@ -670,6 +704,7 @@ TEST(CombSlab, ACutIntoAToothTakesInAStretchOfTheSidesClosedByAPath)
         EXPECT_EQ(stretch->faces.size(), 3U);
         EXPECT_EQ(stretch->edgeCounts[0], 3U);
         EXPECT_EQ(stretch->edgeCounts[1], 3U);
+        ExpectFacesBeyondLeaveOutTheStretch(*reached->band.faces, *stretch);
         // The top's outline runs down the side at x = 0, from the notch above the tooth to the one below.
         // The first holder's outline runs along the side at x = 0 from the notch on one side of the tooth to
         // the one on the other, which way round as it looks.
