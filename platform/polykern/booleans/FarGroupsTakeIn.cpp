@@ -3,6 +3,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/Topology.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -16,10 +17,8 @@ class HolderTakeIn
 {
 public:
     HolderTakeIn(FarGroups& groups, const std::vector<ContourOfEdge>& holeOfEdge, int firstGroup)
-        : m_groups(groups), m_holeOfEdge(holeOfEdge), m_firstGroup(firstGroup),
-          m_countOfHolder(groups.holeCountOfHolder.size(), 0)
-    {
-    }
+        : m_groups(groups), m_holeOfEdge(holeOfEdge), m_firstGroup(firstGroup)
+    {}
 
     std::vector<int> run()
     {
@@ -36,6 +35,12 @@ private:
     void findHoldersOf(int group)
     {
         const std::span<const int> holes = m_groups.holesOf(m_groups.groups[group]);
+        if (holes.size() <= kFewHoles) {
+            findHoldersAmongFew(group, holes);
+            return;
+        }
+        if (m_countOfHolder.empty())
+            m_countOfHolder.assign(m_groups.holeCountOfHolder.size(), 0);
         for (const int hole : holes) {
             const int holder = m_groups.holes[hole].holder;
             if (m_countOfHolder[holder]++ == 0)
@@ -52,6 +57,22 @@ private:
         for (const int holder : m_holdersMet)
             m_countOfHolder[holder] = 0;
         m_holdersMet.clear();
+    }
+
+    /// `findHoldersOf` for a group of few holes, whose holes of each holder are counted among them.
+    void findHoldersAmongFew(int group, std::span<const int> holes)
+    {
+        for (auto first = holes.begin(); first != holes.end(); ++first) {
+            const int holder = m_groups.holes[*first].holder;
+            const auto isOfHolder = [&](int hole) { return m_groups.holes[hole].holder == holder; };
+            // Each holder is looked at once, at its first hole.
+            if (std::any_of(holes.begin(), first, isOfHolder))
+                continue;
+            const auto count = std::count_if(first, holes.end(), isOfHolder);
+            const Face& face = *m_groups.holes[*first].hole.face;
+            if (count == m_groups.holeCountOfHolder[holder] && leadsOnlyIntoHoles(face))
+                m_taken.emplace_back(group, m_groups.holes[*first].hole.face);
+        }
     }
 
     /// Whether the outline of `face` leads, through faces without holes that no group grown before holds,
@@ -125,10 +146,14 @@ private:
         m_groups.groupOfFace[Topology::indexOf(&face)] = {FaceGroup::Kind::none, 0};
     }
 
+    /// So many holes of a group are counted by holder among themselves, more in a table of all holders.
+    static constexpr std::size_t kFewHoles = 8;
+
     FarGroups& m_groups;
     const std::vector<ContourOfEdge>& m_holeOfEdge;
     int m_firstGroup;
-    /// By the number of a holder: how many holes of the group being looked at it holds.
+    /// By the number of a holder: how many holes of the group being looked at it holds; made once a group
+    /// of many holes is looked at.
     std::vector<int> m_countOfHolder;
     std::vector<int> m_holdersMet;
     std::vector<std::pair<int, Face*>> m_taken;
