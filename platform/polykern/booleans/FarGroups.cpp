@@ -131,7 +131,7 @@ private:
     }
 
     /// Grows a group from each hole from number `first` on that is in none yet, taking in the faces with
-    /// holes that one group holds all the holes of and growing the groups again, and settles them.
+    /// holes that one group holds all the holes of and growing the groups again.
     void growGroupsFrom(int first)
     {
         const GrownGroups grown = GrownGroups::endOf(m_found);
@@ -144,8 +144,6 @@ private:
                 m_reachOfHole[hole] = HoleReach::notReached;
             growEachFrom(first);
         }
-        for (int group = grown.groups; group < std::ssize(m_found.groups); ++group)
-            m_found.settle(group);
     }
 
     void growEachFrom(int first)
@@ -476,6 +474,7 @@ private:
         grown.faceEnd = static_cast<int>(m_found.groupFaces.size());
         grown.holeEnd = static_cast<int>(m_found.groupHoles.size());
         grown.holdsItsHoles = m_found.holdsItsHoles(grown);
+        m_found.settle(group);
     }
 
     void visitHole(int hole, int group)

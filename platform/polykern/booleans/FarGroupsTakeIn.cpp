@@ -180,6 +180,13 @@ std::vector<int> takeInHoldersOfOneGroup(FarGroups& groups, const std::vector<Co
 
 std::vector<int> dropGroupsGrownSince(FarGroups& groups, const GrownGroups& grown)
 {
+    // Settled as gone, the groups are left as they stand no more, nor are their holes.
+    for (int number = grown.groups; number < std::ssize(groups.groups); ++number) {
+        groups.groups[number].isGone = true;
+        groups.groups[number].isLeftAsItStands = false;
+        groups.settle(number);
+    }
+    std::erase_if(groups.groupsNotLeft, [&](int number) { return number >= grown.groups; });
     for (std::size_t face = grown.faces; face < groups.groupFaces.size(); ++face)
         groups.groupOfFace[Topology::indexOf(groups.groupFaces[face])] = {FaceGroup::Kind::none, 0};
     std::vector<int> freed;

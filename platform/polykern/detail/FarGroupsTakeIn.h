@@ -27,7 +27,8 @@ std::vector<int> takeInHoldersOfOneGroup(FarGroups& groups, const std::vector<Co
                                          int firstGroup);
 
 /// Drops the groups grown since `grown`, whose faces go back to no group and whose holes to none, and
-/// returns the numbers of those holes that are not gone. No group has been settled since.
+/// returns the numbers of those holes that are not gone. What `settle` noted of them is taken back, but for
+/// the widest group left as it stands, which stays as wide.
 std::vector<int> dropGroupsGrownSince(FarGroups& groups, const GrownGroups& grown);
 
 } // namespace Polykern

@@ -96,7 +96,9 @@ TEST(FarGroupsTakeIn, ABossTopHoldingOnlyItsOwnHolesStaysFarWithTheBoss)
          true},
         // Its top holds holes of two groups, each of which reaches the slab's bottom.
         {"two holes through a boss",
-         {{'+', Boss(1000)}, {'-', SquareHole(1000, -20, -5, kBossTop + 5)}, {'-', SquareHole(1000, 20, -5, 70)}},
+         {{'+', Boss(1000)},
+          {'-', SquareHole(1000, -20, -5, kBossTop + 5)},
+          {'-', SquareHole(1000, 20, -5, 70)}},
          slab + boss - 2 * squareHole * kBossTop,
          6 + 5 + 8,
          3,
