@@ -35,4 +35,24 @@ void dropFacesOfGroupsGone(FarGroups& groups)
     groups.groupFaces = std::move(kept);
 }
 
+void makeGroupGone(FarGroups& groups, int number)
+{
+    FarGroups::Group& group = groups.groups[number];
+    if (group.firstHole == group.holeEnd)
+        ++groups.goneLumpCount;
+    group.isGone = true;
+    group.isLeftAsItStands = false;
+    groups.settle(number);
+    groups.lumpsByPlace.erase(number);
+    for (const int hole : groups.holesOf(group)) {
+        --groups.holeCountOfHolder[groups.holes[hole].holder];
+        groups.holesByPlace.erase(hole);
+        groups.holes[hole] = {};
+        ++groups.goneHoleCount;
+    }
+    group = {};
+    group.isGone = true;
+    group.isLeftAsItStands = false;
+}
+
 } // namespace Polykern

@@ -3,6 +3,7 @@
 #include "detail/EdgeLoop.h"
 #include "detail/FarGroupFaces.h"
 #include "detail/FarGroupsRecord.h"
+#include "detail/FarGroupsTakeIn.h"
 #include "detail/FarLumps.h"
 #include "detail/Topology.h"
 
@@ -22,8 +23,8 @@ enum class HoleReach : char
     notReached,
     /// A group grown here reached it.
     grown,
-    /// Far groups continued from others took it over, in a group taken over or gone with its group: a
-    /// group grown afresh reaches neither.
+    /// Far groups continued from others took it over, in a group taken over or gone with its group, or it
+    /// went with a face taken into a group: a group grown afresh reaches none of these.
     takenOver,
 };
 
@@ -129,13 +130,33 @@ private:
         }
     }
 
-    /// Grows a group from each hole from number `first` on that is in none yet.
+    /// Grows a group from each hole from number `first` on that is in none yet, taking in the faces with
+    /// holes that one group holds all the holes of and growing the groups again.
     void growGroupsFrom(int first)
+    {
+        const GrownGroups grown = GrownGroups::endOf(m_found);
+        growEachFrom(first);
+        for (std::vector<int> gone = takeInHolders(grown.groups); !gone.empty();
+             gone = takeInHolders(grown.groups)) {
+            for (const int hole : gone)
+                m_reachOfHole[hole] = HoleReach::takenOver;
+            for (const int hole : dropGroupsGrownSince(m_found, grown))
+                m_reachOfHole[hole] = HoleReach::notReached;
+            growEachFrom(first);
+        }
+    }
+
+    void growEachFrom(int first)
     {
         for (int hole = first; hole < std::ssize(m_found.holes); ++hole) {
             if (m_reachOfHole[hole] == HoleReach::notReached)
                 growGroup(hole);
         }
+    }
+
+    std::vector<int> takeInHolders(int firstGroup)
+    {
+        return takeInHoldersOfOneGroup(m_found, *m_holeOfEdge, firstGroup);
     }
 
     void noteIfOther(Face& face)
@@ -253,7 +274,7 @@ private:
         m_holeOfEdge->resize(m_topology.storedEdgeCount());
         m_reachOfHole.assign(m_found.holes.size(), HoleReach::takenOver);
         for (const int group : record.far.nearGroups)
-            dropGroup(group);
+            makeGroupGone(m_found, group);
         std::erase_if(m_found.groupsNotLeft, [&](int group) { return m_found.groups[group].isGone; });
         dropFacesOfGroupsGone(m_found);
     }
@@ -289,27 +310,6 @@ private:
         FarGroups copy = earlier;
         copy.holeOfEdge = std::make_shared<std::vector<ContourOfEdge>>(*earlier.holeOfEdge);
         takeTables(copy);
-    }
-
-    /// Makes the group of number `number` and its holes gone.
-    void dropGroup(int number)
-    {
-        FarGroups::Group& group = m_found.groups[number];
-        if (group.firstHole == group.holeEnd)
-            ++m_found.goneLumpCount;
-        group.isGone = true;
-        group.isLeftAsItStands = false;
-        m_found.settle(number);
-        m_found.lumpsByPlace.erase(number);
-        for (const int hole : m_found.holesOf(group)) {
-            --m_found.holeCountOfHolder[m_found.holes[hole].holder];
-            m_found.holesByPlace.erase(hole);
-            m_found.holes[hole] = {};
-            ++m_found.goneHoleCount;
-        }
-        group = {};
-        group.isGone = true;
-        group.isLeftAsItStands = false;
     }
 
     /// The faces of the band that the boolean left out, which are in no group and without holes, among the
@@ -491,7 +491,9 @@ private:
         for (const Edge* edge : EdgeLoop(face)) {
             m_found.groups[group].box.add(edge->point().asVector());
             reachAcross(edge, group);
-            noteCorner(group, edge->prev(), edge);
+            // A face taken in has bridges; its corners are those of its contours.
+            if (!edge->isBridge())
+                noteCorner(group, edge, nextPastBridges(edge));
         }
     }
 

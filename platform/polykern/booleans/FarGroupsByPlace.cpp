@@ -37,6 +37,8 @@ Transf3d inverseOf(const Transf3d& map)
 void FarGroups::fileByPlace(int number)
 {
     Hole& hole = holes[number];
+    if (hole.isGone())
+        return;
     OrientedBox box;
     forEachEdgeOfContour(hole.hole.first, [&](const Edge* edge) {
         box.add(edge->point().asVector());

@@ -38,7 +38,7 @@ void FarGroups::measureAgain(int number)
     for (const Face* face : facesOf(group)) {
         for (const Edge* edge : EdgeLoop(*face)) {
             group.box.add(edge->point().asVector());
-            isLeft = isLeft && isCornerLeftAsItStands(edge->prev(), edge);
+            isLeft = isLeft && (edge->isBridge() || isCornerLeftAsItStands(edge, nextPastBridges(edge)));
         }
     }
     for (const int number : holesOf(group)) {

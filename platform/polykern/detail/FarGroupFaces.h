@@ -12,4 +12,8 @@ namespace Polykern {
 /// the list changes.
 void dropFacesOfGroupsGone(FarGroups& groups);
 
+/// Makes the group of number `number` gone, as where it went with the near parts of a boolean, and its holes
+/// with it: their numbers stay as gaps, and they leave the tables by place.
+void makeGroupGone(FarGroups& groups, int number);
+
 } // namespace Polykern

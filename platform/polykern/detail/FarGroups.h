@@ -55,8 +55,11 @@ struct FarHole
 
 /// What of a body may be far from some tool, found without regard to any: the groups of faces without
 /// holes and of holes of other faces that reach each other without passing through a face with holes, and
-/// the lumps of faces without holes that meet no other face. Which are far depends on the tool only through
-/// boxes.
+/// the lumps of faces without holes that meet no other face. A group takes in a face with holes that holds
+/// holes of that group alone, such as a boss's top with the hole through the boss, where the group then
+/// still meets the rest in holes alone (`takeInHoldersOfOneGroup`): the face is one without holes to the
+/// groups, its holes are gaps, and it stays with the group, bridges and all. Which are far depends on the
+/// tool only through boxes.
 struct FarGroups
 {
     /// What a face is to the far groups.
@@ -65,7 +68,7 @@ struct FarGroups
         enum class Kind
         {
             none,     ///< In no group, and without holes.
-            hasHoles, ///< In no group, as no face with holes is.
+            hasHoles, ///< In no group, as no face with holes is but those that a group takes in.
             inGroup,
         };
 
@@ -185,7 +188,7 @@ struct FarGroups
     double farthestMove = 0.0;
 
     /// Files the hole of number `number` by place anew, under the box round it and the bridges that now
-    /// leave its corners, and round its group where it is the group's first hole.
+    /// leave its corners, and round its group where it is the group's first hole. Nothing where it is gone.
     void fileByPlace(int number);
     /// Files a bridge by place with a hole kept at one of its ends, `reached` or `left` (which may be the
     /// outline): with neither where either's place holds it already, else with the one whose place it
