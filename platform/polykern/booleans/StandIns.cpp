@@ -10,22 +10,6 @@
 namespace Polykern {
 namespace {
 
-/// Calls `visit(first)` with a half-edge of each contour of `face`, each once.
-template <class Visitor>
-void forEachContourStart(const Face& face, Visitor visit)
-{
-    std::vector<char> isVisited;
-    forEachContourRun(face, [&](Edge* first, int contour) {
-        if (contour >= std::ssize(isVisited))
-            isVisited.resize(contour + 1, false);
-        if (!isVisited[contour]) {
-            isVisited[contour] = true;
-            visit(first);
-        }
-        return [](const Edge* /*edge*/) {};
-    });
-}
-
 /// Tells `mending` that the contour numbered `contour` of its face is the outline of `holder`, lends it
 /// the blocks of that outline that `earlier` kept, where it knows the band, and has `band` keep those that
 /// it uses.

@@ -21,22 +21,6 @@ Edge* previousPastBridges(const Edge* edge)
     return previous;
 }
 
-/// Calls `visit(first)` with a half-edge of each contour of `face`, each once.
-template <class Visitor>
-void forEachContourStart(const Face& face, Visitor visit)
-{
-    std::vector<char> isVisited;
-    forEachContourRun(face, [&](Edge* first, int contour) {
-        if (contour >= std::ssize(isVisited))
-            isVisited.resize(contour + 1, false);
-        if (!isVisited[contour]) {
-            isVisited[contour] = true;
-            visit(first);
-        }
-        return [](const Edge* /*edge*/) {};
-    });
-}
-
 } // namespace
 
 StretchStandIns::StretchStandIns(const FarParts& far, const Body& result)

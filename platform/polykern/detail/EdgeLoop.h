@@ -181,6 +181,22 @@ void forEachContourEdge(const Face& face, Visitor visit, Enters enters = {})
     forEachContourRun(face, visitRun, enters);
 }
 
+/// Calls `visit(first)` with a half-edge of each contour of `face`, each once.
+template <class Visitor>
+void forEachContourStart(const Face& face, Visitor visit)
+{
+    std::vector<char> isVisited;
+    forEachContourRun(face, [&](Edge* first, int contour) {
+        if (contour >= std::ssize(isVisited))
+            isVisited.resize(contour + 1, false);
+        if (!isVisited[contour]) {
+            isVisited[contour] = true;
+            visit(first);
+        }
+        return [](const Edge* /*edge*/) {};
+    });
+}
+
 /// Whether the face has holes: bridges join them to its outline.
 inline bool hasBridges(const Face& face)
 {

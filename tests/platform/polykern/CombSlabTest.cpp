@@ -82,6 +82,24 @@ std::vector<Body> HolesOfTheComb()
     return holes;
 }
 
+/// The comb with its holes cut.
+Body DrilledComb()
+{
+    Body drilled = Comb();
+    for (const Body& hole : HolesOfTheComb())
+        drilled -= hole;
+    return drilled;
+}
+
+/// `drilled` placed by `placement`, with one more round hole cut among its holes, clear of its sides: the
+/// boolean leaves the band in the record.
+Body PlacedWithOneMoreHole(const Body& drilled, const Transf3d& placement)
+{
+    Body slab = Placed(drilled, placement);
+    slab -= Placed(RoundHole(1150, 2500), placement);
+    return slab;
+}
+
 /// How far apart the same point may lie in two cuts that overlay a long outline in different frames.
 constexpr double kPointSlack = 1e-6;
 
@@ -150,9 +168,7 @@ std::vector<CombCase> CombCases()
 // faces, but that the frame of the top's or the bottom's long outline may move a far corner by its last bits.
 TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     ASSERT_TRUE(IsSolid(drilled, kDrilledVolume, kDrilledFaces));
     for (const CombCase& row : CombCases()) {
         for (unsigned seed = 0; seed < 3; ++seed) {
@@ -184,9 +200,7 @@ TEST(CombSlab, ToolsNearSomeHolesOrAToothChangeOnlyWhatTheyReach)
 // the cut takes them in and makes the same faces.
 TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const std::vector<CombCase> cases = CombCases();
     const struct
     {
@@ -214,9 +228,7 @@ TEST(CombSlab, EachFallbackOfTheSidesLeftOutComesToTheSameFaces)
 // rectangles that stand for the outlines, and takes them in.
 TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const CombCase tooth = CombCases().back();
     ASSERT_FALSE(tooth.isWithinTheOutline);
     for (unsigned seed = 1; seed < 3; ++seed) {
@@ -239,9 +251,7 @@ TEST(CombSlab, AfterAMoveACutIntoAToothTakesTheSidesIn)
 // world's frame though not along the outline, leaves them out, and a cut into another tooth takes them in.
 TEST(CombSlab, AfterACutIntoAToothTheSidesAreWalkedAfresh)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const CombCase tooth = CombCases().back();
     const double toothVolume = kDrilledVolume - tooth.volume;
     const struct
@@ -477,15 +487,12 @@ testing::AssertionResult IsTheBandOfAFreshWalk(const Body& body, const Body& fre
 // alone, so that the next boolean walks the band afresh.
 TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const CombCase tooth = CombCases().back();
     for (unsigned seed = 0; seed < 3; ++seed) {
         SCOPED_TRACE(seed);
         const Transf3d placement = Placement(seed);
-        Body slab = Placed(drilled, placement);
-        slab -= Placed(RoundHole(1150, 2500), placement);
+        Body slab = PlacedWithOneMoreHole(drilled, placement);
         ASSERT_TRUE(KnowsItsBand(slab));
         // The far side along y = 0, and the end of the tooth across the comb from the cut.
         const auto sideAt = [&](const Point3d& point) -> const Face* {
@@ -528,9 +535,7 @@ TEST(CombSlab, ACutIntoAToothLeavesTheSidesBeyondItAsTheyStand)
 // finds, and makes the same solid.
 TEST(CombSlab, SidesMadeThatCantBeToldAreWalkedAfresh)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const CombCase tooth = CombCases().back();
     const Body hole = RoundHole(kNotchDepth + 150, 2500);
     Body quick = drilled;
@@ -676,15 +681,12 @@ void ExpectFacesBeyondLeaveOutTheStretch(const BandFaces& band, const BandStretc
 // lies. Walked whole, the band finds the same faces near the tool where the last boolean knew it.
 TEST(CombSlab, ACutIntoAToothTakesInAStretchOfTheSidesClosedByAPath)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     const CombCase tooth = CombCases().back();
     for (unsigned seed = 0; seed < 3; ++seed) {
         SCOPED_TRACE(seed);
         const Transf3d placement = Placement(seed);
-        Body slab = Placed(drilled, placement);
-        slab -= Placed(RoundHole(1150, 2500), placement);
+        Body slab = PlacedWithOneMoreHole(drilled, placement);
         ASSERT_TRUE(KnowsItsBand(slab));
         const Body tool = Placed(tooth.tool, placement);
         const std::shared_ptr<FarGroups> groups = farGroupsOf(slab);
@@ -732,9 +734,7 @@ TEST(CombSlab, ACutIntoAToothTakesInAStretchOfTheSidesClosedByAPath)
 // no room for a path beyond it and clear of the hole, however far the stretch is widened.
 TEST(CombSlab, NoStretchWithoutAFaceNearOrRoomForAPath)
 {
-    Body drilled = Comb();
-    for (const Body& hole : HolesOfTheComb())
-        drilled -= hole;
+    Body drilled = DrilledComb();
     Body behind = drilled;
     // Its 8 corners reach to 15 beyond the base of the tooth from y = 3,000 to 3,125.
     behind -= RoundHole(kNotchDepth + 15 + kHoleRadius, 3060);

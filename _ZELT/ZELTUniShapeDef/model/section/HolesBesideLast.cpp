@@ -81,8 +81,7 @@ bool ZELTSection::measureReachBehindLast(const ZeltShape::CellBox& box)
     // that does not hold the newest cannot hold them all.
     LayoutIndex& index = *m_layout.index;
     const std::size_t behindLast = index.holesBehindLast.size();
-    if (behindLast < index.reachMeasuredFrom ||
-        !Holds(box, BoxOf(m_contours[m_contours.size() - 1])))
+    if (behindLast < index.reachMeasuredFrom || !Holds(box, BoxOf(m_contours[m_contours.size() - 1])))
         return false;
     ZeltShape::CellBox reach{kInfinity, kInfinity, -kInfinity, -kInfinity};
     for (std::size_t place = *m_layout.lastOuter + 1; place < m_contours.size(); ++place)
